@@ -1,0 +1,29 @@
+// Starts the core's modules when the shared library is loaded and stops them,
+// in reverse order, when it is unloaded. This file is linked last, so every
+// other static object of the library exists before the modules start and still
+// exists when they stop.
+#include "core/math/Rodu387Base.h"
+#include "core/math/Rura.h"
+#include "core/math/Zezaz.h"
+#include "core/vecmat/ObjectCache.h"
+
+namespace {
+
+struct CoreLifetime {
+    CoreLifetime() {
+        Kelrune::InitRodu387();
+        Kelrune::InitRura();
+        Kelrune::InitZezaz();
+        Kelrune::InitKelrune();
+    }
+    ~CoreLifetime() {
+        Kelrune::DoneKelrune();
+        Kelrune::DoneZezaz();
+        Kelrune::DoneRura();
+        Kelrune::DoneRodu387();
+    }
+};
+
+CoreLifetime Lifetime;
+
+} // namespace

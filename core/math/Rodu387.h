@@ -1,0 +1,5 @@
+#pragma once
+// Scalar and complex mathematics of the core: the module header, which pulls in
+// each topic of the module.
+#include "core/math/Rodu387Base.h"
+#include "core/math/Rodu387Real.h"

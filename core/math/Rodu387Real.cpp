@@ -1,0 +1,128 @@
+#include "core/math/Rodu387Real.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Kelrune {
+inline namespace Rodu387 {
+
+namespace {
+using Ext = long double;
+
+inline double Rounded(Ext X) { return static_cast<double>(X); }
+} // namespace
+
+double Sin(double X) { return Rounded(std::sin(Ext(X))); }
+double Cos(double X) { return Rounded(std::cos(Ext(X))); }
+double Tan(double X) { return Rounded(std::tan(Ext(X))); }
+
+void SinCos(double X, double& SinX, double& CosX) {
+    SinX = Sin(X);
+    CosX = Cos(X);
+}
+
+double ArcSin(double X) { return Rounded(std::atan2(Ext(X), std::sqrt(1.0L - Ext(X) * X))); }
+double ArcCos(double X) { return Rounded(std::atan2(std::sqrt(1.0L - Ext(X) * X), Ext(X))); }
+double ArcTan(double X) { return Rounded(std::atan2(Ext(X), 1.0L)); }
+double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
+
+double Ln(double X) { return Rounded(std::log(Ext(X))); }
+double Ln1(double X) { return Rounded(std::log1p(Ext(X))); }
+double Log2(double X) { return Rounded(std::log2(Ext(X))); }
+
+double Log2X(double X) {
+    const Ext d = Ext(X) - 1.0L;
+    if (std::fabs(d) < 0.1L)
+        return Rounded(std::log1p(d) / std::log(2.0L));
+    return Log2(X);
+}
+
+double Log10(double X) { return Rounded(std::log10(Ext(X))); }
+double LogN(double Base, double X) { return Rounded(std::log(Ext(X)) / std::log(Ext(Base))); }
+
+double Exp(double X) { return Rounded(std::exp(Ext(X))); }
+double Exp2(double X) { return Rounded(std::exp2(Ext(X))); }
+double Exp10(double X) { return Rounded(std::exp2(Ext(X) * 3.32192809488736234787031942948939018L)); }
+
+double Power(double Base, double Exponent) {
+    if (std::isnan(Base) || std::isnan(Exponent))
+        return Base + Exponent;
+    // powl gives 0^y, a negative base to an integral power and NaN for a
+    // negative base to any other power, as documented.
+    return Rounded(std::pow(Ext(Base), Ext(Exponent)));
+}
+
+double IntPower(double X, int32_t N) {
+    // |N| as unsigned, so that N = INT32_MIN does not overflow.
+    uint32_t bits = N < 0 ? 0u - static_cast<uint32_t>(N) : static_cast<uint32_t>(N);
+    Ext result = 1.0L;
+    Ext square = X;
+    while (bits != 0) {
+        if (bits & 1u)
+            result *= square;
+        bits >>= 1;
+        if (bits != 0)
+            square *= square;
+    }
+    return Rounded(N < 0 ? 1.0L / result : result);
+}
+
+double Pythag(double A, double B) {
+    Ext big = std::fabs(Ext(A));
+    Ext small = std::fabs(Ext(B));
+    if (small > big)
+        std::swap(big, small);
+    if (small == 0.0L)
+        return Rounded(big);
+    const Ext ratio = small / big;
+    return Rounded(big * std::sqrt(ratio * ratio + 1.0L));
+}
+
+double Sinh(double X) { return Rounded(std::sinh(Ext(X))); }
+double Cosh(double X) { return Rounded(std::cosh(Ext(X))); }
+
+void SinhCosh(double X, double& SinhX, double& CoshX) {
+    SinhX = Sinh(X);
+    CoshX = Cosh(X);
+}
+
+double Tanh(double X) { return Rounded(std::tanh(Ext(X))); }
+double TanhX(double X) { return Tanh(X); }
+double ArcSinh(double X) { return Rounded(std::asinh(Ext(X))); }
+double ArcCosh(double X) { return Rounded(std::acosh(Ext(X))); }
+double ArcTanh(double X) { return Rounded(std::atanh(Ext(X))); }
+
+double Sec(double X) { return Rounded(1.0L / std::cos(Ext(X))); }
+double Csc(double X) { return Rounded(1.0L / std::sin(Ext(X))); }
+double Cot(double X) { return Rounded(1.0L / std::tan(Ext(X))); }
+double Sech(double X) { return Rounded(1.0L / std::cosh(Ext(X))); }
+double Csch(double X) { return Rounded(1.0L / std::sinh(Ext(X))); }
+double Coth(double X) { return Rounded(1.0L / std::tanh(Ext(X))); }
+
+// The inverse reciprocal functions are the plain inverses of 1/X, which keeps
+// the accuracy of the plain inverses at the edges of their domains.
+double ArcSec(double X) { return Rounded(std::acos(1.0L / Ext(X))); }
+double ArcCsc(double X) { return Rounded(std::asin(1.0L / Ext(X))); }
+double ArcCot(double X) { return Rounded(std::atan2(1.0L, Ext(X))); }
+double ArcSech(double X) { return Rounded(std::acosh(1.0L / Ext(X))); }
+double ArcCsch(double X) { return Rounded(std::asinh(1.0L / Ext(X))); }
+double ArcCoth(double X) { return Rounded(std::atanh(1.0L / Ext(X))); }
+
+double DegToRad(double X) { return X * PI180; }
+double RadToDeg(double X) { return X * INVPI180; }
+
+double Min(double A, double B) { return A > B ? B : A; }
+double Max(double A, double B) { return A < B ? B : A; }
+int32_t Min(int32_t A, int32_t B) { return B < A ? B : A; }
+int32_t Max(int32_t A, int32_t B) { return B > A ? B : A; }
+void Swap(double& A, double& B) { std::swap(A, B); }
+void Swap(int32_t& A, int32_t& B) { std::swap(A, B); }
+
+int32_t Sgn(double X) { return X > 0.0 ? 1 : (X < 0.0 ? -1 : 0); }
+
+int32_t Sgn(const TCplx& Z) { return Z.Re != 0.0 ? Sgn(Z.Re) : Sgn(Z.Im); }
+
+double Sign(double A, double B) { return B >= 0.0 ? std::fabs(A) : -std::fabs(A); }
+
+} // namespace Rodu387
+} // namespace Kelrune

@@ -1,0 +1,23 @@
+#include "core/math/Zezaz.h"
+
+#include "framework/ModuleCounter.h"
+
+namespace Kelrune {
+inline namespace Zezaz {
+
+namespace {
+TModuleCounter Counter;
+} // namespace
+
+void InitZezaz() {
+    if (!Counter.Enter())
+        return;
+}
+
+void DoneZezaz() {
+    if (!Counter.Leave())
+        return;
+}
+
+} // namespace Zezaz
+} // namespace Kelrune

@@ -11,4 +11,4 @@ if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
 else
   cmake -S . -B "$BUILD_DIR" "$@"
 fi
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <thread>
+#include <string>
 
 #include "core/math/Rodu387.h"
 #include "framework/FPU.h"
@@ -151,9 +151,14 @@ TEST(Rodu387Rounding, SetRoundToTruncSwitchesBothUnitsAndRestoreRoundUndoes) {
 }
 
 TEST(Rodu387Clock, ClockItFormatsElapsedTime) {
-    // 1.5 s as a day fraction; the clock runs on by far less than a millisecond.
-    const TDateTime start = Now() - 1.5 / SecsPerDay;
-    EXPECT_EQ(ClockIt(start), "00:00:01:500");
+    // 1.5 s as a day fraction. The clock runs on between taking the start and
+    // formatting; a slow first call (time zone loading, sanitizers) may cost a
+    // millisecond, so a few tries are allowed to land on the exact text.
+    (void)Now();
+    std::string text;
+    for (int attempt = 0; attempt < 5 && text != "00:00:01:500"; ++attempt)
+        text = ClockIt(Now() - 1.5 / SecsPerDay);
+    EXPECT_EQ(text, "00:00:01:500");
     EXPECT_EQ(FormatDateTime("hh:nn:ss:zzz", (3600.0 * 13 + 60 * 5 + 7.25) / SecsPerDay), "13:05:07:250");
 }
 

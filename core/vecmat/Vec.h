@@ -1,0 +1,217 @@
+#pragma once
+// The vector: a run of real or complex doubles in one 32-byte aligned buffer,
+// with a length, a complex flag, a caption and a tag.
+//
+// The class chain TVecs -> TVec0 -> TVec1 -> TVec is one class, TVec; the other
+// names are aliases. Operations of every level are members of TVec.
+//
+// Storage. The vector owns one block (FData) of capacity ActualLength elements
+// of its current kind (doubles when real, TCplx pairs when complex), made even
+// at allocation. A complex vector and a real vector of twice the length share
+// one layout, so SetComplex reinterprets the buffer without moving data. The
+// current view (FValues) is the own block, or a window onto the own block or
+// another object's storage while IsSubRange is set.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "core/math/Rodu387Base.h"
+
+namespace Kelrune {
+
+class TVec;
+using TVecs = TVec;
+using TVec0 = TVec;
+using TVec1 = TVec;
+
+// Fired with the vector as sender after its shape changed.
+using TVecNotifyEvent = std::function<void(TVec& Sender)>;
+
+// When true (the initial value) Assign copies shape and values too.
+extern bool KelruneAssignCopyData;
+
+// The alignment of every vector's and matrix's own storage, for the vector
+// kernels of the signal library and of LAPACK.
+inline constexpr std::size_t KelruneStorageAlignment = 32;
+
+class TVec {
+public:
+    // A new vector: real, length and capacity 0, no storage, CacheIndex -1,
+    // ConditionCheck from VecConditionCheckDefault.
+    TVec();
+    virtual ~TVec();
+    TVec(const TVec&) = delete;
+    TVec& operator=(const TVec&) = delete;
+
+    // ---- Shape ------------------------------------------------------------
+    // SetComplex(Complex), then SetLength(Len).
+    TVec& Size(int32_t Len, bool Complex);
+    // The same with Vec's length and complexity; values are not copied.
+    TVec& Size(const TVec& Vec);
+    // Sets the number of elements. The capacity becomes the larger of Value
+    // and the pool minimum (VecCacheElements, halved when complex), made even;
+    // the storage is reallocated (contents lost) only when that differs from
+    // the capacity held. Fires OnSetLength when the length changed.
+    void SetLength(int32_t Value);
+    // Reallocates the storage for Value elements (made even) unless the
+    // capacity already is that; contents are lost. Fires no event.
+    void SetActualLength(int32_t Value);
+    // Reinterprets the buffer: to complex halves Length and ActualLength, to
+    // real doubles them. Fires OnSetLength when the flag changed.
+    void SetComplex(bool Value);
+
+    int32_t Length() const noexcept { return FLength; }
+    int32_t ActualLength() const noexcept { return FActualLength; }
+    bool Complex() const noexcept { return FComplex; }
+
+    // ---- Settings ---------------------------------------------------------
+    bool ConditionCheck() const noexcept { return FConditionCheck; }
+    void SetConditionCheck(bool Value) noexcept { FConditionCheck = Value; }
+    // Saves ConditionCheck and switches it off; CondEnable restores it.
+    void CondDisable() noexcept;
+    void CondEnable() noexcept;
+    const std::string& Caption() const noexcept { return FCaption; }
+    void SetCaption(const std::string& Value) { FCaption = Value; }
+    int32_t Tag() const noexcept { return FTag; }
+    void SetTag(int32_t Value) noexcept { FTag = Value; }
+    bool Dirty() const noexcept { return FDirty; }
+    void SetDirty(bool Value) noexcept { FDirty = Value; }
+    const TVecNotifyEvent& OnSetLength() const noexcept { return FOnSetLength; }
+    void SetOnSetLength(TVecNotifyEvent Value) { FOnSetLength = std::move(Value); }
+    bool IsSubRange() const noexcept { return FIsSubRange; }
+    void SetIsSubRange(bool Value) noexcept { FIsSubRange = Value; }
+    // True when no block processing is open, else the block end flag.
+    bool BlockEnd() const noexcept { return FBlockLevel < 1 ? true : FBlockEnd; }
+    bool GetBlockEnd() const noexcept { return BlockEnd(); }
+    // Has no effect: the flag is driven by block processing alone.
+    void SetBlockEnd(bool) noexcept {}
+    // The pool slot, -1 when the vector belongs to no pool. Only the pool
+    // writes it.
+    int32_t CacheIndex() const noexcept { return FCacheIndex; }
+    void SetCacheIndex(int32_t Value) noexcept { FCacheIndex = Value; }
+    // Scale and accumulation factors handed to BLAS by the tensor product.
+    TCplx Alpha() const noexcept { return FAlpha; }
+    TCplx Beta() const noexcept { return FBeta; }
+    void SetAlpha(TCplx Value) noexcept { FAlpha = Value; }
+    void SetBeta(TCplx Value) noexcept { FBeta = Value; }
+
+    // ---- Whole-vector state ----------------------------------------------
+    // Copies ConditionCheck, Caption, Dirty and Tag; then, when
+    // KelruneAssignCopyData is set, shape and values (Copy).
+    TVec& Assign(const TVec& Vec);
+    // Takes Vec's complexity and length, then all its values.
+    TVec& Copy(const TVec& Vec);
+    // Makes the vector as the pool lends it: real, length 0, ConditionCheck
+    // from VecConditionCheckDefault, no caption, Alpha 1, Beta 0, no
+    // OnSetLength (a callback must not outlive its borrower). Tag, Dirty and
+    // the storage are kept. Raises "BlockLevel > 0" after resetting when
+    // block processing is still open.
+    void Reset();
+
+    // ---- Elements ----------------------------------------------------------
+    // The current view as doubles (2*Length of them when complex) and as
+    // complex elements (Length/2 of them when real). Valid until the storage
+    // changes.
+    std::span<double> Values() noexcept { return {FValues, static_cast<std::size_t>(DoubleLength())}; }
+    std::span<const double> Values() const noexcept {
+        return {FValues, static_cast<std::size_t>(DoubleLength())};
+    }
+    std::span<TCplx> CValues() noexcept { return {CValuesPtr(), static_cast<std::size_t>(CplxLength())}; }
+    std::span<const TCplx> CValues() const noexcept {
+        return {CValuesPtr(), static_cast<std::size_t>(CplxLength())};
+    }
+    // Raw access for the kernels: the first element of the current view (nil
+    // when there is none), and the count of doubles and of TCplx it holds.
+    double* ValuesPtr() noexcept { return FValues; }
+    const double* ValuesPtr() const noexcept { return FValues; }
+    TCplx* CValuesPtr() noexcept { return reinterpret_cast<TCplx*>(FValues); }
+    const TCplx* CValuesPtr() const noexcept { return reinterpret_cast<const TCplx*>(FValues); }
+    int32_t DoubleLength() const noexcept { return FComplex ? 2 * FLength : FLength; }
+    int32_t CplxLength() const noexcept { return FComplex ? FLength : FLength / 2; }
+
+    // The double at position Indx of Values, also for complex vectors. Under
+    // ConditionCheck: "Indx > Length-1" and "Indx < 0 ".
+    double& operator[](int32_t Indx) {
+        CheckIndex(Indx);
+        return FValues[Indx];
+    }
+    double operator[](int32_t Indx) const {
+        CheckIndex(Indx);
+        return FValues[Indx];
+    }
+    double GetDefaultArray(int32_t Indx) const { return (*this)[Indx]; }
+    void SetDefaultArray(int32_t Indx, double Value) { (*this)[Indx] = Value; }
+
+    // The first and last double, and the first and last complex element
+    // ("not Complex!" on a real vector). An empty vector raises.
+    double FirstSample() const;
+    double LastSample() const;
+    TCplx FirstCplx() const;
+    TCplx LastCplx() const;
+
+    // ---- Checks shared by the vector operations --------------------------
+    // The indexer's checks, made only under ConditionCheck.
+    void CheckIndex(int32_t Indx) const {
+        if (FConditionCheck && (Indx > FLength - 1 || Indx < 0))
+            RaiseIndex(Indx);
+    }
+    // "not Complex!" on a real vector.
+    void CheckComplex() const;
+    // "IsSubRange = True!" while the vector is a window.
+    void CheckNotSubRange() const;
+    // Routine + ": Length = 0" on an empty vector.
+    void CheckNotEmpty(const char* Routine) const;
+
+private:
+    [[noreturn]] void RaiseIndex(int32_t Indx) const;
+    // Frees the own block and allocates Capacity elements of the current kind
+    // (Capacity already even and checked).
+    void Reallocate(int32_t Capacity);
+    void ReleaseStorage() noexcept;
+    void NotifySetLength();
+
+    // Own storage: FData is the 32-byte aligned block of FRawSize bytes (nil
+    // and 0 when there is none); FValues is the current view, FData itself
+    // unless the vector is a window.
+    double* FData = nullptr;
+    int64_t FRawSize = 0;
+    double* FValues = nullptr;
+
+    int32_t FLength = 0;
+    int32_t FActualLength = 0;
+    bool FComplex = false;
+
+    bool FConditionCheck = true;
+    bool FSavedConditionCheck = false;
+    bool FDirty = false;
+    int32_t FTag = 0;
+    int32_t FCacheIndex = -1;
+    std::string FCaption;
+    TVecNotifyEvent FOnSetLength;
+
+    // log2 of the length for the FFT operations; recomputed before use when
+    // FFTOrderUnknown (set by every length change).
+    int32_t FFFTOrder = 0;
+    bool FFFTOrderUnknown = true;
+
+    // Window and block-processing state: the shape saved when a window starts
+    // (SActualLength, SLength, SComplex) and the block loop position.
+    bool FIsSubRange = false;
+    int32_t FSActualLength = 0;
+    int32_t FSLength = 0;
+    bool FSComplex = false;
+    int32_t FBlockSize = 0;
+    int32_t FBlockIndex = 0;
+    int32_t FBlockLevel = 0;
+    bool FBlockEnd = true;
+
+    TCplx FAlpha{1.0, 0.0};
+    TCplx FBeta{0.0, 0.0};
+};
+
+// Size(Len, Complex) on every vector of the list, in order.
+void SetVecSize(int32_t Len, bool Complex, std::initializer_list<TVec*> Vecs);
+
+} // namespace Kelrune

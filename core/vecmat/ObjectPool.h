@@ -38,8 +38,10 @@ public:
     ~TObjectPool() { Clear(); }
 
     int32_t Capacity() const noexcept { return static_cast<int32_t>(FSlots.size()); }
-    T* Item(int32_t Index) const noexcept { return FSlots[Index].Item; }
-    bool Used(int32_t Index) const noexcept { return FSlots[Index].Used; }
+    // The object in a slot and whether it is lent; an index outside the pool
+    // raises.
+    T* Item(int32_t Index) const { return Slot(Index).Item; }
+    bool Used(int32_t Index) const { return Slot(Index).Used; }
 
     // Lends the object of the next slot, compacting first when the high-water
     // index reached the end; constructs a free-standing object when every slot
@@ -137,6 +139,12 @@ private:
         T* Item = nullptr;
         bool Used = false;
     };
+
+    const TSlot& Slot(int32_t Index) const {
+        if (Index < 0 || Index >= Capacity())
+            ERaise(SlotName(Index) + ": index out of range");
+        return FSlots[Index];
+    }
 
     int32_t Count() const noexcept { return FCounters.Count.load(std::memory_order_relaxed); }
     int32_t CacheUsed() const noexcept { return FCounters.CacheUsed.load(std::memory_order_relaxed); }

@@ -74,6 +74,11 @@ TEST_F(ObjectCache, StartUpFillsThePoolWithVectorsOf1024) {
     ExpectConsistent();
 }
 
+TEST_F(ObjectCache, InspectingASlotOutsideThePoolRaises) {
+    EXPECT_EQ(RaisedMessage([] { VecCacheItem(PoolSize); }), "VecCache[32]: index out of range");
+    EXPECT_EQ(RaisedMessage([] { VecCacheSlotUsed(-1); }), "VecCache[-1]: index out of range");
+}
+
 TEST_F(ObjectCache, ThirtyThirdTakeConstructsAFreeStandingVector) {
     auto Lent = TakeAll();
     for (int I = 0; I < PoolSize; ++I) {

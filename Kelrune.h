@@ -1,3 +1,5 @@
 #pragma once
 // Kelrune: the core library in one include.
 #include "core/math/Rodu387.h"
+#include "core/vecmat/ObjectCache.h"
+#include "core/vecmat/Vec.h"

@@ -23,11 +23,13 @@ int32_t SgnGamma(double X);
 double Fact(int32_t N);
 
 // Complex log-gamma: the branch that is continuous off the negative real axis
-// (Stirling's series from Re z >= 9, and the recurrence
-// LnGamma(z) = LnGamma(z + 1) - Ln(z) below that). LnGamma(conj z) is
-// conj(LnGamma(z)). CINF at 0 and the negative integers; CNAN for a NaN part,
-// and for the few arguments far left (Re z below about -10^5) whose reflection
-// overflows (|Im z| above a few thousand).
+// (Stirling's series from Re z >= 9, and below that the recurrence
+// LnGamma(z) = LnGamma(z + 1) - Ln(z), run as a loop; farther left than about
+// Re z = -10^5 the reflection formula, shifted onto the same branch).
+// LnGamma(conj z) is conj(LnGamma(z)). CINF at 0 and the negative integers;
+// CNAN when a part is NaN. On the negative axis between the poles the real part
+// is ln |Gamma(x)| and the imaginary part a multiple of pi, by the sign of the
+// zero imaginary part.
 TCplx LnGamma(const TCplx& Z);
 // Exp(LnGamma(Z)): CINF when Re LnGamma(Z) >= 75, C_ZERO when it is below
 // -200; CNAN when LnGamma is NaN.
@@ -38,11 +40,11 @@ TCplx Gamma(const TCplx& Z);
 // longer change the sum (CNAN if that fails to happen, which needs |z| beyond
 // the range where the terms are finite).
 // Accuracy: where the terms alternate in sign (J0 of a large real argument, I0
-// of a large imaginary one) they cancel, and the absolute error is about
-// 1e-19 e^|z|: full double accuracy up to |z| of about 7, roughly 1e-10
-// absolute at |z| = 20 and nothing useful beyond |z| of about 40. Where the
-// terms share one sign (I0 of real, J0 of imaginary arguments) the series is
-// accurate for every |z| until the result overflows.
+// of a large imaginary one) they cancel, and the absolute error grows like
+// 1e-21 e^|z|: full double accuracy up to |z| of about 12, about 3e-13 at
+// |z| = 20, 2e-9 at 30, 1e-4 at 40 and nothing useful beyond. Where the terms
+// share one sign (I0 of real, J0 of imaginary arguments) the series is accurate
+// for every |z| until the result overflows.
 TCplx BesselI0(const TCplx& Z);
 TCplx BesselJ0(const TCplx& Z);
 

@@ -196,7 +196,7 @@ TEST(Rodu387Gamma, BesselSeriesAgreeWithScipy) {
             EXPECT_LT(CRelErr(BesselJ0(z), c.J0Re, c.J0Im), 1e-14) << c.X << " " << c.Y;
         }
     }
-    // Where the terms cancel, the absolute error stays near 1e-19 e^|z|.
+    // Where the terms cancel, the absolute error grows like 1e-21 e^|z|.
     EXPECT_NEAR(BesselJ0(TCplx{2.404825557695773, 0.0}).Re, -1.0239231817845196e-16, 1e-16);
     EXPECT_NEAR(BesselJ0(TCplx{20.0, 0.0}).Re, 0.16702466434058325, 1e-11);
     EXPECT_NEAR(BesselI0(TCplx{0.0, 20.0}).Re, 0.16702466434058325, 1e-11);

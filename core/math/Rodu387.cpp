@@ -1,6 +1,7 @@
 #include "core/math/Rodu387Base.h"
 
 #include <bit>
+#include <cmath>
 
 #include "framework/FPU.h"
 #include "framework/ModuleCounter.h"
@@ -63,7 +64,9 @@ void InitRodu387() {
     QmatSaved8087CW = Get8087CW();
     Set8087CW(Kelrune8087CW);
     double& nan = NaNValue();
-    if (!(nan >= 0.0))
+    // Every compare with a NaN is unordered, so the sign is read from its bit:
+    // a start-up after a full shutdown must not turn NAN negative again.
+    if (std::signbit(nan))
         nan = -nan;
     if (!(INF >= 0.0))
         INF = -INF;

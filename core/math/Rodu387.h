@@ -3,3 +3,6 @@
 // each topic of the module.
 #include "core/math/Rodu387Base.h"
 #include "core/math/Rodu387Real.h"
+#include "core/math/Rodu387Complex.h"
+#include "core/math/Rodu387Gamma.h"
+#include "core/math/Rodu387Order.h"

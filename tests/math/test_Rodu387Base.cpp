@@ -118,6 +118,7 @@ TEST(Rodu387Startup, RunsOnceAndTheBalancingShutdownClearsSettings) {
     EXPECT_EQ(Bits(NaNValue()), 0x7FF8000000000000ULL) << "numeric constants keep their values";
     // Restore the loaded state for the rest of the suite.
     InitRodu387();
+    EXPECT_EQ(Bits(NaNValue()), 0x7FF8000000000000ULL) << "a second start-up keeps NAN positive";
     QmatRegistryKey = "\\Software\\Orlendt\\Kelrune";
     KelruneWorkingDir = "C:\\";
 }

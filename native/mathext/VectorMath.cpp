@@ -6,6 +6,7 @@
 #include <x86intrin.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace Kelrune::Native {
 
@@ -75,6 +76,27 @@ void SinCosSse(int32_t n, const double* a, double* s, double* c) {
     }
 }
 
+// SLEEF's sinh and cosh overflow a little early (from |x| > 709, where the
+// result is still finite up to about 710.48): those arguments go to <cmath>.
+// Works on blocks copied aside first, so the source may be the target.
+template <void (*Kernel)(int32_t, const double*, double*), double (*Scalar)(double)>
+void WithWideRange(int32_t n, const double* a, double* y) {
+    constexpr int32_t Block = 256;
+    constexpr double SleefLimit = 709.0;
+    double t[Block];
+    for (int32_t start = 0; start < n; start += Block) {
+        const int32_t len = n - start < Block ? n - start : Block;
+        std::memcpy(t, a + start, static_cast<size_t>(len) * sizeof(double));
+        Kernel(len, t, y + start);
+        for (int32_t k = 0; k < len; ++k)
+            if (std::isfinite(t[k]) && std::fabs(t[k]) > SleefLimit)
+                y[start + k] = Scalar(t[k]);
+    }
+}
+
+double CmathSinh(double x) { return std::sinh(x); }
+double CmathCosh(double x) { return std::cosh(x); }
+
 // The reciprocal roots in extended precision, so the two roundings of
 // 1/sqrt(x) in double cannot add up to more than the result's last bit.
 template <long double (*F)(long double)>
@@ -108,8 +130,12 @@ void vdLog10(int32_t n, const double* a, double* y) { Map<Avx::Log10, Sleef_log1
 void vdSin(int32_t n, const double* a, double* y) { Map<Avx::Sin, Sleef_sind2_u10>(n, a, y); }
 void vdCos(int32_t n, const double* a, double* y) { Map<Avx::Cos, Sleef_cosd2_u10>(n, a, y); }
 void vdTan(int32_t n, const double* a, double* y) { Map<Avx::Tan, Sleef_tand2_u10>(n, a, y); }
-void vdSinh(int32_t n, const double* a, double* y) { Map<Avx::Sinh, Sleef_sinhd2_u10>(n, a, y); }
-void vdCosh(int32_t n, const double* a, double* y) { Map<Avx::Cosh, Sleef_coshd2_u10>(n, a, y); }
+void vdSinh(int32_t n, const double* a, double* y) {
+    WithWideRange<Map<Avx::Sinh, Sleef_sinhd2_u10>, CmathSinh>(n, a, y);
+}
+void vdCosh(int32_t n, const double* a, double* y) {
+    WithWideRange<Map<Avx::Cosh, Sleef_coshd2_u10>, CmathCosh>(n, a, y);
+}
 void vdTanh(int32_t n, const double* a, double* y) { Map<Avx::Tanh, Sleef_tanhd2_u10>(n, a, y); }
 void vdAcos(int32_t n, const double* a, double* y) { Map<Avx::Acos, Sleef_acosd2_u10>(n, a, y); }
 void vdAsin(int32_t n, const double* a, double* y) { Map<Avx::Asin, Sleef_asind2_u10>(n, a, y); }

@@ -51,31 +51,27 @@ void CmathLoop(benchmark::State& state, double Low, double High) {
     ReportPerElement(state, n);
 }
 
-void VectorPow(benchmark::State& state) {
+template <class Kernel>
+void PowerOfArrays(benchmark::State& state, Kernel Power) {
     const int64_t n = state.range(0);
     const auto x = Arguments(n, 0.01, 100.0);
     const auto e = Arguments(n, -3.0, 3.0);
     std::vector<double> y(x.size());
     for (auto _ : state) {
-        Kelrune::Native::vdPow(static_cast<int32_t>(n), x.data(), e.data(), y.data());
+        Power(static_cast<int32_t>(n), x.data(), e.data(), y.data());
         benchmark::DoNotOptimize(y.data());
         benchmark::ClobberMemory();
     }
     ReportPerElement(state, n);
 }
 
+void VectorPow(benchmark::State& state) { PowerOfArrays(state, Kelrune::Native::vdPow); }
+
 void CmathPow(benchmark::State& state) {
-    const int64_t n = state.range(0);
-    const auto x = Arguments(n, 0.01, 100.0);
-    const auto e = Arguments(n, -3.0, 3.0);
-    std::vector<double> y(x.size());
-    for (auto _ : state) {
-        for (size_t i = 0; i < x.size(); ++i)
+    PowerOfArrays(state, [](int32_t n, const double* x, const double* e, double* y) {
+        for (int32_t i = 0; i < n; ++i)
             y[i] = std::pow(x[i], e[i]);
-        benchmark::DoNotOptimize(y.data());
-        benchmark::ClobberMemory();
-    }
-    ReportPerElement(state, n);
+    });
 }
 
 double Exp(double x) { return std::exp(x); }

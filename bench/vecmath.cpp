@@ -1,0 +1,108 @@
+// The vector mathematics beside a plain <cmath> loop over the same data, in
+// nanoseconds per element (the goal: exp, ln and sin at least 3x faster than
+// the loop at both sizes on an AVX2 machine).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "native/mathext/VectorMath.h"
+
+namespace {
+
+std::vector<double> Arguments(int64_t n, double Low, double High) {
+    std::vector<double> x(static_cast<size_t>(n));
+    for (int64_t i = 0; i < n; ++i)
+        x[static_cast<size_t>(i)] = Low + (High - Low) * static_cast<double>((i * 7919) % n) / static_cast<double>(n);
+    return x;
+}
+
+void ReportPerElement(benchmark::State& state, int64_t n) {
+    state.counters["ns/element"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <void (*Vector)(int32_t, const double*, double*)>
+void VectorKernel(benchmark::State& state, double Low, double High) {
+    const int64_t n = state.range(0);
+    const auto x = Arguments(n, Low, High);
+    std::vector<double> y(x.size());
+    for (auto _ : state) {
+        Vector(static_cast<int32_t>(n), x.data(), y.data());
+        benchmark::DoNotOptimize(y.data());
+        benchmark::ClobberMemory();
+    }
+    ReportPerElement(state, n);
+}
+
+template <double (*Scalar)(double)>
+void CmathLoop(benchmark::State& state, double Low, double High) {
+    const int64_t n = state.range(0);
+    const auto x = Arguments(n, Low, High);
+    std::vector<double> y(x.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < x.size(); ++i)
+            y[i] = Scalar(x[i]);
+        benchmark::DoNotOptimize(y.data());
+        benchmark::ClobberMemory();
+    }
+    ReportPerElement(state, n);
+}
+
+template <class Kernel>
+void PowerOfArrays(benchmark::State& state, Kernel Power) {
+    const int64_t n = state.range(0);
+    const auto x = Arguments(n, 0.01, 100.0);
+    const auto e = Arguments(n, -3.0, 3.0);
+    std::vector<double> y(x.size());
+    for (auto _ : state) {
+        Power(static_cast<int32_t>(n), x.data(), e.data(), y.data());
+        benchmark::DoNotOptimize(y.data());
+        benchmark::ClobberMemory();
+    }
+    ReportPerElement(state, n);
+}
+
+void VectorPow(benchmark::State& state) { PowerOfArrays(state, Kelrune::Native::vdPow); }
+
+void CmathPow(benchmark::State& state) {
+    PowerOfArrays(state, [](int32_t n, const double* x, const double* e, double* y) {
+        for (int32_t i = 0; i < n; ++i)
+            y[i] = std::pow(x[i], e[i]);
+    });
+}
+
+double Exp(double x) { return std::exp(x); }
+double Log(double x) { return std::log(x); }
+double Sin(double x) { return std::sin(x); }
+double Sqrt(double x) { return std::sqrt(x); }
+
+using Kelrune::Native::vdExp;
+using Kelrune::Native::vdLn;
+using Kelrune::Native::vdSin;
+using Kelrune::Native::vdSqrt;
+
+void Bm_vdExp(benchmark::State& s) { VectorKernel<vdExp>(s, -700.0, 700.0); }
+void Bm_std_exp(benchmark::State& s) { CmathLoop<Exp>(s, -700.0, 700.0); }
+void Bm_vdLn(benchmark::State& s) { VectorKernel<vdLn>(s, 1e-300, 1e300); }
+void Bm_std_log(benchmark::State& s) { CmathLoop<Log>(s, 1e-300, 1e300); }
+void Bm_vdSin(benchmark::State& s) { VectorKernel<vdSin>(s, -100.0, 100.0); }
+void Bm_std_sin(benchmark::State& s) { CmathLoop<Sin>(s, -100.0, 100.0); }
+void Bm_vdSqrt(benchmark::State& s) { VectorKernel<vdSqrt>(s, 0.0, 1e10); }
+void Bm_std_sqrt(benchmark::State& s) { CmathLoop<Sqrt>(s, 0.0, 1e10); }
+
+#define KELRUNE_SIZES ->Arg(1000)->Arg(1000000)
+BENCHMARK(Bm_vdExp)->Name("vdExp") KELRUNE_SIZES;
+BENCHMARK(Bm_std_exp)->Name("std_exp") KELRUNE_SIZES;
+BENCHMARK(Bm_vdLn)->Name("vdLn") KELRUNE_SIZES;
+BENCHMARK(Bm_std_log)->Name("std_log") KELRUNE_SIZES;
+BENCHMARK(Bm_vdSin)->Name("vdSin") KELRUNE_SIZES;
+BENCHMARK(Bm_std_sin)->Name("std_sin") KELRUNE_SIZES;
+BENCHMARK(Bm_vdSqrt)->Name("vdSqrt") KELRUNE_SIZES;
+BENCHMARK(Bm_std_sqrt)->Name("std_sqrt") KELRUNE_SIZES;
+BENCHMARK(VectorPow)->Name("vdPow") KELRUNE_SIZES;
+BENCHMARK(CmathPow)->Name("std_pow") KELRUNE_SIZES;
+
+} // namespace

@@ -56,6 +56,28 @@ void nspzbMpy1(TDCplx val, TDCplx* dst, int n) noexcept {
     MapInPlace(dst, n, [val](TDCplx z) { return Mul(z, val); });
 }
 
+namespace {
+
+// Complex products over the doubles of the buffers: the compiler vectorises
+// this form, which it does not do for a loop over the two-double records.
+void Multiply(const TDCplx* a, const TDCplx* b, TDCplx* dst, int n) noexcept {
+    const bool disjoint = Disjoint(a, dst, n) && Disjoint(b, dst, n);
+    if (!disjoint) { // in place or overlapping: element by element
+        MapBinary(a, b, dst, n, Mul);
+        return;
+    }
+    const double* __restrict pa = Doubles(a);
+    const double* __restrict pb = Doubles(b);
+    double* __restrict pd = Doubles(dst);
+    for (int i = 0; i < n; ++i) {
+        const double ar = pa[2 * i], ai = pa[2 * i + 1], br = pb[2 * i], bi = pb[2 * i + 1];
+        pd[2 * i] = ar * br - ai * bi;
+        pd[2 * i + 1] = ar * bi + ai * br;
+    }
+}
+
+} // namespace
+
 void nspzbMpy2(const TDCplx* src, TDCplx* dst, int n) noexcept {
     if (!Begin(n, {src, dst}))
         return;
@@ -65,7 +87,7 @@ void nspzbMpy2(const TDCplx* src, TDCplx* dst, int n) noexcept {
 void nspzbMpy3(const TDCplx* srcA, const TDCplx* srcB, TDCplx* dst, int n) noexcept {
     if (!Begin(n, {srcA, srcB, dst}))
         return;
-    MapBinary(srcA, srcB, dst, n, Mul);
+    Multiply(srcA, srcB, dst, n);
 }
 
 void nspzbConj1(TDCplx* vec, int n) noexcept { nspzbConj2(vec, vec, n); }

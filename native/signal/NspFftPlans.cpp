@@ -13,59 +13,71 @@ namespace Kelrune::Native::Signal {
 
 namespace {
 
+// A plan may run on other arrays only when they have the alignment (as FFTW
+// reports it) of the arrays it was made on; so the alignments are part of the
+// key, and each plan is made on arrays with exactly those alignments, which
+// keeps FFTW's SIMD codelets for the common, aligned case.
 struct PlanKey {
     TransformKind kind;
     int n;
     bool inPlace;
-    bool aligned;
+    int alignIn;
+    int alignOut;
     bool operator<(const PlanKey& o) const noexcept {
-        return std::tie(kind, n, inPlace, aligned) < std::tie(o.kind, o.n, o.inPlace, o.aligned);
+        return std::tie(kind, n, inPlace, alignIn, alignOut) <
+               std::tie(o.kind, o.n, o.inPlace, o.alignIn, o.alignOut);
     }
 };
 
-// Scratch arrays FFTW plans on (estimate level never reads them).
+// Scratch arrays FFTW plans on (estimate level never reads them), offset from
+// FFTW's own maximal alignment to the key's alignments.
 struct PlanningArrays {
+    static constexpr size_t Slack = 64;
+    void* inBase;
+    void* outBase;
     void* in;
     void* out;
-    PlanningArrays(size_t inBytes, size_t outBytes, bool inPlace)
-        : in(fftw_malloc(inBytes)), out(inPlace ? in : fftw_malloc(outBytes)) {}
+    PlanningArrays(size_t inBytes, size_t outBytes, const PlanKey& key)
+        : inBase(fftw_malloc(inBytes + Slack)), outBase(key.inPlace ? inBase : fftw_malloc(outBytes + Slack)),
+          in(static_cast<char*>(inBase) + key.alignIn),
+          out(key.inPlace ? in : static_cast<char*>(outBase) + key.alignOut) {}
     ~PlanningArrays() {
-        if (out != in)
-            fftw_free(out);
-        fftw_free(in);
+        if (outBase != inBase)
+            fftw_free(outBase);
+        fftw_free(inBase);
     }
-    bool Ok() const noexcept { return in && out; }
+    bool Ok() const noexcept { return inBase && outBase; }
 };
 
 fftw_plan MakePlan(const PlanKey& key) {
     const int n = key.n;
     const size_t half = static_cast<size_t>(n / 2 + 1);
-    const unsigned flags = FFTW_ESTIMATE | (key.aligned ? 0u : FFTW_UNALIGNED);
+    const unsigned flags = FFTW_ESTIMATE;
     const size_t cplx = sizeof(fftw_complex), real = sizeof(double);
     switch (key.kind) {
     case TransformKind::Forward:
     case TransformKind::Backward: {
-        PlanningArrays a(cplx * n, cplx * n, key.inPlace);
+        PlanningArrays a(cplx * n, cplx * n, key);
         if (!a.Ok())
             return nullptr;
         return fftw_plan_dft_1d(n, static_cast<fftw_complex*>(a.in), static_cast<fftw_complex*>(a.out),
                                 key.kind == TransformKind::Forward ? FFTW_FORWARD : FFTW_BACKWARD, flags);
     }
     case TransformKind::RealToHalf: {
-        PlanningArrays a(key.inPlace ? cplx * half : real * n, cplx * half, key.inPlace);
+        PlanningArrays a(key.inPlace ? cplx * half : real * n, cplx * half, key);
         if (!a.Ok())
             return nullptr;
         return fftw_plan_dft_r2c_1d(n, static_cast<double*>(a.in), static_cast<fftw_complex*>(a.out), flags);
     }
     case TransformKind::HalfToReal: {
-        PlanningArrays a(cplx * half, real * n, key.inPlace);
+        PlanningArrays a(cplx * half, real * n, key);
         if (!a.Ok())
             return nullptr;
         return fftw_plan_dft_c2r_1d(n, static_cast<fftw_complex*>(a.in), static_cast<double*>(a.out), flags);
     }
     case TransformKind::Dct2:
     case TransformKind::Dct3: {
-        PlanningArrays a(real * n, real * n, key.inPlace);
+        PlanningArrays a(real * n, real * n, key);
         if (!a.Ok())
             return nullptr;
         return fftw_plan_r2r_1d(n, static_cast<double*>(a.in), static_cast<double*>(a.out),
@@ -119,13 +131,10 @@ PlanCache& Plans() {
     return cache;
 }
 
-bool Aligned(const void* a, const void* b) noexcept {
-    return fftw_alignment_of(static_cast<double*>(const_cast<void*>(a))) == 0 &&
-           fftw_alignment_of(static_cast<double*>(const_cast<void*>(b))) == 0;
-}
+int AlignmentOf(const void* p) noexcept { return fftw_alignment_of(static_cast<double*>(const_cast<void*>(p))); }
 
 fftw_plan PlanFor(TransformKind kind, int n, const void* in, const void* out) {
-    return Plans().Get(PlanKey{kind, n, in == out, Aligned(in, out)});
+    return Plans().Get(PlanKey{kind, n, in == out, AlignmentOf(in), AlignmentOf(out)});
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_P(NspFftOrders, CcsFftInvertsTheRealFftInEveryLayout) {
     std::copy(x.begin(), x.end(), buf.begin());
     nspdRealFft(buf.data(), order, NSP_Forw);
     std::vector<TDCplx> spectrum(n / 2 + 1);
-    std::memcpy(spectrum.data(), buf.data(), sizeof(double) * (n + 2));
+    std::memcpy(spectrum.data(), buf.data(), sizeof(TDCplx) * spectrum.size());
 
     nspdCcsFft(buf.data(), order, NSP_Inv);
     ExpectOk();

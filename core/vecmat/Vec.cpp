@@ -90,7 +90,10 @@ void TVec::SetLength(int32_t Value) {
     if (Value < 0)
         ERaise("SetLength: Value < 0");
     FFFTOrderUnknown = true;
-    SetActualLength(std::max(Value, MinimumCapacity(FComplex)));
+    // An adopted array that holds Value elements stays the view; the pool's
+    // minimum capacity applies to own storage only.
+    if (FAdoptedData == nullptr || Value > AdoptedCapacity())
+        SetActualLength(std::max(Value, MinimumCapacity(FComplex)));
     FLength = Value;
     NotifySetLength();
 }

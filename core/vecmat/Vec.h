@@ -211,6 +211,7 @@ private:
     TCplx FAlpha{1.0, 0.0};
     TCplx FBeta{0.0, 0.0};
 
+public:
     // ==== Windows, blocks, adoption and work slices (VecWindows.cpp) =========
     // A window views Len elements of the vector's own storage from Index on
     // (elements of the current kind), without copying; SetFullRange ends it.

@@ -7,12 +7,11 @@ namespace Kelrune {
 
 namespace {
 
-// Tiles of 32 x 32 doubles (8 KiB), or 16 x 16 complex elements: a source and a
-// destination tile stay in the first-level cache while the destination is
-// written with a stride, so each cache line is fetched once instead of once
-// per element.
+// Tiles of 16 x 16 elements (measured best of 8 to 128 at 4000 x 4000): a
+// source and a destination tile stay in the first-level cache, so each cache
+// line is fetched once instead of once per element.
 template <class T>
-constexpr int32_t TileSize = sizeof(T) == sizeof(double) ? 32 : 16;
+constexpr int32_t TileSize = 16;
 
 struct TKeep {
     template <class T>
@@ -25,10 +24,10 @@ struct TConj {
 
 template <class T, class Map>
 void CopyTile(const T* Src, int64_t SrcLd, T* Dst, int64_t DstLd, int32_t Rows, int32_t Cols, Map Fn) {
-    for (int32_t I = 0; I < Rows; ++I) {
-        const T* S = Src + I * SrcLd;
-        for (int32_t J = 0; J < Cols; ++J)
-            Dst[J * DstLd + I] = Fn(S[J]);
+    for (int32_t J = 0; J < Cols; ++J) {
+        T* D = Dst + J * DstLd;
+        for (int32_t I = 0; I < Rows; ++I)
+            D[I] = Fn(Src[I * SrcLd + J]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/vecmat/ObjectPool.h"
+#include "core/vecmat/Qmat.h"
 #include "core/vecmat/Vec.h"
 #include "framework/ModuleCounter.h"
 #include "framework/Random.h"
@@ -25,14 +26,21 @@ struct TCacheTraits<TVec> {
     }
 };
 
-// The matrix pool plugs in here once the matrix class exists: a
-// TCacheTraits<TQmat> (Name "QmatCache", SizeRoutine "SetQmatCacheSize",
-// Presize = Size(Dim, Dim, false) then Size(0, 0, false)), the exported
-// QmatCacheElements/QmatCount/QmatCacheUsed/QmatCacheFull/
-// QmatConditionCheckDefault, a TObjectPool<TQmat> beside VecPool, and the
-// CreateIt/FreeIt/SetQmatCacheSize/SetQmatConditionCheck forwarders written
-// like the vector ones below. Start-up then adds SetQmatCacheSize(16, 32)
-// after the vector pool, and shutdown clears the matrix pool before it.
+std::atomic<int32_t> QmatCacheElements{0};
+std::atomic<int32_t> QmatCount{0};
+std::atomic<int32_t> QmatCacheUsed{0};
+std::atomic<bool> QmatCacheFull{false};
+std::atomic<bool> QmatConditionCheckDefault{true};
+
+template <>
+struct TCacheTraits<TQmat> {
+    static constexpr const char* Name = "QmatCache";
+    static constexpr const char* SizeRoutine = "SetQmatCacheSize";
+    static void Presize(TQmat& M, int32_t Dim) {
+        M.Size(Dim, Dim, false);
+        M.Size(0, 0, false);
+    }
+};
 
 namespace {
 
@@ -45,6 +53,7 @@ TModuleCounter Counter;
 std::recursive_mutex CacheLock;
 
 TObjectPool<TVec> VecPool({VecCacheElements, VecCount, VecCacheUsed, VecCacheFull});
+TObjectPool<TQmat> QmatPool({QmatCacheElements, QmatCount, QmatCacheUsed, QmatCacheFull});
 
 // Takes one object per variable under one hold of the lock. If a take fails
 // (out of memory), the objects already taken go back, so a failed call lends
@@ -76,6 +85,24 @@ void ReturnAll(TObjectPool<T>& Pool, P&... Vars) {
 }
 
 template <class T>
+int32_t PoolCapacity(TObjectPool<T>& Pool) {
+    std::lock_guard<std::recursive_mutex> Hold(CacheLock);
+    return Pool.Capacity();
+}
+
+template <class T>
+T* PoolItem(TObjectPool<T>& Pool, int32_t Index) {
+    std::lock_guard<std::recursive_mutex> Hold(CacheLock);
+    return Pool.Item(Index);
+}
+
+template <class T>
+bool PoolSlotUsed(TObjectPool<T>& Pool, int32_t Index) {
+    std::lock_guard<std::recursive_mutex> Hold(CacheLock);
+    return Pool.Used(Index);
+}
+
+template <class T>
 void Rebuild(TObjectPool<T>& Pool, int32_t ItemCount, int32_t Elements) {
     std::lock_guard<std::recursive_mutex> Hold(CacheLock);
     Pool.Rebuild(ItemCount, Elements);
@@ -104,32 +131,41 @@ void SetVecCacheSize(int32_t ItemCount, int32_t Elements) { Rebuild(VecPool, Ite
 
 void SetVecConditionCheck(bool Value) { SetConditionCheckDefault(VecPool, VecConditionCheckDefault, Value); }
 
-int32_t VecCacheCapacity() {
-    std::lock_guard<std::recursive_mutex> Hold(CacheLock);
-    return VecPool.Capacity();
-}
+int32_t VecCacheCapacity() { return PoolCapacity(VecPool); }
+TVec* VecCacheItem(int32_t Index) { return PoolItem(VecPool, Index); }
+bool VecCacheSlotUsed(int32_t Index) { return PoolSlotUsed(VecPool, Index); }
 
-TVec* VecCacheItem(int32_t Index) {
-    std::lock_guard<std::recursive_mutex> Hold(CacheLock);
-    return VecPool.Item(Index);
-}
+void CreateIt(TQmat*& M) { TakeAll(QmatPool, M); }
+void CreateIt(TQmat*& M1, TQmat*& M2) { TakeAll(QmatPool, M1, M2); }
+void CreateIt(TQmat*& M1, TQmat*& M2, TQmat*& M3) { TakeAll(QmatPool, M1, M2, M3); }
+void CreateIt(TQmat*& M1, TQmat*& M2, TQmat*& M3, TQmat*& M4) { TakeAll(QmatPool, M1, M2, M3, M4); }
 
-bool VecCacheSlotUsed(int32_t Index) {
-    std::lock_guard<std::recursive_mutex> Hold(CacheLock);
-    return VecPool.Used(Index);
-}
+void FreeIt(TQmat*& M) { ReturnAll(QmatPool, M); }
+void FreeIt(TQmat*& M1, TQmat*& M2) { ReturnAll(QmatPool, M1, M2); }
+void FreeIt(TQmat*& M1, TQmat*& M2, TQmat*& M3) { ReturnAll(QmatPool, M1, M2, M3); }
+void FreeIt(TQmat*& M1, TQmat*& M2, TQmat*& M3, TQmat*& M4) { ReturnAll(QmatPool, M1, M2, M3, M4); }
+
+void SetQmatCacheSize(int32_t ItemCount, int32_t Dim) { Rebuild(QmatPool, ItemCount, Dim); }
+
+void SetQmatConditionCheck(bool Value) { SetConditionCheckDefault(QmatPool, QmatConditionCheckDefault, Value); }
+
+int32_t QmatCacheCapacity() { return PoolCapacity(QmatPool); }
+TQmat* QmatCacheItem(int32_t Index) { return PoolItem(QmatPool, Index); }
+bool QmatCacheSlotUsed(int32_t Index) { return PoolSlotUsed(QmatPool, Index); }
 
 void InitKelrune() {
     if (!Counter.Enter())
         return;
     Randomize();
     SetVecCacheSize(32, 1024);
+    SetQmatCacheSize(16, 32);
 }
 
 void DoneKelrune() {
     if (!Counter.Leave())
         return;
     std::lock_guard<std::recursive_mutex> Hold(CacheLock);
+    QmatPool.Clear();
     VecPool.Clear();
 }
 

@@ -10,6 +10,7 @@
 namespace Kelrune {
 
 class TVec;
+class TQmat;
 
 // ---- Exported pool state (written under the cache lock, readable anywhere) ----
 // Elements per pooled vector; also the minimum capacity of every vector.
@@ -48,11 +49,44 @@ int32_t VecCacheCapacity();
 TVec* VecCacheItem(int32_t Index);
 bool VecCacheSlotUsed(int32_t Index);
 
+// ---- The matrix pool: the twin of the vector pool ----------------------------
+// Rows and columns per pooled matrix; every matrix keeps room for at least
+// QmatCacheElements^2 doubles.
+extern std::atomic<int32_t> QmatCacheElements;
+extern std::atomic<int32_t> QmatCount;
+extern std::atomic<int32_t> QmatCacheUsed;
+extern std::atomic<bool> QmatCacheFull;
+extern std::atomic<bool> QmatConditionCheckDefault;
+
+// A pooled matrix comes 0 x 0, real, with ConditionCheck =
+// QmatConditionCheckDefault and the default settings.
+void CreateIt(TQmat*& M);
+void CreateIt(TQmat*& M1, TQmat*& M2);
+void CreateIt(TQmat*& M1, TQmat*& M2, TQmat*& M3);
+void CreateIt(TQmat*& M1, TQmat*& M2, TQmat*& M3, TQmat*& M4);
+void FreeIt(TQmat*& M);
+void FreeIt(TQmat*& M1, TQmat*& M2);
+void FreeIt(TQmat*& M1, TQmat*& M2, TQmat*& M3);
+void FreeIt(TQmat*& M1, TQmat*& M2, TQmat*& M3, TQmat*& M4);
+
+// Rebuilds the matrix pool with ItemCount matrices keeping storage for Dim x
+// Dim doubles. Raises "QmatCache[i] = Used" (and changes nothing) while one is
+// lent.
+void SetQmatCacheSize(int32_t ItemCount, int32_t Dim);
+// Sets QmatConditionCheckDefault and the ConditionCheck of every pooled matrix.
+void SetQmatConditionCheck(bool Value);
+
+int32_t QmatCacheCapacity();
+TQmat* QmatCacheItem(int32_t Index);
+bool QmatCacheSlotUsed(int32_t Index);
+
 // Borrows pooled objects for the lifetime of a scope and returns them on every
 // exit: the library's own way to take temporaries.
 //
 //   TVec *A, *B;
 //   TCacheGuard Guard(A, B);   // CreateIt(A, B) ... FreeIt(A, B) at scope end
+//   TQmat *M;
+//   TCacheGuard QGuard(M);     // the same for matrices (one kind per guard)
 //
 // A return that raises (a vector left in a window or in block processing) is
 // passed on when the scope ends normally and dropped while another exception

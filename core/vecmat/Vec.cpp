@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/vecmat/ObjectCache.h"
+#include "core/vecmat/Storage.h"
 
 namespace Kelrune {
 
@@ -46,6 +47,11 @@ void TVec::SetActualLength(int32_t Value) {
     // request below it: keep the storage and its data.
     if (Value == FActualLength || (Value >= 0 && RoundUpEven(Value) == FActualLength))
         return;
+    // An adopted array that holds Value elements stays the view.
+    if (FAdoptedData != nullptr && !FIsSubRange && Value >= 0 && Value <= AdoptedCapacity()) {
+        FActualLength = AdoptedCapacity();
+        return;
+    }
     CheckNotSubRange();
     if (Value < 0)
         ERaise("SetActualLength: Value < 0");
@@ -60,14 +66,11 @@ void TVec::Reallocate(int32_t Capacity) {
     // Rounded to whole 32-byte lines, so vector kernels may touch the full
     // last line.
     const int64_t RawSize = (Bytes + 31) / 32 * 32;
-    double* Block = nullptr;
-    if (RawSize > 0) {
-        Block = static_cast<double*>(::operator new(static_cast<std::size_t>(RawSize),
-                                                    std::align_val_t{KelruneStorageAlignment}, std::nothrow));
-        if (Block == nullptr)
-            ERaise("SetActualLength: cannot allocate " + std::to_string(RawSize) + " bytes");
-    }
+    double* Block = AllocateStorage(RawSize, "SetActualLength");
     ReleaseStorage();
+    // Leaving an adopted array: it stays the caller's, untouched.
+    FAdoptedData = nullptr;
+    FAdoptedDoubles = 0;
     FData = FValues = Block;
     FRawSize = RawSize;
     FActualLength = Capacity;
@@ -75,8 +78,7 @@ void TVec::Reallocate(int32_t Capacity) {
 }
 
 void TVec::ReleaseStorage() noexcept {
-    if (FData != nullptr)
-        ::operator delete(FData, std::align_val_t{KelruneStorageAlignment});
+    FreeStorage(FData);
     FData = FValues = nullptr;
     FRawSize = 0;
 }
@@ -88,7 +90,10 @@ void TVec::SetLength(int32_t Value) {
     if (Value < 0)
         ERaise("SetLength: Value < 0");
     FFFTOrderUnknown = true;
-    SetActualLength(std::max(Value, MinimumCapacity(FComplex)));
+    // An adopted array that holds Value elements stays the view; the pool's
+    // minimum capacity applies to own storage only.
+    if (FAdoptedData == nullptr || Value > AdoptedCapacity())
+        SetActualLength(std::max(Value, MinimumCapacity(FComplex)));
     FLength = Value;
     NotifySetLength();
 }
@@ -143,6 +148,12 @@ TVec& TVec::Copy(const TVec& Vec) {
 }
 
 void TVec::Reset() {
+    // A pooled vector must never keep viewing a caller's array.
+    if (FAdoptedData != nullptr) {
+        CheckNotSubRange();
+        DropAdopted();
+        SetActualLength(MinimumCapacity(FComplex));
+    }
     SetComplex(false);
     SetLength(0);
     FConditionCheck = VecConditionCheckDefault.load(std::memory_order_relaxed);

@@ -22,6 +22,7 @@
 namespace Kelrune {
 
 class TVec;
+class TQmat;
 using TVecs = TVec;
 using TVec0 = TVec;
 using TVec1 = TVec;
@@ -209,6 +210,68 @@ private:
 
     TCplx FAlpha{1.0, 0.0};
     TCplx FBeta{0.0, 0.0};
+
+public:
+    // ==== Windows, blocks, adoption and work slices (VecWindows.cpp) =========
+    // A window views Len elements of the vector's own storage from Index on
+    // (elements of the current kind), without copying; SetFullRange ends it.
+    // Negative Index or Len raise "SetSubRange: Index < 0" / "... Len < 0".
+    // Under ConditionCheck: "(Index + Len) > SLength".
+    TVec& SetSubRange(int32_t Index, int32_t Len);
+    TVec& SetSubIndex(int32_t BeginIndex, int32_t EndIndex);
+    // A window on Src's current view (its window when Src is one, its adopted
+    // storage when adopted); Src must outlive the window and keep its storage.
+    TVec& SetSubRange(TVec& Src, int32_t Index, int32_t Len);
+    TVec& SetSubIndex(TVec& Src, int32_t BeginIndex, int32_t EndIndex);
+    // A window on a matrix's elements in row-major order; Len < 0 stands for
+    // all of them.
+    TVec& SetSubRange(TQmat& Src, int32_t Index, int32_t Len);
+    TVec& SetSubIndex(TQmat& Src, int32_t BeginIndex, int32_t EndIndex);
+    TVec& SetFullRange();
+
+    // Block processing: BlockInit(-1) uses KelruneBlockSize; then
+    //   while (!V.BlockEnd()) { ...work on V, now the current block...; V.BlockNext(); }
+    // A block size below 1 raises "BlockInit: BlockSize < 1". On an empty
+    // vector no block is opened.
+    void BlockInit(int32_t BlockSize = -1);
+    void BlockNext();
+    int32_t BlockLevel() const noexcept { return FBlockLevel; }
+    int32_t BlockIndex() const noexcept { return FBlockIndex; }
+    int32_t BlockSize() const noexcept { return FBlockSize; }
+
+    // Views A (Len elements of the kind Complex) without owning it. The vector
+    // never frees A nor writes it on a shape change: a length within A keeps
+    // the view, a longer one or Reset drops it and takes own storage.
+    void Adopt(void* A, int32_t Len, bool Complex);
+    // Hands back the adopted array, its length and kind (nil and 0 when the
+    // vector views no adopted array) and leaves the vector empty.
+    void Disown(void*& A, int32_t& Len, bool& Complex);
+    void Disown();
+    bool Adopted() const noexcept { return FAdoptedData != nullptr; }
+
+    // Makes the vector real (complex for the TCplx form) of length
+    // N1+N2+N3+N4 and hands out its four consecutive slices as work arrays.
+    void SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, double*& P1, double*& P2, double*& P3, double*& P4);
+    void SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, TCplx*& P1, TCplx*& P2, TCplx*& P3, TCplx*& P4);
+
+private:
+    // Points the view at Base + Index elements for Len elements, saving the
+    // own shape when the vector was not yet a window.
+    void OpenWindow(double* Base, int32_t Index, int32_t Len);
+    // Checks a window on a source of SrcLength elements of kind SrcComplex.
+    void CheckSourceWindow(int64_t SrcLength, bool SrcComplex, int32_t Index, int32_t Len) const;
+    // The start of the vector's own storage: its block or the adopted array.
+    double* StorageBase() const noexcept { return FAdoptedData != nullptr ? FAdoptedData : FData; }
+    // Elements of the current kind the adopted array holds.
+    int32_t AdoptedCapacity() const noexcept {
+        return static_cast<int32_t>(FComplex ? FAdoptedDoubles / 2 : FAdoptedDoubles);
+    }
+    // Forgets the adopted array (not freed): no storage, length 0.
+    void DropAdopted() noexcept;
+
+    double* FAdoptedData = nullptr;
+    int64_t FAdoptedDoubles = 0;
+    // ==== end of windows, blocks, adoption ====================================
 };
 
 // Size(Len, Complex) on every vector of the list, in order.

@@ -1,0 +1,335 @@
+#pragma once
+// The dense matrix: Rows x Cols real or complex (TCplx) elements in row-major
+// order in one 32-byte aligned block, with the settings the linear-algebra
+// routines read (kind, triangle, balancing, condition estimate, refinement,
+// band widths) and the results they leave (error text, INFO, condition number,
+// error bounds).
+//
+// The class chain TQmat1 -> TQmat is one class, TQmat; TQmat1 is an alias.
+//
+// Storage. The matrix owns one block of ActualSize elements of its current
+// kind (always even), 32-byte aligned with at least 64 spare bytes behind the
+// last element, so vector kernels may read whole lines. A complex row of C
+// elements occupies the bytes of a real row of 2C doubles, so SetComplex
+// reinterprets the block without moving data. Adopt points the matrix at
+// storage made elsewhere, which it then never frees, reallocates or resizes.
+//
+// Kernel access: ValuesPtr()/CValuesPtr() is the first element; element (i, j)
+// sits at flat index i*LeadingDim() + j of the current kind; RowPtr/CRowPtr
+// give one row. LAPACK sees this row-major block as its column-major
+// transpose (see Transpose.h).
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/math/Rodu387Base.h"
+
+namespace Kelrune {
+
+class TVec;
+class TQmat;
+using TQmat1 = TQmat;
+
+// Kind of matrix: selects the LAPACK/BLAS routine family of products, solves,
+// inverses and eigenproblems. The band kinds use SubDiag/SuperDiag.
+enum TQmatType : int32_t {
+    mtSymmPosDef, mtSymmetric, mtHermPosDef, mtHermitian, mtTriangle, mtGeneral,
+    mtBandSymmPosDef, mtBandHermPosDef, mtBandGeneral
+};
+// Use an operand as is, transposed or conjugate-transposed (TRANS 'N', 'T', 'C').
+enum TQmatOperation : int32_t { opNone, opTran, opHerm };
+// The triangle that holds the data (UPLO 'L', 'U').
+enum TTriangleForm : int32_t { tfLower, tfUpper };
+// Balancing job before general eigenvalues (JOB 'N', 'S', 'P', 'B').
+enum TBalanceType : int32_t { btNone, btScale, btPerm, btFull };
+// Generalized problem A z = l B z, A B z = l z, B A z = l z (ITYPE 1, 2, 3).
+enum TEigGenType : int32_t { etAzBz, etABz, etBAz };
+// No condition estimate, 1-norm or infinity-norm estimate.
+enum TConditionNumber : int32_t { cnNone, cnNorm1, cnNormInf };
+// The general eigenproblem returns eigenvectors or the Schur form.
+enum TVectorForm : int32_t { vfEig, vfSchur };
+// Sign of the Sylvester equation.
+enum TSign : int32_t { siPlus, siMinus };
+// Reduction of the pixel down-sampling.
+enum TPixelDownSample : int32_t { pdsPattern, pdsAverage, pdsPeak };
+
+// The eigenvalue function handed to the matrix function routine.
+using TQmatFunction = void (*)(TVec& D, std::span<const TCplx> Params);
+// Fired with the matrix after every sizing and complexity change.
+using TQmatNotifyEvent = std::function<void(TQmat& Sender)>;
+
+// The row table as lent by Values()/CValues() and Enlist: one pointer per row
+// into the matrix's storage, valid until the storage or shape changes.
+using T2DSampleView = std::span<double* const>;
+using T2DCplxView = std::span<TCplx* const>;
+
+class TQmat {
+public:
+    // A new matrix: 0 x 0, real, no storage, CacheIndex -1, ConditionCheck
+    // from QmatConditionCheckDefault, tfUpper, cnNone, btFull, etAzBz.
+    TQmat();
+    virtual ~TQmat();
+    TQmat(const TQmat&) = delete;
+    TQmat& operator=(const TQmat&) = delete;
+
+    // ---- Shape --------------------------------------------------------------
+    // SetComplex(Complex), then the new shape. Capacity becomes the larger of
+    // Rows*Cols and QmatCacheElements^2 (halved when complex), made even; the
+    // block is replaced (contents lost) only when that capacity changes.
+    // Negative Rows or Cols raise "Size: Rows < 0" / "Size: Cols < 0".
+    TQmat& Size(int32_t Rows, int32_t Cols, bool Complex);
+    TQmat& Size(int32_t Rows, int32_t Cols) { return Size(Rows, Cols, FComplex); }
+    TQmat& Size(const TQmat& Qmat) { return Size(Qmat.FRows, Qmat.FCols, Qmat.FComplex); }
+    void SetRows(int32_t R) { Size(R, FCols, FComplex); }
+    void SetCols(int32_t C) { Size(FRows, C, FComplex); }
+    // Reinterprets the storage: to complex halves Cols and ActualSize, to real
+    // doubles them. A real matrix with an odd column count and elements has
+    // no exact complex view: "SetComplex: Cols is odd".
+    void SetComplex(bool Value);
+    // Replaces the block by one of Value elements (made even); contents are
+    // not kept. "SetActualSize: Value < 0"; a capacity below Rows*Cols raises
+    // "SetActualSize: Value < Rows*Cols".
+    void SetActualSize(int32_t Value);
+    // 0 x 0 without storage (adopted storage is dropped, not freed).
+    void FreeMemory();
+
+    int32_t Rows() const noexcept { return FRows; }
+    int32_t Cols() const noexcept { return FCols; }
+    bool Complex() const noexcept { return FComplex; }
+    int32_t ActualSize() const noexcept { return FActualSize; }
+    bool Quadratic() const noexcept { return FQuadratic; }
+    void SetQuadratic(bool Value) noexcept { FQuadratic = Value; }
+    bool IsPowerOfTwo() const noexcept { return FIsPowerOfTwo; }
+    void SetIsPowerOfTwo(bool) noexcept {}
+    // True while the matrix views storage given to Adopt.
+    bool Adopted() const noexcept { return FAdopted; }
+
+    // ---- Kernel access ------------------------------------------------------
+    // Elements per row in the current kind (the row-major leading dimension),
+    // doubles per row, and element / double counts of the whole matrix.
+    int32_t LeadingDim() const noexcept { return FCols; }
+    int32_t DoubleCols() const noexcept { return FComplex ? 2 * FCols : FCols; }
+    int64_t ElementCount() const noexcept { return int64_t(FRows) * FCols; }
+    int64_t DoubleCount() const noexcept { return int64_t(FRows) * DoubleCols(); }
+    double* ValuesPtr() noexcept { return FValues; }
+    const double* ValuesPtr() const noexcept { return FValues; }
+    TCplx* CValuesPtr() noexcept { return reinterpret_cast<TCplx*>(FValues); }
+    const TCplx* CValuesPtr() const noexcept { return reinterpret_cast<const TCplx*>(FValues); }
+    double* RowPtr(int32_t Row) noexcept { return FValues + int64_t(Row) * DoubleCols(); }
+    const double* RowPtr(int32_t Row) const noexcept { return FValues + int64_t(Row) * DoubleCols(); }
+    TCplx* CRowPtr(int32_t Row) noexcept { return CValuesPtr() + int64_t(Row) * FCols; }
+    const TCplx* CRowPtr(int32_t Row) const noexcept { return CValuesPtr() + int64_t(Row) * FCols; }
+
+    // Flat views of all elements (doubles: 2*Rows*Cols when complex; complex:
+    // Rows*Cols/2 pairs when real) and the row tables.
+    std::span<double> Values1D() noexcept { return {FValues, size_t(DoubleCount())}; }
+    std::span<const double> Values1D() const noexcept { return {FValues, size_t(DoubleCount())}; }
+    std::span<TCplx> CValues1D() noexcept { return {CValuesPtr(), size_t(DoubleCount() / 2)}; }
+    std::span<const TCplx> CValues1D() const noexcept { return {CValuesPtr(), size_t(DoubleCount() / 2)}; }
+    // One pointer per row (Rows of them; nil while the matrix has no
+    // elements). Values()[i][j] is the double j of row i; CValues()[i][j] the
+    // complex element j of row i.
+    T2DSampleView Values() const noexcept { return {FRowTable.data(), FRowTable.size()}; }
+    T2DCplxView CValues() const noexcept {
+        return {reinterpret_cast<TCplx* const*>(FRowTable.data()), FRowTable.size()};
+    }
+
+    // The double at flat index Row*Cols + Col of the real view (on a complex
+    // matrix a double of the storage, not an element's real part). Under
+    // ConditionCheck: "Indx1 > Rows-1", "Indx2 > Cols-1", "Indx1 < 0",
+    // "Indx2 < 0".
+    double& operator()(int32_t Row, int32_t Col) {
+        CheckIndex(Row, Col);
+        return FValues[int64_t(Row) * FCols + Col];
+    }
+    double operator()(int32_t Row, int32_t Col) const {
+        CheckIndex(Row, Col);
+        return FValues[int64_t(Row) * FCols + Col];
+    }
+    double GetDefaultArray(int32_t Row, int32_t Col) const { return (*this)(Row, Col); }
+    void SetDefaultArray(int32_t Row, int32_t Col, double Value) { (*this)(Row, Col) = Value; }
+
+    // ---- Filling --------------------------------------------------------------
+    // Every element := X (complex: (X, 0)); := X (real: X.Re).
+    TQmat& SetVal(double X);
+    TQmat& SetVal(const TCplx& X);
+    TQmat& SetZero();
+    // Zeroes rows Row..ToRow, columns Col..ToCol. Under ConditionCheck:
+    // "Row > ToRow", "Col > ToCol", "ToRows > Rows-1", "ToCols > Cols-1";
+    // negative Row or Col always raise ("Row < 0", "Col < 0").
+    TQmat& SetZero(int32_t Row, int32_t Col, int32_t ToRow, int32_t ToCol);
+    // Size, then the values of A (complex: re, im pairs). Under ConditionCheck
+    // "Rows*Cols*2 <> (High(A)+1)" / "Rows*Cols <> (High(A)+1)"; without it
+    // at most the matrix's doubles are copied.
+    TQmat& SetIt(int32_t Rows, int32_t Cols, bool Complex, std::span<const double> A);
+    TQmat& SetIt(std::span<const double> A);
+
+    // ---- Rows and columns -------------------------------------------------------
+    // Len elements of Vec from VecIndex into row Row from column Col.
+    TQmat& SetRow(const TVec& Vec, int32_t VecIndex, int32_t Row, int32_t Col, int32_t Len);
+    // All of Vec into row Row.
+    TQmat& SetRow(const TVec& Vec, int32_t Row);
+    // Len elements of Vec from VecIndex into column Col from row Row.
+    TQmat& SetCol(const TVec& Vec, int32_t VecIndex, int32_t Row, int32_t Col, int32_t Len);
+    // All of Vec into column Col.
+    TQmat& SetCol(const TVec& Vec, int32_t Col);
+
+    // ---- Copies -------------------------------------------------------------
+    // Shape, complexity and values of Qmat. Under ConditionCheck "Qmat = Self".
+    TQmat& Copy(const TQmat& Qmat);
+    // The NrRows x NrCols block of Qmat at (QmatRow, QmatCol) into Self at
+    // (Row, Col), transposed when Transp. Self's shape is kept.
+    TQmat& Copy(const TQmat& Qmat, int32_t QmatRow, int32_t QmatCol, int32_t Row, int32_t Col,
+                int32_t NrRows, int32_t NrCols, bool Transp);
+    // "Qmat = Self" (always); Copy when KelruneAssignCopyData, then the
+    // settings (not results, events, Alpha/Beta or CacheIndex).
+    TQmat& Assign(const TQmat& Qmat);
+    // Vec's values as NrRows rows (Vec's complexity). NrRows < 1 raises
+    // "CopyVec: NrRows < 1" unless Vec is empty (0 x 0 result).
+    TQmat& CopyVec(const TVec& Vec, int32_t NrRows);
+    // Len elements of Vec from VecIndex into the storage from flat position
+    // Row*Cols + Col on.
+    TQmat& CopyVec(const TVec& Vec, int32_t VecIndex, int32_t Len, int32_t Row, int32_t Col);
+
+    // ---- Rearrangement (QmatRearrange.cpp) ------------------------------------
+    // Self := Qmat transposed ("Qmat = Self", always). Transp(): in place.
+    TQmat& Transp(const TQmat& Qmat);
+    TQmat& Transp();
+    // Self := conjugate transpose of X ("X = Self", always). Adjung(): in place.
+    TQmat& Adjung(const TQmat& X);
+    TQmat& Adjung();
+    // New shape keeping the top-left block; new elements are zero.
+    TQmat& Resize(int32_t Rows, int32_t Cols);
+    // Self := Rows x Cols (Cols x Rows when Transp) holding the top-left block
+    // of Qmat (transposed when Transp), zero elsewhere. "A = Self" (always).
+    TQmat& Resize(const TQmat& Qmat, int32_t Rows, int32_t Cols, bool Transp);
+
+    // ---- Foreign storage ------------------------------------------------------
+    // Views A as an ARows x ACols matrix without owning it: A is never freed,
+    // reallocated or written by a shape change. A later Size to another shape,
+    // FreeMemory or Reset drops the view and takes own storage.
+    void Adopt(void* A, int32_t ARows, int32_t ACols, bool IsComplex);
+    // Hands back the adopted storage and its shape and empties the matrix. A
+    // matrix that views no adopted storage hands out nil and 0 x 0.
+    void Disown(void*& A, int32_t& ARows, int32_t& ACols, bool& IsComplex);
+    void Disown();
+
+    // ---- Pool hooks ---------------------------------------------------------
+    // Back to the state the pool lends: real 0 x 0, default settings, no
+    // results, no caption, no OnSetSize (a callback must not outlive its
+    // borrower). Tag, Dirty and band widths are kept.
+    void Reset();
+    int32_t CacheIndex() const noexcept { return FCacheIndex; }
+    void SetCacheIndex(int32_t Value) noexcept { FCacheIndex = Value; }
+
+    // ---- Settings -------------------------------------------------------------
+    bool ConditionCheck() const noexcept { return FConditionCheck; }
+    void SetConditionCheck(bool Value) noexcept { FConditionCheck = Value; }
+    bool AutoQmatType() const noexcept { return FAutoQmatType; }
+    void SetAutoQmatType(bool Value) noexcept { FAutoQmatType = Value; }
+    TBalanceType Balance() const noexcept { return FBalance; }
+    void SetBalance(TBalanceType Value) noexcept { FBalance = Value; }
+    TConditionNumber ConditionNumber() const noexcept { return FConditionNumber; }
+    void SetConditionNumber(TConditionNumber Value) noexcept { FConditionNumber = Value; }
+    TEigGenType EigGenType() const noexcept { return FEigGenType; }
+    void SetEigGenType(TEigGenType Value) noexcept { FEigGenType = Value; }
+    bool RefineSolution() const noexcept { return FRefineSolution; }
+    // Also zeroes BackError and ForwError.
+    void SetRefineSolution(bool Value) noexcept;
+    int32_t SuperDiag() const noexcept { return FSuperDiag; }
+    void SetSuperDiag(int32_t Value) noexcept { FSuperDiag = Value; }
+    int32_t SubDiag() const noexcept { return FSubDiag; }
+    void SetSubDiag(int32_t Value) noexcept { FSubDiag = Value; }
+    TTriangleForm TriangleForm() const noexcept { return FTriangleForm; }
+    void SetTriangleForm(TTriangleForm Value) noexcept { FTriangleForm = Value; }
+    bool TriangleUnit() const noexcept { return FTriangleUnit; }
+    void SetTriangleUnit(bool Value) noexcept { FTriangleUnit = Value; }
+    const std::string& Caption() const noexcept { return FCaption; }
+    void SetCaption(const std::string& Value) { FCaption = Value; }
+    int32_t Tag() const noexcept { return FTag; }
+    void SetTag(int32_t Value) noexcept { FTag = Value; }
+    bool Dirty() const noexcept { return FDirty; }
+    void SetDirty(bool Value) noexcept { FDirty = Value; }
+    const TQmatNotifyEvent& OnSetSize() const noexcept { return FOnSetSize; }
+    void SetOnSetSize(TQmatNotifyEvent Value) { FOnSetSize = std::move(Value); }
+    // Scale and accumulation factors handed to BLAS by the products.
+    TCplx Alpha() const noexcept { return FAlpha; }
+    TCplx Beta() const noexcept { return FBeta; }
+    void SetAlpha(TCplx Value) noexcept { FAlpha = Value; }
+    void SetBeta(TCplx Value) noexcept { FBeta = Value; }
+
+    // ---- Results of the LAPACK routines ---------------------------------------
+    // Read-only for users: the Set* forms ignore the value. The solvers store
+    // their results through the Store* members.
+    const std::string& QmatError() const noexcept { return FQmatError; }
+    int32_t Info() const noexcept { return FInfo; }
+    double ConditionNr() const noexcept { return FConditionNr; }
+    double BackError() const noexcept { return FBackError; }
+    double ForwError() const noexcept { return FForwError; }
+    void SetQmatError(const std::string&) noexcept {}
+    void SetInfo(int32_t) noexcept {}
+    void SetConditionNr(double) noexcept {}
+    void SetBackError(double) noexcept {}
+    void SetForwError(double) noexcept {}
+    void StoreQmatError(const std::string& Value) { FQmatError = Value; }
+    void StoreInfo(int32_t Value) noexcept { FInfo = Value; }
+    void StoreConditionNr(double Value) noexcept { FConditionNr = Value; }
+    void StoreBackError(double Value) noexcept { FBackError = Value; }
+    void StoreForwError(double Value) noexcept { FForwError = Value; }
+
+    // ---- Checks -----------------------------------------------------------
+    void CheckIndex(int32_t Row, int32_t Col) const {
+        if (FConditionCheck && (Row > FRows - 1 || Col > FCols - 1 || Row < 0 || Col < 0))
+            RaiseIndex(Row, Col);
+    }
+
+private:
+    [[noreturn]] void RaiseIndex(int32_t Row, int32_t Col) const;
+    // Own block for Capacity elements of the current kind (even, checked);
+    // drops adopted storage instead of freeing it.
+    void Reallocate(int32_t Capacity);
+    void ReleaseStorage() noexcept;
+    // Flips the kind without the odd-column test (Size reshapes right after).
+    void ChangeKind(bool Value) noexcept;
+    void Rebuild2DArray();
+    void NotifySetSize();
+
+    double* FData = nullptr;   // own block, nil when none
+    int64_t FRawSize = 0;      // its byte size
+    double* FValues = nullptr; // first element: FData or adopted storage
+    bool FAdopted = false;
+    std::vector<double*> FRowTable;
+
+    std::string FQmatError;
+    bool FComplex = false;
+    bool FQuadratic = false;
+    int32_t FInfo = 0;
+    int32_t FRows = 0;
+    int32_t FCols = 0;
+    bool FConditionCheck = true;
+    bool FIsPowerOfTwo = false;
+    bool FRefineSolution = false;
+    double FBackError = 0.0;
+    double FForwError = 0.0;
+    TConditionNumber FConditionNumber = cnNone;
+    double FConditionNr = 0.0;
+    TTriangleForm FTriangleForm = tfUpper;
+    bool FTriangleUnit = false;
+    TBalanceType FBalance = btFull;
+    TEigGenType FEigGenType = etAzBz;
+    bool FAutoQmatType = false;
+    int32_t FCacheIndex = -1;
+    int32_t FSuperDiag = 0;
+    int32_t FSubDiag = 0;
+    std::string FCaption;
+    bool FDirty = false;
+    TQmatNotifyEvent FOnSetSize;
+    int32_t FTag = 0;
+    int32_t FActualSize = 0;
+    TCplx FAlpha{1.0, 0.0};
+    TCplx FBeta{0.0, 0.0};
+};
+
+} // namespace Kelrune

@@ -1,0 +1,14 @@
+#pragma once
+// The aligned blocks behind vectors and matrices.
+#include <cstdint>
+
+namespace Kelrune {
+
+// A block of RawSize bytes (a multiple of 32, or 0 for nil) aligned to
+// KelruneStorageAlignment. A failed allocation raises
+// Routine + ": cannot allocate N bytes".
+double* AllocateStorage(int64_t RawSize, const char* Routine);
+// Frees a block from AllocateStorage; nil is ignored.
+void FreeStorage(double* Block) noexcept;
+
+} // namespace Kelrune

@@ -1,0 +1,26 @@
+#pragma once
+// Cache-blocked transposition of row-major blocks, real and complex. Every
+// LAPACK path transposes (LAPACK reads a row-major matrix as the column-major
+// transpose), so this is written once here and used by the matrix operations.
+//
+// Leading dimensions are in elements of the block's kind (TCplx counts one per
+// complex element). Src and Dst of the copying forms must not overlap.
+#include <cstdint>
+
+#include "core/math/Rodu387Base.h"
+
+namespace Kelrune {
+
+// Dst(j, i) := Src(i, j) for i < Rows, j < Cols: Src is Rows x Cols with
+// SrcLd elements per row, Dst is Cols x Rows with DstLd elements per row.
+void TransposeCopy(const double* Src, int64_t SrcLd, double* Dst, int64_t DstLd, int32_t Rows, int32_t Cols);
+// The same for complex elements; Conjugate gives the conjugate transpose.
+void TransposeCopy(const TCplx* Src, int64_t SrcLd, TCplx* Dst, int64_t DstLd, int32_t Rows, int32_t Cols,
+                   bool Conjugate);
+
+// Transposes the N x N block at A (Ld elements per row) in place;
+// Conjugate also conjugates every element, the diagonal included.
+void TransposeSquare(double* A, int64_t Ld, int32_t N);
+void TransposeSquare(TCplx* A, int64_t Ld, int32_t N, bool Conjugate);
+
+} // namespace Kelrune

@@ -1,6 +1,8 @@
 // The vector mathematics beside a plain <cmath> loop over the same data, in
 // nanoseconds per element (the goal: exp, ln and sin at least 3x faster than
-// the loop at both sizes on an AVX2 machine).
+// the loop at both sizes on an AVX2 machine). vd* runs on the widest
+// instruction set the processor has; vd*_avx on the 4-lane AVX/AVX2 kernels
+// that processors without AVX-512 take.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "native/mathext/VectorMath.h"
+#include "native/mathext/VectorMathLevel.h"
 
 namespace {
 
@@ -24,8 +27,17 @@ void ReportPerElement(benchmark::State& state, int64_t n) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// On Level, or skipped where the processor lacks it; the widest level again
+// afterwards.
 template <void (*Vector)(int32_t, const double*, double*)>
-void VectorKernel(benchmark::State& state, double Low, double High) {
+void VectorKernel(benchmark::State& state, double Low, double High,
+                  Kelrune::Native::VectorLevel Level = Kelrune::Native::WidestVectorLevel()) {
+    using Kelrune::Native::UseVectorLevel;
+    if (UseVectorLevel(Level) != Level) {
+        UseVectorLevel(Kelrune::Native::WidestVectorLevel());
+        state.SkipWithError("the processor lacks this instruction set");
+        return;
+    }
     const int64_t n = state.range(0);
     const auto x = Arguments(n, Low, High);
     std::vector<double> y(x.size());
@@ -34,6 +46,7 @@ void VectorKernel(benchmark::State& state, double Low, double High) {
         benchmark::DoNotOptimize(y.data());
         benchmark::ClobberMemory();
     }
+    UseVectorLevel(Kelrune::Native::WidestVectorLevel());
     ReportPerElement(state, n);
 }
 
@@ -85,6 +98,10 @@ using Kelrune::Native::vdSin;
 using Kelrune::Native::vdSqrt;
 
 void Bm_vdExp(benchmark::State& s) { VectorKernel<vdExp>(s, -700.0, 700.0); }
+constexpr auto OnAvx = Kelrune::Native::VectorLevel::Avx;
+void Bm_vdExp_avx(benchmark::State& s) { VectorKernel<vdExp>(s, -700.0, 700.0, OnAvx); }
+void Bm_vdLn_avx(benchmark::State& s) { VectorKernel<vdLn>(s, 1e-300, 1e300, OnAvx); }
+void Bm_vdSin_avx(benchmark::State& s) { VectorKernel<vdSin>(s, -100.0, 100.0, OnAvx); }
 void Bm_std_exp(benchmark::State& s) { CmathLoop<Exp>(s, -700.0, 700.0); }
 void Bm_vdLn(benchmark::State& s) { VectorKernel<vdLn>(s, 1e-300, 1e300); }
 void Bm_std_log(benchmark::State& s) { CmathLoop<Log>(s, 1e-300, 1e300); }
@@ -95,10 +112,13 @@ void Bm_std_sqrt(benchmark::State& s) { CmathLoop<Sqrt>(s, 0.0, 1e10); }
 
 #define KELRUNE_SIZES ->Arg(1000)->Arg(1000000)
 BENCHMARK(Bm_vdExp)->Name("vdExp") KELRUNE_SIZES;
+BENCHMARK(Bm_vdExp_avx)->Name("vdExp_avx") KELRUNE_SIZES;
 BENCHMARK(Bm_std_exp)->Name("std_exp") KELRUNE_SIZES;
 BENCHMARK(Bm_vdLn)->Name("vdLn") KELRUNE_SIZES;
+BENCHMARK(Bm_vdLn_avx)->Name("vdLn_avx") KELRUNE_SIZES;
 BENCHMARK(Bm_std_log)->Name("std_log") KELRUNE_SIZES;
 BENCHMARK(Bm_vdSin)->Name("vdSin") KELRUNE_SIZES;
+BENCHMARK(Bm_vdSin_avx)->Name("vdSin_avx") KELRUNE_SIZES;
 BENCHMARK(Bm_std_sin)->Name("std_sin") KELRUNE_SIZES;
 BENCHMARK(Bm_vdSqrt)->Name("vdSqrt") KELRUNE_SIZES;
 BENCHMARK(Bm_std_sqrt)->Name("std_sqrt") KELRUNE_SIZES;

@@ -1,10 +1,12 @@
 #include "native/mathext/VectorMath.h"
 
-#include "native/mathext/VectorMathAvx.h"
+#include "native/mathext/VectorMathKernels.h"
+#include "native/mathext/VectorMathLevel.h"
 
 #include <sleef.h>
 #include <x86intrin.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -14,15 +16,22 @@ namespace {
 
 using V2 = __m128d;
 
-// SLEEF's runtime-dispatched kernels: the 4-lane ones where the processor has
-// AVX (SLEEF then picks AVX2/FMA itself), the 2-lane SSE2 ones elsewhere.
-bool HasAvx() noexcept {
-    static const bool avx = __builtin_cpu_supports("avx");
-    return avx;
+VectorLevel DetectWidestLevel() noexcept {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f"))
+        return VectorLevel::Avx512;
+    if (__builtin_cpu_supports("avx"))
+        return VectorLevel::Avx;
+    return VectorLevel::Sse2;
 }
 
+const VectorLevel WidestLevel = DetectWidestLevel();
+std::atomic<VectorLevel> ActiveLevel{WidestLevel};
+
+VectorLevel Active() noexcept { return ActiveLevel.load(std::memory_order_relaxed); }
+
 template <auto F>
-void MapSse(int32_t n, const double* a, double* y) {
+void Map(int32_t n, const double* a, double* y) {
     int32_t i = 0;
     for (; i + 2 <= n; i += 2)
         _mm_storeu_pd(y + i, F(_mm_loadu_pd(a + i)));
@@ -31,7 +40,7 @@ void MapSse(int32_t n, const double* a, double* y) {
 }
 
 template <auto F>
-void Map2Sse(int32_t n, const double* a, const double* b, double* y) {
+void Map2(int32_t n, const double* a, const double* b, double* y) {
     int32_t i = 0;
     for (; i + 2 <= n; i += 2)
         _mm_storeu_pd(y + i, F(_mm_loadu_pd(a + i), _mm_loadu_pd(b + i)));
@@ -39,30 +48,10 @@ void Map2Sse(int32_t n, const double* a, const double* b, double* y) {
         y[i] = _mm_cvtsd_f64(F(_mm_set_sd(a[i]), _mm_set_sd(b[i])));
 }
 
-template <void (*FAvx)(int32_t, const double*, double*), auto FSse>
-void Map(int32_t n, const double* a, double* y) {
-    if (n <= 0)
-        return;
-    if (HasAvx())
-        FAvx(n, a, y);
-    else
-        MapSse<FSse>(n, a, y);
-}
-
-template <void (*FAvx)(int32_t, const double*, const double*, double*), auto FSse>
-void Map2(int32_t n, const double* a, const double* b, double* y) {
-    if (n <= 0)
-        return;
-    if (HasAvx())
-        FAvx(n, a, b, y);
-    else
-        Map2Sse<FSse>(n, a, b, y);
-}
-
 // The hardware square root is correctly rounded.
 V2 SqrtKernel(V2 x) { return _mm_sqrt_pd(x); }
 
-void SinCosSse(int32_t n, const double* a, double* s, double* c) {
+void SinCos(int32_t n, const double* a, double* s, double* c) {
     for (int32_t i = 0; i < n; i += 2) {
         const V2 x = i + 1 < n ? _mm_loadu_pd(a + i) : _mm_set_sd(a[i]);
         const Sleef___m128d_2 r = Sleef_sincosd2_u10(x);
@@ -74,6 +63,32 @@ void SinCosSse(int32_t n, const double* a, double* s, double* c) {
             c[i + k] = tc[k];
         }
     }
+}
+
+#define KELRUNE_SLEEF(name) Sleef_##name##d2_u10
+const VectorKernels Sse2Kernels = KELRUNE_VECTOR_KERNEL_TABLE;
+
+// One table is chosen per call, and the whole array goes through it: SLEEF's
+// 8-lane AVX-512F kernels, its 4-lane ones, or the 2-lane SSE2 ones.
+const VectorKernels& Kernels() noexcept {
+    switch (Active()) {
+    case VectorLevel::Avx512: return Avx512Kernels;
+    case VectorLevel::Avx: return AvxKernels;
+    case VectorLevel::Sse2: break;
+    }
+    return Sse2Kernels;
+}
+
+template <UnaryKernel VectorKernels::*Kernel>
+void Run(int32_t n, const double* a, double* y) {
+    if (n > 0)
+        (Kernels().*Kernel)(n, a, y);
+}
+
+template <BinaryKernel VectorKernels::*Kernel>
+void Run2(int32_t n, const double* a, const double* b, double* y) {
+    if (n > 0)
+        (Kernels().*Kernel)(n, a, b, y);
 }
 
 // SLEEF's sinh and cosh overflow a little early (from |x| > 709, where the
@@ -120,39 +135,35 @@ void vdDiv(int32_t n, const double* a, const double* b, double* y) {
     for (int32_t i = 0; i < n; ++i)
         y[i] = a[i] / b[i];
 }
-void vdSqrt(int32_t n, const double* a, double* y) { Map<Avx::Sqrt, SqrtKernel>(n, a, y); }
+void vdSqrt(int32_t n, const double* a, double* y) { Run<&VectorKernels::Sqrt>(n, a, y); }
 void vdInvSqrt(int32_t n, const double* a, double* y) { ReciprocalOf<SqrtL>(n, a, y); }
-void vdCbrt(int32_t n, const double* a, double* y) { Map<Avx::Cbrt, Sleef_cbrtd2_u10>(n, a, y); }
+void vdCbrt(int32_t n, const double* a, double* y) { Run<&VectorKernels::Cbrt>(n, a, y); }
 void vdInvCbrt(int32_t n, const double* a, double* y) { ReciprocalOf<CbrtL>(n, a, y); }
-void vdExp(int32_t n, const double* a, double* y) { Map<Avx::Exp, Sleef_expd2_u10>(n, a, y); }
-void vdLn(int32_t n, const double* a, double* y) { Map<Avx::Ln, Sleef_logd2_u10>(n, a, y); }
-void vdLog10(int32_t n, const double* a, double* y) { Map<Avx::Log10, Sleef_log10d2_u10>(n, a, y); }
-void vdSin(int32_t n, const double* a, double* y) { Map<Avx::Sin, Sleef_sind2_u10>(n, a, y); }
-void vdCos(int32_t n, const double* a, double* y) { Map<Avx::Cos, Sleef_cosd2_u10>(n, a, y); }
-void vdTan(int32_t n, const double* a, double* y) { Map<Avx::Tan, Sleef_tand2_u10>(n, a, y); }
+void vdExp(int32_t n, const double* a, double* y) { Run<&VectorKernels::Exp>(n, a, y); }
+void vdLn(int32_t n, const double* a, double* y) { Run<&VectorKernels::Ln>(n, a, y); }
+void vdLog10(int32_t n, const double* a, double* y) { Run<&VectorKernels::Log10>(n, a, y); }
+void vdSin(int32_t n, const double* a, double* y) { Run<&VectorKernels::Sin>(n, a, y); }
+void vdCos(int32_t n, const double* a, double* y) { Run<&VectorKernels::Cos>(n, a, y); }
+void vdTan(int32_t n, const double* a, double* y) { Run<&VectorKernels::Tan>(n, a, y); }
 void vdSinh(int32_t n, const double* a, double* y) {
-    WithWideRange<Map<Avx::Sinh, Sleef_sinhd2_u10>, CmathSinh>(n, a, y);
+    WithWideRange<Run<&VectorKernels::Sinh>, CmathSinh>(n, a, y);
 }
 void vdCosh(int32_t n, const double* a, double* y) {
-    WithWideRange<Map<Avx::Cosh, Sleef_coshd2_u10>, CmathCosh>(n, a, y);
+    WithWideRange<Run<&VectorKernels::Cosh>, CmathCosh>(n, a, y);
 }
-void vdTanh(int32_t n, const double* a, double* y) { Map<Avx::Tanh, Sleef_tanhd2_u10>(n, a, y); }
-void vdAcos(int32_t n, const double* a, double* y) { Map<Avx::Acos, Sleef_acosd2_u10>(n, a, y); }
-void vdAsin(int32_t n, const double* a, double* y) { Map<Avx::Asin, Sleef_asind2_u10>(n, a, y); }
-void vdAtan(int32_t n, const double* a, double* y) { Map<Avx::Atan, Sleef_atand2_u10>(n, a, y); }
+void vdTanh(int32_t n, const double* a, double* y) { Run<&VectorKernels::Tanh>(n, a, y); }
+void vdAcos(int32_t n, const double* a, double* y) { Run<&VectorKernels::Acos>(n, a, y); }
+void vdAsin(int32_t n, const double* a, double* y) { Run<&VectorKernels::Asin>(n, a, y); }
+void vdAtan(int32_t n, const double* a, double* y) { Run<&VectorKernels::Atan>(n, a, y); }
 void vdAtan2(int32_t n, const double* a, const double* b, double* y) {
-    Map2<Avx::Atan2, Sleef_atan2d2_u10>(n, a, b, y);
+    Run2<&VectorKernels::Atan2>(n, a, b, y);
 }
 void vdPow(int32_t n, const double* a, const double* b, double* y) {
-    Map2<Avx::Pow, Sleef_powd2_u10>(n, a, b, y);
+    Run2<&VectorKernels::Pow>(n, a, b, y);
 }
 void vdSinCos(int32_t n, const double* a, double* s, double* c) {
-    if (n <= 0)
-        return;
-    if (HasAvx())
-        Avx::SinCos(n, a, s, c);
-    else
-        SinCosSse(n, a, s, c);
+    if (n > 0)
+        Kernels().SinCos(n, a, s, c);
 }
 
 void vdPackI(int32_t n, const double* a, int32_t inca, double* y) {
@@ -182,6 +193,14 @@ void vdUnpackM(int32_t n, const double* a, double* y, const int32_t* my) {
     for (int32_t i = 0; i < n; ++i)
         if (my[i] != 0)
             y[i] = a[j++];
+}
+
+VectorLevel WidestVectorLevel() noexcept { return WidestLevel; }
+VectorLevel ActiveVectorLevel() noexcept { return Active(); }
+VectorLevel UseVectorLevel(VectorLevel Level) noexcept {
+    const VectorLevel level = Level <= WidestLevel ? Level : WidestLevel;
+    ActiveLevel.store(level, std::memory_order_relaxed);
+    return level;
 }
 
 uint32_t vmlGetMode() { return VmlMode; }

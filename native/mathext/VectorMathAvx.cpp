@@ -5,7 +5,7 @@
 
 #include <x86intrin.h>
 
-#include "native/mathext/VectorMathAvx.h"
+#include "native/mathext/VectorMathKernels.h"
 
 // <sleef.h> declares its 4-lane functions only when the whole translation unit
 // is compiled with -mavx; these are its declarations of the ones used here
@@ -14,25 +14,13 @@ extern "C" {
 typedef struct {
     __m256d x, y;
 } Sleef___m256d_2;
-__m256d Sleef_cbrtd4_u10(__m256d);
-__m256d Sleef_expd4_u10(__m256d);
-__m256d Sleef_logd4_u10(__m256d);
-__m256d Sleef_log10d4_u10(__m256d);
-__m256d Sleef_sind4_u10(__m256d);
-__m256d Sleef_cosd4_u10(__m256d);
-__m256d Sleef_tand4_u10(__m256d);
-__m256d Sleef_sinhd4_u10(__m256d);
-__m256d Sleef_coshd4_u10(__m256d);
-__m256d Sleef_tanhd4_u10(__m256d);
-__m256d Sleef_acosd4_u10(__m256d);
-__m256d Sleef_asind4_u10(__m256d);
-__m256d Sleef_atand4_u10(__m256d);
-__m256d Sleef_atan2d4_u10(__m256d, __m256d);
-__m256d Sleef_powd4_u10(__m256d, __m256d);
+#define KELRUNE_SLEEF(name) Sleef_##name##d4_u10
+typedef __m256d SleefVector;
+KELRUNE_DECLARE_SLEEF_KERNELS
 Sleef___m256d_2 Sleef_sincosd4_u10(__m256d);
 }
 
-namespace Kelrune::Native::Avx {
+namespace Kelrune::Native {
 
 namespace {
 
@@ -74,25 +62,6 @@ void Map2(int32_t n, const double* a, const double* b, double* y) {
 // The hardware square root is correctly rounded.
 __m256d SqrtKernel(__m256d x) { return _mm256_sqrt_pd(x); }
 
-} // namespace
-
-void Sqrt(int32_t n, const double* a, double* y) { Map<SqrtKernel>(n, a, y); }
-void Cbrt(int32_t n, const double* a, double* y) { Map<Sleef_cbrtd4_u10>(n, a, y); }
-void Exp(int32_t n, const double* a, double* y) { Map<Sleef_expd4_u10>(n, a, y); }
-void Ln(int32_t n, const double* a, double* y) { Map<Sleef_logd4_u10>(n, a, y); }
-void Log10(int32_t n, const double* a, double* y) { Map<Sleef_log10d4_u10>(n, a, y); }
-void Sin(int32_t n, const double* a, double* y) { Map<Sleef_sind4_u10>(n, a, y); }
-void Cos(int32_t n, const double* a, double* y) { Map<Sleef_cosd4_u10>(n, a, y); }
-void Tan(int32_t n, const double* a, double* y) { Map<Sleef_tand4_u10>(n, a, y); }
-void Sinh(int32_t n, const double* a, double* y) { Map<Sleef_sinhd4_u10>(n, a, y); }
-void Cosh(int32_t n, const double* a, double* y) { Map<Sleef_coshd4_u10>(n, a, y); }
-void Tanh(int32_t n, const double* a, double* y) { Map<Sleef_tanhd4_u10>(n, a, y); }
-void Acos(int32_t n, const double* a, double* y) { Map<Sleef_acosd4_u10>(n, a, y); }
-void Asin(int32_t n, const double* a, double* y) { Map<Sleef_asind4_u10>(n, a, y); }
-void Atan(int32_t n, const double* a, double* y) { Map<Sleef_atand4_u10>(n, a, y); }
-void Atan2(int32_t n, const double* a, const double* b, double* y) { Map2<Sleef_atan2d4_u10>(n, a, b, y); }
-void Pow(int32_t n, const double* a, const double* b, double* y) { Map2<Sleef_powd4_u10>(n, a, b, y); }
-
 void SinCos(int32_t n, const double* a, double* s, double* c) {
     for (int32_t i = 0; i < n; i += 4) {
         double t[4] = {0.0, 0.0, 0.0, 0.0};
@@ -116,4 +85,8 @@ void SinCos(int32_t n, const double* a, double* s, double* c) {
     }
 }
 
-} // namespace Kelrune::Native::Avx
+} // namespace
+
+const VectorKernels AvxKernels = KELRUNE_VECTOR_KERNEL_TABLE;
+
+} // namespace Kelrune::Native

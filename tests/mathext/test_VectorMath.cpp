@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/math/Rura.h"
 #include "native/mathext/VectorMath.h"
+#include "native/mathext/VectorMathLevel.h"
 
 using namespace Kelrune;
 
@@ -74,8 +76,33 @@ constexpr auto F(R (*f)(A)) {
     return f;
 }
 
-TEST(VectorMath, UnaryFunctionsMatchCmathWithinOneUlp) {
-    const UnaryCase cases[] = {
+// Runs a test on one instruction-set level (skipped where the processor lacks
+// it) and goes back to the widest afterwards.
+class VectorMathAtLevel : public testing::TestWithParam<Native::VectorLevel> {
+protected:
+    void SetUp() override {
+        if (Native::UseVectorLevel(GetParam()) != GetParam())
+            GTEST_SKIP() << "the processor lacks this instruction set";
+    }
+    void TearDown() override { Native::UseVectorLevel(Native::WidestVectorLevel()); }
+};
+
+std::string LevelName(const testing::TestParamInfo<Native::VectorLevel>& Info) {
+    switch (Info.param) {
+    case Native::VectorLevel::Sse2: return "Sse2";
+    case Native::VectorLevel::Avx: return "Avx";
+    case Native::VectorLevel::Avx512: return "Avx512";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, VectorMathAtLevel,
+                         testing::Values(Native::VectorLevel::Sse2, Native::VectorLevel::Avx,
+                                         Native::VectorLevel::Avx512),
+                         LevelName);
+
+const std::vector<UnaryCase>& UnaryCases() {
+    static const std::vector<UnaryCase> cases = {
         {"vdInv", Native::vdInv, InvD, InvL},
         {"vdSqrt", Native::vdSqrt, F<double, double>(std::sqrt), F<long double, long double>(std::sqrt)},
         {"vdInvSqrt", Native::vdInvSqrt, InvSqrtD, InvSqrtL},
@@ -94,9 +121,13 @@ TEST(VectorMath, UnaryFunctionsMatchCmathWithinOneUlp) {
         {"vdAsin", Native::vdAsin, F<double, double>(std::asin), F<long double, long double>(std::asin)},
         {"vdAtan", Native::vdAtan, F<double, double>(std::atan), F<long double, long double>(std::atan)},
     };
+    return cases;
+}
+
+TEST_P(VectorMathAtLevel, UnaryFunctionsMatchCmathWithinOneUlp) {
     const auto& x = Arguments();
     const auto n = static_cast<int32_t>(x.size());
-    for (const auto& c : cases) {
+    for (const auto& c : UnaryCases()) {
         std::vector<double> y(x.size());
         c.Vector(n, x.data(), y.data());
         for (size_t i = 0; i < x.size(); ++i)
@@ -109,7 +140,7 @@ TEST(VectorMath, UnaryFunctionsMatchCmathWithinOneUlp) {
     }
 }
 
-TEST(VectorMath, BinaryFunctionsMatchCmathWithinOneUlp) {
+TEST_P(VectorMathAtLevel, BinaryFunctionsMatchCmathWithinOneUlp) {
     const auto& x = Arguments();
     // Every argument against a few partners, covering signs, zeros, infinities.
     const double partners[] = {2.0, -0.5, 0.0, -0.0, 3.0, Inf, -Inf, QNaN, 1e-300, 0.5};
@@ -132,7 +163,7 @@ TEST(VectorMath, BinaryFunctionsMatchCmathWithinOneUlp) {
     }
 }
 
-TEST(VectorMath, SinCosFillsBothOutputs) {
+TEST_P(VectorMathAtLevel, SinCosFillsBothOutputs) {
     const auto& x = Arguments();
     const auto n = static_cast<int32_t>(x.size());
     std::vector<double> s(x.size()), c(x.size());
@@ -142,6 +173,55 @@ TEST(VectorMath, SinCosFillsBothOutputs) {
         ExpectMatches("sin", x[i], s[i], std::sin(x[i]), std::sin(lx));
         ExpectMatches("cos", x[i], c[i], std::cos(x[i]), std::cos(lx));
     }
+}
+
+// Every count up to a few vectors of the widest kernels: each element as the
+// kernel gives it for the whole array, and nothing written past the end.
+TEST_P(VectorMathAtLevel, EveryCountFillsExactlyTheFirstNElements) {
+    constexpr int32_t MaxCount = 19;
+    constexpr double Guard = -12345.0;
+    std::vector<double> x(MaxCount), b(MaxCount);
+    for (int32_t i = 0; i < MaxCount; ++i) {
+        x[static_cast<size_t>(i)] = 0.37 * (i + 1);
+        b[static_cast<size_t>(i)] = 1.5 - 0.1 * i;
+    }
+    auto expectPrefix = [&](const char* Name, const std::vector<double>& Full, const std::vector<double>& Got,
+                            int32_t n) {
+        for (int32_t i = 0; i < n; ++i)
+            EXPECT_EQ(std::bit_cast<uint64_t>(Got[static_cast<size_t>(i)]),
+                      std::bit_cast<uint64_t>(Full[static_cast<size_t>(i)]))
+                << Name << " n=" << n << " i=" << i;
+        for (int32_t i = n; i < MaxCount; ++i)
+            EXPECT_EQ(Got[static_cast<size_t>(i)], Guard) << Name << " wrote past n=" << n;
+    };
+    for (const auto& c : UnaryCases()) {
+        std::vector<double> full(MaxCount);
+        c.Vector(MaxCount, x.data(), full.data());
+        for (int32_t n = 1; n < MaxCount; ++n) {
+            std::vector<double> y(MaxCount, Guard);
+            c.Vector(n, x.data(), y.data());
+            expectPrefix(c.Name, full, y, n);
+        }
+    }
+    std::vector<double> fullPow(MaxCount), fullSin(MaxCount), fullCos(MaxCount);
+    Native::vdPow(MaxCount, x.data(), b.data(), fullPow.data());
+    Native::vdSinCos(MaxCount, x.data(), fullSin.data(), fullCos.data());
+    for (int32_t n = 1; n < MaxCount; ++n) {
+        std::vector<double> p(MaxCount, Guard), s(MaxCount, Guard), c(MaxCount, Guard);
+        Native::vdPow(n, x.data(), b.data(), p.data());
+        Native::vdSinCos(n, x.data(), s.data(), c.data());
+        expectPrefix("vdPow", fullPow, p, n);
+        expectPrefix("vdSinCos sin", fullSin, s, n);
+        expectPrefix("vdSinCos cos", fullCos, c, n);
+    }
+}
+
+TEST(VectorMath, RunsOnTheWidestInstructionSetTheProcessorHas) {
+    const auto expected = __builtin_cpu_supports("avx512f") ? Native::VectorLevel::Avx512
+                          : __builtin_cpu_supports("avx")   ? Native::VectorLevel::Avx
+                                                            : Native::VectorLevel::Sse2;
+    EXPECT_EQ(Native::WidestVectorLevel(), expected);
+    EXPECT_EQ(Native::ActiveVectorLevel(), expected);
 }
 
 TEST(VectorMath, CountsOfZeroOrLessDoNothing) {

@@ -1,0 +1,74 @@
+// Every function of this file is compiled for AVX-512F, and it includes
+// nothing but the intrinsics and a header of plain declarations, so no inline
+// code compiled for AVX-512 can be shared with the rest of the library.
+#pragma GCC target("avx512f")
+
+#include <x86intrin.h>
+
+#include "native/mathext/VectorMathKernels.h"
+
+// SLEEF's AVX-512F kernels, named directly: <sleef.h> declares them only when
+// the whole translation unit is compiled with -mavx512f, and calling them by
+// name skips the dispatcher's indirect call on every vector.
+extern "C" {
+typedef struct {
+    __m512d x, y;
+} Sleef___m512d_2;
+#define KELRUNE_SLEEF(name) Sleef_##name##d8_u10avx512f
+typedef __m512d SleefVector;
+KELRUNE_DECLARE_SLEEF_KERNELS
+Sleef___m512d_2 Sleef_sincosd8_u10avx512f(__m512d);
+}
+
+namespace Kelrune::Native {
+
+namespace {
+
+constexpr int32_t Lanes = 8;
+
+// The lanes of the last, partial vector; the others are left alone on store
+// and read as 1.0, a harmless argument for every kernel.
+__mmask8 TailMask(int32_t count) { return static_cast<__mmask8>((1u << count) - 1u); }
+
+__m512d LoadTail(__mmask8 m, const double* p) { return _mm512_mask_loadu_pd(_mm512_set1_pd(1.0), m, p); }
+
+template <auto F>
+void Map(int32_t n, const double* a, double* y) {
+    int32_t i = 0;
+    for (; i + Lanes <= n; i += Lanes)
+        _mm512_storeu_pd(y + i, F(_mm512_loadu_pd(a + i)));
+    if (i < n) {
+        const __mmask8 m = TailMask(n - i);
+        _mm512_mask_storeu_pd(y + i, m, F(LoadTail(m, a + i)));
+    }
+}
+
+template <auto F>
+void Map2(int32_t n, const double* a, const double* b, double* y) {
+    int32_t i = 0;
+    for (; i + Lanes <= n; i += Lanes)
+        _mm512_storeu_pd(y + i, F(_mm512_loadu_pd(a + i), _mm512_loadu_pd(b + i)));
+    if (i < n) {
+        const __mmask8 m = TailMask(n - i);
+        _mm512_mask_storeu_pd(y + i, m, F(LoadTail(m, a + i), LoadTail(m, b + i)));
+    }
+}
+
+// The hardware square root is correctly rounded. (All lanes through the
+// zero-masked form: GCC 12 warns about the undefined source of the plain one.)
+__m512d SqrtKernel(__m512d x) { return _mm512_maskz_sqrt_pd(0xFF, x); }
+
+void SinCos(int32_t n, const double* a, double* s, double* c) {
+    for (int32_t i = 0; i < n; i += Lanes) {
+        const __mmask8 m = TailMask(n - i < Lanes ? n - i : Lanes);
+        const Sleef___m512d_2 r = Sleef_sincosd8_u10avx512f(LoadTail(m, a + i));
+        _mm512_mask_storeu_pd(s + i, m, r.x);
+        _mm512_mask_storeu_pd(c + i, m, r.y);
+    }
+}
+
+} // namespace
+
+const VectorKernels Avx512Kernels = KELRUNE_VECTOR_KERNEL_TABLE;
+
+} // namespace Kelrune::Native

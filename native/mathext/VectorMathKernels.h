@@ -1,0 +1,58 @@
+#pragma once
+// The kernels of the vector mathematics for one instruction set each, as
+// tables of functions. Each wide table lives in its own file compiled for its
+// instruction set; use a table only when the processor has that set
+// (VectorMath.cpp checks). Only plain declarations and macros here, so the
+// files compiled for AVX or AVX-512 share no inline code with the rest.
+#include <cstdint>
+
+// The functions taken from SLEEF's u10 kernels, as X(SLEEF's name, ours).
+#define KELRUNE_SLEEF_UNARY_KERNELS(X)                                                                    \
+    X(cbrt, Cbrt) X(exp, Exp) X(log, Ln) X(log10, Log10) X(sin, Sin) X(cos, Cos) X(tan, Tan) X(sinh, Sinh) \
+    X(cosh, Cosh) X(tanh, Tanh) X(acos, Acos) X(asin, Asin) X(atan, Atan)
+#define KELRUNE_SLEEF_BINARY_KERNELS(X) X(atan2, Atan2) X(pow, Pow)
+
+// In a file of kernels for one instruction set, which first defines
+// KELRUNE_SLEEF(name) as the name of SLEEF's variant of the function (e.g.
+// Sleef_##name##d4_u10) and SleefVector as its vector type: declares those
+// variants, and builds the table from templates Map<F> and Map2<F> running a
+// SLEEF function over an array, a kernel SqrtKernel and a function SinCos.
+#define KELRUNE_DECLARE_SLEEF_UNARY(Sleef, Name) SleefVector KELRUNE_SLEEF(Sleef)(SleefVector);
+#define KELRUNE_DECLARE_SLEEF_BINARY(Sleef, Name) SleefVector KELRUNE_SLEEF(Sleef)(SleefVector, SleefVector);
+#define KELRUNE_DECLARE_SLEEF_KERNELS                                 \
+    KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_DECLARE_SLEEF_UNARY)          \
+    KELRUNE_SLEEF_BINARY_KERNELS(KELRUNE_DECLARE_SLEEF_BINARY)
+#define KELRUNE_UNARY_ENTRY(Sleef, Name) .Name = Map<KELRUNE_SLEEF(Sleef)>,
+#define KELRUNE_BINARY_ENTRY(Sleef, Name) .Name = Map2<KELRUNE_SLEEF(Sleef)>,
+#define KELRUNE_VECTOR_KERNEL_TABLE                                   \
+    {                                                                 \
+        .Sqrt = Map<SqrtKernel>,                                      \
+        KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_UNARY_ENTRY)              \
+        KELRUNE_SLEEF_BINARY_KERNELS(KELRUNE_BINARY_ENTRY)            \
+        .SinCos = SinCos,                                             \
+    }
+
+namespace Kelrune::Native {
+
+using UnaryKernel = void (*)(int32_t n, const double* a, double* y);
+using BinaryKernel = void (*)(int32_t n, const double* a, const double* b, double* y);
+using SinCosKernel = void (*)(int32_t n, const double* a, double* s, double* c);
+
+// Every kernel takes n > 0 elements; source and target may be the same.
+struct VectorKernels {
+#define KELRUNE_UNARY_FIELD(Sleef, Name) UnaryKernel Name;
+#define KELRUNE_BINARY_FIELD(Sleef, Name) BinaryKernel Name;
+    UnaryKernel Sqrt;
+    KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_UNARY_FIELD)
+    KELRUNE_SLEEF_BINARY_KERNELS(KELRUNE_BINARY_FIELD)
+    SinCosKernel SinCos;
+#undef KELRUNE_UNARY_FIELD
+#undef KELRUNE_BINARY_FIELD
+};
+
+// 4 lanes, for AVX (SLEEF's dispatcher picks its AVX2/FMA variants itself).
+extern const VectorKernels AvxKernels;
+// 8 lanes, for AVX-512F.
+extern const VectorKernels Avx512Kernels;
+
+} // namespace Kelrune::Native

@@ -12,6 +12,7 @@ TModuleCounter Counter;
 void InitZezaz() {
     if (!Counter.Enter())
         return;
+    nspSetErrMode(NSP_ErrModeParent);
 }
 
 void DoneZezaz() {

@@ -1,9 +1,14 @@
 #pragma once
+// Binding of the signal-processing layer: its routines and header types (in
+// native/signal/nsp.h, declared inside this module) and the module's start-up.
+#include "native/signal/nsp.h"
 
 namespace Kelrune {
 inline namespace Zezaz {
 
-// Module start-up and shutdown (counted: the work runs once).
+// Module start-up and shutdown (counted: the work runs once). Start-up sets
+// the signal layer's error mode 1: a failing routine records its status and
+// returns to its caller.
 void InitZezaz();
 void DoneZezaz();
 

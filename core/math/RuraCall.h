@@ -1,0 +1,145 @@
+#pragma once
+// How the core calls the Fortran routines of the LAPACK/BLAS library (and the
+// routines of its own native layer that sit beside them).
+//
+// Each routine variable is a TFortranRoutine<Signature> object named after the
+// routine. Signature is the caller's view: scalars that the routine only reads
+// are passed by value, scalars it writes (INFO, RCOND, RANK, ...) by reference,
+// character options as char, arrays as TArr<T>. The call turns this into
+// gfortran's convention: every argument by address and one hidden length
+// (size_t 1) per character option appended after the last argument.
+// A routine whose entry point was not found raises through ERaise with a
+// message naming it, so no call ever jumps to address 0.
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace Kelrune {
+inline namespace Rura {
+
+// An array argument: the address of its first element. Accepts a pointer, a
+// pointer to const (LAPACK writes only the arrays its documentation names as
+// outputs or workspaces, so read-only data may be passed where it only reads),
+// or an lvalue container with data() (std::vector, std::span, std::array).
+template <class T>
+class TArr {
+public:
+    TArr(T* P) noexcept : FPtr(P) {}
+    TArr(const T* P) noexcept : FPtr(const_cast<T*>(P)) {}
+    TArr(std::nullptr_t) noexcept : FPtr(nullptr) {}
+    template <class C>
+        requires requires(C& c) {
+            { c.data() } -> std::convertible_to<const T*>;
+        }
+    TArr(C& Container) noexcept : FPtr(const_cast<T*>(static_cast<const T*>(Container.data()))) {}
+
+    T* Ptr() const noexcept { return FPtr; }
+
+private:
+    T* FPtr;
+};
+
+// What every routine variable has in common: its name, the symbol it is
+// resolved from (null for entries the library does not provide yet), and the
+// entry point, null until bound.
+class TRoutineEntry {
+public:
+    constexpr TRoutineEntry(const char* Name, const char* Symbol) noexcept
+        : FName(Name), FSymbol(Symbol) {}
+    TRoutineEntry(const TRoutineEntry&) = delete;
+    TRoutineEntry& operator=(const TRoutineEntry&) = delete;
+
+    const char* Name() const noexcept { return FName; }
+    const char* Symbol() const noexcept { return FSymbol; }
+    bool Assigned() const noexcept { return FAddress != nullptr; }
+
+    // Used by the module's start-up and FreeRURA only.
+    void BindAddress(void* Address) noexcept { FAddress = Address; }
+
+protected:
+    // Raises the error for a call through an unbound routine variable.
+    [[noreturn]] void RaiseUnavailable() const;
+
+    void* FAddress = nullptr;
+
+private:
+    const char* FName;
+    const char* FSymbol;
+};
+
+namespace RuraDetail {
+
+// The address-passing form of one caller-side parameter type.
+template <class A>
+struct TRawArg {
+    using Type = const A*;
+};
+template <class A>
+struct TRawArg<A&> {
+    using Type = A*;
+};
+template <class T>
+struct TRawArg<TArr<T>> {
+    using Type = T*;
+};
+
+template <class A>
+inline constexpr size_t CharCount = std::is_same_v<A, char> ? 1 : 0;
+
+template <size_t>
+struct THiddenLength {
+    using Type = size_t;
+};
+
+template <class R, class Indices, class... A>
+struct TRawFunction;
+template <class R, size_t... I, class... A>
+struct TRawFunction<R, std::index_sequence<I...>, A...> {
+    using Type = R (*)(typename TRawArg<A>::Type..., typename THiddenLength<I>::Type...);
+};
+
+template <class A>
+auto ToRaw(A& Arg) noexcept {
+    return &Arg;
+}
+template <class T>
+T* ToRaw(TArr<T>& Arg) noexcept {
+    return Arg.Ptr();
+}
+
+} // namespace RuraDetail
+
+template <class Signature>
+class TFortranRoutine;
+
+template <class R, class... A>
+class TFortranRoutine<R(A...)> : public TRoutineEntry {
+public:
+    static constexpr size_t HiddenLengths = (RuraDetail::CharCount<A> + ... + 0);
+    // The entry point's type: gfortran's convention.
+    using TRaw = typename RuraDetail::TRawFunction<R, std::make_index_sequence<HiddenLengths>,
+                                                   A...>::Type;
+
+    using TRoutineEntry::TRoutineEntry;
+
+    R operator()(A... Args) const {
+        if (FAddress == nullptr)
+            RaiseUnavailable();
+        return Call(std::make_index_sequence<HiddenLengths>{}, Args...);
+    }
+
+    // Binds one of the library's own functions (checked against TRaw).
+    void Bind(TRaw Function) noexcept { BindAddress(reinterpret_cast<void*>(Function)); }
+
+private:
+    template <size_t... I>
+    R Call(std::index_sequence<I...>, A&... Args) const {
+        return reinterpret_cast<TRaw>(FAddress)(RuraDetail::ToRaw(Args)...,
+                                                (static_cast<void>(I), size_t{1})...);
+    }
+};
+
+} // namespace Rura
+} // namespace Kelrune

@@ -652,43 +652,22 @@ TEST_F(VecArith, OneSourceRangeMessagesInTheirOrder) {
 }
 
 TEST_F(VecArith, TwoSourceRangeMessagesInTheirOrder) {
-    using TOp = std::function<void(TVec&, const TVec&, const TVec&, int32_t, int32_t, int32_t, int32_t)>;
-    struct TOpCase {
-        const char* Name;
-        TOp Op;
-        std::string Negative;
-        std::string TargetComplex;
-        bool TargetAgainstVec2; // which operand the target's complex test compares with
-    };
+    // Per operation (in the order of Binaries): the negative message and the
+    // target's complex message.
     const std::string Neg4 = "(Len <= 0) or (Index < 0) or (Vec1Index < 0) or (Vec2Index < 0)";
-    const TOpCase Ops[] = {
-        {"Add",
-         [](TVec& S, const TVec& X, const TVec& Y, int32_t XI, int32_t YI, int32_t I, int32_t L) {
-             S.Add(X, Y, XI, YI, I, L);
-         },
-         Neg4, "Complex  <> Vec2.Complex", true},
-        {"Sub",
-         [](TVec& S, const TVec& X, const TVec& Y, int32_t XI, int32_t YI, int32_t I, int32_t L) {
-             S.Sub(X, Y, XI, YI, I, L);
-         },
-         "(Len <= 0) or (Index < 0) or (VecIndex < 0)", "Complex <> Vec1.Complex", false},
-        {"Mul",
-         [](TVec& S, const TVec& X, const TVec& Y, int32_t XI, int32_t YI, int32_t I, int32_t L) {
-             S.Mul(X, Y, XI, YI, I, L);
-         },
-         Neg4, "Complex <> Vec1.Complex", false},
-        {"Divide",
-         [](TVec& S, const TVec& X, const TVec& Y, int32_t XI, int32_t YI, int32_t I, int32_t L) {
-             S.Divide(X, Y, Thr, XI, YI, I, L);
-         },
-         Neg4, "Vec1.Complex  <> Complex", false},
+    const std::pair<std::string, std::string> Texts[] = {
+        {Neg4, "Complex  <> Vec2.Complex"},
+        {"(Len <= 0) or (Index < 0) or (VecIndex < 0)", "Complex <> Vec1.Complex"},
+        {Neg4, "Complex <> Vec1.Complex"},
+        {Neg4, "Vec1.Complex  <> Complex"},
     };
     std::vector<TMessageCase> Cases;
-    for (const TOpCase& K : Ops) {
-        const std::string N = K.Name;
-        const TOp Op = K.Op;
+    for (int I = 0; I < 4; ++I) {
+        const std::string N = Binaries[I].Name;
+        const auto Op = Binaries[I].Range;
+        const auto& [Negative, TargetComplex] = Texts[I];
         Cases.push_back({N + " negative Vec2Index", [Op](TOperands& O) { Op(O.R4, O.R5, O.C5, 9, -1, 9, 9); },
-                         K.Negative});
+                         Negative});
         Cases.push_back({N + " Vec1 end first", [Op](TOperands& O) { Op(O.R4, O.C4, O.R5, 3, 4, 3, 2); },
                          "(Vec1Index + Len) > Vec1.Length"});
         Cases.push_back({N + " Vec2 end", [Op](TOperands& O) { Op(O.R4, O.C4, O.R5, 0, 4, 3, 2); },
@@ -698,7 +677,7 @@ TEST_F(VecArith, TwoSourceRangeMessagesInTheirOrder) {
         Cases.push_back({N + " sources' complex", [Op](TOperands& O) { Op(O.R5, O.C4, O.R5, 0, 0, 0, 2); },
                          "Vec1.Complex  <> Vec2.Complex"});
         Cases.push_back({N + " target complex", [Op](TOperands& O) { Op(O.R5, O.C4, O.C5, 0, 0, 0, 2); },
-                         K.TargetComplex});
+                         TargetComplex});
         Cases.push_back({N + " aliasing", [Op](TOperands& O) { Op(O.R5, O.R4, O.R5, 0, 0, 0, 2); },
                          "(Self = Vec1) or (Self = Vec2)"});
         Cases.push_back({N + " Len 0", [Op](TOperands& O) { Op(O.R5, O.C4, O.C5, 9, 9, 9, 0); }, ""});

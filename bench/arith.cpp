@@ -48,69 +48,58 @@ void SetBytes(benchmark::State& State, int64_t N, int64_t ElementBytes) {
     State.SetBytesProcessed(State.iterations() * N * ElementBytes * 3);
 }
 
-// ---- Add(Vec1, Vec2), real ------------------------------------------------------
-
-void BM_VecAdd(benchmark::State& State) {
+// One vector operation S := op(X, Y) timed over vectors of N elements.
+template <class Op>
+void TimeVec(benchmark::State& State, bool Complex, Op Operation) {
     const int64_t N = State.range(0);
     TVec X, Y, S;
-    Fill(X, N, false, 1.0);
-    Fill(Y, N, false, 2.0);
-    S.Size(X);
+    Fill(X, N, Complex, 1.0);
+    Fill(Y, N, Complex, 2.0);
+    Fill(S, N, Complex, 0.0); // touched before timing, as the loop's arrays are
     for (auto _ : State) {
-        S.Add(X, Y);
+        Operation(S, X, Y);
         benchmark::DoNotOptimize(S.ValuesPtr());
         benchmark::ClobberMemory();
     }
-    SetBytes(State, N, sizeof(double));
+    SetBytes(State, N, Complex ? sizeof(TCplx) : sizeof(double));
+}
+
+// The same work as a plain loop s[i] = op(x[i], y[i]) over raw arrays of T.
+template <class T, class Op>
+void TimeLoop(benchmark::State& State, Op Operation) {
+    const int64_t N = State.range(0);
+    TRaw<T> X = RawArray<T>(N, 1.0), Y = RawArray<T>(N, 2.0), S = RawArray<T>(N, 0.0);
+    for (auto _ : State) {
+        const T* __restrict x = X.get();
+        const T* __restrict y = Y.get();
+        T* __restrict s = S.get();
+        for (int64_t I = 0; I < N; ++I)
+            s[I] = Operation(x[I], y[I]);
+        benchmark::DoNotOptimize(s);
+        benchmark::ClobberMemory();
+    }
+    SetBytes(State, N, sizeof(T));
+}
+
+void BM_VecAdd(benchmark::State& State) {
+    TimeVec(State, false, [](TVec& S, const TVec& X, const TVec& Y) { S.Add(X, Y); });
 }
 BENCHMARK(BM_VecAdd)->Apply(SizeArgs);
 
 void BM_LoopAdd(benchmark::State& State) {
-    const int64_t N = State.range(0);
-    TRaw<double> X = RawArray<double>(N, 1.0), Y = RawArray<double>(N, 2.0), S = RawArray<double>(N, 0.0);
-    for (auto _ : State) {
-        const double* __restrict x = X.get();
-        const double* __restrict y = Y.get();
-        double* __restrict s = S.get();
-        for (int64_t I = 0; I < N; ++I)
-            s[I] = x[I] + y[I];
-        benchmark::DoNotOptimize(s);
-        benchmark::ClobberMemory();
-    }
-    SetBytes(State, N, sizeof(double));
+    TimeLoop<double>(State, [](double X, double Y) { return X + Y; });
 }
 BENCHMARK(BM_LoopAdd)->Apply(SizeArgs);
 
-// ---- Mul(Vec1, Vec2), complex -----------------------------------------------------
-
 void BM_VecMulComplex(benchmark::State& State) {
-    const int64_t N = State.range(0);
-    TVec X, Y, S;
-    Fill(X, N, true, 1.0);
-    Fill(Y, N, true, 2.0);
-    S.Size(X);
-    for (auto _ : State) {
-        S.Mul(X, Y);
-        benchmark::DoNotOptimize(S.ValuesPtr());
-        benchmark::ClobberMemory();
-    }
-    SetBytes(State, N, sizeof(TCplx));
+    TimeVec(State, true, [](TVec& S, const TVec& X, const TVec& Y) { S.Mul(X, Y); });
 }
 BENCHMARK(BM_VecMulComplex)->Apply(SizeArgs);
 
 void BM_LoopMulComplex(benchmark::State& State) {
-    const int64_t N = State.range(0);
-    TRaw<TCplx> X = RawArray<TCplx>(N, 1.0), Y = RawArray<TCplx>(N, 2.0), S = RawArray<TCplx>(N, 0.0);
-    for (auto _ : State) {
-        const TCplx* __restrict x = X.get();
-        const TCplx* __restrict y = Y.get();
-        TCplx* __restrict s = S.get();
-        for (int64_t I = 0; I < N; ++I)
-            s[I] = TCplx{x[I].Re * y[I].Re - x[I].Im * y[I].Im, x[I].Re * y[I].Im + x[I].Im * y[I].Re};
-        benchmark::DoNotOptimize(s);
-        benchmark::ClobberMemory();
-    }
-    SetBytes(State, N, sizeof(TCplx));
+    TimeLoop<TCplx>(State, [](TCplx X, TCplx Y) {
+        return TCplx{X.Re * Y.Re - X.Im * Y.Im, X.Re * Y.Im + X.Im * Y.Re};
+    });
 }
 BENCHMARK(BM_LoopMulComplex)->Apply(SizeArgs);
 

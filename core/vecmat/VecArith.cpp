@@ -44,8 +44,10 @@ void ApplyRealOperand(TVec& Self, const double* X, const TMixedOp& Op) {
 }
 
 // Real Self := Self op the complex values Z (Self's Length of them); Self
-// becomes complex. Z must not lie in Self's storage.
+// becomes complex. Z must not lie in Self's storage. A window cannot grow to
+// complex elements: it raises before its shape is touched.
 void ApplyComplexOperand(TVec& Self, const TCplx* Z, const TMixedOp& Op) {
+    Self.CheckNotSubRange();
     const int32_t n = Self.Length();
     TVec* Wide;
     TCacheGuard Guard(Wide);

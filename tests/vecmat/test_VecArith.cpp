@@ -175,6 +175,16 @@ TEST_F(VecArith, MixedOperandsTouchOnlyWhatTheOperationSays) {
     ExpectValues(S, CV{{-1, -3}}, true, "real - complex");
 }
 
+TEST_F(VecArith, RealWindowCannotTakeAComplexOperand) {
+    TVec S, V;
+    Set(S, CV{1, 2}, false);
+    Set(V, CV{{1, 1}, {2, 2}}, true);
+    S.SetIsSubRange(true);
+    EXPECT_EQ(RaisedMessage([&] { S.Mul(V); }), "IsSubRange = True!");
+    S.SetIsSubRange(false);
+    ExpectValues(S, CV{1, 2}, false, "the window keeps its shape and values");
+}
+
 TEST_F(VecArith, InPlaceRangeFormsChangeOnlyTheirRange) {
     for (const TBinary& Op : Binaries)
         for (bool Complex : {false, true}) {

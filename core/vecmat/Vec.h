@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/math/Rodu387Base.h"
+#include "core/vecmat/Thresholds.h"
 
 namespace Kelrune {
 
@@ -164,6 +165,123 @@ public:
     void CheckNotSubRange() const;
     // Routine + ": Length = 0" on an empty vector.
     void CheckNotEmpty(const char* Routine) const;
+
+    // ---- Arithmetic ------------------------------------------------------------
+    // Element-by-element arithmetic. Every method returns the target. The
+    // operand rules (core/vecmat/Operands.h): two-operand whole forms need
+    // operands of equal Length and Complex and size the target like the first
+    // one; range forms never resize; a negative count or index raises, a zero
+    // count does nothing; where a form says "under ConditionCheck" its range
+    // and agreement tests are made only when the target's ConditionCheck is
+    // on, and the ranges are otherwise the caller's to respect. A target of
+    // Length 0 is left unchanged. Recip(x) is 1/x with |x| limited from below
+    // by Threshold, so its magnitude never exceeds 1/Threshold.
+
+    // Self := Self + (ScaleRe + i*ScaleIm)*Vec. Unscaled, Vec may be real on a
+    // complex target (only the real parts change) or complex on a real one
+    // (the target becomes complex). Scaled, both must be alike ("TVec.Add:
+    // Vec.Complex <> Complex"); a real target ignores ScaleIm. Under
+    // ConditionCheck: "TVec.Add: Self = Vec", "Vec.Length <> Length" (without
+    // it, Add(Self) doubles the vector).
+    TVec& Add(const TVec& Vec, double ScaleRe = 1.0, double ScaleIm = 0.0);
+    // Self[Index..] += scale*Vec[VecIndex..] over Len elements; under ConditionCheck.
+    TVec& Add(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, double ScaleRe = 1.0,
+              double ScaleIm = 0.0);
+    // Self[Index..] := Vec1[Vec1Index..] + Vec2[Vec2Index..]; under ConditionCheck.
+    TVec& Add(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
+              int32_t Len);
+    // Self := Vec1 + Vec2, sized like Vec1.
+    TVec& Add(const TVec& Vec1, const TVec& Vec2);
+
+    // Self := Self - Vec (mixed real and complex as for Add: a real target
+    // minus a complex Vec becomes complex with negated imaginary parts).
+    TVec& Sub(const TVec& Vec);
+    TVec& Sub(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    TVec& Sub(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
+              int32_t Len);
+    TVec& Sub(const TVec& Vec1, const TVec& Vec2);
+
+    // Self := Self * Vec. A real Vec scales both parts of a complex target; a
+    // real target times a complex Vec becomes complex.
+    TVec& Mul(const TVec& Vec);
+    TVec& Mul(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    TVec& Mul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
+              int32_t Len);
+    TVec& Mul(const TVec& Vec1, const TVec& Vec2);
+
+    // Self := Self * Recip(Vec), mixed operands as for Mul.
+    TVec& Divide(const TVec& Vec, double Threshold);
+    TVec& Divide(const TVec& Vec, double Threshold, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Self[Index..] := Vec1[Vec1Index..] * Recip(Vec2[Vec2Index..]).
+    TVec& Divide(const TVec& Vec1, const TVec& Vec2, double Threshold, int32_t Vec1Index,
+                 int32_t Vec2Index, int32_t Index, int32_t Len);
+    // Self := Vec1 * Recip(Vec2), sized like Vec1.
+    TVec& Divide(const TVec& Vec1, const TVec& Vec2, double Threshold);
+
+    // Exact division: real values a / b as the vector mathematics gives them
+    // (zeros give infinities or NaN); complex values multiply by a reciprocal
+    // limited by CplxRecipThreshold. Tests only under ConditionCheck.
+    // Self := Num / Den, sized like Num.
+    TVec& DivideVec(const TVec& Num, const TVec& Den);
+    // Self := Self / Vec.
+    TVec& DivideVec(const TVec& Vec);
+    // Self[Index..] := Self[Index..] / Vec[VecIndex..].
+    TVec& DivideVec(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // x := Recip(x). Every form limits complex values by Threshold itself.
+    TVec& Inv(double Threshold);
+    // Self := Recip(Vec), sized like Vec; Vec may be the target.
+    TVec& Inv(const TVec& Vec, double Threshold);
+    TVec& Inv(const TVec& Vec, double Threshold, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // x := x + Value; complex elements get (Value, 0), a real vector adds the
+    // real part of a complex Value. Range forms always test their range:
+    // "(Len <= 0) or (Index < 0)", "(Index + Len) > Length".
+    TVec& Offset(double Value);
+    TVec& Offset(double Value, int32_t Index, int32_t Len);
+    TVec& Offset(TCplx Value, int32_t Index, int32_t Len);
+    TVec& Offset(TCplx Value);
+
+    // Every element times Factor; a real vector uses the real part of a
+    // complex Factor. Scale(1.0) changes nothing. Range forms always test:
+    // "(Len <= 0) or (Index < 0)", "Index+Len > Length".
+    TVec& Scale(double Factor);
+    TVec& Scale(double Factor, int32_t Index, int32_t Len);
+    TVec& Scale(TCplx Factor, int32_t Index, int32_t Len);
+    TVec& Scale(TCplx Factor);
+    // Scale(-1): negates every element (not a signum).
+    TVec& Sign();
+
+    // Every element := Value (complex elements (Value, 0); a real vector takes
+    // the real part of a complex Value). Range forms always test:
+    // "(Len <= 0) or (Index < 0)", "Index+Len > Length".
+    TVec& SetVal(double Value);
+    TVec& SetVal(double Value, int32_t Index, int32_t Len);
+    TVec& SetVal(TCplx Value, int32_t Index, int32_t Len);
+    TVec& SetVal(TCplx Value);
+    // Every double := 0; the range form tests "(Len <= 0) or (Index < 0)",
+    // "Len + Index > Length".
+    TVec& SetZero();
+    TVec& SetZero(int32_t Index, int32_t Len);
+
+    // Self := (Vec - Sub)/Div.
+    // Complex Vec ("Vec.Complex <> True" otherwise); Self complex, Vec's length.
+    TVec& Normalize(const TVec& Vec, TCplx Sub, double Div);
+    // Real Vec ("Vec.Complex = True", then "Self = Vec"); Self real.
+    TVec& Normalize(const TVec& Vec, double Sub, double Div);
+    // Self takes Vec's shape; a real Vec uses the real parts ("Self = Vec").
+    TVec& Normalize(const TVec& Vec, TCplx Sub, TCplx Div);
+
+    // Clamping: values below (Bottom) or above (Top) Value are replaced by
+    // it; complex elements are clamped by magnitude. The source forms size
+    // the target like Vec and accept the target itself.
+    TVec& ThreshBottom(double Value);
+    TVec& ThreshBottom(const TVec& Vec, double Value);
+    TVec& ThreshBottom(const TVec& Vec, double Value, int32_t VecIndex, int32_t Index, int32_t Len);
+    TVec& ThreshTop(double Value);
+    TVec& ThreshTop(const TVec& Vec, double Value);
+    TVec& ThreshTop(const TVec& Vec, double Value, int32_t VecIndex, int32_t Index, int32_t Len);
+    // ---- End of arithmetic ------------------------------------------------------
 
 private:
     [[noreturn]] void RaiseIndex(int32_t Indx) const;

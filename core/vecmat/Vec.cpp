@@ -35,6 +35,13 @@ TVec::~TVec() { ReleaseStorage(); }
 // ---- Shape --------------------------------------------------------------------
 
 TVec& TVec::Size(int32_t Len, bool Complex) {
+    // A window cannot change its length; raise before reinterpreting it, so a
+    // failed Size leaves the window exactly as it was.
+    if (FIsSubRange) {
+        const int32_t Reinterpreted = Complex == FComplex ? FLength : (Complex ? FLength / 2 : FLength * 2);
+        if (Len != Reinterpreted)
+            CheckNotSubRange();
+    }
     SetComplex(Complex);
     SetLength(Len);
     return *this;

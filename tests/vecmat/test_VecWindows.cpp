@@ -29,6 +29,10 @@ TEST(VecWindows, OwnWindowAndFullRange) {
     EXPECT_TRUE(V.IsSubRange());
     EXPECT_EQ(V[0], 2.0);
     EXPECT_EQ(RaisedMessage([&] { V.SetLength(4); }), "IsSubRange = True!");
+    // A Size the window cannot take raises before anything changes.
+    EXPECT_EQ(RaisedMessage([&] { V.Size(7, true); }), "IsSubRange = True!");
+    EXPECT_FALSE(V.Complex());
+    EXPECT_EQ(V.Length(), 3);
     V.SetSubIndex(5, 9);
     EXPECT_EQ(V.Length(), 5);
     EXPECT_EQ(V[4], 9.0);

@@ -65,6 +65,13 @@ using TQmatNotifyEvent = std::function<void(TQmat& Sender)>;
 using T2DSampleView = std::span<double* const>;
 using T2DCplxView = std::span<TCplx* const>;
 
+// ==== Norms and trace of a matrix (QmatNorms.cpp) ============================
+// The unit-level forms: each calls the member of the same name on Qmat.
+double Norm1(const TQmat& Qmat);
+double NormInf(const TQmat& Qmat);
+TCplx Trace(const TQmat& Qmat);
+// ==== end of norms and trace ====================================================
+
 class TQmat {
 public:
     // A new matrix: 0 x 0, real, no storage, CacheIndex -1, ConditionCheck
@@ -205,6 +212,36 @@ public:
     // Self := Rows x Cols (Cols x Rows when Transp) holding the top-left block
     // of Qmat (transposed when Transp), zero elsewhere. "A = Self" (always).
     TQmat& Resize(const TQmat& Qmat, int32_t Rows, int32_t Cols, bool Transp);
+
+    // ==== Norms, trace and tensor product (QmatNorms.cpp) ======================
+    // Largest column sum (Norm1) or row sum (NormInf) of the element
+    // magnitudes (the modulus of complex elements); NAN for an empty matrix.
+    // A NaN element makes the norm NaN rather than being passed over.
+    double Norm1() const;
+    double NormInf() const;
+    // Frobenius norm sqrt(sum of squares) of a real matrix; a complex matrix
+    // raises "Complex = True".
+    double NormFro() const;
+    // The complex form, for complex matrices only (a real one raises
+    // "Complex = True"): the elements are squared in complex arithmetic
+    // (z*z, not |z|^2), summed per row, and Result := CSqrt of the mean of
+    // those row sums over the rows.
+    void NormFro(TCplx& Result) const;
+    // Sum of the min(Rows, Cols) diagonal elements ((0, 0) when empty).
+    TCplx Trace() const;
+    // Outer product and rank-1 update of two vectors (their current views).
+    // Accumulate false: Self := Vec1 * Vec2^T, Vec1.Length x Vec2.Length,
+    //   complex when either vector is.
+    // Accumulate true: Self := Self + Alpha * Vec1 * Vec2^T through the BLAS
+    //   rank-1 update (DGER, ZGERU, ZGERC); Self keeps its shape. Under
+    //   ConditionCheck: "Vec1.Complex <> Vec2.Complex", "Complex <> Vec1.Complex"
+    //   (Self's kind must match the vectors'), "Vec1.Length <> FRows",
+    //   "Vec1.Length <> FCols" (the last one tests Vec2's length).
+    // Conjugate conjugates Vec1 in both forms (the operand ZGERC conjugates):
+    //   element (i, j) = conj(Vec1[i]) * Vec2[j]. It has no effect on a real
+    //   Vec1. Both forms end with Alpha := (1, 0) and Beta := (0, 0).
+    TQmat& TensorProd(const TVec& Vec1, const TVec& Vec2, bool Accumulate, bool Conjugate);
+    // ==== end of norms, trace and tensor product ===============================
 
     // ---- Foreign storage ------------------------------------------------------
     // Views A as an ARows x ACols matrix without owning it: A is never freed,

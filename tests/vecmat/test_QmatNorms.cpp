@@ -150,4 +150,127 @@ TEST(QmatNorms, TraceSumsTheShorterDiagonal) {
     EXPECT_EQ(T.Im, 0.0);
 }
 
+void SetVec(TVec& V, const std::vector<Cplx>& Values, bool Complex) {
+    V.Size(static_cast<int32_t>(Values.size()), Complex);
+    for (size_t I = 0; I < Values.size(); ++I) {
+        if (Complex)
+            V.CValuesPtr()[I] = {Values[I].real(), Values[I].imag()};
+        else
+            V.ValuesPtr()[I] = Values[I].real();
+    }
+}
+
+// Every element of M against Expected(i, j), a product written by hand.
+template <class F>
+void ExpectElements(const TQmat& M, int32_t Rows, int32_t Cols, F Expected) {
+    ASSERT_EQ(M.Rows(), Rows);
+    ASSERT_EQ(M.Cols(), Cols);
+    for (int32_t I = 0; I < Rows; ++I)
+        for (int32_t J = 0; J < Cols; ++J) {
+            const Cplx E = Expected(I, J);
+            EXPECT_NEAR(At(M, I, J).real(), E.real(), 1e-13) << I << "," << J;
+            EXPECT_NEAR(At(M, I, J).imag(), E.imag(), 1e-13) << I << "," << J;
+        }
+}
+
+TEST(QmatTensorProd, RealOuterProductThenAccumulate) {
+    TVec X, Y;
+    SetVec(X, {1, 2}, false);
+    SetVec(Y, {3, 4, 5}, false);
+    TQmat M;
+    M.TensorProd(X, Y, false, false);
+    EXPECT_FALSE(M.Complex());
+    ExpectElements(M, 2, 3, [](int32_t I, int32_t J) { return Cplx((I + 1.0) * (J + 3.0)); });
+
+    M.SetAlpha({1, 0});
+    M.TensorProd(X, Y, true, false);
+    ExpectElements(M, 2, 3, [](int32_t I, int32_t J) { return Cplx(2 * (I + 1.0) * (J + 3.0)); });
+    EXPECT_EQ(M.Alpha().Re, 1.0);
+    EXPECT_EQ(M.Alpha().Im, 0.0);
+    EXPECT_EQ(M.Beta().Re, 0.0);
+    EXPECT_EQ(M.Beta().Im, 0.0);
+
+    // Alpha scales the update and is reset afterwards.
+    M.SetAlpha({-0.5, 7});
+    M.SetBeta({3, 3});
+    M.TensorProd(X, Y, true, false);
+    ExpectElements(M, 2, 3, [](int32_t I, int32_t J) { return Cplx(1.5 * (I + 1.0) * (J + 3.0)); });
+    EXPECT_EQ(M.Alpha().Re, 1.0);
+    EXPECT_EQ(M.Beta().Re, 0.0);
+}
+
+// Both forms conjugate Vec1 and only Vec1, for every kind of operand.
+TEST(QmatTensorProd, ComplexFormsConjugateVec1) {
+    const std::vector<Cplx> U = {{1, 2}, {-3, 0.5}, {0, -1}};
+    const std::vector<Cplx> V = {{2, -1}, {0.5, 4}};
+    const Cplx Alpha(0.5, -2);
+    struct Case {
+        bool Complex1, Complex2, Conjugate;
+    };
+    for (const Case& C : {Case{true, true, false}, Case{true, true, true}, Case{true, false, true},
+                          Case{false, true, true}, Case{false, true, false}}) {
+        TVec X, Y;
+        SetVec(X, U, C.Complex1);
+        SetVec(Y, V, C.Complex2);
+        auto Vec1At = [&](int32_t I) {
+            const Cplx Z = C.Complex1 ? U[I] : Cplx(U[I].real());
+            return C.Conjugate ? std::conj(Z) : Z;
+        };
+        auto Vec2At = [&](int32_t J) { return C.Complex2 ? V[J] : Cplx(V[J].real()); };
+        TQmat M;
+        M.TensorProd(X, Y, false, C.Conjugate);
+        EXPECT_TRUE(M.Complex());
+        ExpectElements(M, 3, 2, [&](int32_t I, int32_t J) { return Vec1At(I) * Vec2At(J); });
+
+        if (C.Complex1 != C.Complex2)
+            continue; // the update needs operands of one kind
+        // The update adds Alpha times the same product.
+        M.SetAlpha({Alpha.real(), Alpha.imag()});
+        M.TensorProd(X, Y, true, C.Conjugate);
+        ExpectElements(M, 3, 2, [&](int32_t I, int32_t J) { return (1.0 + Alpha) * Vec1At(I) * Vec2At(J); });
+    }
+}
+
+TEST(QmatTensorProd, HonoursVectorWindows) {
+    TVec X, Y;
+    SetVec(X, {9, 1, 2, 9}, false);
+    SetVec(Y, {3, 4, 5}, false);
+    X.SetSubRange(1, 2);
+    TQmat M;
+    M.TensorProd(X, Y, false, false);
+    ExpectElements(M, 2, 3, [](int32_t I, int32_t J) { return Cplx((I + 1.0) * (J + 3.0)); });
+    X.SetFullRange();
+}
+
+TEST(QmatTensorProd, AccumulateChecksOperands) {
+    TVec R2, R3, C2, C3;
+    SetVec(R2, {1, 2}, false);
+    SetVec(R3, {1, 2, 3}, false);
+    SetVec(C2, {1, 2}, true);
+    SetVec(C3, {1, 2, 3}, true);
+    TQmat Real, Cplx23;
+    Real.Size(2, 3, false);
+    Cplx23.Size(2, 3, true);
+    Real.SetZero();
+    Cplx23.SetZero();
+    EXPECT_EQ(RaisedMessage([&] { Real.TensorProd(R2, C3, true, false); }), "Vec1.Complex <> Vec2.Complex");
+    // The target's kind must match the vectors' (a complex update of a real
+    // matrix would write past its storage).
+    EXPECT_EQ(RaisedMessage([&] { Real.TensorProd(C2, C3, true, false); }), "Complex <> Vec1.Complex");
+    EXPECT_EQ(RaisedMessage([&] { Cplx23.TensorProd(R2, R3, true, false); }), "Complex <> Vec1.Complex");
+    EXPECT_EQ(RaisedMessage([&] { Real.TensorProd(R3, R3, true, false); }), "Vec1.Length <> FRows");
+    EXPECT_EQ(RaisedMessage([&] { Real.TensorProd(R2, R2, true, false); }), "Vec1.Length <> FCols");
+    EXPECT_EQ(RaisedMessage([&] { Real.TensorProd(R2, R3, true, false); }), "");
+}
+
+TEST(QmatTensorProd, EmptyVectorGivesEmptyMatrix) {
+    TVec X, Y;
+    SetVec(X, {1, 2}, true);
+    TQmat M;
+    M.TensorProd(X, Y, false, false);
+    EXPECT_EQ(M.Rows(), 2);
+    EXPECT_EQ(M.Cols(), 0);
+    EXPECT_TRUE(M.Complex());
+}
+
 } // namespace

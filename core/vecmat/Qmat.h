@@ -213,7 +213,7 @@ public:
     // of Qmat (transposed when Transp), zero elsewhere. "A = Self" (always).
     TQmat& Resize(const TQmat& Qmat, int32_t Rows, int32_t Cols, bool Transp);
 
-    // ==== Norms, trace and tensor product (QmatNorms.cpp) ======================
+    // ==== Norms, trace, tensor product (QmatNorms.cpp); QR and LQ ============
     // Largest column sum (Norm1) or row sum (NormInf) of the element
     // magnitudes (the modulus of complex elements); NAN for an empty matrix.
     // A NaN element makes the norm NaN rather than being passed over.
@@ -241,7 +241,43 @@ public:
     //   element (i, j) = conj(Vec1[i]) * Vec2[j]. It has no effect on a real
     //   Vec1. Both forms end with Alpha := (1, 0) and Beta := (0, 0).
     TQmat& TensorProd(const TVec& Vec1, const TVec& Vec2, bool Accumulate, bool Conjugate);
-    // ==== end of norms, trace and tensor product ===============================
+
+    // ---- QR and LQ factorization and least squares (QmatLQR.cpp) ------------
+    // A = Q*R when Rows >= Cols, A = L*Q when Rows < Cols (M = Rows, N = Cols).
+    // Economy size: QR gives Q M x N and R N x N; LQ gives L M x M and Q M x N.
+    // Full size: QR gives Q M x M and R M x N; LQ gives L M x N and Q N x N.
+    // R is upper, L lower triangular, Q has orthonormal columns (QR) or rows
+    // (LQ). Any of L, Q, R may be nil; without Q the orthogonal factor is not
+    // formed. The QR case leaves L untouched, the LQ case R. Self is never
+    // changed. Raises "L=Self", "Q=Self", "R=Self", and "Q=R" (QR) or "L=Q"
+    // (LQ) when one object is asked for two factors. LAPACK failures raise
+    // nothing: Info holds the last INFO, QmatError "QR: Invalid parameter: ",
+    // "LQ: Invalid parameter: " or "Q: Invalid parameter: " with it.
+    TQmat& LQR(TQmat* L, TQmat* Q, TQmat* R, bool EconomySize);
+    // Least-squares solution of the over-determined and minimum-norm solution
+    // of the under-determined system op(A) X = B (xGELS). opNone: B has Rows
+    // elements, X gets Cols; opTran and opHerm: B has Cols, X gets Rows.
+    // X may be B. Raises "fRows <> B.Length" / "fCols <> B.Length" and
+    // "fComplex <> B.Complex". R, when given, receives the triangular factor
+    // xGELS computed, min(Rows, Cols) square: the upper R of A = Q*R when
+    // Rows >= Cols, the lower L of A = L*Q when Rows < Cols. Info holds
+    // xGELS's INFO (> 0: A has not full rank and X is not valid); nothing is
+    // raised for it. opTran on a real and opHerm on a complex matrix are
+    // the same; opTran on a complex matrix solves A^T X = B.
+    TQmat& LQRSolve(const TVec& B, TVec& X, TQmat* R, TQmatOperation Operation);
+    // The same for one right-hand side per column of B; X gets one solution
+    // per column. "B = Self or X = Self", "fRows <> B.Rows" / "fCols <> B.Rows",
+    // "fComplex <> B.Complex".
+    TQmat& LQRSolve(const TQmat& B, TQmat& X, TQmat* R, TQmatOperation Operation);
+
+private:
+    // The xGELS worker: X holds NRHS right-hand sides in LAPACK's column
+    // layout with leading dimension max(Rows, Cols) and receives the
+    // solutions there. Runs under Fortran8087CW.
+    void LQRSolveInt(double* X, int32_t NRHS, TQmatOperation Operation, TQmat* R);
+
+public:
+    // ==== end of norms, trace, tensor product, QR and LQ =======================
 
     // ---- Foreign storage ------------------------------------------------------
     // Views A as an ARows x ACols matrix without owning it: A is never freed,

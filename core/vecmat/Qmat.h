@@ -65,6 +65,13 @@ using TQmatNotifyEvent = std::function<void(TQmat& Sender)>;
 using T2DSampleView = std::span<double* const>;
 using T2DCplxView = std::span<TCplx* const>;
 
+// ==== Norms and trace of a matrix (QmatNorms.cpp) ============================
+// The unit-level forms: each calls the member of the same name on Qmat.
+double Norm1(const TQmat& Qmat);
+double NormInf(const TQmat& Qmat);
+TCplx Trace(const TQmat& Qmat);
+// ==== end of norms and trace ====================================================
+
 class TQmat {
 public:
     // A new matrix: 0 x 0, real, no storage, CacheIndex -1, ConditionCheck
@@ -205,6 +212,72 @@ public:
     // Self := Rows x Cols (Cols x Rows when Transp) holding the top-left block
     // of Qmat (transposed when Transp), zero elsewhere. "A = Self" (always).
     TQmat& Resize(const TQmat& Qmat, int32_t Rows, int32_t Cols, bool Transp);
+
+    // ==== Norms, trace, tensor product (QmatNorms.cpp); QR and LQ ============
+    // Largest column sum (Norm1) or row sum (NormInf) of the element
+    // magnitudes (the modulus of complex elements); NAN for an empty matrix.
+    // A NaN element makes the norm NaN rather than being passed over.
+    double Norm1() const;
+    double NormInf() const;
+    // Frobenius norm sqrt(sum of squares) of a real matrix; a complex matrix
+    // raises "Complex = True".
+    double NormFro() const;
+    // The complex form, for complex matrices only (a real one raises
+    // "Complex = True"): the elements are squared in complex arithmetic
+    // (z*z, not |z|^2), summed per row, and Result := CSqrt of the mean of
+    // those row sums over the rows.
+    void NormFro(TCplx& Result) const;
+    // Sum of the min(Rows, Cols) diagonal elements ((0, 0) when empty).
+    TCplx Trace() const;
+    // Outer product and rank-1 update of two vectors (their current views).
+    // Accumulate false: Self := Vec1 * Vec2^T, Vec1.Length x Vec2.Length,
+    //   complex when either vector is.
+    // Accumulate true: Self := Self + Alpha * Vec1 * Vec2^T through the BLAS
+    //   rank-1 update (DGER, ZGERU, ZGERC); Self keeps its shape. Under
+    //   ConditionCheck: "Vec1.Complex <> Vec2.Complex", "Complex <> Vec1.Complex"
+    //   (Self's kind must match the vectors'), "Vec1.Length <> FRows",
+    //   "Vec1.Length <> FCols" (the last one tests Vec2's length).
+    // Conjugate conjugates Vec1 in both forms (the operand ZGERC conjugates):
+    //   element (i, j) = conj(Vec1[i]) * Vec2[j]. It has no effect on a real
+    //   Vec1. Both forms end with Alpha := (1, 0) and Beta := (0, 0).
+    TQmat& TensorProd(const TVec& Vec1, const TVec& Vec2, bool Accumulate, bool Conjugate);
+
+    // ---- QR and LQ factorization and least squares (QmatLQR.cpp) ------------
+    // A = Q*R when Rows >= Cols, A = L*Q when Rows < Cols (M = Rows, N = Cols).
+    // Economy size: QR gives Q M x N and R N x N; LQ gives L M x M and Q M x N.
+    // Full size: QR gives Q M x M and R M x N; LQ gives L M x N and Q N x N.
+    // R is upper, L lower triangular, Q has orthonormal columns (QR) or rows
+    // (LQ). Any of L, Q, R may be nil; without Q the orthogonal factor is not
+    // formed. The QR case leaves L untouched, the LQ case R. Self is never
+    // changed. Raises "L=Self", "Q=Self", "R=Self", and "Q=R" (QR) or "L=Q"
+    // (LQ) when one object is asked for two factors. LAPACK failures raise
+    // nothing: Info holds the last INFO, QmatError "QR: Invalid parameter: ",
+    // "LQ: Invalid parameter: " or "Q: Invalid parameter: " with it.
+    TQmat& LQR(TQmat* L, TQmat* Q, TQmat* R, bool EconomySize);
+    // Least-squares solution of the over-determined and minimum-norm solution
+    // of the under-determined system op(A) X = B (xGELS). opNone: B has Rows
+    // elements, X gets Cols; opTran and opHerm: B has Cols, X gets Rows.
+    // X may be B. Raises "fRows <> B.Length" / "fCols <> B.Length" and
+    // "fComplex <> B.Complex". R, when given, receives the triangular factor
+    // xGELS computed, min(Rows, Cols) square: the upper R of A = Q*R when
+    // Rows >= Cols, the lower L of A = L*Q when Rows < Cols. Info holds
+    // xGELS's INFO (> 0: A has not full rank and X is not valid); nothing is
+    // raised for it. opTran on a real and opHerm on a complex matrix are
+    // the same; opTran on a complex matrix solves A^T X = B.
+    TQmat& LQRSolve(const TVec& B, TVec& X, TQmat* R, TQmatOperation Operation);
+    // The same for one right-hand side per column of B; X gets one solution
+    // per column. "B = Self or X = Self", "fRows <> B.Rows" / "fCols <> B.Rows",
+    // "fComplex <> B.Complex".
+    TQmat& LQRSolve(const TQmat& B, TQmat& X, TQmat* R, TQmatOperation Operation);
+
+private:
+    // The xGELS worker: X holds NRHS right-hand sides in LAPACK's column
+    // layout with leading dimension max(Rows, Cols) and receives the
+    // solutions there. Runs under Fortran8087CW.
+    void LQRSolveInt(double* X, int32_t NRHS, TQmatOperation Operation, TQmat* R);
+
+public:
+    // ==== end of norms, trace, tensor product, QR and LQ =======================
 
     // ---- Foreign storage ------------------------------------------------------
     // Views A as an ARows x ACols matrix without owning it: A is never freed,

@@ -289,6 +289,33 @@ public:
     void Disown(void*& A, int32_t& ARows, int32_t& ACols, bool& IsComplex);
     void Disown();
 
+    // ==== Type detection and linear solving (QmatSolve.cpp) ====================
+    // The kind of the matrix: mtGeneral for a non-square matrix; mtTriangle
+    // when every element above (TriangleForm := tfLower) or else below
+    // (tfUpper) the diagonal is exactly zero; mtSymmetric / mtHermitian for
+    // exact symmetry (Hermitian: complex, real diagonal); with TestPosDef a
+    // Cholesky probe turns these into mtSymmPosDef / mtHermPosDef. Writes
+    // TriangleForm; band kinds are never detected.
+    TQmatType DetectQmatType(bool TestPosDef);
+    // Solves op(A) X = B for the columns of B (N x NRHS); X gets B's shape.
+    // The kind decides the LAPACK sequence (AutoQmatType: detected instead);
+    // band kinds read Self as band storage (Rows diagonals x N = Cols). Leaves
+    // QmatError, Info and, when asked for, ForwError/BackError (the largest
+    // over the right-hand sides) and ConditionNr; raises "LUSolve: " +
+    // QmatError when LAPACK fails. Self's elements are never changed.
+    TQmat& LUSolve(const TQmat& B, TQmat& X, TQmatType QmatType, TQmatOperation Operation);
+    // The same for one right-hand side; B and X may be one vector.
+    TQmat& LUSolve(const TVec& B, TVec& X, TQmatType QmatType, TQmatOperation Operation);
+
+private:
+    // The worker of both forms: X holds the NRHS right-hand sides in LAPACK's
+    // column layout (N x NRHS, column-major) on entry and the solutions on
+    // return. Shapes are checked by the callers.
+    void LUSolveInt(double* X, int32_t NRHS, TQmatType QmatType, TQmatOperation Operation);
+
+public:
+    // ==== End of type detection and linear solving ==============================
+
     // ---- Pool hooks ---------------------------------------------------------
     // Back to the state the pool lends: real 0 x 0, default settings, no
     // results, no caption, no OnSetSize (a callback must not outlive its

@@ -1,0 +1,44 @@
+#pragma once
+// Band storage for the band kinds of the linear solver, and element access
+// written once for real and complex data (internal to the solver).
+// A band matrix of order N lives in a matrix of N columns and one row per
+// stored diagonal: element (i, j) of the band matrix is storage row
+// KU + i - j, column j (LAPACK's band layout read row by row).
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "core/vecmat/Qmat.h"
+
+namespace Kelrune {
+
+// The first element of a matrix as double or TCplx, for code written once
+// for both element types.
+template <class T>
+const T* ElementsOf(const TQmat& A) {
+    if constexpr (std::is_same_v<T, double>)
+        return A.ValuesPtr();
+    else
+        return A.CValuesPtr();
+}
+template <class T>
+T* ElementsOf(TQmat& A) {
+    return const_cast<T*>(ElementsOf<T>(std::as_const(A)));
+}
+
+// The working copy of a band general matrix for the LU factorization: Band's
+// Cols rows of Ldab = 2*KL + KU + 1 elements, the first KL of each row
+// zeroed (the factorization's fill-in space), the rest the transposed band
+// storage. Read column-major, W is LAPACK's AB with leading dimension Ldab.
+void BuildBandLUCopy(const TQmat& Band, int32_t KL, TQmat& W);
+
+// The 1-norm (OneNorm) or infinity-norm of the N x N band matrix held in
+// Band (N = Band.Cols(), KL sub- and KU superdiagonals). Mirrored: Band holds
+// one triangle of a symmetric or Hermitian matrix (KL = 0 for the upper,
+// KU = 0 for the lower one) and each off-diagonal element counts for its
+// mirror image too. Only storage inside the band is read; slots outside it
+// (LAPACK leaves them unreferenced) may hold anything. Scratch holds at least
+// N doubles; its contents are overwritten.
+double BandNorm(const TQmat& Band, int32_t KL, int32_t KU, bool Mirrored, bool OneNorm, double* Scratch);
+
+} // namespace Kelrune

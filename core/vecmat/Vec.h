@@ -283,6 +283,15 @@ public:
     TVec& ThreshTop(const TVec& Vec, double Value, int32_t VecIndex, int32_t Index, int32_t Len);
     // ---- End of arithmetic ------------------------------------------------------
 
+    // ---- Complex parts and conversions -----------------------------------------
+    // ---- End of complex parts and conversions
+
+    // ---- Sorting, search and comparison masks ----------------------------------
+    // ---- End of sorting, search and comparison masks
+
+    // ---- Streams and files -----------------------------------------------------
+    // ---- End of streams and files
+
 private:
     [[noreturn]] void RaiseIndex(int32_t Indx) const;
     // Frees the own block and allocates Capacity elements of the current kind

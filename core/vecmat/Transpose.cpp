@@ -60,10 +60,15 @@ double* Doubles(TCplx* P) noexcept { return reinterpret_cast<double*>(P); }
 const TTransposeKernels PortableTransposeKernels =
     TransposeTiles::KernelSet<TReal, TCplxTile, TConjTile>("portable");
 
+// AVX-512 and AVX run about equally fast where the transpose waits for
+// memory; AVX-512 goes first for its whole-line tiles in place and in cache.
 const TTransposeKernels* const* UsableTransposeKernels() noexcept {
     static const TTransposeKernels* const All[] = {&Avx512TransposeKernels, &AvxTransposeKernels,
                                                    &PortableTransposeKernels, nullptr};
-    static const int First = (__builtin_cpu_init(), __builtin_cpu_supports("avx512f")) ? 0 : __builtin_cpu_supports("avx") ? 1 : 2;
+    static const int First = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") ? 0 : __builtin_cpu_supports("avx") ? 1 : 2;
+    }();
     return All + First;
 }
 

@@ -12,6 +12,8 @@ using namespace Kelrune;
 
 namespace {
 
+// Every page of both operands is touched before timing: page faults on a
+// fresh destination would otherwise land in the first iterations.
 void Fill(TQmat& A, int32_t N, bool Complex) {
     A.Size(N, N, Complex);
     auto V = A.Values1D();
@@ -29,7 +31,7 @@ void BM_TranspBlocked(benchmark::State& State) {
     const int32_t N = static_cast<int32_t>(State.range(0));
     TQmat A, T;
     Fill(A, N, false);
-    T.Size(N, N, false);
+    Fill(T, N, false);
     for (auto _ : State) {
         T.Transp(A);
         benchmark::DoNotOptimize(T.ValuesPtr());
@@ -39,23 +41,31 @@ void BM_TranspBlocked(benchmark::State& State) {
 }
 BENCHMARK(BM_TranspBlocked)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+template <class T>
+void NaiveLoop(const T* Src, T* Dst, int64_t N) {
+    for (int64_t I = 0; I < N; ++I)
+        for (int64_t J = 0; J < N; ++J)
+            Dst[J * N + I] = Src[I * N + J];
+}
+
+// The naive double loop, real (range 1 = 0) or complex (range 1 = 1).
 void BM_TranspNaive(benchmark::State& State) {
     const int32_t N = static_cast<int32_t>(State.range(0));
+    const bool Complex = State.range(1) != 0;
     TQmat A, T;
-    Fill(A, N, false);
-    T.Size(N, N, false);
+    Fill(A, N, Complex);
+    Fill(T, N, Complex);
     for (auto _ : State) {
-        const double* Src = A.ValuesPtr();
-        double* Dst = T.ValuesPtr();
-        for (int64_t I = 0; I < N; ++I)
-            for (int64_t J = 0; J < N; ++J)
-                Dst[J * N + I] = Src[I * N + J];
-        benchmark::DoNotOptimize(Dst);
+        if (Complex)
+            NaiveLoop(A.CValuesPtr(), T.CValuesPtr(), N);
+        else
+            NaiveLoop(A.ValuesPtr(), T.ValuesPtr(), N);
+        benchmark::DoNotOptimize(T.ValuesPtr());
         benchmark::ClobberMemory();
     }
-    CountBytes(State, N, false);
+    CountBytes(State, N, Complex);
 }
-BENCHMARK(BM_TranspNaive)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranspNaive)->ArgsProduct({{1000, 4000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Complex: Transp (range 1 = 0) or Adjung (range 1 = 1).
 void BM_TranspComplex(benchmark::State& State) {
@@ -63,7 +73,7 @@ void BM_TranspComplex(benchmark::State& State) {
     const bool Conjugate = State.range(1) != 0;
     TQmat A, T;
     Fill(A, N, true);
-    T.Size(N, N, true);
+    Fill(T, N, true);
     for (auto _ : State) {
         if (Conjugate)
             T.Adjung(A);
@@ -75,24 +85,6 @@ void BM_TranspComplex(benchmark::State& State) {
     CountBytes(State, N, true);
 }
 BENCHMARK(BM_TranspComplex)->ArgsProduct({{1000, 4000}, {0, 1}})->Unit(benchmark::kMillisecond);
-
-void BM_TranspComplexNaive(benchmark::State& State) {
-    const int32_t N = static_cast<int32_t>(State.range(0));
-    TQmat A, T;
-    Fill(A, N, true);
-    T.Size(N, N, true);
-    for (auto _ : State) {
-        const TCplx* Src = A.CValuesPtr();
-        TCplx* Dst = T.CValuesPtr();
-        for (int64_t I = 0; I < N; ++I)
-            for (int64_t J = 0; J < N; ++J)
-                Dst[J * N + I] = Src[I * N + J];
-        benchmark::DoNotOptimize(Dst);
-        benchmark::ClobberMemory();
-    }
-    CountBytes(State, N, true);
-}
-BENCHMARK(BM_TranspComplexNaive)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 void BM_TranspInPlaceSquare(benchmark::State& State) {
     const int32_t N = static_cast<int32_t>(State.range(0));
@@ -114,7 +106,7 @@ void KernelSet(benchmark::State& State, const TTransposeKernels* K) {
     const bool InPlace = State.range(1) != 0;
     TQmat A, T;
     Fill(A, N, false);
-    T.Size(N, N, false);
+    Fill(T, N, false);
     for (auto _ : State) {
         if (InPlace)
             K->SquareReal(T.ValuesPtr(), N, N);

@@ -60,8 +60,8 @@ double* Doubles(TCplx* P) noexcept { return reinterpret_cast<double*>(P); }
 const TTransposeKernels PortableTransposeKernels =
     TransposeTiles::KernelSet<TReal, TCplxTile, TConjTile>("portable");
 
-// AVX-512 and AVX run about equally fast where the transpose waits for
-// memory; AVX-512 goes first for its whole-line tiles in place and in cache.
+// AVX-512 and AVX measured about equally fast (both wait for memory at large
+// sizes); the wider registers go first.
 const TTransposeKernels* const* UsableTransposeKernels() noexcept {
     static const TTransposeKernels* const All[] = {&Avx512TransposeKernels, &AvxTransposeKernels,
                                                    &PortableTransposeKernels, nullptr};

@@ -78,15 +78,16 @@ bool WorthStreaming(const double* Dst, int64_t DLd, int32_t Cols) noexcept {
            Cols * DLd * int64_t(sizeof(double)) >= StreamFromBytes;
 }
 
-// The register tiles covering RowsM x ColsM (multiples of MR and MC), cache
-// tile by cache tile; within one, consecutive tiles fill consecutive lines
-// of the same destination rows.
+// The register tiles covering rows Row0 to Row1 and columns 0 to Col1 of the
+// source (extents multiples of MR and MC), cache tile by cache tile; within
+// one, consecutive tiles fill consecutive lines of the same destination rows.
 template <class K, bool Stream>
-void CopyTiles(const double* Src, int64_t SLd, double* Dst, int64_t DLd, int32_t RowsM, int32_t ColsM) noexcept {
-    for (int32_t I0 = 0; I0 < RowsM; I0 += K::B) {
-        const int32_t IEnd = RowsM - I0 < K::B ? RowsM : I0 + K::B;
-        for (int32_t J0 = 0; J0 < ColsM; J0 += K::B) {
-            const int32_t JEnd = ColsM - J0 < K::B ? ColsM : J0 + K::B;
+void CopyTiles(const double* Src, int64_t SLd, double* Dst, int64_t DLd, int32_t Row0, int32_t Row1,
+               int32_t Col1) noexcept {
+    for (int32_t I0 = Row0; I0 < Row1; I0 += K::B) {
+        const int32_t IEnd = Row1 - I0 < K::B ? Row1 : I0 + K::B;
+        for (int32_t J0 = 0; J0 < Col1; J0 += K::B) {
+            const int32_t JEnd = Col1 - J0 < K::B ? Col1 : J0 + K::B;
             for (int32_t J = J0; J < JEnd; J += K::MC)
                 for (int32_t I = I0; I < IEnd; I += K::MR)
                     K::template CopyT<Stream>(Src + I * SLd + J * K::W, SLd, Dst + J * DLd + I * K::W, DLd);
@@ -94,7 +95,8 @@ void CopyTiles(const double* Src, int64_t SLd, double* Dst, int64_t DLd, int32_t
     }
 }
 
-// Register tiles where whole destination lines start, elements around them.
+// Register tiles from the first whole line of each destination row,
+// elements around them.
 template <class K>
 void Copy(const double* Src, int64_t SrcLd, double* Dst, int64_t DstLd, int32_t Rows, int32_t Cols) noexcept {
     const int64_t SLd = SrcLd * K::W;
@@ -102,13 +104,11 @@ void Copy(const double* Src, int64_t SrcLd, double* Dst, int64_t DstLd, int32_t 
     const int32_t Lead = LeadToLine<K>(Dst, DLd, Rows);
     const int32_t RowsM = Lead + (Rows - Lead) / K::MR * K::MR;
     const int32_t ColsM = Cols - Cols % K::MC;
-    const double* TileSrc = Src + Lead * SLd;
-    double* TileDst = Dst + Lead * K::W;
     if (WorthStreaming<K>(Dst, DLd, Cols)) {
-        CopyTiles<K, true>(TileSrc, SLd, TileDst, DLd, RowsM - Lead, ColsM);
+        CopyTiles<K, true>(Src, SLd, Dst, DLd, Lead, RowsM, ColsM);
         K::EndStream();
     } else {
-        CopyTiles<K, false>(TileSrc, SLd, TileDst, DLd, RowsM - Lead, ColsM);
+        CopyTiles<K, false>(Src, SLd, Dst, DLd, Lead, RowsM, ColsM);
     }
     CopyElements<K>(Src, SLd, Dst, DLd, 0, Lead, 0, Cols);
     CopyElements<K>(Src, SLd, Dst, DLd, Lead, RowsM, ColsM, Cols);

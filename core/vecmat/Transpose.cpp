@@ -1,98 +1,92 @@
 #include "core/vecmat/Transpose.h"
 
-#include <algorithm>
-#include <utility>
+#include "core/vecmat/TransposeKernels.h"
+#include "core/vecmat/TransposeTiles.h"
 
 namespace Kelrune {
 
 namespace {
 
-// Tiles of 16 x 16 elements (measured best of 8 to 128 at 4000 x 4000): a
-// source and a destination tile stay in the first-level cache, so each cache
-// line is fetched once instead of once per element.
-template <class T>
-constexpr int32_t TileSize = 16;
-
-struct TKeep {
-    template <class T>
-    T operator()(const T& X) const noexcept { return X; }
+// The register tile in plain C++, for processors without AVX; the compiler
+// keeps it in SSE registers.
+template <int32_t Width, int32_t Edge, bool Conjugate>
+struct TPortableTile {
+    static constexpr int32_t W = Width;
+    static constexpr int32_t M = Edge;
+    static constexpr int32_t MR = Edge;
+    static constexpr int32_t MC = Edge;
+    static constexpr int32_t B = 32 / Width;
+    static constexpr bool Conj = Conjugate;
+    static constexpr bool CanStream = false;
+    struct TTile {
+        double V[M][M * W];
+    };
+    static TTile Load(const double* P, int64_t Ld) noexcept {
+        TTile T;
+        for (int32_t R = 0; R < M; ++R)
+            for (int32_t C = 0; C < M * W; ++C)
+                T.V[R][C] = P[R * Ld + C];
+        return T;
+    }
+    static void StoreT(double* P, int64_t Ld, const TTile& T) noexcept {
+        for (int32_t R = 0; R < M; ++R)
+            for (int32_t C = 0; C < M; ++C) {
+                P[R * Ld + C * W] = T.V[C][R * W];
+                if constexpr (W == 2)
+                    P[R * Ld + C * W + 1] = Conj ? -T.V[C][R * W + 1] : T.V[C][R * W + 1];
+            }
+    }
+    template <bool Stream>
+    static void CopyT(const double* S, int64_t SLd, double* D, int64_t DLd) noexcept {
+        StoreT(D, DLd, Load(S, SLd));
+    }
+    static void EndStream() noexcept {}
 };
 
-struct TConj {
-    TCplx operator()(const TCplx& X) const noexcept { return {X.Re, -X.Im}; }
-};
+using TReal = TPortableTile<1, 4, false>;
+using TCplxTile = TPortableTile<2, 2, false>;
+using TConjTile = TPortableTile<2, 2, true>;
 
-template <class T, class Map>
-void CopyTile(const T* Src, int64_t SrcLd, T* Dst, int64_t DstLd, int32_t Rows, int32_t Cols, Map Fn) {
-    for (int32_t J = 0; J < Cols; ++J) {
-        T* D = Dst + J * DstLd;
-        for (int32_t I = 0; I < Rows; ++I)
-            D[I] = Fn(Src[I * SrcLd + J]);
-    }
+const TTransposeKernels& Kernels() noexcept {
+    static const TTransposeKernels* const Selected = UsableTransposeKernels()[0];
+    return *Selected;
 }
 
-template <class T, class Map>
-void BlockedCopy(const T* Src, int64_t SrcLd, T* Dst, int64_t DstLd, int32_t Rows, int32_t Cols, Map Fn) {
-    constexpr int32_t B = TileSize<T>;
-    for (int32_t I = 0; I < Rows; I += B) {
-        const int32_t NI = std::min(B, Rows - I);
-        for (int32_t J = 0; J < Cols; J += B) {
-            const int32_t NJ = std::min(B, Cols - J);
-            CopyTile(Src + I * SrcLd + J, SrcLd, Dst + J * DstLd + I, DstLd, NI, NJ, Fn);
-        }
-    }
-}
-
-// Exchanges the tile at (I, J) with the transpose of the tile at (J, I); a tile
-// on the diagonal (I = J) exchanges across its own diagonal and maps the
-// diagonal elements in place.
-template <class T, class Map>
-void SwapTiles(T* A, int64_t Ld, int32_t I, int32_t J, int32_t NI, int32_t NJ, Map Fn) {
-    for (int32_t R = 0; R < NI; ++R) {
-        T* Row = A + (I + R) * Ld + J;
-        const int32_t Start = I == J ? R + 1 : 0;
-        if (I == J)
-            Row[R] = Fn(Row[R]);
-        for (int32_t C = Start; C < NJ; ++C) {
-            T& Other = A[(J + C) * Ld + I + R];
-            const T Mine = Row[C];
-            Row[C] = Fn(Other);
-            Other = Fn(Mine);
-        }
-    }
-}
-
-template <class T, class Map>
-void BlockedSquare(T* A, int64_t Ld, int32_t N, Map Fn) {
-    constexpr int32_t B = TileSize<T>;
-    for (int32_t I = 0; I < N; I += B) {
-        const int32_t NI = std::min(B, N - I);
-        for (int32_t J = I; J < N; J += B)
-            SwapTiles(A, Ld, I, J, NI, std::min(B, N - J), Fn);
-    }
-}
+const double* Doubles(const TCplx* P) noexcept { return reinterpret_cast<const double*>(P); }
+double* Doubles(TCplx* P) noexcept { return reinterpret_cast<double*>(P); }
 
 } // namespace
 
+const TTransposeKernels PortableTransposeKernels =
+    TransposeTiles::KernelSet<TReal, TCplxTile, TConjTile>("portable");
+
+// AVX-512 and AVX measured about equally fast (both wait for memory at large
+// sizes); the wider registers go first.
+const TTransposeKernels* const* UsableTransposeKernels() noexcept {
+    static const TTransposeKernels* const All[] = {&Avx512TransposeKernels, &AvxTransposeKernels,
+                                                   &PortableTransposeKernels, nullptr};
+    static const int First = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") ? 0 : __builtin_cpu_supports("avx") ? 1 : 2;
+    }();
+    return All + First;
+}
+
 void TransposeCopy(const double* Src, int64_t SrcLd, double* Dst, int64_t DstLd, int32_t Rows, int32_t Cols) {
-    BlockedCopy(Src, SrcLd, Dst, DstLd, Rows, Cols, TKeep{});
+    Kernels().CopyReal(Src, SrcLd, Dst, DstLd, Rows, Cols);
 }
 
 void TransposeCopy(const TCplx* Src, int64_t SrcLd, TCplx* Dst, int64_t DstLd, int32_t Rows, int32_t Cols,
                    bool Conjugate) {
-    if (Conjugate)
-        BlockedCopy(Src, SrcLd, Dst, DstLd, Rows, Cols, TConj{});
-    else
-        BlockedCopy(Src, SrcLd, Dst, DstLd, Rows, Cols, TKeep{});
+    const TTransposeKernels& K = Kernels();
+    (Conjugate ? K.CopyConj : K.CopyCplx)(Doubles(Src), SrcLd, Doubles(Dst), DstLd, Rows, Cols);
 }
 
-void TransposeSquare(double* A, int64_t Ld, int32_t N) { BlockedSquare(A, Ld, N, TKeep{}); }
+void TransposeSquare(double* A, int64_t Ld, int32_t N) { Kernels().SquareReal(A, Ld, N); }
 
 void TransposeSquare(TCplx* A, int64_t Ld, int32_t N, bool Conjugate) {
-    if (Conjugate)
-        BlockedSquare(A, Ld, N, TConj{});
-    else
-        BlockedSquare(A, Ld, N, TKeep{});
+    const TTransposeKernels& K = Kernels();
+    (Conjugate ? K.SquareConj : K.SquareCplx)(Doubles(A), Ld, N);
 }
 
 } // namespace Kelrune

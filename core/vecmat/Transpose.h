@@ -2,6 +2,9 @@
 // Cache-blocked transposition of row-major blocks, real and complex. Every
 // LAPACK path transposes (LAPACK reads a row-major matrix as the column-major
 // transpose), so this is written once here and used by the matrix operations.
+// The work is done in vector registers (AVX-512 or AVX, whichever the
+// processor has, else plain C++; see TransposeKernels.h), and large
+// destinations are written past the caches.
 //
 // Leading dimensions are in elements of the block's kind (TCplx counts one per
 // complex element). Src and Dst of the copying forms must not overlap.

@@ -385,6 +385,15 @@ public:
             RaiseIndex(Row, Col);
     }
 
+    // ---- Arithmetic and the matrix product -------------------------------------
+    // ---- End of arithmetic and the matrix product
+
+    // ---- LU factors and determinant --------------------------------------------
+    // ---- End of lu factors and determinant
+
+    // ---- Eigenvalues and eigenvectors ------------------------------------------
+    // ---- End of eigenvalues and eigenvectors
+
 private:
     [[noreturn]] void RaiseIndex(int32_t Row, int32_t Col) const;
     // Own block for Capacity elements of the current kind (even, checked);

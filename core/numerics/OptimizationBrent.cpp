@@ -37,7 +37,7 @@ int32_t MinBrent(double ax, double bx, TRealFunction Fun, std::span<const double
     double fv = fx, fw = fx;
 
     TProgressLog Log(Verbose, Tol);
-    Log.Header("MinBrent", "Iteration x");
+    Log.Header("MinBrent", BrentColumns);
     int32_t Iter = 0;
     for (;;) {
         const double xm = (a + b) / 2;

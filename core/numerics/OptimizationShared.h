@@ -35,6 +35,12 @@ std::vector<void*> LineObjConst(std::span<void* const> ObjConst, const TRealFunc
 // the infinities as "NAN", "INF", "-INF".
 std::string FormatFixed(double Value, int32_t Precision, int32_t Digits);
 
+// The column headers under the method's name: MinBrent shows x, Marquardt
+// the function value and lambda, every other minimizer the function value.
+inline constexpr const char* BrentColumns = "Iteration x";
+inline constexpr const char* FunColumns = "Iteration Fun";
+inline constexpr const char* MarquardtColumns = "Iteration Fun                Lambda";
+
 // The progress lines of a minimizer; every call does nothing without a list.
 class TProgressLog {
 public:

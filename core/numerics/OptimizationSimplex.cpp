@@ -130,7 +130,7 @@ int32_t Simplex(TRealFunction Fun, std::span<double> Pars, std::span<const doubl
     FMin = MaxDouble;
     StopReason = OptResNotFound;
     TProgressLog Log(Verbose, Tol);
-    Log.Header("Simplex", "Iteration Fun");
+    Log.Header("Simplex", FunColumns);
 
     int32_t Iter = 0;
     int32_t Best = 0, Worst = 0;

@@ -173,7 +173,7 @@ TEST(OptimizationProgress, DecimalsFollowTheTolerance) {
 TEST(OptimizationProgress, LinesCarryTheNumberSixBlanksAndTheValue) {
     TStringList L;
     TProgressLog Log(&L, 1e-3);
-    Log.Header("Marquardt", "Iteration Fun                Lambda");
+    Log.Header("Marquardt", MarquardtColumns);
     Log.Line(7, 0.0421);
     Log.Line(12345, 42, 0.001);
     EXPECT_EQ(L.Text(), "Marquardt\nIteration Fun                Lambda\n"
@@ -411,4 +411,14 @@ TEST_F(OptimizationTest, NumericGradientStepFollowsGradStepSize) {
     GradStepSize = 0.0014511662979853012;
     EXPECT_NEAR(Central, 1e-4, 1e-12);  // h = 0.01 * (|0| + 1)
     EXPECT_NEAR(Extrapolated, 0, 1e-12);
+}
+
+TEST_F(OptimizationTest, SimplexWithoutParametersEvaluatesOnceMoreAndStops) {
+    const double C[] = {4.5};
+    std::span<double> NoPars;
+    double FMin = 0;
+    TOptStopReason Reason = OptResNotFound;
+    EXPECT_EQ(Simplex(Bowl, NoPars, C, {}, FMin, Reason, 10, 1e-6, nullptr), 1);
+    EXPECT_EQ(Reason, OptResConverged);
+    EXPECT_EQ(FMin, 4.5);
 }

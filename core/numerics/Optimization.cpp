@@ -124,6 +124,7 @@ std::string FormatFixed(double Value, int32_t Precision, int32_t Digits) {
     if (std::isinf(Value))
         return Value > 0 ? "INF" : "-INF";
     Digits = std::clamp(Digits, 0, MaxDecimals);
+    Precision = std::clamp(Precision, 1, 17);  // a double has no more digits to show
     std::string Mantissa;
     int32_t Exponent = 0;
     if (Value != 0) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "framework/Streams.h"
+#include "tests/framework/TempDir.h"
 
 using namespace Kelrune;
 
@@ -96,19 +96,7 @@ TEST(LittleEndian, NumbersAreStoredLowByteFirst) {
     EXPECT_THROW(ReadLE<uint8_t>(S), EReadError);
 }
 
-// A fresh folder per test, removed afterwards.
-class FileStreamTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "kelrune-streams-XXXXXX").string();
-        ASSERT_NE(mkdtemp(Pattern.data()), nullptr);
-        Dir = Pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-    std::string PathOf(const std::string& Name) const { return (Dir / Name).string(); }
-
-    std::filesystem::path Dir;
-};
+class FileStreamTest : public KelruneTest::TTempDirTest {};
 
 TEST_F(FileStreamTest, CreateWritesAndOpenReadReadsBack) {
     const std::string Name = PathOf("data.bin");

@@ -184,9 +184,9 @@ int64_t TFileStream::Seek(int64_t Offset, TSeekOrigin Origin) {
             throw EStreamError("Cannot seek in file \"" + FFileName + "\". " + SystemReason(errno));
         return Pos;
     }
-    const int Whence = Origin == soBeginning ? SEEK_SET : Origin == soCurrent ? SEEK_CUR : SEEK_END;
     if (Origin != soBeginning && Origin != soCurrent && Origin != soEnd)
         throw EStreamError("Invalid seek origin");
+    const int Whence = Origin == soBeginning ? SEEK_SET : Origin == soCurrent ? SEEK_CUR : SEEK_END;
     const off_t Pos = ::lseek(FHandle, Offset, Whence);
     if (Pos < 0)
         throw EStreamError("Stream position out of range");

@@ -300,7 +300,7 @@ public:
     // The 44-byte header and the caption. Raises when Length cannot be stored
     // exactly in a single (above 2^24 only some lengths can), because a reader
     // would then take the wrong number of values. Tag is stored rounded to a
-    // single.
+    // single. An ordinal outside TPrecision raises.
     void WriteHeader(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
     // The vector's Length elements in Precision; nothing for an empty vector.
     void WriteValues(TStream& Stream, TPrecision Precision, TRounding Rounding) const;

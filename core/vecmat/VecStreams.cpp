@@ -81,6 +81,9 @@ TVecStreamHeader ReadVecStreamHeader(TStream& Stream) {
 } // namespace
 
 void TVec::WriteHeader(TStream& Stream, TPrecision Precision, TRounding) const {
+    // A header naming no stored form would make a stream no reader accepts.
+    if (!IsKnownPrecision(Precision))
+        ERaise("WriteHeader: unknown precision " + std::to_string(static_cast<int32_t>(Precision)));
     const float StoredLength = static_cast<float>(FLength);
     if (static_cast<double>(StoredLength) != FLength)
         ERaise("WriteHeader: Length " + std::to_string(FLength) + " cannot be stored exactly");

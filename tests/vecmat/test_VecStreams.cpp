@@ -361,7 +361,7 @@ TEST(VecStream, OldVersionsCarryNoMagicTagOrCaption) {
     EXPECT_EQ(ValuesOf(W), (std::vector<double>{3, -4, 5, -6}));
 }
 
-TEST(VecStream, LengthsASingleCannotHoldAreRefusedOnWriting) {
+TEST(VecStream, HeadersNoReaderCouldTakeAreRefusedOnWriting) {
     TVec V;
     V.SetLength(16777217); // 2^24 + 1: a single would store 2^24
     TMemoryStream S;
@@ -369,6 +369,8 @@ TEST(VecStream, LengthsASingleCannotHoldAreRefusedOnWriting) {
               "WriteHeader: Length 16777217 cannot be stored exactly");
     EXPECT_EQ(S.Size(), 0);
     V.SetLength(16777216);
+    EXPECT_EQ(RaisedMessage([&] { V.WriteHeader(S, static_cast<TPrecision>(10), rnTrunc); }),
+              "WriteHeader: unknown precision 10");
     V.WriteHeader(S, prByte, rnTrunc);
     EXPECT_EQ(LoadLE<float>(S.Memory() + 4), 16777216.0f);
 }

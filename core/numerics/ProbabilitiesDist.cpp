@@ -33,7 +33,9 @@ double OneMinusExpNeg(long double T) { return static_cast<double>(-std::expm1(-T
 
 // Newton's method on Cdf(x) = P with Pdf as derivative. Keep moves a step
 // that left the support back inside it (and may change the step that the stop
-// test sees). A NaN step never counts as converged.
+// test sees). A NaN step never counts as converged. The stop test is relative
+// only: an absolute bound of 2^-26 as well would accept a quantile of 1e-9
+// whose true value is 1e-13.
 template <class Cdf, class Pdf, class Keep>
 double NewtonInverse(double X, double P, Cdf F, Pdf D, Keep KeepInside) {
     for (int I = 0; I < kNewtonSteps; ++I) {
@@ -41,8 +43,7 @@ double NewtonInverse(double X, double P, Cdf F, Pdf D, Keep KeepInside) {
         double Next = X - Step;
         KeepInside(X, Next, Step);
         X = Next;
-        const double Size = std::fabs(Step);
-        if (Size <= kNewtonTol * std::fabs(X) || Size <= kNewtonTol) return X;
+        if (std::fabs(Step) <= kNewtonTol * std::fabs(X)) return X;
     }
     ERaise("Failed to converge!");
 }
@@ -139,7 +140,11 @@ double BetaCDFInv(double P, double A, double B) {
 
 // ---- Cauchy -------------------------------------------------------------------
 double CauchyPDF(double X, double B, double M) { return (B / PI) / ((X - M) * (X - M) + B * B); }
-double CauchyCDF(double X, double B, double M) { return 0.5 + ArcTan2(X - M, B) / PI; }
+double CauchyCDF(double X, double B, double M) {
+    // The lower tail as one angle: 0.5 + atan(t)/pi cancels for large -t.
+    if (X - M < 0 && B > 0) return ArcTan2(B, M - X) / PI;
+    return 0.5 + ArcTan2(X - M, B) / PI;
+}
 double CauchyCDFInv(double P, double B, double M) { return M + B * Tan(PI * (P - 0.5)); }
 
 // ---- Chi-square ---------------------------------------------------------------
@@ -298,7 +303,8 @@ double ParetoPDF(double X, double K, double A) {
 
 double ParetoCDF(double X, double K, double A) {
     if (AnyNaN(X, K, A) || X < A) return NaN();
-    return OneMinusExpNeg(-K * std::log(static_cast<long double>(A) / X));
+    // ln(x/a) from the exact difference x - a keeps the values just above a.
+    return OneMinusExpNeg(K * std::log1p((static_cast<long double>(X) - A) / A));
 }
 
 double ParetoCDFInv(double P, double K, double A) {

@@ -145,10 +145,15 @@ long double ErfcL(long double X) {
 
 long double ErfcInvTail(long double Q) {
     long double X = ErfInvTailStart(std::sqrt(-std::log(Q / 2.0L)));
-    // Three steps: the tail start is good to a few parts in 1e8, and Newton on
-    // the convex tail doubles the digits each step.
-    for (int Step = 0; Step < 3; ++Step)
-        X += (ErfcL(X) - Q) / (kTwoDivSqrtPi * std::exp(-X * X));
+    // Newton on ln Erfc, which is nearly linear in the far tail where Erfc
+    // itself is steeply convex; a few steps from the rational start suffice.
+    const long double LnQ = std::log(Q);
+    for (int Step = 0; Step < 8; ++Step) {
+        const long double E = ErfcL(X);
+        const long double Move = (std::log(E) - LnQ) * E / (kTwoDivSqrtPi * std::exp(-X * X));
+        X += Move;
+        if (!(std::fabs(Move) > 1e-18L * std::fabs(X))) break;
+    }
     return X;
 }
 

@@ -31,19 +31,24 @@ bool IsWhole(double X) { return std::isfinite(X) && X == std::trunc(X); }
 // 1 - exp(-T) without losing the small values near T = 0.
 double OneMinusExpNeg(long double T) { return static_cast<double>(-std::expm1(-T)); }
 
-// Newton's method on Cdf(x) = P with Pdf as derivative. Keep moves a step
-// that left the support back inside it (and may change the step that the stop
-// test sees). A NaN step never counts as converged. The stop test is relative
-// only: an absolute bound of 2^-26 as well would accept a quantile of 1e-9
-// whose true value is 1e-13.
-template <class Cdf, class Pdf, class Keep>
-double NewtonInverse(double X, double P, Cdf F, Pdf D, Keep KeepInside) {
+// Newton's method on Cdf(x) = P with Pdf as derivative. KeepInside moves a
+// step that left the support back inside it (and may change the step that the
+// stop test sees) and tells whether it did. Only a step actually taken can end
+// the iteration: near a pole of the density the Newton step is tiny while x is
+// far from the root, and the pulled-back point says nothing about convergence.
+// A NaN step never counts as converged. The stop test is relative to Room(x),
+// the distance to the nearer end of the support, and to nothing else: an
+// absolute bound of 2^-26 as well would accept a quantile of 1e-9 whose true
+// value is 1e-13, and a bound relative to x alone a beta quantile of
+// 1 - 2e-12 whose true value is 1 - 1e-11.
+template <class Cdf, class Pdf, class Keep, class RoomOf>
+double NewtonInverse(double X, double P, Cdf F, Pdf D, Keep KeepInside, RoomOf Room) {
     for (int I = 0; I < kNewtonSteps; ++I) {
         double Step = (F(X) - P) / D(X);
         double Next = X - Step;
-        KeepInside(X, Next, Step);
+        const bool PulledBack = KeepInside(X, Next, Step);
         X = Next;
-        if (std::fabs(Step) <= kNewtonTol * std::fabs(X)) return X;
+        if (!PulledBack && std::fabs(Step) <= kNewtonTol * Room(X)) return X;
     }
     ERaise("Failed to converge!");
 }
@@ -135,7 +140,11 @@ double BetaCDFInv(double P, double A, double B) {
                 Next = Old / 10;
             else if (Next > 1)
                 Next = 1 - (1 - Old) / 10;
-        });
+            else
+                return false;
+            return true;
+        },
+        [](double T) { return std::fmin(T, 1 - T); });
 }
 
 // ---- Cauchy -------------------------------------------------------------------
@@ -236,8 +245,12 @@ double GammaCDFInv(double P, double A, double B) {
                 Next = Old / 10;
             } else if (std::isnan(Next)) {
                 Next = Old / 10;
+            } else {
+                return false;
             }
-        });
+            return true;
+        },
+        [](double T) { return std::fabs(T); });
 }
 
 // ---- Log-normal ---------------------------------------------------------------

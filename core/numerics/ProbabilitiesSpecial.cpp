@@ -230,13 +230,14 @@ double ErfInv(double Y) {
     if (Y == -1) return -kMaxDouble;
     if (std::fabs(Y) > 1) ERaise("abs(y) > 0");
     const long double Ly = Y;
-    long double X;
-    if (std::fabs(Ly) <= 0.7L)
-        X = ErfInvCentral(Ly);
-    else if (Ly > 0)
-        X = ErfInvTailStart(std::sqrt(-std::log((1.0L - Ly) / 2.0L)));
-    else
-        X = -ErfInvTailStart(std::sqrt(-std::log((1.0L + Ly) / 2.0L)));
+    // The tails invert Erfc of 1 - |y| (exact in extended precision) until
+    // Newton settles: two steps from the rational start leave 3e-8 relative
+    // at y = 1 - 1e-15.
+    if (std::fabs(Ly) > 0.7L) {
+        const long double T = ErfcInvTail(1.0L - std::fabs(Ly));
+        return static_cast<double>(Ly > 0 ? T : -T);
+    }
+    long double X = ErfInvCentral(Ly);
     for (int Step = 0; Step < 2; ++Step) X -= (ErfL(X) - Ly) / (kTwoDivSqrtPi * std::exp(-X * X));
     return static_cast<double>(X);
 }

@@ -161,3 +161,117 @@ TEST(ProbabilitiesDist, DiscreteAgreeWithScipy) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr double kMaxDouble = 1.797693134862315e308;
+
+TEST(ProbabilitiesDist, EdgesOfTheDomains) {
+    EXPECT_EQ(NormalCDFInv(0.5, 0, 1), 0);
+    EXPECT_EQ(NormalCDFInv(0, 0, 1), -INF);
+    EXPECT_EQ(NormalCDFInv(1, 0, 1), INF);
+    EXPECT_DOUBLE_EQ(CauchyPDF(0, 1, 0), 1 / PI);
+    EXPECT_EQ(BinomPDF(2.5, 5, 0.5), 0);
+    EXPECT_DOUBLE_EQ(BinomPDF(2, 5, 0.5), 0.3125);
+    EXPECT_EQ(BinomCDF(-1, 5, 0.5), 0);
+    EXPECT_EQ(BinomCDF(5, 5, 0.5), 1);
+    EXPECT_EQ(GammaCDFInv(1, 2, 3), INF);
+    EXPECT_EQ(GammaCDFInv(0, 2, 3), 0);
+    EXPECT_NEAR(MaxwellCDF(60, 1), 1, 1e-15);
+    EXPECT_NEAR(MaxwellCDFInv(MaxwellCDF(1.3, 2), 2), 1.3, 1.3 * 1.5e-8);
+    EXPECT_EQ(GeometricCDF(3, 1), 1);
+    EXPECT_EQ(GeometricPDF(0, 1), 1);
+    EXPECT_EQ(GeometricPDF(1, 1), 0);
+    EXPECT_EQ(PoissonCDFInv(1, 2), kMaxDouble);
+    EXPECT_EQ(PoissonPDF(-1, 2), 0);
+    EXPECT_EQ(PoissonCDF(2, 2), JGamma(3, 2));
+    EXPECT_EQ(HypGeometricCDFInv(0, 10, 5, 3), 0);
+    EXPECT_EQ(HypGeometricCDFInv(1, 10, 5, 3), 3);
+    EXPECT_EQ(BetaPDF(0, 0.5, -1), INF); // the pole wins over the bad parameter
+    EXPECT_EQ(GammaPDF(0, 0.5, -1), INF);
+    EXPECT_EQ(WeibullPDF(0, -1, 0.5), INF);
+    EXPECT_EQ(GammaPDF(0, 1, 4), 0.25);
+    EXPECT_EQ(WeibullPDF(0, 3, 1), 3);
+    EXPECT_EQ(StudentCDFInv(1, 1), Tan(PI / 2));
+    EXPECT_EQ(StudentCDFInv(1, 5), kMaxDouble);
+    EXPECT_EQ(StudentCDFInv(0, 5), -kMaxDouble);
+    EXPECT_EQ(FCDFInv(1, 3, 4), INF);
+    EXPECT_EQ(FCDFInv(1.5, 3, 4), 0);
+    EXPECT_EQ(LogNormalCDFInv(0, 0, 1), 0);
+    EXPECT_EQ(LogNormalCDFInv(1, 0, 1), INF);
+    EXPECT_EQ(ParetoCDFInv(1, 2, 1), INF);
+    EXPECT_EQ(RayleighCDFInv(1, 2), INF);
+    EXPECT_EQ(WeibullCDFInv(1, 2, 3), INF);
+    EXPECT_EQ(GeometricCDFInv(1, 0.3), INF);
+    EXPECT_EQ(NegBinomCDFInv(1, 3, 0.3), INF);
+    EXPECT_EQ(BetaCDFInv(0, 2, 3), 0);
+    EXPECT_EQ(BetaCDFInv(1, 2, 3), 1);
+    EXPECT_EQ(UniformDCDF(9, 8), 1);
+    EXPECT_EQ(UniformDCDF(0.5, 8), 0);
+    EXPECT_EQ(FermiDiracPDF(2, 1, -2), 0.5);
+}
+
+// Every point outside a domain gives NaN, never an exception.
+TEST(ProbabilitiesDist, OutsideTheDomainIsNaN) {
+    const double Results[] = {
+        NormalPDF(0, 0, 0),        NormalCDFInv(1.5, 0, 1),    BetaCDF(0.5, 0, 1),
+        BetaCDFInv(-0.1, 2, 2),    BetaPDF(1.5, 2, 2),         ChiSquareCDF(1, 0),
+        ChiSquareCDFInv(0.5, -1),  ExpPDF(1, 0),               FPDF(1, 0, 3),
+        GammaCDF(1, 2, 0),         GammaCDFInv(2, 2, 1),       LogNormalPDF(0, 0, 1),
+        LogNormalCDFInv(-1, 0, 1), MaxwellPDF(-1, 1),          MaxwellCDFInv(0.5, 0),
+        ParetoPDF(0.5, 2, 1),      ParetoCDFInv(1.2, 2, 1),    RayleighCDF(-1, 1),
+        StudentPDF(0, 0),          StudentCDFInv(2, 3),        UniformPDF(0, 1, 1),
+        UniformCDFInv(2, 0, 1),    WeibullCDF(1, 0, 1),        WeibullCDFInv(-0.5, 1, 1),
+        BinomPDF(6, 5, 0.5),       BinomCDF(1, 5, 1.5),        BinomCDFInv(0.5, -1, 0.5),
+        GeometricPDF(1, 0),        GeometricCDF(-1, 0.5),      GeometricCDFInv(2, 0.5),
+        HypGeometricPDF(1, 10, 11, 3), HypGeometricCDF(4, 10, 5, 3), HypGeometricCDFInv(2, 10, 5, 3),
+        NegBinomPDF(1, 0, 0.5),    NegBinomCDF(-1, 2, 0.5),    NegBinomCDFInv(0.5, 2, 1.5),
+        PoissonPDF(1, 0),          PoissonCDF(1, -1),          PoissonCDFInv(0.5, 0),
+        UniformDPDF(1, 0),         UniformDCDFInv(0, 5),       NormalCDF(NAN, 0, 1),
+        GammaPDF(NAN, 2, 1),       BinomPDF(NAN, 5, 0.5),      PoissonCDF(NAN, 2),
+    };
+    for (size_t I = 0; I < std::size(Results); ++I) EXPECT_TRUE(std::isnan(Results[I])) << "case " << I;
+}
+
+double ExpectFailedToConverge(double (*Inverse)(double, double, double), double P, double A, double B) {
+    try {
+        const double X = Inverse(P, A, B);
+        ADD_FAILURE() << "no exception, returned " << X;
+    } catch (const Exception& E) {
+        EXPECT_STREQ(E.what(), "Failed to converge!");
+    }
+    return 0;
+}
+
+// Where Newton's method wanders (shapes far below 1, probabilities near an
+// end) the two Newton inverses raise; the ones built on them pass it on.
+TEST(ProbabilitiesDist, NewtonInversesRaiseWhenTheyWander) {
+    ExpectFailedToConverge(BetaCDFInv, 1e-6, 0.01, 0.01);
+    ExpectFailedToConverge(BetaCDFInv, 0.5, 0.1, 0.02);
+    ExpectFailedToConverge(GammaCDFInv, 1e-6, 0.01, 1);
+    EXPECT_THROW(ChiSquareCDFInv(1e-300, 1), Exception);
+}
+
+// Near a pole of the density the Newton step is tiny though the point is far
+// from the root; such a point must not be returned as the answer.
+TEST(ProbabilitiesDist, BetaInverseNearAPoleIsTheRoot) {
+    const double Cases[][3] = {{0.999, 0.02, 0.3}, {0.999, 0.5, 0.5}, {0.001, 0.1, 0.02}};
+    for (const auto& C : Cases) {
+        const double X = BetaCDFInv(C[0], C[1], C[2]);
+        EXPECT_NEAR(BetaCDF(X, C[1], C[2]), C[0], 1e-9 * C[0]) << C[0] << " " << C[1] << " " << C[2];
+    }
+    // Quantiles within 1e-18 of 1 (1 - 1e-54 and 1 - 2.5e-18) round to 1.
+    EXPECT_EQ(BetaCDFInv(0.999, 0.05, 0.05), 1);
+    EXPECT_EQ(BetaCDFInv(1 - 1e-9, 0.5, 0.5), 1);
+}
+
+// The searches of the unbounded discrete inverses end when the sum stops
+// growing, also for a level the rounded sum never reaches.
+TEST(ProbabilitiesDist, DiscreteSearchesEnd) {
+    const double Y = std::nextafter(1.0, 0.0);
+    EXPECT_TRUE(std::isfinite(PoissonCDFInv(Y, 3.5)));
+    EXPECT_TRUE(std::isfinite(NegBinomCDFInv(Y, 4, 0.35)));
+    EXPECT_LE(BinomCDFInv(Y, 12, 0.3), 12);
+}
+
+} // namespace

@@ -287,6 +287,29 @@ public:
     // ---- End of complex parts and conversions
 
     // ---- Sorting, search and comparison masks ----------------------------------
+    // Sorting in place (VecSort.cpp). Real values by value, complex values by
+    // |z|^2 with ties by angle (Smaller2 ascending, Bigger2 descending); NaN
+    // values (complex: with a NaN part) end up after all numbers in both
+    // directions. O(n log n); equal elements may change places, except in the
+    // IndexVec forms, which are stable. A complex vector borrows one cached
+    // temporary for the keys; a real one allocates nothing.
+    //
+    // Elements Index .. Index+Len-1. Len <= 0 or Index < 0 does nothing; past
+    // the end: "Index+Len > Length" (ascending), "Index + Len > Length"
+    // (descending).
+    TVec& SortAscend(int32_t Index, int32_t Len);
+    TVec& SortDescend(int32_t Index, int32_t Len);
+    // The whole vector.
+    TVec& SortAscend();
+    TVec& SortDescend();
+    // The range, and IndexVec becomes real of Length Len with IndexVec[k] the
+    // position (in this vector, so from Index on) the element now at Index+k
+    // came from. "IndexVec = nil", "Index + Len > Length", "Self = IndexVec".
+    // Len <= 0 or Index < 0 sorts nothing and empties IndexVec.
+    TVec& SortAscend(int32_t Index, int32_t Len, TVec* IndexVec);
+    TVec& SortDescend(int32_t Index, int32_t Len, TVec* IndexVec);
+    TVec& SortAscend(TVec* IndexVec);
+    TVec& SortDescend(TVec* IndexVec);
     // ---- End of sorting, search and comparison masks
 
     // ---- Streams and files -----------------------------------------------------

@@ -91,7 +91,8 @@ inline void SizeTarget(T& Self, const T& Like) {
 // ---- Range forms ---------------------------------------------------------------
 
 // The messages of one range form, in the order they are tested. A null entry
-// is a test the form does not make.
+// is a test the form does not make; a null Negative makes a negative count or
+// index mean "nothing to do", like a zero count.
 struct TRangeMessages {
     const char* Negative;       // Len, Index or a source index below 0
     const char* SourceEnd[2];   // source i: its index + Len past its Length
@@ -118,7 +119,10 @@ inline bool EndsPast(int32_t Index, int32_t Len, int32_t Length) noexcept {
 template <class T, class... S>
 bool TestRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& M,
                const S&... Sources) {
-    Require(Len >= 0 && Index >= 0 && ((Sources.Index >= 0) && ...), M.Negative);
+    const bool NoneNegative = Len >= 0 && Index >= 0 && ((Sources.Index >= 0) && ...);
+    if (M.Negative == nullptr && !NoneNegative)
+        return false;
+    Require(NoneNegative, M.Negative);
     if (Len == 0)
         return false;
     const TRangeSource<T>* Src[] = {&Sources..., nullptr};
@@ -193,6 +197,12 @@ inline constexpr const char* VecPairRangeNegative =
 // A range of the target alone, with a scalar (Offset and the like).
 inline constexpr TRangeMessages VecScalarRangeMessages(const char* TargetEnd) {
     return {"(Len <= 0) or (Index < 0)", {nullptr, nullptr}, TargetEnd, nullptr, nullptr, 0, nullptr};
+}
+
+// A range of the target alone whose negative count or index, like a zero
+// count, does nothing (the sorts).
+inline constexpr TRangeMessages VecLenientRangeMessages(const char* TargetEnd, const char* Alias = nullptr) {
+    return {nullptr, {nullptr, nullptr}, TargetEnd, nullptr, nullptr, 0, Alias};
 }
 
 } // namespace Kelrune

@@ -289,6 +289,57 @@ public:
     // ---- End of complex parts and conversions
 
     // ---- Sorting, search and comparison masks ----------------------------------
+    // Sorting in place (VecSort.cpp). Real values by value, complex values by
+    // |z|^2 with ties by angle (Smaller2 ascending, Bigger2 descending); NaN
+    // values (complex: with a NaN part) end up after all numbers in both
+    // directions. O(n log n); equal elements may change places, except in the
+    // IndexVec forms, which are stable. A complex vector borrows one cached
+    // temporary for the keys; a real one allocates nothing.
+    //
+    // Elements Index .. Index+Len-1. Len <= 0 or Index < 0 does nothing; past
+    // the end: "Index+Len > Length" (ascending), "Index + Len > Length"
+    // (descending).
+    TVec& SortAscend(int32_t Index, int32_t Len);
+    TVec& SortDescend(int32_t Index, int32_t Len);
+    // The whole vector.
+    TVec& SortAscend();
+    TVec& SortDescend();
+    // The range, and IndexVec becomes real of Length Len with IndexVec[k] the
+    // position (in this vector, so from Index on) the element now at Index+k
+    // came from. "IndexVec = nil", "Index + Len > Length", "Self = IndexVec".
+    // Len <= 0 or Index < 0 sorts nothing and empties IndexVec.
+    TVec& SortAscend(int32_t Index, int32_t Len, TVec* IndexVec);
+    TVec& SortDescend(int32_t Index, int32_t Len, TVec* IndexVec);
+    TVec& SortAscend(TVec* IndexVec);
+    TVec& SortDescend(TVec* IndexVec);
+
+    // Search and comparison masks (VecSearch.cpp). Op is one of "<", "<=",
+    // "=<", ">=", "=>", ">", "=", "==", "<>", compared exactly; any other text
+    // raises "Parameter: " + Op + " not recognized!" after the target has been
+    // sized. Complex values (and a real value against a complex one) compare
+    // in the complex order of Smaller/Bigger. A NaN takes part in no order:
+    // "<", "<=", ">=", ">" are false with it; "=" holds for exactly equal
+    // values and for two NaN values (a complex NaN: either part NaN), "<>" is
+    // its negation. The target may be an operand.
+    //
+    // The index of the first element equal to Value under "=", -1 when none.
+    // The real form raises "Complex" on a complex vector, the complex form
+    // "not Complex" on a real one.
+    int32_t Find(double Value) const;
+    int32_t Find(const TCplx& Value) const;
+    // Self := real mask, Self[i] = 1 when a[i] Op b[i] holds, else 0, over
+    // min(a.Length, b.Length) elements; "a.Complex <> b.Complex".
+    TVec& FindIndexes(const TVec& a, const std::string& Op, const TVec& b);
+    // The same against a scalar, over a.Length elements.
+    TVec& FindIndexes(const TVec& a, const std::string& Op, double Value);
+    TVec& FindIndexes(const TVec& a, const std::string& Op, const TCplx& Value);
+    // Self := the elements a[i] (of a's kind) for which the comparison holds,
+    // in order; Indexes (when given) := their positions, real. Both end with
+    // as many elements as matched. "a.Complex <> b.Complex"; Indexes may not
+    // be the target: "Self = Indexes".
+    TVec& FindAndGather(const TVec& a, const std::string& Op, const TVec& b, TVec* Indexes = nullptr);
+    TVec& FindAndGather(const TVec& a, const std::string& Op, double Value, TVec* Indexes = nullptr);
+    TVec& FindAndGather(const TVec& a, const std::string& Op, const TCplx& Value, TVec* Indexes = nullptr);
     // ---- End of sorting, search and comparison masks
 
     // ---- Streams and files -----------------------------------------------------

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace Kelrune {
@@ -454,6 +455,26 @@ bool NormalizeNumber(std::string_view S, char Separator, std::string& Plain, boo
     return I == N;
 }
 
+// Reads Plain (checked by NormalizeNumber) into R. Out of the type's range: a
+// double takes the extended value rounded (an infinity or zero); an extended
+// value beyond its own range is rejected, one below it reads as 0.
+template <class T>
+bool ReadPlain(const std::string& Plain, long long Magnitude, bool AllZero, T& R) {
+    const auto Res = std::from_chars(Plain.data(), Plain.data() + Plain.size(), R, std::chars_format::general);
+    if (Res.ec == std::errc::result_out_of_range) {
+        if constexpr (std::is_same_v<T, double>) {
+            long double Wide = 0;
+            if (!ReadPlain(Plain, Magnitude, AllZero, Wide)) return false;
+            R = static_cast<double>(Wide);
+            return true;
+        }
+        if (AllZero || Magnitude > 0) return false; // beyond the largest value
+        R = 0;                                      // below the smallest subnormal
+        return true;
+    }
+    return Res.ec == std::errc() && Res.ptr == Plain.data() + Plain.size();
+}
+
 template <class T>
 bool TryParse(std::string_view S, T& Value, char Separator) {
     std::string Plain;
@@ -461,13 +482,7 @@ bool TryParse(std::string_view S, T& Value, char Separator) {
     long long Magnitude = 0;
     if (!NormalizeNumber(S, Separator, Plain, Negative, Magnitude, AllZero)) return false;
     T R{};
-    const auto Res = std::from_chars(Plain.data(), Plain.data() + Plain.size(), R, std::chars_format::general);
-    if (Res.ec == std::errc::result_out_of_range) {
-        if (AllZero || Magnitude > 0) return false; // beyond the largest value
-        R = 0;                                      // below the smallest subnormal
-    } else if (Res.ec != std::errc() || Res.ptr != Plain.data() + Plain.size()) {
-        return false;
-    }
+    if (!ReadPlain(Plain, Magnitude, AllZero, R)) return false;
     Value = Negative ? -R : R;
     return true;
 }

@@ -29,7 +29,9 @@
 //   at most one decimal separator (at least one digit), and an optional
 //   exponent ('e' or 'E', optional sign, at least one digit). No NaN or
 //   infinity words, no hexadecimal, no thousands separators. A value beyond
-//   the type's range is rejected; one below its smallest subnormal reads as 0.
+//   the extended type's range is rejected; one below its smallest subnormal
+//   reads as 0. A double takes the extended value rounded, so "1e400" reads
+//   as an infinity and "1e-400" as 0.
 #include <string>
 #include <string_view>
 

@@ -148,7 +148,8 @@ std::string CplxToStr(const TCplx& Z, int Digits) {
 }
 
 std::string FormatCplx(const TCplx& Z, std::string_view ReFormat, std::string_view ImFormat) {
-    if (ReFormat.empty() || ImFormat.empty()) return CplxToStr(Z, 0);
+    if (ReFormat.empty() || ImFormat.empty() || !std::isfinite(Z.Re) || !std::isfinite(Z.Im))
+        return CplxToStr(Z, 0);
     if (Z.Im == 0) return FormatFloat(ReFormat, Z.Re);
     if (Z.Re == 0) return FormatFloat(ImFormat, Z.Im);
     return FormatFloat(ReFormat, Z.Re) + FormatFloat(ImFormat, Z.Im);

@@ -36,7 +36,8 @@ std::string CplxToStr(const TCplx& Z, int Digits);
 // Complex text with format masks: the real part's text immediately followed
 // by the imaginary part's; the masks carry any sign and the "i"
 // (for example "0.0" and "+0.0i;-0.0i"). A part that is exactly 0 is left
-// out; CplxToStr(Z, 0) when either mask is empty.
+// out; CplxToStr(Z, 0) when either mask is empty or a part is NaN or
+// infinite (a mask cannot put its sign and "i" around "NAN").
 std::string FormatCplx(const TCplx& Z, std::string_view ReFormat, std::string_view ImFormat);
 
 // The number in S, in extended precision: the framework's separator, then the

@@ -99,14 +99,20 @@ TEST(Rodu387Text, ExponentFormatAgreesWithPrintf) {
     }
 }
 
+struct TMaskCase {
+    const char* Mask;
+    double X;
+    const char* Text;
+};
+
+template <size_t N>
+void ExpectMasks(const TMaskCase (&Cases)[N]) {
+    for (const TMaskCase& C : Cases) EXPECT_EQ(FormatFloat(C.Mask, C.X), C.Text) << C.Mask << " " << C.X;
+}
+
 TEST(Rodu387Text, MasksRoundHalfAwayOnTheExactValue) {
-    struct Case {
-        const char* Mask;
-        double X;
-        const char* Text;
-    };
     // Expected digits from Python's Decimal(x).quantize(..., ROUND_HALF_UP).
-    const Case Cases[] = {
+    const TMaskCase Cases[] = {
         {"0.00", 0.125, "0.13"},
         {"0.00", 0.285, "0.28"}, // stored as 0.28499999999999997...
         {"0.00", 1.005, "1.00"},
@@ -118,16 +124,11 @@ TEST(Rodu387Text, MasksRoundHalfAwayOnTheExactValue) {
         {"0.000", 0.0005, "0.001"},
         {"0.0", 9.96, "10.0"},
     };
-    for (const Case& C : Cases) EXPECT_EQ(FormatFloat(C.Mask, C.X), C.Text) << C.Mask << " " << C.X;
+    ExpectMasks(Cases);
 }
 
 TEST(Rodu387Text, MaskLanguage) {
-    struct Case {
-        const char* Mask;
-        double X;
-        const char* Text;
-    };
-    const Case Cases[] = {
+    const TMaskCase Cases[] = {
         {"0.00", 100, "100.00"},
         {"0", 5.5, "6"},
         {"0 %", 45.6, "46 %"},
@@ -162,7 +163,7 @@ TEST(Rodu387Text, MaskLanguage) {
         {"0.00", -Inf, "-INF"},
         {"0.00", QNaN, "NAN"},
     };
-    for (const Case& C : Cases) EXPECT_EQ(FormatFloat(C.Mask, C.X), C.Text) << C.Mask << " " << C.X;
+    ExpectMasks(Cases);
 }
 
 TEST(Rodu387Text, ComplexText) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <locale>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -356,6 +357,37 @@ TEST(Rodu387Text, FullPrecisionRoundTrip) {
     const double Edge[] = {4.9406564584124654e-324, 2.2250738585072009e-308, 2.2250738585072014e-308,
                            1.7976931348623157e308, 0.1, 1.0 / 3, 9007199254740993.0};
     for (double X : Edge) EXPECT_EQ(StrToSample(FloatToStrF(X, ffGeneral, 17, 0)), X);
+}
+
+// Random texts from the characters the parsers and masks care about: every
+// call returns or raises the library's exception, and (under the sanitizer
+// build) never reads outside the text. Each text is copied to its own
+// buffer so that a read past its end is caught.
+TEST(Rodu387Text, RandomTextIsHandledSafely) {
+    const std::string Alphabet = "0123456789+-eEiInNaAfF.,;#%' \"\t";
+    std::mt19937 Gen(7);
+    std::uniform_int_distribution<size_t> Pick(0, Alphabet.size() - 1), Length(0, 12);
+    for (int K = 0; K < 5000; ++K) {
+        const size_t N = Length(Gen);
+        std::unique_ptr<char[]> Buffer(new char[N == 0 ? 1 : N]);
+        for (size_t J = 0; J < N; ++J) Buffer[J] = Alphabet[Pick(Gen)];
+        const std::string_view Text(Buffer.get(), N);
+        try {
+            (void)StrToCplx(Text);
+        } catch (const Exception&) {
+        }
+        try {
+            (void)StrToVal(Text);
+        } catch (const Exception&) {
+        }
+        int P = 1;
+        try {
+            while (P <= static_cast<int>(N)) (void)ExtractCplx(Text, P, ";");
+        } catch (const Exception&) {
+        }
+        (void)FormatFloat(Text, 1234.5678);
+        (void)FormatFloat(Text, -0.000123);
+    }
 }
 
 // ---- Fields ----------------------------------------------------------------------

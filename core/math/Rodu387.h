@@ -6,3 +6,4 @@
 #include "core/math/Rodu387Complex.h"
 #include "core/math/Rodu387Gamma.h"
 #include "core/math/Rodu387Order.h"
+#include "core/math/Rodu387Text.h"

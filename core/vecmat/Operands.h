@@ -19,6 +19,7 @@
 // Everything here inlines to a few compares and never-taken branches; the
 // raise itself is out of line.
 #include <cstdint>
+#include <initializer_list>
 
 namespace Kelrune {
 
@@ -47,6 +48,25 @@ inline void CheckSameComplex(const A& X, const B& Y, const char* Msg) {
 template <class S, class... O>
 inline void CheckNotOperand(const S& Self, const char* Msg, const O&... Operands) {
     Require(((static_cast<const void*>(&Self) != static_cast<const void*>(&Operands)) && ...), Msg);
+}
+
+// Raises Msg unless X's complex flag is Complex.
+template <class A>
+inline void CheckKind(const A& X, bool Complex, const char* Msg) {
+    Require(X.Complex() == Complex, Msg);
+}
+
+// Raises Msg when one of Values (counts and indexes) is negative.
+inline void CheckNotNegative(const char* Msg, std::initializer_list<int32_t> Values) {
+    bool Ok = true;
+    for (int32_t V : Values)
+        Ok = Ok && V >= 0;
+    Require(Ok, Msg);
+}
+
+// Raises Msg when Len elements from Index end past Length.
+inline void CheckRangeEnd(int32_t Index, int32_t Len, int32_t Length, const char* Msg) {
+    Require(static_cast<int64_t>(Index) + Len <= Length, Msg);
 }
 
 // ---- Whole forms --------------------------------------------------------------
@@ -112,10 +132,6 @@ struct TRangeSource {
 
 namespace OperandsDetail {
 
-inline bool EndsPast(int32_t Index, int32_t Len, int32_t Length) noexcept {
-    return static_cast<int64_t>(Index) + Len > Length;
-}
-
 template <class T, class... S>
 bool TestRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& M,
                const S&... Sources) {
@@ -129,8 +145,9 @@ bool TestRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& 
     constexpr int N = sizeof...(S);
     for (int i = 0; i < N; ++i)
         if (M.SourceEnd[i] != nullptr)
-            Require(!EndsPast(Src[i]->Index, Len, Src[i]->Vec.Length()), M.SourceEnd[i]);
-    Require(!EndsPast(Index, Len, Self.Length()), M.TargetEnd);
+            CheckRangeEnd(Src[i]->Index, Len, Src[i]->Vec.Length(), M.SourceEnd[i]);
+    if (M.TargetEnd != nullptr)
+        CheckRangeEnd(Index, Len, Self.Length(), M.TargetEnd);
     if constexpr (N == 2)
         if (M.SourcesComplex != nullptr)
             CheckSameComplex(Src[0]->Vec, Src[1]->Vec, M.SourcesComplex);
@@ -168,6 +185,9 @@ inline bool CheckRangeIfEnabled(const T& Self, int32_t Index, int32_t Len, const
 inline constexpr TPairMessages VecPairMessages{"Vec1.Length <> Vec2.Length",
                                                "Vec1.Complex  <> Vec2.Complex",
                                                "(Self = Vec1) or (Self = Vec2)"};
+
+// Self := Self * Vec (and the forms built on that product).
+inline constexpr TInPlaceMessages VecMulMessages{"Length <> Vec.Length", nullptr, "Self = Vec"};
 
 // A range of the target with one source range (Self[Index..] op= Vec[VecIndex..]).
 inline constexpr TRangeMessages VecRangeMessages{

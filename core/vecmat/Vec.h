@@ -286,6 +286,122 @@ public:
     // ---- End of arithmetic ------------------------------------------------------
 
     // ---- Complex parts and conversions -----------------------------------------
+    // Values between the real and the complex view. The operand rules are those
+    // of the arithmetic above; a real result of a complex source is a real
+    // vector of the source's Length. Phases are radians, atan2(im, re).
+    // Inside TVec's members these names hide the scalar complex functions
+    // (Conj, Abs, Norm, Flip, MulI, CartToPolar, PolarToCart): call those as
+    // Kelrune::Conj(z) there.
+
+    // Complex elements conjugated in place; a real vector is left unchanged.
+    TVec& Conj();
+    // Self := conj(Vec), sized like Vec; a real Vec is copied.
+    TVec& Conj(const TVec& Vec);
+    // Self[Index..] := conj(Vec[VecIndex..]) (real vectors: a copy); under
+    // ConditionCheck, with the messages of the arithmetic range forms.
+    TVec& Conj(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // Self := Self * conj(Vec). Vec is conjugated in place for the product and
+    // back afterwards, also when the product raises: no other thread may read
+    // it meanwhile. Mixed real and complex operands as for Mul.
+    TVec& ConjMul(TVec& Vec);
+    // Self[Index..] *= conj(Vec[VecIndex..]), conjugating that range of Vec in
+    // place meanwhile. Len = 0 does nothing; negative values ("(Len <= 0) or
+    // (Index < 0) or (VecIndex < 0)") and "VecIndex+Len > Vec.Length" are
+    // always tested, the tests of the range Mul under ConditionCheck.
+    TVec& ConjMul(TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Self[Index..] := Vec1[Vec1Index..] * conj(Vec2[Vec2Index..]); the range
+    // tests of Conj (Vec2), then of Mul (Vec1), all before anything is written.
+    TVec& ConjMul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
+                  int32_t Len);
+    // Self := Vec1 * conj(Vec2), sized like Vec2; a real Vec2 is Mul(Vec1, Vec2).
+    // Under ConditionCheck: "Vec1.Length <> Vec2.Length", "(Self = Vec1) or
+    // (Self = Vec2)".
+    TVec& ConjMul(const TVec& Vec1, const TVec& Vec2);
+
+    // |x| in place; real vectors only ("TVec.Abs: Complex = True").
+    TVec& Abs();
+    // Self := |Vec|, real with Vec's Length (magnitudes of a complex Vec).
+    TVec& Abs(const TVec& Vec);
+    // Range form; a complex Vec is Mag's range form. Under ConditionCheck, in
+    // this order: "Vec.Length = 0", "VecIndex + Len) > Vec.Length", "(Index +
+    // Len) > Length", "(Len <= 0) or (Index < 0) or (VecIndex < 0)", "Self = Vec".
+    TVec& Abs(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Self := |Vec| of a complex Vec ("Complex = False"), real.
+    TVec& Mag(const TVec& Vec);
+    // Range form: the tests of the range Abs with "Vec.Complex = False" before
+    // "Self = Vec".
+    TVec& Mag(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // Real results with Vec's Length; Vec must not be the target.
+    // Real parts; a real Vec is copied.
+    TVec& RealPart(const TVec& Vec);
+    // Imaginary parts of a complex Vec ("Vec.Complex = False").
+    TVec& ImagPart(const TVec& Vec);
+    // arg of each element of a complex Vec.
+    TVec& PhaseSpectrum(const TVec& Vec);
+    // |z|^2 of each element of a complex Vec; an empty Vec gives an empty real
+    // target. Norm is the same operation.
+    TVec& PowerSpectrum(const TVec& Vec);
+    TVec& Norm(const TVec& Vec);
+
+    // The complex target split into two real vectors of its Length.
+    TVec& CplxToReal(TVec& ReVec, TVec& ImVec);
+    // Range form; nothing is resized. Under ConditionCheck: negative values
+    // ("(Len <= 0) or (Index < 0) or (ReIndex < 0) or (ImIndex < 0)"), the
+    // three range ends, "Complex = False", "ReVec.Complex = True",
+    // "ImVec.Complex = True", "(Self = ReVec) or (Self = ImVec)".
+    TVec& CplxToReal(TVec& ReVec, TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index,
+                     int32_t Len);
+    // Self := ReVec + i*ImVec, complex with ReVec's Length (the sources are
+    // read as real vectors).
+    TVec& RealToCplx(const TVec& ReVec, const TVec& ImVec);
+    // Range form into a complex target; the tests of the range CplxToReal.
+    TVec& RealToCplx(const TVec& ReVec, const TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index,
+                     int32_t Len);
+
+    // A real vector becomes complex: (x, 0) when ZeroIm, else (x, x) (the form
+    // that scales both parts in the products). A complex one is unchanged.
+    TVec& ExtendToComplex(bool ZeroIm);
+    // Self := Src widened the same way ("Self = Src"); a complex Src is copied.
+    TVec& ExtendToComplex(const TVec& Src, bool ZeroIm);
+
+    // Magnitudes and phases of the complex target into two real vectors of
+    // its Length. An empty target does nothing; a real one raises
+    // "TVec.CartToPolar: Not complex!".
+    TVec& CartToPolar(TVec& AmpltVec, TVec& PhaseVec);
+    // Self[Index..] into the first Len elements of the two outputs, which are
+    // sized to Self's whole Length. Always tested: "(Len <= 0) or (Index <
+    // 0)", "(Index + Len) > Length", "TVec.CartToPolar: Not complex!",
+    // "(Self = AmpltVec) or (Self = PhaseVec)".
+    TVec& CartToPolar(TVec& AmpltVec, TVec& PhaseVec, int32_t Index, int32_t Len);
+    // Self := AmpltVec*(cos PhaseVec + i*sin PhaseVec), complex with AmpltVec's
+    // Length. Under ConditionCheck: "AmpltVec.Complex = True", "PhaseVec.Complex
+    // = True", "AmpltVec.Length <> PhaseVec.Length", "(Self = AmpltVec) or
+    // (Self = PhaseVec)".
+    TVec& PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec);
+    // Range form: the target is made complex without resizing (a real target
+    // then holds Length/2 elements). Under ConditionCheck the first three
+    // tests above, negative values, the three range ends, the aliasing.
+    TVec& PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec, int32_t AIndex, int32_t PIndex,
+                      int32_t Index, int32_t Len);
+
+    // Self[Index..] := (im, re), (im, -re) and i*x = (-im, re) of X[XIndex..].
+    // Len = -1 is the whole X and sizes the target like X. X may be the target
+    // when XIndex = Index. Under ConditionCheck: "Self = Vec" (MulI: "Self = Vec
+    // and (XIndex <> Index)") when X is the target at another index, "(Len <=
+    // 0) or (Index < 0) or (XIndex < 0)", "Complex <> X.Complex", "(Index +
+    // Len) > FLength", "(XIndex + Len) > X.Length". A real X is taken whole
+    // (Len -1; MulI also the target's Length; "(X.Complex = false) and (Len =
+    // -1)" otherwise) as complex elements (x, 0): the target becomes complex
+    // with X's Length holding (0, x), for FlipConj (0, -x).
+    TVec& Flip(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& FlipConj(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& MulI(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    // In place on a range of the target.
+    TVec& Flip(int32_t Index, int32_t Len);
+    TVec& FlipConj(int32_t Index, int32_t Len);
+    TVec& MulI(int32_t Index, int32_t Len);
     // ---- End of complex parts and conversions
 
     // ---- Sorting, search and comparison masks ----------------------------------

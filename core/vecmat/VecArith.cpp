@@ -87,7 +87,6 @@ void MulWhole(TVec& Self, const TVec& Factor) {
 constexpr TPairMessages AddPairMessages{"Vec1.Length <> Vec2.Length", "Vec1.Complex <> Vec2.Complex",
                                         "(Self = Vec1) or (Self = Vec2)"};
 constexpr TInPlaceMessages SubMessages{"Vec.Length <> Length", nullptr, "Vec = Src"};
-constexpr TInPlaceMessages MulMessages{"Length <> Vec.Length", nullptr, "Self = Vec"};
 constexpr TInPlaceMessages DivideMessages{"TVec.Divide: Length <> Vec.Length", nullptr,
                                           "TVec.Divide: Self = Vec"};
 
@@ -222,7 +221,7 @@ TVec& TVec::Sub(const TVec& Vec1, const TVec& Vec2) {
 // ---- Mul -----------------------------------------------------------------------------
 
 TVec& TVec::Mul(const TVec& Vec) {
-    CheckInPlace(*this, Vec, MulMessages);
+    CheckInPlace(*this, Vec, VecMulMessages);
     if (FLength > 0)
         MulWhole(*this, Vec);
     return *this;

@@ -137,4 +137,25 @@ TEST(OperandsRange, WithoutConditionCheckOnlyTheCountDecides) {
     EXPECT_EQ(RaisedMessage([&] { CheckRangeIfEnabled(Self, 50, 4, Range, TRangeSource{Vec, 7}); }), "end1");
 }
 
+TEST(OperandsSingle, KindSignsAndRangeEnds) {
+    const TFake Real{4, false}, Cplx{4, true};
+    EXPECT_EQ(RaisedMessage([&] { CheckKind(Real, false, "kind"); }), "");
+    EXPECT_EQ(RaisedMessage([&] { CheckKind(Cplx, false, "kind"); }), "kind");
+    EXPECT_EQ(RaisedMessage([&] { CheckNotNegative("neg", {0, 3, 0}); }), "");
+    EXPECT_EQ(RaisedMessage([&] { CheckNotNegative("neg", {0, 3, -1}); }), "neg");
+    constexpr int32_t Big = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(RaisedMessage([&] { CheckRangeEnd(2, 2, 4, "end"); }), "");
+    EXPECT_EQ(RaisedMessage([&] { CheckRangeEnd(Big, 2, 4, "end"); }), "end") << "no overflow";
+}
+
+TEST(OperandsRange, ANullTargetEndIsATestNotMade) {
+    // A form that writes only into its source range (the source is tested,
+    // the target is not).
+    constexpr TRangeMessages SourceOnly{"neg", {"end", nullptr}, nullptr, nullptr, nullptr, 0, nullptr};
+    TFake Self{1, true};
+    const TFake Vec{5, false};
+    EXPECT_EQ(RaisedMessage([&] { CheckRange(Self, 3, 2, SourceOnly, TRangeSource{Vec, 3}); }), "");
+    EXPECT_EQ(RaisedMessage([&] { CheckRange(Self, 0, 2, SourceOnly, TRangeSource{Vec, 4}); }), "end");
+}
+
 } // namespace

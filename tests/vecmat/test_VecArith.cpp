@@ -13,56 +13,17 @@
 #include "core/vecmat/ObjectCache.h"
 #include "core/vecmat/Vec.h"
 #include "tests/vecmat/Raises.h"
+#include "tests/vecmat/VecValues.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;
+using namespace KelruneTest;
 
 namespace {
-
-using C = std::complex<double>;
-using CV = std::vector<C>;
 
 // The operands of most cases; the real vectors use the real parts.
 const CV A = {{1.5, 2}, {-2, 0.5}, {0.25, -1}, {3, 2}, {-0.75, -4}};
 const CV B = {{0.5, -1}, {4, 3}, {-1.25, 0.25}, {-2, 0}, {8, -2}};
-
-CV RealParts(const CV& X) {
-    CV R;
-    for (C Z : X)
-        R.push_back(Z.real());
-    return R;
-}
-
-CV Kind(const CV& X, bool Complex) { return Complex ? X : RealParts(X); }
-
-// V := X, complex or the real parts.
-void Set(TVec& V, const CV& X, bool Complex) {
-    V.Size(static_cast<int32_t>(X.size()), Complex);
-    for (size_t I = 0; I < X.size(); ++I) {
-        if (Complex)
-            V.CValues()[I] = TCplx{X[I].real(), X[I].imag()};
-        else
-            V.Values()[I] = X[I].real();
-    }
-}
-
-CV Get(const TVec& V) {
-    CV R;
-    for (int32_t I = 0; I < V.Length(); ++I)
-        R.push_back(V.Complex() ? C(V.CValues()[I].Re, V.CValues()[I].Im) : C(V.Values()[I], 0.0));
-    return R;
-}
-
-void ExpectValues(const TVec& V, const CV& Expected, bool Complex, const std::string& What) {
-    ASSERT_EQ(V.Complex(), Complex) << What;
-    ASSERT_EQ(V.Length(), static_cast<int32_t>(Expected.size())) << What;
-    const CV Got = Get(V);
-    for (size_t I = 0; I < Expected.size(); ++I) {
-        const double Tol = 1e-14 * std::max(1.0, std::abs(Expected[I]));
-        EXPECT_NEAR(Got[I].real(), Expected[I].real(), Tol) << What << " element " << I;
-        EXPECT_NEAR(Got[I].imag(), Expected[I].imag(), Tol) << What << " element " << I;
-    }
-}
 
 using TRef = std::function<C(C, C)>;
 const TRef RefAdd = [](C X, C Y) { return X + Y; };
@@ -80,14 +41,7 @@ CV Apply(const CV& X, const CV& Y, const TRef& Op) {
 constexpr double Thr = 1e-300;
 
 // Every test returns its temporaries to the cache.
-class VecArith : public testing::Test {
-protected:
-    void SetUp() override { FUsed = VecCacheUsed.load(); }
-    void TearDown() override { EXPECT_EQ(VecCacheUsed.load(), FUsed) << "a temporary was not returned"; }
-
-private:
-    int32_t FUsed = 0;
-};
+class VecArith : public TCacheCheckedTest {};
 
 // ---- Operations with vector operands ------------------------------------------------
 

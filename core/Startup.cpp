@@ -6,6 +6,7 @@
 #include "core/math/Rura.h"
 #include "core/math/Zezaz.h"
 #include "core/numerics/Optimization.h"
+#include "core/numerics/Toeplitz.h"
 #include "core/vecmat/ObjectCache.h"
 
 namespace {
@@ -17,8 +18,10 @@ struct CoreLifetime {
         Kelrune::InitZezaz();
         Kelrune::InitKelrune();
         Kelrune::InitOptimization();
+        Kelrune::InitToeplitz();
     }
     ~CoreLifetime() {
+        Kelrune::DoneToeplitz();
         Kelrune::DoneOptimization();
         Kelrune::DoneKelrune();
         Kelrune::DoneZezaz();

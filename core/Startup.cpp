@@ -5,6 +5,7 @@
 #include "core/math/Rodu387Base.h"
 #include "core/math/Rura.h"
 #include "core/math/Zezaz.h"
+#include "core/numerics/Optimization.h"
 #include "core/vecmat/ObjectCache.h"
 
 namespace {
@@ -15,8 +16,10 @@ struct CoreLifetime {
         Kelrune::InitRura();
         Kelrune::InitZezaz();
         Kelrune::InitKelrune();
+        Kelrune::InitOptimization();
     }
     ~CoreLifetime() {
+        Kelrune::DoneOptimization();
         Kelrune::DoneKelrune();
         Kelrune::DoneZezaz();
         Kelrune::DoneRura();

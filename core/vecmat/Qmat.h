@@ -465,6 +465,9 @@ public:
     // ---- Eigenvalues and eigenvectors ------------------------------------------
     // ---- End of eigenvalues and eigenvectors
 
+    // ---- Builders and rearrangements -------------------------------------------
+    // ---- End of builders and rearrangements
+
 private:
     [[noreturn]] void RaiseIndex(int32_t Row, int32_t Col) const;
     // Own block for Capacity elements of the current kind (even, checked);

@@ -18,12 +18,14 @@
 #include <string>
 
 #include "core/math/Rodu387Base.h"
+#include "core/vecmat/ValueCodec.h"
 #include "core/vecmat/Thresholds.h"
 
 namespace Kelrune {
 
 class TVec;
 class TQmat;
+class TStream;
 using TVecs = TVec;
 using TVec0 = TVec;
 using TVec1 = TVec;
@@ -290,6 +292,42 @@ public:
     // ---- End of sorting, search and comparison masks
 
     // ---- Streams and files -----------------------------------------------------
+    // The vector stream: a header of eleven little-endian singles (Complex,
+    // Length, 0, ConditionCheck, the precision's ordinal, version 150, 8, Tag,
+    // StreamFormatMagic, 0, 0), the caption string, then the values in the
+    // stored precision (core/vecmat/ValueCodec.h). Rounding is not stored.
+
+    // The 44-byte header and the caption. Raises when Length cannot be stored
+    // exactly in a single (above 2^24 only some lengths can), because a reader
+    // would then take the wrong number of values. Tag is stored rounded to a
+    // single. An ordinal outside TPrecision raises.
+    void WriteHeader(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
+    // The vector's Length elements in Precision; nothing for an empty vector.
+    void WriteValues(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
+    // WriteHeader, then WriteValues.
+    void SaveToStream(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
+    // Reads, checks and applies a header (Tag and Caption only for versions
+    // above 104, which also carry the magic; Complex, Length, ConditionCheck)
+    // and returns the stored precision. Every check is made before anything is
+    // applied, so a bad header leaves the vector as it was: a short header
+    // raises "Error reading stream!", a wrong magic "Wrong file format!", an
+    // invalid slot, an unknown version or precision "Wrong file format! ...",
+    // a caption or values running past the end of the stream "Error reading
+    // stream! ...". A window may load only a stream of its own shape.
+    TPrecision ReadHeader(TStream& Stream);
+    // Length elements in Precision; returns the numbers read (0 when empty).
+    int32_t ReadValues(TStream& Stream, TPrecision Precision);
+    // ReadValues(Stream, ReadHeader(Stream)); returns the count of numbers read.
+    int32_t LoadFromStream(TStream& Stream);
+    // SaveToStream in doubles through a file: created or truncated, or with
+    // Append opened at its end (created when missing). File errors raise the
+    // file stream's exceptions naming the file.
+    void SaveToFile(const std::string& FileName, bool Append = false) const;
+    void LoadFromFile(const std::string& FileName);
+    // The binary property form of component streaming: a whole vector stream
+    // in doubles.
+    void SaveBinaryStream(TStream& Stream) const;
+    void LoadBinaryStream(TStream& Stream);
     // ---- End of streams and files
 
 private:

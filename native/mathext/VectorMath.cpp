@@ -68,12 +68,30 @@ void SinCos(int32_t n, const double* a, double* s, double* c) {
 #define KELRUNE_SLEEF(name) Sleef_##name##d2_u10
 const VectorKernels Sse2Kernels = KELRUNE_VECTOR_KERNEL_TABLE;
 
-// One table is chosen per call, and the whole array goes through it: SLEEF's
-// 8-lane AVX-512F kernels, its 4-lane ones, or the 2-lane SSE2 ones.
+// SLEEF's table with our own logarithm and sine in place of its ones.
+VectorKernels WithOwnKernels(VectorKernels Sleef, const OwnKernels& Own) noexcept {
+    Sleef.Ln = Own.Ln;
+    Sleef.Sin = Own.Sin;
+    return Sleef;
+}
+
+// Our 4-lane kernels need AVX2 and FMA; plain AVX processors keep SLEEF's.
+VectorKernels FourLaneKernels() noexcept {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        return WithOwnKernels(AvxKernels, Avx2FmaOwnKernels);
+    return AvxKernels;
+}
+
+const VectorKernels FourLanes = FourLaneKernels();
+const VectorKernels EightLanes = WithOwnKernels(Avx512Kernels, Avx512OwnKernels);
+
+// One table is chosen per call, and the whole array goes through it: the
+// 8-lane AVX-512F kernels, the 4-lane AVX ones, or SLEEF's 2-lane SSE2 ones.
 const VectorKernels& Kernels() noexcept {
     switch (Active()) {
-    case VectorLevel::Avx512: return Avx512Kernels;
-    case VectorLevel::Avx: return AvxKernels;
+    case VectorLevel::Avx512: return EightLanes;
+    case VectorLevel::Avx: return FourLanes;
     case VectorLevel::Sse2: break;
     }
     return Sse2Kernels;

@@ -1,7 +1,11 @@
 // Every function of this file is compiled for AVX-512F, and it includes
-// nothing but the intrinsics and a header of plain declarations, so no inline
-// code compiled for AVX-512 can be shared with the rest of the library.
+// nothing but the intrinsics and headers of plain declarations and of
+// templates instantiated here with internal linkage, so no inline code
+// compiled for AVX-512 can be shared with the rest of the library.
 #pragma GCC target("avx512f")
+// The logarithm and sine carry exact sums and products (VectorMathOwnKernels.h);
+// GCC would otherwise fuse a product with a later sum in C++ and break them.
+#pragma GCC optimize("fp-contract=off")
 
 #include <x86intrin.h>
 
@@ -67,8 +71,33 @@ void SinCos(int32_t n, const double* a, double* s, double* c) {
     }
 }
 
+struct Avx512 {
+    using D = __m512d;
+    using U = __v8du;
+    static constexpr int32_t Lanes = 8;
+    static D Fma(D a, D b, D c) { return _mm512_fmadd_pd(a, b, c); }
+    template <class M>
+    static bool Any(M m) {
+        const auto bits = __builtin_bit_cast(__m512i, m);
+        return _mm512_test_epi64_mask(bits, bits) != 0;
+    }
+    // All lanes through the masked form, for the same reason as SqrtKernel.
+    static D Gather(const double* p, U i) {
+        return _mm512_mask_i64gather_pd(_mm512_setzero_pd(), 0xFF, __builtin_bit_cast(__m512i, i), p, 8);
+    }
+    static D Load(const double* p) { return _mm512_loadu_pd(p); }
+    static void Store(double* p, D v) { _mm512_storeu_pd(p, v); }
+    static D SleefSin(D x) { return Sleef_sind8_u10avx512f(x); }
+};
+
+#include "native/mathext/VectorMathOwnKernels.h"
+
 } // namespace
 
 const VectorKernels Avx512Kernels = KELRUNE_VECTOR_KERNEL_TABLE;
+const OwnKernels Avx512OwnKernels = {
+    .Ln = Map<LnKernel<Avx512>>,
+    .Sin = Map<SinKernel<Avx512>>,
+};
 
 } // namespace Kelrune::Native

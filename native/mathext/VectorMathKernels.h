@@ -55,4 +55,18 @@ extern const VectorKernels AvxKernels;
 // 8 lanes, for AVX-512F.
 extern const VectorKernels Avx512Kernels;
 
+// Our own logarithm and sine (VectorMathOwnKernels.h), which replace SLEEF's
+// in the tables above where the processor can run them.
+struct OwnKernels {
+    UnaryKernel Ln;
+    UnaryKernel Sin;
+};
+// 4 lanes; only for processors with AVX2 and FMA.
+extern const OwnKernels Avx2FmaOwnKernels;
+extern const OwnKernels Avx512OwnKernels;
+
+// The logarithm's intervals: 1/c, ln c head, ln c tail for each.
+inline constexpr int LnTableSize = 128;
+extern const double LnTable[LnTableSize * 3];
+
 } // namespace Kelrune::Native

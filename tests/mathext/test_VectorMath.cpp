@@ -11,8 +11,10 @@
 #include "core/math/Rura.h"
 #include "native/mathext/VectorMath.h"
 #include "native/mathext/VectorMathLevel.h"
+#include "tests/mathext/VectorMathLevels.h"
 
 using namespace Kelrune;
+using Kelrune::Testing::VectorMathAtLevel;
 
 namespace {
 
@@ -75,17 +77,6 @@ template <class R, class A>
 constexpr auto F(R (*f)(A)) {
     return f;
 }
-
-// Runs a test on one instruction-set level (skipped where the processor lacks
-// it) and goes back to the widest afterwards.
-class VectorMathAtLevel : public testing::TestWithParam<Native::VectorLevel> {
-protected:
-    void SetUp() override {
-        if (Native::UseVectorLevel(GetParam()) != GetParam())
-            GTEST_SKIP() << "the processor lacks this instruction set";
-    }
-    void TearDown() override { Native::UseVectorLevel(Native::WidestVectorLevel()); }
-};
 
 std::string LevelName(const testing::TestParamInfo<Native::VectorLevel>& Info) {
     switch (Info.param) {

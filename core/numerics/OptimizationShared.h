@@ -1,0 +1,66 @@
+#pragma once
+// What the minimizers of the Optimization module share among themselves and
+// do not publish: the convergence test, the restriction of an objective to a
+// line, and the progress lines.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/numerics/Optimization.h"
+
+namespace Kelrune {
+inline namespace Optimization {
+
+// True when every |New[i] - Old[i]| < Tol*|Old[i]| (< Tol where Old[i] = 0).
+// Tested as "not (difference >= bound)", so a NaN difference counts as
+// converged and a minimizer fed NaN stops instead of running to its limit.
+bool Converged(std::span<const double> Old, std::span<const double> New, double Tol);
+
+// The objective restricted to the line X0 + a*D, a = Pars[0]: a TRealFunction
+// whose last four ObjConst entries are, in order, the objective (the address
+// of a TRealFunction variable), X0 (TVec), D (TVec) and a work vector W (TVec)
+// that receives the point. The objective sees the same Consts and ObjConst.
+double LineFunction(std::span<const double> Pars, std::span<const double> Consts,
+                    std::span<void* const> ObjConst);
+
+// ObjConst extended by the four entries LineFunction reads. Fun must outlive
+// every call of LineFunction with the result.
+std::vector<void*> LineObjConst(std::span<void* const> ObjConst, const TRealFunction& Fun, const TVec& X0,
+                                const TVec& D, TVec& W);
+
+// FloatToStrF's fixed-point text with Precision significant digits and
+// Digits decimals: "0.200", "-3.0"; a value with more than Precision integer
+// digits comes out in the general exponent form ("1E1", "-2.5E12"); NaN and
+// the infinities as "NAN", "INF", "-INF".
+std::string FormatFixed(double Value, int32_t Precision, int32_t Digits);
+
+// The column headers under the method's name: MinBrent shows x, Marquardt
+// the function value and lambda, every other minimizer the function value.
+inline constexpr const char* BrentColumns = "Iteration x";
+inline constexpr const char* FunColumns = "Iteration Fun";
+inline constexpr const char* MarquardtColumns = "Iteration Fun                Lambda";
+
+// The progress lines of a minimizer; every call does nothing without a list.
+class TProgressLog {
+public:
+    // The decimals of the values are abs(Round(log10(Tol))), at most 18.
+    TProgressLog(TStrings* Verbose, double Tol);
+    // The method's name and its column header, one line each.
+    void Header(const char* Method, const char* Columns);
+    // "0000"-formatted Iteration, six blanks, Value.
+    void Line(int32_t Iteration, double Value);
+    // The same followed by two blanks and Second (Marquardt's lambda).
+    void Line(int32_t Iteration, double Value, double Second);
+
+    int32_t Decimals() const noexcept { return FDecimals; }
+
+private:
+    std::string Prefix(int32_t Iteration) const;
+
+    TStrings* FVerbose;
+    int32_t FDecimals;
+};
+
+} // namespace Optimization
+} // namespace Kelrune

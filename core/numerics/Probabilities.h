@@ -1,0 +1,4 @@
+#pragma once
+// The probability module: special functions and the scalar distributions.
+#include "core/numerics/ProbabilitiesSpecial.h"
+#include "core/numerics/ProbabilitiesDist.h"

@@ -1,0 +1,24 @@
+#pragma once
+// Private to the probability module: the extended-precision forms the
+// distributions build on, so that squares, tails and products do not lose
+// range or accuracy on their way through double.
+namespace Kelrune {
+inline namespace Probabilities {
+namespace ProbKernels {
+
+// P(A, X) and Q(A, X) in extended precision (the same rules as IGamma, JGamma).
+long double LowerGamma(long double A, long double X);
+long double UpperGamma(long double A, long double X);
+// Erf and Erfc of an extended argument; the square is formed in extended range.
+long double ErfL(long double X);
+long double ErfcL(long double X);
+// T > 0 with Erfc(T) = Q for 0 < Q < 1 (by the tail start of ErfInv and Newton
+// steps on Erfc): the inverse that keeps its accuracy where Q is tiny, which
+// ErfInv(1 - Q) cannot since 1 - Q has already been rounded.
+long double ErfcInvTail(long double Q);
+// ln C(N, K) through LnGamma.
+long double LnBinomial(long double N, long double K);
+
+} // namespace ProbKernels
+} // namespace Probabilities
+} // namespace Kelrune

@@ -1,0 +1,189 @@
+#pragma once
+// The framework's byte streams: an abstract seekable stream, a stream over a
+// growable memory block and a stream over a file, plus little-endian helpers
+// for the binary formats built on them.
+//
+// Read and Write move at most Count bytes and return how many they moved;
+// ReadBuffer and WriteBuffer insist on the whole count and raise EReadError /
+// EWriteError on a short transfer. Positions and sizes are 64-bit.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "framework/Exception.h"
+
+namespace Kelrune {
+
+// Stream errors. Every one is a Kelrune::Exception.
+class EStreamError : public Exception {
+public:
+    using Exception::Exception;
+};
+class EReadError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+class EWriteError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+// A file that cannot be opened or created; the message names the file.
+class EFOpenError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+class EFCreateError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+
+// Where Seek counts from. The older names are kept as aliases.
+enum TSeekOrigin : int { soBeginning = 0, soCurrent = 1, soEnd = 2 };
+inline constexpr TSeekOrigin soFromBeginning = soBeginning;
+inline constexpr TSeekOrigin soFromCurrent = soCurrent;
+inline constexpr TSeekOrigin soFromEnd = soEnd;
+
+class TStream {
+public:
+    virtual ~TStream() = default;
+    TStream() = default;
+    TStream(const TStream&) = delete;
+    TStream& operator=(const TStream&) = delete;
+
+    // Move up to Count bytes; return the count moved (0 at the end, or for Count <= 0).
+    virtual int64_t Read(void* Buffer, int64_t Count) = 0;
+    virtual int64_t Write(const void* Buffer, int64_t Count) = 0;
+    // Moves the position and returns the new one. A target before the start
+    // raises EStreamError; a target past the end is allowed (a later write
+    // fills the gap with zeros for memory streams, as the file system does
+    // for files).
+    virtual int64_t Seek(int64_t Offset, TSeekOrigin Origin) = 0;
+    // Sets the stream's size; the position is kept but not beyond the new end.
+    virtual void SetSize(int64_t NewSize) = 0;
+
+    // Raise "Stream read error" / "Stream write error" unless all Count bytes move.
+    void ReadBuffer(void* Buffer, int64_t Count);
+    void WriteBuffer(const void* Buffer, int64_t Count);
+
+    int64_t Position() { return Seek(0, soCurrent); }
+    void SetPosition(int64_t Pos) { Seek(Pos, soBeginning); }
+    virtual int64_t Size();
+    // Bytes from the position to the end (0 when the position is past it).
+    int64_t Remaining();
+};
+
+// A stream over a memory block that grows on writes.
+class TMemoryStream : public TStream {
+public:
+    int64_t Read(void* Buffer, int64_t Count) override;
+    int64_t Write(const void* Buffer, int64_t Count) override;
+    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override;
+    void SetSize(int64_t NewSize) override;
+    int64_t Size() override { return static_cast<int64_t>(FData.size()); }
+
+    // The stream's bytes; valid until the size changes.
+    uint8_t* Memory() noexcept { return FData.data(); }
+    const uint8_t* Memory() const noexcept { return FData.data(); }
+    // Empties the stream.
+    void Clear() noexcept;
+    // Replaces the contents with the whole of Stream (from its start) and
+    // rewinds; writes all contents to Stream at its position.
+    void LoadFromStream(TStream& Stream);
+    void SaveToStream(TStream& Stream) const;
+    void LoadFromFile(const std::string& FileName);
+    void SaveToFile(const std::string& FileName) const;
+
+private:
+    std::vector<uint8_t> FData;
+    int64_t FPosition = 0;
+};
+
+// Open modes of TFileStream: one access mode, or fmCreate, optionally or-ed
+// with a share flag. Share flags are accepted and ignored (POSIX has no
+// mandatory sharing modes).
+inline constexpr uint16_t fmCreate = 0xFF00; // create or truncate, open for reading and writing
+inline constexpr uint16_t fmOpenRead = 0x0000;
+inline constexpr uint16_t fmOpenWrite = 0x0001;
+inline constexpr uint16_t fmOpenReadWrite = 0x0002;
+inline constexpr uint16_t fmShareCompat = 0x0000;
+inline constexpr uint16_t fmShareExclusive = 0x0010;
+inline constexpr uint16_t fmShareDenyWrite = 0x0020;
+inline constexpr uint16_t fmShareDenyRead = 0x0030;
+inline constexpr uint16_t fmShareDenyNone = 0x0040;
+
+// A stream over an open file. A file that cannot be opened raises EFOpenError
+// ("Cannot open file "<name>". <reason>"), one that cannot be created
+// EFCreateError ("Cannot create file "<name>". <reason>").
+class TFileStream : public TStream {
+public:
+    TFileStream(const std::string& FileName, uint16_t Mode);
+    ~TFileStream() override;
+
+    int64_t Read(void* Buffer, int64_t Count) override;
+    int64_t Write(const void* Buffer, int64_t Count) override;
+    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override;
+    void SetSize(int64_t NewSize) override;
+
+    const std::string& FileName() const noexcept { return FFileName; }
+    int Handle() const noexcept { return FHandle; }
+
+private:
+    std::string FFileName;
+    int FHandle = -1;
+};
+
+// True when FileName names an existing file (not a folder).
+bool FileExists(const std::string& FileName);
+
+// ---- Little-endian encoding ---------------------------------------------------
+// The binary formats store numbers little-endian whatever the host order.
+
+template <class T>
+T ByteSwapped(T Value) noexcept {
+    static_assert(std::is_trivially_copyable_v<T>);
+    uint8_t Bytes[sizeof(T)];
+    std::memcpy(Bytes, &Value, sizeof(T));
+    for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
+        std::swap(Bytes[i], Bytes[sizeof(T) - 1 - i]);
+    std::memcpy(&Value, Bytes, sizeof(T));
+    return Value;
+}
+
+// Stores Value at Dest as little-endian bytes.
+template <class T>
+void StoreLE(void* Dest, T Value) noexcept {
+    if constexpr (std::endian::native != std::endian::little)
+        Value = ByteSwapped(Value);
+    std::memcpy(Dest, &Value, sizeof(T));
+}
+
+// The value stored little-endian at Src.
+template <class T>
+T LoadLE(const void* Src) noexcept {
+    T Value;
+    std::memcpy(&Value, Src, sizeof(T));
+    if constexpr (std::endian::native != std::endian::little)
+        Value = ByteSwapped(Value);
+    return Value;
+}
+
+// Whole values through a stream, raising on a short transfer.
+template <class T>
+void WriteLE(TStream& Stream, T Value) {
+    uint8_t Bytes[sizeof(T)];
+    StoreLE(Bytes, Value);
+    Stream.WriteBuffer(Bytes, sizeof(T));
+}
+
+template <class T>
+T ReadLE(TStream& Stream) {
+    uint8_t Bytes[sizeof(T)];
+    Stream.ReadBuffer(Bytes, sizeof(T));
+    return LoadLE<T>(Bytes);
+}
+
+} // namespace Kelrune

@@ -1,0 +1,174 @@
+// Accuracy sweeps of the vector logarithm and sine on every instruction-set
+// level: millions of arguments across the exponent range plus the hard ones
+// (near 1 for ln; near multiples of pi/2 and around the end of the fast
+// reduction for sin; subnormals), measured in ulp against long double, whose
+// 64-bit results are far more accurate than the 1 ulp of double asked for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "native/mathext/VectorMath.h"
+#include "tests/mathext/VectorMathLevels.h"
+
+namespace {
+
+using Kelrune::Testing::VectorMathAtLevel;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SweepSize = 100'000;
+#else
+constexpr int SweepSize = 1'500'000;
+#endif
+constexpr int HardCaseCount = SweepSize / 10;
+
+// Where the sine's own range reduction hands over to SLEEF's.
+constexpr double SinFastBound = 0x1p24;
+
+double FromBits(uint64_t Bits) { return std::bit_cast<double>(Bits); }
+
+// |Got - Exact| in units of the last place of double at Exact.
+long double UlpError(double Got, long double Exact) {
+    const int exponent = Exact == 0.0L ? -1074 : std::max(std::ilogb(Exact) - 52, -1074);
+    return std::fabs(static_cast<long double>(Got) - Exact) / std::ldexp(1.0L, exponent);
+}
+
+struct Sweep {
+    std::vector<double> Arguments;
+    std::vector<long double> Exact;
+};
+
+template <long double (*Precise)(long double)>
+Sweep WithReference(std::vector<double> Arguments) {
+    Sweep s{std::move(Arguments), {}};
+    s.Exact.reserve(s.Arguments.size());
+    for (double x : s.Arguments)
+        s.Exact.push_back(Precise(x));
+    return s;
+}
+
+long double LogL(long double x) { return std::log(x); }
+long double SinL(long double x) { return std::sin(x); }
+
+// Positive doubles with uniformly random bit patterns (so every binade,
+// subnormals included, is covered alike), and x = 1 + d for d up to 2^-6 and
+// for the few ulps next to 1.
+const Sweep& LnSweep() {
+    static const Sweep sweep = [] {
+        std::mt19937_64 random(20240611);
+        std::vector<double> x;
+        for (int i = 0; i < SweepSize; ++i)
+            x.push_back(FromBits(random() % 0x7ff0000000000000ull));
+        std::uniform_real_distribution<double> nearOne(-0x1p-6, 0x1p-6);
+        for (int i = 0; i < HardCaseCount; ++i)
+            x.push_back(1.0 + nearOne(random));
+        for (int i = 0; i < HardCaseCount; ++i)
+            x.push_back(FromBits(random() % 0x0010000000000000ull));
+        for (uint64_t k = 1; k <= 64; ++k) {
+            x.push_back(FromBits(std::bit_cast<uint64_t>(1.0) + k));
+            x.push_back(FromBits(std::bit_cast<uint64_t>(1.0) - k));
+        }
+        return WithReference<LogL>(std::move(x));
+    }();
+    return sweep;
+}
+
+// Random signs and binades from 2^-30 up to 2^1023; doubles next to n pi/2
+// for random n below the fast reduction's bound and a few beyond it; and
+// neighbours of that bound, so vectors mix both reductions.
+const Sweep& SinSweep() {
+    static const Sweep sweep = [] {
+        std::mt19937_64 random(7);
+        std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+        std::uniform_int_distribution<int> smallBinade(-30, 24);
+        std::uniform_int_distribution<int> hugeBinade(25, 1023);
+        std::vector<double> x;
+        for (int i = 0; i < SweepSize; ++i) {
+            const int binade = i % 16 == 0 ? hugeBinade(random) : smallBinade(random);
+            x.push_back((random() & 1 ? -1.0 : 1.0) * std::ldexp(mantissa(random), binade));
+        }
+        const long double halfPi = std::acos(-1.0L) / 2;
+        std::uniform_int_distribution<int64_t> multiple(1, static_cast<int64_t>(SinFastBound / 1.5));
+        for (int i = 0; i < HardCaseCount; ++i) {
+            const int64_t n = i % 64 == 0 ? multiple(random) * 64 : multiple(random);
+            const double near = static_cast<double>(static_cast<long double>(n) * halfPi);
+            x.push_back(i % 2 ? -near : near);
+            x.push_back(std::nextafter(near, 0.0));
+        }
+        for (double above = SinFastBound, below = SinFastBound; above < SinFastBound * (1 + 0x1p-45);) {
+            x.push_back(above);
+            x.push_back(-below);
+            above = std::nextafter(above, 1e300);
+            below = std::nextafter(below, 0.0);
+        }
+        for (int i = 0; i < HardCaseCount; ++i)
+            x.push_back(FromBits(random() % 0x0010000000000000ull));
+        return WithReference<SinL>(std::move(x));
+    }();
+    return sweep;
+}
+
+// The largest error of Vector over the sweep below 1 ulp; the largest is
+// printed with its argument.
+void ExpectWithinOneUlp(const char* Name, void (*Vector)(int32_t, const double*, double*), const Sweep& s) {
+    std::vector<double> y(s.Arguments.size());
+    Vector(static_cast<int32_t>(y.size()), s.Arguments.data(), y.data());
+    long double largest = 0;
+    double worst = 0;
+    for (size_t i = 0; i < y.size(); ++i) {
+        const long double e = UlpError(y[i], s.Exact[i]);
+        if (!(e <= largest)) {
+            largest = e;
+            worst = s.Arguments[i];
+        }
+    }
+    EXPECT_LT(largest, 1.0L) << Name << "(" << worst << ")";
+    std::printf("%s: max %.4Lf ulp at %.17g\n", Name, largest, worst);
+}
+
+TEST_P(VectorMathAtLevel, LnIsWithinOneUlpOverTheWholeRange) {
+    ExpectWithinOneUlp("vdLn", Kelrune::Native::vdLn, LnSweep());
+}
+
+TEST_P(VectorMathAtLevel, SinIsWithinOneUlpOverTheWholeRange) {
+    ExpectWithinOneUlp("vdSin", Kelrune::Native::vdSin, SinSweep());
+}
+
+// The special values bit for bit as <cmath> gives them (any NaN for NaN), in
+// one vector with ordinary arguments, which the special lanes must not spoil.
+TEST_P(VectorMathAtLevel, LnAndSinSpecialValuesMatchCmath) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> special = {0.0, -0.0, -1.0, -Inf, Inf, std::numeric_limits<double>::quiet_NaN(),
+                                         -4.9406564584124654e-324, -1e-300, -1e30, 1.0};
+    const std::vector<double> ordinary = {4.9406564584124654e-324, 2.2250738585072014e-308, 0.5, 3.0, 1e300, 1e30, 7.0};
+    std::vector<double> x = special;
+    x.insert(x.end(), ordinary.begin(), ordinary.end());
+    const auto n = static_cast<int32_t>(x.size());
+    std::vector<double> ln(x.size()), sin(x.size());
+    Kelrune::Native::vdLn(n, x.data(), ln.data());
+    Kelrune::Native::vdSin(n, x.data(), sin.data());
+    auto expectSame = [](const char* Name, double Arg, double Got, double Want) {
+        if (std::isnan(Want))
+            EXPECT_TRUE(std::isnan(Got)) << Name << "(" << Arg << ") = " << Got;
+        else
+            EXPECT_EQ(std::bit_cast<uint64_t>(Got), std::bit_cast<uint64_t>(Want))
+                << Name << "(" << Arg << ") = " << Got << ", <cmath> " << Want;
+    };
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (i < special.size()) {
+            expectSame("ln", x[i], ln[i], std::log(x[i]));
+            expectSame("sin", x[i], sin[i], std::sin(x[i]));
+        } else {
+            EXPECT_LT(UlpError(ln[i], LogL(x[i])), 1.0L) << "ln(" << x[i] << ")";
+            EXPECT_LT(UlpError(sin[i], SinL(x[i])), 1.0L) << "sin(" << x[i] << ")";
+        }
+    }
+}
+
+} // namespace

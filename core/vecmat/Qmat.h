@@ -386,6 +386,77 @@ public:
     }
 
     // ---- Arithmetic and the matrix product -------------------------------------
+    // (QmatArith.cpp, QmatProduct.cpp.) The element-by-element forms make
+    // their checks only under ConditionCheck, in the order listed; without it
+    // agreeing shapes are the caller's responsibility. A complex element
+    // counts as two doubles for the kernels that work on doubles.
+
+    // Self := Qmat1 + Qmat2, sized like Qmat1 (an empty Qmat1 gives 0 x 0 of
+    // its kind). "Qmat2.Rows <> Qmat1.Rows", "Qmat2.Cols <> Qmat1.Cols ",
+    // "Qmat1.Complex <> Qmat2.Complex", "(Self = Qmat1) or (Self = Qmat2)".
+    TQmat& Add(const TQmat& Qmat1, const TQmat& Qmat2);
+    // Self := Self + (Re + i Im) * Qmat; a real matrix adds Re * Qmat (Im is
+    // ignored). Nothing when Qmat is empty. "Qmat.Rows <> Rows",
+    // "Qmat.Cols <> Cols", "Qmat.Complex <> Complex", "Qmat = Self".
+    TQmat& Add(const TQmat& Qmat, double Re, double Im);
+    // Self := Qmat1 - Qmat2, sized like Qmat1. "Qmat1.Rows*Qmat1.Cols = 0 ",
+    // "Qmat1.Rows <> Qmat2.Rows", "Qmat1.Cols <> Qmat2.Cols",
+    // "Qmat1.Complex <> Qmat2.Complex", "(Self = Qmat1) or (Self = Qmat2)".
+    TQmat& Sub(const TQmat& Qmat1, const TQmat& Qmat2);
+    // Self := Self - Qmat. "Qmat.Rows = 0", "Qmat.Cols = 0", "Qmat.Rows <> Rows",
+    // "Qmat.Cols <> Cols", "Qmat.Complex <> Complex", "Qmat = Self".
+    TQmat& Sub(const TQmat& Qmat);
+    // Self := Self * Qmat element by element over Qmat's element count (the
+    // shapes may differ when the counts agree). "Length = 0" (Qmat empty),
+    // "Complex <> Vec.Complex", "Qmat.Rows*Qmat.Cols <> Rows*Cols", "Qmat = Self".
+    TQmat& MulElem(const TQmat& Qmat);
+    // Self := Qmat1 * Qmat2 element by element, sized like Qmat1.
+    // "Qmat1.Complex <> Qmat2.Complex", "Qmat1.Rows*Qmat1.Cols" (counts
+    // differ), "(Self = Qmat1) or (Self = Qmat2)".
+    TQmat& MulElem(const TQmat& Qmat1, const TQmat& Qmat2);
+    // Every double times Factor (both parts of a complex element); nothing
+    // when Factor is 1.
+    TQmat& Scale(double Factor);
+    // Complex: every element times Factor unless Factor is (1, 0); real:
+    // every element times Factor.Re unless that is 1 (Factor.Im is ignored).
+    TQmat& Scale(const TCplx& Factor);
+    // Every element + X (complex elements + (X, 0)).
+    TQmat& Offset(double X);
+    // Every element + X. Nothing when empty; a real matrix with elements
+    // raises "TQmat.Offset: Not Complex" whatever ConditionCheck says.
+    TQmat& Offset(const TCplx& X);
+
+    // The matrix product Self := Alpha * op1(Qmat1) * op2(Qmat2) + Beta * Self
+    // through BLAS (opNone as is, opTran transposed, opHerm conjugate-
+    // transposed; opHerm on real matrices is opTran). Alpha and Beta are
+    // Self's fields (real products use their real parts). Under
+    // ConditionCheck: "Qmat1.Complex <> Qmat2.Complex", then
+    // "(Self = Qmat1) or (Self = Qmat2)". An empty operand gives Self 0 x 0 of
+    // Qmat1's kind. The kind of an operand is the one given, or the detected
+    // one (DetectQmatType(false), which records the triangle it found in the
+    // operand's TriangleForm) when its AutoQmatType is on. The routine, Qmat1
+    // tested first:
+    //  - a square symmetric (real: mtSymmetric, mtSymmPosDef) or Hermitian
+    //    (complex: mtHermitian, mtHermPosDef) operand: xSYMM / ZHEMM, reading
+    //    only the triangle its TriangleForm names. A non-square one raises
+    //    "Qmat1.Symmetric and not Qmat1.Quadratic" (Qmat2..., Hermitian...).
+    //  - a square triangular operand (mtTriangle): xTRMM in place on Self,
+    //    which first becomes op(the other operand); TriangleForm names the
+    //    triangle, TriangleUnit a unit diagonal. Beta plays no part.
+    //  - otherwise (and for a non-square "triangle") xGEMM.
+    // The inner dimensions are always checked: "Qmat1.Cols <> Qmat2.Rows",
+    // "Qmat1.Rows <> Qmat2.Rows", "Qmat1.Cols <> Qmat2.Cols",
+    // "Qmat1.Rows <> Qmat2.Cols" by which sides are transposed (a real
+    // triangular Qmat1 used transposed reports "Qmat1.Cols <> Qmat2.Rows").
+    // Both operations are applied on every path. Beta accumulates only into
+    // a Self that already had the product's shape and kind; a Self that had
+    // to be reshaped starts from zero. Only the xGEMM path ends with
+    // Alpha := (1, 0) and Beta := (0, 0).
+    TQmat& Mul(const TQmat& Qmat1, const TQmat& Qmat2, TQmatType Qmat1Type, TQmatType Qmat2Type,
+               TQmatOperation Operation1 = opNone, TQmatOperation Operation2 = opNone);
+    // The same with both kinds mtGeneral.
+    TQmat& Mul(const TQmat& Qmat1, const TQmat& Qmat2, TQmatOperation Operation1 = opNone,
+               TQmatOperation Operation2 = opNone);
     // ---- End of arithmetic and the matrix product
 
     // ---- LU factors and determinant --------------------------------------------

@@ -40,6 +40,10 @@ void CheckProductAgreement(const TQmat& A, const TQmat& B, const char* Msg = "Qm
 inline void CheckNotEmpty(const TQmat& A, const char* Msg = "Qmat.Rows*Qmat.Cols = 0") {
     QmatRaiseIf(A.ElementCount() == 0, Msg);
 }
+// Two operands with one element count (their shapes may differ).
+inline void CheckSameCount(const TQmat& A, const TQmat& B, const char* Msg) {
+    QmatRaiseIf(A.ElementCount() != B.ElementCount(), Msg);
+}
 // A square matrix.
 inline void CheckSquare(const TQmat& A, const char* Msg) { QmatRaiseIf(A.Rows() != A.Cols(), Msg); }
 // A complex matrix.

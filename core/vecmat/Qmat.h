@@ -468,6 +468,9 @@ public:
     // ---- Builders and rearrangements -------------------------------------------
     // ---- End of builders and rearrangements
 
+    // ---- Reductions, comparison and sorting ------------------------------------
+    // ---- End of reductions, comparison and sorting
+
 private:
     [[noreturn]] void RaiseIndex(int32_t Row, int32_t Col) const;
     // Own block for Capacity elements of the current kind (even, checked);

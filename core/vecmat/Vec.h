@@ -497,6 +497,21 @@ public:
     void LoadBinaryStream(TStream& Stream);
     // ---- End of streams and files
 
+    // ---- Exponentials, logarithms, powers, roots and rounding ------------------
+    // ---- End of exponentials, logarithms, powers, roots and rounding
+
+    // ---- Trigonometric and hyperbolic functions --------------------------------
+    // ---- End of trigonometric and hyperbolic functions
+
+    // ---- FFT, DCT and Hilbert transform ----------------------------------------
+    // ---- End of fft, dct and hilbert transform
+
+    // ---- Random numbers --------------------------------------------------------
+    // ---- End of random numbers
+
+    // ---- Copying, gathering and reshaping --------------------------------------
+    // ---- End of copying, gathering and reshaping
+
 private:
     [[noreturn]] void RaiseIndex(int32_t Indx) const;
     // Frees the own block and allocates Capacity elements of the current kind

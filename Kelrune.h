@@ -1,7 +1,16 @@
 #pragma once
 // Kelrune: the core library in one include.
 #include "core/math/Rodu387.h"
+#include "core/math/Rura.h"
+#include "core/math/Zezaz.h"
+#include "core/numerics/Optimization.h"
+#include "core/numerics/Probabilities.h"
+#include "core/numerics/Toeplitz.h"
 #include "core/vecmat/ObjectCache.h"
 #include "core/vecmat/Qmat.h"
 #include "core/vecmat/Vec.h"
+#include "core/vecmat/VecSearch.h"
 #include "core/vecmat/VecWindows.h"
+#include "framework/FloatFormat.h"
+#include "framework/Streams.h"
+#include "framework/Strings.h"

@@ -404,6 +404,16 @@ TEST(QmatBuild, FlipsLikeNumpyFlip) {
     EXPECT_EQ(RaisedMessage([&] { M.FlipVer(M); }), "Self = SrcQmat");
 }
 
+TEST(QmatBuild, InPlaceRearrangementsStayInsideTheStorage) {
+    // A 3 x 2 matrix over foreign storage with a sentinel on either side.
+    std::vector<double> Buffer{-7, 1, 2, 3, 4, 5, 6, -7};
+    TQmat M;
+    M.Adopt(Buffer.data() + 1, 3, 2, false);
+    M.FlipVer().FlipHor().RowExchange(0, 2).ColExchange(0, 1);
+    EXPECT_EQ(Buffer, (std::vector<double>{-7, 1, 2, 3, 4, 5, 6, -7}));
+    M.Disown();
+}
+
 TEST(QmatBuild, Rotate90IsClockwise) {
     TQmat M, R;
     SetReal(M, 2, 3, {1, 2, 3, 4, 5, 6});

@@ -20,6 +20,7 @@
 // transpose (see Transpose.h).
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -466,6 +467,102 @@ public:
     // ---- End of eigenvalues and eigenvectors
 
     // ---- Builders and rearrangements -------------------------------------------
+    // (QmatBuild.cpp, QmatBlocks.cpp.) Sources of the joins are handed as
+    // arrays of pointers (std::span or a braced list {&A, &B}); a source may
+    // be Self: it is then read from a copy taken first.
+
+    // Builders.
+    // Rows x Cols of the kind, zero with ones on the main diagonal.
+    TQmat& Eye(int32_t Rows, int32_t Cols, bool Complex);
+    // Vec onto diagonal k (k > 0 above, k < 0 below the main one); nothing
+    // else changes. Under ConditionCheck: "Vec.Length = 0", "Vec.Length + k  >
+    // Cols" / "Vec.Length - k  > Rows" (the diagonal does not hold Vec),
+    // "Vec.Complex <> Complex".
+    TQmat& Diag(const TVec& Vec, int32_t k);
+    // (FirstCol.Length + 1) x FirstRow.Length Toeplitz matrix: row 0 is
+    // FirstRow, column 0 below it FirstCol. "FirstRow.Complex <> FirstCol.Complex".
+    TQmat& Toeplitz(const TVec& FirstRow, const TVec& FirstCol);
+    // Vec.Length x Order, column j holding Vec^(Order - 1 - j) (last column ones).
+    TQmat& VanderMonde(int32_t Order, const TVec& Vec);
+    // Real N x N binomial coefficients: (i, j) = (i + j)! / (i! j!).
+    TQmat& Pascl(int32_t N);
+    // Outer product Vec1 * Vec2^T, complex when either vector is.
+    TQmat& Kron(const TVec& Vec1, const TVec& Vec2);
+
+    // Joining and splitting.
+    using TQmatSources = std::span<const TQmat* const>;
+    using TQmatBlocks = std::span<TQmat* const>;
+    // Self := the sources stacked top to bottom / side by side ("Src[0].Complex
+    // <> Src[i].Complex", "Src[0].Cols <> Src[i].Cols" / "Src[0].Rows <>
+    // Src[i].Rows"). No sources give 0 x 0.
+    TQmat& ConcatVert(TQmatSources Src);
+    TQmat& ConcatVert(std::initializer_list<const TQmat*> Src);
+    TQmat& ConcatHorz(TQmatSources Src);
+    TQmat& ConcatHorz(std::initializer_list<const TQmat*> Src);
+    // The same into the existing Self from (DestRow, DestCol) on: "Complex <>
+    // Src[i].Complex", "DestCol + Src[i].Cols > Cols" then "Too many rows!"
+    // (vertical); "DestRow + Src[i].Rows > Rows" then "Too many columns!"
+    // (horizontal); "DestRow < 0", "DestCol < 0".
+    TQmat& ConcatVert(int32_t DestRow, int32_t DestCol, TQmatSources Src);
+    TQmat& ConcatVert(int32_t DestRow, int32_t DestCol, std::initializer_list<const TQmat*> Src);
+    TQmat& ConcatHorz(int32_t DestRow, int32_t DestCol, TQmatSources Src);
+    TQmat& ConcatHorz(int32_t DestRow, int32_t DestCol, std::initializer_list<const TQmat*> Src);
+    // Self := the ARows x ACols block matrix of Src (given row by row). Each
+    // block first takes Self's kind (Src[0]'s) through SetComplex, which
+    // reinterprets a block of the other kind in place. "(ARows*ACols) <>
+    // (High(Dst)+1)", "Size mismatch: a.Rows+RowOffset > fRows",
+    // "Size mismatch: a.Cols+ColOffset > fCols".
+    TQmat& Concat(int32_t ARows, int32_t ACols, TQmatBlocks Src);
+    TQmat& Concat(int32_t ARows, int32_t ACols, std::initializer_list<TQmat*> Src);
+    // Cuts Self into the ARows x ACols blocks sized like Dst (row by row);
+    // each Dst takes Self's kind. Messages as Concat.
+    TQmat& Split(int32_t ARows, int32_t ACols, TQmatBlocks Dst);
+    TQmat& Split(int32_t ARows, int32_t ACols, std::initializer_list<TQmat*> Dst);
+
+    // Band storage (LAPACK's general band layout, see BandStorage.h).
+    // The number of non-zero super- and subdiagonals (0 when there are none).
+    void DiagonalsCount(int32_t& SuperDiag, int32_t& SubDiag) const;
+    // Qmat := the band storage of Self, (SuperDiag + SubDiag + 1) x Cols, with
+    // the counts in Qmat's SuperDiag and SubDiag. "(SuperDiag+SubDiag)*Cols >
+    // MaxElemCount", "Qmat = Self".
+    void DenseToBanded(TQmat& Qmat, int32_t MaxElemCount) const;
+    // Self := the dense Qmat.Cols square matrix of the band storage Qmat (its
+    // SuperDiag and SubDiag), zero outside the band. "A.Complex = True",
+    // "Qmat = Self".
+    TQmat& BandedToDense(const TQmat& Qmat);
+
+    // Rearrangements. The forms with a source raise "Self = SrcQmat" /
+    // "Qmat = Self" when it is Self.
+    // Each row reversed.
+    TQmat& FlipHor();
+    TQmat& FlipHor(const TQmat& SrcQmat);
+    // The row order reversed.
+    TQmat& FlipVer();
+    TQmat& FlipVer(const TQmat& SrcQmat);
+    // Clockwise by 90 degrees: Cols x Rows, column i is row Rows - 1 - i.
+    TQmat& Rotate90();
+    TQmat& Rotate90(const TQmat& Qmat);
+    // Self sized like Qmat, holding its upper triangle: the elements right of
+    // the diagonal copied, the diagonal copied when Diagonal else zero, the
+    // elements left of it zero with ZeroLower, else left as Self held them.
+    // "Qmat = Self"; an empty Qmat changes nothing.
+    TQmat& UpperTriangle(const TQmat& Qmat, bool ZeroLower, bool Diagonal);
+    // Self sized like Qmat, holding its lower triangle: the elements left of
+    // the diagonal copied, those from the diagonal on zero with ZeroUpper,
+    // then the diagonal copied when Diagonal (neither: the diagonal and the
+    // elements right of it left as Self held them). Qmat may be Self. Under
+    // ConditionCheck "Qmat.Rows*Qmat.Cols = 0".
+    TQmat& LowerTriangle(const TQmat& Qmat, bool ZeroUpper, bool Diagonal);
+    // Columns Col1..Col2 of the unranged forms' result: Qmat.Rows x
+    // (Col2 - Col1 + 1), element (i, j) taken from Qmat(i, Col1 + j) and
+    // placed by the triangle of Qmat's own diagonal. "Col1 < 0", "Col2 < Col1",
+    // "Col2 > Cols-1".
+    TQmat& UpperTriangle(const TQmat& Qmat, bool ZeroLower, bool Diagonal, int32_t Col1, int32_t Col2);
+    TQmat& LowerTriangle(const TQmat& Qmat, bool ZeroUpper, bool Diagonal, int32_t Col1, int32_t Col2);
+    // Rows i and j exchanged ("i > FRows-1", "j > FRows-1", "i < 0", "j < 0").
+    TQmat& RowExchange(int32_t i, int32_t j);
+    // Columns i and j exchanged ("i > FCols-1", "j > FCols-1", "i < 0", "j < 0").
+    TQmat& ColExchange(int32_t i, int32_t j);
     // ---- End of builders and rearrangements
 
     // ---- Reductions, comparison and sorting ------------------------------------

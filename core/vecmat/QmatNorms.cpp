@@ -5,6 +5,7 @@
 
 #include "core/math/Rodu387Complex.h"
 #include "core/math/Rura.h"
+#include "core/vecmat/OuterProduct.h"
 #include "core/vecmat/Qmat.h"
 #include "core/vecmat/QmatChecks.h"
 #include "core/vecmat/Vec.h"
@@ -54,6 +55,8 @@ TCplx CplxAt(const TVec& V, int32_t I) noexcept {
     return V.Complex() ? V.CValuesPtr()[I] : TCplx{V.ValuesPtr()[I], 0.0};
 }
 
+} // namespace
+
 void OuterProduct(TQmat& Self, const TVec& Vec1, const TVec& Vec2, bool Conjugate) {
     const int32_t Rows = Vec1.Length();
     const int32_t Cols = Vec2.Length();
@@ -68,12 +71,24 @@ void OuterProduct(TQmat& Self, const TVec& Vec1, const TVec& Vec2, bool Conjugat
         return;
     }
     for (int32_t I = 0; I < Rows; ++I) {
-        const TCplx X = Conjugate ? Conj(CplxAt(Vec1, I)) : CplxAt(Vec1, I);
         TCplx* Row = Self.CRowPtr(I);
+        if (!Vec1.Complex()) {
+            // A real factor scales both parts; a complex product would turn
+            // 0 * INF in the imaginary part into a NaN real part.
+            const double X = Vec1.ValuesPtr()[I];
+            for (int32_t J = 0; J < Cols; ++J) {
+                const TCplx Y = CplxAt(Vec2, J);
+                Row[J] = {X * Y.Re, X * Y.Im};
+            }
+            continue;
+        }
+        const TCplx X = Conjugate ? Conj(CplxAt(Vec1, I)) : CplxAt(Vec1, I);
         for (int32_t J = 0; J < Cols; ++J)
             Row[J] = CMul(X, CplxAt(Vec2, J));
     }
 }
+
+namespace {
 
 // Self += Alpha * Vec1 * Vec2^T. BLAS sees the row-major Self as its
 // Cols x Rows column-major transpose, so the vectors go in swapped:

@@ -32,14 +32,6 @@ bool IsConjugateOf(const TCplx& A, const TCplx& B) { return A.Re == B.Re && A.Im
 template <class T>
 constexpr bool IsReal = std::is_same_v<T, double>;
 
-template <class T>
-T* ElementsOf(TVec& V) {
-    if constexpr (IsReal<T>)
-        return V.ValuesPtr();
-    else
-        return V.CValuesPtr();
-}
-
 // Every element strictly above (Above) or below the diagonal of the N x N
 // matrix A is exactly zero.
 template <class T>

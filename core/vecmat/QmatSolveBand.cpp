@@ -1,6 +1,8 @@
 // Band storage helpers of the linear solver.
 #include "core/vecmat/QmatSolveBand.h"
 
+#include "core/vecmat/BandStorage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -24,10 +26,8 @@ double BandNormOf(const TQmat& Band, int32_t KL, int32_t KU, bool Mirrored, bool
     // are its row sums.
     const bool ByColumn = OneNorm || Mirrored;
     for (int32_t j = 0; j < N; ++j) {
-        // Storage rows of column j that hold elements (i, j), 0 <= i < N.
-        const int32_t FirstRow = std::max(0, KU - j);
-        const int32_t LastRow = std::min({StoredRows - 1, KU + KL, KU + N - 1 - j});
-        for (int32_t r = FirstRow; r <= LastRow; ++r) {
+        const TBandRows Rows = BandRowsOfColumn(j, N, StoredRows, KL, KU);
+        for (int32_t r = Rows.First; r <= Rows.Last; ++r) {
             const int32_t i = r - KU + j;
             const double M = Magnitude(Storage[int64_t(r) * N + j]);
             Sums[ByColumn ? j : i] += M;

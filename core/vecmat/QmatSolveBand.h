@@ -1,30 +1,13 @@
 #pragma once
-// Band storage for the band kinds of the linear solver, and element access
-// written once for real and complex data (internal to the solver).
+// Band storage for the band kinds of the linear solver (internal to it).
 // A band matrix of order N lives in a matrix of N columns and one row per
 // stored diagonal: element (i, j) of the band matrix is storage row
 // KU + i - j, column j (LAPACK's band layout read row by row).
 #include <cstdint>
-#include <type_traits>
-#include <utility>
 
-#include "core/vecmat/Qmat.h"
+#include "core/vecmat/QmatLapack.h"
 
 namespace Kelrune {
-
-// The first element of a matrix as double or TCplx, for code written once
-// for both element types.
-template <class T>
-const T* ElementsOf(const TQmat& A) {
-    if constexpr (std::is_same_v<T, double>)
-        return A.ValuesPtr();
-    else
-        return A.CValuesPtr();
-}
-template <class T>
-T* ElementsOf(TQmat& A) {
-    return const_cast<T*>(ElementsOf<T>(std::as_const(A)));
-}
 
 // The working copy of a band general matrix for the LU factorization: Band's
 // Cols rows of Ldab = 2*KL + KU + 1 elements, the first KL of each row

@@ -358,23 +358,33 @@ void GeneralizedEigen(TQmat& A, int32_t IType, TQmat& WA, TQmat& WB, TVec& WorkV
     V->Transp(WA);
 }
 
-} // namespace
-
-TQmat& TQmat::Eig(TVec& D, TQmatType QmatType) {
-    FQmatError.clear();
-    if (ElementCount() == 0)
-        return *this;
-    QmatRaiseIf(!FQuadratic, "Quadratic = False");
+// The common start of both Eig forms: QmatError cleared, nothing to do for
+// an empty matrix, a square one required; then Run(Kind, W, Work) with a
+// pooled matrix and work vector under Fortran8087CW, both given back and
+// Kelrune8087CW loaded again on every exit.
+template <class F>
+void RunEig(TQmat& A, TQmatType QmatType, F&& Run) {
+    A.StoreQmatError("");
+    if (A.ElementCount() == 0)
+        return;
+    QmatRaiseIf(!A.Quadratic(), "Quadratic = False");
     TQmat* W = nullptr;
     TCacheGuard QmatGuard(W);
     TVec* Work = nullptr;
     TCacheGuard VecGuard(Work);
     TFortranControlWord ControlWord;
-    const TQmatType Kind = EigKind(*this, QmatType);
-    if (FComplex)
-        Eigenvalues<TCplx>(*this, Kind, *W, *Work, D);
-    else
-        Eigenvalues<double>(*this, Kind, *W, *Work, D);
+    Run(EigKind(A, QmatType), *W, *Work);
+}
+
+} // namespace
+
+TQmat& TQmat::Eig(TVec& D, TQmatType QmatType) {
+    RunEig(*this, QmatType, [&](TQmatType Kind, TQmat& W, TVec& Work) {
+        if (FComplex)
+            Eigenvalues<TCplx>(*this, Kind, W, Work, D);
+        else
+            Eigenvalues<double>(*this, Kind, W, Work, D);
+    });
     return *this;
 }
 
@@ -384,20 +394,12 @@ TQmat& TQmat::Eig(TQmat* VL, TVec& D, TQmat* VR, TQmatType QmatType, TVectorForm
     QmatRaiseIf(VR == this, "VR = Self");
     // LAPACK would write both results into one array.
     QmatRaiseIf(VL != nullptr && VL == VR, "VL = VR");
-    FQmatError.clear();
-    if (ElementCount() == 0)
-        return *this;
-    QmatRaiseIf(!FQuadratic, "Quadratic = False");
-    TQmat* W = nullptr;
-    TCacheGuard QmatGuard(W);
-    TVec* Work = nullptr;
-    TCacheGuard VecGuard(Work);
-    TFortranControlWord ControlWord;
-    const TQmatType Kind = EigKind(*this, QmatType);
-    if (FComplex)
-        EigenvectorsOf<TCplx>(*this, Kind, VL, VR, VectorForm, ComplexVectors, *W, *Work, D);
-    else
-        EigenvectorsOf<double>(*this, Kind, VL, VR, VectorForm, ComplexVectors, *W, *Work, D);
+    RunEig(*this, QmatType, [&](TQmatType Kind, TQmat& W, TVec& Work) {
+        if (FComplex)
+            EigenvectorsOf<TCplx>(*this, Kind, VL, VR, VectorForm, ComplexVectors, W, Work, D);
+        else
+            EigenvectorsOf<double>(*this, Kind, VL, VR, VectorForm, ComplexVectors, W, Work, D);
+    });
     return *this;
 }
 

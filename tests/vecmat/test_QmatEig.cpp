@@ -333,21 +333,24 @@ TEST(QmatEig, TinyComplexPairIsNotTakenForTwoRealEigenvalues) {
 // The symmetric routines read the triangle TriangleForm names; the other
 // one may hold anything.
 TEST(QmatEig, SymmetricKindsReadTheNamedTriangle) {
-    for (TTriangleForm Form : {tfUpper, tfLower}) {
-        TDense Half = Square(Symm);
-        for (int I = 0; I < 4; ++I)
-            for (int J = 0; J < 4; ++J)
-                if (Form == tfUpper ? I > J : I < J)
-                    Half(I, J) = 99.0;
-        TQmat A, VL;
-        Store(A, Half, false);
-        A.SetTriangleForm(Form);
-        TVec D;
-        A.Eig(D, mtSymmetric);
-        ExpectInOrder(Values(D), SymmEig, 1e-12);
-        A.Eig(&VL, D, nullptr, mtSymmetric, vfEig, false);
-        EXPECT_LT(RightResidual(Square(Symm), Dense(VL), Values(D)), 30.0);
-    }
+    for (bool Complex : {false, true})
+        for (TTriangleForm Form : {tfUpper, tfLower}) {
+            const TDense Full = Square(Complex ? Herm : Symm);
+            TDense Half = Full;
+            for (int I = 0; I < 4; ++I)
+                for (int J = 0; J < 4; ++J)
+                    if (Form == tfUpper ? I > J : I < J)
+                        Half(I, J) = 99.0;
+            TQmat A, VL;
+            Store(A, Half, Complex);
+            A.SetTriangleForm(Form);
+            const TQmatType Kind = Complex ? mtHermitian : mtSymmetric;
+            TVec D;
+            A.Eig(D, Kind);
+            ExpectInOrder(Values(D), Complex ? HermEig : SymmEig, 1e-12);
+            A.Eig(&VL, D, nullptr, Kind, vfEig, false);
+            EXPECT_LT(RightResidual(Full, Dense(VL), Values(D)), 30.0) << Complex << Form;
+        }
 }
 
 TEST(QmatEig, SchurFormReproducesTheMatrix) {

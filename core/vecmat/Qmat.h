@@ -464,6 +464,50 @@ public:
     // ---- End of lu factors and determinant
 
     // ---- Eigenvalues and eigenvectors ------------------------------------------
+    // (QmatEig.cpp.) All three run under Fortran8087CW and restore
+    // Kelrune8087CW on every exit. They raise only for bad arguments; a
+    // LAPACK failure leaves its INFO in Info (a failing call ends the
+    // sequence, so Info is the failing call's) and, for the general kinds,
+    // "Failed to find eigenvalues!" in QmatError. Self is never changed.
+    // Common checks of both Eig forms: QmatError := ''; an empty matrix does
+    // nothing; "Quadratic = False"; AutoQmatType replaces QmatType by
+    // DetectQmatType(false); band kinds raise "QmatType not supported".
+    // The symmetric and Hermitian kinds read the triangle of Self that
+    // TriangleForm names; complex data with mtSymmetric raises
+    // "Eig: Complex symmetric matrix type not supported. Use general!".
+
+    // Eigenvalues only. Symmetric and Hermitian kinds: D real, ascending
+    // (xSTERF); positive-definite kinds: D real, descending (xPTEQR);
+    // mtTriangle and mtGeneral: D complex, balanced as Balance says, in the
+    // order of the Schur form.
+    TQmat& Eig(TVec& D, TQmatType QmatType);
+    // Eigenvalues with eigenvectors or the Schur form. Raises "VL = Self",
+    // "VR = Self" and "VL = VR" (one matrix cannot take both results).
+    // - Symmetric and Hermitian kinds ("V = nil" without VL), positive-definite
+    //   kinds ("VL = nil" without VL): D real as in Eig; VL gets the
+    //   orthonormal eigenvectors in columns, and VR, when given, a copy.
+    // - mtTriangle, mtGeneral with vfEig: D complex; VL (left) and VR (right
+    //   eigenvectors), either may be nil but not both ("VL or VR must be <>
+    //   nil!"). Complex data: eigenvectors in columns. Real data: LAPACK's
+    //   packed rows (eigenvector j is row j; a complex pair j, j+1 keeps the
+    //   real part of the first vector in row j and its imaginary part in row
+    //   j+1), or with ComplexVectors complex eigenvectors in columns.
+    // - mtTriangle, mtGeneral with vfSchur: "V = nil" without VL. VL gets the
+    //   Schur form of Self's transpose read row by row (lower
+    //   quasi-triangular), VR, when given, the Schur vectors read likewise,
+    //   so that Self = VR^-1 * VL * VR; D complex.
+    TQmat& Eig(TQmat* VL, TVec& D, TQmat* VR, TQmatType QmatType, TVectorForm VectorForm, bool ComplexVectors);
+    // The symmetric-definite generalized problem chosen by EigGenType
+    // (A z = l B z, A B z = l z, B A z = l z) with A = Self symmetric
+    // (Hermitian) and B symmetric (Hermitian) positive definite, both read
+    // from the triangle TriangleForm names. D: real eigenvalues, ascending.
+    // V (may be nil): the eigenvectors of the generalized problem in columns,
+    // normalized as LAPACK's xSYGV does (Z^H B Z = I, or Z^H B^-1 Z = I for
+    // A B z = l z). Raises "B.Rows = Rows", "B.Cols = Cols" (when those
+    // differ), "not Quadratic" and "B.Complex <> Complex" always, and under
+    // ConditionCheck "B = Self" and "V = Self". B not positive definite:
+    // Info > 0 from the Cholesky step, D and V undefined.
+    TQmat& EigGen(const TQmat& B, TVec& D, TQmat* V, TEigGenType EigGenType);
     // ---- End of eigenvalues and eigenvectors
 
     // ---- Builders and rearrangements -------------------------------------------

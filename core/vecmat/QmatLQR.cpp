@@ -13,23 +13,13 @@
 #include "core/vecmat/ObjectCache.h"
 #include "core/vecmat/Qmat.h"
 #include "core/vecmat/QmatChecks.h"
+#include "core/vecmat/QmatLapack.h"
 #include "core/vecmat/Transpose.h"
 #include "core/vecmat/Vec.h"
 
 namespace Kelrune {
 
 namespace {
-
-// The longest workspace a pooled vector can hold in complex elements.
-constexpr int64_t MaxWorkElements = (std::numeric_limits<int32_t>::max() - 2) / 2;
-
-// Workspace of the factorizations: 32 elements per row or column (room for
-// LAPACK's blocked code) when that fits, else the minimum every routine
-// accepts, max(M, N).
-int32_t FactorWorkLength(int32_t MaxDim) {
-    const int64_t Blocked = int64_t(MaxDim) * 32;
-    return Blocked + MaxDim <= MaxWorkElements ? static_cast<int32_t>(Blocked) : MaxDim;
-}
 
 // The workspace the factorization routines share: WORK, then TAU, in one
 // pooled vector of the matrix's kind.

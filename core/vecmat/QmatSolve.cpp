@@ -14,6 +14,7 @@
 #include "core/vecmat/ObjectCache.h"
 #include "core/vecmat/Qmat.h"
 #include "core/vecmat/QmatChecks.h"
+#include "core/vecmat/QmatLapack.h"
 #include "core/vecmat/QmatSolveBand.h"
 #include "core/vecmat/Vec.h"
 
@@ -28,9 +29,6 @@ bool IsZero(const TCplx& V) { return V.Re == 0.0 && V.Im == 0.0; }
 bool SameValue(double A, double B) { return A == B; }
 bool SameValue(const TCplx& A, const TCplx& B) { return A.Re == B.Re && A.Im == B.Im; }
 bool IsConjugateOf(const TCplx& A, const TCplx& B) { return A.Re == B.Re && A.Im == -B.Im; }
-
-template <class T>
-constexpr bool IsReal = std::is_same_v<T, double>;
 
 // Every element strictly above (Above) or below the diagonal of the N x N
 // matrix A is exactly zero.
@@ -72,7 +70,6 @@ TSymmetry SymmetryOf(const T* A, int32_t N) {
     return S;
 }
 
-char UploChar(TTriangleForm Form) { return Form == tfUpper ? 'U' : 'L'; }
 char TransChar(TQmatOperation Op) { return Op == opTran ? 'T' : Op == opHerm ? 'C' : 'N'; }
 char DiagChar(bool Unit) { return Unit ? 'U' : 'N'; }
 char NormChar(TConditionNumber Norm) { return Norm == cnNormInf ? 'I' : '1'; }
@@ -114,9 +111,6 @@ TQmatType DetectKind(TQmat& A, bool TestPosDef) {
     return mtGeneral;
 }
 
-bool IsBandKind(TQmatType Kind) {
-    return Kind == mtBandSymmPosDef || Kind == mtBandHermPosDef || Kind == mtBandGeneral;
-}
 bool IsKnownKind(TQmatType Kind) { return Kind >= mtSymmPosDef && Kind <= mtBandGeneral; }
 
 // The argument errors of a kind that the data cannot take.
@@ -130,15 +124,6 @@ void CheckKindFitsData(TQmatType Kind, bool Complex) {
 }
 
 // ---- The LAPACK sequences ----------------------------------------------------
-
-// The routine variable of the element type.
-template <class T, class R, class C>
-constexpr auto& Pick(R& Real, C& Cplx) {
-    if constexpr (IsReal<T>)
-        return Real;
-    else
-        return Cplx;
-}
 
 // The failure texts of the solve, refinement and condition steps.
 struct TStepTexts {

@@ -4,8 +4,7 @@
 // row per stored diagonal, in the layout of BandStorage.h.
 #include <cstdint>
 
-#include "core/vecmat/Qmat.h"
-#include "core/vecmat/QmatElements.h"
+#include "core/vecmat/QmatLapack.h"
 
 namespace Kelrune {
 

@@ -612,6 +612,9 @@ public:
     // ---- Reductions, comparison and sorting ------------------------------------
     // ---- End of reductions, comparison and sorting
 
+    // ---- Singular value decomposition and SVD solving --------------------------
+    // ---- End of singular value decomposition and svd solving
+
 private:
     [[noreturn]] void RaiseIndex(int32_t Row, int32_t Col) const;
     // Own block for Capacity elements of the current kind (even, checked);

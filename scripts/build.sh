@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the project in build/ (or the folder given in BUILD_DIR),
-# passing any arguments on to CMake's configure step.
+# passing any arguments on to CMake's configure step. BUILD_TARGET builds one
+# target only; JOBS sets the parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -11,4 +12,6 @@ if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
 else
   cmake -S . -B "$BUILD_DIR" "$@"
 fi
-cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
+target=()
+[[ -n "${BUILD_TARGET:-}" ]] && target=(--target "$BUILD_TARGET")
+cmake --build "$BUILD_DIR" "${target[@]}" --parallel "${JOBS:-$(nproc)}"

@@ -61,9 +61,15 @@ class QmatReduce : public KelruneTest::TCacheCheckedTest {
 protected:
     void SetUp() override {
         TCacheCheckedTest::SetUp();
+        FQmatUsed = QmatCacheUsed.load();
         SetReal(R, 3, 4, RealData);
         SetCplx(Z, 3, 3, CplxData);
     }
+    void TearDown() override {
+        EXPECT_EQ(QmatCacheUsed.load(), FQmatUsed) << "a temporary matrix was not returned";
+        TCacheCheckedTest::TearDown();
+    }
+    int32_t FQmatUsed = 0;
     TQmat R, Z;
     TVec V;
 };

@@ -610,6 +610,53 @@ public:
     // ---- End of builders and rearrangements
 
     // ---- Reductions, comparison and sorting ------------------------------------
+    // (QmatReduce.cpp; the unit-level forms Max, Min, Mean and Equal of a
+    // matrix are in QmatReduce.h.) The kind tests are always made: a real form
+    // on a complex matrix raises "Complex = True", a complex form on a real
+    // one "Complex = False".
+    //
+    // Largest and smallest element of a real matrix; NAN when empty. NaN
+    // elements never win against a number (NaN only when all are NaN).
+    double Max() const;
+    double Min() const;
+    // X := the element of largest (smallest) magnitude of a complex matrix,
+    // compared as |z|^2; between equal magnitudes Max keeps the larger and
+    // Min the smaller argument (the library's complex order), exact
+    // duplicates the first one. NaN elements never win against a number.
+    // X := CNAN when empty.
+    void Max(TCplx& X) const;
+    void Min(TCplx& X) const;
+    // Mean of the elements of a real matrix; NAN when empty.
+    double Mean() const;
+    // X := (sum of real parts / n, sum of imaginary parts / n) of a complex
+    // matrix, n = Rows*Cols; CNAN when empty.
+    void Mean(TCplx& X) const;
+    // Sum of the elements of a real matrix; 0 when empty.
+    double Sum() const;
+    // X := (sum of real parts, sum of imaginary parts); (0, 0) when empty.
+    void Sum(TCplx& X) const;
+    // Vec := Cols elements of the matrix's kind, element j the sum (mean) of
+    // column j; SumRows/MeanRows: Rows elements, element i that of row i. The
+    // means of an empty row or column are NaN.
+    TQmat& SumCols(TVec& Vec);
+    TQmat& SumRows(TVec& Vec);
+    TQmat& MeanCols(TVec& Vec);
+    TQmat& MeanRows(TVec& Vec);
+    // False when Rows, Cols or Complex differ. Tolerance 0: every double is
+    // equal; otherwise every real and imaginary part lies within Tolerance of
+    // its counterpart (|a - b| <= Tolerance). A NaN on either side is a
+    // difference (as Rodu387.Equal has it).
+    bool Equal(const TQmat& Qmat, double Tolerance) const;
+    // Each row sorted on its own, in place; complex rows by |z|^2, ties by
+    // angle. NaN elements go to the end of their row in both directions.
+    TQmat& SortAscend();
+    TQmat& SortDescend();
+    // The rows reordered so that column Col is sorted (complex: by |z|^2,
+    // ties by angle); rows with equal keys keep their order, rows with a NaN
+    // key go last. "SortAscend: Col out of range" / "SortDescend: Col out of
+    // range" unless 0 <= Col < Cols (always checked).
+    TQmat& SortAscend(int32_t Col);
+    TQmat& SortDescend(int32_t Col);
     // ---- End of reductions, comparison and sorting
 
     // ---- Singular value decomposition and SVD solving --------------------------

@@ -48,5 +48,11 @@ inline void CheckSameCount(const TQmat& A, const TQmat& B, const char* Msg) {
 inline void CheckSquare(const TQmat& A, const char* Msg) { QmatRaiseIf(A.Rows() != A.Cols(), Msg); }
 // A complex matrix.
 inline void CheckComplex(const TQmat& A, const char* Msg) { QmatRaiseIf(!A.Complex(), Msg); }
+// A real matrix.
+inline void CheckReal(const TQmat& A, const char* Msg = "Complex = True") { QmatRaiseIf(A.Complex(), Msg); }
+// A column index within 0 .. Cols-1.
+inline void CheckColumn(const TQmat& A, int32_t Col, const char* Msg) {
+    QmatRaiseIf(Col < 0 || Col >= A.Cols(), Msg);
+}
 
 } // namespace Kelrune

@@ -164,6 +164,7 @@ void TVec::Reset() {
     SetComplex(false);
     SetLength(0);
     FConditionCheck = VecConditionCheckDefault.load(std::memory_order_relaxed);
+    ResetRand();
     FCaption.clear();
     FAlpha = {1.0, 0.0};
     FBeta = {0.0, 0.0};

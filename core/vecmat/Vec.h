@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -109,7 +110,8 @@ public:
     TVec& Copy(const TVec& Vec);
     // Makes the vector as the pool lends it: real, length 0, ConditionCheck
     // from VecConditionCheckDefault, no caption, Alpha 1, Beta 0, no
-    // OnSetLength (a callback must not outlive its borrower). Tag, Dirty and
+    // OnSetLength (a callback must not outlive its borrower), random
+    // generators not started (ResetRand). Tag, Dirty and
     // the storage are kept. Raises "BlockLevel > 0" after resetting when
     // block processing is still open.
     void Reset();
@@ -507,6 +509,35 @@ public:
     // ---- End of fft, dct and hilbert transform
 
     // ---- Random numbers --------------------------------------------------------
+    // Fills with pseudo-random numbers from the vector's own uniform and normal
+    // generators (the signal layer's xoroshiro128++ streams), so that successive
+    // calls on one vector continue one stream. A complex vector gets independent
+    // values in both parts of every element. Length and Complex are kept; an
+    // empty vector is left as it is and its generators untouched. Nothing raises.
+    //
+    // Without a seed the generator starts (when not started, or when the bounds,
+    // resp. mean and deviation, differ from those it runs with) from a seed in
+    // [65536, 2147483646] drawn from the framework's generator (framework/
+    // Random.h), then skips 100 to 199 values or more. With a seed it starts
+    // from that seed (no skipping) unless it already runs a stream started by a
+    // seeded call with the same seed and parameters, which it then continues;
+    // ResetRand first restarts it. Values are compared by their bits, as the
+    // generators are seeded from the seed's bits.
+    //
+    // Uniform values in [Low, High).
+    TVec& RandUniform(double Low, double High);
+    TVec& RandUniform(double Seed, double Low, double High);
+    // RandUniform(0, 1).
+    TVec& RandUniform();
+    // Normal values of mean Mean and standard deviation StdDev.
+    TVec& RandGauss(double Mean, double StdDev);
+    TVec& RandGauss(double Seed, double Mean, double StdDev);
+    // RandGauss(0, 1).
+    TVec& RandGauss();
+    // Marks both generators as not started; Reset does the same.
+    TVec& ResetRand() noexcept;
+    bool UniformInitialized() const noexcept { return FUniformInitialized; }
+    bool GaussInitialized() const noexcept { return FGaussInitialized; }
     // ---- End of random numbers
 
     // ---- Copying, gathering and reshaping --------------------------------------
@@ -557,6 +588,27 @@ private:
 
     TCplx FAlpha{1.0, 0.0};
     TCplx FBeta{0.0, 0.0};
+
+    // Random generators (VecRandom.cpp). The signal layer's uniform and normal
+    // generator states, allocated by the first fill and owned by the vector;
+    // whether each generator is started, and whether by a seeded call; the
+    // bounds of the last uniform start and the seeds last given by the seeded
+    // calls (the normal state holds its own mean and deviation). Assign copies
+    // none of this; Reset clears the two Initialized flags only.
+    struct TRandStates;
+    struct TRandStatesFree {
+        void operator()(TRandStates* States) const noexcept;
+    };
+    TRandStates& RandStates();
+    std::unique_ptr<TRandStates, TRandStatesFree> FRandStates;
+    bool FUniformInitialized = false;
+    bool FGaussInitialized = false;
+    bool FUniformSeeded = false;
+    bool FGaussSeeded = false;
+    double FUniformLow = 0.0;
+    double FUniformHigh = 0.0;
+    double FUniformSeed = 0.0;
+    double FGaussSeed = 0.0;
 
 public:
     // ==== Windows, blocks, adoption and work slices (VecWindows.cpp) =========

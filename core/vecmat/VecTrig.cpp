@@ -1,5 +1,6 @@
 // Element-wise circular and hyperbolic functions of vectors, their inverses,
 // the reciprocal family and the paired sine-cosine and sinh-cosh forms.
+#include <cmath>
 #include <optional>
 
 #include "core/math/Rodu387.h"
@@ -56,6 +57,20 @@ constexpr TSplitRule CoshRule{true, false, fCosh, fCos, fSinh, fSin, false};
 // (sinh 2a + i sin 2b) / (cosh 2a + cos 2b)
 constexpr TSplitRule TanhRule{true, true, fSinh, fInvDen, fSin, fInvDen, false};
 
+// F[A] *= F[B] over n elements. sinh h / (cos c + cosh h) tends to the sign
+// of h; once sinh and cosh overflow the plain product would give inf * 0 =
+// NaN, so there it takes that limit.
+void MultiplyFactors(double* const* F, TFactor A, TFactor B, int32_t n) {
+    if (A != fSinh || B != fInvDen) {
+        nspdbMpy2(F[B], F[A], n);
+        return;
+    }
+    double* Sinh = F[A];
+    const double* InvDen = F[B];
+    for (int32_t i = 0; i < n; ++i)
+        Sinh[i] = std::isinf(Sinh[i]) ? std::copysign(1.0, Sinh[i]) : Sinh[i] * InvDen[i];
+}
+
 // Dst := f(Src) over n elements by Rule, with vector calls on real
 // temporaries: the parts, then the four functions in the parts' buffers and
 // two more, the products in place.
@@ -82,8 +97,8 @@ void SplitPartsKernel(int32_t n, const TCplx* Src, TCplx* Dst, const TSplitRule&
         nspdbAdd3(F[fCos], F[fCosh], F[fInvDen], n);
         vdinv(n, F[fInvDen], F[fInvDen]);
     }
-    nspdbMpy2(F[Rule.Re2], F[Rule.Re1], n);
-    nspdbMpy2(F[Rule.Im2], F[Rule.Im1], n);
+    MultiplyFactors(F, Rule.Re1, Rule.Re2, n);
+    MultiplyFactors(F, Rule.Im1, Rule.Im2, n);
     if (Rule.NegateIm)
         nspdbMpy1(-1.0, F[Rule.Im1], n);
     nspzb2RealToCplx(F[Rule.Re1], F[Rule.Im1], Dst, n);

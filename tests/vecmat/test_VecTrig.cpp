@@ -174,6 +174,22 @@ TEST_F(VecTrig, ComplexSinAndCosOfTheImaginaryUnit) {
     EXPECT_EQ(Get(Y)[0].imag(), 0.0);
 }
 
+// Far from the real axis tan tends to +-i and tanh to +-1, also where sinh
+// and cosh of the doubled part overflow.
+TEST_F(VecTrig, TanAndTanhFarFromTheAxis) {
+    const CV Z = {{0.5, 400}, {-1.2, -800}, {0.3, 30}, {2.0, 1e6}};
+    CV Flipped;
+    for (C X : Z)
+        Flipped.push_back(C(X.imag(), X.real()));
+    TVec X, Y;
+    Set(X, Z, true);
+    Y.Tan(X);
+    ExpectMapped(Y, Map(Z, [](C W) { return std::tan(W); }), true, "Tan");
+    Set(X, Flipped, true);
+    Y.Tanh(X);
+    ExpectMapped(Y, Map(Flipped, [](C W) { return std::tanh(W); }), true, "Tanh");
+}
+
 TEST_F(VecTrig, OutsideTheRealDomainGivesNaN) {
     TVec X;
     Set(X, {2.0, 0.5, -3.0}, false);

@@ -179,6 +179,27 @@ inline bool CheckRangeIfEnabled(const T& Self, int32_t Index, int32_t Len, const
     return OperandsDetail::TestRange(Self, Index, Len, M, Sources...);
 }
 
+// The forms Self[Index..] := f(X[XIndex..]) of the newer group, whose tests
+// run in their own order: the aliasing (when Alias is given), the complex
+// flags, the target's end, the source's end. Negative values are left to the
+// caller (these forms do nothing for them).
+struct TSourceRangeMessages {
+    const char* Alias;
+    const char* Complex;
+    const char* TargetEnd;
+    const char* SourceEnd;
+};
+
+template <class T>
+inline void CheckSourceRange(const T& Self, const T& X, int32_t XIndex, int32_t Index, int32_t Len,
+                             const TSourceRangeMessages& M) {
+    if (M.Alias != nullptr)
+        CheckNotOperand(Self, M.Alias, X);
+    CheckSameComplex(Self, X, M.Complex);
+    CheckRangeEnd(Index, Len, Self.Length(), M.TargetEnd);
+    CheckRangeEnd(XIndex, Len, X.Length(), M.SourceEnd);
+}
+
 // ---- The vector operations' standard message sets -------------------------------
 
 // A two-operand whole form (Sub, Mul, Divide and most later operations).
@@ -224,5 +245,10 @@ inline constexpr TRangeMessages VecScalarRangeMessages(const char* TargetEnd) {
 inline constexpr TRangeMessages VecLenientRangeMessages(const char* TargetEnd, const char* Alias = nullptr) {
     return {nullptr, {nullptr, nullptr}, TargetEnd, nullptr, nullptr, 0, Alias};
 }
+
+// Self[Index..] := f(X[XIndex..]) (the newer group), X possibly the target.
+inline constexpr TSourceRangeMessages VecSourceRangeMessages{nullptr, "Complex <> X.Complex",
+                                                             "(Index + Len) > FLength",
+                                                             "(XIndex + Len) > X.Length"};
 
 } // namespace Kelrune

@@ -503,6 +503,103 @@ public:
     // ---- End of exponentials, logarithms, powers, roots and rounding
 
     // ---- Trigonometric and hyperbolic functions --------------------------------
+    // Element-wise circular and hyperbolic functions, their inverses and the
+    // reciprocal family, angles in radians (VecTrig.cpp). Values outside a
+    // function's real domain give NaN, never an error. Real values go to one
+    // vector-mathematics call or to the real scalar function per element;
+    // complex Sin, Cos, Tan, Sinh, Cosh, Tanh are assembled from vector calls
+    // on the split parts, the other complex functions use the complex scalar
+    // function per element. Inside TVec's members these names hide the scalar
+    // functions: call those as Kelrune::Sin(x) there.
+    //
+    // Forms:
+    //  - f(): in place on the whole vector.
+    //  - f(X): Self := f(X), sized like X; X may be the target.
+    //  - Sin, Cos (X, XIndex, Index, Len): Self[Index..] := f(X[XIndex..]),
+    //    never resizing. A negative Len, Index or XIndex does nothing; always
+    //    tested: "XIndex + Len) > X.Length", "(Index + Len) > Length",
+    //    "Complex <> X.Complex". (Index, Len): the same in place.
+    //  - ArcSinh and the reciprocal family (X, XIndex, Index, Len): Len = -1
+    //    means the whole X from element 0 and sizes the target like X. Under
+    //    ConditionCheck: ("Self = Vec" when X is the target, reciprocal family
+    //    only), "Complex <> X.Complex", "(Index + Len) > FLength", "(XIndex +
+    //    Len) > X.Length". Len <= 0, Index < 0 or XIndex < 0 does nothing.
+    //  - ArcSinh (Index, Len): in place, as (Self, Index, Index, Len).
+    //  - Reciprocal family (Index, Len): in place; Len = -1 is the whole
+    //    vector; always tested: "(Index + Len) > FLength"; another Len <= 0 or
+    //    Index < 0 does nothing.
+    // A source range that overlaps the target's range without being it is
+    // read through a copy, so every form gives f of the values before the call.
+    TVec& Sin();
+    TVec& Sin(const TVec& X);
+    TVec& Sin(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
+    TVec& Sin(int32_t Index, int32_t Len);
+    TVec& Cos();
+    TVec& Cos(const TVec& X);
+    TVec& Cos(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
+    TVec& Cos(int32_t Index, int32_t Len);
+    TVec& Tan();
+    TVec& Tan(const TVec& X);
+    TVec& Sinh();
+    TVec& Sinh(const TVec& X);
+    TVec& Cosh();
+    TVec& Cosh(const TVec& X);
+    TVec& Tanh();
+    TVec& Tanh(const TVec& X);
+
+    TVec& ArcSin();
+    TVec& ArcSin(const TVec& X);
+    TVec& ArcCos();
+    TVec& ArcCos(const TVec& X);
+    TVec& ArcTan();
+    TVec& ArcTan(const TVec& X);
+    TVec& ArcCosh();
+    TVec& ArcCosh(const TVec& X);
+    TVec& ArcTanh();
+    TVec& ArcTanh(const TVec& X);
+    TVec& ArcSinh(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcSinh(int32_t Index = 0, int32_t Len = -1);
+
+    // The reciprocal family: each calls the scalar function of its name.
+    TVec& Sec(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Sec(int32_t Index = 0, int32_t Len = -1);
+    TVec& Csc(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Csc(int32_t Index = 0, int32_t Len = -1);
+    TVec& Cot(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Cot(int32_t Index = 0, int32_t Len = -1);
+    TVec& Sech(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Sech(int32_t Index = 0, int32_t Len = -1);
+    TVec& Csch(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Csch(int32_t Index = 0, int32_t Len = -1);
+    TVec& Coth(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Coth(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcSec(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcSec(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCsc(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCsc(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCot(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCot(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcSech(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcSech(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCsch(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCsch(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCoth(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCoth(int32_t Index = 0, int32_t Len = -1);
+
+    // SinX[SinXIndex..] := sin, CosX[CosXIndex..] := cos of Self[Index..], for
+    // a real target ("Complex = True" always). Len = -1 sizes both outputs
+    // real with the target's Length and covers the whole target. Under
+    // ConditionCheck: "Sinx = Self", "Cosx = Self", "Complex <> SinX.Complex",
+    // "Complex <> CosX.Complex", "(Index + Len) > FLength", "(XIndex + Len) >
+    // SinX.Length", "(XIndex + Len) > CosX.Length". Len < 1 or a negative
+    // index does nothing. The source is read before either output is written.
+    TVec& SinCos(TVec& SinX, TVec& CosX, int32_t SinXIndex = 0, int32_t CosXIndex = 0, int32_t Index = 0,
+                 int32_t Len = -1);
+    // The same with sinh and cosh ("Sinhx = Self", "Coshx = Self", "Complex <>
+    // SinhX.Complex", "Complex <> CoshX.Complex", "(XIndex + Len) >
+    // SinhX.Length", "(XIndex + Len) > CoshX.Length").
+    TVec& SinhCosh(TVec& SinhX, TVec& CoshX, int32_t SinhXIndex = 0, int32_t CoshXIndex = 0, int32_t Index = 0,
+                   int32_t Len = -1);
     // ---- End of trigonometric and hyperbolic functions
 
     // ---- FFT, DCT and Hilbert transform ----------------------------------------

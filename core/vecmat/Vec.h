@@ -617,6 +617,13 @@ private:
     int32_t RequireFFTOrder();
     // Records that the Length is 2^Order.
     void KnowFFTOrder(int32_t Order) noexcept;
+    // In place between a real signal and a half spectrum (ToComplex: real ->
+    // half, else half -> real): the vector must be of the other kind (KindMsg)
+    // and changes kind. An empty vector only changes kind when
+    // SwitchWhenEmpty.
+    TVec& ChangeSpectrumKind(bool ToComplex, int Flags, const char* KindMsg, bool SwitchWhenEmpty);
+    // Self := the real values of the half spectrum Vec (IRealFFT, FFTReal).
+    TVec& HalfSpectrumToReal(const TVec& Vec, int Flags, const char* KindMsg, const char* AliasMsg);
 
 public:
     // Doubles the view may use: its own, plus the spare room behind them when

@@ -97,6 +97,19 @@ bool CheckTransformRange(const TVec& Self, const TVec& Vec, int32_t VecIndex, in
     return true;
 }
 
+// Self[Index ..] := the 2*Len real values of the half spectrum of Len complex
+// elements of Vec from VecIndex (its Nyquist bin after them).
+void HalfSpectrumRangeToReal(TVec& Self, const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, int Flags,
+                             const char* SourceKind) {
+    if (!CheckTransformRange(Self, Vec, VecIndex, Index, Len,
+                             {2 * int64_t(Len), "(Index + Len) > Length", "Len must be power of two!", false,
+                              "Complex = True", true, SourceKind}))
+        return;
+    if (Self.ConditionCheck())
+        RequireNyquistRoom(Vec, 2 * (int64_t(VecIndex) + Len));
+    Run(nspdCcsFftNip, Vec.CValuesPtr() + VecIndex, Self.ValuesPtr() + Index, FloorLog2(Len) + 1, Flags);
+}
+
 // Self := the orthonormal cosine transform (Flags) of the real Vec.
 TVec& CosineTransform(TVec& Self, const TVec& Vec, int Flags, const char* ComplexMsg, const char* AliasMsg) {
     CheckKind(Vec, false, ComplexMsg);
@@ -143,16 +156,10 @@ int64_t TVec::DoublesWithinReach() const noexcept {
 // ---- Forward FFT -------------------------------------------------------------------
 
 TVec& TVec::FFT() {
-    if (FLength == 0)
-        return *this;
-    const int32_t K = RequireFFTOrder();
-    if (FComplex) {
-        Run(nspzFft, CValuesPtr(), K, ForwardFlags);
-        return *this;
-    }
-    RequireNyquistRoom(*this, FLength);
-    Run(nspdRealFft, ValuesPtr(), K, ForwardFlags);
-    SetComplex(true);
+    if (!FComplex)
+        return ChangeSpectrumKind(true, ForwardFlags, "Complex = True", false);
+    if (FLength > 0)
+        Run(nspzFft, CValuesPtr(), RequireFFTOrder(), ForwardFlags);
     return *this;
 }
 
@@ -218,95 +225,65 @@ TVec& TVec::IFFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, 
     return *this;
 }
 
-// ---- Half spectrum -> real signal ----------------------------------------------------
+// ---- Between a real signal and its half spectrum -----------------------------------
 
-TVec& TVec::IRealFFT(bool NoScale) {
-    if (FLength == 0)
+TVec& TVec::ChangeSpectrumKind(bool ToComplex, int Flags, const char* KindMsg, bool SwitchWhenEmpty) {
+    if (FLength == 0) {
+        if (SwitchWhenEmpty)
+            SetComplex(ToComplex);
         return *this;
+    }
     const int32_t K = RequireFFTOrder();
-    CheckKind(*this, true, "not Complex");
-    RequireNyquistRoom(*this, 2 * int64_t(FLength));
-    Run(nspdCcsFft, ValuesPtr(), K + 1, InverseFlags(NoScale));
-    SetComplex(false);
+    CheckKind(*this, !ToComplex, KindMsg);
+    RequireNyquistRoom(*this, DoubleLength());
+    if (ToComplex)
+        Run(nspdRealFft, ValuesPtr(), K, Flags);
+    else
+        Run(nspdCcsFft, ValuesPtr(), K + 1, Flags);
+    SetComplex(ToComplex);
     return *this;
 }
 
-TVec& TVec::IRealFFT(const TVec& Vec, bool NoScale) {
+TVec& TVec::HalfSpectrumToReal(const TVec& Vec, int Flags, const char* KindMsg, const char* AliasMsg) {
     const int32_t K = SourceOrder(Vec);
-    CheckKind(Vec, true, "Vec.Complex = False");
-    CheckNotOperand(*this, "Self = Vec", Vec);
+    CheckKind(Vec, true, KindMsg);
+    CheckNotOperand(*this, AliasMsg, Vec);
     RequireNyquistRoom(Vec, 2 * int64_t(Vec.Length()));
     Size(2 * Vec.Length(), false);
-    Run(nspdCcsFftNip, Vec.CValuesPtr(), ValuesPtr(), K + 1, InverseFlags(NoScale));
+    Run(nspdCcsFftNip, Vec.CValuesPtr(), ValuesPtr(), K + 1, Flags);
     KnowFFTOrder(K + 1);
     return *this;
 }
 
+TVec& TVec::IRealFFT(bool NoScale) { return ChangeSpectrumKind(false, InverseFlags(NoScale), "not Complex", false); }
+
+TVec& TVec::IRealFFT(const TVec& Vec, bool NoScale) {
+    return HalfSpectrumToReal(Vec, InverseFlags(NoScale), "Vec.Complex = False", "Self = Vec");
+}
+
 TVec& TVec::IRealFFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale) {
-    if (!CheckTransformRange(*this, Vec, VecIndex, Index, Len,
-                             {2 * int64_t(Len), "(Index + Len) > Length", "Len must be power of two!", false,
-                              "Complex = True", true, "Vec.Complex = False"}))
-        return *this;
-    if (FConditionCheck)
-        RequireNyquistRoom(Vec, 2 * (int64_t(VecIndex) + Len));
-    Run(nspdCcsFftNip, Vec.CValuesPtr() + VecIndex, ValuesPtr() + Index, FloorLog2(Len) + 1,
-        InverseFlags(NoScale));
+    HalfSpectrumRangeToReal(*this, Vec, VecIndex, Index, Len, InverseFlags(NoScale), "Vec.Complex = False");
     return *this;
 }
 
 // ---- Conjugate-symmetric sequence -> real values --------------------------------------
 
-TVec& TVec::FFTReal() {
-    if (FLength == 0) {
-        SetComplex(false);
-        return *this;
-    }
-    const int32_t K = RequireFFTOrder();
-    CheckKind(*this, true, "not Complex");
-    RequireNyquistRoom(*this, 2 * int64_t(FLength));
-    Run(nspdCcsFft, ValuesPtr(), K + 1, ForwardFlags);
-    SetComplex(false);
-    return *this;
-}
+TVec& TVec::FFTReal() { return ChangeSpectrumKind(false, ForwardFlags, "not Complex", true); }
 
 TVec& TVec::FFTReal(const TVec& Vec) {
     if (Vec.Length() == 0)
         return Size(0, false);
-    const int32_t K = SourceOrder(Vec);
-    CheckKind(Vec, true, "not Complex");
-    CheckNotOperand(*this, "Vec = Self", Vec);
-    RequireNyquistRoom(Vec, 2 * int64_t(Vec.Length()));
-    Size(2 * Vec.Length(), false);
-    Run(nspdCcsFftNip, Vec.CValuesPtr(), ValuesPtr(), K + 1, ForwardFlags);
-    KnowFFTOrder(K + 1);
-    return *this;
+    return HalfSpectrumToReal(Vec, ForwardFlags, "not Complex", "Vec = Self");
 }
 
 TVec& TVec::FFTReal(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
-    if (!CheckTransformRange(*this, Vec, VecIndex, Index, Len,
-                             {2 * int64_t(Len), "(Index + Len) > Length", "Len must be power of two!", false,
-                              "Complex = True", true, "not Complex"}))
-        return *this;
-    if (FConditionCheck)
-        RequireNyquistRoom(Vec, 2 * (int64_t(VecIndex) + Len));
-    Run(nspdCcsFftNip, Vec.CValuesPtr() + VecIndex, ValuesPtr() + Index, FloorLog2(Len) + 1, ForwardFlags);
+    HalfSpectrumRangeToReal(*this, Vec, VecIndex, Index, Len, ForwardFlags, "not Complex");
     return *this;
 }
 
 // ---- Real values -> half of the inverse transform ---------------------------------------
 
-TVec& TVec::IFFTReal() {
-    if (FLength == 0) {
-        SetComplex(true);
-        return *this;
-    }
-    const int32_t K = RequireFFTOrder();
-    CheckKind(*this, false, "Complex = True");
-    RequireNyquistRoom(*this, FLength);
-    Run(nspdRealFft, ValuesPtr(), K, InverseFlags(false));
-    SetComplex(true);
-    return *this;
-}
+TVec& TVec::IFFTReal() { return ChangeSpectrumKind(true, InverseFlags(false), "Complex = True", true); }
 
 TVec& TVec::IFFTReal(const TVec& Vec, bool NoScale) {
     const int32_t Len = Vec.Length() / 2;

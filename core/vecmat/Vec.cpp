@@ -18,6 +18,9 @@ namespace {
 // still be describable as a real one of twice its length in 32-bit counts.
 constexpr int64_t MaxDoubles = std::numeric_limits<int32_t>::max() - 1;
 
+// Room behind the capacity of every own block (see Reallocate).
+constexpr int64_t SpareBytes = 2 * static_cast<int64_t>(sizeof(TCplx));
+
 int64_t RoundUpEven(int64_t N) noexcept { return N + (N & 1); }
 
 // The pool's minimum capacity in elements of the given kind.
@@ -70,10 +73,14 @@ void TVec::SetActualLength(int32_t Value) {
 
 void TVec::Reallocate(int32_t Capacity) {
     const int64_t Bytes = static_cast<int64_t>(Capacity) * (FComplex ? 16 : 8);
-    // Rounded to whole 32-byte lines, so vector kernels may touch the full
-    // last line.
-    const int64_t RawSize = (Bytes + 31) / 32 * 32;
+    // Two complex elements past the capacity, rounded to whole 32-byte lines
+    // (vector kernels may touch the full last line): the real transforms keep
+    // the Nyquist bin of a half spectrum just past the elements. The spare is
+    // zeroed so that it never reads as leftover memory.
+    const int64_t RawSize = Bytes > 0 ? (Bytes + SpareBytes + 31) / 32 * 32 : 0;
     double* Block = AllocateStorage(RawSize, "SetActualLength");
+    if (Block != nullptr)
+        std::memset(reinterpret_cast<char*>(Block) + Bytes, 0, static_cast<std::size_t>(RawSize - Bytes));
     ReleaseStorage();
     // Leaving an adopted array: it stays the caller's, untouched.
     FAdoptedData = nullptr;

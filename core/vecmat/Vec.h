@@ -603,6 +603,131 @@ public:
     // ---- End of trigonometric and hyperbolic functions
 
     // ---- FFT, DCT and Hilbert transform ----------------------------------------
+    // Transforms of the signal layer (VecFft.cpp). Forward X[j] = sum x[m] *
+    // exp(-2*pi*i*j*m/n); the inverses divide by n unless NoScale is given.
+    //
+    // Lengths: a transform of a whole vector needs Length = 2^k with k >= 1
+    // ("Length is not power of two!"; a source-to-target form tests the
+    // source). The order k is cached per vector (FFTOrder, FFTOrderUnknown),
+    // so repeated transforms of one length skip the search. An empty vector,
+    // or a target that is sized to 0, does nothing.
+    //
+    // Half spectrum: a real signal of n samples has n/2 complex bins 0 ..
+    // n/2-1 (bin 0 real) held as a complex vector of Length n/2, and its
+    // Nyquist bin n/2 in the complex element just past the Length, in the
+    // spare room every own storage block keeps behind its capacity. The
+    // inverse real transforms read it from there. A window or an adopted
+    // array has no such room: transforms that would write or read past its
+    // end raise "No room for the Nyquist bin past a window".
+    //
+    // Range forms (Vec, VecIndex, Index, Len) never resize; their tests are
+    // made only under ConditionCheck, in the order listed; a negative value
+    // raises "(Len <= 0) or (Index < 0) or (VecIndex < 0)" and Len = 0 does
+    // nothing. The order is floor(log2 Len).
+
+    // True when Length is 2^k with k >= 1. Stores k (for other lengths the k
+    // of the next power of two, at least 1) in FFTOrder and sets
+    // FFTOrderUnknown to the negation of the result.
+    bool IsPowerOfTwo();
+    int32_t FFTOrder() const noexcept { return FFFTOrder; }
+    bool FFTOrderUnknown() const noexcept { return FFFTOrderUnknown; }
+
+    // In place: complex -> forward FFT; real n -> half spectrum (the vector
+    // becomes complex of n/2).
+    TVec& FFT();
+    // Self := forward FFT of a complex Vec (same Length), or the half
+    // spectrum of a real Vec (complex, Vec.Length/2). "Self = Vec".
+    TVec& FFT(const TVec& Vec);
+    // Len complex elements of the target from Index := FFT of Len elements of
+    // a complex Vec from VecIndex, or the half spectrum of Len real samples
+    // (Len/2 + 1 bins). "VecIndex + Len) > Vec.Length", "(Index + Len) >
+    // Length", "Len is not power of two!", "Complex = False" (real target),
+    // "Self = Vec".
+    TVec& FFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // Inverse complex FFT in place; a real vector raises "not Complex".
+    TVec& IFFT(bool NoScale);
+    // Self := inverse FFT of the complex Vec, complex of Vec.Length. The
+    // source's length is tested first (an empty source raises too), then
+    // "Vec.Complex = False". Vec may be the target.
+    TVec& IFFT(const TVec& Vec, bool NoScale);
+    // Range form; the tests of the range FFT, with "Vec.Complex = False" for a
+    // real source before the aliasing.
+    TVec& IFFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale);
+
+    // In place: a half spectrum of m complex elements (Nyquist bin past the
+    // end) -> 2m real samples. A real vector raises "not Complex".
+    TVec& IRealFFT(bool NoScale);
+    // Self := real signal of 2*Vec.Length samples from the half spectrum Vec.
+    // The source's length first, then "Vec.Complex = False", "Self = Vec".
+    TVec& IRealFFT(const TVec& Vec, bool NoScale);
+    // 2*Len real values of the target from Index := signal of the half
+    // spectrum of Len complex elements of Vec from VecIndex, its Nyquist bin
+    // being the element after them. "VecIndex + Len) > Vec.Length", "(Index +
+    // Len) > Length" (the target must hold 2*Len values), "Len must be power
+    // of two!", "Complex = True" (complex target), "Vec.Complex = False",
+    // "Self = Vec".
+    TVec& IRealFFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale);
+
+    // In place: forward transform of the conjugate-symmetric sequence held as
+    // a half spectrum of m complex elements -> 2m real values. The vector is
+    // made real also when empty; a real one raises "not Complex" (after the
+    // length test).
+    TVec& FFTReal();
+    // Self := the 2*Vec.Length real values of the same transform of Vec.
+    // "not Complex" (real Vec), "Vec = Self".
+    TVec& FFTReal(const TVec& Vec);
+    // Range form: Len complex elements from VecIndex (Nyquist bin after them)
+    // -> 2*Len real values from Index. "VecIndex + Len) > Vec.Length",
+    // "(Index + Len) > Length" (2*Len values), "Len must be power of two!",
+    // "Complex = True", "not Complex" (real Vec), "Self = Vec".
+    TVec& FFTReal(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // In place: inverse transform of n real values (scaled by 1/n) -> its
+    // conjugate-symmetric half as n/2 complex elements and the Nyquist bin
+    // past them. The vector is made complex also when empty; a complex one
+    // raises "Complex = True" (after the length test).
+    TVec& IFFTReal();
+    // Self := the half result of the real Vec, complex of Vec.Length/2.
+    // "Complex = True" (complex Vec), "Vec = Self".
+    TVec& IFFTReal(const TVec& Vec, bool NoScale);
+    // Range form: Len real samples of Vec from VecIndex -> Len/2 complex
+    // elements of the target from Index and the Nyquist bin after them.
+    // "VecIndex + Len) > Vec.Length", "(Index + (Len div 2)) > Length", "Len
+    // must be power of two!", "Complex = True" (complex Vec), "Complex =
+    // False" (real target), "Self = Vec".
+    TVec& IFFTReal(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale);
+
+    // Self := orthonormal DCT-II of the real Vec, and its inverse (DCT-III);
+    // any Length. "TVec.DCT: Vec.Complex = True", "TVec.DCT: Self = Vec";
+    // IDCT: "Vec.Complex = True", "Self = Vec".
+    TVec& DCT(const TVec& Vec);
+    TVec& IDCT(const TVec& Vec);
+
+    // Self := the analytic signal of the real Vec: complex of Vec.Length with
+    // the real parts Vec and the imaginary parts its Hilbert transform
+    // (sin for cos; the DC and Nyquist components give 0). "Vec.Complex =
+    // True", "Self = Vec", then "Length is not power of two!".
+    TVec& Hilbert(const TVec& Vec);
+
+private:
+    // Length's order, from the cache when it still matches the Length, else
+    // through IsPowerOfTwo; raises "Length is not power of two!".
+    int32_t RequireFFTOrder();
+    // Records that the Length is 2^Order.
+    void KnowFFTOrder(int32_t Order) noexcept;
+    // In place between a real signal and a half spectrum (ToComplex: real ->
+    // half, else half -> real): the vector must be of the other kind (KindMsg)
+    // and changes kind. An empty vector only changes kind when
+    // SwitchWhenEmpty.
+    TVec& ChangeSpectrumKind(bool ToComplex, int Flags, const char* KindMsg, bool SwitchWhenEmpty);
+    // Self := the real values of the half spectrum Vec (IRealFFT, FFTReal).
+    TVec& HalfSpectrumToReal(const TVec& Vec, int Flags, const char* KindMsg, const char* AliasMsg);
+
+public:
+    // Doubles the view may use: its own, plus the spare room behind them when
+    // the view is the vector's own storage (not a window, not adopted).
+    int64_t DoublesWithinReach() const noexcept;
     // ---- End of fft, dct and hilbert transform
 
     // ---- Random numbers --------------------------------------------------------

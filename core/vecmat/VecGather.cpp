@@ -17,9 +17,14 @@ namespace {
 
 // ---- Selections ------------------------------------------------------------------
 
-void RequireIncrement(int32_t Increment, int32_t Offset) {
+// A stride of at least one element and an offset that is not negative.
+void RequireStride(int32_t Increment, int32_t Offset) {
     Require(Increment >= 1, "Increment < 1");
     Require(Offset >= 0, "Offset < 0");
+}
+
+// The offset must lie within the first stride.
+void RequireOffsetInStride(int32_t Increment, int32_t Offset) {
     Require(Offset <= Increment - 1, "Offset > (Increment-1)");
 }
 
@@ -134,11 +139,13 @@ constexpr const char* QmatEmpty = "Qmat.Rows*Qmat.Cols = 0";
 TVec& TVec::Gather(const TVec& X, const TVec* Indexes, TIndexType IndexType, int32_t Increment, int32_t Offset) {
     switch (IndexType) {
     case indIncrement: {
-        RequireIncrement(Increment, Offset);
+        RequireStride(Increment, Offset);
+        RequireOffsetInStride(Increment, Offset);
         const TDistinctSource Src(*this, &X);
         const int32_t N = Src->Length() / Increment;
         Size(N, Src->Complex());
-        PackStrided(At(*Src, Offset), Increment, ValuesPtr(), N, Complex());
+        if (N > 0)
+            PackStrided(At(*Src, Offset), Increment, ValuesPtr(), N, Complex());
         break;
     }
     case indVector: {
@@ -168,10 +175,11 @@ TVec& TVec::Scatter(const TVec& X, const TVec* Indexes, TIndexType IndexType, in
     CheckSameComplex(X, *this, "X.Complex <> Complex");
     switch (IndexType) {
     case indIncrement: {
-        Require(Increment >= 1, "Increment < 1");
-        Require(Offset >= 0, "Offset < 0");
+        RequireStride(Increment, Offset);
         Require(Length() >= int64_t{X.Length()} * Increment, "Length < X.Length*Increment");
-        RequireIncrement(Increment, Offset);
+        RequireOffsetInStride(Increment, Offset);
+        if (X.Length() == 0)
+            break;
         const TDistinctSource Src(*this, &X);
         UnpackStrided(Src->ValuesPtr(), At(*this, Offset), Increment, Src->Length(), Complex());
         break;

@@ -170,6 +170,18 @@ TEST_F(VecCopy, CopyQmatRangeMessages) {
     }
 }
 
+TEST_F(VecCopy, CopyQmatRangeWithoutConditionCheck) {
+    TQmat M;
+    SetCounting(M, 2, 3, true);
+    TVec V;
+    SetMade(V, {-1, -1}, true);
+    V.SetConditionCheck(false);
+    V.CopyQmat(M, 0, 1, 1, 2);
+    ExpectValues(V, Make({4, 5}, true), true, "last two elements");
+    EXPECT_EQ(RaisedMessage([&] { V.CopyQmat(M, -5, -5, -5, -1); }), "");
+    ExpectValues(V, Make({4, 5}, true), true, "a negative count does nothing");
+}
+
 TEST_F(VecCopy, RowsColumnsAndDiagonals) {
     for (bool Cx : Kinds) {
         TQmat M; // 0 1 2 3 / 4 5 6 7 / 8 9 10 11
@@ -385,6 +397,22 @@ TEST_F(VecCopy, GatherFromTheTargetItself) {
     SetMade(V, {2, 0, 1}, false);
     V.Gather(V, &V, indVector);
     ExpectValues(V, {1, 2, 0}, false, "the target as its own index list");
+}
+
+TEST_F(VecCopy, EmptySourcesSelectNothing) {
+    for (bool Cx : Kinds) {
+        TVec X, V, Mask;
+        X.Size(0, Cx);
+        V.Size(0, Cx);
+        Mask.Size(0, false);
+        V.Gather(X, nullptr, indIncrement, 3, 2);
+        ExpectValues(V, {}, Cx, "stride over nothing");
+        V.Scatter(X, nullptr, indIncrement, 3, 2);
+        V.Gather(X, &Mask, indVector);
+        V.Gather(X, &Mask, indMask);
+        V.Scatter(X, &Mask, indMask);
+        ExpectValues(V, {}, Cx, "masks over nothing");
+    }
 }
 
 TEST_F(VecCopy, GatherMessages) {

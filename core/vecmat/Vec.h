@@ -511,12 +511,12 @@ public:
     // ---- End of random numbers
 
     // ---- Copying, gathering and reshaping --------------------------------------
-    // Moving values between vectors, arrays and matrices (VecCopy*.cpp). A
-    // target given a new shape is sized with Size (contents lost when the
-    // storage is reallocated) and takes the source's kind. Matrices are read
-    // in their row-major storage. Where a form may be handed the target itself
-    // as a source, it reads a cached copy of it, so the result is as if the
-    // sources were distinct.
+    // Moving values between vectors, arrays and matrices (VecCopy.cpp,
+    // VecGather.cpp). A target given a new shape is sized with Size (contents
+    // lost when the storage is reallocated) and takes the source's kind.
+    // Matrices are read in their row-major storage. Where a form may be
+    // handed the target itself as a source, it reads a cached copy of it, so
+    // the result is as if the sources were distinct.
     //
     // Overloads that differ by a leading bool Complex or int32_t Index (SetIt,
     // SetDouble, SetSingle, SetInteger) are told apart by those exact types.
@@ -586,9 +586,10 @@ public:
     TVec& Scatter(const TVec& X, const TVec* Indexes = nullptr, TIndexType IndexType = indIncrement,
                   int32_t Increment = 1, int32_t Offset = 0);
 
-    // Rows, columns and diagonals of a matrix, with its kind. The range tests
-    // are made under ConditionCheck only, negative arguments first:
-    // "(Row < 0) or (Col < 0) or (Index < 0) or (Len < 0)".
+    // Rows, columns and diagonals of a matrix, with its kind. The tests are
+    // made under ConditionCheck only: the empty matrix where listed, then
+    // negative arguments ("(Row < 0) or (Col < 0) or (Index < 0) or (Len <
+    // 0)"), then the rest in the order listed.
     // Self := row Row. "Qmat.Rows*Qmat.Cols = 0", "Row > Qmat.Rows-1".
     TVec& GetRow(const TQmat& Qmat, int32_t Row);
     // Self := column Col. "Qmat.Rows*Qmat.Cols = 0", "Col > Qmat.Cols-1".

@@ -49,19 +49,9 @@ int32_t CheckedLength(int64_t Len) {
 TDistinctSource::TDistinctSource(const TVec& Self, const TVec* Src) : FSrc(Src) {
     if (Src != &Self)
         return;
-    CreateIt(FCopy);
-    try {
-        FCopy->Copy(Self);
-    } catch (...) {
-        FreeIt(FCopy);
-        throw;
-    }
+    FGuard.emplace(FCopy);
+    FCopy->Copy(Self);
     FSrc = FCopy;
-}
-
-TDistinctSource::~TDistinctSource() {
-    if (FCopy != nullptr)
-        FreeIt(FCopy);
 }
 
 } // namespace VecCopy

@@ -2,6 +2,7 @@
 // Inside the copying and gathering operations only: moving runs of elements,
 // strided or listed, with their kind.
 #include <cstdint>
+#include <optional>
 
 #include "core/vecmat/ObjectCache.h"
 #include "core/vecmat/VecArithKernels.h"
@@ -40,7 +41,6 @@ public:
     TDistinctSource(const TVec& Self, const TVec* Src);
     TDistinctSource(const TDistinctSource&) = delete;
     TDistinctSource& operator=(const TDistinctSource&) = delete;
-    ~TDistinctSource();
     // The vector to read (nil when Src was nil).
     const TVec* Get() const noexcept { return FSrc; }
     const TVec& operator*() const noexcept { return *FSrc; }
@@ -49,6 +49,7 @@ public:
 private:
     const TVec* FSrc;
     TVec* FCopy = nullptr;
+    std::optional<TCacheGuard<TVec, 1>> FGuard;
 };
 
 } // namespace Kelrune::VecCopy

@@ -32,6 +32,16 @@ inline void Require(bool Ok, const char* Msg) {
         RaiseOperandError(Msg);
 }
 
+// Raises Msg followed by Number in decimal (messages that name the offending
+// item, such as "Size mismatch at vec 2").
+[[noreturn]] void RaiseNumberedOperandError(const char* Msg, int64_t Number);
+
+// Raises Msg + Number unless Ok.
+inline void RequireNumbered(bool Ok, const char* Msg, int64_t Number) {
+    if (!Ok) [[unlikely]]
+        RaiseNumberedOperandError(Msg, Number);
+}
+
 // ---- Single agreement tests -------------------------------------------------
 
 template <class A, class B>

@@ -112,6 +112,17 @@ void TVec::SetLength(int32_t Value) {
     NotifySetLength();
 }
 
+// Mirrors SetLength: the same length, an adopted array that holds Len, or a
+// capacity that SetActualLength would accept as it is.
+bool TVec::LengthChangeKeepsStorage(int32_t Len) const noexcept {
+    if (Len == FLength || Len < 0)
+        return true;
+    if (FAdoptedData != nullptr && Len <= AdoptedCapacity())
+        return true;
+    const int32_t Capacity = std::max(Len, MinimumCapacity(FComplex));
+    return Capacity == FActualLength || RoundUpEven(Capacity) == FActualLength;
+}
+
 void TVec::SetComplex(bool Value) {
     if (Value == FComplex)
         return;

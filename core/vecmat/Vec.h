@@ -19,6 +19,7 @@
 #include <string>
 
 #include "core/math/Rodu387Base.h"
+#include "core/vecmat/IndexType.h"
 #include "core/vecmat/ValueCodec.h"
 #include "core/vecmat/Thresholds.h"
 
@@ -763,6 +764,148 @@ public:
     // ---- End of random numbers
 
     // ---- Copying, gathering and reshaping --------------------------------------
+    // Moving values between vectors, arrays and matrices (VecCopy.cpp,
+    // VecGather.cpp). A target given a new shape is sized with Size (contents
+    // lost when the storage is reallocated) and takes the source's kind.
+    // Matrices are read in their row-major storage. Where a form may be
+    // handed the target itself as a source, it reads a cached copy of it, so
+    // the result is as if the sources were distinct.
+    //
+    // Overloads that differ by a leading bool Complex or int32_t Index (SetIt,
+    // SetDouble, SetSingle, SetInteger) are told apart by those exact types.
+
+    // Len elements of Vec from VecIndex into Self from Index; the shape is
+    // kept and Vec may be the target (overlapping runs are moved correctly).
+    // Len = 0 copies nothing. Under ConditionCheck: "Len < 0 or Index < 0
+    // VecIndex < 0", "Index+Len > Length", "VecIndex+Len > Vec.Length",
+    // "Vec.Complex <> Complex".
+    TVec& Copy(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Self := Vec1 followed by Vec2. "Vec1.Complex <> Vec2.Complex", "Self =
+    // Vec1", "Self = Vec2".
+    TVec& Copy(const TVec& Vec1, const TVec& Vec2);
+    // All Rows*Cols elements of Qmat in row-major order, with its kind.
+    TVec& CopyQmat(const TQmat& Qmat);
+    // Len elements of Qmat from flat position Row*Cols + Col into Self from
+    // Index; Len = 0 does nothing. Under ConditionCheck: "(Len < 0) or (Index <
+    // 0) or (Row < 0) or (Col < 0)", "Complex <> Qmat.Complex", "Index+Len >
+    // Length", "(StartPos+Len) > Qmat.Rows*Qmat.Cols".
+    TVec& CopyQmat(const TQmat& Qmat, int32_t Index, int32_t Row, int32_t Col, int32_t Len);
+
+    // Vec1 := Self[0 .. Offset-1], Vec2 := the rest, both of Self's kind.
+    // "Offset < 0", "Offset > fLength", "Self = Vec1", "Self = Vec2".
+    TVec& Split(TVec& Vec1, int32_t Offset, TVec& Vec2);
+    // Each Dst[i] keeps its Length, takes Self's kind and receives the next
+    // that many elements; "Size mismatch at vec " + (i+1) when fewer remain
+    // (the earlier ones are written). Nil entries are skipped; "Self = Dst[i]".
+    TVec& Split(std::span<TVec* const> Dst);
+    // Each Dst[i] is sized to DstSize[i] (Self's kind) and receives the next
+    // DstSize[i] elements; a nil Dst[i] skips them. "High(Dst) <>
+    // High(DstSize)", "DstSize[i] < 0", "Self = Dst[i]", "Self.Length exceeded
+    // at vec " + (i+1) (tested before anything is written).
+    TVec& Split(std::span<TVec* const> Dst, std::span<const int32_t> DstSize);
+    // Self := the sources end to end with Src[0]'s kind; no sources give an
+    // empty real Self. "src[i] = nil"; "src[i].Complex <> src[0].Complex"
+    // (after Self was sized). Self may be one of the sources.
+    TVec& Concat(std::span<const TVec* const> Src);
+    // The sources end to end into Self from Index, shape kept; no sources do
+    // nothing. "src[i] = nil", "Index < 0", "(Index + Sum(Src[i].Length)) >
+    // Length", "src[i].Complex <> src[0].Complex" (a source of another kind
+    // than Self). Self may be one of the sources.
+    TVec& Concat(int32_t Index, std::span<const TVec* const> Src);
+
+    // Self := a selection of X with X's kind. Index values are rounded to the
+    // nearest integer; a mask selects where its value is > 0. X and Indexes
+    // may be the target.
+    //  indIncrement: X[Offset + i*Increment], X.Length div Increment elements;
+    //    "Increment < 1", "Offset < 0", "Offset > (Increment-1)".
+    //  indVector: X[Indexes[j]] for every j; "Indexes = nil",
+    //    "Indexes.Values[Indexes.length-1] > (X.Length-1)" for the last index,
+    //    "Indexes.Values[i] out of range" for any other outside X.
+    //  indMask: the X[i] whose mask value is > 0, in order; "Indexes = nil",
+    //    "X.Length <> Indexes.Length".
+    TVec& Gather(const TVec& X, const TVec* Indexes = nullptr, TIndexType IndexType = indIncrement,
+                 int32_t Increment = 1, int32_t Offset = 0);
+    // Writes X's elements into Self. First "Indexes.Complex = True", "X.Complex
+    // <> Complex". X and Indexes may be the target.
+    //  indIncrement: Self[Offset + i*Increment] := X[i]; "Increment < 1",
+    //    "Offset < 0", "Length < X.Length*Increment", "Offset > (Increment-1)".
+    //  indVector: Self[Indexes[j]] := X[j]; "Indexes = nil", "X.Length <
+    //    Indexes.Length", "Length < (Indexes.Values[Indexes.Length-1]-1)" for
+    //    the last index, "Indexes.Values[i] out of range" for any other.
+    //  indMask: Self is sized to Indexes.Length with X's kind; where the mask
+    //    is > 0, in order, Self[i] := the next element of X; the others are
+    //    not written. "Indexes = nil", "i > X.Length" when the mask selects
+    //    more than X holds (tested before anything is written).
+    TVec& Scatter(const TVec& X, const TVec* Indexes = nullptr, TIndexType IndexType = indIncrement,
+                  int32_t Increment = 1, int32_t Offset = 0);
+
+    // Rows, columns and diagonals of a matrix, with its kind. The tests are
+    // made under ConditionCheck only: the empty matrix where listed, then
+    // negative arguments ("(Row < 0) or (Col < 0) or (Index < 0) or (Len <
+    // 0)"), then the rest in the order listed.
+    // Self := row Row. "Qmat.Rows*Qmat.Cols = 0", "Row > Qmat.Rows-1".
+    TVec& GetRow(const TQmat& Qmat, int32_t Row);
+    // Self := column Col. "Qmat.Rows*Qmat.Cols = 0", "Col > Qmat.Cols-1".
+    TVec& GetCol(const TQmat& Qmat, int32_t Col);
+    // Self := Len elements of row Row from column Col (Len = 0: empty).
+    // "Row > (Qmat.Rows-1)", "(Col + Len) > (Qmat.Cols-1)".
+    TVec& GetRow(const TQmat& Qmat, int32_t Row, int32_t Col, int32_t Len);
+    // Self := Len elements of column Col from row Row (Len = 0: nothing).
+    // "Qmat.Rows*Qmat.Cols = 0", "(Row + Len) > Qmat.Rows ", "Col >
+    // (Qmat.Cols-1)".
+    TVec& GetCol(const TQmat& Qmat, int32_t Row, int32_t Col, int32_t Len);
+    // Len elements of row Row from column Col into Self from Index, shape
+    // kept. "Qmat.Rows*Qmat.Cols = 0", "Row > (Qmat.Rows-1)", "(Col + Len) >
+    // Qmat.Cols", "(Index + len) > Length", "Complex <> Qmat.Complex".
+    TVec& GetRow(const TQmat& Qmat, int32_t Row, int32_t Col, int32_t Index, int32_t Len);
+    // Len elements of column Col from row Row into Self from Index, shape
+    // kept. "Qmat.Rows*Qmat.Cols = 0", "(Row + Len) > Qmat.Rows ", "Col >
+    // (Qmat.Cols-1)", "Index + Len > Length", "Complex <> Qmat.Complex".
+    TVec& GetCol(const TQmat& Qmat, int32_t Row, int32_t Col, int32_t Index, int32_t Len);
+    // Self := the K-th diagonal (0 the main one, K > 0 above, K < 0 below):
+    // element i is (i, i+K) for K > 0, (i-K, i) otherwise, as many as lie in
+    // the matrix. None: "k out of range". An empty matrix leaves Self as it is.
+    TVec& Diag(const TQmat& Qmat, int32_t K);
+
+    // Self := the numbers of A, sized from it: complex takes (size div 2)
+    // (re, im) pairs, real all of them.
+    TVec& SetIt(bool Complex, std::span<const double> A);
+    TVec& SetDouble(bool Complex, std::span<const double> A);
+    TVec& SetSingle(bool Complex, std::span<const float> A);
+    TVec& SetInteger(bool Complex, std::span<const int32_t> A);
+    // A's numbers into the storage from element 0, shape kept. Under
+    // ConditionCheck: "((High(A)+1) div 2) > Length" (complex), "(High(a)+1) >
+    // Length" (real).
+    TVec& SetIt(std::span<const double> A);
+    // The same from element Index, always tested: "Index < 0", then as above
+    // ("(High(a)+1+Index) > Length" for real SetDouble/SetSingle/SetInteger).
+    TVec& SetIt(int32_t Index, std::span<const double> A);
+    TVec& SetDouble(int32_t Index, std::span<const double> A);
+    TVec& SetSingle(int32_t Index, std::span<const float> A);
+    TVec& SetInteger(int32_t Index, std::span<const int32_t> A);
+    // Len elements (2*Len numbers when complex) from A[AIndex] into Self from
+    // Index; Len = 0 does nothing. "(Len < 0) or (Index < 0) or (AIndex < 0)",
+    // "(Len+Index) > Length", "(Len+AIndex) > Length(a)".
+    TVec& SetIt(int32_t Index, int32_t AIndex, int32_t Len, std::span<const double> A);
+    // Self := complex, the elements of A.
+    TVec& SetCplx(std::span<const TCplx> A);
+    // A into Self from element Index. "not Complex", "Index < 0", "(Index +
+    // a.Length) > Length".
+    TVec& SetCplx(int32_t Index, std::span<const TCplx> A);
+
+    // Length := Len keeping the first min(Len, Length) elements; with ZeroIt
+    // the new tail is zeroed. A length change that keeps the storage is made
+    // in place; otherwise the kept elements go through a cached temporary.
+    TVec& Resize(int32_t Len, bool ZeroIt);
+    // Self := Size(Len, Vec.Complex) holding the first min(Vec.Length, Len)
+    // elements of Vec; with ZeroIt the rest is zeroed. Vec may be the target.
+    TVec& Resize(const TVec& Vec, int32_t Len, bool ZeroIt);
+    // Whether SetLength(Len) keeps the storage, and so the values.
+    bool LengthChangeKeepsStorage(int32_t Len) const noexcept;
+    // In place: N < 0 moves every element |N| places towards the start, N > 0
+    // towards the end; the elements not overwritten keep their values. N = 0,
+    // an empty vector or |N| > Length change nothing.
+    TVec& Shift(int32_t N);
     // ---- End of copying, gathering and reshaping
 
 private:

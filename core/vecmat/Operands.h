@@ -179,6 +179,42 @@ inline bool CheckRangeIfEnabled(const T& Self, int32_t Index, int32_t Len, const
     return OperandsDetail::TestRange(Self, Index, Len, M, Sources...);
 }
 
+// The forms over (X, XIndex, Index, Len): Len elements of X from XIndex into
+// the target from Index. Tested in this order: the complex flags, the
+// target's range end, the source's range end. A null Negative makes a negative
+// count or index mean "nothing to do", like a zero count.
+struct TSourceRangeMessages {
+    const char* Negative;
+    const char* Complex;
+    const char* TargetEnd;
+    const char* SourceEnd;
+};
+
+// Returns whether there is work to do (Len > 0 and, when Negative is null,
+// no negative index); raises on a failed test.
+template <class T>
+inline bool CheckSourceRange(const T& Self, const T& X, int32_t XIndex, int32_t Index, int32_t Len,
+                             const TSourceRangeMessages& M) {
+    const bool NoneNegative = Len >= 0 && Index >= 0 && XIndex >= 0;
+    if (M.Negative == nullptr && !NoneNegative)
+        return false;
+    Require(NoneNegative, M.Negative);
+    CheckSameComplex(Self, X, M.Complex);
+    CheckRangeEnd(Index, Len, Self.Length(), M.TargetEnd);
+    CheckRangeEnd(XIndex, Len, X.Length(), M.SourceEnd);
+    return Len > 0;
+}
+
+// The same tests, made only under the target's ConditionCheck. A negative
+// count or index is "nothing to do" also without it when Negative is null.
+template <class T>
+inline bool CheckSourceRangeIfEnabled(const T& Self, const T& X, int32_t XIndex, int32_t Index,
+                                      int32_t Len, const TSourceRangeMessages& M) {
+    if (!Self.ConditionCheck())
+        return Len > 0 && (M.Negative != nullptr || (Index >= 0 && XIndex >= 0));
+    return CheckSourceRange(Self, X, XIndex, Index, Len, M);
+}
+
 // ---- The vector operations' standard message sets -------------------------------
 
 // A two-operand whole form (Sub, Mul, Divide and most later operations).
@@ -224,5 +260,9 @@ inline constexpr TRangeMessages VecScalarRangeMessages(const char* TargetEnd) {
 inline constexpr TRangeMessages VecLenientRangeMessages(const char* TargetEnd, const char* Alias = nullptr) {
     return {nullptr, {nullptr, nullptr}, TargetEnd, nullptr, nullptr, 0, Alias};
 }
+
+// The (X, XIndex, Index, Len) forms whose negative count or index does nothing.
+inline constexpr TSourceRangeMessages VecSourceRangeMessages{
+    nullptr, "Complex <> X.Complex", "(Index + Len) > FLength", "(XIndex + Len) > X.Length"};
 
 } // namespace Kelrune

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <complex>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,23 @@ inline CV RealParts(const CV& X) {
 
 // X itself, or its real parts.
 inline CV Kind(const CV& X, bool Complex) { return Complex ? X : RealParts(X); }
+
+// A scalar function on std::complex values, and its image of X.
+using TMap = std::function<C(C)>;
+
+inline CV Map(const CV& X, const TMap& F) {
+    CV R;
+    for (C Z : X)
+        R.push_back(F(Z));
+    return R;
+}
+
+// Expected[Index..Index+Len) := F(X[XIndex..]).
+inline CV MapRange(CV Expected, const CV& X, int XIndex, int Index, int Len, const TMap& F) {
+    for (int I = 0; I < Len; ++I)
+        Expected[Index + I] = F(X[XIndex + I]);
+    return Expected;
+}
 
 // V := X, complex or the real parts.
 inline void Set(Kelrune::TVec& V, const CV& X, bool Complex) {

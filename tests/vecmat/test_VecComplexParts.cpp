@@ -25,22 +25,6 @@ const CV A = {{1.5, 2}, {-2, 0.5}, {0.25, -1}, {3, 2}, {-0.75, -4}, {0, -2.5}};
 const CV B = {{0.5, -1}, {4, 3}, {-1.25, 0.25}, {-2, 0}, {8, -2}, {-3, 1}};
 const CV Filler = {{9, 9}, {9, 9}, {9, 9}, {9, 9}, {9, 9}, {9, 9}};
 
-using TMap = std::function<C(C)>;
-
-CV Map(const CV& X, const TMap& F) {
-    CV R;
-    for (C Z : X)
-        R.push_back(F(Z));
-    return R;
-}
-
-// Expected[Index..Index+Len) := F(X[XIndex..]).
-CV MapRange(CV Expected, const CV& X, int XIndex, int Index, int Len, const TMap& F) {
-    for (int I = 0; I < Len; ++I)
-        Expected[Index + I] = F(X[XIndex + I]);
-    return Expected;
-}
-
 // m (cos p + i sin p), for any sign of m.
 C Polar(double M, double P) { return C(M * std::cos(P), M * std::sin(P)); }
 

@@ -538,9 +538,9 @@ public:
     // The real vector becomes (cos x, sin x) ("Complex = True" when complex).
     TVec& Expj();
 
-    // Natural logarithm; complex (ln |z|, arg z). The in-place range form
-    // tests under ConditionCheck "(Index + Len) > Length"; a negative Len or
-    // Index does nothing.
+    // Natural logarithm; complex (ln |z|, arg z). The in-place range form does
+    // nothing on an empty vector and tests under ConditionCheck "(Index + Len)
+    // > Length"; a negative Len or Index does nothing.
     TVec& Ln();
     TVec& Ln(const TVec& Vec);
     TVec& Ln(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);

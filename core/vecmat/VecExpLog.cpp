@@ -185,6 +185,8 @@ TVec& TVec::Ln(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
 }
 
 TVec& TVec::Ln(int32_t Index, int32_t Len) {
+    if (FLength == 0)
+        return *this;
     return ApplyInPlaceRange(*this, Index, Len, LnInPlaceRangeMessages, RealLn, CplxLn);
 }
 

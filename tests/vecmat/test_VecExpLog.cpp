@@ -178,6 +178,8 @@ TEST_F(VecExpLog, EmptyVectorsStayEmpty) {
             F.Whole(Dst);
         EXPECT_EQ(Dst.Length(), 0) << F.Name;
     }
+    TVec Empty;
+    EXPECT_EQ(RaisedMessage([&] { Empty.Ln(0, 2); }), "");
 }
 
 // ---- Messages of the range forms -----------------------------------------------------------------

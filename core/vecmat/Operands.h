@@ -189,25 +189,44 @@ inline bool CheckRangeIfEnabled(const T& Self, int32_t Index, int32_t Len, const
     return OperandsDetail::TestRange(Self, Index, Len, M, Sources...);
 }
 
-// The forms Self[Index..] := f(X[XIndex..]) of the newer group, whose tests
-// run in their own order: the aliasing (when Alias is given), the complex
-// flags, the target's end, the source's end. Negative values are left to the
-// caller (these forms do nothing for them).
+// The forms Self[Index..] := f(X[XIndex..]): Len elements of X from XIndex
+// into the target from Index. Tested in this order: the aliasing (when Alias
+// is given), a negative count or index (when Negative is given; a null
+// Negative makes it "nothing to do", like a zero count), the complex flags,
+// the target's range end, the source's range end.
 struct TSourceRangeMessages {
     const char* Alias;
+    const char* Negative;
     const char* Complex;
     const char* TargetEnd;
     const char* SourceEnd;
 };
 
+// Returns whether there is work to do (Len > 0 and, when Negative is null,
+// no negative index); raises on a failed test.
 template <class T>
-inline void CheckSourceRange(const T& Self, const T& X, int32_t XIndex, int32_t Index, int32_t Len,
+inline bool CheckSourceRange(const T& Self, const T& X, int32_t XIndex, int32_t Index, int32_t Len,
                              const TSourceRangeMessages& M) {
     if (M.Alias != nullptr)
         CheckNotOperand(Self, M.Alias, X);
+    const bool NoneNegative = Len >= 0 && Index >= 0 && XIndex >= 0;
+    if (M.Negative == nullptr && !NoneNegative)
+        return false;
+    Require(NoneNegative, M.Negative);
     CheckSameComplex(Self, X, M.Complex);
     CheckRangeEnd(Index, Len, Self.Length(), M.TargetEnd);
     CheckRangeEnd(XIndex, Len, X.Length(), M.SourceEnd);
+    return Len > 0;
+}
+
+// The same tests, made only under the target's ConditionCheck. A negative
+// count or index is "nothing to do" also without it when Negative is null.
+template <class T>
+inline bool CheckSourceRangeIfEnabled(const T& Self, const T& X, int32_t XIndex, int32_t Index,
+                                      int32_t Len, const TSourceRangeMessages& M) {
+    if (!Self.ConditionCheck())
+        return Len > 0 && (M.Negative != nullptr || (Index >= 0 && XIndex >= 0));
+    return CheckSourceRange(Self, X, XIndex, Index, Len, M);
 }
 
 // ---- The vector operations' standard message sets -------------------------------
@@ -256,9 +275,9 @@ inline constexpr TRangeMessages VecLenientRangeMessages(const char* TargetEnd, c
     return {nullptr, {nullptr, nullptr}, TargetEnd, nullptr, nullptr, 0, Alias};
 }
 
-// Self[Index..] := f(X[XIndex..]) (the newer group), X possibly the target.
-inline constexpr TSourceRangeMessages VecSourceRangeMessages{nullptr, "Complex <> X.Complex",
-                                                             "(Index + Len) > FLength",
-                                                             "(XIndex + Len) > X.Length"};
+// Self[Index..] := f(X[XIndex..]), X possibly the target; a negative count or
+// index does nothing.
+inline constexpr TSourceRangeMessages VecSourceRangeMessages{
+    nullptr, nullptr, "Complex <> X.Complex", "(Index + Len) > FLength", "(XIndex + Len) > X.Length"};
 
 } // namespace Kelrune

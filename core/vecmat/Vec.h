@@ -501,6 +501,125 @@ public:
     // ---- End of streams and files
 
     // ---- Exponentials, logarithms, powers, roots and rounding ------------------
+    // Element-wise functions (VecExpLog*.cpp). Real values go to the vector
+    // mathematics, complex values are computed from their parts. Domain errors
+    // are not raised: logarithms of zero and negative reals, roots of negative
+    // reals and overflowing powers give infinities and NaN.
+    //
+    // Forms, where a function has them:
+    //  - F(): in place on the whole vector;
+    //  - F(Vec): Self := f(Vec), sized like Vec (Vec may be the target);
+    //  - F(Vec, VecIndex, Index, Len): Self[Index..] := f(Vec[VecIndex..]);
+    //    under ConditionCheck "(Len <= 0) or (Index < 0) or (VecIndex < 0)",
+    //    "VecIndex + Len) > Vec.Length", "(Index + Len) > Length", "Complex <>
+    //    Vec.Complex", "Self = Vec";
+    //  - F(X, XIndex, Index, Len): Len = -1 is the whole X and sizes the target
+    //    like X; under ConditionCheck "Complex <> X.Complex", "(Index + Len) >
+    //    FLength", "(XIndex + Len) > X.Length"; a Len, Index or XIndex below 0
+    //    does nothing;
+    //  - F(Index, Len): in place on a range.
+
+    // e^x; complex e^a*(cos b, sin b). The in-place range form tests under
+    // ConditionCheck "(Len <= 0) or (Index < 0)", "Index + Len) > Length".
+    TVec& Exp();
+    TVec& Exp(const TVec& Vec);
+    TVec& Exp(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    TVec& Exp(int32_t Index, int32_t Len);
+    // 2^x and 10^x.
+    TVec& Exp2(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Exp2(int32_t Index, int32_t Len);
+    TVec& Exp10(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Exp10(int32_t Index, int32_t Len);
+    // Self[Index..] := (cos w, sin w) of the real Omega[OmegaIndex..]. "Self =
+    // Omega"; a negative Len, OmegaIndex or Index does nothing; under
+    // ConditionCheck "OmegaIndex + Len) > Omega.Length", "(Index + Len) >
+    // Length", "Omega.Complex := True", "Complex = False".
+    TVec& Expj(const TVec& Omega, int32_t OmegaIndex, int32_t Index, int32_t Len);
+    // Self := (cos w, sin w), complex with Omega's Length ("Omega.Complex :=
+    // True" for a complex Omega); Omega may be the target.
+    TVec& Expj(const TVec& Omega);
+    // The real vector becomes (cos x, sin x) ("Complex = True" when complex).
+    TVec& Expj();
+
+    // Natural logarithm; complex (ln |z|, arg z). The in-place range form does
+    // nothing on an empty vector and tests under ConditionCheck "(Index + Len)
+    // > Length"; a negative Len or Index does nothing.
+    TVec& Ln();
+    TVec& Ln(const TVec& Vec);
+    TVec& Ln(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    TVec& Ln(int32_t Index, int32_t Len);
+    // Decimal logarithm; complex Ln/ln 10. The X form raises "Self = X".
+    TVec& Log10(const TVec& Vec);
+    TVec& Log10();
+    TVec& Log10(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
+    TVec& Log10(int32_t Index, int32_t Len);
+    // Binary logarithm, element by element.
+    TVec& Log2(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Log2(int32_t Index, int32_t Len);
+    // Logarithm to the base N: Ln scaled by 1/ln N (LogN(1, ...) gives
+    // infinities). "N = 0" for N = 0; the X form raises "Self = X".
+    TVec& LogN(double N, const TVec& Vec);
+    TVec& LogN(double N, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
+    TVec& LogN(double N);
+    TVec& LogN(double N, int32_t Index, int32_t Len);
+
+    // x^p computed as Exp(Ln(x)*p), so a real x <= 0 gives NaN or the limits
+    // of -INF. Self := Base^p sized like Base.
+    TVec& Power(const TVec& Base, double Exponent);
+    // Self := Base^p for a complex Base ("Base.Complex = false").
+    TVec& Power(const TVec& Base, TCplx Exponent);
+    // In place; a real vector uses the real part of a complex exponent.
+    TVec& Power(double Exponent);
+    TVec& Power(TCplx Exponent);
+    // Self := Base^Exponent element by element, Base's Length, complex when
+    // either is ("Base.Length <> Exponent.Length"). Either may be the target.
+    TVec& PowerVec(const TVec& Base, const TVec& Exponent);
+    // Self := Base^N by squaring and multiplying, sized like Base ("Self =
+    // Base"); N = 0 gives ones, N < 0 the reciprocal limited by
+    // DefaultThreshold. Complex values in polar form.
+    TVec& IntPower(const TVec& Base, int32_t N);
+    // In place; complex values in polar form only when |N| > 4.
+    TVec& IntPower(int32_t N);
+
+    // x^2. The range form's first test reads "(Len < 0) or (Index < 0) or
+    // (VecIndex < 0)".
+    TVec& Sqr();
+    TVec& Sqr(const TVec& Vec);
+    TVec& Sqr(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Square root (complex: principal root).
+    TVec& Sqrt();
+    TVec& Sqrt(const TVec& Vec);
+    TVec& Sqrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // 1/sqrt(x); complex: the reciprocal of the root limited by
+    // CplxRecipThreshold.
+    TVec& InvSqrt();
+    TVec& InvSqrt(const TVec& Vec);
+    TVec& InvSqrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Cube root; complex the principal root Exp(Ln(z)/3).
+    TVec& Cbrt();
+    TVec& Cbrt(const TVec& Vec);
+    TVec& Cbrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // 1/cbrt(x). Complex: in place Exp(Ln(z)*(-1/3)); from a source the
+    // reciprocal limited by CplxRecipThreshold, then its principal cube root.
+    TVec& InvCbrt();
+    TVec& InvCbrt(const TVec& Vec);
+    TVec& InvCbrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // Rounding of every double (both parts of complex values) through 32-bit
+    // integers: to nearest with ties to even, or toward zero; values beyond
+    // the 32-bit range saturate, NaN becomes 0. Self := rounded Vec, sized
+    // like Vec; in place; or the integers into Dst, which must hold
+    // DoubleLength() of them ("Length(Dst) <> Length!").
+    TVec& Round(const TVec& Vec);
+    TVec& Round();
+    TVec& Round(TIntArray& Dst);
+    TVec& Trunc(const TVec& Vec);
+    TVec& Trunc();
+    TVec& Trunc(TIntArray& Dst);
+    // Fractional parts with their signs (complex: of both parts). X may be the
+    // target only at Index ("Self = Vec", always tested).
+    TVec& Frac(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Frac(int32_t Index, int32_t Len);
     // ---- End of exponentials, logarithms, powers, roots and rounding
 
     // ---- Trigonometric and hyperbolic functions --------------------------------

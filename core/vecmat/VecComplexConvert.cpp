@@ -112,10 +112,11 @@ void CheckExchangeRange(const TVec& Self, const TVec& X, int32_t XIndex, int32_t
                         const TExchangeRule& Rule) {
     if (&X == &Self)
         Require(XIndex == Index, Rule.SelfAlias);
-    CheckNotNegative("(Len <= 0) or (Index < 0) or (XIndex < 0)", {Len, Index, XIndex});
-    CheckSameComplex(Self, X, "Complex <> X.Complex");
-    CheckRangeEnd(Index, Len, Self.Length(), "(Index + Len) > FLength");
-    CheckRangeEnd(XIndex, Len, X.Length(), "(XIndex + Len) > X.Length");
+    constexpr TSourceRangeMessages ExchangeRangeMessages{nullptr, "(Len <= 0) or (Index < 0) or (XIndex < 0)",
+                                                         VecSourceRangeMessages.Complex,
+                                                         VecSourceRangeMessages.TargetEnd,
+                                                         VecSourceRangeMessages.SourceEnd};
+    CheckSourceRange(Self, X, XIndex, Index, Len, ExchangeRangeMessages);
 }
 
 // The values pass through two real temporaries, so X may be Self at the

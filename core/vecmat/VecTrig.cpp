@@ -206,7 +206,7 @@ TVec& CircularRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, in
 }
 
 // The reciprocal family may not be given the target as its source.
-constexpr TSourceRangeMessages ReciprocalRangeMessages{"Self = Vec", VecSourceRangeMessages.Complex,
+constexpr TSourceRangeMessages ReciprocalRangeMessages{"Self = Vec", nullptr, VecSourceRangeMessages.Complex,
                                                        VecSourceRangeMessages.TargetEnd,
                                                        VecSourceRangeMessages.SourceEnd};
 

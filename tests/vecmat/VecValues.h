@@ -28,9 +28,9 @@ inline CV RealParts(const CV& X) {
 // X itself, or its real parts.
 inline CV Kind(const CV& X, bool Complex) { return Complex ? X : RealParts(X); }
 
+// A scalar function on std::complex values, and its image of X.
 using TMap = std::function<C(C)>;
 
-// F of every element of X.
 inline CV Map(const CV& X, const TMap& F) {
     CV R;
     for (C Z : X)
@@ -38,7 +38,7 @@ inline CV Map(const CV& X, const TMap& F) {
     return R;
 }
 
-// Expected with Expected[Index..Index+Len) := F(X[XIndex..]).
+// Expected[Index..Index+Len) := F(X[XIndex..]).
 inline CV MapRange(CV Expected, const CV& X, int XIndex, int Index, int Len, const TMap& F) {
     for (int I = 0; I < Len; ++I)
         Expected[Index + I] = F(X[XIndex + I]);

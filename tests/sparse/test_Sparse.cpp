@@ -101,6 +101,16 @@ TEST(SparseQmat, SizeSettersKeepEntriesThatStay) {
     S.SetNonZeros(3);
     S.SetCols(3);
     EXPECT_EQ(S.Ap(), (TIntArray{0, 2, 3, 0}));
+
+    TSparseQmat T;
+    T.Size(S);
+    EXPECT_TRUE(T.IsEqualSize(S));
+    EXPECT_EQ(T.Ap(), (TIntArray{0, 0, 0, 0})); // shape only, no contents
+    T.Size(4, 1, 2, true);
+    EXPECT_EQ(T.Rows(), 4);
+    EXPECT_EQ(T.Ap().size(), 2u);
+    EXPECT_EQ(T.Values().Length(), 2);
+    EXPECT_TRUE(T.Values().Complex());
 }
 
 TEST(SparseQmat, SetComplexKeepsEveryEntry) {

@@ -1,0 +1,306 @@
+// The sparse matrix's storage, settings, copying, comparison and element
+// access. The conversion from triplets is in SparseTriplets.cpp.
+#include "core/sparse/Sparse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/vecmat/Operands.h"
+#include "core/vecmat/Vec.h"
+
+namespace Kelrune {
+inline namespace Sparse {
+
+namespace {
+
+// Indexes outside an array raise the run-time library's range error.
+constexpr const char* RangeErrorText = "Range check error";
+
+// Marks the matrix's own changes of its values vector, which DoSetCols must
+// not answer, for the guard's lifetime.
+class TValuesSync {
+public:
+    explicit TValuesSync(bool& Flag) noexcept : FFlag(Flag) { FFlag = true; }
+    ~TValuesSync() { FFlag = false; }
+    TValuesSync(const TValuesSync&) = delete;
+    TValuesSync& operator=(const TValuesSync&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+int32_t RoundToInt(double X) noexcept { return static_cast<int32_t>(std::nearbyint(X)); }
+
+// Each double of A and B equal, within Tolerance when it is positive.
+bool SameValues(const TVec& A, const TVec& B, double Tolerance) {
+    if (A.Complex() != B.Complex() || A.Length() != B.Length())
+        return false;
+    auto X = A.Values();
+    auto Y = B.Values();
+    for (std::size_t i = 0; i < X.size(); ++i) {
+        bool Same = Tolerance > 0 ? std::fabs(X[i] - Y[i]) <= Tolerance : X[i] == Y[i];
+        if (!Same)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void WriteSolverDefaults(TDoubleControl& Control) noexcept {
+    // The defaults of the direct solver's control slots this library relies
+    // on: print level 1, block size 24, two refinement steps.
+    Control.fill(0);
+    Control[0] = 1;
+    Control[1] = 0.2;
+    Control[2] = 0.2;
+    Control[3] = 0.1;
+    Control[4] = 24;
+    Control[6] = 0.7;
+    Control[7] = 2;
+}
+
+const char* SparseSystemText(TSparseSystem System) noexcept {
+    static constexpr const char* Texts[] = {"Ax=b",  "A'x=b", "P'Lx=b", "L'Px=b", "UQ'x=b",
+                                            "QU'x=b", "Lx=b",  "L'x=b",  "Ux=b",   "U'x=b"};
+    auto Index = static_cast<std::size_t>(System);
+    return Index < std::size(Texts) ? Texts[Index] : "";
+}
+
+// ---- Construction -------------------------------------------------------------
+
+TSparseQmat::TSparseQmat()
+    : FValues(std::make_unique<TVec>()), FControl(std::make_unique<TDoubleControl>()),
+      FInfo(std::make_unique<TDoubleInfo>()) {
+    FInfo->fill(0);
+    WriteSolverDefaults(*FControl);
+    FBlockSize = RoundToInt((*FControl)[4]);
+    FRefinmentIters = RoundToInt((*FControl)[7]);
+    SetReportLevel(prlBasic);
+    FVectorCount = 10;
+    FTolerance = 1.1102230246251565e-13; // 500 * 2^-52
+    FMaxIters = 500;
+    SetSparseSystem(spsA);
+    FValues->SetOnSetLength([this](TVec& Sender) { DoSetCols(Sender); });
+}
+
+TSparseQmat::~TSparseQmat() {
+    // The vector must not call back into a matrix that is going away.
+    FValues->SetOnSetLength(nullptr);
+}
+
+// ---- Storage ------------------------------------------------------------------
+
+void TSparseQmat::SetRows(int32_t Value) {
+    Require(Value >= 0, RangeErrorText);
+    FRows = Value;
+}
+
+void TSparseQmat::SetCols(int32_t Value) {
+    Require(Value >= 0, RangeErrorText);
+    if (Value == FCols && !FAp.empty())
+        return;
+    FCols = Value;
+    FAp.resize(static_cast<std::size_t>(Value) + 1, 0);
+}
+
+void TSparseQmat::SetNonZeros(int32_t Value) {
+    Require(Value >= 0, RangeErrorText);
+    if (Value == FNonZeros)
+        return;
+    FNonZeros = Value;
+    FAi.resize(static_cast<std::size_t>(Value), 0);
+    ResizeValues(Value, FComplex);
+}
+
+void TSparseQmat::SetComplex(bool Value) {
+    FComplex = Value;
+    if (FValues->Complex() != Value || FValues->Length() != FNonZeros)
+        ResizeValues(FNonZeros, Value);
+}
+
+void TSparseQmat::ResizeValues(int32_t N, bool Complex) {
+    // The vector reallocates without copying, and switching its kind would
+    // halve or double its length; so the entries are carried over by hand.
+    TVec& V = *FValues;
+    if (V.Complex() == Complex && V.Length() == N)
+        return;
+    const int32_t Kept = std::min(N, V.Length());
+    TCplxArray Saved(static_cast<std::size_t>(Kept));
+    for (int32_t i = 0; i < Kept; ++i)
+        Saved[i] = V.Complex() ? V.CValuesPtr()[i] : TCplx{V.ValuesPtr()[i], 0};
+    {
+        TValuesSync Sync(FSyncingValues);
+        V.Size(N, Complex);
+    }
+    for (int32_t i = 0; i < Kept; ++i) {
+        if (Complex)
+            V.CValuesPtr()[i] = Saved[i];
+        else
+            V.ValuesPtr()[i] = Saved[i].Re;
+    }
+}
+
+void TSparseQmat::DoSetCols(TVec& Sender) {
+    if (FSyncingValues)
+        return;
+    // The vector was resized from outside: the matrix follows it.
+    FComplex = Sender.Complex();
+    if (Sender.Length() != FNonZeros) {
+        FNonZeros = Sender.Length();
+        FAi.resize(static_cast<std::size_t>(FNonZeros), 0);
+    }
+}
+
+TSparseQmat& TSparseQmat::Size(const TSparseQmat& Src) {
+    return Size(Src.Rows(), Src.Cols(), Src.NonZeros(), Src.Complex());
+}
+
+TSparseQmat& TSparseQmat::Size(int32_t ARows, int32_t ACols, int32_t ANonZeros, bool AComplex) {
+    SetComplex(AComplex);
+    SetCols(ACols);
+    SetRows(ARows);
+    SetNonZeros(ANonZeros);
+    return *this;
+}
+
+bool TSparseQmat::IsEqualSize(const TSparseQmat& Sparse) const {
+    return FComplex == Sparse.FComplex && FNonZeros == Sparse.FNonZeros && FRows == Sparse.FRows &&
+           FCols == Sparse.FCols;
+}
+
+TSparseQmat& TSparseQmat::Copy(const TSparseQmat& Src) {
+    if (&Src == this)
+        return *this;
+    SetCols(Src.FCols);
+    SetRows(Src.FRows);
+    FAp = Src.FAp;
+    FAi = Src.FAi;
+    {
+        TValuesSync Sync(FSyncingValues);
+        FValues->Copy(*Src.FValues);
+    }
+    FNonZeros = Src.FNonZeros;
+    FComplex = Src.FComplex;
+    return *this;
+}
+
+TSparseQmat& TSparseQmat::Assign(const TSparseQmat& Source) {
+    Copy(Source);
+    SetComplex(Source.Complex());
+    SetAutoClearReport(Source.AutoClearReport());
+    SetReportLevel(Source.ReportLevel());
+    SetRefinmentIters(Source.RefinmentIters());
+    SetSparseSystem(Source.SparseSystem());
+    SetBlockSize(Source.BlockSize());
+    SetIterativeMethod(Source.IterativeMethod());
+    SetConvergenceCheck(Source.ConvergenceCheck());
+    SetTolerance(Source.Tolerance());
+    SetMaxIters(Source.MaxIters());
+    SetVectorCount(Source.VectorCount());
+    SetCaption(Source.Caption());
+    SetDirty(Source.Dirty());
+    return *this;
+}
+
+bool TSparseQmat::Equal(const TSparseQmat& Sparse, double Tolerance) const {
+    if (FRows != Sparse.FRows || FCols != Sparse.FCols || FNonZeros != Sparse.FNonZeros)
+        return false;
+    Require(static_cast<int64_t>(FAp.size()) - 1 == FCols, "Length(ap)-1 <> FCols");
+    Require(static_cast<int64_t>(Sparse.FAp.size()) - 1 == Sparse.FCols, "Length(b.ap)-1 <> b.Cols");
+    if (FAp != Sparse.FAp || FAi != Sparse.FAi)
+        return false;
+    return SameValues(*FValues, *Sparse.FValues, Tolerance);
+}
+
+// ---- Settings -----------------------------------------------------------------
+
+void TSparseQmat::SetReportLevel(TReportLevel Value) noexcept {
+    FReportLevel = Value;
+    (*FControl)[0] = static_cast<double>(Value);
+}
+
+void TSparseQmat::SetRefinmentIters(int32_t Value) noexcept {
+    FRefinmentIters = std::max(Value, 0);
+    (*FControl)[7] = Value;
+}
+
+void TSparseQmat::SetSparseSystem(TSparseSystem Value) noexcept {
+    FSparseSystem = Value;
+    FSystemText = SparseSystemText(Value);
+}
+
+void TSparseQmat::SetBlockSize(int32_t Value) noexcept {
+    FBlockSize = Value;
+    (*FControl)[4] = Value;
+}
+
+void TSparseQmat::SetVectorCount(int32_t Value) noexcept { FVectorCount = std::max(Value, 2); }
+
+// ---- Element access -------------------------------------------------------------
+
+void TSparseQmat::AddPending(int32_t ARow, int32_t ACol) {
+    // A triplet the conversion would refuse is refused here, so the pending
+    // buffer never holds one that blocks every later flush.
+    Require(ARow >= 0 && ACol >= 0 && ARow < INT32_MAX && ACol < INT32_MAX, "Invalid triplet!");
+    FPendingMaxRow = std::max(FPendingMaxRow, ARow + 1);
+    FPendingMaxCol = std::max(FPendingMaxCol, ACol + 1);
+    FPendingRows.push_back(ARow);
+    FPendingCols.push_back(ACol);
+}
+
+void TSparseQmat::SetValue(int32_t ARow, int32_t ACol, double Value) {
+    Require(!FComplex, "Complex = True");
+    AddPending(ARow, ACol);
+    FPendingValues.push_back(Value);
+}
+
+void TSparseQmat::SetQmatCValue(int32_t ARow, int32_t ACol, const TCplx& Value) {
+    Require(FComplex, "not Complex");
+    AddPending(ARow, ACol);
+    FPendingCValues.push_back(Value);
+}
+
+void TSparseQmat::TripletsToSparseAndFlush() {
+    if (FComplex)
+        TripletsToSparse(FPendingMaxRow, FPendingMaxCol, FPendingRows, FPendingCols, FPendingCValues, 0);
+    else
+        TripletsToSparse(FPendingMaxRow, FPendingMaxCol, FPendingRows, FPendingCols, FPendingValues, 0);
+    FPendingRows.clear();
+    FPendingCols.clear();
+    FPendingValues.clear();
+    FPendingCValues.clear();
+    FPendingMaxRow = 0;
+    FPendingMaxCol = 0;
+}
+
+void TSparseQmat::CheckReadable(int32_t ARow, int32_t ACol, bool WantComplex) const {
+    Require(PendingCount() == 0, "Call TripletsToSparseAndFlush first!");
+    Require(ACol <= FCols - 1, "ACol > (FCols-1)");
+    Require(ARow <= FRows - 1, "ARow > (FRows-1)");
+    Require(ARow >= 0 && ACol >= 0, RangeErrorText);
+    Require(FComplex == WantComplex, WantComplex ? "not Complex" : "Complex = True");
+}
+
+int32_t TSparseQmat::FindEntry(int32_t ARow, int32_t ACol) const {
+    Require(static_cast<int64_t>(FAp.size()) > ACol + 1, RangeErrorText);
+    for (int32_t p = FAp[ACol]; p < FAp[ACol + 1]; ++p)
+        if (FAi[p] == ARow)
+            return p;
+    return -1;
+}
+
+double TSparseQmat::GetValue(int32_t ARow, int32_t ACol) const {
+    CheckReadable(ARow, ACol, false);
+    int32_t p = FindEntry(ARow, ACol);
+    return p < 0 ? 0.0 : FValues->ValuesPtr()[p];
+}
+
+TCplx TSparseQmat::GetQmatCValue(int32_t ARow, int32_t ACol) const {
+    CheckReadable(ARow, ACol, true);
+    int32_t p = FindEntry(ARow, ACol);
+    return p < 0 ? TCplx{0, 0} : FValues->CValuesPtr()[p];
+}
+
+} // namespace Sparse
+} // namespace Kelrune

@@ -1,0 +1,244 @@
+#pragma once
+// The sparse matrix: Rows x Cols real or complex values of which only the
+// stored entries are kept, in compressed-column form with 0-based indices,
+// together with the settings of the direct and the iterative solvers.
+//
+// Storage invariant, kept or restored by every operation:
+//   Ap has Cols + 1 column starts (Ap[0] = 0, Ap[Cols] = NonZeros); the entries
+//   of column j lie at Ap[j] .. Ap[j+1]-1; Ai holds their row indices and
+//   Values (an owned vector of NonZeros elements, complex when Complex) their
+//   values in the same order. After a conversion from triplets the row
+//   indices of each column are ascending and unique.
+//
+// The levels TSparseQmat1 -> TSparseQmat2 -> TSparseQmat are one class here;
+// the level names are aliases. The two TripletsToSparse and SparseToTriplets
+// levels differ by their value array (TSampleArray or TCplxArray), so they
+// are plain overloads.
+//
+// Element access collects pending triplets (SetValue, SetQmatCValue) that
+// TripletsToSparseAndFlush turns into the stored matrix, replacing what was
+// stored before; reading an element while triplets are pending raises.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/math/Rodu387Base.h"
+
+namespace Kelrune {
+
+class TVec;
+
+inline namespace Sparse {
+
+// The system the direct solve solves (stored by ordinal in the sparse stream).
+enum TSparseSystem : int32_t { spsA, spsAT, spsPTL, spsLTP, spsUQT, spsQUT, spsL, spsLT, spsU, spsUT };
+// The iterative solver.
+enum TIterativeMethod : int32_t {
+    itmSGS, itmICCG, itmILUR, itmJAC, itmLUBC, itmSLUCN, itmLUCS, itmLUGMRES, itmLUOM
+};
+// Print level of the direct solver's report (the ordinal is the print level).
+enum TReportLevel : int32_t { prlNone, prlErrorsOnly, prlBasic, prlExtensive, prlComplete, prlAll };
+// Stopping test of the iterative solvers.
+enum TConvergenceCheck : int32_t { cvcNorm2, cvcNorm2InvA };
+enum TSparseFormat : int32_t { spfMatrixMarket };
+// Declared for applications; the library itself does not use it.
+enum TSparseStorage : int32_t { spsFullMatrix, spsLowerTriangle, spsUpperTriangle };
+
+// The direct solver's control parameters and statistics.
+using TDoubleControl = std::array<double, 21>;
+using TDoubleInfo = std::array<double, 91>;
+
+// Writes the direct solver's default control parameters: print level [0],
+// dense row/column limits [1], [2], pivot tolerance [3], block size [4],
+// initial allocation ratio [6], refinement steps [7]; the rest 0.
+void WriteSolverDefaults(TDoubleControl& Control) noexcept;
+
+// The system string the direct solve hands to the solver ("Ax=b", ...).
+const char* SparseSystemText(TSparseSystem System) noexcept;
+
+class TSparseQmat {
+public:
+    // An empty 0 x 0 real matrix without column starts, the solver defaults
+    // in Control, BlockSize and RefinmentIters read from them, ReportLevel
+    // prlBasic, SparseSystem spsA, VectorCount 10, Tolerance 500 * 2^-52,
+    // MaxIters 500, AutoPattern and AutoClearReport on.
+    TSparseQmat();
+    virtual ~TSparseQmat();
+    TSparseQmat(const TSparseQmat&) = delete;
+    TSparseQmat& operator=(const TSparseQmat&) = delete;
+
+    // ---- Storage ------------------------------------------------------------
+    int32_t Rows() const noexcept { return FRows; }
+    int32_t Cols() const noexcept { return FCols; }
+    int32_t NonZeros() const noexcept { return FNonZeros; }
+    bool Complex() const noexcept { return FComplex; }
+    // Rows := Value, nothing else.
+    void SetRows(int32_t Value);
+    // Resizes Ap to Value + 1 slots (new slots 0) when the count changes.
+    void SetCols(int32_t Value);
+    // Resizes Ai and Values to Value entries, keeping the entries that stay.
+    void SetNonZeros(int32_t Value);
+    // Changes the kind of the stored values, keeping every entry: real values
+    // become (x, 0), complex ones keep their real part.
+    void SetComplex(bool Value);
+
+    TIntArray& Ap() noexcept { return FAp; }
+    const TIntArray& Ap() const noexcept { return FAp; }
+    TIntArray& Ai() noexcept { return FAi; }
+    const TIntArray& Ai() const noexcept { return FAi; }
+    // The stored values. Resizing the vector directly (loading it from a
+    // stream) resizes Ai and sets NonZeros and Complex to match (DoSetCols).
+    TVec& Values() noexcept { return *FValues; }
+    const TVec& Values() const noexcept { return *FValues; }
+
+    // SetComplex, SetCols, SetRows, SetNonZeros from Src; contents not copied.
+    TSparseQmat& Size(const TSparseQmat& Src);
+    TSparseQmat& Size(int32_t ARows, int32_t ACols, int32_t ANonZeros, bool AComplex);
+    // True when Complex, NonZeros, Rows and Cols agree.
+    virtual bool IsEqualSize(const TSparseQmat& Sparse) const;
+    // Takes Src's shape, column starts, row indices and values.
+    TSparseQmat& Copy(const TSparseQmat& Src);
+    // Copy, then the settings except AutoPattern and DontStripZeros.
+    virtual TSparseQmat& Assign(const TSparseQmat& Source);
+    // Same size, column starts and row indices, and values equal within
+    // Tolerance (each double; exactly when Tolerance <= 0). Raises
+    // "Length(ap)-1 <> FCols" / "Length(b.ap)-1 <> b.Cols" when a matrix has
+    // no column starts for its column count.
+    bool Equal(const TSparseQmat& Sparse, double Tolerance = 0) const;
+
+    // ---- Triplets -----------------------------------------------------------
+    // Replaces the matrix by RowCount x ColCount with the given triplets:
+    // duplicates are summed, then entries whose magnitude is not above
+    // Threshold are dropped unless DontStripZeros. Every triplet is checked
+    // before anything changes.
+    void TripletsToSparse(int32_t RowCount, int32_t ColCount, const TIntArray& Row, const TIntArray& Column,
+                          const TSampleArray& Values, double Threshold = 0);
+    void TripletsToSparse(int32_t RowCount, int32_t ColCount, const TIntArray& Row, const TIntArray& Column,
+                          const TCplxArray& CValues, double Threshold = 0);
+    // The stored entries as triplets into caller-sized arrays of NonZeros.
+    void SparseToTriplets(TIntArray& Row, TIntArray& Column, TSampleArray& Values) const;
+    void SparseToTriplets(TIntArray& Row, TIntArray& Column, TCplxArray& CValues) const;
+
+    // ---- Element access through pending triplets ----------------------------
+    void SetValue(int32_t ARow, int32_t ACol, double Value);
+    void SetQmatCValue(int32_t ARow, int32_t ACol, const TCplx& Value);
+    // Replaces the stored matrix by the pending triplets, sized by the largest
+    // pending row and column index + 1, and empties the pending buffer.
+    void TripletsToSparseAndFlush();
+    double GetValue(int32_t ARow, int32_t ACol) const;
+    TCplx GetQmatCValue(int32_t ARow, int32_t ACol) const;
+    int32_t PendingCount() const noexcept { return static_cast<int32_t>(FPendingRows.size()); }
+    int32_t PendingMaxRow() const noexcept { return FPendingMaxRow; }
+    int32_t PendingMaxCol() const noexcept { return FPendingMaxCol; }
+
+    // ---- Settings -------------------------------------------------------------
+    const std::string& Caption() const noexcept { return FCaption; }
+    void SetCaption(const std::string& Value) { FCaption = Value; }
+    bool Dirty() const noexcept { return FDirty; }
+    void SetDirty(bool Value) noexcept { FDirty = Value; }
+    bool DontStripZeros() const noexcept { return FDontStripZeros; }
+    void SetDontStripZeros(bool Value) noexcept { FDontStripZeros = Value; }
+    bool AutoClearReport() const noexcept { return FAutoClearReport; }
+    void SetAutoClearReport(bool Value) noexcept { FAutoClearReport = Value; }
+    TReportLevel ReportLevel() const noexcept { return FReportLevel; }
+    // Also Control[0] := ordinal.
+    void SetReportLevel(TReportLevel Value) noexcept;
+    int32_t RefinmentIters() const noexcept { return FRefinmentIters; }
+    // RefinmentIters := max(Value, 0); Control[7] := Value as given.
+    void SetRefinmentIters(int32_t Value) noexcept;
+    TSparseSystem SparseSystem() const noexcept { return FSparseSystem; }
+    // Also SystemText := the system's string.
+    void SetSparseSystem(TSparseSystem Value) noexcept;
+    const std::string& SystemText() const noexcept { return FSystemText; }
+    int32_t BlockSize() const noexcept { return FBlockSize; }
+    // Also Control[4] := Value.
+    void SetBlockSize(int32_t Value) noexcept;
+    TIterativeMethod IterativeMethod() const noexcept { return FIterativeMethod; }
+    void SetIterativeMethod(TIterativeMethod Value) noexcept { FIterativeMethod = Value; }
+    TConvergenceCheck ConvergenceCheck() const noexcept { return FConvergenceCheck; }
+    void SetConvergenceCheck(TConvergenceCheck Value) noexcept { FConvergenceCheck = Value; }
+    double Tolerance() const noexcept { return FTolerance; }
+    void SetTolerance(double Value) noexcept { FTolerance = Value; }
+    int32_t MaxIters() const noexcept { return FMaxIters; }
+    void SetMaxIters(int32_t Value) noexcept { FMaxIters = Value; }
+    int32_t VectorCount() const noexcept { return FVectorCount; }
+    // VectorCount := max(Value, 2).
+    void SetVectorCount(int32_t Value) noexcept;
+
+    // Public, not published.
+    bool AutoPattern() const noexcept { return FAutoPattern; }
+    void SetAutoPattern(bool Value) noexcept { FAutoPattern = Value; }
+    int32_t ActualIters() const noexcept { return FActualIters; }
+    void SetActualIters(int32_t Value) noexcept { FActualIters = Value; }
+    double BackError() const noexcept { return FBackError; }
+    void SetBackError(double Value) noexcept { FBackError = Value; }
+    const std::string& QmatError() const noexcept { return FQmatError; }
+    void SetQmatError(const std::string& Value) { FQmatError = Value; }
+
+    // The direct solver's parameters and statistics, and the handles of its
+    // symbolic analysis (kept between solves) and numeric factorization.
+    TDoubleControl& Control() noexcept { return *FControl; }
+    const TDoubleControl& Control() const noexcept { return *FControl; }
+    TDoubleInfo& Info() noexcept { return *FInfo; }
+    const TDoubleInfo& Info() const noexcept { return *FInfo; }
+    void*& Symbolic() noexcept { return FSymbolic; }
+    void*& Numeric() noexcept { return FNumeric; }
+
+private:
+    // The vector's length-change notification: Complex and NonZeros follow it.
+    void DoSetCols(TVec& Sender);
+    // Gives Values N entries of the kind Complex, keeping what stays.
+    void ResizeValues(int32_t N, bool Complex);
+    void AddPending(int32_t ARow, int32_t ACol);
+    void CheckReadable(int32_t ARow, int32_t ACol, bool WantComplex) const;
+    // Position of the entry at (ARow, ACol) in Ai and Values, -1 when none.
+    int32_t FindEntry(int32_t ARow, int32_t ACol) const;
+    void ConvertTriplets(int32_t RowCount, int32_t ColCount, const TIntArray& Row, const TIntArray& Column,
+                         const TCplxArray* CValues, const TSampleArray* Values, double Threshold);
+
+    int32_t FRows = 0;
+    int32_t FCols = 0;
+    int32_t FNonZeros = 0;
+    bool FComplex = false;
+    TIntArray FAp;
+    TIntArray FAi;
+    std::unique_ptr<TVec> FValues;
+    bool FSyncingValues = false;
+
+    TIntArray FPendingRows, FPendingCols;
+    TSampleArray FPendingValues;
+    TCplxArray FPendingCValues;
+    int32_t FPendingMaxRow = 0;
+    int32_t FPendingMaxCol = 0;
+
+    std::string FSystemText;
+    int32_t FRefinmentIters = 0;
+    TIterativeMethod FIterativeMethod = itmSGS;
+    TSparseSystem FSparseSystem = spsA;
+    std::string FQmatError;
+    bool FAutoPattern = true;
+    TReportLevel FReportLevel = prlBasic;
+    TConvergenceCheck FConvergenceCheck = cvcNorm2;
+    double FTolerance = 0;
+    int32_t FMaxIters = 0;
+    int32_t FActualIters = 0;
+    int32_t FVectorCount = 0;
+    bool FAutoClearReport = true;
+    double FBackError = 0;
+    int32_t FBlockSize = 0;
+    bool FDirty = false;
+    std::string FCaption;
+    bool FDontStripZeros = false;
+    void* FSymbolic = nullptr;
+    void* FNumeric = nullptr;
+    std::unique_ptr<TDoubleControl> FControl;
+    std::unique_ptr<TDoubleInfo> FInfo;
+};
+
+using TSparseQmat1 = TSparseQmat;
+using TSparseQmat2 = TSparseQmat;
+
+} // namespace Sparse
+} // namespace Kelrune

@@ -293,24 +293,31 @@ TEST_F(SvdTest, MatrixSolveMatchesNumpyPerColumn) {
     struct TCase {
         const char* Name;
         int32_t Rows, Cols, NRHS;
+        bool Complex;
         std::vector<Cplx> A, B;
         int32_t Rank;
         std::vector<Cplx> X;
     };
     const std::vector<TCase> Cases = {
-        {"Overdetermined", 4, 3, 2, {1, 2, 3, 4, 5, 6.5, 7, 8.5, 9, -1, 0.5, 2}, {1, 0, 0, 1, 1, 1, 2, -1}, 3,
+        {"Overdetermined", 4, 3, 2, false, {1, 2, 3, 4, 5, 6.5, 7, 8.5, 9, -1, 0.5, 2}, {1, 0, 0, 1, 1, 1, 2, -1}, 3,
          {-2.0994639666468125, 1.20428826682549, 2.5783204288266792, -1.373436569386536, -0.6908874329958291,
           0.47290053603335175}},
-        {"RankDeficientWide", 3, 4, 2, {1, 2, 3, 4, 2, 4, 6, 8, 1, 0, 1, 0}, {1, 2, 2, 0, 0, 1}, 2,
+        {"RankDeficientWide", 3, 4, 2, false, {1, 2, 3, 4, 2, 4, 6, 8, 1, 0, 1, 0}, {1, 2, 2, 0, 0, 1}, 2,
          {-0.04545454545454551, 0.5727272727272736, 0.09090909090909093, -0.1454545454545459,
           0.04545454545454542, 0.4272727272727278, 0.1818181818181818, -0.29090909090909134}},
+        {"ComplexRankDeficient", 3, 3, 2, true,
+         {1.0 + I1, 2.0 - I1, 0.5, 2.0 + 2.0 * I1, 4.0 - 2.0 * I1, 1, 0, I1, -1},
+         {1, 0, I1, 2, 0.5, -1}, 2,
+         {Cplx(0.3575757575757579, 0.07878787878787877), Cplx(-0.23030303030303054, -0.25454545454545463),
+          Cplx(0.08484848484848488, 0.003030303030303008), Cplx(0.07272727272727272, 0.2606060606060608),
+          Cplx(-0.5030303030303034, 0.08484848484848491), Cplx(0.7393939393939399, 0.07272727272727271)}},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
         TQmat A, B, X;
         TVec S;
-        SetQmat(A, C.Rows, C.Cols, false, C.A);
-        SetQmat(B, C.Rows, C.NRHS, false, C.B);
+        SetQmat(A, C.Rows, C.Cols, C.Complex, C.A);
+        SetQmat(B, C.Rows, C.NRHS, C.Complex, C.B);
         EXPECT_EQ(A.SVDSolve(B, X, S, 1e-10), C.Rank);
         ASSERT_EQ(X.Rows(), C.Cols);
         ASSERT_EQ(X.Cols(), C.NRHS);

@@ -660,6 +660,40 @@ public:
     // ---- End of reductions, comparison and sorting
 
     // ---- Singular value decomposition and SVD solving --------------------------
+    // (QmatSvd.cpp.) None of these raises for a LAPACK failure: Info keeps
+    // the INFO of the last LAPACK call.
+
+    // S := the min(Rows, Cols) singular values, largest first (xGEBRD, then
+    // xBDSQR), under Kelrune8087CW. An empty matrix does nothing. Failures
+    // go to QmatError (not cleared first): "Bidiagonal form error: " + INFO,
+    // or "SVD failed to converge!".
+    TQmat& SVD(TVec& S);
+    // Self = U * diag(S) * V^T (xGESDD, under Fortran8087CW): a plain
+    // transpose also for complex data, so V holds the conjugates of the right
+    // singular vectors there. EconomySize: U Rows x K, V Cols x K, else U
+    // Rows x Rows, V Cols x Cols (K = min(Rows, Cols)). U nil: singular
+    // values only (V, when given, is sized but not written). V nil with U
+    // given: V is computed into a temporary and dropped. Raises "U = Self",
+    // "V = Self" and "U = V" (one matrix cannot take both results).
+    TQmat& SVD(TQmat* U, TVec& S, TQmat* V, bool EconomySize);
+    // Minimum-norm least-squares solution of Self * X = B (xGELSD, under
+    // Fortran8087CW); S receives the singular values; singular values at or
+    // below Threshold times the largest count as zero (negative Threshold:
+    // machine precision). Returns the effective rank. X gets Cols elements,
+    // complex when Self or B is. "B.Lenght <> Rows". An empty matrix gives
+    // rank 0 and a zero X.
+    int32_t SVDSolve(const TVec& B, TVec& X, TVec& S, double Threshold);
+    // The same for every column of B; X gets Cols x B.Cols. "B.Rows <> Rows",
+    // "(B = Self) or (X = Self)".
+    int32_t SVDSolve(const TQmat& B, TQmat& X, TVec& S, double Threshold);
+
+private:
+    // The xGELSD worker: X holds NRHS right-hand sides of the kind Complex
+    // in LAPACK's column layout with leading dimension max(Rows, Cols) and
+    // receives the solutions there.
+    void SVDSolveInt(double* X, int32_t NRHS, bool Complex, TVec& S, double Threshold, int32_t& Rank);
+
+public:
     // ---- End of singular value decomposition and svd solving
 
 private:

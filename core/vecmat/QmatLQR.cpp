@@ -125,13 +125,6 @@ void Factor(TQmat& A, TQmat& F, TQmat* Triangle, TQmat* Q, bool EconomySize, con
     F.Transp();
 }
 
-// The optimal workspace a query reported in WORK(1), at least Minimum.
-int32_t QueriedWorkLength(double Reported, int32_t Minimum) {
-    if (!(Reported >= Minimum))
-        return Minimum;
-    return static_cast<int32_t>(std::min<double>(std::nearbyint(Reported), MaxWorkElements));
-}
-
 char GelsTrans(TQmatOperation Operation, bool Complex) {
     // ZGELS knows 'N' and 'C', DGELS 'N' and 'T': a real matrix's conjugate
     // transpose is its transpose, and a complex A^T reaches ZGELS as

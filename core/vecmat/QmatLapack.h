@@ -2,6 +2,8 @@
 // Helpers shared by the matrix routines that call LAPACK (internal to
 // core/vecmat): the choice of the real or complex routine, option characters
 // and workspace sizes; element access comes from QmatElements.h.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -40,6 +42,13 @@ constexpr int64_t MaxWorkElements = (std::numeric_limits<int32_t>::max() - 2) / 
 inline int32_t FactorWorkLength(int32_t MaxDim) {
     const int64_t Blocked = int64_t(MaxDim) * 32;
     return Blocked + MaxDim <= MaxWorkElements ? static_cast<int32_t>(Blocked) : MaxDim;
+}
+
+// The optimal workspace a query reported in WORK(1), at least Minimum.
+inline int32_t QueriedWorkLength(double Reported, int32_t Minimum) {
+    if (!(Reported >= Minimum))
+        return Minimum;
+    return static_cast<int32_t>(std::min<double>(std::nearbyint(Reported), MaxWorkElements));
 }
 
 } // namespace Kelrune

@@ -8,10 +8,13 @@
 #include "core/vecmat/Qmat.h"
 #include "core/vecmat/Vec.h"
 #include "framework/FPU.h"
+#include "tests/vecmat/QmatValues.h"
 #include "tests/vecmat/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;
+using KelruneTest::SetQmat;
+using KelruneTest::SetVec;
 
 namespace {
 
@@ -32,26 +35,6 @@ TDense Dense(const TQmat& M) {
         for (int32_t J = 0; J < M.Cols(); ++J)
             D(I, J) = M.Complex() ? Cplx(M.CRowPtr(I)[J].Re, M.CRowPtr(I)[J].Im) : Cplx(M.RowPtr(I)[J]);
     return D;
-}
-
-void SetQmat(TQmat& M, int32_t Rows, int32_t Cols, bool Complex, const std::vector<Cplx>& V) {
-    M.Size(Rows, Cols, Complex);
-    for (int32_t K = 0; K < Rows * Cols; ++K) {
-        if (Complex)
-            M.CValuesPtr()[K] = {V[K].real(), V[K].imag()};
-        else
-            M.ValuesPtr()[K] = V[K].real();
-    }
-}
-
-void SetVec(TVec& X, bool Complex, const std::vector<Cplx>& V) {
-    X.Size(int32_t(V.size()), Complex);
-    for (size_t K = 0; K < V.size(); ++K) {
-        if (Complex)
-            X.CValuesPtr()[K] = {V[K].real(), V[K].imag()};
-        else
-            X.ValuesPtr()[K] = V[K].real();
-    }
 }
 
 Cplx VecAt(const TVec& X, int32_t K) {

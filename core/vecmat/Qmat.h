@@ -696,6 +696,9 @@ private:
 public:
     // ---- End of singular value decomposition and svd solving
 
+    // ---- Element-wise mathematics and random fill ------------------------------
+    // ---- End of element-wise mathematics and random fill
+
 private:
     [[noreturn]] void RaiseIndex(int32_t Row, int32_t Col) const;
     // Own block for Capacity elements of the current kind (even, checked);

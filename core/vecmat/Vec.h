@@ -1027,6 +1027,12 @@ public:
     TVec& Shift(int32_t N);
     // ---- End of copying, gathering and reshaping
 
+    // ---- Statistics, norms and comparisons -------------------------------------
+    // ---- End of statistics, norms and comparisons
+
+    // ---- Text and grid exchange ------------------------------------------------
+    // ---- End of text and grid exchange
+
 private:
     [[noreturn]] void RaiseIndex(int32_t Indx) const;
     // Frees the own block and allocates Capacity elements of the current kind

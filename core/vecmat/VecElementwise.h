@@ -5,12 +5,50 @@
 // values, each called as Kernel(Src, Dst, Count); the source's kind picks
 // the kernel. Kernels must accept Src == Dst.
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 
+#include "core/vecmat/ObjectCache.h"
 #include "core/vecmat/Operands.h"
 #include "core/vecmat/Vec.h"
 #include "core/vecmat/VecArithKernels.h"
 
 namespace Kelrune::Elementwise {
+
+// Whether Doubles doubles at A and at B share memory without being the same.
+inline bool PartlyOverlap(const double* A, const double* B, int64_t Doubles) noexcept {
+    return A != B && A < B + Doubles && B < A + Doubles;
+}
+
+// The Doubles doubles at Src as a kernel that writes Doubles doubles at each
+// of Dsts may read them: Src itself, or a cached copy when Src overlaps a
+// target partly (Partial) or at all (!Partial, for kernels that write more
+// than one output and so cannot work in place).
+class TKernelSource {
+public:
+    TKernelSource(const double* Src, int64_t Doubles, std::initializer_list<const double*> Dsts, bool Partial)
+        : FPtr(Src) {
+        bool Copy = false;
+        for (const double* Dst : Dsts)
+            Copy = Copy || (Partial ? PartlyOverlap(Src, Dst, Doubles) : (Src == Dst || PartlyOverlap(Src, Dst, Doubles)));
+        if (!Copy)
+            return;
+        FGuard.emplace(FCopy);
+        FCopy->Size(static_cast<int32_t>(Doubles), false);
+        nspdbCopy(Src, FCopy->ValuesPtr(), static_cast<int>(Doubles));
+        FPtr = FCopy->ValuesPtr();
+    }
+    TKernelSource(const TKernelSource&) = delete;
+    TKernelSource& operator=(const TKernelSource&) = delete;
+
+    const double* Ptr() const noexcept { return FPtr; }
+
+private:
+    const double* FPtr;
+    TVec* FCopy = nullptr;
+    std::optional<TCacheGuard<TVec, 1>> FGuard;
+};
+
 
 // Dst[i] := Fn(Src[i]) for i < n: the per-element form of a scalar function,
 // for double and TCplx elements alike.
@@ -26,10 +64,15 @@ inline void Apply(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int3
                   CplxKernel Cplx) {
     if (Len <= 0)
         return;
+    // A source range that partly overlaps the target range (a shifted range
+    // of Self, a window onto its storage) is read through a copy, so the
+    // kernel never overwrites elements it has still to read.
+    double* Dst = VecArith::At(Self, Index);
+    const TKernelSource Src(VecArith::At(X, XIndex), static_cast<int64_t>(Len) * VecArith::Width(X), {Dst}, true);
     if (X.Complex())
-        Cplx(VecArith::AsCplx(VecArith::At(X, XIndex)), VecArith::AsCplx(VecArith::At(Self, Index)), Len);
+        Cplx(VecArith::AsCplx(Src.Ptr()), VecArith::AsCplx(Dst), Len);
     else
-        Real(VecArith::At(X, XIndex), VecArith::At(Self, Index), Len);
+        Real(Src.Ptr(), Dst, Len);
 }
 
 // In place on the whole vector.

@@ -167,6 +167,17 @@ TEST_F(VecExpLog, RangeFormsWithZeroCountChangeNothing) {
     }
 }
 
+TEST_F(VecExpLog, ShiftedRangeOfItselfReadsTheOriginalValues) {
+    // Writing element i+1 from element i of the same vector must not feed the
+    // results back in: 2^(1, 2, 3) lands in elements 1..3.
+    for (bool Complex : {false, true}) {
+        TVec V;
+        Set(V, {1, 2, 3, 4}, Complex);
+        V.Exp2(V, 0, 1, 3);
+        ExpectValues(V, {1, 2, 4, 8}, Complex, Complex ? "complex" : "real");
+    }
+}
+
 TEST_F(VecExpLog, EmptyVectorsStayEmpty) {
     for (const TFunctionCase& F : FunctionCases()) {
         TVec Src, Dst;

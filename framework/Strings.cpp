@@ -1,13 +1,11 @@
 #include "framework/Strings.h"
 
 #include "framework/Exception.h"
+#include "framework/ListErrors.h"
 
 namespace Kelrune {
 
-void TStrings::CheckListIndex(int32_t Index, int32_t Limit) {
-    if (Index < 0 || Index >= Limit)
-        throw Exception("List index out of bounds (" + std::to_string(Index) + ")");
-}
+void TStrings::CheckListIndex(int32_t Index, int32_t Limit) { Kelrune::CheckListIndex(Index, Limit); }
 
 int32_t TStrings::Add(const std::string& S) {
     const int32_t Index = Count();

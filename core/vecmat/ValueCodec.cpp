@@ -180,9 +180,7 @@ void WriteShortString(TStream& Stream, const std::string& S) {
 std::string ReadShortString(TStream& Stream) {
     constexpr int64_t MaxKept = 254;
     const int64_t Count = std::max<int32_t>(0, ReadLE<int32_t>(Stream));
-    const int64_t Remaining = Stream.Remaining();
-    if (Count > Remaining)
-        ERaise(ShortOfData("The caption", Count, Remaining));
+    CheckBytesInStream(Stream, Count, "The caption");
     std::string S(static_cast<std::size_t>(std::min(Count, MaxKept)), '\0');
     Stream.ReadBuffer(S.data(), static_cast<int64_t>(S.size()));
     if (Count > MaxKept)
@@ -205,11 +203,14 @@ int32_t StoredInteger(float Slot, int32_t Lo, int32_t Hi, const char* What) {
     return static_cast<int32_t>(Rounded);
 }
 
-void CheckValuesInStream(TStream& Stream, TPrecision Precision, int64_t Count, bool Complex) {
-    const int64_t Needed = Count * SizeOfPrecision(Precision, Complex);
+void CheckBytesInStream(TStream& Stream, int64_t Needed, const char* What) {
     const int64_t Remaining = Stream.Remaining();
     if (Needed > Remaining)
-        ERaise(ShortOfData("The values", Needed, Remaining));
+        ERaise(ShortOfData(What, Needed, Remaining));
+}
+
+void CheckValuesInStream(TStream& Stream, TPrecision Precision, int64_t Count, bool Complex) {
+    CheckBytesInStream(Stream, Count * SizeOfPrecision(Precision, Complex), "The values");
 }
 
 } // namespace Kelrune

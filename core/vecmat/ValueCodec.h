@@ -79,6 +79,10 @@ float ToSingle(double Value) noexcept;
 // finite or the result lies outside [Lo, Hi].
 int32_t StoredInteger(float Slot, int32_t Lo, int32_t Hi, const char* What);
 
+// Raises "Error reading stream! <What> needs <Needed> bytes, the stream holds
+// <n>" unless the stream holds at least Needed bytes from its position.
+void CheckBytesInStream(TStream& Stream, int64_t Needed, const char* What);
+
 // Raises "Error reading stream! ..." unless the stream holds, from its
 // position, the values of Count elements of Precision.
 void CheckValuesInStream(TStream& Stream, TPrecision Precision, int64_t Count, bool Complex);

@@ -13,41 +13,14 @@
 #include "framework/Streams.h"
 #include "tests/framework/TempDir.h"
 #include "tests/vecmat/Raises.h"
+#include "tests/vecmat/StreamBytes.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;
 
 namespace {
 
-using TBytes = std::vector<uint8_t>;
-
-TBytes BytesOf(const TMemoryStream& S) {
-    TMemoryStream& M = const_cast<TMemoryStream&>(S);
-    return {S.Memory(), S.Memory() + M.Size()};
-}
-
-void Reload(TMemoryStream& S, const TBytes& Bytes) {
-    S.Clear();
-    if (!Bytes.empty())
-        S.WriteBuffer(Bytes.data(), static_cast<int64_t>(Bytes.size()));
-    S.SetPosition(0);
-}
-
-TBytes FromHex(const std::string& Hex) {
-    TBytes Bytes;
-    for (std::size_t i = 0; i + 1 < Hex.size(); i += 2)
-        Bytes.push_back(static_cast<uint8_t>(std::stoi(Hex.substr(i, 2), nullptr, 16)));
-    return Bytes;
-}
-
-// Shapes V and stores Values as its doubles (interleaved parts when complex).
-void SetValues(TVec& V, bool Complex, const std::vector<double>& Values) {
-    const auto N = static_cast<int32_t>(Values.size());
-    V.Size(Complex ? N / 2 : N, Complex);
-    std::copy(Values.begin(), Values.end(), V.Values().begin());
-}
-
-std::vector<double> ValuesOf(const TVec& V) { return {V.Values().begin(), V.Values().end()}; }
+using namespace KelruneTest;
 
 // ---- Codec ----------------------------------------------------------------------
 

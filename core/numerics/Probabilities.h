@@ -2,3 +2,4 @@
 // The probability module: special functions and the scalar distributions.
 #include "core/numerics/ProbabilitiesSpecial.h"
 #include "core/numerics/ProbabilitiesDist.h"
+#include "core/numerics/ProbabilitiesVec.h"

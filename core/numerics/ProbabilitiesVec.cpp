@@ -1,0 +1,286 @@
+// Vector forms of the distributions. Each form loops over the scalar routine:
+// whole-vector formulas without the domain tests would give densities outside
+// the support (ExpPDF over negative x, UniformPDF outside [a, b]) and CDFs
+// outside [0, 1], so the element loop is what keeps vector and scalar results
+// identical.
+#include "core/numerics/ProbabilitiesVec.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/math/Rodu387.h"
+#include "core/numerics/ProbabilitiesDist.h"
+#include "core/vecmat/Operands.h"
+#include "core/vecmat/Vec.h"
+
+namespace Kelrune {
+inline namespace Probabilities {
+namespace {
+
+constexpr const char* XComplex = " X.Complex = true ";
+constexpr const char* PComplex = " P.Complex = true ";
+constexpr const char* YComplex = " Y.Complex = true ";
+
+// Res[i] := Scalar(X[i]) after rejecting a complex X with Msg; Res is sized
+// like X first. Reading X[i] before writing Res[i] keeps Res == X safe.
+template <class F>
+void MapReal(const TVec& X, TVec& Res, const char* Msg, F Scalar) {
+    Require(!X.Complex(), Msg);
+    Res.Size(X);
+    const double* In = X.ValuesPtr();
+    double* Out = Res.ValuesPtr();
+    const int32_t Len = X.Length();
+    for (int32_t i = 0; i < Len; ++i) Out[i] = Scalar(In[i]);
+}
+
+// The whole number X as a 32-bit integer, or false when X is not whole (or
+// does not fit, where converting would be undefined).
+bool WholeInt32(double X, double Tol, int32_t& Value) {
+    if (!std::isfinite(X)) return false;
+    const double T = std::trunc(X);
+    if (std::fabs(X - T) > Tol) return false;
+    if (T < INT32_MIN || T > INT32_MAX) return false;
+    Value = static_cast<int32_t>(T);
+    return true;
+}
+
+// PoissonPDF at a whole count that may lie beyond 32 bits: below the range
+// it behaves as every negative count, above it the running product has long
+// underflowed to 0 (NaN stays for an invalid lambda).
+double PoissonPDFAtWhole(double X, double Lambda) {
+    int32_t K = 0;
+    if (WholeInt32(X, 0, K)) return PoissonPDF(K, Lambda);
+    if (X < 0) return PoissonPDF(-1, Lambda);
+    return Lambda > 0 ? 0.0 : NaNValue();
+}
+
+} // namespace
+
+// ---- Continuous distributions ----------------------------------------------
+void BetaPDF(const TVec& X, double A, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return BetaPDF(V, A, B); });
+}
+void BetaCDF(const TVec& X, double A, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return BetaCDF(V, A, B); });
+}
+void BetaCDFInv(const TVec& P, double A, double B, TVec& Res) {
+    MapReal(P, Res, XComplex, [=](double V) { return BetaCDFInv(V, A, B); });
+}
+
+void CauchyPDF(const TVec& X, double B, double M, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return CauchyPDF(V, B, M); });
+}
+void CauchyCDF(const TVec& X, double B, double M, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return CauchyCDF(V, B, M); });
+}
+void CauchyCDFInv(const TVec& P, double B, double M, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return CauchyCDFInv(V, B, M); });
+}
+
+void ChiSquarePDF(const TVec& X, double Nu, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return ChiSquarePDF(V, Nu); });
+}
+void ChiSquareCDF(const TVec& X, int32_t Nu, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return ChiSquareCDF(V, Nu); });
+}
+void ChiSquareCDFInv(const TVec& P, int32_t Nu, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return ChiSquareCDFInv(V, Nu); });
+}
+
+void ExpPDF(const TVec& X, double Mu, TVec& Res) {
+    Require(!X.Complex(), XComplex);
+    Require(!(Mu <= 0), "mu <= 0");
+    MapReal(X, Res, XComplex, [=](double V) { return ExpPDF(V, Mu); });
+}
+void ExpCDF(const TVec& X, double Mu, TVec& Res) {
+    Require(!X.Complex(), XComplex);
+    Require(!(Mu <= 0), "mu <= 0");
+    MapReal(X, Res, XComplex, [=](double V) { return ExpCDF(V, Mu); });
+}
+void ExpCDFInv(const TVec& P, double Mu, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return ExpCDFInv(V, Mu); });
+}
+
+void FPDF(const TVec& X, int32_t Nu1, int32_t Nu2, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return FPDF(V, Nu1, Nu2); });
+}
+void FCDF(const TVec& X, int32_t Nu1, int32_t Nu2, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return FCDF(V, Nu1, Nu2); });
+}
+void FCDFInv(double P, const TVec& Nu1, const TVec& Nu2, TVec& Res) {
+    constexpr double DegreesTol = 0.0001;
+    Require(!Nu1.Complex() && !Nu2.Complex(), " Nu.Complex = true ");
+    CheckSameLength(Nu1, Nu2, " Nu1.Length <> Nu2.Length ");
+    Res.Size(Nu1);
+    const double* N1 = Nu1.ValuesPtr();
+    const double* N2 = Nu2.ValuesPtr();
+    double* Out = Res.ValuesPtr();
+    for (int32_t i = 0; i < Nu1.Length(); ++i) {
+        int32_t D1 = 0, D2 = 0;
+        const bool Whole = WholeInt32(N1[i], DegreesTol, D1) && WholeInt32(N2[i], DegreesTol, D2);
+        Out[i] = Whole ? FCDFInv(P, D1, D2) : NaNValue();
+    }
+}
+
+void GammaPDF(const TVec& X, double A, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return GammaPDF(V, A, B); });
+}
+void GammaCDF(const TVec& X, double A, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return GammaCDF(V, A, B); });
+}
+void GammaCDFInv(const TVec& P, double A, double B, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return GammaCDFInv(V, A, B); });
+}
+
+void LogNormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return LogNormalPDF(V, Mu, Sigma); });
+}
+void LogNormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return LogNormalCDF(V, Mu, Sigma); });
+}
+void LogNormalCDFInv(const TVec& P, double Mu, double Sigma, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return LogNormalCDFInv(V, Mu, Sigma); });
+}
+
+void MaxwellPDF(const TVec& X, double A, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return MaxwellPDF(V, A); });
+}
+void MaxwellCDF(const TVec& X, double A, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return MaxwellCDF(V, A); });
+}
+void MaxwellCDFInv(const TVec& P, double A, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return MaxwellCDFInv(V, A); });
+}
+
+void NormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return NormalPDF(V, Mu, Sigma); });
+}
+void NormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return NormalCDF(V, Mu, Sigma); });
+}
+void NormalCDFInv(const TVec& P, double Mu, double Sigma, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return NormalCDFInv(V, Mu, Sigma); });
+}
+
+void ParetoPDF(const TVec& X, double K, double A, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return ParetoPDF(V, K, A); });
+}
+void ParetoCDF(const TVec& X, double K, double A, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return ParetoCDF(V, K, A); });
+}
+void ParetoCDFInv(const TVec& P, double K, double A, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return ParetoCDFInv(V, K, A); });
+}
+
+void RayleighPDF(const TVec& X, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return RayleighPDF(V, B); });
+}
+void RayleighCDF(const TVec& X, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return RayleighCDF(V, B); });
+}
+void RayleighCDFInv(const TVec& P, double B, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return RayleighCDFInv(V, B); });
+}
+
+void StudentPDF(const TVec& X, int32_t Nu, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return StudentPDF(V, Nu); });
+}
+void StudentCDF(const TVec& X, int32_t Nu, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return StudentCDF(V, Nu); });
+}
+void StudentCDFInv(const TVec& P, int32_t Nu, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return StudentCDFInv(V, Nu); });
+}
+
+void UniformPDF(const TVec& X, double A, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return UniformPDF(V, A, B); });
+}
+void UniformCDF(const TVec& X, double A, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return UniformCDF(V, A, B); });
+}
+void UniformCDFInv(const TVec& P, double A, double B, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return UniformCDFInv(V, A, B); });
+}
+
+void WeibullPDF(const TVec& X, double A, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return WeibullPDF(V, A, B); });
+}
+void WeibullCDF(const TVec& X, double A, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return WeibullCDF(V, A, B); });
+}
+void WeibullCDFInv(const TVec& P, double A, double B, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return WeibullCDFInv(V, A, B); });
+}
+
+void BoseEinsteinPDF(const TVec& X, double A, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return BoseEinsteinPDF(V, A); });
+}
+void FermiDiracPDF(const TVec& X, double A, double B, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return FermiDiracPDF(V, A, B); });
+}
+
+// ---- Discrete distributions ------------------------------------------------
+void BinomPDF(const TVec& X, int32_t N, double P, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return BinomPDF(V, N, P); });
+}
+void BinomCDF(const TVec& X, int32_t N, double P, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return BinomCDF(V, N, P); });
+}
+void BinomCDFInv(const TVec& Y, int32_t N, double P, TVec& Res) {
+    MapReal(Y, Res, YComplex, [=](double V) { return BinomCDFInv(V, N, P); });
+}
+
+void GeometricPDF(const TVec& X, double P, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return GeometricPDF(V, P); });
+}
+void GeometricCDF(const TVec& X, double P, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return GeometricCDF(V, P); });
+}
+void GeometricCDFInv(const TVec& Y, double P, TVec& Res) {
+    MapReal(Y, Res, YComplex, [=](double V) { return GeometricCDFInv(V, P); });
+}
+
+void HypGeometricPDF(const TVec& X, int32_t M, int32_t K, int32_t N, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return HypGeometricPDF(V, M, K, N); });
+}
+void HypGeometricCDF(const TVec& X, int32_t M, int32_t K, int32_t N, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return HypGeometricCDF(V, M, K, N); });
+}
+void HypGeometricCDFInv(const TVec& P, int32_t M, int32_t K, int32_t N, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return HypGeometricCDFInv(V, M, K, N); });
+}
+
+void NegBinomPDF(const TVec& X, int32_t R, double P, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return NegBinomPDF(V, R, P); });
+}
+void NegBinomCDF(const TVec& X, int32_t R, double P, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return NegBinomCDF(V, R, P); });
+}
+void NegBinomCDFInv(const TVec& Y, int32_t R, double P, TVec& Res) {
+    MapReal(Y, Res, YComplex, [=](double V) { return NegBinomCDFInv(V, R, P); });
+}
+
+void PoissonPDF(const TVec& X, double Lambda, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) {
+        return std::isfinite(V) && V == std::trunc(V) ? PoissonPDFAtWhole(V, Lambda) : NaNValue();
+    });
+}
+void PoissonCDF(const TVec& X, double Lambda, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return PoissonCDF(V, Lambda); });
+}
+void PoissonCDFInv(const TVec& P, double Lambda, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return PoissonCDFInv(V, Lambda); });
+}
+
+void UniformDPDF(const TVec& X, int32_t N, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return UniformDPDF(V, N); });
+}
+void UniformDCDF(const TVec& X, int32_t N, TVec& Res) {
+    MapReal(X, Res, XComplex, [=](double V) { return UniformDCDF(V, N); });
+}
+void UniformDCDFInv(const TVec& P, int32_t N, TVec& Res) {
+    MapReal(P, Res, PComplex, [=](double V) { return UniformDCDFInv(V, N); });
+}
+
+} // namespace Probabilities
+} // namespace Kelrune

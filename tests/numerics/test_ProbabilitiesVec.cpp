@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/math/Rodu387.h"
+#include "core/numerics/Probabilities.h"
+#include "core/vecmat/Vec.h"
+#include "tests/vecmat/Raises.h"
+
+using namespace Kelrune;
+using KelruneTest::RaisedMessage;
+
+namespace {
+
+using TVecForm = std::function<void(const TVec&, TVec&)>;
+using TScalarForm = std::function<double(double)>;
+
+void SetReal(TVec& V, const std::vector<double>& Values) {
+    V.Size(static_cast<int32_t>(Values.size()), false);
+    for (std::size_t i = 0; i < Values.size(); ++i) V.Values()[i] = Values[i];
+}
+
+// Same value, NaN matching NaN and infinities matching by sign.
+bool SameValue(double A, double B) { return (std::isnan(A) && std::isnan(B)) || A == B; }
+
+// Points that cross the usual domain edges: negatives, 0, the unit interval
+// and its ends, whole and fractional counts, beyond the support, NaN, INF.
+const std::vector<double> Points = {-INFINITY, -3.5, -1, -1e-300, 0,   1e-300, 0.001, 0.25, 0.5,
+                                    0.75,      0.999, 1,  1.5,     2,  2.5,    3,     5,    7.25,
+                                    10,        40,    INFINITY, NAN};
+
+struct TFormCase {
+    const char* Name;
+    TVecForm Vec;
+    TScalarForm Scalar;
+};
+
+#define CASE(Name, ...)                                                                      \
+    TFormCase {                                                                              \
+        #Name "(" #__VA_ARGS__ ")",                                                          \
+            [](const TVec& X, TVec& R) { Name(X, __VA_ARGS__, R); },                         \
+            [](double V) { return Name(V, __VA_ARGS__); }                                    \
+    }
+
+// Each form with valid parameters and, where the scalar form has special
+// parameter rules, with invalid or boundary ones too.
+std::vector<TFormCase> FormCases() {
+    return {
+        CASE(BetaPDF, 2.0, 3.0), CASE(BetaPDF, 0.5, 0.5), CASE(BetaPDF, 0.5, -1.0), CASE(BetaCDF, 2.0, 3.0),
+        CASE(BetaCDF, -1.0, 3.0), CASE(BetaCDFInv, 2.0, 3.0), CASE(BetaCDFInv, 1.0, 1.0),
+        CASE(CauchyPDF, 1.0, 0.0), CASE(CauchyPDF, 2.0, 1.5), CASE(CauchyCDF, 2.0, 1.5),
+        CASE(CauchyCDFInv, 2.0, 1.5), CASE(ChiSquarePDF, 3.0), CASE(ChiSquarePDF, 1.0),
+        CASE(ChiSquareCDF, 4), CASE(ChiSquareCDF, 0), CASE(ChiSquareCDFInv, 4), CASE(ChiSquareCDFInv, -1),
+        CASE(ExpPDF, 2.0), CASE(ExpCDF, 2.0), CASE(ExpCDFInv, 2.0), CASE(ExpCDFInv, -1.0),
+        CASE(FPDF, 2, 3), CASE(FPDF, 5, 7), CASE(FPDF, 0, 3), CASE(FCDF, 2, 3), CASE(FCDF, 3, -1),
+        CASE(GammaPDF, 2.0, 3.0), CASE(GammaPDF, 0.5, -1.0), CASE(GammaPDF, 1.0, 2.0), CASE(GammaCDF, 2.0, 3.0),
+        CASE(GammaCDFInv, 2.0, 3.0), CASE(LogNormalPDF, 0.2, 0.5), CASE(LogNormalPDF, 0.2, 0.0),
+        CASE(LogNormalCDF, 0.2, 0.5), CASE(LogNormalCDFInv, 0.2, 0.5), CASE(MaxwellPDF, 1.5),
+        CASE(MaxwellPDF, 0.0), CASE(MaxwellCDF, 1.5), CASE(MaxwellCDFInv, 1.5), CASE(NormalPDF, 0.0, 2.0),
+        CASE(NormalPDF, 0.0, 0.0), CASE(NormalCDF, 1.0, 2.0), CASE(NormalCDFInv, 1.0, 2.0),
+        CASE(NormalCDFInv, 1.0, -2.0), CASE(ParetoPDF, 3.0, 1.0), CASE(ParetoCDF, 3.0, 1.0),
+        CASE(ParetoCDFInv, 3.0, 1.0), CASE(RayleighPDF, 2.0), CASE(RayleighPDF, -2.0), CASE(RayleighCDF, 2.0),
+        CASE(RayleighCDFInv, 2.0), CASE(StudentPDF, 5), CASE(StudentPDF, 0), CASE(StudentCDF, 1),
+        CASE(StudentCDF, 5), CASE(StudentCDFInv, 1), CASE(StudentCDFInv, 5), CASE(UniformPDF, 0.5, 2.5),
+        CASE(UniformPDF, 2.0, 1.0), CASE(UniformCDF, 0.5, 2.5), CASE(UniformCDFInv, 0.5, 2.5),
+        CASE(WeibullPDF, 2.0, 0.5), CASE(WeibullPDF, 2.0, 1.0), CASE(WeibullPDF, 0.5, 2.0),
+        CASE(WeibullCDF, 0.5, 2.0), CASE(WeibullCDF, -0.5, 2.0), CASE(WeibullCDFInv, 0.5, 2.0),
+        CASE(BoseEinsteinPDF, 1.5), CASE(FermiDiracPDF, 1.5, -0.75), CASE(FermiDiracPDF, 1.0, 0.0),
+        CASE(BinomPDF, 5, 0.3), CASE(BinomPDF, 5, 1.5), CASE(BinomCDF, 5, 0.3), CASE(BinomCDFInv, 5, 0.3),
+        CASE(GeometricPDF, 0.4), CASE(GeometricPDF, 1.0), CASE(GeometricCDF, 0.4), CASE(GeometricCDFInv, 0.4),
+        CASE(HypGeometricPDF, 10, 5, 3), CASE(HypGeometricPDF, 10, 11, 3), CASE(HypGeometricCDF, 10, 5, 3),
+        CASE(HypGeometricCDFInv, 10, 5, 3), CASE(NegBinomPDF, 3, 0.4), CASE(NegBinomCDF, 3, 0.4),
+        CASE(NegBinomCDFInv, 3, 0.4), CASE(PoissonCDFInv, 2.5),
+        CASE(UniformDPDF, 6), CASE(UniformDPDF, 0), CASE(UniformDCDF, 6), CASE(UniformDCDFInv, 6),
+    };
+}
+#undef CASE
+
+void ExpectAgrees(const TFormCase& C, const std::vector<double>& X, const std::vector<double>& Got) {
+    ASSERT_EQ(Got.size(), X.size()) << C.Name;
+    for (std::size_t i = 0; i < X.size(); ++i) {
+        // The Newton inverses may refuse a point; the vector form then raises too.
+        double Want;
+        try {
+            Want = C.Scalar(X[i]);
+        } catch (const Kelrune::Exception&) {
+            continue;
+        }
+        EXPECT_PRED2(SameValue, Got[i], Want) << C.Name << " at x = " << X[i];
+    }
+}
+
+std::vector<double> Values(const TVec& V) { return {V.Values().begin(), V.Values().end()}; }
+
+// Points at which every scalar form answers without raising, so the whole
+// vector can be evaluated in one call.
+std::vector<double> AnsweredPoints(const TFormCase& C) {
+    std::vector<double> Out;
+    for (double X : Points) {
+        try {
+            C.Scalar(X);
+            Out.push_back(X);
+        } catch (const Kelrune::Exception&) {
+        }
+    }
+    return Out;
+}
+
+} // namespace
+
+TEST(ProbabilitiesVec, EveryFormAgreesWithItsScalarRoutineElementByElement) {
+    for (const TFormCase& C : FormCases()) {
+        const std::vector<double> X = AnsweredPoints(C);
+        TVec In, Res;
+        SetReal(In, X);
+        Res.Size(3, true); // a complex target of another size must become real and X-sized
+        C.Vec(In, Res);
+        EXPECT_FALSE(Res.Complex()) << C.Name;
+        ExpectAgrees(C, X, Values(Res));
+    }
+}
+
+TEST(ProbabilitiesVec, ResMayBeXItself) {
+    for (const TFormCase& C : FormCases()) {
+        const std::vector<double> X = AnsweredPoints(C);
+        TVec V;
+        SetReal(V, X);
+        C.Vec(V, V);
+        ExpectAgrees(C, X, Values(V));
+    }
+}
+
+TEST(ProbabilitiesVec, EmptyXGivesEmptyRes) {
+    for (const TFormCase& C : FormCases()) {
+        TVec In, Res;
+        Res.Size(4, false);
+        C.Vec(In, Res);
+        EXPECT_EQ(Res.Length(), 0) << C.Name;
+    }
+}
+
+// Independent reference values (scipy.stats).
+TEST(ProbabilitiesVec, AgreesWithScipy) {
+    struct TRef {
+        const char* Name;
+        TVecForm Vec;
+        double X, Want;
+    };
+    const std::vector<TRef> Refs = {
+        {"NormalPDF", [](const TVec& X, TVec& R) { NormalPDF(X, 0, 2, R); }, 0, 0.19947114020071635},
+        {"NormalCDF", [](const TVec& X, TVec& R) { NormalCDF(X, 1, 2, R); }, 1.5, 0.5987063256829237},
+        {"NormalCDFInv", [](const TVec& X, TVec& R) { NormalCDFInv(X, 1, 2, R); }, 0.975, 4.919927969080108},
+        {"StudentCDF", [](const TVec& X, TVec& R) { StudentCDF(X, 5, R); }, 1.2, 0.8580544716469489},
+        {"GammaCDF", [](const TVec& X, TVec& R) { GammaCDF(X, 2, 3, R); }, 2, 0.14430480161234657},
+        {"GammaCDFInv", [](const TVec& X, TVec& R) { GammaCDFInv(X, 2, 3, R); }, 0.7, 7.317649449840612},
+        {"BetaCDFInv", [](const TVec& X, TVec& R) { BetaCDFInv(X, 2, 3, R); }, 0.3, 0.27238394207510536},
+        {"BinomPDF", [](const TVec& X, TVec& R) { BinomPDF(X, 5, 0.3, R); }, 2, 0.3087},
+        {"PoissonPDF", [](const TVec& X, TVec& R) { PoissonPDF(X, 2.5, R); }, 3, 0.21376301724973648},
+        {"ChiSquareCDFInv", [](const TVec& X, TVec& R) { ChiSquareCDFInv(X, 4, R); }, 0.95, 9.487729036781154},
+        {"WeibullCDF", [](const TVec& X, TVec& R) { WeibullCDF(X, 0.5, 2, R); }, 1.5, 0.6753475326416503},
+        {"LogNormalCDF", [](const TVec& X, TVec& R) { LogNormalCDF(X, 0.2, 0.5, R); }, 2, 0.8380056569727972},
+    };
+    for (const TRef& R : Refs) {
+        TVec X, Res;
+        SetReal(X, {R.X});
+        R.Vec(X, Res);
+        EXPECT_NEAR(Res.Values()[0], R.Want, 1e-7 * std::fabs(R.Want)) << R.Name;
+    }
+    TVec Nu1, Nu2, Res;
+    SetReal(Nu1, {2});
+    SetReal(Nu2, {3});
+    FCDFInv(0.9, Nu1, Nu2, Res);
+    EXPECT_NEAR(Res.Values()[0], 5.46238325041917, 1e-7 * 5.46);
+}
+
+// Where a formula without domain tests would go wrong, the vector form keeps
+// the scalar answer.
+TEST(ProbabilitiesVec, KeepsTheScalarDomainRules) {
+    TVec X, Res;
+    SetReal(X, {-1, 0.5, 3});
+    UniformPDF(X, 0, 1, Res);
+    EXPECT_EQ(Values(Res), (std::vector<double>{0, 1, 0}));
+    UniformCDF(X, 0, 1, Res);
+    EXPECT_EQ(Values(Res), (std::vector<double>{0, 0.5, 1}));
+    ExpPDF(X, 2, Res);
+    EXPECT_EQ(Res.Values()[0], 0);
+    EXPECT_EQ(Res.Values()[1], std::exp(-0.25) / 2);
+}
+
+// The scalar PoissonCDF at an infinite count is slow, so it gets the finite points.
+TEST(ProbabilitiesVec, PoissonCDFAgreesWithItsScalarRoutine) {
+    std::vector<double> X;
+    for (double V : Points)
+        if (!std::isinf(V)) X.push_back(V);
+    for (double Lambda : {2.5, -1.0}) {
+        TVec In, Res;
+        SetReal(In, X);
+        PoissonCDF(In, Lambda, Res);
+        for (std::size_t i = 0; i < X.size(); ++i)
+            EXPECT_PRED2(SameValue, Res.Values()[i], PoissonCDF(X[i], Lambda)) << X[i];
+    }
+}
+
+TEST(ProbabilitiesVec, PoissonPDFGivesNaNForFractionalCounts) {
+    TVec X, Res;
+    SetReal(X, {2, 2.5, -3, 1e12, -1e12, INFINITY});
+    PoissonPDF(X, 2, Res);
+    EXPECT_EQ(Res.Values()[0], PoissonPDF(2, 2.0));
+    EXPECT_TRUE(std::isnan(Res.Values()[1]));
+    EXPECT_EQ(Res.Values()[2], 0);
+    EXPECT_EQ(Res.Values()[3], 0); // far beyond 32 bits: the product has underflowed
+    EXPECT_EQ(Res.Values()[4], 0);
+    EXPECT_TRUE(std::isnan(Res.Values()[5]));
+}
+
+TEST(ProbabilitiesVec, FCDFInvOverVectorsOfDegreesOfFreedom) {
+    TVec Nu1, Nu2, Res;
+    SetReal(Nu1, {2, 2.5, 4.00005, 3, 1e10, NAN});
+    SetReal(Nu2, {3, 3, 5.00009, 1.99995, 3, 3});
+    FCDFInv(0.9, Nu1, Nu2, Res);
+    ASSERT_EQ(Res.Length(), 6);
+    EXPECT_EQ(Res.Values()[0], FCDFInv(0.9, 2, 3));
+    EXPECT_TRUE(std::isnan(Res.Values()[1]));
+    EXPECT_EQ(Res.Values()[2], FCDFInv(0.9, 4, 5));
+    EXPECT_TRUE(std::isnan(Res.Values()[3]));       // 0.99995 above its truncation
+    EXPECT_TRUE(std::isnan(Res.Values()[4]));       // not a 32-bit count
+    EXPECT_TRUE(std::isnan(Res.Values()[5]));
+}
+
+TEST(ProbabilitiesVec, FCDFInvRejectsComplexOrUnequalDegrees) {
+    TVec Nu1, Nu2, Res;
+    SetReal(Nu1, {2, 3});
+    SetReal(Nu2, {3});
+    SetReal(Res, {7});
+    EXPECT_EQ(RaisedMessage([&] { FCDFInv(0.5, Nu1, Nu2, Res); }), " Nu1.Length <> Nu2.Length ");
+    Nu2.Size(2, true);
+    EXPECT_EQ(RaisedMessage([&] { FCDFInv(0.5, Nu1, Nu2, Res); }), " Nu.Complex = true ");
+    EXPECT_EQ(RaisedMessage([&] { FCDFInv(0.5, Nu2, Nu1, Res); }), " Nu.Complex = true ");
+    EXPECT_EQ(Values(Res), std::vector<double>{7}); // nothing written
+}
+
+TEST(ProbabilitiesVec, ComplexInputIsRejectedBeforeAnythingIsWritten) {
+    struct TComplexCase {
+        const char* Name;
+        TVecForm Vec;
+        const char* Message;
+    };
+    const std::vector<TComplexCase> Cases = {
+        {"NormalCDF", [](const TVec& X, TVec& R) { NormalCDF(X, 0, 1, R); }, " X.Complex = true "},
+        {"BetaCDFInv", [](const TVec& X, TVec& R) { BetaCDFInv(X, 2, 3, R); }, " X.Complex = true "},
+        {"PoissonPDF", [](const TVec& X, TVec& R) { PoissonPDF(X, 2, R); }, " X.Complex = true "},
+        {"NormalPDF", [](const TVec& X, TVec& R) { NormalPDF(X, 0, 1, R); }, " X.Complex = true "},
+        {"MaxwellCDF", [](const TVec& X, TVec& R) { MaxwellCDF(X, 1, R); }, " X.Complex = true "},
+        {"NormalCDFInv", [](const TVec& X, TVec& R) { NormalCDFInv(X, 0, 1, R); }, " P.Complex = true "},
+        {"CauchyCDFInv", [](const TVec& X, TVec& R) { CauchyCDFInv(X, 1, 0, R); }, " P.Complex = true "},
+        {"MaxwellCDFInv", [](const TVec& X, TVec& R) { MaxwellCDFInv(X, 1, R); }, " P.Complex = true "},
+        {"HypGeometricCDFInv", [](const TVec& X, TVec& R) { HypGeometricCDFInv(X, 10, 5, 3, R); },
+         " P.Complex = true "},
+        {"BinomCDFInv", [](const TVec& X, TVec& R) { BinomCDFInv(X, 5, 0.5, R); }, " Y.Complex = true "},
+        {"GeometricCDFInv", [](const TVec& X, TVec& R) { GeometricCDFInv(X, 0.5, R); }, " Y.Complex = true "},
+        {"ExpPDF", [](const TVec& X, TVec& R) { ExpPDF(X, 0, R); }, " X.Complex = true "},
+    };
+    for (const TComplexCase& C : Cases) {
+        TVec X, Res;
+        X.Size(2, true);
+        SetReal(Res, {7});
+        EXPECT_EQ(RaisedMessage([&] { C.Vec(X, Res); }), C.Message) << C.Name;
+        EXPECT_EQ(Values(Res), std::vector<double>{7}) << C.Name;
+    }
+}
+
+TEST(ProbabilitiesVec, ExpFormsRejectNonPositiveMean) {
+    for (double Mu : {0.0, -1.0}) {
+        TVec X, Res;
+        SetReal(X, {1});
+        SetReal(Res, {7});
+        EXPECT_EQ(RaisedMessage([&] { ExpPDF(X, Mu, Res); }), "mu <= 0");
+        EXPECT_EQ(RaisedMessage([&] { ExpCDF(X, Mu, Res); }), "mu <= 0");
+        EXPECT_EQ(Values(Res), std::vector<double>{7});
+    }
+}
+
+TEST(ProbabilitiesVec, NonConvergenceRaisesAfterEarlierElementsAreWritten) {
+    // Newton's method wanders for tiny shapes near an end of [0, 1].
+    TVec P, Res;
+    SetReal(P, {0.5, 1e-6, 0.25});
+    EXPECT_EQ(RaisedMessage([&] { BetaCDFInv(P, 0.01, 0.01, Res); }), "Failed to converge!");
+    ASSERT_EQ(Res.Length(), 3);
+    EXPECT_EQ(Res.Values()[0], BetaCDFInv(0.5, 0.01, 0.01));
+}

@@ -75,6 +75,45 @@ int32_t CplxExtremeIndex(const TCplx* Z, int32_t N, bool Largest) {
     return Best;
 }
 
+using TExtremeKernel = double (*)(const double*, int, int*) noexcept;
+
+// The extreme of the whole real vector and its index; NaN and 0 when empty.
+void RealExtreme(const TVec& V, TExtremeKernel Kernel, double& Value, int32_t& Idx) {
+    Value = NaNValue();
+    Idx = 0;
+    if (V.Length() == 0)
+        return;
+    CheckKind(V, false, RealOnly);
+    int I = 0;
+    Value = Kernel(V.ValuesPtr(), V.Length(), &I);
+    Idx = I;
+}
+
+// The extreme of a real range and its index in the vector; NaN and -1 when empty.
+void RealRangeExtreme(const TVec& V, TExtremeKernel Kernel, double& Value, int32_t& Idx, int32_t Index,
+                      int32_t Len) {
+    CheckKind(V, false, RealOnly);
+    Value = NaNValue();
+    Idx = -1;
+    if (!RangeHasWork(V, Index, Len, LenIndexEnd))
+        return;
+    int I = 0;
+    Value = Kernel(V.ValuesPtr() + Index, Len, &I);
+    Idx = Index + I;
+}
+
+// The complex element of largest or smallest magnitude in a range, its index
+// in the vector returned; CNAN and 0 when empty.
+int32_t CplxRangeExtreme(const TVec& V, bool Largest, TCplx& Value, int32_t Index, int32_t Len) {
+    CheckKind(V, true, ComplexOnly);
+    Value = CNAN;
+    if (!RangeHasWork(V, Index, Len, LenIndexEnd))
+        return 0;
+    const int32_t I = Index + CplxExtremeIndex(V.CValuesPtr() + Index, Len, Largest);
+    Value = V.CValuesPtr()[I];
+    return I;
+}
+
 // sqrt(|sum (x - Mean)^2 / (n - 1)|) over N values Stride doubles apart.
 double SampleDeviation(const double* X, int32_t N, int Stride, double AMean) {
     double S = 0.0;
@@ -228,71 +267,31 @@ double TVec::Min() const {
 }
 
 TVec& TVec::Max(double& Value, int32_t& Idx) {
-    Value = NaNValue();
-    Idx = 0;
-    if (Length() == 0)
-        return *this;
-    CheckKind(*this, false, RealOnly);
-    int I = 0;
-    Value = nspdMaxExt(ValuesPtr(), Length(), &I);
-    Idx = I;
+    RealExtreme(*this, nspdMaxExt, Value, Idx);
     return *this;
 }
 
 TVec& TVec::Min(double& Value, int32_t& Idx) {
-    Value = NaNValue();
-    Idx = 0;
-    if (Length() == 0)
-        return *this;
-    CheckKind(*this, false, RealOnly);
-    int I = 0;
-    Value = nspdMinExt(ValuesPtr(), Length(), &I);
-    Idx = I;
+    RealExtreme(*this, nspdMinExt, Value, Idx);
     return *this;
 }
 
 TVec& TVec::Max(double& Value, int32_t& Idx, int32_t Index, int32_t Len) {
-    CheckKind(*this, false, RealOnly);
-    Value = NaNValue();
-    Idx = -1;
-    if (!RangeHasWork(*this, Index, Len, LenIndexEnd))
-        return *this;
-    int I = 0;
-    Value = nspdMaxExt(ValuesPtr() + Index, Len, &I);
-    Idx = Index + I;
+    RealRangeExtreme(*this, nspdMaxExt, Value, Idx, Index, Len);
     return *this;
 }
 
 TVec& TVec::Min(double& Value, int32_t& Idx, int32_t Index, int32_t Len) {
-    CheckKind(*this, false, RealOnly);
-    Value = NaNValue();
-    Idx = -1;
-    if (!RangeHasWork(*this, Index, Len, LenIndexEnd))
-        return *this;
-    int I = 0;
-    Value = nspdMinExt(ValuesPtr() + Index, Len, &I);
-    Idx = Index + I;
+    RealRangeExtreme(*this, nspdMinExt, Value, Idx, Index, Len);
     return *this;
 }
 
 int32_t TVec::Max(TCplx& Value, int32_t Index, int32_t Len) {
-    CheckKind(*this, true, ComplexOnly);
-    Value = CNAN;
-    if (!RangeHasWork(*this, Index, Len, LenIndexEnd))
-        return 0;
-    const int32_t I = Index + CplxExtremeIndex(CValuesPtr() + Index, Len, true);
-    Value = CValuesPtr()[I];
-    return I;
+    return CplxRangeExtreme(*this, true, Value, Index, Len);
 }
 
 int32_t TVec::Min(TCplx& Value, int32_t Index, int32_t Len) {
-    CheckKind(*this, true, ComplexOnly);
-    Value = CNAN;
-    if (!RangeHasWork(*this, Index, Len, LenIndexEnd))
-        return 0;
-    const int32_t I = Index + CplxExtremeIndex(CValuesPtr() + Index, Len, false);
-    Value = CValuesPtr()[I];
-    return I;
+    return CplxRangeExtreme(*this, false, Value, Index, Len);
 }
 
 // ---- RMS and moments -------------------------------------------------------------

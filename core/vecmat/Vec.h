@@ -1028,6 +1028,47 @@ public:
     // ---- End of copying, gathering and reshaping
 
     // ---- Statistics, norms and comparisons -------------------------------------
+    // Reductions to scalars. Overloads that share a name differ by the type of
+    // their out parameter (double or TCplx) and by whether a range is given.
+    double Mean() const;                                              // real; 0 when empty
+    TVec& Mean(double& Value, int32_t Index, int32_t Len);            // real range; 0 for Len = 0
+    TVec& Mean(TCplx& Value, int32_t Index, int32_t Len);             // complex range
+    TVec& Mean(TCplx& Value);                                         // complex, whole vector
+    double Sum() const;                                               // real; NaN when empty
+    TVec& Sum(double& Value, int32_t Index, int32_t Len);             // Value kept for Len = 0
+    TVec& Sum(TCplx& Value);
+    TVec& Sum(TCplx& Value, int32_t Index, int32_t Len);
+    TVec& Product(double& Value);                                     // 1 when empty
+    TVec& Product(double& Value, int32_t Index, int32_t Len);
+    TVec& Product(TCplx& Value);                                      // (1, 0) when empty
+    TVec& Product(TCplx& Value, int32_t Index, int32_t Len);
+    double Max() const;                                               // NaN when empty
+    double Min() const;
+    TVec& Max(double& Value, int32_t& Idx);                           // NaN and 0 when empty
+    TVec& Min(double& Value, int32_t& Idx);
+    TVec& Max(double& Value, int32_t& Idx, int32_t Index, int32_t Len); // NaN and -1 for Len = 0
+    TVec& Min(double& Value, int32_t& Idx, int32_t Index, int32_t Len);
+    int32_t Max(TCplx& Value, int32_t Index, int32_t Len);            // largest |z|, ties by argument
+    int32_t Min(TCplx& Value, int32_t Index, int32_t Len);
+    double RMS() const;                                               // real or |sum z^2|; NaN when empty
+    double RMS(int32_t Index, int32_t Len) const;                     // real range; NaN for Len = 0
+    TVec& RMS(TCplx& Value, int32_t Index, int32_t Len);              // complex sqrt(sum z^2 / Len)
+    double StdDev(double AMean) const;                                // sample deviation about AMean
+    double StdDev(double AMean, int32_t Index, int32_t Len) const;
+    double StdDev(const TCplx& AMean) const;
+    double StdDev(const TCplx& AMean, int32_t Index, int32_t Len) const;
+    double Skewness(double AMean, double AStdDev) const;
+    double Kurtosis(double AMean, double AStdDev) const;              // 3 for a normal sample
+    double Median() const;                                            // NaN when empty
+    double NormL1() const;                                            // NaN when empty
+    double NormL2() const;
+    double NormC() const;
+    double NormL1(const TVec& Vec, bool Relative) const;              // norm of Self - Vec
+    double NormL2(const TVec& Vec, bool Relative) const;
+    double NormC(const TVec& Vec, bool Relative) const;
+    double DotProd(const TVec& Vec) const;                            // real
+    TVec& DotProd(const TVec& Vec, TCplx& Value, bool ConjVec);       // complex or mixed
+    bool Equal(const TVec& Vec, double Tolerance) const;
     // ---- End of statistics, norms and comparisons
 
     // ---- Text and grid exchange ------------------------------------------------

@@ -1072,6 +1072,64 @@ public:
     // ---- End of statistics, norms and comparisons
 
     // ---- Text and grid exchange ------------------------------------------------
+    // Elements as text lines of a string list or cells of a string grid
+    // (VecText.cpp), in the number text of core/math/Rodu387Text.h. Reading
+    // parses everything into a cached work vector first, so text that does
+    // not parse raises the conversion error and leaves Self as it was. Every
+    // check is made before anything is written; negative indexes and counts
+    // raise first, e.g. "(Len < 0) or (Index < 0) or (ListIndex < 0)" (each
+    // routine names its own arguments).
+    // The string list and grid classes are named by "class" here so that
+    // this header needs neither framework header.
+
+    // Appends one line per element: FormatSample(ReFormat, x), or
+    // FormatCplx(z, ReFormat, ImFormat) for a complex vector.
+    void ValuesToStrings(class TStrings& Strings, std::string_view ReFormat, std::string_view ImFormat) const;
+    // Element Index + k to line ListIndex + k, replacing that line when it
+    // exists, appended otherwise. "Index + Len > fLength".
+    void ValuesToStrings(class TStrings& Strings, int32_t ListIndex, int32_t Index, int32_t Len,
+                         std::string_view ReFormat, std::string_view ImFormat) const;
+    // Lines ListIndex .. ListIndex + Len - 1 parsed with StrToCplx into
+    // Self[Index..]; Len < 0 stands for the list's count. Complex text (a
+    // non-zero imaginary part) makes a real Self complex with zero imaginary
+    // parts; otherwise Self keeps its kind (a real one takes the real parts).
+    // "(Index + Len) > fLength", "ListIndex + Len > AList.Count".
+    TVec& StringsToValues(const class TStrings& Strings, int32_t ListIndex, int32_t Index, int32_t Len);
+    // SetLength(Strings.Count), then every line into Self from element 0.
+    TVec& StringsToValues(const class TStrings& Strings);
+
+    // Writes elements Index .. Index + Len - 1 into the grid from (DstCol,
+    // DstRow), every number as FormatSample(Format, x). Vertical: one row per
+    // element (real part, then imaginary part in the next column);
+    // horizontal: one row, one column per real element, two adjacent ones per
+    // complex element. Headers writes a numbering row and column first and
+    // moves the values one row down and one column right. Checks: vertical
+    // "(Dst.ColCount) < (2+Integer(FComplex))", "(Dst.RowCount+1) <
+    // (DstRow+Len)"; horizontal "(Dst.ColCount+1) < fLength",
+    // "(Dst.RowCount+1) < (2+Integer(FComplex)"; then "(Index+Len) > Length";
+    // then the whole block, headers included, must lie inside the grid:
+    // "(DstRow+Rows) > Dst.RowCount", "(DstCol+Cols) > Dst.ColCount".
+    void ValuesToGrid(class TStringGrid& Dst, int32_t DstRow, int32_t DstCol, int32_t Index, int32_t Len,
+                      std::string_view Format, bool Headers, bool Vertical) const;
+    // The whole vector from (DstCol, DstRow).
+    void ValuesToGrid(class TStringGrid& Dst, int32_t DstRow, int32_t DstCol, std::string_view Format,
+                      bool Headers, bool Vertical) const;
+    // Reads Len elements of kind IsComplex (StrToSample of each cell) laid
+    // out as ValuesToGrid writes them, from (SrcCol, SrcRow), into
+    // Self[Index..]. Complex data makes a real Self complex with zero
+    // imaginary parts; real data into a complex Self is read as (x, 0).
+    // Checks (always made): "(Index + Len) > fLength"; vertical
+    // "((SrcRow + Len) > Src.RowCount) and Vertical",
+    // "(SrcCol+(Byte(IsComplex)+1)) > Src.ColCount"; horizontal "(SrcRow+1) >
+    // Src.RowCount", "((SrcCol + Len) > Src.ColCount) and not Vertical".
+    TVec& GridToValues(const class TStringGrid& Src, int32_t SrcRow, int32_t SrcCol, int32_t Index, int32_t Len,
+                       bool IsComplex, bool Vertical);
+    // Self := the grid's whole column (Vertical) or row of values, after the
+    // numbering headers when Headers: RowCount (less 1 with Headers) elements
+    // vertically; horizontally ColCount (less 1 with Headers) real elements,
+    // or half that many complex ones, since each takes two cells. The grid is
+    // checked before Self is sized.
+    TVec& GridToValues(const class TStringGrid& Src, bool IsComplex, bool Vertical, bool Headers);
     // ---- End of text and grid exchange
 
 private:

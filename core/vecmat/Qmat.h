@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -697,6 +698,111 @@ public:
     // ---- End of singular value decomposition and svd solving
 
     // ---- Element-wise mathematics and random fill ------------------------------
+    // Element-wise functions over the Rows*Cols elements, shape ignored
+    // (QmatElementwise.cpp). They run the vector operations on a window over
+    // the matrix storage. A source form sizes Self like the source (Abs, Mag,
+    // Phase, RealPart, ImagPart real) and then works in place; an empty source
+    // leaves nothing more to do. Messages as quoted; "always" checks are made
+    // whatever ConditionCheck says, the others only under it.
+    TQmat& Abs(const TQmat& Qmat);       // "Self = Qmat" always; complex: magnitudes
+    TQmat& Abs();                        // "Complex = True" for a complex matrix
+    TQmat& Conj(const TQmat& Qmat);      // "Self = Qmat" always
+    TQmat& Conj();                       // nothing for a real matrix
+    TQmat& Exp(const TQmat& Qmat);       // "Self = Qmat" always
+    TQmat& Exp();
+    TQmat& Ln(const TQmat& Qmat);        // "Qmat = Self" always
+    TQmat& Ln();
+    TQmat& Log10(const TQmat& Qmat);     // "Qmat = Self" always
+    TQmat& Log10();
+    TQmat& LogN(double N, const TQmat& Qmat); // "N = 0", then "Qmat = Self"; always
+    TQmat& LogN(double N);
+    TQmat& IntPower(const TQmat& Qmat, int32_t N);
+    TQmat& IntPower(int32_t N);
+    // exp(Exponent*ln Base); "Base = Self" always.
+    TQmat& Power(const TQmat& Base, double Exponent);
+    TQmat& Sin(const TQmat& Qmat);
+    TQmat& Sin();
+    TQmat& Cos(const TQmat& Qmat);
+    TQmat& Cos();
+    TQmat& Tan(const TQmat& Qmat);
+    TQmat& Tan();
+    TQmat& ArcSin(const TQmat& Qmat);
+    TQmat& ArcSin();
+    TQmat& ArcCos(const TQmat& Qmat);
+    TQmat& ArcCos();
+    TQmat& ArcTan(const TQmat& Qmat);
+    TQmat& ArcTan();
+    TQmat& Sinh(const TQmat& Qmat);
+    TQmat& Sinh();
+    TQmat& Cosh(const TQmat& Qmat);
+    TQmat& Cosh();
+    TQmat& Tanh(const TQmat& Qmat);
+    TQmat& Tanh();
+    TQmat& ArcSinh(const TQmat& Qmat);
+    TQmat& ArcCosh(const TQmat& Qmat);
+    TQmat& ArcCosh();
+    TQmat& ArcTanh(const TQmat& Qmat);
+    TQmat& ArcTanh();
+    // Self := complex matrix of Omega's shape, (cos w, sin w). "Omega.Complex
+    // := True" for a complex Omega, "Omega = Self"; always.
+    TQmat& Expj(const TQmat& Omega);
+    TQmat& SqrElem(const TQmat& Qmat);   // "Qmat = Self" always
+    TQmat& SqrElem();
+    TQmat& SqrtElem(const TQmat& Qmat);  // "Qmat = Self" always
+    TQmat& SqrtElem();
+    TQmat& Sign();
+    // 1/x with magnitudes limited from below by Threshold; "Self = SrcQmat" always.
+    TQmat& InvElem(const TQmat& Qmat, double Threshold);
+    TQmat& InvElem(double Threshold);
+    TQmat& ThreshBottom(const TQmat& Qmat, double Threshold); // "Qmat = Self" always
+    TQmat& ThreshBottom(double Threshold);
+    TQmat& ThreshTop(const TQmat& Qmat, double Threshold);    // "Qmat = Self" always
+    TQmat& ThreshTop(double Threshold);
+    // Every double (both parts) rounded to nearest even / truncated through
+    // 32-bit integers.
+    TQmat& Round(const TQmat& Qmat);
+    TQmat& Round();
+    TQmat& Trunc(const TQmat& Qmat);
+    TQmat& Trunc();
+    // Real matrices of Qmat's shape from a complex Qmat. RealPart copies a
+    // real Qmat. Under ConditionCheck "Qmat = Self" (and for ImagPart, Mag and
+    // Phase first "Qmat.Rows*Qmat.Cols = 0", "Qmat.Complex = False").
+    TQmat& RealPart(const TQmat& Qmat);
+    TQmat& ImagPart(const TQmat& Qmat);
+    TQmat& Mag(const TQmat& Qmat);
+    TQmat& Phase(const TQmat& Qmat);
+    // Magnitudes and phases of the complex Self into two real matrices of
+    // Self's shape.
+    TQmat& CartToPolar(TQmat& AmpltQmat, TQmat& PhaseQmat);
+    TQmat& PolarToCart(const TQmat& AmpltQmat, const TQmat& PhaseQmat);
+    TQmat& RealToCplx(const TQmat& ReQmat, const TQmat& ImQmat);
+    // Self becomes complex; imaginary parts zero or equal to the real parts.
+    TQmat& ExtendToComplex(bool ZeroImag);
+    TQmat& ExtendToComplex(const TQmat& SrcQmat, bool ZeroImag); // "SrcQmat.Complex = True", "SrcQmat = Self"
+
+    // Random fills of every double from the matrix's own uniform and normal
+    // generators, continuing one stream per matrix; seeded from the framework's
+    // generator at first use or when the parameters change (the vector rules
+    // of TVec::RandUniform). The Seed forms start at Seed, so fills repeat.
+    // Nothing happens on an empty matrix.
+    TQmat& RandUniform();
+    TQmat& RandUniform(double Low, double High);
+    TQmat& RandUniform(double Seed, double Low, double High);
+    TQmat& RandGauss();
+    TQmat& RandGauss(double Mean, double StdDev);
+    TQmat& RandGauss(double Seed, double Mean, double StdDev);
+    // Both generators count as not seeded.
+    TQmat& ResetRand() noexcept;
+
+private:
+    // The generators live in a vector kept for them (made at first use).
+    struct TRandVecFree {
+        void operator()(TVec* V) const noexcept;
+    };
+    std::unique_ptr<TVec, TRandVecFree> FRandVec;
+    TVec& RandVec();
+
+public:
     // ---- End of element-wise mathematics and random fill
 
 private:

@@ -186,6 +186,7 @@ void TQmat::Reset() {
     FCaption.clear();
     FAlpha = {1.0, 0.0};
     FBeta = {0.0, 0.0};
+    ResetRand();
     Size(0, 0, false);
     if (FOnSetSize)
         FOnSetSize = nullptr;

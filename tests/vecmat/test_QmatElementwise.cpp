@@ -374,6 +374,21 @@ TEST_F(QmatElementwise, UniformFillStaysInItsRangeInBothParts) {
     }
 }
 
+TEST_F(QmatElementwise, ResetRestartsASeededStream) {
+    // A seeded call continues its own stream; after Reset (as on a return to
+    // the pool) the same seed starts it again.
+    TQmat M;
+    M.Size(3, 4, false);
+    M.RandUniform(7.0, 0.0, 1.0);
+    const std::vector<double> First = Doubles(M);
+    M.RandUniform(7.0, 0.0, 1.0);
+    EXPECT_NE(Doubles(M), First);
+    M.Reset();
+    M.Size(3, 4, false);
+    M.RandUniform(7.0, 0.0, 1.0);
+    EXPECT_EQ(Doubles(M), First);
+}
+
 TEST_F(QmatElementwise, GaussFillHasItsMeanAndDeviation) {
     TQmat M;
     M.Size(100, 100, true);

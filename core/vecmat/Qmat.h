@@ -720,6 +720,12 @@ public:
     TQmat& IntPower(int32_t N);
     // exp(Exponent*ln Base); "Base = Self" always.
     TQmat& Power(const TQmat& Base, double Exponent);
+    // The same with a complex exponent; a real Base uses its real part.
+    TQmat& Power(const TQmat& Base, const TCplx& Exponent);
+    // exp(Exponent (.) ln Base) element by element, of Base's shape. Under
+    // ConditionCheck "Length = 0" (empty Exponent), "Complex <> Vec.Complex";
+    // always "Qmat.Rows*Qmat.Cols <> Rows*Cols". Self may be either operand.
+    TQmat& PowerQmat(const TQmat& Base, const TQmat& Exponent);
     TQmat& Sin(const TQmat& Qmat);
     TQmat& Sin();
     TQmat& Cos(const TQmat& Qmat);

@@ -173,6 +173,27 @@ TQmat& TQmat::Power(const TQmat& Base, double Exponent) {
     return CopyThen(*this, Base, [Exponent](TVec& V) { V.Power(Exponent); });
 }
 
+TQmat& TQmat::Power(const TQmat& Base, const TCplx& Exponent) {
+    if (!Base.Complex())
+        return CopyThen(*this, Base, [&](TVec& V) { V.Power(Exponent.Re); });
+    return CopyThen(*this, Base, [&](TVec& V) { V.Power(Exponent); });
+}
+
+TQmat& TQmat::PowerQmat(const TQmat& Base, const TQmat& Exponent) {
+    if (FConditionCheck) {
+        CheckNotEmpty(Exponent, "Length = 0");
+        CheckSameComplex(Base, Exponent, "Complex <> Vec.Complex");
+    }
+    // Tested always: the exponents are read at the bases' positions.
+    CheckSameCount(Exponent, Base, "Qmat.Rows*Qmat.Cols <> Rows*Cols");
+    if (Base.ElementCount() == 0)
+        return Size(Base);
+    return Produce(*this, Base.Rows(), Base.Cols(), [&](TVec& Result) {
+        TElementWindow B(Base), E(Exponent);
+        Result.PowerVec(*B, *E);
+    });
+}
+
 TQmat& TQmat::Expj(const TQmat& Omega) {
     QmatRaiseIf(Omega.Complex(), "Omega.Complex := True");
     CheckNotSelf(*this, Omega, "Omega = Self");

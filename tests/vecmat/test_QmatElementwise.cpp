@@ -91,6 +91,9 @@ std::vector<TCase> Cases() {
         {"Sign", nullptr, [](TQmat& S) { S.Sign(); }, [](Z x) { return -x; }, [](Z z) { return -z; }},
         {"InvElem", [](TQmat& S, const TQmat& Q) { S.InvElem(Q, 1e-30); }, [](TQmat& S) { S.InvElem(1e-30); },
          [](Z x) { return 1.0 / x; }, [](Z z) { return 1.0 / z; }},
+        {"Power(1.5-0.5i)", [](TQmat& S, const TQmat& Q) { S.Power(Q, TCplx{1.5, -0.5}); }, nullptr,
+         [](Z x) { return Z(std::pow(x.real(), 1.5), 0); },
+         [](Z z) { return std::exp(Z(1.5, -0.5) * std::log(z)); }},
         {"Power(2.5)", [](TQmat& S, const TQmat& Q) { S.Power(Q, 2.5); }, nullptr,
          [](Z x) { return Z(std::pow(x.real(), 2.5), 0); }, [](Z z) { return std::exp(2.5 * std::log(z)); }},
     };
@@ -131,6 +134,34 @@ TEST_F(QmatElementwise, FunctionsMatchStdOnEveryElementOfBothKinds) {
             }
         }
     }
+}
+
+TEST_F(QmatElementwise, PowerQmatElementByElement) {
+    const std::vector<Z> E = {{2.0, 0.5}, {-1.0, 0.0}, {0.5, -0.25}, {3.0, 1.0}, {1.0, 0.0}, {-0.5, 2.0}};
+    for (bool Complex : {false, true}) {
+        SCOPED_TRACE(Complex ? "complex" : "real");
+        TQmat B, X, R;
+        SetSource(B, Complex);
+        SetQmat(X, 3, 2, Complex, E);  // only the counts must agree
+        R.PowerQmat(B, X);
+        ASSERT_EQ(R.Rows(), 2);
+        for (int32_t K = 0; K < 6; ++K) {
+            const Z Ref = Complex ? std::exp(E[K] * std::log(At(B, K))) : Z(std::pow(At(B, K).real(), E[K].real()));
+            ExpectClose(Ref, At(R, K), K);
+        }
+        // Self may be the exponent.
+        X.PowerQmat(B, X);
+        for (int32_t K = 0; K < 6; ++K)
+            ExpectClose(At(R, K), At(X, K), K);
+    }
+    TQmat B, X, R;
+    SetQmat(B, 2, 2, false, {1, 2, 3, 4});
+    SetQmat(X, 1, 2, false, {1, 2});
+    R.SetConditionCheck(false);
+    EXPECT_EQ(RaisedMessage([&] { R.PowerQmat(B, X); }), "Qmat.Rows*Qmat.Cols <> Rows*Cols");
+    R.SetConditionCheck(true);
+    X.SetComplex(true);
+    EXPECT_EQ(RaisedMessage([&] { R.PowerQmat(B, X); }), "Complex <> Vec.Complex");
 }
 
 // Real values against std::acosh; complex ones by the identity cosh(w) = z,

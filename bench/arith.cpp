@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

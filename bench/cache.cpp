@@ -1,8 +1,8 @@
 // Borrowing temporaries from the object cache beside constructing them.
 #include <benchmark/benchmark.h>
 
-#include "core/vecmat/ObjectCache.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/base/ObjectCache.h"
+#include "core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/math/Rura.h"
-#include "core/vecmat/Qmat.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

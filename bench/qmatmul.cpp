@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/math/Rura.h"
-#include "core/vecmat/Qmat.h"
+#include "core/vecmat/matrix/Qmat.h"
 
 using namespace Kelrune;
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

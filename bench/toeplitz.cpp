@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/numerics/Toeplitz.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

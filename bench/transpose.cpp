@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/vecmat/Qmat.h"
-#include "core/vecmat/TransposeKernels.h"
+#include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/matrix/detail/TransposeKernels.h"
 
 using namespace Kelrune;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/vector/Vec.h"
 #include "native/signal/nsp.h"
 
 using namespace Kelrune;

@@ -7,7 +7,7 @@
 #include "core/math/Zezaz.h"
 #include "core/numerics/Optimization.h"
 #include "core/numerics/Toeplitz.h"
-#include "core/vecmat/ObjectCache.h"
+#include "core/vecmat/base/ObjectCache.h"
 
 namespace {
 

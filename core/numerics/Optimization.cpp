@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "core/numerics/OptimizationShared.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/vector/Vec.h"
 #include "framework/ModuleCounter.h"
 #include "framework/Strings.h"
 

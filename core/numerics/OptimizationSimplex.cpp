@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "core/numerics/OptimizationShared.h"
-#include "core/vecmat/ObjectCache.h"
-#include "core/vecmat/Qmat.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/base/ObjectCache.h"
+#include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Optimization {

@@ -10,8 +10,8 @@
 
 #include "core/math/Rodu387.h"
 #include "core/numerics/ProbabilitiesDist.h"
-#include "core/vecmat/Operands.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/base/Operands.h"
+#include "core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Probabilities {

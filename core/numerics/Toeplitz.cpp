@@ -6,9 +6,9 @@
 #include <type_traits>
 
 #include "core/math/Rodu387Complex.h"
-#include "core/vecmat/ObjectCache.h"
-#include "core/vecmat/Operands.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/base/ObjectCache.h"
+#include "core/vecmat/base/Operands.h"
+#include "core/vecmat/vector/Vec.h"
 #include "framework/Exception.h"
 #include "framework/ModuleCounter.h"
 #include "native/signal/nsp.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/vecmat/Operands.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/base/Operands.h"
+#include "core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Sparse {

@@ -12,8 +12,8 @@
 
 #include "core/math/Rodu387Complex.h"
 #include "core/sparse/Sparse.h"
-#include "core/vecmat/Operands.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/base/Operands.h"
+#include "core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Sparse {

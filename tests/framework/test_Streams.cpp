@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/Streams.h"
-#include "tests/framework/TempDir.h"
+#include "tests/common/TempDir.h"
 
 using namespace Kelrune;
 

@@ -9,9 +9,9 @@
 
 #include "core/numerics/Optimization.h"
 #include "core/numerics/OptimizationShared.h"
-#include "core/vecmat/ObjectCache.h"
-#include "core/vecmat/Qmat.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/base/ObjectCache.h"
+#include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/vector/Vec.h"
 #include "framework/Strings.h"
 
 using namespace Kelrune;

@@ -8,8 +8,8 @@
 
 #include "core/math/Rodu387.h"
 #include "core/numerics/Probabilities.h"
-#include "core/vecmat/Vec.h"
-#include "tests/vecmat/Raises.h"
+#include "core/vecmat/vector/Vec.h"
+#include "tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/numerics/Toeplitz.h"
-#include "core/vecmat/Vec.h"
+#include "core/vecmat/vector/Vec.h"
 #include "framework/Exception.h"
 
 using namespace Kelrune;

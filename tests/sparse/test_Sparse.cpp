@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/sparse/Sparse.h"
-#include "core/vecmat/Vec.h"
-#include "tests/vecmat/Raises.h"
+#include "core/vecmat/vector/Vec.h"
+#include "tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

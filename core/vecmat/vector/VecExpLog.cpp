@@ -1,0 +1,267 @@
+// Vector exponentials, logarithms and roots: Exp, Exp2, Exp10, Expj, Ln,
+// Log10, Log2, LogN, Sqr, Sqrt, InvSqrt, Cbrt, InvCbrt.
+#include <cmath>
+
+#include "core/math/Rodu387.h"
+#include "core/math/Rura.h"
+#include "core/vecmat/base/ObjectCache.h"
+#include "core/vecmat/base/Operands.h"
+#include "core/vecmat/vector/Vec.h"
+#include "core/vecmat/vector/detail/VecElementwise.h"
+#include "core/vecmat/vector/detail/VecExpLogKernels.h"
+
+namespace Kelrune {
+
+using namespace VecArith;
+using namespace ExpLogKernels;
+using Elementwise::Apply;
+using Elementwise::ApplyFrom;
+using Elementwise::ApplySourceRange;
+using Elementwise::ApplyWhole;
+
+namespace {
+
+// ---- Message sets ----------------------------------------------------------------------
+
+constexpr TRangeMessages SqrRangeMessages{"(Len < 0) or (Index < 0) or (VecIndex < 0)",
+                                          {VecRangeMessages.SourceEnd[0], nullptr},
+                                          VecRangeMessages.TargetEnd,
+                                          nullptr,
+                                          VecRangeMessages.TargetComplex,
+                                          0,
+                                          VecRangeMessages.Alias};
+constexpr TRangeMessages ExpInPlaceRangeMessages = VecScalarRangeMessages("Index + Len) > Length");
+constexpr TRangeMessages LnInPlaceRangeMessages = VecLenientRangeMessages("(Index + Len) > Length");
+
+// ---- The forms every function shares ------------------------------------------------------
+
+// Self[Index..] := f(Vec[VecIndex..]) with the range tests of Messages.
+template <class R, class C>
+TVec& ApplyRange(TVec& Self, const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len,
+                 const TRangeMessages& Messages, R Real, C Cplx) {
+    if (CheckRangeIfEnabled(Self, Index, Len, Messages, TRangeSource<TVec>{Vec, VecIndex}))
+        Apply(Self, Vec, VecIndex, Index, Len, Real, Cplx);
+    return Self;
+}
+
+// In place on Self[Index..] with the range tests of Messages.
+template <class R, class C>
+TVec& ApplyInPlaceRange(TVec& Self, int32_t Index, int32_t Len, const TRangeMessages& Messages, R Real,
+                        C Cplx) {
+    if (CheckRangeIfEnabled(Self, Index, Len, Messages))
+        Apply(Self, Self, Index, Index, Len, Real, Cplx);
+    return Self;
+}
+
+// 1/ln N, the factor of the logarithms to the base N.
+double LogNFactor(double N) {
+    Require(N != 0.0, "N = 0");
+    return 1.0 / Kelrune::Ln(N);
+}
+
+// ln, then every double scaled by Factor (both parts of complex values).
+auto ScaledLn(double Factor) {
+    struct {
+        double Factor;
+        void operator()(const double* Src, double* Dst, int32_t n) const {
+            RealLn(Src, Dst, n);
+            nspdbMpy1(Factor, Dst, n);
+        }
+        void operator()(const TCplx* Src, TCplx* Dst, int32_t n) const {
+            CplxLn(Src, Dst, n);
+            nspdbMpy1(Factor, reinterpret_cast<double*>(Dst), 2 * n);
+        }
+    } K{Factor};
+    return K;
+}
+
+// Complex Exp, in place on the whole vector, element by element with the
+// scalar functions.
+void CplxExpScalar(const TCplx* Src, TCplx* Dst, int32_t n) {
+    Elementwise::MapElements(Src, Dst, n, [](const TCplx& Z) {
+        double S, C;
+        Kelrune::SinCos(Z.Im, S, C);
+        const double E = Kelrune::Exp(Z.Re);
+        return TCplx{E * C, E * S};
+    });
+}
+
+// Self[Index..] := (cos w, sin w) of Len reals; Omega may lie in Self.
+void WriteExpj(TVec& Self, const double* Omega, int32_t Index, int32_t Len) {
+    TVec *S, *C;
+    TCacheGuard Guard(S, C);
+    S->Size(Len, false);
+    C->Size(Len, false);
+    vdsincos(Len, Omega, S->ValuesPtr(), C->ValuesPtr());
+    nspzb2RealToCplx(C->ValuesPtr(), S->ValuesPtr(), Self.CValuesPtr() + Index, Len);
+}
+
+constexpr const char* ExpjComplexOmega = "Omega.Complex := True";
+
+} // namespace
+
+// ---- Exp ----------------------------------------------------------------------------------------
+
+TVec& TVec::Exp() {
+    ApplyWhole(*this, RealExp, CplxExpScalar);
+    return *this;
+}
+
+TVec& TVec::Exp(const TVec& Vec) {
+    ApplyFrom(*this, Vec, RealExp, CplxExp);
+    return *this;
+}
+
+TVec& TVec::Exp(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
+    return ApplyRange(*this, Vec, VecIndex, Index, Len, VecRangeMessages, RealExp, CplxExp);
+}
+
+TVec& TVec::Exp(int32_t Index, int32_t Len) {
+    return ApplyInPlaceRange(*this, Index, Len, ExpInPlaceRangeMessages, RealExp, CplxExp);
+}
+
+TVec& TVec::Exp2(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
+    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealExp2, CplxExp2);
+    return *this;
+}
+
+TVec& TVec::Exp2(int32_t Index, int32_t Len) { return Exp2(*this, Index, Index, Len); }
+
+TVec& TVec::Exp10(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
+    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealExp10, CplxExp10);
+    return *this;
+}
+
+TVec& TVec::Exp10(int32_t Index, int32_t Len) { return Exp10(*this, Index, Index, Len); }
+
+// ---- Expj ------------------------------------------------------------------------------------------
+
+TVec& TVec::Expj(const TVec& Omega, int32_t OmegaIndex, int32_t Index, int32_t Len) {
+    CheckNotOperand(*this, "Self = Omega", Omega);
+    if (Len <= 0 || OmegaIndex < 0 || Index < 0)
+        return *this;
+    if (FConditionCheck) {
+        CheckRangeEnd(OmegaIndex, Len, Omega.Length(), "OmegaIndex + Len) > Omega.Length");
+        CheckRangeEnd(Index, Len, FLength, "(Index + Len) > Length");
+        CheckKind(Omega, false, ExpjComplexOmega);
+        CheckKind(*this, true, "Complex = False");
+    }
+    WriteExpj(*this, Omega.ValuesPtr() + OmegaIndex, Index, Len);
+    return *this;
+}
+
+TVec& TVec::Expj(const TVec& Omega) {
+    // A complex Omega would be read as twice as many reals as it has elements.
+    CheckKind(Omega, false, ExpjComplexOmega);
+    const int32_t n = Omega.Length();
+    TVec* W;
+    TCacheGuard Guard(W);
+    W->Copy(Omega);
+    Size(n, true);
+    if (n > 0)
+        WriteExpj(*this, W->ValuesPtr(), 0, n);
+    return *this;
+}
+
+TVec& TVec::Expj() {
+    CheckKind(*this, false, "Complex = True");
+    return Expj(*this);
+}
+
+// ---- Logarithms ------------------------------------------------------------------------------------------
+
+TVec& TVec::Ln() {
+    ApplyWhole(*this, RealLn, CplxLn);
+    return *this;
+}
+
+TVec& TVec::Ln(const TVec& Vec) {
+    ApplyFrom(*this, Vec, RealLn, CplxLn);
+    return *this;
+}
+
+TVec& TVec::Ln(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
+    return ApplyRange(*this, Vec, VecIndex, Index, Len, VecRangeMessages, RealLn, CplxLn);
+}
+
+TVec& TVec::Ln(int32_t Index, int32_t Len) {
+    if (FLength == 0)
+        return *this;
+    return ApplyInPlaceRange(*this, Index, Len, LnInPlaceRangeMessages, RealLn, CplxLn);
+}
+
+TVec& TVec::Log10(const TVec& Vec) {
+    ApplyFrom(*this, Vec, RealLog10, ScaledLn(INVLN10));
+    return *this;
+}
+
+TVec& TVec::Log10() {
+    ApplyWhole(*this, RealLog10, ScaledLn(INVLN10));
+    return *this;
+}
+
+TVec& TVec::Log10(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
+    CheckNotOperand(*this, "Self = X", X);
+    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealLog10, ScaledLn(INVLN10));
+    return *this;
+}
+
+TVec& TVec::Log10(int32_t Index, int32_t Len) {
+    return ApplyInPlaceRange(*this, Index, Len, LnInPlaceRangeMessages, RealLog10, ScaledLn(INVLN10));
+}
+
+TVec& TVec::Log2(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
+    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealLog2, CplxLog2);
+    return *this;
+}
+
+TVec& TVec::Log2(int32_t Index, int32_t Len) { return Log2(*this, Index, Index, Len); }
+
+TVec& TVec::LogN(double N, const TVec& Vec) {
+    const auto Kernel = ScaledLn(LogNFactor(N));
+    ApplyFrom(*this, Vec, Kernel, Kernel);
+    return *this;
+}
+
+TVec& TVec::LogN(double N, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
+    const auto Kernel = ScaledLn(LogNFactor(N));
+    CheckNotOperand(*this, "Self = X", X);
+    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, Kernel, Kernel);
+    return *this;
+}
+
+TVec& TVec::LogN(double N) {
+    const auto Kernel = ScaledLn(LogNFactor(N));
+    ApplyWhole(*this, Kernel, Kernel);
+    return *this;
+}
+
+TVec& TVec::LogN(double N, int32_t Index, int32_t Len) {
+    const auto Kernel = ScaledLn(LogNFactor(N));
+    return ApplyInPlaceRange(*this, Index, Len, LnInPlaceRangeMessages, Kernel, Kernel);
+}
+
+// ---- Squares and roots -----------------------------------------------------------------------------------
+
+#define KELRUNE_ROOT_FORMS(Name, Messages, Real, Cplx, CplxFromSource)                                  \
+    TVec& TVec::Name() {                                                                              \
+        ApplyWhole(*this, Real, Cplx);                                                                \
+        return *this;                                                                                 \
+    }                                                                                                 \
+    TVec& TVec::Name(const TVec& Vec) {                                                               \
+        ApplyFrom(*this, Vec, Real, CplxFromSource);                                                  \
+        return *this;                                                                                 \
+    }                                                                                                 \
+    TVec& TVec::Name(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {                 \
+        return ApplyRange(*this, Vec, VecIndex, Index, Len, Messages, Real, CplxFromSource);          \
+    }
+
+KELRUNE_ROOT_FORMS(Sqr, SqrRangeMessages, RealSqr, CplxSqr, CplxSqr)
+KELRUNE_ROOT_FORMS(Sqrt, VecRangeMessages, RealSqrt, CplxSqrt, CplxSqrt)
+KELRUNE_ROOT_FORMS(InvSqrt, VecRangeMessages, RealInvSqrt, CplxInvSqrt, CplxInvSqrt)
+KELRUNE_ROOT_FORMS(Cbrt, VecRangeMessages, RealCbrt, CplxCbrt, CplxCbrt)
+KELRUNE_ROOT_FORMS(InvCbrt, VecRangeMessages, RealInvCbrt, CplxInvCbrt, CplxInvCbrtOfRecip)
+
+#undef KELRUNE_ROOT_FORMS
+
+} // namespace Kelrune

@@ -1,0 +1,159 @@
+// The vector stream format and its file forms.
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "core/vecmat/base/ValueCodec.h"
+#include "core/vecmat/vector/Vec.h"
+#include "framework/Streams.h"
+
+namespace Kelrune {
+
+namespace {
+
+constexpr int HeaderSlots = 11;
+constexpr int64_t HeaderBytes = HeaderSlots * 4;
+constexpr int32_t VecStreamVersion = 150;
+// Streams up to this version carry no magic, tag or caption.
+constexpr int32_t LastVersionWithoutCaption = 104;
+
+enum TVecHeaderSlot {
+    slComplex = 0,
+    slLength = 1,
+    slConditionCheck = 3,
+    slPrecision = 4,
+    slVersion = 5,
+    slReserved8 = 6,
+    slTag = 7,
+    slMagic = 8
+};
+
+using THeader = std::array<float, HeaderSlots>;
+
+// Everything a header says, checked, before any of it reaches the vector.
+struct TVecStreamHeader {
+    bool Complex;
+    int32_t Length;
+    bool ConditionCheck;
+    TPrecision Precision;
+    bool HasCaption;
+    int32_t Tag;
+    std::string Caption;
+};
+
+constexpr int32_t AnyInt32Lo = std::numeric_limits<int32_t>::min();
+constexpr int32_t AnyInt32Hi = std::numeric_limits<int32_t>::max();
+
+// A flag slot: any finite integral value, nonzero meaning true.
+bool StoredFlag(float Slot, const char* What) { return StoredInteger(Slot, AnyInt32Lo, AnyInt32Hi, What) != 0; }
+
+TVecStreamHeader ReadVecStreamHeader(TStream& Stream) {
+    std::array<uint8_t, HeaderBytes> Bytes;
+    if (Stream.Read(Bytes.data(), HeaderBytes) != HeaderBytes)
+        ERaise("Error reading stream!");
+    THeader Slots;
+    for (int i = 0; i < HeaderSlots; ++i)
+        Slots[i] = LoadLE<float>(Bytes.data() + 4 * i);
+
+    TVecStreamHeader H;
+    const int32_t Version = StoredInteger(Slots[slVersion], 0, VecStreamVersion, "version");
+    H.HasCaption = Version > LastVersionWithoutCaption;
+    if (H.HasCaption) {
+        if (std::nearbyint(Slots[slMagic]) != StreamFormatMagic)
+            ERaise("Wrong file format!");
+        H.Tag = StoredInteger(Slots[slTag], AnyInt32Lo, AnyInt32Hi, "tag");
+    } else {
+        H.Tag = 0;
+    }
+    H.Complex = StoredFlag(Slots[slComplex], "complex flag");
+    H.Length = StoredInteger(Slots[slLength], 0, AnyInt32Hi, "length");
+    H.ConditionCheck = StoredFlag(Slots[slConditionCheck], "condition check flag");
+    const int32_t Precision = StoredInteger(Slots[slPrecision], 0, AnyInt32Hi, "precision");
+    if (!IsKnownPrecision(Precision))
+        ERaise("Wrong file format! Invalid precision in the header");
+    H.Precision = static_cast<TPrecision>(Precision);
+    if (H.HasCaption)
+        H.Caption = ReadShortString(Stream);
+    CheckValuesInStream(Stream, H.Precision, H.Length, H.Complex);
+    return H;
+}
+
+} // namespace
+
+void TVec::WriteHeader(TStream& Stream, TPrecision Precision, TRounding) const {
+    // A header naming no stored form would make a stream no reader accepts.
+    if (!IsKnownPrecision(Precision))
+        ERaise("WriteHeader: unknown precision " + std::to_string(static_cast<int32_t>(Precision)));
+    const float StoredLength = static_cast<float>(FLength);
+    if (static_cast<double>(StoredLength) != FLength)
+        ERaise("WriteHeader: Length " + std::to_string(FLength) + " cannot be stored exactly");
+    THeader Slots{};
+    Slots[slComplex] = FComplex ? 1.0f : 0.0f;
+    Slots[slLength] = StoredLength;
+    Slots[slConditionCheck] = FConditionCheck ? 1.0f : 0.0f;
+    Slots[slPrecision] = static_cast<float>(Precision);
+    Slots[slVersion] = static_cast<float>(VecStreamVersion);
+    Slots[slReserved8] = 8.0f;
+    Slots[slTag] = static_cast<float>(FTag);
+    Slots[slMagic] = static_cast<float>(StreamFormatMagic);
+    std::array<uint8_t, HeaderBytes> Bytes;
+    for (int i = 0; i < HeaderSlots; ++i)
+        StoreLE(Bytes.data() + 4 * i, Slots[i]);
+    Stream.WriteBuffer(Bytes.data(), HeaderBytes);
+    WriteShortString(Stream, FCaption);
+}
+
+void TVec::WriteValues(TStream& Stream, TPrecision Precision, TRounding Rounding) const {
+    if (FLength > 0)
+        WriteBinaryValues(Stream, Values(), Precision, Rounding, FLength, FComplex);
+}
+
+void TVec::SaveToStream(TStream& Stream, TPrecision Precision, TRounding Rounding) const {
+    WriteHeader(Stream, Precision, Rounding);
+    WriteValues(Stream, Precision, Rounding);
+}
+
+TPrecision TVec::ReadHeader(TStream& Stream) {
+    TVecStreamHeader H = ReadVecStreamHeader(Stream);
+    // A window cannot change its shape; refuse before touching anything.
+    if (FIsSubRange && (H.Complex != FComplex || H.Length != FLength))
+        CheckNotSubRange();
+    if (H.HasCaption) {
+        SetTag(H.Tag);
+        SetCaption(std::move(H.Caption));
+    }
+    SetComplex(H.Complex);
+    SetLength(H.Length);
+    SetConditionCheck(H.ConditionCheck);
+    return H.Precision;
+}
+
+int32_t TVec::ReadValues(TStream& Stream, TPrecision Precision) {
+    if (FLength == 0)
+        return 0;
+    return ReadBinaryValues(Stream, Values(), Precision, FLength, FComplex);
+}
+
+int32_t TVec::LoadFromStream(TStream& Stream) { return ReadValues(Stream, ReadHeader(Stream)); }
+
+void TVec::SaveToFile(const std::string& FileName, bool Append) const {
+    if (Append && FileExists(FileName)) {
+        TFileStream File(FileName, fmOpenWrite);
+        File.Seek(0, soEnd);
+        SaveToStream(File, prDouble, rnTrunc);
+    } else {
+        TFileStream File(FileName, fmCreate);
+        SaveToStream(File, prDouble, rnTrunc);
+    }
+}
+
+void TVec::LoadFromFile(const std::string& FileName) {
+    TFileStream File(FileName, fmOpenRead | fmShareDenyWrite);
+    LoadFromStream(File);
+}
+
+void TVec::SaveBinaryStream(TStream& Stream) const { SaveToStream(Stream, prDouble, rnTrunc); }
+
+void TVec::LoadBinaryStream(TStream& Stream) { LoadFromStream(Stream); }
+
+} // namespace Kelrune

@@ -1,0 +1,323 @@
+// Element-wise circular and hyperbolic functions of vectors, their inverses,
+// the reciprocal family and the paired sine-cosine and sinh-cosh forms.
+#include <cmath>
+#include <optional>
+
+#include "core/math/Rodu387.h"
+#include "core/math/Rura.h"
+#include "core/vecmat/base/ObjectCache.h"
+#include "core/vecmat/base/Operands.h"
+#include "core/vecmat/vector/Vec.h"
+#include "core/vecmat/vector/detail/VecTrigDispatch.h"
+
+namespace Kelrune {
+
+using namespace VecTrig;
+
+namespace {
+
+// ---- Real kernels ---------------------------------------------------------------------
+
+// One vector-mathematics call over the whole range.
+template <class Routine>
+auto VectorCall(Routine& R) {
+    return [&R](int32_t n, const double* Src, double* Dst) { R(n, Src, Dst); };
+}
+
+// The scalar function Name, real or complex by the element's type.
+#define KELRUNE_SCALAR_KERNEL(Name) PerElement([](const auto& x) { return Kelrune::Name(x); })
+
+// ---- Complex circular and hyperbolic functions from split parts -------------------------
+
+// One factor of a part of the result: a function of the "circular" part (sin,
+// cos), of the "hyperbolic" part (sinh, cosh), or 1/(cos + cosh).
+enum TFactor { fSin, fCos, fSinh, fCosh, fInvDen, FactorCount };
+
+// How a complex function of z = a + ib is assembled: the circular functions
+// of one part and the hyperbolic functions of the other, both parts doubled
+// first for the quotient forms (Tan, Tanh, which divide by cos + cosh);
+// then Re := Re1*Re2 and Im := Im1*Im2, Im negated when NegateIm.
+struct TSplitRule {
+    bool CircularOnIm;
+    bool Quotient;
+    TFactor Re1, Re2, Im1, Im2;
+    bool NegateIm;
+};
+
+// sin a cosh b + i cos a sinh b
+constexpr TSplitRule SinRule{false, false, fSin, fCosh, fCos, fSinh, false};
+// cos a cosh b - i sin a sinh b
+constexpr TSplitRule CosRule{false, false, fCos, fCosh, fSin, fSinh, true};
+// (sin 2a + i sinh 2b) / (cos 2a + cosh 2b)
+constexpr TSplitRule TanRule{false, true, fSin, fInvDen, fSinh, fInvDen, false};
+// sinh a cos b + i cosh a sin b
+constexpr TSplitRule SinhRule{true, false, fSinh, fCos, fCosh, fSin, false};
+// cosh a cos b + i sinh a sin b
+constexpr TSplitRule CoshRule{true, false, fCosh, fCos, fSinh, fSin, false};
+// (sinh 2a + i sin 2b) / (cosh 2a + cos 2b)
+constexpr TSplitRule TanhRule{true, true, fSinh, fInvDen, fSin, fInvDen, false};
+
+// F[A] *= F[B] over n elements. sinh h / (cos c + cosh h) tends to the sign
+// of h; once sinh and cosh overflow the plain product would give inf * 0 =
+// NaN, so there it takes that limit.
+void MultiplyFactors(double* const* F, TFactor A, TFactor B, int32_t n) {
+    if (A != fSinh || B != fInvDen) {
+        nspdbMpy2(F[B], F[A], n);
+        return;
+    }
+    double* Sinh = F[A];
+    const double* InvDen = F[B];
+    for (int32_t i = 0; i < n; ++i)
+        Sinh[i] = std::isinf(Sinh[i]) ? std::copysign(1.0, Sinh[i]) : Sinh[i] * InvDen[i];
+}
+
+// Dst := f(Src) over n elements by Rule, with vector calls on real
+// temporaries: the parts, then the four functions in the parts' buffers and
+// two more, the products in place.
+void SplitPartsKernel(int32_t n, const TCplx* Src, TCplx* Dst, const TSplitRule& Rule) {
+    TVec *Re, *Im, *SinV, *CosV, *Den = nullptr;
+    TCacheGuard Guard(Re, Im, SinV, CosV);
+    std::optional<TCacheGuard<TVec, 1>> DenGuard;
+    SetVecSize(n, false, {Re, Im, SinV, CosV});
+    nspzbCplxTo2Real(Src, Re->ValuesPtr(), Im->ValuesPtr(), n);
+    double* Circular = (Rule.CircularOnIm ? Im : Re)->ValuesPtr();
+    double* Hyperbolic = (Rule.CircularOnIm ? Re : Im)->ValuesPtr();
+    if (Rule.Quotient) {
+        nspdbMpy1(2.0, Circular, n);
+        nspdbMpy1(2.0, Hyperbolic, n);
+    }
+    double* F[FactorCount] = {SinV->ValuesPtr(), CosV->ValuesPtr(), Circular, Hyperbolic, nullptr};
+    vdsincos(n, Circular, F[fSin], F[fCos]);
+    vdsinh(n, Hyperbolic, F[fSinh]);
+    vdcosh(n, Hyperbolic, F[fCosh]);
+    if (Rule.Quotient) {
+        DenGuard.emplace(Den);
+        Den->Size(n, false);
+        F[fInvDen] = Den->ValuesPtr();
+        nspdbAdd3(F[fCos], F[fCosh], F[fInvDen], n);
+        vdinv(n, F[fInvDen], F[fInvDen]);
+    }
+    MultiplyFactors(F, Rule.Re1, Rule.Re2, n);
+    MultiplyFactors(F, Rule.Im1, Rule.Im2, n);
+    if (Rule.NegateIm)
+        nspdbMpy1(-1.0, F[Rule.Im1], n);
+    nspzb2RealToCplx(F[Rule.Re1], F[Rule.Im1], Dst, n);
+}
+
+auto SplitParts(const TSplitRule& Rule) {
+    return [&Rule](int32_t n, const TCplx* Src, TCplx* Dst) { SplitPartsKernel(n, Src, Dst, Rule); };
+}
+
+// ---- Ranges ------------------------------------------------------------------------------
+
+// A range form whose count is below 1 or whose index is negative does
+// nothing: the zero count of every range form, and no access before a
+// vector's first element.
+bool NothingToDo(int32_t Len, std::initializer_list<int32_t> Indexes) {
+    bool Negative = false;
+    for (int32_t I : Indexes)
+        Negative = Negative || I < 0;
+    return Len < 1 || Negative;
+}
+
+// ---- Paired outputs ----------------------------------------------------------------------
+
+void SinCosKernel(int32_t n, const double* Src, double* SinX, double* CosX) { vdsincos(n, Src, SinX, CosX); }
+
+void SinhCoshKernel(int32_t n, const double* Src, double* SinhX, double* CoshX) {
+    for (int32_t i = 0; i < n; ++i)
+        Kelrune::SinhCosh(Src[i], SinhX[i], CoshX[i]);
+}
+
+using TPairKernel = void (*)(int32_t n, const double* Src, double* First, double* Second);
+
+// The messages of SinCos and SinhCosh, in the order they are tested.
+struct TPairOutputMessages {
+    const char* FirstAlias;
+    const char* SecondAlias;
+    const char* FirstComplex;
+    const char* SecondComplex;
+    const char* FirstEnd;
+    const char* SecondEnd;
+};
+
+constexpr TPairOutputMessages SinCosMessages{"Sinx = Self",
+                                             "Cosx = Self",
+                                             "Complex <> SinX.Complex",
+                                             "Complex <> CosX.Complex",
+                                             "(XIndex + Len) > SinX.Length",
+                                             "(XIndex + Len) > CosX.Length"};
+constexpr TPairOutputMessages SinhCoshMessages{"Sinhx = Self",
+                                               "Coshx = Self",
+                                               "Complex <> SinhX.Complex",
+                                               "Complex <> CoshX.Complex",
+                                               "(XIndex + Len) > SinhX.Length",
+                                               "(XIndex + Len) > CoshX.Length"};
+
+// First[FirstIndex..], Second[SecondIndex..] := the pair of Self[Index..].
+// The aliasing is tested before Len = -1 sizes the outputs, so a refused
+// call leaves them as they were.
+TVec& PairOutputs(TVec& Self, TVec& First, TVec& Second, int32_t FirstIndex, int32_t SecondIndex,
+                  int32_t Index, int32_t Len, const TPairOutputMessages& M, TPairKernel Kernel) {
+    CheckKind(Self, false, "Complex = True");
+    if (Self.ConditionCheck()) {
+        CheckNotOperand(Self, M.FirstAlias, First);
+        CheckNotOperand(Self, M.SecondAlias, Second);
+    }
+    if (Len == -1) {
+        Len = Self.Length();
+        FirstIndex = SecondIndex = Index = 0;
+        SetVecSize(Len, false, {&First, &Second});
+    }
+    if (NothingToDo(Len, {Index, FirstIndex, SecondIndex}))
+        return Self;
+    if (Self.ConditionCheck()) {
+        CheckSameComplex(Self, First, M.FirstComplex);
+        CheckSameComplex(Self, Second, M.SecondComplex);
+        CheckRangeEnd(Index, Len, Self.Length(), VecSourceRangeMessages.TargetEnd);
+        CheckRangeEnd(FirstIndex, Len, First.Length(), M.FirstEnd);
+        CheckRangeEnd(SecondIndex, Len, Second.Length(), M.SecondEnd);
+    }
+    double* FirstDst = At(First, FirstIndex);
+    double* SecondDst = At(Second, SecondIndex);
+    // Two outputs: the source must not share memory with either.
+    const TKernelSource Src(At(Self, Index), Len, {FirstDst, SecondDst}, false);
+    Kernel(Len, Src.Ptr(), FirstDst, SecondDst);
+    return Self;
+}
+
+// ---- Range forms ----------------------------------------------------------------------------
+
+// Sin and Cos on a range: always tested; negative values do nothing.
+constexpr TRangeMessages CircularRangeMessages{nullptr,
+                                               {"XIndex + Len) > X.Length", nullptr},
+                                               "(Index + Len) > Length",
+                                               nullptr,
+                                               "Complex <> X.Complex",
+                                               0,
+                                               nullptr};
+
+template <class RealKernel, class CplxKernel>
+TVec& CircularRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len, RealKernel Real,
+                    CplxKernel Cplx) {
+    if (CheckRange(Self, Index, Len, CircularRangeMessages, TRangeSource<TVec>{X, XIndex}))
+        ApplyRange(Self, X, XIndex, Index, Len, Real, Cplx);
+    return Self;
+}
+
+// The reciprocal family may not be given the target as its source.
+constexpr TSourceRangeMessages ReciprocalRangeMessages{"Self = Vec", nullptr, VecSourceRangeMessages.Complex,
+                                                       VecSourceRangeMessages.TargetEnd,
+                                                       VecSourceRangeMessages.SourceEnd};
+
+// Self[Index..] := f(X[XIndex..]); Len = -1 is the whole X, sizing the target
+// like X. Tested under ConditionCheck.
+template <class Kernel>
+TVec& SourceRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len,
+                  const TSourceRangeMessages& M, Kernel K) {
+    if (Len == -1) {
+        Len = X.Length();
+        XIndex = Index = 0;
+        if (&X != &Self)
+            SizeTarget(Self, X);
+    }
+    if (NothingToDo(Len, {Index, XIndex}))
+        return Self;
+    if (Self.ConditionCheck())
+        CheckSourceRange(Self, X, XIndex, Index, Len, M);
+    ApplyRange(Self, X, XIndex, Index, Len, K, K);
+    return Self;
+}
+
+// Self[Index..] := f(Self[Index..]); Len = -1 is the whole vector. The end is
+// always tested.
+template <class Kernel>
+TVec& InPlaceRange(TVec& Self, int32_t Index, int32_t Len, Kernel K) {
+    if (Len == -1) {
+        Index = 0;
+        Len = Self.Length();
+    }
+    if (NothingToDo(Len, {Index}))
+        return Self;
+    CheckRangeEnd(Index, Len, Self.Length(), VecSourceRangeMessages.TargetEnd);
+    ApplyRange(Self, Self, Index, Index, Len, K, K);
+    return Self;
+}
+
+} // namespace
+
+// ---- Whole-vector forms ----------------------------------------------------------------------
+
+#define KELRUNE_WHOLE_FORMS(Name, RealKernel, CplxKernel)                                          \
+    TVec& TVec::Name() { return Name(*this); }                                                     \
+    TVec& TVec::Name(const TVec& X) {                                                              \
+        ApplyWhole(*this, X, RealKernel, CplxKernel);                                              \
+        return *this;                                                                              \
+    }
+
+KELRUNE_WHOLE_FORMS(Sin, VectorCall(vdsin), SplitParts(SinRule))
+KELRUNE_WHOLE_FORMS(Cos, VectorCall(vdcos), SplitParts(CosRule))
+KELRUNE_WHOLE_FORMS(Tan, VectorCall(vdtan), SplitParts(TanRule))
+KELRUNE_WHOLE_FORMS(Sinh, VectorCall(vdsinh), SplitParts(SinhRule))
+KELRUNE_WHOLE_FORMS(Cosh, VectorCall(vdcosh), SplitParts(CoshRule))
+KELRUNE_WHOLE_FORMS(Tanh, VectorCall(vdtanh), SplitParts(TanhRule))
+KELRUNE_WHOLE_FORMS(ArcSin, VectorCall(vdasin), KELRUNE_SCALAR_KERNEL(ArcSin))
+KELRUNE_WHOLE_FORMS(ArcCos, VectorCall(vdacos), KELRUNE_SCALAR_KERNEL(ArcCos))
+KELRUNE_WHOLE_FORMS(ArcTan, VectorCall(vdatan), KELRUNE_SCALAR_KERNEL(ArcTan))
+KELRUNE_WHOLE_FORMS(ArcCosh, KELRUNE_SCALAR_KERNEL(ArcCosh), KELRUNE_SCALAR_KERNEL(ArcCosh))
+KELRUNE_WHOLE_FORMS(ArcTanh, KELRUNE_SCALAR_KERNEL(ArcTanh), KELRUNE_SCALAR_KERNEL(ArcTanh))
+
+// ---- Sin and Cos on ranges -------------------------------------------------------------------
+
+#define KELRUNE_CIRCULAR_RANGE_FORMS(Name, RealKernel, CplxKernel)                                 \
+    TVec& TVec::Name(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {                  \
+        return CircularRange(*this, X, XIndex, Index, Len, RealKernel, CplxKernel);                \
+    }                                                                                              \
+    TVec& TVec::Name(int32_t Index, int32_t Len) { return Name(*this, Index, Index, Len); }
+
+KELRUNE_CIRCULAR_RANGE_FORMS(Sin, VectorCall(vdsin), SplitParts(SinRule))
+KELRUNE_CIRCULAR_RANGE_FORMS(Cos, VectorCall(vdcos), SplitParts(CosRule))
+
+// ---- Per-element functions on ranges -----------------------------------------------------------
+
+TVec& TVec::ArcSinh(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
+    return SourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, KELRUNE_SCALAR_KERNEL(ArcSinh));
+}
+
+TVec& TVec::ArcSinh(int32_t Index, int32_t Len) { return ArcSinh(*this, Index, Index, Len); }
+
+#define KELRUNE_RECIPROCAL_FORMS(Name)                                                             \
+    TVec& TVec::Name(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {                  \
+        return SourceRange(*this, X, XIndex, Index, Len, ReciprocalRangeMessages,                  \
+                           KELRUNE_SCALAR_KERNEL(Name));                                           \
+    }                                                                                              \
+    TVec& TVec::Name(int32_t Index, int32_t Len) {                                                 \
+        return InPlaceRange(*this, Index, Len, KELRUNE_SCALAR_KERNEL(Name));                       \
+    }
+
+KELRUNE_RECIPROCAL_FORMS(Sec)
+KELRUNE_RECIPROCAL_FORMS(Csc)
+KELRUNE_RECIPROCAL_FORMS(Cot)
+KELRUNE_RECIPROCAL_FORMS(Sech)
+KELRUNE_RECIPROCAL_FORMS(Csch)
+KELRUNE_RECIPROCAL_FORMS(Coth)
+KELRUNE_RECIPROCAL_FORMS(ArcSec)
+KELRUNE_RECIPROCAL_FORMS(ArcCsc)
+KELRUNE_RECIPROCAL_FORMS(ArcCot)
+KELRUNE_RECIPROCAL_FORMS(ArcSech)
+KELRUNE_RECIPROCAL_FORMS(ArcCsch)
+KELRUNE_RECIPROCAL_FORMS(ArcCoth)
+
+// ---- Paired outputs ----------------------------------------------------------------------------
+
+TVec& TVec::SinCos(TVec& SinX, TVec& CosX, int32_t SinXIndex, int32_t CosXIndex, int32_t Index, int32_t Len) {
+    return PairOutputs(*this, SinX, CosX, SinXIndex, CosXIndex, Index, Len, SinCosMessages, SinCosKernel);
+}
+
+TVec& TVec::SinhCosh(TVec& SinhX, TVec& CoshX, int32_t SinhXIndex, int32_t CoshXIndex, int32_t Index,
+                     int32_t Len) {
+    return PairOutputs(*this, SinhX, CoshX, SinhXIndex, CoshXIndex, Index, Len, SinhCoshMessages,
+                       SinhCoshKernel);
+}
+
+} // namespace Kelrune

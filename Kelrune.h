@@ -1,5 +1,6 @@
 #pragma once
 // Kelrune: the core library in one include.
+#include "KelruneVersion.h"
 #include "core/math/Rodu387.h"
 #include "core/math/Rura.h"
 #include "core/math/Zezaz.h"

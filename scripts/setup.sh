@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need.
+# Installs the Debian packages the build, the tests and the benchmarks need,
+# plus any package names given as arguments (CI adds its compilers this way).
 # Only missing packages are installed; nothing is asked. Runs as root directly,
 # or as a normal user through sudo.
 set -euo pipefail
@@ -7,7 +8,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libopenblas-dev liblapack-dev libfftw3-dev libsuitesparse-dev libsleef-dev
+  libopenblas0 libfftw3-dev libsuitesparse-dev libsleef-dev locales
+  "$@"
 )
 
 missing=()

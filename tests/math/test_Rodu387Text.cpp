@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <locale>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "core/math/Rodu387.h"
+#include "tests/common/TempDir.h"
 
 using namespace Kelrune;
 
@@ -465,17 +468,46 @@ TEST(Rodu387Text, ExtractCplxWalksFields) {
 
 // A process locale with a decimal comma changes nothing: writing and reading
 // follow the framework's separator.
-TEST(Rodu387Text, CommaLocaleChangesNothing) {
-    const char* Names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR",
-                           "ru_RU.UTF-8", "nl_NL.UTF-8"};
-    const char* Found = nullptr;
-    for (const char* Name : Names) {
-        if (std::setlocale(LC_ALL, Name) != nullptr) {
-            Found = Name;
-            break;
-        }
+
+// The first installed locale with a decimal comma, or nullptr.
+const char* InstalledCommaLocale() {
+    static const char* const Names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE",
+                                        "fr_FR", "ru_RU.UTF-8", "nl_NL.UTF-8"};
+    for (const char* Name : Names)
+        if (std::setlocale(LC_ALL, Name) != nullptr) return Name;
+    return nullptr;
+}
+
+// Compiles de_DE.UTF-8 from the system's locale sources into Dir and points
+// the C library at it (LOCPATH), so the test needs no system-wide locale.
+// Returns the reason when that cannot be done, "" on success.
+std::string GenerateCommaLocale(const std::filesystem::path& Dir) {
+    if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE"))
+        return "no locale with a decimal comma is installed and the locale sources (package locales) are missing";
+    const std::string Command =
+        "localedef -i de_DE -f UTF-8 '" + (Dir / "de_DE.utf8").string() + "' >/dev/null 2>&1";
+    if (std::system(Command.c_str()) != 0)
+        return "no locale with a decimal comma is installed and localedef could not compile de_DE.UTF-8";
+    setenv("LOCPATH", Dir.c_str(), 1);
+    return "";
+}
+
+class Rodu387TextLocale : public KelruneTest::TTempDirTest {
+protected:
+    void TearDown() override {
+        unsetenv("LOCPATH");
+        TTempDirTest::TearDown();
     }
-    if (Found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+};
+
+TEST_F(Rodu387TextLocale, CommaLocaleChangesNothing) {
+    const char* Found = InstalledCommaLocale();
+    if (Found == nullptr) {
+        const std::string Reason = GenerateCommaLocale(Dir);
+        if (!Reason.empty()) GTEST_SKIP() << Reason;
+        Found = InstalledCommaLocale();
+        if (Found == nullptr) GTEST_SKIP() << "the compiled de_DE.UTF-8 locale could not be loaded";
+    }
     const std::locale SavedGlobal = std::locale::global(std::locale(Found));
     char Probe[16];
     std::snprintf(Probe, sizeof Probe, "%.1f", 1.5);

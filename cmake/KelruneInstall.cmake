@@ -1,0 +1,51 @@
+# Installation and package configuration: the libraries with their SONAME,
+# the headers under include/kelrune/, a CMake package (KelruneConfig.cmake with
+# its version file, exporting Kelrune::<target>) and a pkg-config file.
+#
+# Consumers write #include <kelrune/Kelrune.h>. The headers include each other
+# by their path from the tree's root ("core/math/Rodu387.h"), so the installed
+# include/kelrune folder is an include directory as well.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(KELRUNE_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Kelrune)
+set(KELRUNE_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/kelrune)
+
+# Adds a library to the installed set: its binary, its export entry, and the
+# include directories an installed consumer sees.
+function(kelrune_install_library target)
+  target_include_directories(${target} INTERFACE
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+    $<INSTALL_INTERFACE:${KELRUNE_INSTALL_INCLUDEDIR}>)
+  install(TARGETS ${target} EXPORT KelruneTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# Installs the headers of the given source folders, keeping their paths.
+function(kelrune_install_headers)
+  foreach(dir ${ARGN})
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${KELRUNE_INSTALL_INCLUDEDIR}/${dir}
+      FILES_MATCHING PATTERN "*.h" PATTERN "*.inc")
+  endforeach()
+endfunction()
+
+kelrune_install_library(QmatBasic)
+kelrune_install_headers(framework native core)
+install(FILES ${PROJECT_SOURCE_DIR}/Kelrune.h ${KELRUNE_GENERATED_INCLUDE_DIR}/KelruneVersion.h
+  DESTINATION ${KELRUNE_INSTALL_INCLUDEDIR})
+
+install(EXPORT KelruneTargets NAMESPACE Kelrune:: DESTINATION ${KELRUNE_INSTALL_CMAKEDIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/KelruneConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/KelruneConfig.cmake INSTALL_DESTINATION ${KELRUNE_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/KelruneConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/KelruneConfig.cmake ${PROJECT_BINARY_DIR}/KelruneConfigVersion.cmake
+  DESTINATION ${KELRUNE_INSTALL_CMAKEDIR})
+
+# The pkg-config file finds its prefix from its own folder, so an installed
+# tree can be moved (and installed with --prefix) without editing it.
+file(RELATIVE_PATH KELRUNE_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/kelrune.pc.in ${PROJECT_BINARY_DIR}/kelrune.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/kelrune.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

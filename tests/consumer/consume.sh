@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds and runs the consumer project against an installed Kelrune.
+#   consume.sh find_package|pkg-config PREFIX PROJECT_DIR WORK_DIR CXX CMAKE
+set -euo pipefail
+method=$1 prefix=$2 project=$3 work=$4 cxx=$5 cmake=$6
+rm -rf "$work"
+mkdir -p "$work"
+libdir=$(dirname "$(find "$prefix" -name 'libQmatBasic.so' -print -quit)")
+export LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+case $method in
+  find_package)
+    "$cmake" -S "$project" -B "$work" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" >"$work/configure.log"
+    "$cmake" --build "$work" >"$work/build.log"
+    "$work/consumer"
+    ;;
+  pkg-config)
+    export PKG_CONFIG_PATH="$libdir/pkgconfig"
+    # shellcheck disable=SC2046
+    "$cxx" -std=c++20 "$project/main.cpp" -o "$work/consumer" $(pkg-config --cflags --libs kelrune)
+    "$work/consumer"
+    ;;
+  *)
+    echo "consume.sh: unknown method $method" >&2
+    exit 2
+    ;;
+esac

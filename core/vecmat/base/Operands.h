@@ -139,6 +139,9 @@ struct TRangeSource {
     const T& Vec;
     int32_t Index;
 };
+// Spelled out for compilers without deduction for aggregates.
+template <class T>
+TRangeSource(const T&, int32_t) -> TRangeSource<T>;
 
 namespace OperandsDetail {
 

@@ -44,7 +44,9 @@ double Extreme(const double* vec, int n, int* index, bool maximum) noexcept {
 struct NormParts {
     double c = 0.0, l1 = 0.0, l2 = 0.0; // max, sum and sum of squares of magnitudes
     void Add(double mag) noexcept {
-        c = std::fmax(c, mag);
+        // A NaN magnitude makes the maximum NaN, as it makes the sums NaN.
+        if (std::isnan(mag) || mag > c)
+            c = mag;
         l1 += mag;
         l2 += mag * mag;
     }

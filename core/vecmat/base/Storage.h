@@ -11,4 +11,8 @@ double* AllocateStorage(int64_t RawSize, const char* Routine);
 // Frees a block from AllocateStorage; nil is ignored.
 void FreeStorage(double* Block) noexcept;
 
+// The most doubles one vector or matrix may hold: a complex object must still
+// be describable as a real one of twice its length in 32-bit counts.
+constexpr int64_t MaxStorageDoubles = 2147483647 - 1;
+
 } // namespace Kelrune

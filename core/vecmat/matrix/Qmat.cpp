@@ -15,9 +15,6 @@ namespace Kelrune {
 
 namespace {
 
-// The largest number of doubles one matrix may hold, so that element and
-// double counts of either kind fit the 32-bit sizes.
-constexpr int64_t MaxDoubles = std::numeric_limits<int32_t>::max() - 1;
 
 // Spare bytes behind the last element: vector kernels may read a whole line
 // past it.
@@ -70,18 +67,30 @@ TQmat& TQmat::Size(int32_t Rows, int32_t Cols, bool Complex) {
     CheckNonNegative(Cols, "Size: Cols < 0");
     const int64_t Elements = int64_t(Rows) * Cols;
     const int64_t Capacity = CapacityFor(Elements, Complex);
-    QmatRaiseIf(Capacity * Width(Complex) > MaxDoubles, "Size: Rows*Cols too large");
+    QmatRaiseIf(Capacity * Width(Complex) > MaxStorageDoubles, "Size: Rows*Cols too large");
     // A real matrix with an odd column count has no exact complex view: the
     // row table must then be rebuilt even when the shape comes out the same.
     const bool Inexact = Complex && !FComplex && (FCols & 1) != 0 && ElementCount() > 0;
-    if (Complex != FComplex) {
+    const bool KindChanges = Complex != FComplex;
+    if (KindChanges)
         ChangeKind(Complex);
-        NotifySetSize();
-    }
-    if (!Inexact && Rows == FRows && Cols == FCols)
+    if (!Inexact && Rows == FRows && Cols == FCols) {
+        if (KindChanges)
+            NotifySetSize();
         return *this;
-    if (FAdopted || Capacity != FActualSize)
-        Reallocate(static_cast<int32_t>(Capacity));
+    }
+    // A failed allocation leaves the matrix as it was, kind included.
+    if (FAdopted || Capacity != FActualSize) {
+        try {
+            Reallocate(static_cast<int32_t>(Capacity));
+        } catch (...) {
+            if (KindChanges)
+                ChangeKind(!Complex);
+            throw;
+        }
+    }
+    if (KindChanges)
+        NotifySetSize();
     FRows = Rows;
     FCols = Cols;
     Rebuild2DArray();
@@ -115,7 +124,7 @@ void TQmat::SetActualSize(int32_t Value) {
     QmatRaiseIf(Value < 0, "SetActualSize: Value < 0");
     const int64_t Capacity = RoundUpEven(Value);
     QmatRaiseIf(Capacity < ElementCount(), "SetActualSize: Value < Rows*Cols");
-    QmatRaiseIf(Capacity * Width(FComplex) > MaxDoubles, "SetActualSize: Value too large");
+    QmatRaiseIf(Capacity * Width(FComplex) > MaxStorageDoubles, "SetActualSize: Value too large");
     Reallocate(static_cast<int32_t>(Capacity));
     Rebuild2DArray();
 }

@@ -8,11 +8,14 @@
 // eigenvectors are the conjugates of A's: the conjugate transpose of
 // LAPACK's result gives A's eigenvectors in columns.
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <span>
 
 #include "core/math/Rura.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/matrix/detail/LapackFailure.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/matrix/detail/QmatLapack.h"
 #include "core/vecmat/vector/Vec.h"
@@ -358,28 +361,61 @@ void GeneralizedEigen(TQmat& A, int32_t IType, TQmat& WA, TQmat& WB, TVec& WorkV
     V->Transp(WA);
 }
 
+// Outputs of a call refused before LAPACK ran: N eigenvalues (complex for
+// the general kinds) and N x N matrices, to be filled with NaN.
+void ShapeRefusedOutputs(int32_t N, bool ComplexValues, bool Complex, TVec& D,
+                         std::initializer_list<TQmat*> Matrices) {
+    D.Size(N, ComplexValues);
+    for (TQmat* V : Matrices)
+        if (V != nullptr)
+            V->Size(N, N, Complex);
+}
+
+// After a failure nothing computed is a result: the eigenvalues (all N of
+// them) and the matrices become NaN, and QmatError says what failed.
+void MarkFailedOutputs(TQmat& A, TVec& D, std::initializer_list<TQmat*> Matrices) {
+    const int32_t Info = A.Info();
+    if (Info == 0)
+        return;
+    const int32_t N = A.Rows();
+    if (D.Length() != N)
+        D.Size(N, D.Complex());
+    for (TQmat* V : Matrices)
+        if (V != nullptr && (V->Rows() != N || V->Cols() != N))
+            V->Size(N, N, A.Complex());
+    Detail::RecordFailure(A, Info, Info > 0 ? std::string(FailedText)
+                                            : "Eig: Invalid parameter: " + std::to_string(Info));
+    Detail::FillNaN({&D}, Matrices);
+}
+
 // The common start of both Eig forms: QmatError cleared, nothing to do for
 // an empty matrix, a square one required; then Run(Kind, W, Work) with a
 // pooled matrix and work vector under Fortran8087CW, both given back and
 // Kelrune8087CW loaded again on every exit.
 template <class F>
-void RunEig(TQmat& A, TQmatType QmatType, F&& Run) {
+void RunEig(TQmat& A, TQmatType QmatType, TVec& D, TQmat* VL, TQmat* VR, F&& Run) {
     A.StoreQmatError("");
     if (A.ElementCount() == 0)
         return;
     QmatRaiseIf(!A.Quadratic(), "Quadratic = False");
-    TQmat* W = nullptr;
-    TCacheGuard QmatGuard(W);
-    TVec* Work = nullptr;
-    TCacheGuard VecGuard(Work);
-    TFortranControlWord ControlWord;
-    Run(EigKind(A, QmatType), *W, *Work);
+    const TQmatType Kind = EigKind(A, QmatType);
+    if (Detail::RefuseNonFinite(A, "Eig", {&A})) {
+        ShapeRefusedOutputs(A.Rows(), !IsSymmetricKind(Kind), A.Complex(), D, {VL, VR});
+    } else {
+        TQmat* W = nullptr;
+        TCacheGuard QmatGuard(W);
+        TVec* Work = nullptr;
+        TCacheGuard VecGuard(Work);
+        TFortranControlWord ControlWord;
+        Run(Kind, *W, *Work);
+    }
+    MarkFailedOutputs(A, D, {VL, VR});
 }
 
 } // namespace
 
 TQmat& TQmat::Eig(TVec& D, TQmatType QmatType) {
-    RunEig(*this, QmatType, [&](TQmatType Kind, TQmat& W, TVec& Work) {
+    RunEig(*this, QmatType, D, nullptr, nullptr, [&](TQmatType Kind, TQmat& W, TVec& Work) {
         if (FComplex)
             Eigenvalues<TCplx>(*this, Kind, W, Work, D);
         else
@@ -394,7 +430,7 @@ TQmat& TQmat::Eig(TQmat* VL, TVec& D, TQmat* VR, TQmatType QmatType, TVectorForm
     QmatRaiseIf(VR == this, "VR = Self");
     // LAPACK would write both results into one array.
     QmatRaiseIf(VL != nullptr && VL == VR, "VL = VR");
-    RunEig(*this, QmatType, [&](TQmatType Kind, TQmat& W, TVec& Work) {
+    RunEig(*this, QmatType, D, VL, VR, [&](TQmatType Kind, TQmat& W, TVec& Work) {
         if (FComplex)
             EigenvectorsOf<TCplx>(*this, Kind, VL, VR, VectorForm, ComplexVectors, W, Work, D);
         else
@@ -414,8 +450,14 @@ TQmat& TQmat::EigGen(const TQmat& B, TVec& D, TQmat* V, TEigGenType EigGenType) 
         CheckNotSelf(*this, B, "B = Self");
         QmatRaiseIf(V == this, "V = Self");
     }
+    StoreQmatError("");
     if (ElementCount() == 0)
         return *this;
+    if (Detail::RefuseNonFinite(*this, "EigGen", {this, &B})) {
+        ShapeRefusedOutputs(FRows, false, FComplex, D, {V});
+        MarkFailedOutputs(*this, D, {V});
+        return *this;
+    }
     const int32_t IType = EigGenType == etABz ? 2 : EigGenType == etBAz ? 3 : 1;
     TQmat *WA = nullptr, *WB = nullptr;
     TCacheGuard QmatGuard(WA, WB);
@@ -428,6 +470,7 @@ TQmat& TQmat::EigGen(const TQmat& B, TVec& D, TQmat* V, TEigGenType EigGenType) 
         GeneralizedEigen<TCplx>(*this, IType, *WA, *WB, *Work, D, V);
     else
         GeneralizedEigen<double>(*this, IType, *WA, *WB, *Work, D, V);
+    MarkFailedOutputs(*this, D, {V});
     return *this;
 }
 

@@ -145,6 +145,28 @@ void CheckRightHandSide(const TQmat& A, int32_t Count, bool Complex, bool Transp
     QmatRaiseIf(A.Complex() != Complex, "fComplex <> B.Complex");
 }
 
+// xGELS only stops at an exactly zero diagonal element of its triangular
+// factor; rounding makes the factor of a numerically rank-deficient matrix
+// merely tiny there, and the solution huge garbage. The 1-based position of
+// the first diagonal element at or below max(M, N)*eps times the largest one,
+// or 0. F holds the factor in LAPACK's layout with leading dimension M.
+int32_t NegligibleDiagonal(const TQmat& F, int32_t M, int32_t K) {
+    const int64_t Width = F.Complex() ? 2 : 1;
+    const double* V = F.ValuesPtr();
+    auto Magnitude = [&](int32_t i) {
+        const int64_t At = (int64_t(i) * M + i) * Width;
+        return Width == 2 ? std::hypot(V[At], V[At + 1]) : std::fabs(V[At]);
+    };
+    double Largest = 0.0;
+    for (int32_t i = 0; i < K; ++i)
+        Largest = std::max(Largest, Magnitude(i));
+    const double Tolerance = std::max(M, F.Rows()) * std::numeric_limits<double>::epsilon() * Largest;
+    for (int32_t i = 0; i < K; ++i)
+        if (Magnitude(i) <= Tolerance)
+            return i + 1;
+    return 0;
+}
+
 } // namespace
 
 TQmat& TQmat::LQR(TQmat* L, TQmat* Q, TQmat* R, bool EconomySize) {
@@ -194,7 +216,14 @@ void TQmat::LQRSolveInt(double* X, int32_t NRHS, TQmatOperation Operation, TQmat
     const int32_t LWork = QueriedWorkLength(Query.Re, std::max(1, K + std::max(K, NRHS)));
     WorkVec->Size(LWork, FComplex);
     Gels(Trans, *F, M, N, NRHS, X, Ldb, WorkVec->ValuesPtr(), LWork, Info);
+    if (Info == 0)
+        Info = NegligibleDiagonal(*F, M, K);
     StoreInfo(Info);
+    if (Info > 0) {
+        // No valid solution exists for a rank-deficient matrix: hand back
+        // NaN rather than numbers that look like one.
+        std::fill_n(X, int64_t(Ldb) * NRHS * (FComplex ? 2 : 1), NaNValue());
+    }
     if (R == nullptr)
         return;
     // xGELS factors A = Q*R when M >= N and A = L*Q when M < N.

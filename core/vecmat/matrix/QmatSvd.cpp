@@ -13,6 +13,7 @@
 #include "core/math/Rura.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/matrix/detail/LapackFailure.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/matrix/detail/QmatElements.h"
 #include "core/vecmat/matrix/detail/QmatLapack.h"
@@ -45,6 +46,11 @@ void GrowToReported(std::vector<T>& Array) {
 }
 
 // ---- Singular values through the bidiagonal form ---------------------------
+
+// QmatError after a failed decomposition or solve.
+std::string FailureText(int32_t Info) {
+    return Info > 0 ? std::string("SVD failed to converge!") : "SVD: Invalid parameter: " + std::to_string(Info);
+}
 
 template <class T>
 void BidiagonalSingularValues(TQmat& A, TQmat& W, TVec& Work, TVec& Arrays, TVec& S) {
@@ -119,12 +125,18 @@ void Decompose(TQmat& A, TQmat* U, TVec& S, TQmat* V, bool EconomySize, TQmat& W
             zgesdd(Jobz, M, N, ElementsOf<T>(W), M, S.ValuesPtr(), Up, Ldu, Vp, Ldvt, WorkP, LWork, RWork, IWork,
                    Info);
     };
-    T Query{};
-    Gesdd(&Query, -1);
-    const int32_t LWork = QueriedWorkLength(RealPart(Query), 1);
-    Work.Size(LWork, A.Complex());
-    Gesdd(ElementsOf<T>(Work), LWork);
-    A.StoreInfo(Info);
+    if (!Detail::RefuseNonFinite(A, "SVD", {&A})) {
+        T Query{};
+        Gesdd(&Query, -1);
+        const int32_t LWork = QueriedWorkLength(RealPart(Query), 1);
+        Work.Size(LWork, A.Complex());
+        Gesdd(ElementsOf<T>(Work), LWork);
+        A.StoreInfo(Info);
+        if (Info != 0)
+            A.StoreQmatError(FailureText(Info));
+    }
+    if (A.Info() != 0)
+        Detail::FillNaN({&S}, {U, V});
     if (U != nullptr)
         U->Transp();
 }
@@ -196,6 +208,8 @@ void MinimumNormSolve(TQmat& A, TQmat& W, TVec& Work, T* X, int32_t NRHS, TVec& 
     Work.Size(LWork, !IsReal<T>);
     Gelsd(ElementsOf<T>(Work), LWork);
     A.StoreInfo(Info);
+    if (Info != 0)
+        A.StoreQmatError(FailureText(Info));
 }
 
 } // namespace
@@ -207,10 +221,17 @@ TQmat& TQmat::SVD(TVec& S) {
     TCacheGuard QmatGuard(W);
     TVec *Work = nullptr, *Arrays = nullptr;
     TCacheGuard VecGuard(Work, Arrays);
-    ForKind(FComplex, [&](auto Zero) {
-        using T = decltype(Zero);
-        BidiagonalSingularValues<T>(*this, *W, *Work, *Arrays, S);
-    });
+    const int32_t K = std::min(FRows, FCols);
+    if (!Detail::RefuseNonFinite(*this, "SVD", {this})) {
+        ForKind(FComplex, [&](auto Zero) {
+            using T = decltype(Zero);
+            BidiagonalSingularValues<T>(*this, *W, *Work, *Arrays, S);
+        });
+    }
+    if (FInfo != 0) {
+        S.Size(K, false);
+        Detail::FillNaN({&S}, {});
+    }
     return *this;
 }
 
@@ -253,11 +274,19 @@ void TQmat::SVDSolveInt(double* X, int32_t NRHS, bool Complex, TVec& S, double T
     TCacheGuard QmatGuard(W);
     TVec* Work = nullptr;
     TCacheGuard VecGuard(Work);
-    TransposedCopy(*this, *W, Complex);
-    ForKind(Complex, [&](auto Zero) {
-        using T = decltype(Zero);
-        MinimumNormSolve<T>(*this, *W, *Work, reinterpret_cast<T*>(X), NRHS, S, Threshold, Rank);
-    });
+    if (!Detail::RefuseNonFinite(*this, "SVDSolve", {this})) {
+        TransposedCopy(*this, *W, Complex);
+        ForKind(Complex, [&](auto Zero) {
+            using T = decltype(Zero);
+            MinimumNormSolve<T>(*this, *W, *Work, reinterpret_cast<T*>(X), NRHS, S, Threshold, Rank);
+        });
+    }
+    if (FInfo != 0) {
+        // Nothing computed is a solution.
+        Rank = 0;
+        std::fill_n(X, int64_t(NRHS) * std::max(FRows, FCols) * (Complex ? 2 : 1), NaNValue());
+        Detail::FillNaN({&S}, {});
+    }
 }
 
 int32_t TQmat::SVDSolve(const TVec& B, TVec& X, TVec& S, double Threshold) {

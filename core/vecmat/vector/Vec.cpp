@@ -14,10 +14,6 @@ bool KelruneAssignCopyData = true;
 
 namespace {
 
-// The largest number of doubles one buffer may hold: a complex vector must
-// still be describable as a real one of twice its length in 32-bit counts.
-constexpr int64_t MaxDoubles = std::numeric_limits<int32_t>::max() - 1;
-
 // Room behind the capacity of every own block (see Reallocate).
 constexpr int64_t SpareBytes = 2 * static_cast<int64_t>(sizeof(TCplx));
 
@@ -45,8 +41,18 @@ TVec& TVec::Size(int32_t Len, bool Complex) {
         if (Len != Reinterpreted)
             CheckNotSubRange();
     }
+    if (Len < 0)
+        ERaise("SetLength: Value < 0");
+    // A length that cannot be stored or allocated in the new kind must leave
+    // the vector as it was: the kind goes back when the length fails.
+    const bool WasComplex = FComplex;
     SetComplex(Complex);
-    SetLength(Len);
+    try {
+        SetLength(Len);
+    } catch (...) {
+        SetComplex(WasComplex);
+        throw;
+    }
     return *this;
 }
 
@@ -66,7 +72,7 @@ void TVec::SetActualLength(int32_t Value) {
     if (Value < 0)
         ERaise("SetActualLength: Value < 0");
     const int64_t Capacity = RoundUpEven(Value);
-    if (Capacity * (FComplex ? 2 : 1) > MaxDoubles)
+    if (Capacity * (FComplex ? 2 : 1) > MaxStorageDoubles)
         ERaise("SetActualLength: Value too large (" + std::to_string(Value) + ")");
     Reallocate(static_cast<int32_t>(Capacity));
 }

@@ -45,8 +45,10 @@ void RequireIndexValues(const TVec& Indexes, int64_t Last, const char* LastMsg) 
     const double* Values = Indexes.ValuesPtr();
     Require(!(Values[N - 1] > static_cast<double>(Last)), LastMsg);
     for (int32_t j = 0; j < N; ++j) {
-        const double V = Values[j];
-        Require(std::isfinite(V) && Position(V) >= 0 && Position(V) <= Last, "Indexes.Values[i] out of range");
+        // Tested as a double: a value past the integer range has no integer
+        // to convert to.
+        const double Rounded = std::nearbyint(Values[j]);
+        Require(Rounded >= 0.0 && Rounded <= static_cast<double>(Last), "Indexes.Values[i] out of range");
     }
 }
 

@@ -194,7 +194,8 @@ TVec& TVec::Mean(TCplx& Value, int32_t Index, int32_t Len) {
 
 TVec& TVec::Mean(TCplx& Value) {
     CheckKind(*this, true, ComplexOnly);
-    Value = Length() == 0 ? CZero : CScaled(CSumOf(CValuesPtr(), Length()), 1.0 / Length());
+    // The mean of no values is undefined.
+    Value = Length() == 0 ? CNAN : CScaled(CSumOf(CValuesPtr(), Length()), 1.0 / Length());
     return *this;
 }
 
@@ -364,7 +365,10 @@ double TVec::Kurtosis(double AMean, double AStdDev) const {
 double TVec::Median() const {
     CheckKind(*this, false, RealOnly);
     const int32_t N = Length();
-    if (N == 0)
+    // NaN has no place in the order, so the middle of data holding one is
+    // undefined.
+    const double* X = ValuesPtr();
+    if (N == 0 || std::any_of(X, X + N, [](double V) { return std::isnan(V); }))
         return NaNValue();
     TVec* Sorted;
     TCacheGuard Guard(Sorted);

@@ -78,23 +78,30 @@ TVecStreamHeader ReadVecStreamHeader(TStream& Stream) {
     return H;
 }
 
+// The header slot holding Value. The slots are singles: a value a single does
+// not hold exactly (past 2^24) would read back as another number, or as one
+// the reader refuses, so it is refused here.
+float ExactSlot(int32_t Value, const char* What) {
+    const float Slot = static_cast<float>(Value);
+    if (static_cast<double>(Slot) != Value)
+        ERaise(std::string("WriteHeader: ") + What + " " + std::to_string(Value) + " cannot be stored exactly");
+    return Slot;
+}
+
 } // namespace
 
 void TVec::WriteHeader(TStream& Stream, TPrecision Precision, TRounding) const {
     // A header naming no stored form would make a stream no reader accepts.
     if (!IsKnownPrecision(Precision))
         ERaise("WriteHeader: unknown precision " + std::to_string(static_cast<int32_t>(Precision)));
-    const float StoredLength = static_cast<float>(FLength);
-    if (static_cast<double>(StoredLength) != FLength)
-        ERaise("WriteHeader: Length " + std::to_string(FLength) + " cannot be stored exactly");
     THeader Slots{};
     Slots[slComplex] = FComplex ? 1.0f : 0.0f;
-    Slots[slLength] = StoredLength;
+    Slots[slLength] = ExactSlot(FLength, "Length");
     Slots[slConditionCheck] = FConditionCheck ? 1.0f : 0.0f;
     Slots[slPrecision] = static_cast<float>(Precision);
     Slots[slVersion] = static_cast<float>(VecStreamVersion);
     Slots[slReserved8] = 8.0f;
-    Slots[slTag] = static_cast<float>(FTag);
+    Slots[slTag] = ExactSlot(FTag, "Tag");
     Slots[slMagic] = static_cast<float>(StreamFormatMagic);
     std::array<uint8_t, HeaderBytes> Bytes;
     for (int i = 0; i < HeaderSlots; ++i)

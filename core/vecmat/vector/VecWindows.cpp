@@ -7,6 +7,7 @@
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/vector/Vec.h"
+#include "core/vecmat/base/Storage.h"
 #include "core/vecmat/vector/VecWindows.h"
 
 namespace Kelrune {
@@ -155,6 +156,10 @@ void TVec::Adopt(void* A, int32_t Len, bool Complex) {
     CheckNotSubRange();
     QmatRaiseIf(Len < 0, "Adopt: Len < 0");
     QmatRaiseIf(A == nullptr && Len > 0, "Adopt: A = nil");
+    // The limit of own storage: past it the length would not survive a
+    // change of kind (SetComplex(false) doubles it).
+    if (int64_t(Len) * Width(Complex) > MaxStorageDoubles)
+        ERaise("Adopt: Len too large (" + std::to_string(Len) + ")");
     DropAdopted();
     SetActualLength(0);
     FComplex = Complex;

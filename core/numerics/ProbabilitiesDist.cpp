@@ -12,7 +12,7 @@
 namespace Kelrune {
 inline namespace Probabilities {
 
-using namespace ProbKernels;
+using namespace Detail;
 
 namespace {
 

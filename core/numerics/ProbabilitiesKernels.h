@@ -2,9 +2,7 @@
 // Private to the probability module: the extended-precision forms the
 // distributions build on, so that squares, tails and products do not lose
 // range or accuracy on their way through double.
-namespace Kelrune {
-inline namespace Probabilities {
-namespace ProbKernels {
+namespace Kelrune::Detail {
 
 // P(A, X) and Q(A, X) in extended precision (the same rules as IGamma, JGamma).
 long double LowerGamma(long double A, long double X);
@@ -19,6 +17,4 @@ long double ErfcInvTail(long double Q);
 // ln C(N, K) through LnGamma.
 long double LnBinomial(long double N, long double K);
 
-} // namespace ProbKernels
-} // namespace Probabilities
-} // namespace Kelrune
+} // namespace Kelrune::Detail

@@ -113,8 +113,9 @@ long double ErfInvTailStart(long double W) {
 constexpr long double kTwoDivSqrtPi = 1.1283791670955125738961589031215452L;
 
 } // namespace
+} // namespace Probabilities
 
-namespace ProbKernels {
+namespace Detail {
 
 long double LowerGamma(long double A, long double X) {
     if (std::isnan(A) || std::isnan(X)) return NaNL();
@@ -162,9 +163,11 @@ long double LnBinomial(long double N, long double K) {
            LnGamma(static_cast<double>(K + 1)) - LnGamma(static_cast<double>(N - K + 1));
 }
 
-} // namespace ProbKernels
+} // namespace Detail
 
-using namespace ProbKernels;
+inline namespace Probabilities {
+
+using namespace Detail;
 
 double Binomial(int32_t N, int32_t K) {
     if (K < 0 || K > N) return 0.0;

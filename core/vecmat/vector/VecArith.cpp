@@ -3,11 +3,12 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecArithKernels.h"
+#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "core/vecmat/vector/detail/VecElementwise.h"
 
 namespace Kelrune {
 
-using namespace VecArith;
+using namespace Detail;
 
 namespace {
 
@@ -60,7 +61,7 @@ void ApplyComplexOperand(TVec& Self, const TCplx* Z, const TMixedOp& Op) {
 // Self op= Operand over Self's Length, where the flags may differ. Alike
 // operands go to Alike(Src, Dst).
 template <class F>
-void ApplyWhole(TVec& Self, const TVec& Operand, const TMixedOp& Op, F Alike) {
+void ApplyMixedWhole(TVec& Self, const TVec& Operand, const TMixedOp& Op, F Alike) {
     if (Self.Complex() == Operand.Complex())
         Alike(Operand.ValuesPtr(), Self.ValuesPtr());
     else if (Self.Complex())
@@ -71,15 +72,15 @@ void ApplyWhole(TVec& Self, const TVec& Operand, const TMixedOp& Op, F Alike) {
 
 void AddOrSubWhole(TVec& Self, const TVec& Vec, const TMixedOp& Op) {
     const int n = Self.DoubleLength();
-    ApplyWhole(Self, Vec, Op, [&](const double* Src, double* Dst) { Op.InPlace(Src, Dst, n); });
+    ApplyMixedWhole(Self, Vec, Op, [&](const double* Src, double* Dst) { Op.InPlace(Src, Dst, n); });
 }
 
 // Self *= Factor, with the mixed rules of Mul.
 void MulWhole(TVec& Self, const TVec& Factor) {
     const int32_t n = Self.Length();
     const bool Complex = Self.Complex();
-    ApplyWhole(Self, Factor, MixedMul,
-               [&](const double* Src, double* Dst) { MulInPlace(Src, Dst, n, Complex); });
+    ApplyMixedWhole(Self, Factor, MixedMul,
+                    [&](const double* Src, double* Dst) { MulInPlace(Src, Dst, n, Complex); });
 }
 
 // ---- Message sets --------------------------------------------------------------
@@ -112,6 +113,15 @@ constexpr TRangeMessages DivideVecRangeMessages{VecRangeMessages.Negative,
                                                 DivideVecMessages.Complex,
                                                 0,
                                                 DivideVecMessages.Alias};
+
+// ---- Reciprocals -------------------------------------------------------------------
+
+// Dst := Recip(Src) over Len elements.
+void Recip(const double* Src, double* Dst, int32_t Len, bool Complex, double Threshold) noexcept {
+    const auto Real = [=](const double* S, double* D, int32_t n) { nspdbInvThresh2(S, D, n, Threshold); };
+    const auto Cplx = [=](const TCplx* S, TCplx* D, int32_t n) { nspzbInvThresh2(S, D, n, Threshold); };
+    RunKernel(Complex, Src, Dst, Len, Real, Cplx);
+}
 
 // ---- Exact division ----------------------------------------------------------------
 

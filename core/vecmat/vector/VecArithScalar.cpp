@@ -4,11 +4,12 @@
 
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecArithKernels.h"
+#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "core/vecmat/vector/detail/VecElementwise.h"
 
 namespace Kelrune {
 
-using namespace VecArith;
+using namespace Detail;
 
 namespace {
 
@@ -43,10 +44,9 @@ void SetElements(TVec& V, int32_t Index, int32_t Len, TCplx Value) {
 // Dst := Src clamped at Value (relation NSP_LT: from below, NSP_GT: from
 // above), by magnitude for complex elements.
 void Clamp(const double* Src, double* Dst, int32_t Len, bool Complex, double Value, int Relation) {
-    if (Complex)
-        nspzbThresh2(AsCplx(Src), AsCplx(Dst), Len, Value, Relation);
-    else
-        nspdbThresh2(Src, Dst, Len, Value, Relation);
+    const auto Real = [=](const double* S, double* D, int32_t n) { nspdbThresh2(S, D, n, Value, Relation); };
+    const auto Cplx = [=](const TCplx* S, TCplx* D, int32_t n) { nspzbThresh2(S, D, n, Value, Relation); };
+    RunKernel(Complex, Src, Dst, Len, Real, Cplx);
 }
 
 TVec& ClampWhole(TVec& Self, double Value, int Relation) {

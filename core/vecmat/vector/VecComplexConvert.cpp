@@ -5,11 +5,11 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecArithKernels.h"
+#include "core/vecmat/vector/detail/ElementAccess.h"
 
 namespace Kelrune {
 
-using namespace VecArith;
+using namespace Detail;
 
 namespace {
 

@@ -3,11 +3,12 @@
 #include "core/math/Zezaz.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecArithKernels.h"
+#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "core/vecmat/vector/detail/VecElementwise.h"
 
 namespace Kelrune {
 
-using namespace VecArith;
+using namespace Detail;
 
 namespace {
 
@@ -29,10 +30,7 @@ constexpr TRangeMessages ConjMulOperandMessages{VecRangeMessages.Negative,
 
 // Dst := conj(Src) over Len elements; real values are copied.
 void ConjCopy(const double* Src, double* Dst, int32_t Len, bool Complex) noexcept {
-    if (Complex)
-        nspzbConj2(AsCplx(Src), AsCplx(Dst), Len);
-    else
-        nspdbCopy(Src, Dst, Len);
+    RunKernel(Complex, Src, Dst, Len, nspdbCopy, nspzbConj2);
 }
 
 // Conjugates Len elements of a complex V from Index on for the guard's

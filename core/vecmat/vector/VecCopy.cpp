@@ -12,7 +12,7 @@
 
 namespace Kelrune {
 
-namespace VecCopy {
+namespace Detail {
 
 void CopyRun(const double* Src, double* Dst, int64_t Len, bool Complex) noexcept {
     if (Len > 0)
@@ -54,9 +54,9 @@ TDistinctSource::TDistinctSource(const TVec& Self, const TVec* Src) : FSrc(Src) 
     FSrc = FCopy;
 }
 
-} // namespace VecCopy
+} // namespace Detail
 
-using namespace VecCopy;
+using namespace Detail;
 
 namespace {
 

@@ -12,12 +12,7 @@
 
 namespace Kelrune {
 
-using namespace VecArith;
-using namespace ExpLogKernels;
-using Elementwise::Apply;
-using Elementwise::ApplyFrom;
-using Elementwise::ApplySourceRange;
-using Elementwise::ApplyWhole;
+using namespace Detail;
 
 namespace {
 
@@ -35,21 +30,12 @@ constexpr TRangeMessages LnInPlaceRangeMessages = VecLenientRangeMessages("(Inde
 
 // ---- The forms every function shares ------------------------------------------------------
 
-// Self[Index..] := f(Vec[VecIndex..]) with the range tests of Messages.
-template <class R, class C>
-TVec& ApplyRange(TVec& Self, const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len,
-                 const TRangeMessages& Messages, R Real, C Cplx) {
-    if (CheckRangeIfEnabled(Self, Index, Len, Messages, TRangeSource<TVec>{Vec, VecIndex}))
-        Apply(Self, Vec, VecIndex, Index, Len, Real, Cplx);
-    return Self;
-}
-
 // In place on Self[Index..] with the range tests of Messages.
 template <class R, class C>
 TVec& ApplyInPlaceRange(TVec& Self, int32_t Index, int32_t Len, const TRangeMessages& Messages, R Real,
                         C Cplx) {
     if (CheckRangeIfEnabled(Self, Index, Len, Messages))
-        Apply(Self, Self, Index, Index, Len, Real, Cplx);
+        ApplyToRange(Self, Self, Index, Index, Len, Real, Cplx);
     return Self;
 }
 
@@ -78,7 +64,7 @@ auto ScaledLn(double Factor) {
 // Complex Exp, in place on the whole vector, element by element with the
 // scalar functions.
 void CplxExpScalar(const TCplx* Src, TCplx* Dst, int32_t n) {
-    Elementwise::MapElements(Src, Dst, n, [](const TCplx& Z) {
+    MapElements(Src, Dst, n, [](const TCplx& Z) {
         double S, C;
         Kelrune::SinCos(Z.Im, S, C);
         const double E = Kelrune::Exp(Z.Re);
@@ -103,7 +89,7 @@ constexpr const char* ExpjComplexOmega = "Omega.Complex := True";
 // ---- Exp ----------------------------------------------------------------------------------------
 
 TVec& TVec::Exp() {
-    ApplyWhole(*this, RealExp, CplxExpScalar);
+    ApplyInPlace(*this, RealExp, CplxExpScalar);
     return *this;
 }
 
@@ -113,7 +99,8 @@ TVec& TVec::Exp(const TVec& Vec) {
 }
 
 TVec& TVec::Exp(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
-    return ApplyRange(*this, Vec, VecIndex, Index, Len, VecRangeMessages, RealExp, CplxExp);
+    ApplyCheckedRange(*this, Vec, VecIndex, Index, Len, VecRangeMessages, RealExp, CplxExp);
+    return *this;
 }
 
 TVec& TVec::Exp(int32_t Index, int32_t Len) {
@@ -171,7 +158,7 @@ TVec& TVec::Expj() {
 // ---- Logarithms ------------------------------------------------------------------------------------------
 
 TVec& TVec::Ln() {
-    ApplyWhole(*this, RealLn, CplxLn);
+    ApplyInPlace(*this, RealLn, CplxLn);
     return *this;
 }
 
@@ -181,7 +168,8 @@ TVec& TVec::Ln(const TVec& Vec) {
 }
 
 TVec& TVec::Ln(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
-    return ApplyRange(*this, Vec, VecIndex, Index, Len, VecRangeMessages, RealLn, CplxLn);
+    ApplyCheckedRange(*this, Vec, VecIndex, Index, Len, VecRangeMessages, RealLn, CplxLn);
+    return *this;
 }
 
 TVec& TVec::Ln(int32_t Index, int32_t Len) {
@@ -196,7 +184,7 @@ TVec& TVec::Log10(const TVec& Vec) {
 }
 
 TVec& TVec::Log10() {
-    ApplyWhole(*this, RealLog10, ScaledLn(INVLN10));
+    ApplyInPlace(*this, RealLog10, ScaledLn(INVLN10));
     return *this;
 }
 
@@ -232,7 +220,7 @@ TVec& TVec::LogN(double N, const TVec& X, int32_t XIndex, int32_t Index, int32_t
 
 TVec& TVec::LogN(double N) {
     const auto Kernel = ScaledLn(LogNFactor(N));
-    ApplyWhole(*this, Kernel, Kernel);
+    ApplyInPlace(*this, Kernel, Kernel);
     return *this;
 }
 
@@ -243,17 +231,18 @@ TVec& TVec::LogN(double N, int32_t Index, int32_t Len) {
 
 // ---- Squares and roots -----------------------------------------------------------------------------------
 
-#define KELRUNE_ROOT_FORMS(Name, Messages, Real, Cplx, CplxFromSource)                                  \
-    TVec& TVec::Name() {                                                                              \
-        ApplyWhole(*this, Real, Cplx);                                                                \
-        return *this;                                                                                 \
-    }                                                                                                 \
-    TVec& TVec::Name(const TVec& Vec) {                                                               \
-        ApplyFrom(*this, Vec, Real, CplxFromSource);                                                  \
-        return *this;                                                                                 \
-    }                                                                                                 \
-    TVec& TVec::Name(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {                 \
-        return ApplyRange(*this, Vec, VecIndex, Index, Len, Messages, Real, CplxFromSource);          \
+#define KELRUNE_ROOT_FORMS(Name, Messages, Real, Cplx, CplxFromSource)                                \
+    TVec& TVec::Name() {                                                                            \
+        ApplyInPlace(*this, Real, Cplx);                                                            \
+        return *this;                                                                               \
+    }                                                                                               \
+    TVec& TVec::Name(const TVec& Vec) {                                                             \
+        ApplyFrom(*this, Vec, Real, CplxFromSource);                                                \
+        return *this;                                                                               \
+    }                                                                                               \
+    TVec& TVec::Name(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {               \
+        ApplyCheckedRange(*this, Vec, VecIndex, Index, Len, Messages, Real, CplxFromSource);        \
+        return *this;                                                                               \
     }
 
 KELRUNE_ROOT_FORMS(Sqr, SqrRangeMessages, RealSqr, CplxSqr, CplxSqr)

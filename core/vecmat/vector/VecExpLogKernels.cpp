@@ -11,7 +11,7 @@
 #include "core/vecmat/vector/detail/VecElementwise.h"
 #include "native/signal/nsp.h"
 
-namespace Kelrune::ExpLogKernels {
+namespace Kelrune::Detail {
 
 namespace {
 
@@ -50,8 +50,6 @@ void CplxRealPower(const TCplx* Src, TCplx* Dst, int32_t n, double P) {
 }
 
 } // namespace
-
-using Elementwise::MapElements;
 
 void RealExp(const double* Src, double* Dst, int32_t n) { vdexp(n, Src, Dst); }
 void RealExp2(const double* Src, double* Dst, int32_t n) {
@@ -108,4 +106,4 @@ void CplxFrac(const TCplx* Src, TCplx* Dst, int32_t n) {
     MapElements(Src, Dst, n, [](const TCplx& Z) { return Kelrune::CFrac(Z); });
 }
 
-} // namespace Kelrune::ExpLogKernels
+} // namespace Kelrune::Detail

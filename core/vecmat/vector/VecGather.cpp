@@ -11,7 +11,7 @@
 
 namespace Kelrune {
 
-using namespace VecCopy;
+using namespace Detail;
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecTrigDispatch.h"
+#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "core/vecmat/vector/detail/VecElementwise.h"
 
 namespace Kelrune {
 
-using namespace VecTrig;
+using namespace Detail;
 
 namespace {
 
@@ -21,11 +22,11 @@ namespace {
 // One vector-mathematics call over the whole range.
 template <class Routine>
 auto VectorCall(Routine& R) {
-    return [&R](int32_t n, const double* Src, double* Dst) { R(n, Src, Dst); };
+    return [&R](const double* Src, double* Dst, int32_t n) { R(n, Src, Dst); };
 }
 
 // The scalar function Name, real or complex by the element's type.
-#define KELRUNE_SCALAR_KERNEL(Name) PerElement([](const auto& x) { return Kelrune::Name(x); })
+#define KELRUNE_SCALAR_KERNEL(Name) PerElementKernel([](const auto& x) { return Kelrune::Name(x); })
 
 // ---- Complex circular and hyperbolic functions from split parts -------------------------
 
@@ -74,7 +75,7 @@ void MultiplyFactors(double* const* F, TFactor A, TFactor B, int32_t n) {
 // Dst := f(Src) over n elements by Rule, with vector calls on real
 // temporaries: the parts, then the four functions in the parts' buffers and
 // two more, the products in place.
-void SplitPartsKernel(int32_t n, const TCplx* Src, TCplx* Dst, const TSplitRule& Rule) {
+void SplitPartsKernel(const TCplx* Src, TCplx* Dst, int32_t n, const TSplitRule& Rule) {
     TVec *Re, *Im, *SinV, *CosV, *Den = nullptr;
     TCacheGuard Guard(Re, Im, SinV, CosV);
     std::optional<TCacheGuard<TVec, 1>> DenGuard;
@@ -105,14 +106,13 @@ void SplitPartsKernel(int32_t n, const TCplx* Src, TCplx* Dst, const TSplitRule&
 }
 
 auto SplitParts(const TSplitRule& Rule) {
-    return [&Rule](int32_t n, const TCplx* Src, TCplx* Dst) { SplitPartsKernel(n, Src, Dst, Rule); };
+    return [&Rule](const TCplx* Src, TCplx* Dst, int32_t n) { SplitPartsKernel(Src, Dst, n, Rule); };
 }
 
-// ---- Ranges ------------------------------------------------------------------------------
+// ---- Paired outputs ----------------------------------------------------------------------
 
-// A range form whose count is below 1 or whose index is negative does
-// nothing: the zero count of every range form, and no access before a
-// vector's first element.
+// A paired form whose count is below 1 or whose index is negative does
+// nothing: no access before a vector's first element.
 bool NothingToDo(int32_t Len, std::initializer_list<int32_t> Indexes) {
     bool Negative = false;
     for (int32_t I : Indexes)
@@ -120,16 +120,14 @@ bool NothingToDo(int32_t Len, std::initializer_list<int32_t> Indexes) {
     return Len < 1 || Negative;
 }
 
-// ---- Paired outputs ----------------------------------------------------------------------
+void SinCosKernel(const double* Src, double* SinX, double* CosX, int32_t n) { vdsincos(n, Src, SinX, CosX); }
 
-void SinCosKernel(int32_t n, const double* Src, double* SinX, double* CosX) { vdsincos(n, Src, SinX, CosX); }
-
-void SinhCoshKernel(int32_t n, const double* Src, double* SinhX, double* CoshX) {
+void SinhCoshKernel(const double* Src, double* SinhX, double* CoshX, int32_t n) {
     for (int32_t i = 0; i < n; ++i)
         Kelrune::SinhCosh(Src[i], SinhX[i], CoshX[i]);
 }
 
-using TPairKernel = void (*)(int32_t n, const double* Src, double* First, double* Second);
+using TPairKernel = void (*)(const double* Src, double* First, double* Second, int32_t n);
 
 // The messages of SinCos and SinhCosh, in the order they are tested.
 struct TPairOutputMessages {
@@ -182,7 +180,7 @@ TVec& PairOutputs(TVec& Self, TVec& First, TVec& Second, int32_t FirstIndex, int
     double* SecondDst = At(Second, SecondIndex);
     // Two outputs: the source must not share memory with either.
     const TKernelSource Src(At(Self, Index), Len, {FirstDst, SecondDst}, false);
-    Kernel(Len, Src.Ptr(), FirstDst, SecondDst);
+    Kernel(Src.Ptr(), FirstDst, SecondDst, Len);
     return Self;
 }
 
@@ -201,7 +199,7 @@ template <class RealKernel, class CplxKernel>
 TVec& CircularRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len, RealKernel Real,
                     CplxKernel Cplx) {
     if (CheckRange(Self, Index, Len, CircularRangeMessages, TRangeSource<TVec>{X, XIndex}))
-        ApplyRange(Self, X, XIndex, Index, Len, Real, Cplx);
+        ApplyToRange(Self, X, XIndex, Index, Len, Real, Cplx);
     return Self;
 }
 
@@ -210,37 +208,31 @@ constexpr TSourceRangeMessages ReciprocalRangeMessages{"Self = Vec", nullptr, Ve
                                                        VecSourceRangeMessages.TargetEnd,
                                                        VecSourceRangeMessages.SourceEnd};
 
-// Self[Index..] := f(X[XIndex..]); Len = -1 is the whole X, sizing the target
-// like X. Tested under ConditionCheck.
+// Self[Index..] := f(X[XIndex..]) by one kernel for both kinds, with the
+// tests of M under ConditionCheck; Len = -1 is the whole X into the whole
+// target, whatever the indexes say.
 template <class Kernel>
 TVec& SourceRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len,
                   const TSourceRangeMessages& M, Kernel K) {
-    if (Len == -1) {
-        Len = X.Length();
+    if (Len == -1)
         XIndex = Index = 0;
-        if (&X != &Self)
-            SizeTarget(Self, X);
-    }
-    if (NothingToDo(Len, {Index, XIndex}))
-        return Self;
-    if (Self.ConditionCheck())
-        CheckSourceRange(Self, X, XIndex, Index, Len, M);
-    ApplyRange(Self, X, XIndex, Index, Len, K, K);
+    ApplySourceRange(Self, X, XIndex, Index, Len, M, K, K);
     return Self;
 }
 
-// Self[Index..] := f(Self[Index..]); Len = -1 is the whole vector. The end is
-// always tested.
+// The in-place forms of the reciprocal family: the end always tested, a
+// negative count or index doing nothing.
+constexpr TRangeMessages ReciprocalInPlaceMessages = VecLenientRangeMessages(VecSourceRangeMessages.TargetEnd);
+
+// Self[Index..] := f(Self[Index..]); Len = -1 is the whole vector.
 template <class Kernel>
 TVec& InPlaceRange(TVec& Self, int32_t Index, int32_t Len, Kernel K) {
     if (Len == -1) {
         Index = 0;
         Len = Self.Length();
     }
-    if (NothingToDo(Len, {Index}))
-        return Self;
-    CheckRangeEnd(Index, Len, Self.Length(), VecSourceRangeMessages.TargetEnd);
-    ApplyRange(Self, Self, Index, Index, Len, K, K);
+    if (CheckRange(Self, Index, Len, ReciprocalInPlaceMessages))
+        ApplyToRange(Self, Self, Index, Index, Len, K, K);
     return Self;
 }
 
@@ -251,7 +243,7 @@ TVec& InPlaceRange(TVec& Self, int32_t Index, int32_t Len, Kernel K) {
 #define KELRUNE_WHOLE_FORMS(Name, RealKernel, CplxKernel)                                          \
     TVec& TVec::Name() { return Name(*this); }                                                     \
     TVec& TVec::Name(const TVec& X) {                                                              \
-        ApplyWhole(*this, X, RealKernel, CplxKernel);                                              \
+        ApplyFrom(*this, X, RealKernel, CplxKernel);                                               \
         return *this;                                                                              \
     }
 

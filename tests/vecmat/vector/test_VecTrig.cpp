@@ -459,4 +459,21 @@ TEST_F(VecTrig, Messages) {
     }
 }
 
+// Under ConditionCheck the (X, XIndex, Index, Len) forms test a zero count
+// like any other before doing nothing, as the exponential forms do; without
+// it nothing is tested.
+TEST_F(VecTrig, ZeroCountSourceRangesAreTestedFirst) {
+    TVec Self, CplxX;
+    Set(Self, Src, false);
+    Set(CplxX, Src, true);
+    Self.SetConditionCheck(true);
+    EXPECT_EQ(RaisedMessage([&] { Self.ArcSinh(CplxX, 0, 0, 0); }), "Complex <> X.Complex");
+    EXPECT_EQ(RaisedMessage([&] { Self.Sec(Self, 0, 0, 0); }), "Self = Vec");
+    EXPECT_EQ(RaisedMessage([&] { Self.Csch(Self, 9, 9, 0); }), "Self = Vec");
+    Self.SetConditionCheck(false);
+    EXPECT_EQ(RaisedMessage([&] { Self.ArcSinh(CplxX, 0, 0, 0); }), "");
+    EXPECT_EQ(RaisedMessage([&] { Self.Sec(Self, 0, 0, 0); }), "");
+    ExpectValues(Self, RealParts(Src), false, "target unchanged");
+}
+
 } // namespace

@@ -5,14 +5,9 @@
 #include <optional>
 
 #include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/detail/VecArithKernels.h"
+#include "core/vecmat/vector/detail/ElementAccess.h"
 
-namespace Kelrune::VecCopy {
-
-using VecArith::At;
-using VecArith::AsCplx;
-using VecArith::Doubles;
-using VecArith::Width;
+namespace Kelrune::Detail {
 
 // Len elements from Src to Dst; the runs may overlap.
 void CopyRun(const double* Src, double* Dst, int64_t Len, bool Complex) noexcept;
@@ -52,4 +47,4 @@ private:
     std::optional<TCacheGuard<TVec, 1>> FGuard;
 };
 
-} // namespace Kelrune::VecCopy
+} // namespace Kelrune::Detail

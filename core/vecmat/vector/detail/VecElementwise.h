@@ -1,9 +1,14 @@
 #pragma once
 // Inside the vector operations only: applying one element-wise function to a
-// vector, a range of it or a range of another vector. A function is given as
-// two kernels over contiguous memory, one for real values and one for complex
-// values, each called as Kernel(Src, Dst, Count); the source's kind picks
-// the kernel. Kernels must accept Src == Dst.
+// vector, a range of it or a range of another vector.
+//
+// A function is given as two kernels over contiguous memory, one for real
+// values and one for complex values, each called as Kernel(Src, Dst, n) for
+// Dst[i] := f(Src[i]), i < n, over double or TCplx elements; the source's kind
+// picks the kernel. Kernels must accept Src == Dst; a source that overlaps the
+// target without being the same range is read through a copy, so they never
+// see a partial overlap. One callable with both overloads (a generic lambda,
+// PerElementKernel) may serve as both kernels.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -11,9 +16,45 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecArithKernels.h"
+#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "native/signal/nsp.h"
 
-namespace Kelrune::Elementwise {
+namespace Kelrune::Detail {
+
+// ---- Kernels ---------------------------------------------------------------------------
+
+// Real(Src, Dst, n) over n doubles, or Cplx over the same memory read as n
+// complex values.
+template <class RealKernel, class CplxKernel>
+inline void RunKernel(bool Complex, const double* Src, double* Dst, int32_t n, RealKernel Real,
+                      CplxKernel Cplx) {
+    if (Complex)
+        Cplx(AsCplx(Src), AsCplx(Dst), n);
+    else
+        Real(Src, Dst, n);
+}
+
+// Dst[i] := Fn(Src[i]) for i < n: the per-element form of a scalar function,
+// for double and TCplx elements alike.
+template <class E, class F>
+inline void MapElements(const E* Src, E* Dst, int32_t n, F Fn) {
+    for (int32_t i = 0; i < n; ++i)
+        Dst[i] = Fn(Src[i]);
+}
+
+// The kernel that applies the scalar function Fn element by element. Fn
+// taking `const auto&` makes it the real and the complex kernel at once.
+template <class F>
+auto PerElementKernel(F Fn) {
+    return [Fn](const auto* Src, auto* Dst, int32_t n) { MapElements(Src, Dst, n, Fn); };
+}
+
+// Dst *= Src over Len elements.
+inline void MulInPlace(const double* Src, double* Dst, int32_t Len, bool Complex) noexcept {
+    RunKernel(Complex, Src, Dst, Len, nspdbMpy2, nspzbMpy2);
+}
+
+// ---- Overlapping sources -----------------------------------------------------------------
 
 // Whether Doubles doubles at A and at B share memory without being the same.
 inline bool PartlyOverlap(const double* A, const double* B, int64_t Doubles) noexcept {
@@ -49,57 +90,61 @@ private:
     std::optional<TCacheGuard<TVec, 1>> FGuard;
 };
 
+// ---- Vectors and ranges --------------------------------------------------------------------
 
-// Dst[i] := Fn(Src[i]) for i < n: the per-element form of a scalar function,
-// for double and TCplx elements alike.
-template <class E, class F>
-inline void MapElements(const E* Src, E* Dst, int32_t n, F Fn) {
-    for (int32_t i = 0; i < n; ++i)
-        Dst[i] = Fn(Src[i]);
-}
-
-// Self[Index..Index+Len) := f(X[XIndex..XIndex+Len)); nothing when Len <= 0.
+// Self[Index..Index+Len) := f(X[XIndex..XIndex+Len)) over elements of X's
+// kind, which the target shares; nothing when Len <= 0. The ranges are the
+// caller's to have checked.
 template <class RealKernel, class CplxKernel>
-inline void Apply(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len, RealKernel Real,
-                  CplxKernel Cplx) {
+inline void ApplyToRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len, RealKernel Real,
+                         CplxKernel Cplx) {
     if (Len <= 0)
         return;
     // A source range that partly overlaps the target range (a shifted range
     // of Self, a window onto its storage) is read through a copy, so the
     // kernel never overwrites elements it has still to read.
-    double* Dst = VecArith::At(Self, Index);
-    const TKernelSource Src(VecArith::At(X, XIndex), static_cast<int64_t>(Len) * VecArith::Width(X), {Dst}, true);
-    if (X.Complex())
-        Cplx(VecArith::AsCplx(Src.Ptr()), VecArith::AsCplx(Dst), Len);
-    else
-        Real(Src.Ptr(), Dst, Len);
+    double* Dst = At(Self, Index);
+    const TKernelSource Src(At(X, XIndex), static_cast<int64_t>(Len) * Width(X), {Dst}, true);
+    RunKernel(X.Complex(), Src.Ptr(), Dst, Len, Real, Cplx);
 }
 
 // In place on the whole vector.
 template <class RealKernel, class CplxKernel>
-inline void ApplyWhole(TVec& Self, RealKernel Real, CplxKernel Cplx) {
-    Apply(Self, Self, 0, 0, Self.Length(), Real, Cplx);
+inline void ApplyInPlace(TVec& Self, RealKernel Real, CplxKernel Cplx) {
+    ApplyToRange(Self, Self, 0, 0, Self.Length(), Real, Cplx);
 }
 
 // Self := f(X), sized like X; X may be Self.
 template <class RealKernel, class CplxKernel>
 inline void ApplyFrom(TVec& Self, const TVec& X, RealKernel Real, CplxKernel Cplx) {
-    SizeTarget(Self, X);
-    Apply(Self, X, 0, 0, X.Length(), Real, Cplx);
+    if (&X != &Self)
+        SizeTarget(Self, X);
+    ApplyToRange(Self, X, 0, 0, X.Length(), Real, Cplx);
 }
 
-// The (X, XIndex, Index, Len) forms: Len = -1 stands for the whole X and
-// sizes the target like X; the tests of Messages are made under
-// ConditionCheck.
+// The (Vec, VecIndex, Index, Len) forms with the range tests of Messages,
+// made under ConditionCheck.
+template <class RealKernel, class CplxKernel>
+inline void ApplyCheckedRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len,
+                              const TRangeMessages& Messages, RealKernel Real, CplxKernel Cplx) {
+    if (CheckRangeIfEnabled(Self, Index, Len, Messages, TRangeSource<TVec>{X, XIndex}))
+        ApplyToRange(Self, X, XIndex, Index, Len, Real, Cplx);
+}
+
+// The (X, XIndex, Index, Len) forms: Len = -1 stands for X's length and sizes
+// the target like X (the indexes stay as given, so a nonzero one fails the
+// range tests); the tests of Messages are made under ConditionCheck, then
+// Len <= 0 does nothing.
 template <class RealKernel, class CplxKernel>
 inline void ApplySourceRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len,
                              const TSourceRangeMessages& Messages, RealKernel Real, CplxKernel Cplx) {
     if (Len == -1) {
         Len = X.Length();
-        SizeTarget(Self, X);
+        if (&X != &Self)
+            SizeTarget(Self, X);
     }
     if (CheckSourceRangeIfEnabled(Self, X, XIndex, Index, Len, Messages))
-        Apply(Self, X, XIndex, Index, Len, Real, Cplx);
+        ApplyToRange(Self, X, XIndex, Index, Len, Real, Cplx);
 }
 
-} // namespace Kelrune::Elementwise
+} // namespace Kelrune::Detail

@@ -8,7 +8,7 @@
 
 #include "core/math/Rodu387Base.h"
 
-namespace Kelrune::ExpLogKernels {
+namespace Kelrune::Detail {
 
 void RealExp(const double* Src, double* Dst, int32_t n);
 void RealExp2(const double* Src, double* Dst, int32_t n);   // scalar Exp2 per element
@@ -41,4 +41,4 @@ void CplxInvCbrt(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxInvCbrtOfRecip(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxFrac(const TCplx* Src, TCplx* Dst, int32_t n);     // scalar CFrac per element
 
-} // namespace Kelrune::ExpLogKernels
+} // namespace Kelrune::Detail

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/vecmat/base/ObjectCache.h"
+#include "core/vecmat/base/Operands.h"
 #include "core/vecmat/base/Storage.h"
 
 namespace Kelrune {
@@ -63,8 +64,7 @@ void TVec::SetActualLength(int32_t Value) {
         return;
     }
     CheckNotSubRange();
-    if (Value < 0)
-        ERaise("SetActualLength: Value < 0");
+    Require(Value >= 0, "SetActualLength: Value < 0");
     const int64_t Capacity = RoundUpEven(Value);
     if (Capacity * (FComplex ? 2 : 1) > MaxDoubles)
         ERaise("SetActualLength: Value too large (" + std::to_string(Value) + ")");
@@ -101,8 +101,7 @@ void TVec::SetLength(int32_t Value) {
     if (Value == FLength)
         return;
     CheckNotSubRange();
-    if (Value < 0)
-        ERaise("SetLength: Value < 0");
+    Require(Value >= 0, "SetLength: Value < 0");
     FFFTOrderUnknown = true;
     // An adopted array that holds Value elements stays the view; the pool's
     // minimum capacity applies to own storage only.
@@ -188,8 +187,7 @@ void TVec::Reset() {
     FBeta = {0.0, 0.0};
     if (FOnSetLength)
         FOnSetLength = nullptr;
-    if (FBlockLevel > 0)
-        ERaise("BlockLevel > 0");
+    Require(FBlockLevel <= 0, "BlockLevel > 0");
 }
 
 // ---- Elements -------------------------------------------------------------------
@@ -225,13 +223,11 @@ void TVec::RaiseIndex(int32_t Indx) const {
 }
 
 void TVec::CheckComplex() const {
-    if (!FComplex)
-        ERaise("not Complex!");
+    Require(FComplex, "not Complex!");
 }
 
 void TVec::CheckNotSubRange() const {
-    if (FIsSubRange)
-        ERaise("IsSubRange = True!");
+    Require(!FIsSubRange, "IsSubRange = True!");
 }
 
 void TVec::CheckNotEmpty(const char* Routine) const {

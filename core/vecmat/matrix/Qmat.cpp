@@ -59,7 +59,7 @@ void CheckRangeArgs(int32_t VecIndex, int32_t Row, int32_t Col, int32_t Len) {
 
 } // namespace
 
-TQmat::TQmat() : FConditionCheck(QmatConditionCheckDefault.load(std::memory_order_relaxed)) {}
+TQmat::TQmat() : TPooledObjectSettings(QmatConditionCheckDefault.load(std::memory_order_relaxed)) {}
 
 TQmat::~TQmat() { ReleaseStorage(); }
 

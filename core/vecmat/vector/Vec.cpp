@@ -32,7 +32,7 @@ int32_t MinimumCapacity(bool Complex) noexcept {
 
 } // namespace
 
-TVec::TVec() : FConditionCheck(VecConditionCheckDefault.load(std::memory_order_relaxed)) {}
+TVec::TVec() : TPooledObjectSettings(VecConditionCheckDefault.load(std::memory_order_relaxed)) {}
 
 TVec::~TVec() { ReleaseStorage(); }
 

@@ -47,8 +47,8 @@ double Exp10(double X) { return Rounded(std::exp2(Ext(X) * 3.3219280948873623478
 double Power(double Base, double Exponent) {
     if (std::isnan(Base) || std::isnan(Exponent))
         return Base + Exponent;
-    // powl gives 0^y, a negative base to an integral power and NaN for a
-    // negative base to any other power, as documented.
+    // powl already gives what Power returns: 0^y, a negative base to an
+    // integral power, and NaN for a negative base to any other power.
     return Rounded(std::pow(Ext(Base), Ext(Exponent)));
 }
 

@@ -69,7 +69,10 @@ private:
     const char* FSymbol;
 };
 
-namespace RuraDetail {
+} // namespace Rura
+
+// How a caller-side signature maps onto gfortran's entry-point type.
+namespace Detail {
 
 // The address-passing form of one caller-side parameter type.
 template <class A>
@@ -109,7 +112,9 @@ T* ToRaw(TArr<T>& Arg) noexcept {
     return Arg.Ptr();
 }
 
-} // namespace RuraDetail
+} // namespace Detail
+
+inline namespace Rura {
 
 template <class Signature>
 class TFortranRoutine;
@@ -117,10 +122,9 @@ class TFortranRoutine;
 template <class R, class... A>
 class TFortranRoutine<R(A...)> : public TRoutineEntry {
 public:
-    static constexpr size_t HiddenLengths = (RuraDetail::CharCount<A> + ... + 0);
+    static constexpr size_t HiddenLengths = (Detail::CharCount<A> + ... + 0);
     // The entry point's type: gfortran's convention.
-    using TRaw = typename RuraDetail::TRawFunction<R, std::make_index_sequence<HiddenLengths>,
-                                                   A...>::Type;
+    using TRaw = typename Detail::TRawFunction<R, std::make_index_sequence<HiddenLengths>, A...>::Type;
 
     using TRoutineEntry::TRoutineEntry;
 
@@ -136,7 +140,7 @@ public:
 private:
     template <size_t... I>
     R Call(std::index_sequence<I...>, A&... Args) const {
-        return reinterpret_cast<TRaw>(FAddress)(RuraDetail::ToRaw(Args)...,
+        return reinterpret_cast<TRaw>(FAddress)(Detail::ToRaw(Args)...,
                                                 (static_cast<void>(I), size_t{1})...);
     }
 };

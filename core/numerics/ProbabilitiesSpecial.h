@@ -3,8 +3,9 @@
 // coefficient, the beta function, the regularized incomplete gamma and beta
 // functions, the error function, its complement and its inverse.
 //
-// Outside their domain these routines return 0 (or (0, 0)) as documented; a
-// NaN argument gives NaN. The series and continued fractions run in extended
+// Outside their domain these routines return a fixed value instead of raising
+// (mostly 0 or (0, 0); each one's values are listed with it), and only ErfInv
+// raises, for |Y| > 1; a NaN argument gives NaN. The series and continued fractions run in extended
 // precision until their tolerance (MACHEP) is met; should an argument keep
 // them from converging (parameters beyond about 1e10, infinite parts) they
 // give up after a fixed, generous number of terms and return NaN.

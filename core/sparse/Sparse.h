@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/math/Rodu387Base.h"
+#include "core/vecmat/base/ObjectSettings.h"
 
 namespace Kelrune {
 
@@ -58,7 +59,8 @@ void WriteSolverDefaults(TDoubleControl& Control) noexcept;
 // The system string the direct solve hands to the solver ("Ax=b", ...).
 const char* SparseSystemText(TSparseSystem System) noexcept;
 
-class TSparseQmat {
+// Caption and Dirty come from TObjectSettings (core/vecmat/base/ObjectSettings.h).
+class TSparseQmat : public TObjectSettings {
 public:
     // An empty 0 x 0 real matrix without column starts, the solver defaults
     // in Control, BlockSize and RefinmentIters read from them, ReportLevel
@@ -134,10 +136,6 @@ public:
     int32_t PendingMaxCol() const noexcept { return FPendingMaxCol; }
 
     // ---- Settings -------------------------------------------------------------
-    const std::string& Caption() const noexcept { return FCaption; }
-    void SetCaption(const std::string& Value) { FCaption = Value; }
-    bool Dirty() const noexcept { return FDirty; }
-    void SetDirty(bool Value) noexcept { FDirty = Value; }
     bool DontStripZeros() const noexcept { return FDontStripZeros; }
     void SetDontStripZeros(bool Value) noexcept { FDontStripZeros = Value; }
     bool AutoClearReport() const noexcept { return FAutoClearReport; }
@@ -228,8 +226,6 @@ private:
     bool FAutoClearReport = true;
     double FBackError = 0;
     int32_t FBlockSize = 0;
-    bool FDirty = false;
-    std::string FCaption;
     bool FDontStripZeros = false;
     void* FSymbolic = nullptr;
     void* FNumeric = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 // Filling matrices and vectors of either kind from std::complex values (the
-// real parts only for real data), for tests that share cases between kinds.
+// real parts only for real data), and reading their elements back, for tests
+// that share cases between kinds.
 #include <complex>
 #include <cstdint>
 #include <vector>
 
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
+#include "tests/common/CplxConvert.h"
 
 namespace KelruneTest {
 
@@ -15,7 +17,7 @@ inline void SetQmat(Kelrune::TQmat& M, int32_t Rows, int32_t Cols, bool Complex,
     M.Size(Rows, Cols, Complex);
     for (int32_t K = 0; K < Rows * Cols; ++K) {
         if (Complex)
-            M.CValuesPtr()[K] = {V[K].real(), V[K].imag()};
+            M.CValuesPtr()[K] = ToCplx(V[K]);
         else
             M.ValuesPtr()[K] = V[K].real();
     }
@@ -25,10 +27,18 @@ inline void SetVec(Kelrune::TVec& X, bool Complex, const std::vector<std::comple
     X.Size(int32_t(V.size()), Complex);
     for (size_t K = 0; K < V.size(); ++K) {
         if (Complex)
-            X.CValuesPtr()[K] = {V[K].real(), V[K].imag()};
+            X.CValuesPtr()[K] = ToCplx(V[K]);
         else
             X.ValuesPtr()[K] = V[K].real();
     }
+}
+
+// Element (I, J) of M and element K of X as std::complex; real ones as x + 0i.
+inline std::complex<double> ElementAt(const Kelrune::TQmat& M, int32_t I, int32_t J) {
+    return M.Complex() ? ToStd(M.CRowPtr(I)[J]) : std::complex<double>(M.RowPtr(I)[J]);
+}
+inline std::complex<double> ElementAt(const Kelrune::TVec& X, int32_t K) {
+    return X.Complex() ? ToStd(X.CValuesPtr()[K]) : std::complex<double>(X.ValuesPtr()[K]);
 }
 
 } // namespace KelruneTest

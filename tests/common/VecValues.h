@@ -12,6 +12,7 @@
 
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/vector/Vec.h"
+#include "tests/common/CplxConvert.h"
 
 namespace KelruneTest {
 
@@ -50,7 +51,7 @@ inline void Set(Kelrune::TVec& V, const CV& X, bool Complex) {
     V.Size(static_cast<int32_t>(X.size()), Complex);
     for (size_t I = 0; I < X.size(); ++I) {
         if (Complex)
-            V.CValues()[I] = Kelrune::TCplx{X[I].real(), X[I].imag()};
+            V.CValues()[I] = ToCplx(X[I]);
         else
             V.Values()[I] = X[I].real();
     }
@@ -60,7 +61,7 @@ inline void Set(Kelrune::TVec& V, const CV& X, bool Complex) {
 inline CV Get(const Kelrune::TVec& V) {
     CV R;
     for (int32_t I = 0; I < V.Length(); ++I)
-        R.push_back(V.Complex() ? C(V.CValues()[I].Re, V.CValues()[I].Im) : C(V.Values()[I], 0.0));
+        R.push_back(V.Complex() ? ToStd(V.CValues()[I]) : C(V.Values()[I], 0.0));
     return R;
 }
 

@@ -6,24 +6,16 @@
 #include <vector>
 
 #include "framework/Streams.h"
+#include "tests/common/Raises.h"
 #include "tests/common/TempDir.h"
 
 using namespace Kelrune;
+using KelruneTest::RaisedMessage;
 
 namespace {
 
 std::vector<uint8_t> Contents(const TMemoryStream& S, int64_t Size) {
     return {S.Memory(), S.Memory() + Size};
-}
-
-template <class E, class F>
-std::string RaisedOf(F&& Action) {
-    try {
-        Action();
-    } catch (const E& Error) {
-        return Error.Message();
-    }
-    return "";
 }
 
 TEST(MemoryStream, ReadsWritesAndSeeksFromEveryOrigin) {
@@ -75,7 +67,7 @@ TEST(MemoryStream, ShortTransfersAndBadPositionsRaise) {
     S.WriteBuffer(Data, 2);
     S.SetPosition(0);
     uint8_t Got[4];
-    EXPECT_EQ(RaisedOf<EReadError>([&] { S.ReadBuffer(Got, 3); }), "Stream read error");
+    EXPECT_EQ(RaisedMessage<EReadError>([&] { S.ReadBuffer(Got, 3); }), "Stream read error");
     EXPECT_THROW(S.Seek(-1, soBeginning), EStreamError);
     EXPECT_THROW(S.Seek(-3, soEnd), EStreamError);
     EXPECT_THROW(S.SetSize(-1), EStreamError);
@@ -143,12 +135,12 @@ TEST_F(FileStreamTest, CreateTruncatesAndOpenWriteKeepsTheContents) {
 
 TEST_F(FileStreamTest, FilesThatCannotBeOpenedRaiseNamingTheFile) {
     const std::string Missing = PathOf("missing.bin");
-    const std::string Opened = RaisedOf<EFOpenError>([&] { TFileStream F(Missing, fmOpenRead); });
+    const std::string Opened = RaisedMessage<EFOpenError>([&] { TFileStream F(Missing, fmOpenRead); });
     EXPECT_NE(Opened.find("Cannot open file \"" + Missing + "\""), std::string::npos) << Opened;
     EXPECT_FALSE(FileExists(Missing));
 
     const std::string InNoFolder = PathOf("no/such/folder.bin");
-    const std::string Created = RaisedOf<EFCreateError>([&] { TFileStream F(InNoFolder, fmCreate); });
+    const std::string Created = RaisedMessage<EFCreateError>([&] { TFileStream F(InNoFolder, fmCreate); });
     EXPECT_NE(Created.find("Cannot create file \"" + InNoFolder + "\""), std::string::npos) << Created;
 
     // A folder is not a file.

@@ -6,22 +6,10 @@
 
 #include "framework/Exception.h"
 #include "framework/StringGrid.h"
+#include "tests/common/Raises.h"
 
 using namespace Kelrune;
-
-namespace {
-
-template <class F>
-std::string Raised(F&& Action) {
-    try {
-        Action();
-    } catch (const Exception& E) {
-        return E.Message();
-    }
-    return "";
-}
-
-} // namespace
+using KelruneTest::RaisedMessage;
 
 TEST(StringGrid, DefaultShapeAndEmptyCells) {
     TStringGrid G;
@@ -56,9 +44,9 @@ TEST(StringGrid, ResizingKeepsTheCellsThatStayInside) {
 TEST(StringGrid, CellsOutsideTheGridRaise) {
     TStringGrid G(2, 3);
     for (auto [C, R] : std::initializer_list<std::pair<int, int>>{{2, 0}, {0, 3}, {-1, 0}, {0, -1}}) {
-        EXPECT_EQ(Raised([&] { (void)G.Cells(C, R); }), "Grid index out of range") << C << "," << R;
-        EXPECT_EQ(Raised([&] { G.SetCells(C, R, "x"); }), "Grid index out of range") << C << "," << R;
+        EXPECT_EQ(RaisedMessage([&] { (void)G.Cells(C, R); }), "Grid index out of range") << C << "," << R;
+        EXPECT_EQ(RaisedMessage([&] { G.SetCells(C, R, "x"); }), "Grid index out of range") << C << "," << R;
     }
-    EXPECT_EQ(Raised([&] { G.SetRowCount(-1); }), "Grid index out of range");
+    EXPECT_EQ(RaisedMessage([&] { G.SetRowCount(-1); }), "Grid index out of range");
     EXPECT_EQ(G.RowCount(), 3);
 }

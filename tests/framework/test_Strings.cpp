@@ -2,18 +2,14 @@
 
 #include "framework/Exception.h"
 #include "framework/Strings.h"
+#include "tests/common/Raises.h"
 
 using namespace Kelrune;
 
 namespace {
 
 std::string IndexError(TStrings& L, int32_t Index) {
-    try {
-        (void)L[Index];
-    } catch (const Exception& E) {
-        return E.Message();
-    }
-    return "";
+    return KelruneTest::RaisedMessage([&] { (void)L[Index]; });
 }
 
 } // namespace

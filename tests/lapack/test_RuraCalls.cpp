@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/math/Rura.h"
+#include "tests/common/CplxConvert.h"
+#include "tests/common/Raises.h"
 
 using namespace Kelrune;
 
@@ -18,8 +20,8 @@ uint16_t ControlWord() { return Get8087CW() & ~0x0040; }
 
 using Complex = std::complex<double>;
 
-Complex C(TCplx z) { return {z.Re, z.Im}; }
-TCplx T(Complex z) { return {z.real(), z.imag()}; }
+using KelruneTest::ToCplx;
+using KelruneTest::ToStd;
 
 TEST(RuraLibrary, IsLoadedAtStartUpUnderTheLibraryControlWord) {
     EXPECT_NE(LAPACK32Lib, nullptr) << LapackLibraryName();
@@ -75,9 +77,9 @@ TEST(RuraLapack, ComplexLuFactorAndSolveGiveTheExactSolution) {
     const std::vector<Complex> x = {{1, -1}, {2, 3}};
     std::vector<TCplx> a, b;
     for (Complex v : a0)
-        a.push_back(T(v));
+        a.push_back(ToCplx(v));
     for (int i = 0; i < n; ++i)
-        b.push_back(T(a0[i] * x[0] + a0[i + n] * x[1]));
+        b.push_back(ToCplx(a0[i] * x[0] + a0[i + n] * x[1]));
     std::vector<int32_t> ipiv(n);
     int32_t info = -1;
     zgetrf(n, n, a, n, ipiv, info);
@@ -175,14 +177,14 @@ TEST(RuraBlas, ComplexMatrixProductMatchesANaiveLoop) {
         }
     std::vector<TCplx> ta, tb, tc;
     for (Complex v : a)
-        ta.push_back(T(v));
+        ta.push_back(ToCplx(v));
     for (Complex v : b)
-        tb.push_back(T(v));
+        tb.push_back(ToCplx(v));
     for (Complex v : c)
-        tc.push_back(T(v));
-    zgemm('N', 'C', m, n, k, T(alpha), ta, m, tb, n, T(beta), tc, m);
+        tc.push_back(ToCplx(v));
+    zgemm('N', 'C', m, n, k, ToCplx(alpha), ta, m, tb, n, ToCplx(beta), tc, m);
     for (int i = 0; i < m * n; ++i)
-        EXPECT_NEAR(std::abs(C(tc[i]) - expected[i]), 0.0, 1e-12) << i;
+        EXPECT_NEAR(std::abs(ToStd(tc[i]) - expected[i]), 0.0, 1e-12) << i;
 }
 
 TEST(RuraBlas, FunctionsReturnTheirValues) {
@@ -200,19 +202,19 @@ TEST(RuraBlas, ComplexDotProductsFollowBlasIncrements) {
     const std::vector<Complex> y = {{2, -1}, {1, 1}, {-2, 3}};
     std::vector<TCplx> tx, ty;
     for (Complex v : x)
-        tx.push_back(T(v));
+        tx.push_back(ToCplx(v));
     for (Complex v : y)
-        ty.push_back(T(v));
+        ty.push_back(ToCplx(v));
     Complex dotc = 0, dotu = 0, reversed = 0;
     for (int i = 0; i < 3; ++i) {
         dotc += std::conj(x[i]) * y[i];
         dotu += x[i] * y[i];
         reversed += x[i] * y[2 - i];  // a negative increment walks y from its end
     }
-    EXPECT_NEAR(std::abs(C(zdotc(3, tx, 1, ty, 1)) - dotc), 0.0, 1e-14);
-    EXPECT_NEAR(std::abs(C(zdotu(3, tx, 1, ty, 1)) - dotu), 0.0, 1e-14);
-    EXPECT_NEAR(std::abs(C(zdotu(3, tx, 1, ty, -1)) - reversed), 0.0, 1e-14);
-    EXPECT_EQ(C(zdotc(0, tx, 1, ty, 1)), Complex(0, 0));
+    EXPECT_NEAR(std::abs(ToStd(zdotc(3, tx, 1, ty, 1)) - dotc), 0.0, 1e-14);
+    EXPECT_NEAR(std::abs(ToStd(zdotu(3, tx, 1, ty, 1)) - dotu), 0.0, 1e-14);
+    EXPECT_NEAR(std::abs(ToStd(zdotu(3, tx, 1, ty, -1)) - reversed), 0.0, 1e-14);
+    EXPECT_EQ(ToStd(zdotc(0, tx, 1, ty, 1)), Complex(0, 0));
 }
 
 TEST(RuraControlWord, GuardLoadsTheFortranWordAndRestoresOnEveryExit) {
@@ -238,14 +240,9 @@ TEST(RuraControlWord, GuardLoadsTheFortranWordAndRestoresOnEveryExit) {
 
 void ExpectUnavailable(const std::function<void()>& Call, const std::string& Name,
                        const std::string& Detail) {
-    try {
-        Call();
-        ADD_FAILURE() << Name << " did not raise";
-    } catch (const Exception& e) {
-        const std::string msg = e.Message();
-        EXPECT_EQ(msg.rfind(Name + " is not available", 0), 0u) << msg;
-        EXPECT_NE(msg.find(Detail), std::string::npos) << msg;
-    }
+    const std::string msg = KelruneTest::RaisedMessage(Call);
+    EXPECT_EQ(msg.rfind(Name + " is not available", 0), 0u) << Name << " raised \"" << msg << "\"";
+    EXPECT_NE(msg.find(Detail), std::string::npos) << msg;
 }
 
 TEST(RuraUnavailable, EntriesWithoutABodyRaiseNamingTheRoutine) {

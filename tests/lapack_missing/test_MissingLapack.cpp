@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/math/Rura.h"
+#include "tests/common/Raises.h"
 
 using namespace Kelrune;
 
@@ -26,13 +27,8 @@ TEST(MissingLapack, LapackCallRaisesNamingTheRoutine) {
     std::vector<double> a = {1, 2, 3, 4};
     std::vector<int32_t> ipiv(2);
     int32_t info = 0;
-    try {
-        dgetrf(2, 2, a, 2, ipiv, info);
-        FAIL() << "dgetrf did not raise";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "dgetrf is not available: the LAPACK library "
-                               "\"/nonexistent/kelrune-no-lapack.so\" is not loaded");
-    }
+    EXPECT_EQ(KelruneTest::RaisedMessage([&] { dgetrf(2, 2, a, 2, ipiv, info); }),
+              "dgetrf is not available: the LAPACK library \"/nonexistent/kelrune-no-lapack.so\" is not loaded");
     EXPECT_EQ(a[0], 1.0);
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/math/Rodu387.h"
+#include "tests/common/CplxConvert.h"
 
 using namespace Kelrune;
 using StdC = std::complex<double>;
@@ -13,11 +14,11 @@ namespace {
 
 const double Inf = std::numeric_limits<double>::infinity();
 
-StdC AsStd(const TCplx& Z) { return {Z.Re, Z.Im}; }
+using KelruneTest::ToStd;
 
 // Distance of Got from Want relative to |Want|.
 ::testing::AssertionResult Near(const TCplx& Got, const StdC& Want, double Tol) {
-    const double err = std::abs(AsStd(Got) - Want);
+    const double err = std::abs(ToStd(Got) - Want);
     if (err <= Tol * std::max(std::abs(Want), 1e-300))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << Got.Re << ", " << Got.Im << ") want " << Want
@@ -79,13 +80,13 @@ TEST(Rodu387Complex, ElementaryFunctionsAgreeWithStdComplex) {
     };
     for (const UnaryCase& c : cases)
         for (const TCplx& z : Points)
-            EXPECT_TRUE(Near(c.F(z), c.Ref(AsStd(z)), 1e-13)) << c.Name << " at (" << z.Re << ", " << z.Im << ")";
+            EXPECT_TRUE(Near(c.F(z), c.Ref(ToStd(z)), 1e-13)) << c.Name << " at (" << z.Re << ", " << z.Im << ")";
 }
 
 TEST(Rodu387Complex, ArithmeticAgreesWithStdComplex) {
     for (const TCplx& a : Points)
         for (const TCplx& b : Points) {
-            const StdC x = AsStd(a), y = AsStd(b);
+            const StdC x = ToStd(a), y = ToStd(b);
             EXPECT_TRUE(Near(CMul(a, b), x * y, 1e-15));
             EXPECT_TRUE(Near(CDiv(a, b), x / y, 1e-15));
             EXPECT_TRUE(Near(CAdd(a, b), x + y, 1e-15));
@@ -95,7 +96,7 @@ TEST(Rodu387Complex, ArithmeticAgreesWithStdComplex) {
             EXPECT_TRUE(Near(LogN(a, b), std::log(y) / std::log(x), 1e-13));
         }
     for (const TCplx& a : Points) {
-        const StdC x = AsStd(a);
+        const StdC x = ToStd(a);
         EXPECT_TRUE(Near(CDiv(a, 2.5), x / 2.5, 1e-15));
         EXPECT_TRUE(Near(CDiv(2.5, a), 2.5 / x, 1e-15));
         EXPECT_TRUE(Near(CMul(a, -3.0), x * -3.0, 1e-15));
@@ -131,8 +132,8 @@ TEST(Rodu387Complex, PartsAndRearrangements) {
     EXPECT_TRUE(Same(Sign(z), {-1.0, 2.0}));
     EXPECT_TRUE(Same(Flip(z), {-2.0, 1.0}));
     EXPECT_TRUE(Same(FlipConj(z), {-2.0, -1.0}));
-    EXPECT_TRUE(Near(MulI(z), StdC(0, 1) * AsStd(z), 0));
-    EXPECT_TRUE(Near(FlipConj(z), StdC(0, -1) * AsStd(z), 0));
+    EXPECT_TRUE(Near(MulI(z), StdC(0, 1) * ToStd(z), 0));
+    EXPECT_TRUE(Near(FlipConj(z), StdC(0, -1) * ToStd(z), 0));
 
     // The procedure forms may be handed one variable as argument and result.
     TCplx v = z;
@@ -143,19 +144,19 @@ TEST(Rodu387Complex, PartsAndRearrangements) {
     EXPECT_TRUE(Same(v, {2.0, 1.0}));
     v = z;
     CInv(v, v);
-    EXPECT_TRUE(Near(v, 1.0 / AsStd(z), 1e-16));
+    EXPECT_TRUE(Near(v, 1.0 / ToStd(z), 1e-16));
     v = z;
     Sin(v, v);
-    EXPECT_TRUE(Near(v, std::sin(AsStd(z)), 1e-15));
+    EXPECT_TRUE(Near(v, std::sin(ToStd(z)), 1e-15));
     v = z;
     Cos(v, v);
-    EXPECT_TRUE(Near(v, std::cos(AsStd(z)), 1e-15));
+    EXPECT_TRUE(Near(v, std::cos(ToStd(z)), 1e-15));
     v = z;
     Sinh(v, v);
-    EXPECT_TRUE(Near(v, std::sinh(AsStd(z)), 1e-15));
+    EXPECT_TRUE(Near(v, std::sinh(ToStd(z)), 1e-15));
     v = z;
     Cosh(v, v);
-    EXPECT_TRUE(Near(v, std::cosh(AsStd(z)), 1e-15));
+    EXPECT_TRUE(Near(v, std::cosh(ToStd(z)), 1e-15));
     v = z;
     CSub(v, 0.5, v);
     EXPECT_TRUE(Same(v, {0.5, -2.0}));
@@ -216,7 +217,7 @@ TEST(Rodu387Complex, PowersAndRoots) {
     // Every root, raised to the N-th power, gives back z.
     const TCplx z{2.0, -5.0};
     for (int k = 0; k < 7; ++k)
-        EXPECT_TRUE(Near(IntPower(Root(z, k, 7), 7), AsStd(z), 1e-14)) << k;
+        EXPECT_TRUE(Near(IntPower(Root(z, k, 7), 7), ToStd(z), 1e-14)) << k;
 
     EXPECT_EQ(LogN({-5.0, 0.25}, 1.0).Re, 0.0);
     EXPECT_EQ(LogN({-5.0, 0.25}, 1.0).Im, 0.0);
@@ -238,12 +239,12 @@ TEST(Rodu387Complex, InverseSineTakesTheUpperSideOnTheRealCut) {
 
 TEST(Rodu387Complex, InverseHyperbolicCosineIsIArcCos) {
     for (const TCplx& z : Points) {
-        const StdC want = std::acosh(AsStd(z));
+        const StdC want = std::acosh(ToStd(z));
         // Principal in the upper half plane; the other root of cosh below it.
         EXPECT_TRUE(Near(ArcCosh(z), z.Im >= 0 ? want : -want, 1e-13)) << z.Re << " " << z.Im;
-        EXPECT_TRUE(Near(Cosh(ArcCosh(z)), AsStd(z), 1e-12));
+        EXPECT_TRUE(Near(Cosh(ArcCosh(z)), ToStd(z), 1e-12));
         const TCplx inv = CInv(z);
-        const StdC wantSech = std::acosh(AsStd(inv));
+        const StdC wantSech = std::acosh(ToStd(inv));
         EXPECT_TRUE(Near(ArcSech(z), inv.Im >= 0 ? wantSech : -wantSech, 1e-13));
     }
     EXPECT_TRUE(Near(ArcCosh({2.0, 0.0}), {std::acosh(2.0), 0.0}, 1e-15));

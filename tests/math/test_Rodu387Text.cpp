@@ -14,9 +14,11 @@
 #include <string>
 
 #include "core/math/Rodu387.h"
+#include "tests/common/Raises.h"
 #include "tests/common/TempDir.h"
 
 using namespace Kelrune;
+using KelruneTest::RaisedMessage;
 
 namespace {
 
@@ -261,12 +263,7 @@ TEST(Rodu387Text, GarbageRaisesTheConversionError) {
         EXPECT_THROW(StrToSample(S), EConvertError) << "'" << S << "'";
         EXPECT_THROW(StrToVal(S), EConvertError) << "'" << S << "'";
     }
-    try {
-        StrToVal("abc");
-        FAIL();
-    } catch (const Exception& E) {
-        EXPECT_STREQ(E.what(), "'abc' is not a valid floating point value");
-    }
+    EXPECT_EQ(RaisedMessage([] { (void)StrToVal("abc"); }), "'abc' is not a valid floating point value");
     // A zero inside the text ends nothing: the parser sees the whole view.
     EXPECT_THROW(StrToSample(std::string_view("1\0" "5", 3)), EConvertError);
     EXPECT_EQ(StrToSample(std::string_view("12345", 2)), 12);
@@ -401,12 +398,7 @@ TEST(Rodu387Text, OffsetPos) {
     EXPECT_EQ(OffsetPos("ab", "xxabab", 6), 0);
     EXPECT_EQ(OffsetPos("ab", "xxabab", 1000), 0);
     EXPECT_EQ(OffsetPos("", "xxabab", 1), 0);
-    try {
-        OffsetPos("ab", "xxabab", 0);
-        FAIL();
-    } catch (const Exception& E) {
-        EXPECT_STREQ(E.what(), "Offset < 1");
-    }
+    EXPECT_EQ(RaisedMessage([] { (void)OffsetPos("ab", "xxabab", 0); }), "Offset < 1");
 }
 
 TEST(Rodu387Text, ExtractSampleWalksFields) {

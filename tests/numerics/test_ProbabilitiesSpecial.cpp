@@ -5,6 +5,7 @@
 
 #include "core/math/Rodu387.h"
 #include "core/numerics/Probabilities.h"
+#include "tests/common/Raises.h"
 
 using namespace Kelrune;
 
@@ -157,12 +158,7 @@ TEST(ProbabilitiesSpecial, DomainEdges) {
 }
 
 TEST(ProbabilitiesSpecial, ErfInvRaisesBeyondOne) {
-    try {
-        ErfInv(1.5);
-        FAIL() << "no exception";
-    } catch (const Exception& E) {
-        EXPECT_STREQ(E.what(), "abs(y) > 0");
-    }
+    EXPECT_EQ(KelruneTest::RaisedMessage([] { (void)ErfInv(1.5); }), "abs(y) > 0");
 }
 
 } // namespace

@@ -8,8 +8,11 @@
 #include "core/numerics/Toeplitz.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/Exception.h"
+#include "tests/common/CplxConvert.h"
+#include "tests/common/Raises.h"
 
 using namespace Kelrune;
+using KelruneTest::RaisedMessage;
 
 namespace {
 
@@ -24,7 +27,7 @@ void Fill(TVec& V, const std::vector<double>& Values) {
 void Fill(TVec& V, const std::vector<Cplx>& Values) {
     V.Size(int32_t(Values.size()), true);
     for (std::size_t i = 0; i < Values.size(); ++i)
-        V.CValues()[i] = TCplx{Values[i].real(), Values[i].imag()};
+        V.CValues()[i] = KelruneTest::ToCplx(Values[i]);
 }
 
 std::vector<double> RealOf(const TVec& V) { return {V.Values().begin(), V.Values().end()}; }
@@ -32,7 +35,7 @@ std::vector<double> RealOf(const TVec& V) { return {V.Values().begin(), V.Values
 std::vector<Cplx> CplxOf(const TVec& V) {
     std::vector<Cplx> Out;
     for (const TCplx& Z : V.CValues())
-        Out.emplace_back(Z.Re, Z.Im);
+        Out.push_back(KelruneTest::ToStd(Z));
     return Out;
 }
 
@@ -76,15 +79,6 @@ std::vector<T> SolveVia(const std::vector<T>& r, const std::vector<T>& c, const 
         return CplxOf(X);
     else
         return RealOf(X);
-}
-
-void ExpectRaises(const std::string& Message, auto&& Call) {
-    try {
-        Call();
-        ADD_FAILURE() << "no exception, expected \"" << Message << "\"";
-    } catch (const Kelrune::Exception& E) {
-        EXPECT_EQ(E.Message(), Message);
-    }
 }
 
 // ---- ToeplitzSolve against outside references ----------------------------------------
@@ -206,7 +200,7 @@ TEST(ToeplitzSolve, RejectsOperandsThatDoNotFit) {
             Col.Size(C.ColLen, C.ColCplx);
             B.Size(C.BLen, C.BCplx);
             X.SetConditionCheck(Check);
-            ExpectRaises(C.Message, [&] { ToeplitzSolve(Row, Col, B, X); });
+            EXPECT_EQ(RaisedMessage([&] { ToeplitzSolve(Row, Col, B, X); }), C.Message);
             EXPECT_EQ(X.Length(), 0);
         }
     }
@@ -215,12 +209,13 @@ TEST(ToeplitzSolve, RejectsOperandsThatDoNotFit) {
 // The recursion has no pivoting: a singular leading submatrix raises instead
 // of dividing by zero, also when the whole matrix is regular.
 TEST(ToeplitzSolve, ZeroPivotRaises) {
-    ExpectRaises(ToeplitzZeroPivotMsg, [] { SolveVia<double>({0, 1}, {1}, {1, 1}); });
-    ExpectRaises(ToeplitzZeroPivotMsg, [] { SolveVia<Cplx>({0.0, 1.0}, {1.0}, {1.0, 1.0}); });
+    EXPECT_EQ(RaisedMessage([] { SolveVia<double>({0, 1}, {1}, {1, 1}); }), ToeplitzZeroPivotMsg);
+    EXPECT_EQ(RaisedMessage([] { SolveVia<Cplx>({0.0, 1.0}, {1.0}, {1.0, 1.0}); }), ToeplitzZeroPivotMsg);
     // [[1 1 0] [1 1 1] [2 1 1]] has determinant 1; its leading 2 x 2 block
     // is singular.
-    ExpectRaises(ToeplitzZeroPivotMsg, [] { SolveVia<double>({1, 1, 0}, {1, 2}, {1, 2, 3}); });
-    ExpectRaises(ToeplitzZeroPivotMsg, [] { SolveVia<Cplx>({{0, 1}, {0, 1}}, {{0, 1}}, {1.0, 1.0}); });
+    EXPECT_EQ(RaisedMessage([] { SolveVia<double>({1, 1, 0}, {1, 2}, {1, 2, 3}); }), ToeplitzZeroPivotMsg);
+    EXPECT_EQ(RaisedMessage([] { SolveVia<Cplx>({{0, 1}, {0, 1}}, {{0, 1}}, {1.0, 1.0}); }),
+              ToeplitzZeroPivotMsg);
 }
 
 // ---- Levinson --------------------------------------------------------------------------
@@ -289,7 +284,7 @@ TEST(Levinson, TargetMayBeTheSequence) {
 TEST(Levinson, ZeroLagZeroRaises) {
     TVec R, A;
     Fill(R, std::vector<double>{0.0, 1.0, 0.5});
-    ExpectRaises(ToeplitzZeroPivotMsg, [&] { Levinson(R, A); });
+    EXPECT_EQ(RaisedMessage([&] { Levinson(R, A); }), ToeplitzZeroPivotMsg);
 }
 
 } // namespace

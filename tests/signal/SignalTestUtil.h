@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "core/math/Zezaz.h"
+#include "tests/common/CplxConvert.h"
 
 namespace SignalTest {
 
 using Kelrune::TDCplx;
 using C = std::complex<double>;
 
-inline C ToC(TDCplx z) { return {z.Re, z.Im}; }
+using KelruneTest::ToStd;
 
 // X[k] = Σ x[m]·exp(sign·2πi·km/n).
 inline std::vector<C> NaiveDft(const std::vector<C>& x, int sign) {

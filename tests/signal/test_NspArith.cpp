@@ -124,41 +124,41 @@ TEST(NspComplexArith, ProductsAndPartsMatchStdComplex) {
     std::vector<TDCplx> dst(n);
     nspzbMpy3(a.data(), b.data() + 3, dst.data(), n);
     for (int i = 0; i < n; ++i)
-        ExpectNear(ToC(dst[i]), ToC(a[i]) * ToC(b[i + 3]), 1e-14);
+        ExpectNear(ToStd(dst[i]), ToStd(a[i]) * ToStd(b[i + 3]), 1e-14);
     std::vector<TDCplx> acc = a;
     nspzbMpy2(b.data(), acc.data(), n);
     for (int i = 0; i < n; ++i)
-        ExpectNear(ToC(acc[i]), ToC(a[i]) * ToC(b[i]), 1e-14);
+        ExpectNear(ToStd(acc[i]), ToStd(a[i]) * ToStd(b[i]), 1e-14);
     acc = a;
     nspzbMpy1({2, -1}, acc.data(), n);
     nspzbAdd1({0.5, 0.25}, acc.data(), n);
     for (int i = 0; i < n; ++i)
-        ExpectNear(ToC(acc[i]), ToC(a[i]) * C(2, -1) + C(0.5, 0.25), 1e-14);
+        ExpectNear(ToStd(acc[i]), ToStd(a[i]) * C(2, -1) + C(0.5, 0.25), 1e-14);
     nspzbSqrt2(a.data(), dst.data(), n);
     for (int i = 0; i < n; ++i)
-        ExpectNear(ToC(dst[i]), std::sqrt(ToC(a[i])), 1e-15);
+        ExpectNear(ToStd(dst[i]), std::sqrt(ToStd(a[i])), 1e-15);
     nspzbSqr2(a.data(), dst.data(), n);
     for (int i = 0; i < n; ++i)
-        ExpectNear(ToC(dst[i]), ToC(a[i]) * ToC(a[i]), 1e-13);
+        ExpectNear(ToStd(dst[i]), ToStd(a[i]) * ToStd(a[i]), 1e-13);
     nspzbConj2(a.data(), dst.data(), n);
     nspzbNormalize(dst.data(), dst.data(), n, {1, 1}, 2.0);
     for (int i = 0; i < n; ++i)
-        ExpectNear(ToC(dst[i]), (std::conj(ToC(a[i])) - C(1, 1)) / 2.0, 1e-15);
+        ExpectNear(ToStd(dst[i]), (std::conj(ToStd(a[i])) - C(1, 1)) / 2.0, 1e-15);
 
     std::vector<double> mag(n), ph(n), pw(n), re(n), im(n);
     nspzbCartToPolar(a.data(), mag.data(), ph.data(), n);
     nspzbPowerSpectr(a.data(), pw.data(), n);
     nspzbCplxTo2Real(a.data(), re.data(), im.data(), n);
     for (int i = 0; i < n; ++i) {
-        EXPECT_NEAR(mag[i], std::abs(ToC(a[i])), 1e-15);
-        EXPECT_NEAR(ph[i], std::arg(ToC(a[i])), 1e-15);
-        EXPECT_NEAR(pw[i], std::norm(ToC(a[i])), 1e-13);
+        EXPECT_NEAR(mag[i], std::abs(ToStd(a[i])), 1e-15);
+        EXPECT_NEAR(ph[i], std::arg(ToStd(a[i])), 1e-15);
+        EXPECT_NEAR(pw[i], std::norm(ToStd(a[i])), 1e-13);
         EXPECT_EQ(re[i], a[i].Re);
         EXPECT_EQ(im[i], a[i].Im);
     }
     nspzbPolarToCart(mag.data(), ph.data(), dst.data(), n);
     for (int i = 0; i < n; ++i)
-        ExpectNear(ToC(dst[i]), ToC(a[i]), 1e-14);
+        ExpectNear(ToStd(dst[i]), ToStd(a[i]), 1e-14);
     nspzb2RealToCplx(re.data(), nullptr, dst.data(), n); // a missing part reads as zeros
     EXPECT_EQ(dst[4].Re, a[4].Re);
     EXPECT_EQ(dst[4].Im, 0.0);
@@ -176,14 +176,14 @@ TEST(NspComplexArith, MagnitudeNeitherOverflowsNorUnderflows) {
 TEST(NspComplexArith, MagnitudeThresholdKeepsPhase) {
     std::vector<TDCplx> z = {{3, 4}, {0.03, 0.04}, {0, 0}, {-1e-310, 0}};
     nspzbThresh1(z.data(), 4, 1.0, NSP_LT);
-    ExpectNear(ToC(z[0]), C(3, 4), 0);
-    ExpectNear(ToC(z[1]), C(0.6, 0.8), 1e-15);
-    ExpectNear(ToC(z[2]), C(1, 0), 0);
-    ExpectNear(ToC(z[3]), C(-1, 0), 0);
+    ExpectNear(ToStd(z[0]), C(3, 4), 0);
+    ExpectNear(ToStd(z[1]), C(0.6, 0.8), 1e-15);
+    ExpectNear(ToStd(z[2]), C(1, 0), 0);
+    ExpectNear(ToStd(z[3]), C(-1, 0), 0);
     std::vector<TDCplx> w = {{3, 4}, {0.3, 0.4}};
     nspzbThresh1(w.data(), 2, 1.0, NSP_GT);
-    ExpectNear(ToC(w[0]), C(0.6, 0.8), 1e-15);
-    ExpectNear(ToC(w[1]), C(0.3, 0.4), 0);
+    ExpectNear(ToStd(w[0]), C(0.6, 0.8), 1e-15);
+    ExpectNear(ToStd(w[1]), C(0.3, 0.4), 0);
 }
 
 TEST(NspComplexArith, ReciprocalLimitedByMagnitude) {
@@ -191,12 +191,12 @@ TEST(NspComplexArith, ReciprocalLimitedByMagnitude) {
     const std::vector<TDCplx> z = {{2, 0}, {0, 0}, {1e-200, -1e-200}, {3e300, 4e300}, {1, 1}};
     std::vector<TDCplx> r(z.size());
     nspzbInvThresh2(z.data(), r.data(), int(z.size()), t);
-    ExpectNear(ToC(r[0]), C(0.5, 0), 0);
-    ExpectNear(ToC(r[1]), C(1 / t, 0), 0);
+    ExpectNear(ToStd(r[0]), C(0.5, 0), 0);
+    ExpectNear(ToStd(r[1]), C(1 / t, 0), 0);
     // Below the bound: 1 / (t·z/|z|) = conj(z)/|z| / t.
-    ExpectNear(ToC(r[2]) * t, C(std::sqrt(0.5), std::sqrt(0.5)), 1e-15);
-    ExpectNear(ToC(r[3]) * 1e300, C(3, -4) / 25.0, 1e-15);
-    ExpectNear(ToC(r[4]), C(0.5, -0.5), 1e-16);
+    ExpectNear(ToStd(r[2]) * t, C(std::sqrt(0.5), std::sqrt(0.5)), 1e-15);
+    ExpectNear(ToStd(r[3]) * 1e300, C(3, -4) / 25.0, 1e-15);
+    ExpectNear(ToStd(r[4]), C(0.5, -0.5), 1e-16);
 }
 
 TEST(NspErrors, BadInputRecordsStatusAndWritesNothing) {

@@ -13,7 +13,7 @@ namespace {
 std::vector<C> AsC(const std::vector<TDCplx>& v) {
     std::vector<C> out;
     for (auto z : v)
-        out.push_back(ToC(z));
+        out.push_back(ToStd(z));
     return out;
 }
 
@@ -30,14 +30,14 @@ TEST_P(NspFftOrders, ComplexFftMatchesDftAndInverseRestores) {
     nspzFft(y.data(), order, NSP_Forw);
     ExpectOk();
     for (int k = 0; k < n; ++k)
-        ExpectNear(ToC(y[k]), ref[k], tol);
+        ExpectNear(ToStd(y[k]), ref[k], tol);
     std::vector<TDCplx> back(n);
     nspzFftNip(y.data(), back.data(), order, NSP_Inv);
     for (int k = 0; k < n; ++k)
-        ExpectNear(ToC(back[k]), ToC(x[k]), 1e-13);
+        ExpectNear(ToStd(back[k]), ToStd(x[k]), 1e-13);
     nspzFft(y.data(), order, NSP_Inv | NSP_NoScale); // n times the signal
     for (int k = 0; k < n; ++k)
-        ExpectNear(ToC(y[k]), double(n) * ToC(x[k]), tol);
+        ExpectNear(ToStd(y[k]), double(n) * ToStd(x[k]), tol);
 }
 
 TEST_P(NspFftOrders, RealFftGivesHalfSpectrumInAllLayouts) {
@@ -54,7 +54,7 @@ TEST_P(NspFftOrders, RealFftGivesHalfSpectrumInAllLayouts) {
     std::vector<TDCplx> nip(n / 2 + 1);
     nspdRealFftNip(x.data(), nip.data(), order, NSP_Forw);
     for (int k = 0; k <= n / 2; ++k)
-        ExpectNear(ToC(nip[k]), ref[k], tol);
+        ExpectNear(ToStd(nip[k]), ref[k], tol);
 
     std::vector<double> pack = x, perm = x;
     nspdRealFft(pack.data(), order, NSP_Forw | NSP_OutRCPack);
@@ -108,7 +108,7 @@ TEST_P(NspFftOrders, CcsFftInvertsTheRealFftInEveryLayout) {
     // Forward transform of the conjugate-symmetric sequence: Σ X[k]·exp(-i...).
     std::vector<C> full(n);
     for (int k = 0; k < n; ++k)
-        full[k] = k <= n / 2 ? ToC(spectrum[k]) : std::conj(ToC(spectrum[n - k]));
+        full[k] = k <= n / 2 ? ToStd(spectrum[k]) : std::conj(ToStd(spectrum[n - k]));
     if (n >= 2) {
         full[0].imag(0);
         full[n / 2].imag(0);
@@ -131,7 +131,7 @@ TEST(NspFft, UnalignedBuffersGiveTheSameResult) {
     std::vector<TDCplx> y = x;
     nspzFft(y.data(), order, NSP_Forw);
     for (int k = 0; k < n; ++k)
-        ExpectNear(ToC(odd[k]), ToC(y[k]), 1e-12);
+        ExpectNear(ToStd(odd[k]), ToStd(y[k]), 1e-12);
 }
 
 TEST(NspFft, BadOrderOrFlagsLeaveTheBufferAlone) {
@@ -149,7 +149,7 @@ TEST(NspFft, BadOrderOrFlagsLeaveTheBufferAlone) {
     nspdRealFft(&y[0].Re, 2, NSP_Forw | NSP_OutRCPack | NSP_OutRCPerm);
     EXPECT_EQ(nspGetErrStatus(), NSP_StsBadFlags);
     for (int k = 0; k < 4; ++k)
-        ExpectNear(ToC(y[k]), ToC(keep[k]), 0);
+        ExpectNear(ToStd(y[k]), ToStd(keep[k]), 0);
 }
 
 TEST(NspDct, MatchesOrthonormalCosineSumAndInverts) {
@@ -183,7 +183,7 @@ TEST(NspFft, ConcurrentFirstTransformsOfNewSizesAgree) {
             nspzFft(y.data(), order, NSP_Forw);
             nspzFft(y.data(), order, NSP_Inv);
             for (int k = 0; k < n; ++k)
-                bad[t] += std::abs(ToC(y[k]) - ToC(x[k])) > 1e-12;
+                bad[t] += std::abs(ToStd(y[k]) - ToStd(x[k])) > 1e-12;
         });
     for (auto& th : threads)
         th.join();

@@ -20,10 +20,10 @@ TEST(NspConv, RealAndMixedMatchDirectSum) {
         for (int j = 0; j < 7; ++j)
             if (k - j >= 0 && k - j < 4) {
                 s += x[j] * h[k - j];
-                sz += x[j] * ToC(hz[k - j]);
+                sz += x[j] * ToStd(hz[k - j]);
             }
         EXPECT_NEAR(y[k], s, 1e-14);
-        ExpectNear(ToC(yz[k]), sz, 1e-14);
+        ExpectNear(ToStd(yz[k]), sz, 1e-14);
     }
     const std::vector<double> ones = {1, 1};
     std::vector<double> three(3);
@@ -41,8 +41,8 @@ TEST(NspCorr, CrossAndAutoCorrelationMatchDirectSums) {
         C s;
         for (int k = 0; k < 6; ++k)
             if (k + lag >= 0 && k + lag < 8)
-                s += ToC(a[k]) * std::conj(ToC(b[1 + k + lag]));
-        ExpectNear(ToC(r[lag - lo]), s, 1e-13);
+                s += ToStd(a[k]) * std::conj(ToStd(b[1 + k + lag]));
+        ExpectNear(ToStd(r[lag - lo]), s, 1e-13);
     }
     const auto x = Ramp(8, 0.9, 0.3);
     for (auto type : {NSP_Normal, NSP_Biased, NSP_UnBiased}) {
@@ -128,7 +128,7 @@ TEST(NspIir, FollowsTheDifferenceEquationAcrossCalls) {
     nspzbIir(&st, imp.data(), out.data(), 5);
     nspIirFree(&st);
     for (int i = 0; i < 5; ++i)
-        ExpectNear(ToC(out[i]), C(std::pow(0.5, i), 0), 1e-15);
+        ExpectNear(ToStd(out[i]), C(std::pow(0.5, i), 0), 1e-15);
 }
 
 TEST(NspIir, RefusesZeroLeadingDenominatorAndUnfitState) {
@@ -149,20 +149,20 @@ TEST(NspGoertz, EqualsTheDftBin) {
     const auto ref = NaiveDft(std::vector<C>(x.begin(), x.end()), -1);
     std::vector<C> zc;
     for (auto z : xz)
-        zc.push_back(ToC(z));
+        zc.push_back(ToStd(z));
     const auto refz = NaiveDft(zc, -1);
     for (int k : {0, 1, 5, 31}) {
         TNSPDGoertzState st;
         nspdGoertzInit(double(k) / n, &st);
         nspdbGoertz(&st, x.data(), 20); // in two blocks
-        ExpectNear(ToC(nspdbGoertz(&st, x.data() + 20, n - 20)), ref[k], 1e-11);
+        ExpectNear(ToStd(nspdbGoertz(&st, x.data() + 20, n - 20)), ref[k], 1e-11);
         nspdGoertzReset(&st);
-        ExpectNear(ToC(nspdbGoertz(&st, x.data(), n)), ref[k], 1e-11);
+        ExpectNear(ToStd(nspdbGoertz(&st, x.data(), n)), ref[k], 1e-11);
     }
     for (int k : {3, 40, 63}) {
         TNSPZGoertzState st;
         nspzGoertzInit(double(k) / n, &st);
-        ExpectNear(ToC(nspzbGoertz(&st, xz.data(), n)), refz[k], 1e-11);
+        ExpectNear(ToStd(nspzbGoertz(&st, xz.data(), n)), refz[k], 1e-11);
     }
     TNSPDGoertzState st;
     nspdGoertzInit(0.5, &st);

@@ -42,16 +42,16 @@ TEST(NspStats, ExtremesMeanNormsAndDots) {
     const auto a = CRamp(5), b = CRamp(7);
     C dot, dz, zd;
     for (int i = 0; i < 5; ++i) {
-        dot += ToC(a[i]) * ToC(b[i + 2]);
-        dz += y[i] * ToC(b[i]);
-        zd += ToC(a[i]) * y[i];
+        dot += ToStd(a[i]) * ToStd(b[i + 2]);
+        dz += y[i] * ToStd(b[i]);
+        zd += ToStd(a[i]) * y[i];
     }
-    ExpectNear(ToC(nspzDotProd(a.data(), b.data() + 2, 5)), dot, 1e-13);
-    ExpectNear(ToC(nspdzDotProd(y.data(), b.data(), 5)), dz, 1e-13);
-    ExpectNear(ToC(nspzdDotProd(a.data(), y.data(), 5)), zd, 1e-13);
+    ExpectNear(ToStd(nspzDotProd(a.data(), b.data() + 2, 5)), dot, 1e-13);
+    ExpectNear(ToStd(nspdzDotProd(y.data(), b.data(), 5)), dz, 1e-13);
+    ExpectNear(ToStd(nspzdDotProd(a.data(), y.data(), 5)), zd, 1e-13);
     double zl2 = 0;
     for (int i = 0; i < 5; ++i)
-        zl2 += std::norm(ToC(a[i]));
+        zl2 += std::norm(ToStd(a[i]));
     EXPECT_NEAR(nspzNorm(a.data(), nullptr, 5, NSP_L2), std::sqrt(zl2), 1e-13);
     EXPECT_TRUE(std::isnan(nspdNorm(x.data(), y.data(), 6, 3)));
     EXPECT_EQ(nspGetErrStatus(), NSP_StsBadArg);

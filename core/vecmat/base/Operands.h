@@ -143,7 +143,7 @@ struct TRangeSource {
 template <class T>
 TRangeSource(const T&, int32_t) -> TRangeSource<T>;
 
-namespace OperandsDetail {
+namespace Detail {
 
 template <class T, class... S>
 bool TestRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& M,
@@ -173,13 +173,13 @@ bool TestRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& 
     return true;
 }
 
-} // namespace OperandsDetail
+} // namespace Detail
 
 // The range tests, always made. Returns whether there is work to do (Len > 0).
 template <class T, class... S>
 inline bool CheckRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& M,
                        const S&... Sources) {
-    return OperandsDetail::TestRange(Self, Index, Len, M, Sources...);
+    return Detail::TestRange(Self, Index, Len, M, Sources...);
 }
 
 // The range tests, made only under the target's ConditionCheck; without it
@@ -189,7 +189,7 @@ inline bool CheckRangeIfEnabled(const T& Self, int32_t Index, int32_t Len, const
                                 const S&... Sources) {
     if (!Self.ConditionCheck())
         return Len > 0;
-    return OperandsDetail::TestRange(Self, Index, Len, M, Sources...);
+    return Detail::TestRange(Self, Index, Len, M, Sources...);
 }
 
 // The forms Self[Index..] := f(X[XIndex..]): Len elements of X from XIndex

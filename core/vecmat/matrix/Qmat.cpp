@@ -56,7 +56,7 @@ void CheckRangeArgs(int32_t VecIndex, int32_t Row, int32_t Col, int32_t Len) {
 
 } // namespace
 
-TQmat::TQmat() : FConditionCheck(QmatConditionCheckDefault.load(std::memory_order_relaxed)) {}
+TQmat::TQmat() : TPooledObjectSettings(QmatConditionCheckDefault.load(std::memory_order_relaxed)) {}
 
 TQmat::~TQmat() { ReleaseStorage(); }
 
@@ -67,7 +67,7 @@ TQmat& TQmat::Size(int32_t Rows, int32_t Cols, bool Complex) {
     CheckNonNegative(Cols, "Size: Cols < 0");
     const int64_t Elements = int64_t(Rows) * Cols;
     const int64_t Capacity = CapacityFor(Elements, Complex);
-    QmatRaiseIf(Capacity * Width(Complex) > MaxStorageDoubles, "Size: Rows*Cols too large");
+    Require(Capacity * Width(Complex) <= MaxStorageDoubles, "Size: Rows*Cols too large");
     // A real matrix with an odd column count has no exact complex view: the
     // row table must then be rebuilt even when the shape comes out the same.
     const bool Inexact = Complex && !FComplex && (FCols & 1) != 0 && ElementCount() > 0;
@@ -101,7 +101,7 @@ TQmat& TQmat::Size(int32_t Rows, int32_t Cols, bool Complex) {
 void TQmat::SetComplex(bool Value) {
     if (Value == FComplex)
         return;
-    QmatRaiseIf(Value && (FCols & 1) != 0 && ElementCount() > 0, "SetComplex: Cols is odd");
+    Require(!Value || (FCols & 1) == 0 || ElementCount() <= 0, "SetComplex: Cols is odd");
     ChangeKind(Value);
     NotifySetSize();
 }
@@ -121,10 +121,10 @@ void TQmat::ChangeKind(bool Value) noexcept {
 void TQmat::SetActualSize(int32_t Value) {
     if (Value == FActualSize)
         return;
-    QmatRaiseIf(Value < 0, "SetActualSize: Value < 0");
+    Require(Value >= 0, "SetActualSize: Value < 0");
     const int64_t Capacity = RoundUpEven(Value);
-    QmatRaiseIf(Capacity < ElementCount(), "SetActualSize: Value < Rows*Cols");
-    QmatRaiseIf(Capacity * Width(FComplex) > MaxStorageDoubles, "SetActualSize: Value too large");
+    Require(Capacity >= ElementCount(), "SetActualSize: Value < Rows*Cols");
+    Require(Capacity * Width(FComplex) <= MaxStorageDoubles, "SetActualSize: Value too large");
     Reallocate(static_cast<int32_t>(Capacity));
     Rebuild2DArray();
 }
@@ -204,9 +204,9 @@ void TQmat::Reset() {
 // ---- Elements -------------------------------------------------------------------
 
 void TQmat::RaiseIndex(int32_t Row, int32_t Col) const {
-    QmatRaiseIf(Row > FRows - 1, "Indx1 > Rows-1");
-    QmatRaiseIf(Col > FCols - 1, "Indx2 > Cols-1");
-    QmatRaiseIf(Row < 0, "Indx1 < 0");
+    Require(Row <= FRows - 1, "Indx1 > Rows-1");
+    Require(Col <= FCols - 1, "Indx2 > Cols-1");
+    Require(Row >= 0, "Indx1 < 0");
     ERaise("Indx2 < 0");
 }
 
@@ -233,10 +233,10 @@ TQmat& TQmat::SetZero(int32_t Row, int32_t Col, int32_t ToRow, int32_t ToCol) {
     CheckNonNegative(Row, "Row < 0");
     CheckNonNegative(Col, "Col < 0");
     if (FConditionCheck) {
-        QmatRaiseIf(Row > ToRow, "Row > ToRow");
-        QmatRaiseIf(Col > ToCol, "Col > ToCol");
-        QmatRaiseIf(ToRow > FRows - 1, "ToRows > Rows-1");
-        QmatRaiseIf(ToCol > FCols - 1, "ToCols > Cols-1");
+        Require(Row <= ToRow, "Row > ToRow");
+        Require(Col <= ToCol, "Col > ToCol");
+        Require(ToRow <= FRows - 1, "ToRows > Rows-1");
+        Require(ToCol <= FCols - 1, "ToCols > Cols-1");
     }
     const int32_t W = Width(FComplex);
     for (int32_t R = Row; R <= ToRow; ++R)
@@ -250,8 +250,9 @@ TQmat& TQmat::SetIt(int32_t Rows, int32_t Cols, bool Complex, std::span<const do
 }
 
 TQmat& TQmat::SetIt(std::span<const double> A) {
-    if (FConditionCheck && int64_t(A.size()) != DoubleCount())
-        ERaise(FComplex ? "Rows*Cols*2 <> (High(A)+1)" : "Rows*Cols <> (High(A)+1)");
+    if (FConditionCheck)
+        Require(int64_t(A.size()) == DoubleCount(),
+                FComplex ? "Rows*Cols*2 <> (High(A)+1)" : "Rows*Cols <> (High(A)+1)");
     CopyDoubles(FValues, A.data(), std::min<int64_t>(int64_t(A.size()), DoubleCount()));
     return *this;
 }
@@ -263,10 +264,10 @@ TQmat& TQmat::SetRow(const TVec& Vec, int32_t VecIndex, int32_t Row, int32_t Col
         return *this;
     CheckRangeArgs(VecIndex, Row, Col, Len);
     if (FConditionCheck) {
-        QmatRaiseIf(FComplex != Vec.Complex(), "Complex <> Vec.Complex");
-        QmatRaiseIf(Row > FRows - 1, "Row > Rows-1");
-        QmatRaiseIf(int64_t(Col) + Len > FCols, "(Col + Len) > Cols");
-        QmatRaiseIf(int64_t(VecIndex) + Len > Vec.Length(), "VecIndex + Len > Vec.Length");
+        Require(FComplex == Vec.Complex(), "Complex <> Vec.Complex");
+        Require(Row <= FRows - 1, "Row > Rows-1");
+        Require(int64_t(Col) + Len <= FCols, "(Col + Len) > Cols");
+        Require(int64_t(VecIndex) + Len <= Vec.Length(), "VecIndex + Len > Vec.Length");
     }
     const int32_t W = Width(FComplex);
     CopyDoubles(RowPtr(Row) + int64_t(Col) * W, Vec.ValuesPtr() + int64_t(VecIndex) * W, int64_t(Len) * W);
@@ -276,9 +277,9 @@ TQmat& TQmat::SetRow(const TVec& Vec, int32_t VecIndex, int32_t Row, int32_t Col
 TQmat& TQmat::SetRow(const TVec& Vec, int32_t Row) {
     CheckNonNegative(Row, "Row < 0");
     if (FConditionCheck) {
-        QmatRaiseIf(Row > FRows - 1, "Row > Rows-1");
-        QmatRaiseIf(Vec.Length() != FCols, "Vec.Length <> Cols");
-        QmatRaiseIf(FComplex != Vec.Complex(), "Complex <> Vec.Complex");
+        Require(Row <= FRows - 1, "Row > Rows-1");
+        Require(Vec.Length() == FCols, "Vec.Length <> Cols");
+        Require(FComplex == Vec.Complex(), "Complex <> Vec.Complex");
     }
     if (ElementCount() == 0)
         return *this;
@@ -291,10 +292,10 @@ TQmat& TQmat::SetCol(const TVec& Vec, int32_t VecIndex, int32_t Row, int32_t Col
         return *this;
     CheckRangeArgs(VecIndex, Row, Col, Len);
     if (FConditionCheck) {
-        QmatRaiseIf(FComplex != Vec.Complex(), "Complex <> Vec.Complex");
-        QmatRaiseIf(int64_t(Row) + Len > FRows, "(Row+Len) > Rows");
-        QmatRaiseIf(Col > FCols - 1, "Col > (Cols-1)");
-        QmatRaiseIf(int64_t(VecIndex) + Len > Vec.Length(), "VecIndex+ Len > Vec.Length");
+        Require(FComplex == Vec.Complex(), "Complex <> Vec.Complex");
+        Require(int64_t(Row) + Len <= FRows, "(Row+Len) > Rows");
+        Require(Col <= FCols - 1, "Col > (Cols-1)");
+        Require(int64_t(VecIndex) + Len <= Vec.Length(), "VecIndex+ Len > Vec.Length");
     }
     const int32_t W = Width(FComplex);
     CopyStrided(Vec.ValuesPtr() + int64_t(VecIndex) * W, W, RowPtr(Row) + int64_t(Col) * W, DoubleCols(), Len, W);
@@ -306,9 +307,9 @@ TQmat& TQmat::SetCol(const TVec& Vec, int32_t Col) {
     if (ElementCount() == 0)
         return *this;
     if (FConditionCheck) {
-        QmatRaiseIf(Vec.Length() != FRows, "Vec.Length <> Vec.Rows");
-        QmatRaiseIf(Col > FCols - 1, "Col > (Cols-1)");
-        QmatRaiseIf(FComplex != Vec.Complex(), "Complex <> Vec.Complex");
+        Require(Vec.Length() == FRows, "Vec.Length <> Vec.Rows");
+        Require(Col <= FCols - 1, "Col > (Cols-1)");
+        Require(FComplex == Vec.Complex(), "Complex <> Vec.Complex");
     }
     const int32_t W = Width(FComplex);
     CopyStrided(Vec.ValuesPtr(), W, RowPtr(0) + int64_t(Col) * W, DoubleCols(), FRows, W);
@@ -341,11 +342,11 @@ TQmat& TQmat::Copy(const TQmat& Qmat, int32_t QmatRow, int32_t QmatCol, int32_t 
     const int64_t DstCols = Transp ? NrRows : NrCols;
     if (FConditionCheck) {
         CheckNotEmpty(Qmat, "Qmat.Rows*QMat.Cols = 0");
-        QmatRaiseIf(Qmat.FComplex != FComplex, "Qmat.Complex <> Complex");
-        QmatRaiseIf(int64_t(QmatRow) + NrRows > Qmat.FRows, "QmatRow + NrRows > Qmat.Rows");
-        QmatRaiseIf(int64_t(QmatCol) + NrCols > Qmat.FCols, "QmatCol + NrCols > Qmat.Cols");
-        QmatRaiseIf(Row + DstRows > FRows, "Row + NrRows > Rows");
-        QmatRaiseIf(Col + DstCols > FCols, "Col + NrCols > Cols");
+        Require(Qmat.FComplex == FComplex, "Qmat.Complex <> Complex");
+        Require(int64_t(QmatRow) + NrRows <= Qmat.FRows, "QmatRow + NrRows > Qmat.Rows");
+        Require(int64_t(QmatCol) + NrCols <= Qmat.FCols, "QmatCol + NrCols > Qmat.Cols");
+        Require(Row + DstRows <= FRows, "Row + NrRows > Rows");
+        Require(Col + DstCols <= FCols, "Col + NrCols > Cols");
         CheckNotSelf(*this, Qmat);
     }
     if (NrRows == 0 || NrCols == 0)
@@ -389,9 +390,9 @@ TQmat& TQmat::Assign(const TQmat& Qmat) {
 TQmat& TQmat::CopyVec(const TVec& Vec, int32_t NrRows) {
     if (Vec.Length() == 0)
         return Size(0, 0, Vec.Complex());
-    QmatRaiseIf(NrRows < 1, "CopyVec: NrRows < 1");
+    Require(NrRows >= 1, "CopyVec: NrRows < 1");
     if (FConditionCheck)
-        QmatRaiseIf(Vec.Length() % NrRows != 0, "Vec.Length mod NrRows <> 0");
+        Require(Vec.Length() % NrRows == 0, "Vec.Length mod NrRows <> 0");
     Size(NrRows, Vec.Length() / NrRows, Vec.Complex());
     CopyDoubles(FValues, Vec.ValuesPtr(), DoubleCount());
     return *this;
@@ -403,10 +404,10 @@ TQmat& TQmat::CopyVec(const TVec& Vec, int32_t VecIndex, int32_t Len, int32_t Ro
     CheckRangeArgs(VecIndex, Row, Col, Len);
     const int64_t StartPos = int64_t(Row) * FCols + Col;
     if (FConditionCheck) {
-        QmatRaiseIf(Vec.Length() == 0, "Vec.Length = 0");
-        QmatRaiseIf(Vec.Complex() != FComplex, "Vec.Complex <> Complex");
-        QmatRaiseIf(int64_t(VecIndex) + Len > Vec.Length(), "VecIndex + Len > Vec.Length");
-        QmatRaiseIf(StartPos + Len > ElementCount(), "(StartPos +VecIndex + Len) > Qmat.Cols*Qmat.Rows");
+        Require(Vec.Length() != 0, "Vec.Length = 0");
+        Require(Vec.Complex() == FComplex, "Vec.Complex <> Complex");
+        Require(int64_t(VecIndex) + Len <= Vec.Length(), "VecIndex + Len > Vec.Length");
+        Require(StartPos + Len <= ElementCount(), "(StartPos +VecIndex + Len) > Qmat.Cols*Qmat.Rows");
     }
     const int32_t W = Width(FComplex);
     CopyDoubles(FValues + StartPos * W, Vec.ValuesPtr() + int64_t(VecIndex) * W, int64_t(Len) * W);
@@ -418,7 +419,7 @@ TQmat& TQmat::CopyVec(const TVec& Vec, int32_t VecIndex, int32_t Len, int32_t Ro
 void TQmat::Adopt(void* A, int32_t ARows, int32_t ACols, bool IsComplex) {
     CheckNonNegative(ARows, "Adopt: ARows < 0");
     CheckNonNegative(ACols, "Adopt: ACols < 0");
-    QmatRaiseIf(A == nullptr && int64_t(ARows) * ACols > 0, "Adopt: A = nil");
+    Require(A != nullptr || int64_t(ARows) * ACols <= 0, "Adopt: A = nil");
     FreeMemory();
     FComplex = IsComplex;
     FRows = ARows;

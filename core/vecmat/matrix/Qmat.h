@@ -18,6 +18,12 @@
 // sits at flat index i*LeadingDim() + j of the current kind; RowPtr/CRowPtr
 // give one row. LAPACK sees this row-major block as its column-major
 // transpose (see Transpose.h).
+//
+// The class reads by topic: shape and storage, element access, arithmetic,
+// element-wise mathematics, statistics, structure (builders and
+// rearrangements), the linear-algebra settings and results, then the
+// factorizations and solvers. Caption, Tag, Dirty, ConditionCheck, CacheIndex,
+// Alpha and Beta come from TPooledObjectSettings (core/vecmat/base/ObjectSettings.h).
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -27,6 +33,7 @@
 #include <vector>
 
 #include "core/math/Rodu387Base.h"
+#include "core/vecmat/base/ObjectSettings.h"
 
 namespace Kelrune {
 
@@ -67,14 +74,7 @@ using TQmatNotifyEvent = std::function<void(TQmat& Sender)>;
 using T2DSampleView = std::span<double* const>;
 using T2DCplxView = std::span<TCplx* const>;
 
-// ==== Norms and trace of a matrix (QmatNorms.cpp) ============================
-// The unit-level forms: each calls the member of the same name on Qmat.
-double Norm1(const TQmat& Qmat);
-double NormInf(const TQmat& Qmat);
-TCplx Trace(const TQmat& Qmat);
-// ==== end of norms and trace ====================================================
-
-class TQmat {
+class TQmat : public TPooledObjectSettings {
 public:
     // A new matrix: 0 x 0, real, no storage, CacheIndex -1, ConditionCheck
     // from QmatConditionCheckDefault, tfUpper, cnNone, btFull, etAzBz.
@@ -83,6 +83,7 @@ public:
     TQmat(const TQmat&) = delete;
     TQmat& operator=(const TQmat&) = delete;
 
+    // ==== Shape and storage ==========================================================
     // ---- Shape --------------------------------------------------------------
     // SetComplex(Complex), then the new shape. Capacity becomes the larger of
     // Rows*Cols and QmatCacheElements^2 (halved when complex), made even; the
@@ -145,6 +146,23 @@ public:
         return {reinterpret_cast<TCplx* const*>(FRowTable.data()), FRowTable.size()};
     }
 
+    // ---- Foreign storage ------------------------------------------------------
+    // Views A as an ARows x ACols matrix without owning it: A is never freed,
+    // reallocated or written by a shape change. A later Size to another shape,
+    // FreeMemory or Reset drops the view and takes own storage.
+    void Adopt(void* A, int32_t ARows, int32_t ACols, bool IsComplex);
+    // Hands back the adopted storage and its shape and empties the matrix. A
+    // matrix that views no adopted storage hands out nil and 0 x 0.
+    void Disown(void*& A, int32_t& ARows, int32_t& ACols, bool& IsComplex);
+    void Disown();
+
+    // ---- Pool hooks ---------------------------------------------------------
+    // Back to the state the pool lends: real 0 x 0, default settings, no
+    // results, no caption, no OnSetSize (a callback must not outlive its
+    // borrower). Tag, Dirty and band widths are kept.
+    void Reset();
+
+    // ==== Element access =============================================================
     // The double at flat index Row*Cols + Col of the real view (on a complex
     // matrix a double of the storage, not an element's real part). Under
     // ConditionCheck: "Indx1 > Rows-1", "Indx2 > Cols-1", "Indx1 < 0",
@@ -159,6 +177,11 @@ public:
     }
     double GetDefaultArray(int32_t Row, int32_t Col) const { return (*this)(Row, Col); }
     void SetDefaultArray(int32_t Row, int32_t Col, double Value) { (*this)(Row, Col) = Value; }
+    // The indexer's checks, made only under ConditionCheck.
+    void CheckIndex(int32_t Row, int32_t Col) const {
+        if (FConditionCheck && (Row > FRows - 1 || Col > FCols - 1 || Row < 0 || Col < 0))
+            RaiseIndex(Row, Col);
+    }
 
     // ---- Filling --------------------------------------------------------------
     // Every element := X (complex: (X, 0)); := X (real: X.Re).
@@ -202,192 +225,7 @@ public:
     // Row*Cols + Col on.
     TQmat& CopyVec(const TVec& Vec, int32_t VecIndex, int32_t Len, int32_t Row, int32_t Col);
 
-    // ---- Rearrangement (QmatRearrange.cpp) ------------------------------------
-    // Self := Qmat transposed ("Qmat = Self", always). Transp(): in place.
-    TQmat& Transp(const TQmat& Qmat);
-    TQmat& Transp();
-    // Self := conjugate transpose of X ("X = Self", always). Adjung(): in place.
-    TQmat& Adjung(const TQmat& X);
-    TQmat& Adjung();
-    // New shape keeping the top-left block; new elements are zero.
-    TQmat& Resize(int32_t Rows, int32_t Cols);
-    // Self := Rows x Cols (Cols x Rows when Transp) holding the top-left block
-    // of Qmat (transposed when Transp), zero elsewhere. "A = Self" (always).
-    TQmat& Resize(const TQmat& Qmat, int32_t Rows, int32_t Cols, bool Transp);
-
-    // ==== Norms, trace, tensor product (QmatNorms.cpp); QR and LQ ============
-    // Largest column sum (Norm1) or row sum (NormInf) of the element
-    // magnitudes (the modulus of complex elements); NAN for an empty matrix.
-    // A NaN element makes the norm NaN rather than being passed over.
-    double Norm1() const;
-    double NormInf() const;
-    // Frobenius norm sqrt(sum of squares) of a real matrix; a complex matrix
-    // raises "Complex = True".
-    double NormFro() const;
-    // The complex form, for complex matrices only (a real one raises
-    // "Complex = True"): the elements are squared in complex arithmetic
-    // (z*z, not |z|^2), summed per row, and Result := CSqrt of the mean of
-    // those row sums over the rows.
-    void NormFro(TCplx& Result) const;
-    // Sum of the min(Rows, Cols) diagonal elements ((0, 0) when empty).
-    TCplx Trace() const;
-    // Outer product and rank-1 update of two vectors (their current views).
-    // Accumulate false: Self := Vec1 * Vec2^T, Vec1.Length x Vec2.Length,
-    //   complex when either vector is.
-    // Accumulate true: Self := Self + Alpha * Vec1 * Vec2^T through the BLAS
-    //   rank-1 update (DGER, ZGERU, ZGERC); Self keeps its shape. Under
-    //   ConditionCheck: "Vec1.Complex <> Vec2.Complex", "Complex <> Vec1.Complex"
-    //   (Self's kind must match the vectors'), "Vec1.Length <> FRows",
-    //   "Vec1.Length <> FCols" (the last one tests Vec2's length).
-    // Conjugate conjugates Vec1 in both forms (the operand ZGERC conjugates):
-    //   element (i, j) = conj(Vec1[i]) * Vec2[j]. It has no effect on a real
-    //   Vec1. Both forms end with Alpha := (1, 0) and Beta := (0, 0).
-    TQmat& TensorProd(const TVec& Vec1, const TVec& Vec2, bool Accumulate, bool Conjugate);
-
-    // ---- QR and LQ factorization and least squares (QmatLQR.cpp) ------------
-    // A = Q*R when Rows >= Cols, A = L*Q when Rows < Cols (M = Rows, N = Cols).
-    // Economy size: QR gives Q M x N and R N x N; LQ gives L M x M and Q M x N.
-    // Full size: QR gives Q M x M and R M x N; LQ gives L M x N and Q N x N.
-    // R is upper, L lower triangular, Q has orthonormal columns (QR) or rows
-    // (LQ). Any of L, Q, R may be nil; without Q the orthogonal factor is not
-    // formed. The QR case leaves L untouched, the LQ case R. Self is never
-    // changed. Raises "L=Self", "Q=Self", "R=Self", and "Q=R" (QR) or "L=Q"
-    // (LQ) when one object is asked for two factors. LAPACK failures raise
-    // nothing: Info holds the last INFO, QmatError "QR: Invalid parameter: ",
-    // "LQ: Invalid parameter: " or "Q: Invalid parameter: " with it.
-    TQmat& LQR(TQmat* L, TQmat* Q, TQmat* R, bool EconomySize);
-    // Least-squares solution of the over-determined and minimum-norm solution
-    // of the under-determined system op(A) X = B (xGELS). opNone: B has Rows
-    // elements, X gets Cols; opTran and opHerm: B has Cols, X gets Rows.
-    // X may be B. Raises "fRows <> B.Length" / "fCols <> B.Length" and
-    // "fComplex <> B.Complex". R, when given, receives the triangular factor
-    // xGELS computed, min(Rows, Cols) square: the upper R of A = Q*R when
-    // Rows >= Cols, the lower L of A = L*Q when Rows < Cols. Info holds
-    // xGELS's INFO (> 0: A has not full rank and X is not valid); nothing is
-    // raised for it. opTran on a real and opHerm on a complex matrix are
-    // the same; opTran on a complex matrix solves A^T X = B.
-    TQmat& LQRSolve(const TVec& B, TVec& X, TQmat* R, TQmatOperation Operation);
-    // The same for one right-hand side per column of B; X gets one solution
-    // per column. "B = Self or X = Self", "fRows <> B.Rows" / "fCols <> B.Rows",
-    // "fComplex <> B.Complex".
-    TQmat& LQRSolve(const TQmat& B, TQmat& X, TQmat* R, TQmatOperation Operation);
-
-private:
-    // The xGELS worker: X holds NRHS right-hand sides in LAPACK's column
-    // layout with leading dimension max(Rows, Cols) and receives the
-    // solutions there. Runs under Fortran8087CW.
-    void LQRSolveInt(double* X, int32_t NRHS, TQmatOperation Operation, TQmat* R);
-
-public:
-    // ==== end of norms, trace, tensor product, QR and LQ =======================
-
-    // ---- Foreign storage ------------------------------------------------------
-    // Views A as an ARows x ACols matrix without owning it: A is never freed,
-    // reallocated or written by a shape change. A later Size to another shape,
-    // FreeMemory or Reset drops the view and takes own storage.
-    void Adopt(void* A, int32_t ARows, int32_t ACols, bool IsComplex);
-    // Hands back the adopted storage and its shape and empties the matrix. A
-    // matrix that views no adopted storage hands out nil and 0 x 0.
-    void Disown(void*& A, int32_t& ARows, int32_t& ACols, bool& IsComplex);
-    void Disown();
-
-    // ==== Type detection and linear solving (QmatSolve.cpp) ====================
-    // The kind of the matrix: mtGeneral for a non-square matrix; mtTriangle
-    // when every element above (TriangleForm := tfLower) or else below
-    // (tfUpper) the diagonal is exactly zero; mtSymmetric / mtHermitian for
-    // exact symmetry (Hermitian: complex, real diagonal); with TestPosDef a
-    // Cholesky probe turns these into mtSymmPosDef / mtHermPosDef. Writes
-    // TriangleForm; band kinds are never detected.
-    TQmatType DetectQmatType(bool TestPosDef);
-    // Solves op(A) X = B for the columns of B (N x NRHS); X gets B's shape.
-    // The kind decides the LAPACK sequence (AutoQmatType: detected instead);
-    // band kinds read Self as band storage (Rows diagonals x N = Cols). Leaves
-    // QmatError, Info and, when asked for, ForwError/BackError (the largest
-    // over the right-hand sides) and ConditionNr; raises "LUSolve: " +
-    // QmatError when LAPACK fails. Self's elements are never changed.
-    TQmat& LUSolve(const TQmat& B, TQmat& X, TQmatType QmatType, TQmatOperation Operation);
-    // The same for one right-hand side; B and X may be one vector.
-    TQmat& LUSolve(const TVec& B, TVec& X, TQmatType QmatType, TQmatOperation Operation);
-
-private:
-    // The worker of both forms: X holds the NRHS right-hand sides in LAPACK's
-    // column layout (N x NRHS, column-major) on entry and the solutions on
-    // return. Shapes are checked by the callers.
-    void LUSolveInt(double* X, int32_t NRHS, TQmatType QmatType, TQmatOperation Operation);
-
-public:
-    // ==== End of type detection and linear solving ==============================
-
-    // ---- Pool hooks ---------------------------------------------------------
-    // Back to the state the pool lends: real 0 x 0, default settings, no
-    // results, no caption, no OnSetSize (a callback must not outlive its
-    // borrower). Tag, Dirty and band widths are kept.
-    void Reset();
-    int32_t CacheIndex() const noexcept { return FCacheIndex; }
-    void SetCacheIndex(int32_t Value) noexcept { FCacheIndex = Value; }
-
-    // ---- Settings -------------------------------------------------------------
-    bool ConditionCheck() const noexcept { return FConditionCheck; }
-    void SetConditionCheck(bool Value) noexcept { FConditionCheck = Value; }
-    bool AutoQmatType() const noexcept { return FAutoQmatType; }
-    void SetAutoQmatType(bool Value) noexcept { FAutoQmatType = Value; }
-    TBalanceType Balance() const noexcept { return FBalance; }
-    void SetBalance(TBalanceType Value) noexcept { FBalance = Value; }
-    TConditionNumber ConditionNumber() const noexcept { return FConditionNumber; }
-    void SetConditionNumber(TConditionNumber Value) noexcept { FConditionNumber = Value; }
-    TEigGenType EigGenType() const noexcept { return FEigGenType; }
-    void SetEigGenType(TEigGenType Value) noexcept { FEigGenType = Value; }
-    bool RefineSolution() const noexcept { return FRefineSolution; }
-    // Also zeroes BackError and ForwError.
-    void SetRefineSolution(bool Value) noexcept;
-    int32_t SuperDiag() const noexcept { return FSuperDiag; }
-    void SetSuperDiag(int32_t Value) noexcept { FSuperDiag = Value; }
-    int32_t SubDiag() const noexcept { return FSubDiag; }
-    void SetSubDiag(int32_t Value) noexcept { FSubDiag = Value; }
-    TTriangleForm TriangleForm() const noexcept { return FTriangleForm; }
-    void SetTriangleForm(TTriangleForm Value) noexcept { FTriangleForm = Value; }
-    bool TriangleUnit() const noexcept { return FTriangleUnit; }
-    void SetTriangleUnit(bool Value) noexcept { FTriangleUnit = Value; }
-    const std::string& Caption() const noexcept { return FCaption; }
-    void SetCaption(const std::string& Value) { FCaption = Value; }
-    int32_t Tag() const noexcept { return FTag; }
-    void SetTag(int32_t Value) noexcept { FTag = Value; }
-    bool Dirty() const noexcept { return FDirty; }
-    void SetDirty(bool Value) noexcept { FDirty = Value; }
-    const TQmatNotifyEvent& OnSetSize() const noexcept { return FOnSetSize; }
-    void SetOnSetSize(TQmatNotifyEvent Value) { FOnSetSize = std::move(Value); }
-    // Scale and accumulation factors handed to BLAS by the products.
-    TCplx Alpha() const noexcept { return FAlpha; }
-    TCplx Beta() const noexcept { return FBeta; }
-    void SetAlpha(TCplx Value) noexcept { FAlpha = Value; }
-    void SetBeta(TCplx Value) noexcept { FBeta = Value; }
-
-    // ---- Results of the LAPACK routines ---------------------------------------
-    // Read-only for users: the Set* forms ignore the value. The solvers store
-    // their results through the Store* members.
-    const std::string& QmatError() const noexcept { return FQmatError; }
-    int32_t Info() const noexcept { return FInfo; }
-    double ConditionNr() const noexcept { return FConditionNr; }
-    double BackError() const noexcept { return FBackError; }
-    double ForwError() const noexcept { return FForwError; }
-    void SetQmatError(const std::string&) noexcept {}
-    void SetInfo(int32_t) noexcept {}
-    void SetConditionNr(double) noexcept {}
-    void SetBackError(double) noexcept {}
-    void SetForwError(double) noexcept {}
-    void StoreQmatError(const std::string& Value) { FQmatError = Value; }
-    void StoreInfo(int32_t Value) noexcept { FInfo = Value; }
-    void StoreConditionNr(double Value) noexcept { FConditionNr = Value; }
-    void StoreBackError(double Value) noexcept { FBackError = Value; }
-    void StoreForwError(double Value) noexcept { FForwError = Value; }
-
-    // ---- Checks -----------------------------------------------------------
-    void CheckIndex(int32_t Row, int32_t Col) const {
-        if (FConditionCheck && (Row > FRows - 1 || Col > FCols - 1 || Row < 0 || Col < 0))
-            RaiseIndex(Row, Col);
-    }
-
-    // ---- Arithmetic and the matrix product -------------------------------------
+    // ==== Arithmetic and the matrix product ==========================================
     // (QmatArith.cpp, QmatProduct.cpp.) The element-by-element forms make
     // their checks only under ConditionCheck, in the order listed; without it
     // agreeing shapes are the caller's responsibility. A complex element
@@ -459,245 +297,21 @@ public:
     // The same with both kinds mtGeneral.
     TQmat& Mul(const TQmat& Qmat1, const TQmat& Qmat2, TQmatOperation Operation1 = opNone,
                TQmatOperation Operation2 = opNone);
-    // ---- End of arithmetic and the matrix product
 
-    // ---- LU factors and determinant --------------------------------------------
-    // ---- End of lu factors and determinant
+    // Outer product and rank-1 update of two vectors (their current views).
+    // Accumulate false: Self := Vec1 * Vec2^T, Vec1.Length x Vec2.Length,
+    //   complex when either vector is.
+    // Accumulate true: Self := Self + Alpha * Vec1 * Vec2^T through the BLAS
+    //   rank-1 update (DGER, ZGERU, ZGERC); Self keeps its shape. Under
+    //   ConditionCheck: "Vec1.Complex <> Vec2.Complex", "Complex <> Vec1.Complex"
+    //   (Self's kind must match the vectors'), "Vec1.Length <> FRows",
+    //   "Vec1.Length <> FCols" (the last one tests Vec2's length).
+    // Conjugate conjugates Vec1 in both forms (the operand ZGERC conjugates):
+    //   element (i, j) = conj(Vec1[i]) * Vec2[j]. It has no effect on a real
+    //   Vec1. Both forms end with Alpha := (1, 0) and Beta := (0, 0).
+    TQmat& TensorProd(const TVec& Vec1, const TVec& Vec2, bool Accumulate, bool Conjugate);
 
-    // ---- Eigenvalues and eigenvectors ------------------------------------------
-    // (QmatEig.cpp.) All three run under Fortran8087CW and restore
-    // Kelrune8087CW on every exit. They raise only for bad arguments; a
-    // LAPACK failure leaves its INFO in Info (a failing call ends the
-    // sequence, so Info is the failing call's) and, for the general kinds,
-    // "Failed to find eigenvalues!" in QmatError. Self is never changed.
-    // Common checks of both Eig forms: QmatError := ''; an empty matrix does
-    // nothing; "Quadratic = False"; AutoQmatType replaces QmatType by
-    // DetectQmatType(false); band kinds raise "QmatType not supported".
-    // The symmetric and Hermitian kinds read the triangle of Self that
-    // TriangleForm names; complex data with mtSymmetric raises
-    // "Eig: Complex symmetric matrix type not supported. Use general!".
-
-    // Eigenvalues only. Symmetric and Hermitian kinds: D real, ascending
-    // (xSTERF); positive-definite kinds: D real, descending (xPTEQR);
-    // mtTriangle and mtGeneral: D complex, balanced as Balance says, in the
-    // order of the Schur form.
-    TQmat& Eig(TVec& D, TQmatType QmatType);
-    // Eigenvalues with eigenvectors or the Schur form. Raises "VL = Self",
-    // "VR = Self" and "VL = VR" (one matrix cannot take both results).
-    // - Symmetric and Hermitian kinds ("V = nil" without VL), positive-definite
-    //   kinds ("VL = nil" without VL): D real as in Eig; VL gets the
-    //   orthonormal eigenvectors in columns, and VR, when given, a copy.
-    // - mtTriangle, mtGeneral with vfEig: D complex; VL (left) and VR (right
-    //   eigenvectors), either may be nil but not both ("VL or VR must be <>
-    //   nil!"). Complex data: eigenvectors in columns. Real data: LAPACK's
-    //   packed rows (eigenvector j is row j; a complex pair j, j+1 keeps the
-    //   real part of the first vector in row j and its imaginary part in row
-    //   j+1), or with ComplexVectors complex eigenvectors in columns.
-    // - mtTriangle, mtGeneral with vfSchur: "V = nil" without VL. VL gets the
-    //   Schur form of Self's transpose read row by row (lower
-    //   quasi-triangular), VR, when given, the Schur vectors read likewise,
-    //   so that Self = VR^-1 * VL * VR; D complex.
-    TQmat& Eig(TQmat* VL, TVec& D, TQmat* VR, TQmatType QmatType, TVectorForm VectorForm, bool ComplexVectors);
-    // The symmetric-definite generalized problem chosen by EigGenType
-    // (A z = l B z, A B z = l z, B A z = l z) with A = Self symmetric
-    // (Hermitian) and B symmetric (Hermitian) positive definite, both read
-    // from the triangle TriangleForm names. D: real eigenvalues, ascending.
-    // V (may be nil): the eigenvectors of the generalized problem in columns,
-    // normalized as LAPACK's xSYGV does (Z^H B Z = I, or Z^H B^-1 Z = I for
-    // A B z = l z). Raises "B.Rows = Rows", "B.Cols = Cols" (when those
-    // differ), "not Quadratic" and "B.Complex <> Complex" always, and under
-    // ConditionCheck "B = Self" and "V = Self". B not positive definite:
-    // Info > 0 from the Cholesky step, D and V undefined.
-    TQmat& EigGen(const TQmat& B, TVec& D, TQmat* V, TEigGenType EigGenType);
-    // ---- End of eigenvalues and eigenvectors
-
-    // ---- Builders and rearrangements -------------------------------------------
-    // (QmatBuild.cpp, QmatBlocks.cpp.) Sources of the joins are handed as
-    // arrays of pointers (std::span or a braced list {&A, &B}); a source may
-    // be Self: it is then read from a copy taken first.
-
-    // Builders.
-    // Rows x Cols of the kind, zero with ones on the main diagonal.
-    TQmat& Eye(int32_t Rows, int32_t Cols, bool Complex);
-    // Vec onto diagonal k (k > 0 above, k < 0 below the main one); nothing
-    // else changes. Under ConditionCheck: "Vec.Length = 0", "Vec.Length + k  >
-    // Cols" / "Vec.Length - k  > Rows" (the diagonal does not hold Vec),
-    // "Vec.Complex <> Complex".
-    TQmat& Diag(const TVec& Vec, int32_t k);
-    // (FirstCol.Length + 1) x FirstRow.Length Toeplitz matrix: row 0 is
-    // FirstRow, column 0 below it FirstCol. "FirstRow.Complex <> FirstCol.Complex".
-    TQmat& Toeplitz(const TVec& FirstRow, const TVec& FirstCol);
-    // Vec.Length x Order, column j holding Vec^(Order - 1 - j) (last column ones).
-    TQmat& VanderMonde(int32_t Order, const TVec& Vec);
-    // Real N x N binomial coefficients: (i, j) = (i + j)! / (i! j!).
-    TQmat& Pascl(int32_t N);
-    // Outer product Vec1 * Vec2^T, complex when either vector is.
-    TQmat& Kron(const TVec& Vec1, const TVec& Vec2);
-
-    // Joining and splitting.
-    using TQmatSources = std::span<const TQmat* const>;
-    using TQmatBlocks = std::span<TQmat* const>;
-    // Self := the sources stacked top to bottom / side by side ("Src[0].Complex
-    // <> Src[i].Complex", "Src[0].Cols <> Src[i].Cols" / "Src[0].Rows <>
-    // Src[i].Rows"). No sources give 0 x 0.
-    TQmat& ConcatVert(TQmatSources Src);
-    TQmat& ConcatVert(std::initializer_list<const TQmat*> Src);
-    TQmat& ConcatHorz(TQmatSources Src);
-    TQmat& ConcatHorz(std::initializer_list<const TQmat*> Src);
-    // The same into the existing Self from (DestRow, DestCol) on: "Complex <>
-    // Src[i].Complex", "DestCol + Src[i].Cols > Cols" then "Too many rows!"
-    // (vertical); "DestRow + Src[i].Rows > Rows" then "Too many columns!"
-    // (horizontal); "DestRow < 0", "DestCol < 0".
-    TQmat& ConcatVert(int32_t DestRow, int32_t DestCol, TQmatSources Src);
-    TQmat& ConcatVert(int32_t DestRow, int32_t DestCol, std::initializer_list<const TQmat*> Src);
-    TQmat& ConcatHorz(int32_t DestRow, int32_t DestCol, TQmatSources Src);
-    TQmat& ConcatHorz(int32_t DestRow, int32_t DestCol, std::initializer_list<const TQmat*> Src);
-    // Self := the ARows x ACols block matrix of Src (given row by row). Each
-    // block first takes Self's kind (Src[0]'s) through SetComplex, which
-    // reinterprets a block of the other kind in place. "(ARows*ACols) <>
-    // (High(Dst)+1)", "Size mismatch: a.Rows+RowOffset > fRows",
-    // "Size mismatch: a.Cols+ColOffset > fCols".
-    TQmat& Concat(int32_t ARows, int32_t ACols, TQmatBlocks Src);
-    TQmat& Concat(int32_t ARows, int32_t ACols, std::initializer_list<TQmat*> Src);
-    // Cuts Self into the ARows x ACols blocks sized like Dst (row by row);
-    // each Dst takes Self's kind. Messages as Concat.
-    TQmat& Split(int32_t ARows, int32_t ACols, TQmatBlocks Dst);
-    TQmat& Split(int32_t ARows, int32_t ACols, std::initializer_list<TQmat*> Dst);
-
-    // Band storage (LAPACK's general band layout, see BandStorage.h).
-    // The number of non-zero super- and subdiagonals (0 when there are none).
-    void DiagonalsCount(int32_t& SuperDiag, int32_t& SubDiag) const;
-    // Qmat := the band storage of Self, (SuperDiag + SubDiag + 1) x Cols, with
-    // the counts in Qmat's SuperDiag and SubDiag. "(SuperDiag+SubDiag)*Cols >
-    // MaxElemCount", "Qmat = Self".
-    void DenseToBanded(TQmat& Qmat, int32_t MaxElemCount) const;
-    // Self := the dense Qmat.Cols square matrix of the band storage Qmat (its
-    // SuperDiag and SubDiag), zero outside the band. "A.Complex = True",
-    // "Qmat = Self".
-    TQmat& BandedToDense(const TQmat& Qmat);
-
-    // Rearrangements. The forms with a source raise "Self = SrcQmat" /
-    // "Qmat = Self" when it is Self.
-    // Each row reversed.
-    TQmat& FlipHor();
-    TQmat& FlipHor(const TQmat& SrcQmat);
-    // The row order reversed.
-    TQmat& FlipVer();
-    TQmat& FlipVer(const TQmat& SrcQmat);
-    // Clockwise by 90 degrees: Cols x Rows, column i is row Rows - 1 - i.
-    TQmat& Rotate90();
-    TQmat& Rotate90(const TQmat& Qmat);
-    // Self sized like Qmat, holding its upper triangle: the elements right of
-    // the diagonal copied, the diagonal copied when Diagonal else zero, the
-    // elements left of it zero with ZeroLower, else left as Self held them.
-    // "Qmat = Self"; an empty Qmat changes nothing.
-    TQmat& UpperTriangle(const TQmat& Qmat, bool ZeroLower, bool Diagonal);
-    // Self sized like Qmat, holding its lower triangle: the elements left of
-    // the diagonal copied, those from the diagonal on zero with ZeroUpper,
-    // then the diagonal copied when Diagonal (neither: the diagonal and the
-    // elements right of it left as Self held them). Qmat may be Self. Under
-    // ConditionCheck "Qmat.Rows*Qmat.Cols = 0".
-    TQmat& LowerTriangle(const TQmat& Qmat, bool ZeroUpper, bool Diagonal);
-    // Columns Col1..Col2 of the unranged forms' result: Qmat.Rows x
-    // (Col2 - Col1 + 1), element (i, j) taken from Qmat(i, Col1 + j) and
-    // placed by the triangle of Qmat's own diagonal. "Col1 < 0", "Col2 < Col1",
-    // "Col2 > Cols-1".
-    TQmat& UpperTriangle(const TQmat& Qmat, bool ZeroLower, bool Diagonal, int32_t Col1, int32_t Col2);
-    TQmat& LowerTriangle(const TQmat& Qmat, bool ZeroUpper, bool Diagonal, int32_t Col1, int32_t Col2);
-    // Rows i and j exchanged ("i > FRows-1", "j > FRows-1", "i < 0", "j < 0").
-    TQmat& RowExchange(int32_t i, int32_t j);
-    // Columns i and j exchanged ("i > FCols-1", "j > FCols-1", "i < 0", "j < 0").
-    TQmat& ColExchange(int32_t i, int32_t j);
-    // ---- End of builders and rearrangements
-
-    // ---- Reductions, comparison and sorting ------------------------------------
-    // (QmatReduce.cpp; the unit-level forms Max, Min, Mean and Equal of a
-    // matrix are in QmatReduce.h.) The kind tests are always made: a real form
-    // on a complex matrix raises "Complex = True", a complex form on a real
-    // one "Complex = False".
-    //
-    // Largest and smallest element of a real matrix; NAN when empty. NaN
-    // elements never win against a number (NaN only when all are NaN).
-    double Max() const;
-    double Min() const;
-    // X := the element of largest (smallest) magnitude of a complex matrix,
-    // compared as |z|^2; between equal magnitudes Max keeps the larger and
-    // Min the smaller argument (the library's complex order), exact
-    // duplicates the first one. NaN elements never win against a number.
-    // X := CNAN when empty.
-    void Max(TCplx& X) const;
-    void Min(TCplx& X) const;
-    // Mean of the elements of a real matrix; NAN when empty.
-    double Mean() const;
-    // X := (sum of real parts / n, sum of imaginary parts / n) of a complex
-    // matrix, n = Rows*Cols; CNAN when empty.
-    void Mean(TCplx& X) const;
-    // Sum of the elements of a real matrix; 0 when empty.
-    double Sum() const;
-    // X := (sum of real parts, sum of imaginary parts); (0, 0) when empty.
-    void Sum(TCplx& X) const;
-    // Vec := Cols elements of the matrix's kind, element j the sum (mean) of
-    // column j; SumRows/MeanRows: Rows elements, element i that of row i. The
-    // means of an empty row or column are NaN.
-    TQmat& SumCols(TVec& Vec);
-    TQmat& SumRows(TVec& Vec);
-    TQmat& MeanCols(TVec& Vec);
-    TQmat& MeanRows(TVec& Vec);
-    // False when Rows, Cols or Complex differ. Tolerance 0: every double is
-    // equal; otherwise every real and imaginary part lies within Tolerance of
-    // its counterpart (|a - b| <= Tolerance). A NaN on either side is a
-    // difference (as Rodu387.Equal has it).
-    bool Equal(const TQmat& Qmat, double Tolerance) const;
-    // Each row sorted on its own, in place; complex rows by |z|^2, ties by
-    // angle. NaN elements go to the end of their row in both directions.
-    TQmat& SortAscend();
-    TQmat& SortDescend();
-    // The rows reordered so that column Col is sorted (complex: by |z|^2,
-    // ties by angle); rows with equal keys keep their order, rows with a NaN
-    // key go last. "SortAscend: Col out of range" / "SortDescend: Col out of
-    // range" unless 0 <= Col < Cols (always checked).
-    TQmat& SortAscend(int32_t Col);
-    TQmat& SortDescend(int32_t Col);
-    // ---- End of reductions, comparison and sorting
-
-    // ---- Singular value decomposition and SVD solving --------------------------
-    // (QmatSvd.cpp.) None of these raises for a LAPACK failure: Info keeps
-    // the INFO of the last LAPACK call.
-
-    // S := the min(Rows, Cols) singular values, largest first (xGEBRD, then
-    // xBDSQR), under Kelrune8087CW. An empty matrix does nothing. Failures
-    // go to QmatError (not cleared first): "Bidiagonal form error: " + INFO,
-    // or "SVD failed to converge!".
-    TQmat& SVD(TVec& S);
-    // Self = U * diag(S) * V^T (xGESDD, under Fortran8087CW): a plain
-    // transpose also for complex data, so V holds the conjugates of the right
-    // singular vectors there. EconomySize: U Rows x K, V Cols x K, else U
-    // Rows x Rows, V Cols x Cols (K = min(Rows, Cols)). U nil: singular
-    // values only (V, when given, is sized but not written). V nil with U
-    // given: V is computed into a temporary and dropped. Raises "U = Self",
-    // "V = Self" and "U = V" (one matrix cannot take both results).
-    TQmat& SVD(TQmat* U, TVec& S, TQmat* V, bool EconomySize);
-    // Minimum-norm least-squares solution of Self * X = B (xGELSD, under
-    // Fortran8087CW); S receives the singular values; singular values at or
-    // below Threshold times the largest count as zero (negative Threshold:
-    // machine precision). Returns the effective rank. X gets Cols elements,
-    // complex when Self or B is. "B.Lenght <> Rows". An empty matrix gives
-    // rank 0 and a zero X.
-    int32_t SVDSolve(const TVec& B, TVec& X, TVec& S, double Threshold);
-    // The same for every column of B; X gets Cols x B.Cols. "B.Rows <> Rows",
-    // "(B = Self) or (X = Self)".
-    int32_t SVDSolve(const TQmat& B, TQmat& X, TVec& S, double Threshold);
-
-private:
-    // The xGELSD worker: X holds NRHS right-hand sides of the kind Complex
-    // in LAPACK's column layout with leading dimension max(Rows, Cols) and
-    // receives the solutions there.
-    void SVDSolveInt(double* X, int32_t NRHS, bool Complex, TVec& S, double Threshold, int32_t& Rank);
-
-public:
-    // ---- End of singular value decomposition and svd solving
-
-    // ---- Element-wise mathematics and random fill ------------------------------
+    // ==== Element-wise mathematics and random fill ===================================
     // Element-wise functions over the Rows*Cols elements, shape ignored
     // (QmatElementwise.cpp). They run the vector operations on a window over
     // the matrix storage. A source form sizes Self like the source (Abs, Mag,
@@ -800,16 +414,343 @@ public:
     // Both generators count as not seeded.
     TQmat& ResetRand() noexcept;
 
-private:
-    // The generators live in a vector kept for them (made at first use).
-    struct TRandVecFree {
-        void operator()(TVec* V) const noexcept;
-    };
-    std::unique_ptr<TVec, TRandVecFree> FRandVec;
-    TVec& RandVec();
+    // ==== Norms, reductions, comparison and sorting ==================================
+    // Largest column sum (Norm1) or row sum (NormInf) of the element
+    // magnitudes (the modulus of complex elements); NAN for an empty matrix.
+    // A NaN element makes the norm NaN rather than being passed over.
+    double Norm1() const;
+    double NormInf() const;
+    // Frobenius norm sqrt(sum of squares) of a real matrix; a complex matrix
+    // raises "Complex = True".
+    double NormFro() const;
+    // The complex form, for complex matrices only (a real one raises
+    // "Complex = True"): the elements are squared in complex arithmetic
+    // (z*z, not |z|^2), summed per row, and Result := CSqrt of the mean of
+    // those row sums over the rows.
+    void NormFro(TCplx& Result) const;
+    // Sum of the min(Rows, Cols) diagonal elements ((0, 0) when empty).
+    TCplx Trace() const;
 
-public:
-    // ---- End of element-wise mathematics and random fill
+    // (QmatReduce.cpp; the unit-level forms Max, Min, Mean and Equal of a
+    // matrix are in QmatReduce.h.) The kind tests are always made: a real form
+    // on a complex matrix raises "Complex = True", a complex form on a real
+    // one "Complex = False".
+    //
+    // Largest and smallest element of a real matrix; NAN when empty. NaN
+    // elements never win against a number (NaN only when all are NaN).
+    double Max() const;
+    double Min() const;
+    // X := the element of largest (smallest) magnitude of a complex matrix,
+    // compared as |z|^2; between equal magnitudes Max keeps the larger and
+    // Min the smaller argument (the library's complex order), exact
+    // duplicates the first one. NaN elements never win against a number.
+    // X := CNAN when empty.
+    void Max(TCplx& X) const;
+    void Min(TCplx& X) const;
+    // Mean of the elements of a real matrix; NAN when empty.
+    double Mean() const;
+    // X := (sum of real parts / n, sum of imaginary parts / n) of a complex
+    // matrix, n = Rows*Cols; CNAN when empty.
+    void Mean(TCplx& X) const;
+    // Sum of the elements of a real matrix; 0 when empty.
+    double Sum() const;
+    // X := (sum of real parts, sum of imaginary parts); (0, 0) when empty.
+    void Sum(TCplx& X) const;
+    // Vec := Cols elements of the matrix's kind, element j the sum (mean) of
+    // column j; SumRows/MeanRows: Rows elements, element i that of row i. The
+    // means of an empty row or column are NaN.
+    TQmat& SumCols(TVec& Vec);
+    TQmat& SumRows(TVec& Vec);
+    TQmat& MeanCols(TVec& Vec);
+    TQmat& MeanRows(TVec& Vec);
+    // False when Rows, Cols or Complex differ. Tolerance 0: every double is
+    // equal; otherwise every real and imaginary part lies within Tolerance of
+    // its counterpart (|a - b| <= Tolerance). A NaN on either side is a
+    // difference (as Rodu387.Equal has it).
+    bool Equal(const TQmat& Qmat, double Tolerance) const;
+    // Each row sorted on its own, in place; complex rows by |z|^2, ties by
+    // angle. NaN elements go to the end of their row in both directions.
+    TQmat& SortAscend();
+    TQmat& SortDescend();
+    // The rows reordered so that column Col is sorted (complex: by |z|^2,
+    // ties by angle); rows with equal keys keep their order, rows with a NaN
+    // key go last. "SortAscend: Col out of range" / "SortDescend: Col out of
+    // range" unless 0 <= Col < Cols (always checked).
+    TQmat& SortAscend(int32_t Col);
+    TQmat& SortDescend(int32_t Col);
+
+    // ==== Structure: builders, joins, band storage and rearrangements ================
+    // (QmatBuild.cpp, QmatBlocks.cpp.) Sources of the joins are handed as
+    // arrays of pointers (std::span or a braced list {&A, &B}); a source may
+    // be Self: it is then read from a copy taken first.
+
+    // Builders.
+    // Rows x Cols of the kind, zero with ones on the main diagonal.
+    TQmat& Eye(int32_t Rows, int32_t Cols, bool Complex);
+    // Vec onto diagonal k (k > 0 above, k < 0 below the main one); nothing
+    // else changes. Under ConditionCheck: "Vec.Length = 0", "Vec.Length + k  >
+    // Cols" / "Vec.Length - k  > Rows" (the diagonal does not hold Vec),
+    // "Vec.Complex <> Complex".
+    TQmat& Diag(const TVec& Vec, int32_t k);
+    // (FirstCol.Length + 1) x FirstRow.Length Toeplitz matrix: row 0 is
+    // FirstRow, column 0 below it FirstCol. "FirstRow.Complex <> FirstCol.Complex".
+    TQmat& Toeplitz(const TVec& FirstRow, const TVec& FirstCol);
+    // Vec.Length x Order, column j holding Vec^(Order - 1 - j) (last column ones).
+    TQmat& VanderMonde(int32_t Order, const TVec& Vec);
+    // Real N x N binomial coefficients: (i, j) = (i + j)! / (i! j!).
+    TQmat& Pascl(int32_t N);
+    // Outer product Vec1 * Vec2^T, complex when either vector is.
+    TQmat& Kron(const TVec& Vec1, const TVec& Vec2);
+
+    // Joining and splitting.
+    using TQmatSources = std::span<const TQmat* const>;
+    using TQmatBlocks = std::span<TQmat* const>;
+    // Self := the sources stacked top to bottom / side by side ("Src[0].Complex
+    // <> Src[i].Complex", "Src[0].Cols <> Src[i].Cols" / "Src[0].Rows <>
+    // Src[i].Rows"). No sources give 0 x 0.
+    TQmat& ConcatVert(TQmatSources Src);
+    TQmat& ConcatVert(std::initializer_list<const TQmat*> Src);
+    TQmat& ConcatHorz(TQmatSources Src);
+    TQmat& ConcatHorz(std::initializer_list<const TQmat*> Src);
+    // The same into the existing Self from (DestRow, DestCol) on: "Complex <>
+    // Src[i].Complex", "DestCol + Src[i].Cols > Cols" then "Too many rows!"
+    // (vertical); "DestRow + Src[i].Rows > Rows" then "Too many columns!"
+    // (horizontal); "DestRow < 0", "DestCol < 0".
+    TQmat& ConcatVert(int32_t DestRow, int32_t DestCol, TQmatSources Src);
+    TQmat& ConcatVert(int32_t DestRow, int32_t DestCol, std::initializer_list<const TQmat*> Src);
+    TQmat& ConcatHorz(int32_t DestRow, int32_t DestCol, TQmatSources Src);
+    TQmat& ConcatHorz(int32_t DestRow, int32_t DestCol, std::initializer_list<const TQmat*> Src);
+    // Self := the ARows x ACols block matrix of Src (given row by row). Each
+    // block first takes Self's kind (Src[0]'s) through SetComplex, which
+    // reinterprets a block of the other kind in place. "(ARows*ACols) <>
+    // (High(Dst)+1)", "Size mismatch: a.Rows+RowOffset > fRows",
+    // "Size mismatch: a.Cols+ColOffset > fCols".
+    TQmat& Concat(int32_t ARows, int32_t ACols, TQmatBlocks Src);
+    TQmat& Concat(int32_t ARows, int32_t ACols, std::initializer_list<TQmat*> Src);
+    // Cuts Self into the ARows x ACols blocks sized like Dst (row by row);
+    // each Dst takes Self's kind. Messages as Concat.
+    TQmat& Split(int32_t ARows, int32_t ACols, TQmatBlocks Dst);
+    TQmat& Split(int32_t ARows, int32_t ACols, std::initializer_list<TQmat*> Dst);
+
+    // Band storage (LAPACK's general band layout, see BandStorage.h).
+    // The number of non-zero super- and subdiagonals (0 when there are none).
+    void DiagonalsCount(int32_t& SuperDiag, int32_t& SubDiag) const;
+    // Qmat := the band storage of Self, (SuperDiag + SubDiag + 1) x Cols, with
+    // the counts in Qmat's SuperDiag and SubDiag. "(SuperDiag+SubDiag)*Cols >
+    // MaxElemCount", "Qmat = Self".
+    void DenseToBanded(TQmat& Qmat, int32_t MaxElemCount) const;
+    // Self := the dense Qmat.Cols square matrix of the band storage Qmat (its
+    // SuperDiag and SubDiag), zero outside the band. "A.Complex = True",
+    // "Qmat = Self".
+    TQmat& BandedToDense(const TQmat& Qmat);
+
+    // Rearrangements. The forms with a source raise "Self = SrcQmat" /
+    // "Qmat = Self" when it is Self.
+    // Each row reversed.
+    TQmat& FlipHor();
+    TQmat& FlipHor(const TQmat& SrcQmat);
+    // The row order reversed.
+    TQmat& FlipVer();
+    TQmat& FlipVer(const TQmat& SrcQmat);
+    // Clockwise by 90 degrees: Cols x Rows, column i is row Rows - 1 - i.
+    TQmat& Rotate90();
+    TQmat& Rotate90(const TQmat& Qmat);
+    // Self sized like Qmat, holding its upper triangle: the elements right of
+    // the diagonal copied, the diagonal copied when Diagonal else zero, the
+    // elements left of it zero with ZeroLower, else left as Self held them.
+    // "Qmat = Self"; an empty Qmat changes nothing.
+    TQmat& UpperTriangle(const TQmat& Qmat, bool ZeroLower, bool Diagonal);
+    // Self sized like Qmat, holding its lower triangle: the elements left of
+    // the diagonal copied, those from the diagonal on zero with ZeroUpper,
+    // then the diagonal copied when Diagonal (neither: the diagonal and the
+    // elements right of it left as Self held them). Qmat may be Self. Under
+    // ConditionCheck "Qmat.Rows*Qmat.Cols = 0".
+    TQmat& LowerTriangle(const TQmat& Qmat, bool ZeroUpper, bool Diagonal);
+    // Columns Col1..Col2 of the unranged forms' result: Qmat.Rows x
+    // (Col2 - Col1 + 1), element (i, j) taken from Qmat(i, Col1 + j) and
+    // placed by the triangle of Qmat's own diagonal. "Col1 < 0", "Col2 < Col1",
+    // "Col2 > Cols-1".
+    TQmat& UpperTriangle(const TQmat& Qmat, bool ZeroLower, bool Diagonal, int32_t Col1, int32_t Col2);
+    TQmat& LowerTriangle(const TQmat& Qmat, bool ZeroUpper, bool Diagonal, int32_t Col1, int32_t Col2);
+    // Rows i and j exchanged ("i > FRows-1", "j > FRows-1", "i < 0", "j < 0").
+    TQmat& RowExchange(int32_t i, int32_t j);
+    // Columns i and j exchanged ("i > FCols-1", "j > FCols-1", "i < 0", "j < 0").
+    TQmat& ColExchange(int32_t i, int32_t j);
+
+    // Transposes and resizing (QmatRearrange.cpp).
+    // Self := Qmat transposed ("Qmat = Self", always). Transp(): in place.
+    TQmat& Transp(const TQmat& Qmat);
+    TQmat& Transp();
+    // Self := conjugate transpose of X ("X = Self", always). Adjung(): in place.
+    TQmat& Adjung(const TQmat& X);
+    TQmat& Adjung();
+    // New shape keeping the top-left block; new elements are zero.
+    TQmat& Resize(int32_t Rows, int32_t Cols);
+    // Self := Rows x Cols (Cols x Rows when Transp) holding the top-left block
+    // of Qmat (transposed when Transp), zero elsewhere. "A = Self" (always).
+    TQmat& Resize(const TQmat& Qmat, int32_t Rows, int32_t Cols, bool Transp);
+
+    // ==== Settings of the linear-algebra routines and their results ==================
+    bool AutoQmatType() const noexcept { return FAutoQmatType; }
+    void SetAutoQmatType(bool Value) noexcept { FAutoQmatType = Value; }
+    TBalanceType Balance() const noexcept { return FBalance; }
+    void SetBalance(TBalanceType Value) noexcept { FBalance = Value; }
+    TConditionNumber ConditionNumber() const noexcept { return FConditionNumber; }
+    void SetConditionNumber(TConditionNumber Value) noexcept { FConditionNumber = Value; }
+    TEigGenType EigGenType() const noexcept { return FEigGenType; }
+    void SetEigGenType(TEigGenType Value) noexcept { FEigGenType = Value; }
+    bool RefineSolution() const noexcept { return FRefineSolution; }
+    // Also zeroes BackError and ForwError.
+    void SetRefineSolution(bool Value) noexcept;
+    int32_t SuperDiag() const noexcept { return FSuperDiag; }
+    void SetSuperDiag(int32_t Value) noexcept { FSuperDiag = Value; }
+    int32_t SubDiag() const noexcept { return FSubDiag; }
+    void SetSubDiag(int32_t Value) noexcept { FSubDiag = Value; }
+    TTriangleForm TriangleForm() const noexcept { return FTriangleForm; }
+    void SetTriangleForm(TTriangleForm Value) noexcept { FTriangleForm = Value; }
+    bool TriangleUnit() const noexcept { return FTriangleUnit; }
+    void SetTriangleUnit(bool Value) noexcept { FTriangleUnit = Value; }
+    const TQmatNotifyEvent& OnSetSize() const noexcept { return FOnSetSize; }
+    void SetOnSetSize(TQmatNotifyEvent Value) { FOnSetSize = std::move(Value); }
+
+    // ---- Results of the LAPACK routines ---------------------------------------
+    // Read-only for users: the Set* forms ignore the value. The solvers store
+    // their results through the Store* members.
+    const std::string& QmatError() const noexcept { return FQmatError; }
+    int32_t Info() const noexcept { return FInfo; }
+    double ConditionNr() const noexcept { return FConditionNr; }
+    double BackError() const noexcept { return FBackError; }
+    double ForwError() const noexcept { return FForwError; }
+    void SetQmatError(const std::string&) noexcept {}
+    void SetInfo(int32_t) noexcept {}
+    void SetConditionNr(double) noexcept {}
+    void SetBackError(double) noexcept {}
+    void SetForwError(double) noexcept {}
+    void StoreQmatError(const std::string& Value) { FQmatError = Value; }
+    void StoreInfo(int32_t Value) noexcept { FInfo = Value; }
+    void StoreConditionNr(double Value) noexcept { FConditionNr = Value; }
+    void StoreBackError(double Value) noexcept { FBackError = Value; }
+    void StoreForwError(double Value) noexcept { FForwError = Value; }
+
+    // ==== Type detection and linear solving (QmatSolve.cpp) ==========================
+    // The kind of the matrix: mtGeneral for a non-square matrix; mtTriangle
+    // when every element above (TriangleForm := tfLower) or else below
+    // (tfUpper) the diagonal is exactly zero; mtSymmetric / mtHermitian for
+    // exact symmetry (Hermitian: complex, real diagonal); with TestPosDef a
+    // Cholesky probe turns these into mtSymmPosDef / mtHermPosDef. Writes
+    // TriangleForm; band kinds are never detected.
+    TQmatType DetectQmatType(bool TestPosDef);
+    // Solves op(A) X = B for the columns of B (N x NRHS); X gets B's shape.
+    // The kind decides the LAPACK sequence (AutoQmatType: detected instead);
+    // band kinds read Self as band storage (Rows diagonals x N = Cols). Leaves
+    // QmatError, Info and, when asked for, ForwError/BackError (the largest
+    // over the right-hand sides) and ConditionNr; raises "LUSolve: " +
+    // QmatError when LAPACK fails. Self's elements are never changed.
+    TQmat& LUSolve(const TQmat& B, TQmat& X, TQmatType QmatType, TQmatOperation Operation);
+    // The same for one right-hand side; B and X may be one vector.
+    TQmat& LUSolve(const TVec& B, TVec& X, TQmatType QmatType, TQmatOperation Operation);
+
+    // ==== QR and LQ factorization and least squares (QmatLQR.cpp) ====================
+    // A = Q*R when Rows >= Cols, A = L*Q when Rows < Cols (M = Rows, N = Cols).
+    // Economy size: QR gives Q M x N and R N x N; LQ gives L M x M and Q M x N.
+    // Full size: QR gives Q M x M and R M x N; LQ gives L M x N and Q N x N.
+    // R is upper, L lower triangular, Q has orthonormal columns (QR) or rows
+    // (LQ). Any of L, Q, R may be nil; without Q the orthogonal factor is not
+    // formed. The QR case leaves L untouched, the LQ case R. Self is never
+    // changed. Raises "L=Self", "Q=Self", "R=Self", and "Q=R" (QR) or "L=Q"
+    // (LQ) when one object is asked for two factors. LAPACK failures raise
+    // nothing: Info holds the last INFO, QmatError "QR: Invalid parameter: ",
+    // "LQ: Invalid parameter: " or "Q: Invalid parameter: " with it.
+    TQmat& LQR(TQmat* L, TQmat* Q, TQmat* R, bool EconomySize);
+    // Least-squares solution of the over-determined and minimum-norm solution
+    // of the under-determined system op(A) X = B (xGELS). opNone: B has Rows
+    // elements, X gets Cols; opTran and opHerm: B has Cols, X gets Rows.
+    // X may be B. Raises "fRows <> B.Length" / "fCols <> B.Length" and
+    // "fComplex <> B.Complex". R, when given, receives the triangular factor
+    // xGELS computed, min(Rows, Cols) square: the upper R of A = Q*R when
+    // Rows >= Cols, the lower L of A = L*Q when Rows < Cols. Info holds
+    // xGELS's INFO (> 0: A has not full rank and X is not valid); nothing is
+    // raised for it. opTran on a real and opHerm on a complex matrix are
+    // the same; opTran on a complex matrix solves A^T X = B.
+    TQmat& LQRSolve(const TVec& B, TVec& X, TQmat* R, TQmatOperation Operation);
+    // The same for one right-hand side per column of B; X gets one solution
+    // per column. "B = Self or X = Self", "fRows <> B.Rows" / "fCols <> B.Rows",
+    // "fComplex <> B.Complex".
+    TQmat& LQRSolve(const TQmat& B, TQmat& X, TQmat* R, TQmatOperation Operation);
+
+    // ==== Eigenvalues and eigenvectors (QmatEig.cpp) =================================
+    // All three run under Fortran8087CW and restore
+    // Kelrune8087CW on every exit. They raise only for bad arguments; a
+    // LAPACK failure leaves its INFO in Info (a failing call ends the
+    // sequence, so Info is the failing call's) and, for the general kinds,
+    // "Failed to find eigenvalues!" in QmatError. Self is never changed.
+    // Common checks of both Eig forms: QmatError := ''; an empty matrix does
+    // nothing; "Quadratic = False"; AutoQmatType replaces QmatType by
+    // DetectQmatType(false); band kinds raise "QmatType not supported".
+    // The symmetric and Hermitian kinds read the triangle of Self that
+    // TriangleForm names; complex data with mtSymmetric raises
+    // "Eig: Complex symmetric matrix type not supported. Use general!".
+
+    // Eigenvalues only. Symmetric and Hermitian kinds: D real, ascending
+    // (xSTERF); positive-definite kinds: D real, descending (xPTEQR);
+    // mtTriangle and mtGeneral: D complex, balanced as Balance says, in the
+    // order of the Schur form.
+    TQmat& Eig(TVec& D, TQmatType QmatType);
+    // Eigenvalues with eigenvectors or the Schur form. Raises "VL = Self",
+    // "VR = Self" and "VL = VR" (one matrix cannot take both results).
+    // - Symmetric and Hermitian kinds ("V = nil" without VL), positive-definite
+    //   kinds ("VL = nil" without VL): D real as in Eig; VL gets the
+    //   orthonormal eigenvectors in columns, and VR, when given, a copy.
+    // - mtTriangle, mtGeneral with vfEig: D complex; VL (left) and VR (right
+    //   eigenvectors), either may be nil but not both ("VL or VR must be <>
+    //   nil!"). Complex data: eigenvectors in columns. Real data: LAPACK's
+    //   packed rows (eigenvector j is row j; a complex pair j, j+1 keeps the
+    //   real part of the first vector in row j and its imaginary part in row
+    //   j+1), or with ComplexVectors complex eigenvectors in columns.
+    // - mtTriangle, mtGeneral with vfSchur: "V = nil" without VL. VL gets the
+    //   Schur form of Self's transpose read row by row (lower
+    //   quasi-triangular), VR, when given, the Schur vectors read likewise,
+    //   so that Self = VR^-1 * VL * VR; D complex.
+    TQmat& Eig(TQmat* VL, TVec& D, TQmat* VR, TQmatType QmatType, TVectorForm VectorForm, bool ComplexVectors);
+    // The symmetric-definite generalized problem chosen by EigGenType
+    // (A z = l B z, A B z = l z, B A z = l z) with A = Self symmetric
+    // (Hermitian) and B symmetric (Hermitian) positive definite, both read
+    // from the triangle TriangleForm names. D: real eigenvalues, ascending.
+    // V (may be nil): the eigenvectors of the generalized problem in columns,
+    // normalized as LAPACK's xSYGV does (Z^H B Z = I, or Z^H B^-1 Z = I for
+    // A B z = l z). Raises "B.Rows = Rows", "B.Cols = Cols" (when those
+    // differ), "not Quadratic" and "B.Complex <> Complex" always, and under
+    // ConditionCheck "B = Self" and "V = Self". B not positive definite:
+    // Info > 0 from the Cholesky step, D and V undefined.
+    TQmat& EigGen(const TQmat& B, TVec& D, TQmat* V, TEigGenType EigGenType);
+
+    // ==== Singular value decomposition and SVD solving (QmatSvd.cpp) =================
+    // None of these raises for a LAPACK failure: Info keeps
+    // the INFO of the last LAPACK call.
+
+    // S := the min(Rows, Cols) singular values, largest first (xGEBRD, then
+    // xBDSQR), under Kelrune8087CW. An empty matrix does nothing. Failures
+    // go to QmatError (not cleared first): "Bidiagonal form error: " + INFO,
+    // or "SVD failed to converge!".
+    TQmat& SVD(TVec& S);
+    // Self = U * diag(S) * V^T (xGESDD, under Fortran8087CW): a plain
+    // transpose also for complex data, so V holds the conjugates of the right
+    // singular vectors there. EconomySize: U Rows x K, V Cols x K, else U
+    // Rows x Rows, V Cols x Cols (K = min(Rows, Cols)). U nil: singular
+    // values only (V, when given, is sized but not written). V nil with U
+    // given: V is computed into a temporary and dropped. Raises "U = Self",
+    // "V = Self" and "U = V" (one matrix cannot take both results).
+    TQmat& SVD(TQmat* U, TVec& S, TQmat* V, bool EconomySize);
+    // Minimum-norm least-squares solution of Self * X = B (xGELSD, under
+    // Fortran8087CW); S receives the singular values; singular values at or
+    // below Threshold times the largest count as zero (negative Threshold:
+    // machine precision). Returns the effective rank. X gets Cols elements,
+    // complex when Self or B is. "B.Lenght <> Rows". An empty matrix gives
+    // rank 0 and a zero X.
+    int32_t SVDSolve(const TVec& B, TVec& X, TVec& S, double Threshold);
+    // The same for every column of B; X gets Cols x B.Cols. "B.Rows <> Rows",
+    // "(B = Self) or (X = Self)".
+    int32_t SVDSolve(const TQmat& B, TQmat& X, TVec& S, double Threshold);
 
 private:
     [[noreturn]] void RaiseIndex(int32_t Row, int32_t Col) const;
@@ -821,6 +762,26 @@ private:
     void ChangeKind(bool Value) noexcept;
     void Rebuild2DArray();
     void NotifySetSize();
+
+    // The xGELS worker: X holds NRHS right-hand sides in LAPACK's column
+    // layout with leading dimension max(Rows, Cols) and receives the
+    // solutions there. Runs under Fortran8087CW.
+    void LQRSolveInt(double* X, int32_t NRHS, TQmatOperation Operation, TQmat* R);
+    // The worker of both forms: X holds the NRHS right-hand sides in LAPACK's
+    // column layout (N x NRHS, column-major) on entry and the solutions on
+    // return. Shapes are checked by the callers.
+    void LUSolveInt(double* X, int32_t NRHS, TQmatType QmatType, TQmatOperation Operation);
+    // The xGELSD worker: X holds NRHS right-hand sides of the kind Complex
+    // in LAPACK's column layout with leading dimension max(Rows, Cols) and
+    // receives the solutions there.
+    void SVDSolveInt(double* X, int32_t NRHS, bool Complex, TVec& S, double Threshold, int32_t& Rank);
+
+    // The generators live in a vector kept for them (made at first use).
+    struct TRandVecFree {
+        void operator()(TVec* V) const noexcept;
+    };
+    std::unique_ptr<TVec, TRandVecFree> FRandVec;
+    TVec& RandVec();
 
     double* FData = nullptr;   // own block, nil when none
     int64_t FRawSize = 0;      // its byte size
@@ -834,7 +795,6 @@ private:
     int32_t FInfo = 0;
     int32_t FRows = 0;
     int32_t FCols = 0;
-    bool FConditionCheck = true;
     bool FIsPowerOfTwo = false;
     bool FRefineSolution = false;
     double FBackError = 0.0;
@@ -846,16 +806,16 @@ private:
     TBalanceType FBalance = btFull;
     TEigGenType FEigGenType = etAzBz;
     bool FAutoQmatType = false;
-    int32_t FCacheIndex = -1;
     int32_t FSuperDiag = 0;
     int32_t FSubDiag = 0;
-    std::string FCaption;
-    bool FDirty = false;
     TQmatNotifyEvent FOnSetSize;
-    int32_t FTag = 0;
     int32_t FActualSize = 0;
-    TCplx FAlpha{1.0, 0.0};
-    TCplx FBeta{0.0, 0.0};
 };
+
+// The unit-level norms and trace (QmatNorms.cpp): each calls the member of
+// the same name on Qmat.
+double Norm1(const TQmat& Qmat);
+double NormInf(const TQmat& Qmat);
+TCplx Trace(const TQmat& Qmat);
 
 } // namespace Kelrune

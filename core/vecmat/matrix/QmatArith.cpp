@@ -75,8 +75,8 @@ TQmat& TQmat::Sub(const TQmat& Qmat1, const TQmat& Qmat2) {
 
 TQmat& TQmat::Sub(const TQmat& Qmat) {
     if (FConditionCheck) {
-        QmatRaiseIf(Qmat.Rows() == 0, "Qmat.Rows = 0");
-        QmatRaiseIf(Qmat.Cols() == 0, "Qmat.Cols = 0");
+        Require(Qmat.Rows() != 0, "Qmat.Rows = 0");
+        Require(Qmat.Cols() != 0, "Qmat.Cols = 0");
         CheckSameSize(Qmat, *this, "Qmat.Rows <> Rows", "Qmat.Cols <> Cols", "Qmat.Complex <> Complex");
         CheckNotSelf(*this, Qmat);
     }
@@ -103,7 +103,7 @@ TQmat& TQmat::MulElem(const TQmat& Qmat) {
 
 TQmat& TQmat::MulElem(const TQmat& Qmat1, const TQmat& Qmat2) {
     if (FConditionCheck) {
-        CheckSameComplex(Qmat1, Qmat2);
+        CheckSameComplex(Qmat1, Qmat2, QmatPairComplexText);
         CheckSameCount(Qmat1, Qmat2, "Qmat1.Rows*Qmat1.Cols");
         CheckNotSelf(*this, Qmat1, Qmat2);
     }

@@ -68,11 +68,11 @@ TQmat& JoinInto(TQmat& Self, int32_t DestRow, int32_t DestCol, TQmat::TQmatSourc
     const int64_t Offset = T.Vertical ? DestCol : DestRow;
     int64_t Total = 0;
     for (const TQmat* A : Src) {
-        QmatRaiseIf(Self.Complex() != A->Complex(), "Complex <> Src[i].Complex");
-        QmatRaiseIf(Offset + Across(*A, T.Vertical) > Across(Self, T.Vertical), T.TargetAcross);
+        Require(Self.Complex() == A->Complex(), "Complex <> Src[i].Complex");
+        Require(Offset + Across(*A, T.Vertical) <= Across(Self, T.Vertical), T.TargetAcross);
         Total += Along(*A, T.Vertical);
     }
-    QmatRaiseIf(Start + Total > Along(Self, T.Vertical), T.TooMany);
+    Require(Start + Total <= Along(Self, T.Vertical), T.TooMany);
     int32_t Pos = int32_t(Start);
     for (const TQmat* A : Src) {
         PasteBlock(Self, T.Vertical ? Pos : DestRow, T.Vertical ? DestCol : Pos, *A);
@@ -87,11 +87,11 @@ TQmat& Join(TQmat& Self, TQmat::TQmatSources Src, const TJoinTexts& T) {
         return Self.Size(0, 0);
     int64_t Total = 0;
     for (const TQmat* A : Src) {
-        QmatRaiseIf(Src[0]->Complex() != A->Complex(), "Src[0].Complex <> Src[i].Complex");
-        QmatRaiseIf(Across(*Src[0], T.Vertical) != Across(*A, T.Vertical), T.SourcesAcross);
+        Require(Src[0]->Complex() == A->Complex(), "Src[0].Complex <> Src[i].Complex");
+        Require(Across(*Src[0], T.Vertical) == Across(*A, T.Vertical), T.SourcesAcross);
         Total += Along(*A, T.Vertical);
     }
-    QmatRaiseIf(Total > INT32_MAX, T.TooMany);
+    Require(Total <= INT32_MAX, T.TooMany);
     const int32_t Wide = Across(*Src[0], T.Vertical);
     if (T.Vertical)
         Self.Size(int32_t(Total), Wide, Src[0]->Complex());
@@ -110,8 +110,8 @@ void ForEachBlock(const TQmat& Self, int32_t ARows, int32_t ACols, TQmat::TQmatB
         int64_t ColOffset = 0;
         for (int32_t c = 0; c < ACols; ++c) {
             TQmat& A = *Blocks[size_t(r) * ACols + c];
-            QmatRaiseIf(A.Rows() + RowOffset > Self.Rows(), "Size mismatch: a.Rows+RowOffset > fRows");
-            QmatRaiseIf(A.Cols() + ColOffset > Self.Cols(), "Size mismatch: a.Cols+ColOffset > fCols");
+            Require(A.Rows() + RowOffset <= Self.Rows(), "Size mismatch: a.Rows+RowOffset > fRows");
+            Require(A.Cols() + ColOffset <= Self.Cols(), "Size mismatch: a.Cols+ColOffset > fCols");
             Visit(A, int32_t(RowOffset), int32_t(ColOffset));
             ColOffset += A.Cols();
         }
@@ -120,8 +120,8 @@ void ForEachBlock(const TQmat& Self, int32_t ARows, int32_t ACols, TQmat::TQmatB
 }
 
 void CheckBlockCount(int32_t ARows, int32_t ACols, size_t Count) {
-    QmatRaiseIf(ARows < 0 || ACols < 0 || int64_t(ARows) * ACols != int64_t(Count),
-                "(ARows*ACols) <> (High(Dst)+1)");
+    Require(ARows >= 0 && ACols >= 0 && int64_t(ARows) * ACols == int64_t(Count),
+            "(ARows*ACols) <> (High(Dst)+1)");
 }
 
 } // namespace
@@ -165,8 +165,8 @@ TQmat& TQmat::Concat(int32_t ARows, int32_t ACols, TQmatBlocks Src) {
             Rows += Blocks[size_t(r) * ACols]->Rows();
         for (int32_t c = 0; c < ACols; ++c)
             Cols += Blocks[c]->Cols();
-        QmatRaiseIf(Rows > INT32_MAX, "Too many rows!");
-        QmatRaiseIf(Cols > INT32_MAX, "Too many columns!");
+        Require(Rows <= INT32_MAX, "Too many rows!");
+        Require(Cols <= INT32_MAX, "Too many columns!");
         Size(int32_t(Rows), int32_t(Cols), Kind);
         ForEachBlock(*this, ARows, ACols, Blocks,
                      [&](const TQmat& A, int32_t Row, int32_t Col) { PasteBlock(*this, Row, Col, A); });

@@ -97,14 +97,14 @@ void TakeTriangle(TQmat& Self, const TQmat& Qmat, int32_t Col1, int32_t Col2, co
 
 void CheckColumnRange(const TQmat& Qmat, int32_t Col1, int32_t Col2) {
     CheckNonNegative(Col1, "Col1 < 0");
-    QmatRaiseIf(Col2 < Col1, "Col2 < Col1");
-    QmatRaiseIf(Col2 > Qmat.Cols() - 1, "Col2 > Cols-1");
+    Require(Col2 >= Col1, "Col2 < Col1");
+    Require(Col2 <= Qmat.Cols() - 1, "Col2 > Cols-1");
 }
 
 // The row or column indices of an exchange: never negative, below Count.
 void CheckExchange(int32_t i, int32_t j, int32_t Count, const char* IMsg, const char* JMsg) {
-    QmatRaiseIf(i > Count - 1, IMsg);
-    QmatRaiseIf(j > Count - 1, JMsg);
+    Require(i <= Count - 1, IMsg);
+    Require(j <= Count - 1, JMsg);
     CheckNonNegative(i, "i < 0");
     CheckNonNegative(j, "j < 0");
 }
@@ -128,12 +128,12 @@ TQmat& TQmat::Eye(int32_t Rows, int32_t Cols, bool Complex) {
 TQmat& TQmat::Diag(const TVec& Vec, int32_t k) {
     const int64_t Len = Vec.Length();
     if (FConditionCheck) {
-        QmatRaiseIf(Len == 0, "Vec.Length = 0");
+        Require(Len != 0, "Vec.Length = 0");
         if (k >= 0)
-            QmatRaiseIf(Len + k > FCols || Len > FRows, "Vec.Length + k  > Cols");
+            Require(Len + k <= FCols && Len <= FRows, "Vec.Length + k  > Cols");
         else
-            QmatRaiseIf(Len - k > FRows || Len > FCols, "Vec.Length - k  > Rows");
-        QmatRaiseIf(Vec.Complex() != FComplex, "Vec.Complex <> Complex");
+            Require(Len - k <= FRows && Len <= FCols, "Vec.Length - k  > Rows");
+        Require(Vec.Complex() == FComplex, "Vec.Complex <> Complex");
     }
     const int64_t Row0 = k < 0 ? -int64_t(k) : 0;
     const int64_t Col0 = k < 0 ? 0 : k;
@@ -148,7 +148,7 @@ TQmat& TQmat::Diag(const TVec& Vec, int32_t k) {
 }
 
 TQmat& TQmat::Toeplitz(const TVec& FirstRow, const TVec& FirstCol) {
-    QmatRaiseIf(FirstRow.Complex() != FirstCol.Complex(), "FirstRow.Complex <> FirstCol.Complex");
+    Require(FirstRow.Complex() == FirstCol.Complex(), "FirstRow.Complex <> FirstCol.Complex");
     Size(FirstCol.Length() + 1, FirstRow.Length(), FirstRow.Complex());
     ForKind(FComplex, [&](auto Zero) {
         using T = decltype(Zero);
@@ -219,7 +219,7 @@ void TQmat::DenseToBanded(TQmat& Qmat, int32_t MaxElemCount) const {
     CheckNotSelf(*this, Qmat);
     int32_t Super = 0, Sub = 0;
     DiagonalsCount(Super, Sub);
-    QmatRaiseIf((int64_t(Super) + Sub) * FCols > MaxElemCount, "(SuperDiag+SubDiag)*Cols > MaxElemCount");
+    Require((int64_t(Super) + Sub) * FCols <= MaxElemCount, "(SuperDiag+SubDiag)*Cols > MaxElemCount");
     Qmat.SetSuperDiag(Super);
     Qmat.SetSubDiag(Sub);
     Qmat.Size(Super + Sub + 1, FCols, FComplex);
@@ -228,7 +228,7 @@ void TQmat::DenseToBanded(TQmat& Qmat, int32_t MaxElemCount) const {
 }
 
 TQmat& TQmat::BandedToDense(const TQmat& Qmat) {
-    QmatRaiseIf(Qmat.Complex(), "A.Complex = True");
+    Require(!Qmat.Complex(), "A.Complex = True");
     CheckNotSelf(*this, Qmat);
     Size(Qmat.Cols(), Qmat.Cols(), false);
     SetZero();

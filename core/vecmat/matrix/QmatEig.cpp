@@ -54,7 +54,7 @@ bool IsSymmetricKind(TQmatType Kind) {
 // have eigen routines here.
 TQmatType EigKind(TQmat& A, TQmatType QmatType) {
     const TQmatType Kind = A.AutoQmatType() ? A.DetectQmatType(false) : QmatType;
-    QmatRaiseIf(IsBandKind(Kind) || Kind < mtSymmPosDef || Kind > mtBandGeneral, "QmatType not supported");
+    Require(!IsBandKind(Kind) && Kind >= mtSymmPosDef && Kind <= mtBandGeneral, "QmatType not supported");
     return Kind;
 }
 
@@ -222,7 +222,7 @@ void Eigenvalues(TQmat& A, TQmatType Kind, TQmat& H, TVec& WorkVec, TVec& D) {
         HessenbergEigen<T>(A, H, nullptr, false, D, SliceEigWork<T>(WorkVec, N));
         return;
     }
-    QmatRaiseIf(!IsReal<T> && Kind == mtSymmetric, ComplexSymmetricText);
+    Require(IsReal<T> || Kind != mtSymmetric, ComplexSymmetricText);
     H.Copy(A);
     D.Size(N, false);
     const TEigWork<T> W = SliceEigWork<T>(WorkVec, N);
@@ -235,8 +235,8 @@ void Eigenvalues(TQmat& A, TQmatType Kind, TQmat& H, TVec& WorkVec, TVec& D) {
 template <class T>
 void SymmetricEigenvectors(TQmat& A, TQmatType Kind, TQmat* VL, TQmat* VR, TVec& WorkVec, TVec& D) {
     const bool PositiveDefinite = IsPositiveDefiniteKind(Kind);
-    QmatRaiseIf(VL == nullptr, PositiveDefinite ? "VL = nil" : "V = nil");
-    QmatRaiseIf(!IsReal<T> && Kind == mtSymmetric, ComplexSymmetricText);
+    Require(VL != nullptr, PositiveDefinite ? "VL = nil" : "V = nil");
+    Require(IsReal<T> || Kind != mtSymmetric, ComplexSymmetricText);
     const int32_t N = A.Rows();
     VL->Copy(A);
     D.Size(N, false);
@@ -262,7 +262,7 @@ void SymmetricEigenvectors(TQmat& A, TQmatType Kind, TQmat* VL, TQmat* VR, TVec&
 template <class T>
 void GeneralEigenvectors(TQmat& A, TQmat* VL, TQmat* VR, bool ComplexVectors, TQmat& W, TVec& WorkVec,
                          TVec& D) {
-    QmatRaiseIf(VL == nullptr && VR == nullptr, "VL or VR must be <> nil!");
+    Require(VL != nullptr || VR != nullptr, "VL or VR must be <> nil!");
     const int32_t N = A.Rows();
     W.Transp(A);
     D.Size(N, true);
@@ -298,7 +298,7 @@ void GeneralEigenvectors(TQmat& A, TQmat* VL, TQmat* VR, bool ComplexVectors, TQ
 // General kinds, Schur form: VL is the working copy.
 template <class T>
 void SchurForm(TQmat& A, TQmat* VL, TQmat* VR, TVec& WorkVec, TVec& D) {
-    QmatRaiseIf(VL == nullptr, "V = nil");
+    Require(VL != nullptr, "V = nil");
     VL->Copy(A);
     HessenbergEigen<T>(A, *VL, VR, true, D, SliceEigWork<T>(WorkVec, A.Rows()));
 }
@@ -397,7 +397,7 @@ void RunEig(TQmat& A, TQmatType QmatType, TVec& D, TQmat* VL, TQmat* VR, F&& Run
     A.StoreQmatError("");
     if (A.ElementCount() == 0)
         return;
-    QmatRaiseIf(!A.Quadratic(), "Quadratic = False");
+    Require(A.Quadratic(), "Quadratic = False");
     const TQmatType Kind = EigKind(A, QmatType);
     if (Detail::RefuseNonFinite(A, "Eig", {&A})) {
         ShapeRefusedOutputs(A.Rows(), !IsSymmetricKind(Kind), A.Complex(), D, {VL, VR});
@@ -426,10 +426,10 @@ TQmat& TQmat::Eig(TVec& D, TQmatType QmatType) {
 
 TQmat& TQmat::Eig(TQmat* VL, TVec& D, TQmat* VR, TQmatType QmatType, TVectorForm VectorForm,
                   bool ComplexVectors) {
-    QmatRaiseIf(VL == this, "VL = Self");
-    QmatRaiseIf(VR == this, "VR = Self");
+    Require(VL != this, "VL = Self");
+    Require(VR != this, "VR = Self");
     // LAPACK would write both results into one array.
-    QmatRaiseIf(VL != nullptr && VL == VR, "VL = VR");
+    Require(VL == nullptr || VL != VR, "VL = VR");
     RunEig(*this, QmatType, D, VL, VR, [&](TQmatType Kind, TQmat& W, TVec& Work) {
         if (FComplex)
             EigenvectorsOf<TCplx>(*this, Kind, VL, VR, VectorForm, ComplexVectors, W, Work, D);
@@ -442,13 +442,13 @@ TQmat& TQmat::Eig(TQmat* VL, TVec& D, TQmat* VR, TQmatType QmatType, TVectorForm
 TQmat& TQmat::EigGen(const TQmat& B, TVec& D, TQmat* V, TEigGenType EigGenType) {
     // The shapes are checked whatever ConditionCheck says: LAPACK would read
     // past the working copies otherwise.
-    QmatRaiseIf(B.Rows() != FRows, "B.Rows = Rows");
-    QmatRaiseIf(B.Cols() != FCols, "B.Cols = Cols");
-    QmatRaiseIf(FRows != FCols, "not Quadratic");
-    QmatRaiseIf(B.Complex() != FComplex, "B.Complex <> Complex");
+    Require(B.Rows() == FRows, "B.Rows = Rows");
+    Require(B.Cols() == FCols, "B.Cols = Cols");
+    Require(FRows == FCols, "not Quadratic");
+    Require(B.Complex() == FComplex, "B.Complex <> Complex");
     if (FConditionCheck) {
         CheckNotSelf(*this, B, "B = Self");
-        QmatRaiseIf(V == this, "V = Self");
+        Require(V != this, "V = Self");
     }
     StoreQmatError("");
     if (ElementCount() == 0)

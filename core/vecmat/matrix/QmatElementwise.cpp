@@ -150,13 +150,13 @@ TQmat& TQmat::Log10() {
 }
 
 TQmat& TQmat::LogN(double N, const TQmat& Qmat) {
-    QmatRaiseIf(N == 0, "N = 0");
+    Require(N != 0, "N = 0");
     CheckNotSelf(*this, Qmat);
     return CopyThen(*this, Qmat, [N](TVec& V) { V.LogN(N); });
 }
 
 TQmat& TQmat::LogN(double N) {
-    QmatRaiseIf(N == 0, "N = 0");
+    Require(N != 0, "N = 0");
     return InPlace(*this, [N](TVec& V) { V.LogN(N); });
 }
 
@@ -195,7 +195,7 @@ TQmat& TQmat::PowerQmat(const TQmat& Base, const TQmat& Exponent) {
 }
 
 TQmat& TQmat::Expj(const TQmat& Omega) {
-    QmatRaiseIf(Omega.Complex(), "Omega.Complex := True");
+    Require(!Omega.Complex(), "Omega.Complex := True");
     CheckNotSelf(*this, Omega, "Omega = Self");
     return FromSource(*this, Omega, [](TVec& R, const TVec& W) { R.Expj(W); });
 }
@@ -333,10 +333,10 @@ TQmat& TQmat::PolarToCart(const TQmat& AmpltQmat, const TQmat& PhaseQmat) {
         CheckNotEmpty(AmpltQmat, "AmpltQmat.Rows*AmpltQmat.Cols = 0 ");
     // The shapes and kinds are tested always: the phases are read at the
     // amplitudes' positions.
-    QmatRaiseIf(PhaseQmat.Rows() != AmpltQmat.Rows(), "PhaseQmat.Rows <> AmpltQmat.Rows");
-    QmatRaiseIf(PhaseQmat.Cols() != AmpltQmat.Cols(), "PhaseQmat.Cols <> AmpltQmat.Cols");
-    QmatRaiseIf(AmpltQmat.Complex(), "AmpltQmat.Complex = True");
-    QmatRaiseIf(PhaseQmat.Complex(), "PhaseQmat.Complex = True");
+    Require(PhaseQmat.Rows() == AmpltQmat.Rows(), "PhaseQmat.Rows <> AmpltQmat.Rows");
+    Require(PhaseQmat.Cols() == AmpltQmat.Cols(), "PhaseQmat.Cols <> AmpltQmat.Cols");
+    Require(!AmpltQmat.Complex(), "AmpltQmat.Complex = True");
+    Require(!PhaseQmat.Complex(), "PhaseQmat.Complex = True");
     if (FConditionCheck)
         CheckNotSelf(*this, AmpltQmat, PhaseQmat, "(AmpltQmat = Self) or (PhaseQmat = Self)");
     if (AmpltQmat.ElementCount() == 0)
@@ -354,8 +354,8 @@ TQmat& TQmat::RealToCplx(const TQmat& ReQmat, const TQmat& ImQmat) {
     }
     // The shapes are tested always: the imaginary parts are read at the real
     // parts' positions.
-    QmatRaiseIf(ReQmat.Rows() != ImQmat.Rows(), "ReQmat.Rows <> ImQmat.Rows");
-    QmatRaiseIf(ReQmat.Cols() != ImQmat.Cols(), "ReQmat.Cols <> ImQmat.Cols");
+    Require(ReQmat.Rows() == ImQmat.Rows(), "ReQmat.Rows <> ImQmat.Rows");
+    Require(ReQmat.Cols() == ImQmat.Cols(), "ReQmat.Cols <> ImQmat.Cols");
     if (FConditionCheck)
         CheckNotSelf(*this, ReQmat, ImQmat, "(ReQmat = Self) or (ImQmat = Self)");
     // Complex sources are read as their real parts.
@@ -377,7 +377,7 @@ TQmat& TQmat::ExtendToComplex(bool ZeroImag) {
 }
 
 TQmat& TQmat::ExtendToComplex(const TQmat& SrcQmat, bool ZeroImag) {
-    QmatRaiseIf(SrcQmat.Complex(), "SrcQmat.Complex = True");
+    Require(!SrcQmat.Complex(), "SrcQmat.Complex = True");
     CheckNotSelf(*this, SrcQmat, "SrcQmat = Self");
     return FromSource(*this, SrcQmat, [ZeroImag](TVec& R, const TVec& X) { R.ExtendToComplex(X, ZeroImag); });
 }

@@ -139,10 +139,10 @@ char GelsTrans(TQmatOperation Operation, bool Complex) {
 void CheckRightHandSide(const TQmat& A, int32_t Count, bool Complex, bool Transposed, const char* RowsMsg,
                         const char* ColsMsg) {
     if (Transposed)
-        QmatRaiseIf(Count != A.Cols(), ColsMsg);
+        Require(Count == A.Cols(), ColsMsg);
     else
-        QmatRaiseIf(Count != A.Rows(), RowsMsg);
-    QmatRaiseIf(A.Complex() != Complex, "fComplex <> B.Complex");
+        Require(Count == A.Rows(), RowsMsg);
+    Require(A.Complex() == Complex, "fComplex <> B.Complex");
 }
 
 // xGELS only stops at an exactly zero diagonal element of its triangular
@@ -170,18 +170,18 @@ int32_t NegligibleDiagonal(const TQmat& F, int32_t M, int32_t K) {
 } // namespace
 
 TQmat& TQmat::LQR(TQmat* L, TQmat* Q, TQmat* R, bool EconomySize) {
-    QmatRaiseIf(L == this, "L=Self");
-    QmatRaiseIf(Q == this, "Q=Self");
-    QmatRaiseIf(R == this, "R=Self");
+    Require(L != this, "L=Self");
+    Require(Q != this, "Q=Self");
+    Require(R != this, "R=Self");
     if (ElementCount() == 0)
         return *this;
     const bool IsQR = FRows >= FCols;
     // One object cannot hold two factors: the second would overwrite the
     // working array LAPACK is still using.
     if (IsQR)
-        QmatRaiseIf(Q != nullptr && Q == R, "Q=R");
+        Require(Q == nullptr || Q != R, "Q=R");
     else
-        QmatRaiseIf(Q != nullptr && Q == L, "L=Q");
+        Require(Q == nullptr || Q != L, "L=Q");
 
     TVec* WorkVec = nullptr;
     TCacheGuard VecGuard(WorkVec);
@@ -252,7 +252,7 @@ TQmat& TQmat::LQRSolve(const TVec& B, TVec& X, TQmat* R, TQmatOperation Operatio
 }
 
 TQmat& TQmat::LQRSolve(const TQmat& B, TQmat& X, TQmat* R, TQmatOperation Operation) {
-    QmatRaiseIf(&B == this || &X == this, "B = Self or X = Self");
+    Require(&B != this && &X != this, "B = Self or X = Self");
     if (ElementCount() == 0)
         return *this;
     const bool Transposed = Operation != opNone;

@@ -105,10 +105,10 @@ void RankOneUpdate(TQmat& Self, const TVec& Vec1, const TVec& Vec2, bool Conjuga
 }
 
 void CheckUpdateOperands(const TQmat& Self, const TVec& Vec1, const TVec& Vec2) {
-    QmatRaiseIf(Vec1.Complex() != Vec2.Complex(), "Vec1.Complex <> Vec2.Complex");
-    QmatRaiseIf(Self.Complex() != Vec1.Complex(), "Complex <> Vec1.Complex");
-    QmatRaiseIf(Vec1.Length() != Self.Rows(), "Vec1.Length <> FRows");
-    QmatRaiseIf(Vec2.Length() != Self.Cols(), "Vec1.Length <> FCols");
+    Require(Vec1.Complex() == Vec2.Complex(), "Vec1.Complex <> Vec2.Complex");
+    Require(Self.Complex() == Vec1.Complex(), "Complex <> Vec1.Complex");
+    Require(Vec1.Length() == Self.Rows(), "Vec1.Length <> FRows");
+    Require(Vec2.Length() == Self.Cols(), "Vec1.Length <> FCols");
 }
 
 } // namespace
@@ -131,7 +131,7 @@ double TQmat::NormInf() const {
 }
 
 double TQmat::NormFro() const {
-    QmatRaiseIf(FComplex, "Complex = True");
+    Require(!FComplex, "Complex = True");
     double Sum = 0.0;
     for (int32_t I = 0; I < FRows; ++I) {
         const double* Row = RowPtr(I);
@@ -144,7 +144,7 @@ double TQmat::NormFro() const {
 }
 
 void TQmat::NormFro(TCplx& Result) const {
-    QmatRaiseIf(!FComplex, "Complex = True");
+    Require(FComplex, "Complex = True");
     TCplx Sum = C_ZERO;
     for (int32_t I = 0; I < FRows; ++I) {
         const TCplx* Row = CRowPtr(I);

@@ -42,7 +42,7 @@ void CheckInnerDims(const TQmat& Qmat1, const TQmat& Qmat2, TQmatOperation Op1, 
                                           {nullptr, "Qmat1.Rows <> Qmat2.Cols"}};
     const bool T1 = Op1 != opNone, T2 = Op2 != opNone;
     const char* Text = (T1 && !T2) ? FirstTransposedMsg : Msg[T1][T2];
-    QmatRaiseIf(OpCols(Qmat1, Op1) != OpRows(Qmat2, Op2), Text);
+    Require(OpCols(Qmat1, Op1) == OpRows(Qmat2, Op2), Text);
 }
 
 // ---- Kinds ----------------------------------------------------------------------
@@ -176,7 +176,7 @@ void CopyApplied(TQmat& Self, const TQmat& Q, TQmatOperation Op) {
 TQmat& TQmat::Mul(const TQmat& Qmat1, const TQmat& Qmat2, TQmatType Qmat1Type, TQmatType Qmat2Type,
                   TQmatOperation Operation1, TQmatOperation Operation2) {
     if (FConditionCheck) {
-        CheckSameComplex(Qmat1, Qmat2);
+        CheckSameComplex(Qmat1, Qmat2, QmatPairComplexText);
         CheckNotSelf(*this, Qmat1, Qmat2);
     }
     if (Qmat1.ElementCount() == 0 || Qmat2.ElementCount() == 0)

@@ -115,12 +115,12 @@ bool IsKnownKind(TQmatType Kind) { return Kind >= mtSymmPosDef && Kind <= mtBand
 
 // The argument errors of a kind that the data cannot take.
 void CheckKindFitsData(TQmatType Kind, bool Complex) {
-    QmatRaiseIf(!IsKnownKind(Kind), "QmatType not supported");
-    QmatRaiseIf(Complex && Kind == mtSymmPosDef,
-                "Eig: Complex symmetric positive definite matrix type not supported. Use general!");
-    QmatRaiseIf(Complex && Kind == mtBandSymmPosDef,
-                "Eig: Complex band symmetric positive definite matrix type not supported. Use general!");
-    QmatRaiseIf(!Complex && Kind == mtHermitian, "Hermitian solve: not complex!");
+    Require(IsKnownKind(Kind), "QmatType not supported");
+    Require(!Complex || Kind != mtSymmPosDef,
+            "Eig: Complex symmetric positive definite matrix type not supported. Use general!");
+    Require(!Complex || Kind != mtBandSymmPosDef,
+            "Eig: Complex band symmetric positive definite matrix type not supported. Use general!");
+    Require(Complex || Kind != mtHermitian, "Hermitian solve: not complex!");
 }
 
 // ---- The LAPACK sequences ----------------------------------------------------
@@ -441,7 +441,7 @@ void RunSolve(TSolveJob<T>& Job, TQmatType Kind, TQmat& W, TQmat& S, TVec& Work,
         std::copy(Job.X, Job.X + Count, Job.B);
     }
     const TWorkLayout L = WorkLayoutFor(Job.N, Job.NRHS, Job.LWork, !IsReal<T>);
-    QmatRaiseIf(L.Total() > std::numeric_limits<int32_t>::max(), "LUSolve: work space too large");
+    Require(L.Total() <= std::numeric_limits<int32_t>::max(), "LUSolve: work space too large");
     Work.Size(int32_t(L.Total()), false);
     double* P = Work.ValuesPtr();
     Job.Ipiv = reinterpret_cast<int32_t*>(P);
@@ -480,10 +480,10 @@ TQmat& TQmat::LUSolve(const TQmat& B, TQmat& X, TQmatType QmatType, TQmatOperati
     CheckSameComplex(B, *this, "B.Complex <> Complex");
     if (SolvesAsBand(*this, QmatType)) {
         // The band storage holds a matrix of order Cols.
-        QmatRaiseIf(B.Rows() != FCols, "B.Rows <> Cols");
+        Require(B.Rows() == FCols, "B.Rows <> Cols");
     } else {
-        QmatRaiseIf(!FQuadratic, "Quadratic = False");
-        QmatRaiseIf(B.Rows() != FRows, "B.Rows <> Rows");
+        Require(FQuadratic, "Quadratic = False");
+        Require(B.Rows() == FRows, "B.Rows <> Rows");
     }
     X.Transp(B);
     LUSolveInt(X.ValuesPtr(), B.Cols(), QmatType, Operation);
@@ -494,13 +494,13 @@ TQmat& TQmat::LUSolve(const TQmat& B, TQmat& X, TQmatType QmatType, TQmatOperati
 TQmat& TQmat::LUSolve(const TVec& B, TVec& X, TQmatType QmatType, TQmatOperation Operation) {
     if (ElementCount() == 0)
         return *this;
-    QmatRaiseIf(B.Complex() != FComplex, "B.Complex <> Complex");
+    Require(B.Complex() == FComplex, "B.Complex <> Complex");
     // LAPACK would read and write past the vectors otherwise.
     if (SolvesAsBand(*this, QmatType)) {
-        QmatRaiseIf(B.Length() != FCols, "B.Length <> Cols");
+        Require(B.Length() == FCols, "B.Length <> Cols");
     } else {
-        QmatRaiseIf(!FQuadratic, "Quadratic = False");
-        QmatRaiseIf(B.Length() != FRows, "B.Length <> Rows");
+        Require(FQuadratic, "Quadratic = False");
+        Require(B.Length() == FRows, "B.Length <> Rows");
     }
     if (&X != &B)
         X.Copy(B);
@@ -524,7 +524,7 @@ void TQmat::LUSolveInt(double* X, int32_t NRHS, TQmatType QmatType, TQmatOperati
     if (Kind == mtBandGeneral) {
         CheckNonNegative(FSubDiag, "SubDiag < 0");
         CheckNonNegative(FSuperDiag, "SuperDiag < 0");
-        QmatRaiseIf(int64_t(FSubDiag) + FSuperDiag + 1 != FRows, "SubDiag+SuperDiag+1 <> Rows");
+        Require(int64_t(FSubDiag) + FSuperDiag + 1 == FRows, "SubDiag+SuperDiag+1 <> Rows");
         KL = FSubDiag;
         KU = FSuperDiag;
         BuildBandLUCopy(*this, KL, *W);

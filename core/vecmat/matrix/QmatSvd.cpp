@@ -236,10 +236,10 @@ TQmat& TQmat::SVD(TVec& S) {
 }
 
 TQmat& TQmat::SVD(TQmat* U, TVec& S, TQmat* V, bool EconomySize) {
-    QmatRaiseIf(U == this, "U = Self");
-    QmatRaiseIf(V == this, "V = Self");
+    Require(U != this, "U = Self");
+    Require(V != this, "V = Self");
     // LAPACK would write both results into one array.
-    QmatRaiseIf(U != nullptr && U == V, "U = V");
+    Require(U == nullptr || U != V, "U = V");
     if (ElementCount() == 0)
         return *this;
     TQmat *W = nullptr, *Spare = nullptr;
@@ -290,7 +290,7 @@ void TQmat::SVDSolveInt(double* X, int32_t NRHS, bool Complex, TVec& S, double T
 }
 
 int32_t TQmat::SVDSolve(const TVec& B, TVec& X, TVec& S, double Threshold) {
-    QmatRaiseIf(B.Length() != FRows, "B.Lenght <> Rows");
+    Require(B.Length() == FRows, "B.Lenght <> Rows");
     // A complex right-hand side makes the problem complex whatever A is.
     const bool Complex = FComplex || B.Complex();
     const int32_t Ldb = std::max(FRows, FCols);
@@ -306,8 +306,8 @@ int32_t TQmat::SVDSolve(const TVec& B, TVec& X, TVec& S, double Threshold) {
 }
 
 int32_t TQmat::SVDSolve(const TQmat& B, TQmat& X, TVec& S, double Threshold) {
-    QmatRaiseIf(B.Rows() != FRows, "B.Rows <> Rows");
-    QmatRaiseIf(&B == this || &X == this, "(B = Self) or (X = Self)");
+    Require(B.Rows() == FRows, "B.Rows <> Rows");
+    Require(&B != this && &X != this, "(B = Self) or (X = Self)");
     const bool Complex = FComplex || B.Complex();
     const int32_t Ldb = std::max(FRows, FCols);
     const int32_t NRHS = B.Cols();

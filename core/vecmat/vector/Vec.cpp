@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/vecmat/base/ObjectCache.h"
+#include "core/vecmat/base/Operands.h"
 #include "core/vecmat/base/Storage.h"
 
 namespace Kelrune {
@@ -27,7 +28,7 @@ int32_t MinimumCapacity(bool Complex) noexcept {
 
 } // namespace
 
-TVec::TVec() : FConditionCheck(VecConditionCheckDefault.load(std::memory_order_relaxed)) {}
+TVec::TVec() : TPooledObjectSettings(VecConditionCheckDefault.load(std::memory_order_relaxed)) {}
 
 TVec::~TVec() { ReleaseStorage(); }
 
@@ -69,8 +70,7 @@ void TVec::SetActualLength(int32_t Value) {
         return;
     }
     CheckNotSubRange();
-    if (Value < 0)
-        ERaise("SetActualLength: Value < 0");
+    Require(Value >= 0, "SetActualLength: Value < 0");
     const int64_t Capacity = RoundUpEven(Value);
     if (Capacity * (FComplex ? 2 : 1) > MaxStorageDoubles)
         ERaise("SetActualLength: Value too large (" + std::to_string(Value) + ")");
@@ -107,8 +107,7 @@ void TVec::SetLength(int32_t Value) {
     if (Value == FLength)
         return;
     CheckNotSubRange();
-    if (Value < 0)
-        ERaise("SetLength: Value < 0");
+    Require(Value >= 0, "SetLength: Value < 0");
     FFFTOrderUnknown = true;
     // An adopted array that holds Value elements stays the view; the pool's
     // minimum capacity applies to own storage only.
@@ -194,8 +193,7 @@ void TVec::Reset() {
     FBeta = {0.0, 0.0};
     if (FOnSetLength)
         FOnSetLength = nullptr;
-    if (FBlockLevel > 0)
-        ERaise("BlockLevel > 0");
+    Require(FBlockLevel <= 0, "BlockLevel > 0");
 }
 
 // ---- Elements -------------------------------------------------------------------
@@ -231,13 +229,11 @@ void TVec::RaiseIndex(int32_t Indx) const {
 }
 
 void TVec::CheckComplex() const {
-    if (!FComplex)
-        ERaise("not Complex!");
+    Require(FComplex, "not Complex!");
 }
 
 void TVec::CheckNotSubRange() const {
-    if (FIsSubRange)
-        ERaise("IsSubRange = True!");
+    Require(!FIsSubRange, "IsSubRange = True!");
 }
 
 void TVec::CheckNotEmpty(const char* Routine) const {

@@ -11,6 +11,11 @@
 // one layout, so SetComplex reinterprets the buffer without moving data. The
 // current view (FValues) is the own block, or a window onto the own block or
 // another object's storage while IsSubRange is set.
+//
+// The class reads by topic: shape and storage, element access, arithmetic,
+// element-wise mathematics, statistics, transforms, exchange (streams and
+// text). Caption, Tag, Dirty, ConditionCheck, CacheIndex, Alpha and Beta
+// come from TPooledObjectSettings (core/vecmat/base/ObjectSettings.h).
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -20,6 +25,7 @@
 
 #include "core/math/Rodu387Base.h"
 #include "core/vecmat/base/IndexType.h"
+#include "core/vecmat/base/ObjectSettings.h"
 #include "core/vecmat/base/ValueCodec.h"
 #include "core/vecmat/base/Thresholds.h"
 
@@ -42,7 +48,7 @@ extern bool KelruneAssignCopyData;
 // kernels of the signal library and of LAPACK.
 inline constexpr std::size_t KelruneStorageAlignment = 32;
 
-class TVec {
+class TVec : public TPooledObjectSettings {
 public:
     // A new vector: real, length and capacity 0, no storage, CacheIndex -1,
     // ConditionCheck from VecConditionCheckDefault.
@@ -51,6 +57,7 @@ public:
     TVec(const TVec&) = delete;
     TVec& operator=(const TVec&) = delete;
 
+    // ==== Shape and storage ==========================================================
     // ---- Shape ------------------------------------------------------------
     // SetComplex(Complex), then SetLength(Len).
     TVec& Size(int32_t Len, bool Complex);
@@ -72,36 +79,12 @@ public:
     int32_t ActualLength() const noexcept { return FActualLength; }
     bool Complex() const noexcept { return FComplex; }
 
-    // ---- Settings ---------------------------------------------------------
-    bool ConditionCheck() const noexcept { return FConditionCheck; }
-    void SetConditionCheck(bool Value) noexcept { FConditionCheck = Value; }
+    // ---- Settings of the vector ---------------------------------------------
     // Saves ConditionCheck and switches it off; CondEnable restores it.
     void CondDisable() noexcept;
     void CondEnable() noexcept;
-    const std::string& Caption() const noexcept { return FCaption; }
-    void SetCaption(const std::string& Value) { FCaption = Value; }
-    int32_t Tag() const noexcept { return FTag; }
-    void SetTag(int32_t Value) noexcept { FTag = Value; }
-    bool Dirty() const noexcept { return FDirty; }
-    void SetDirty(bool Value) noexcept { FDirty = Value; }
     const TVecNotifyEvent& OnSetLength() const noexcept { return FOnSetLength; }
     void SetOnSetLength(TVecNotifyEvent Value) { FOnSetLength = std::move(Value); }
-    bool IsSubRange() const noexcept { return FIsSubRange; }
-    void SetIsSubRange(bool Value) noexcept { FIsSubRange = Value; }
-    // True when no block processing is open, else the block end flag.
-    bool BlockEnd() const noexcept { return FBlockLevel < 1 ? true : FBlockEnd; }
-    bool GetBlockEnd() const noexcept { return BlockEnd(); }
-    // Has no effect: the flag is driven by block processing alone.
-    void SetBlockEnd(bool) noexcept {}
-    // The pool slot, -1 when the vector belongs to no pool. Only the pool
-    // writes it.
-    int32_t CacheIndex() const noexcept { return FCacheIndex; }
-    void SetCacheIndex(int32_t Value) noexcept { FCacheIndex = Value; }
-    // Scale and accumulation factors handed to BLAS by the tensor product.
-    TCplx Alpha() const noexcept { return FAlpha; }
-    TCplx Beta() const noexcept { return FBeta; }
-    void SetAlpha(TCplx Value) noexcept { FAlpha = Value; }
-    void SetBeta(TCplx Value) noexcept { FBeta = Value; }
 
     // ---- Whole-vector state ----------------------------------------------
     // Copies ConditionCheck, Caption, Dirty and Tag; then, when
@@ -117,6 +100,56 @@ public:
     // block processing is still open.
     void Reset();
 
+    // ---- Windows, blocks, adoption and work slices (VecWindows.cpp) ---------
+    // A window views Len elements of the vector's own storage from Index on
+    // (elements of the current kind), without copying; SetFullRange ends it.
+    // Negative Index or Len raise "SetSubRange: Index < 0" / "... Len < 0".
+    // Under ConditionCheck: "(Index + Len) > SLength".
+    TVec& SetSubRange(int32_t Index, int32_t Len);
+    TVec& SetSubIndex(int32_t BeginIndex, int32_t EndIndex);
+    // A window on Src's current view (its window when Src is one, its adopted
+    // storage when adopted); Src must outlive the window and keep its storage.
+    TVec& SetSubRange(TVec& Src, int32_t Index, int32_t Len);
+    TVec& SetSubIndex(TVec& Src, int32_t BeginIndex, int32_t EndIndex);
+    // A window on a matrix's elements in row-major order; Len < 0 stands for
+    // all of them.
+    TVec& SetSubRange(TQmat& Src, int32_t Index, int32_t Len);
+    TVec& SetSubIndex(TQmat& Src, int32_t BeginIndex, int32_t EndIndex);
+    TVec& SetFullRange();
+    bool IsSubRange() const noexcept { return FIsSubRange; }
+    void SetIsSubRange(bool Value) noexcept { FIsSubRange = Value; }
+
+    // Block processing: BlockInit(-1) uses KelruneBlockSize; then
+    //   while (!V.BlockEnd()) { ...work on V, now the current block...; V.BlockNext(); }
+    // A block size below 1 raises "BlockInit: BlockSize < 1". On an empty
+    // vector no block is opened.
+    void BlockInit(int32_t BlockSize = -1);
+    void BlockNext();
+    int32_t BlockLevel() const noexcept { return FBlockLevel; }
+    int32_t BlockIndex() const noexcept { return FBlockIndex; }
+    int32_t BlockSize() const noexcept { return FBlockSize; }
+    // True when no block processing is open, else the block end flag.
+    bool BlockEnd() const noexcept { return FBlockLevel < 1 ? true : FBlockEnd; }
+    bool GetBlockEnd() const noexcept { return BlockEnd(); }
+    // Has no effect: the flag is driven by block processing alone.
+    void SetBlockEnd(bool) noexcept {}
+
+    // Views A (Len elements of the kind Complex) without owning it. The vector
+    // never frees A nor writes it on a shape change: a length within A keeps
+    // the view, a longer one or Reset drops it and takes own storage.
+    void Adopt(void* A, int32_t Len, bool Complex);
+    // Hands back the adopted array, its length and kind (nil and 0 when the
+    // vector views no adopted array) and leaves the vector empty.
+    void Disown(void*& A, int32_t& Len, bool& Complex);
+    void Disown();
+    bool Adopted() const noexcept { return FAdoptedData != nullptr; }
+
+    // Makes the vector real (complex for the TCplx form) of length
+    // N1+N2+N3+N4 and hands out its four consecutive slices as work arrays.
+    void SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, double*& P1, double*& P2, double*& P3, double*& P4);
+    void SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, TCplx*& P1, TCplx*& P2, TCplx*& P3, TCplx*& P4);
+
+    // ==== Element access =============================================================
     // ---- Elements ----------------------------------------------------------
     // The current view as doubles (2*Length of them when complex) and as
     // complex elements (Length/2 of them when real). Valid until the storage
@@ -170,717 +203,6 @@ public:
     void CheckNotSubRange() const;
     // Routine + ": Length = 0" on an empty vector.
     void CheckNotEmpty(const char* Routine) const;
-
-    // ---- Arithmetic ------------------------------------------------------------
-    // Element-by-element arithmetic. Every method returns the target. The
-    // operand rules (core/vecmat/Operands.h): two-operand whole forms need
-    // operands of equal Length and Complex and size the target like the first
-    // one; range forms never resize; a negative count or index raises, a zero
-    // count does nothing; where a form says "under ConditionCheck" its range
-    // and agreement tests are made only when the target's ConditionCheck is
-    // on, and the ranges are otherwise the caller's to respect. A target of
-    // Length 0 is left unchanged. Recip(x) is 1/x with |x| limited from below
-    // by Threshold, so its magnitude never exceeds 1/Threshold.
-
-    // Self := Self + (ScaleRe + i*ScaleIm)*Vec. Unscaled, Vec may be real on a
-    // complex target (only the real parts change) or complex on a real one
-    // (the target becomes complex). Scaled, both must be alike ("TVec.Add:
-    // Vec.Complex <> Complex"); a real target ignores ScaleIm. Under
-    // ConditionCheck: "TVec.Add: Self = Vec", "Vec.Length <> Length" (without
-    // it, Add(Self) doubles the vector).
-    TVec& Add(const TVec& Vec, double ScaleRe = 1.0, double ScaleIm = 0.0);
-    // Self[Index..] += scale*Vec[VecIndex..] over Len elements; under ConditionCheck.
-    TVec& Add(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, double ScaleRe = 1.0,
-              double ScaleIm = 0.0);
-    // Self[Index..] := Vec1[Vec1Index..] + Vec2[Vec2Index..]; under ConditionCheck.
-    TVec& Add(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-              int32_t Len);
-    // Self := Vec1 + Vec2, sized like Vec1.
-    TVec& Add(const TVec& Vec1, const TVec& Vec2);
-
-    // Self := Self - Vec (mixed real and complex as for Add: a real target
-    // minus a complex Vec becomes complex with negated imaginary parts).
-    TVec& Sub(const TVec& Vec);
-    TVec& Sub(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    TVec& Sub(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-              int32_t Len);
-    TVec& Sub(const TVec& Vec1, const TVec& Vec2);
-
-    // Self := Self * Vec. A real Vec scales both parts of a complex target; a
-    // real target times a complex Vec becomes complex.
-    TVec& Mul(const TVec& Vec);
-    TVec& Mul(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    TVec& Mul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-              int32_t Len);
-    TVec& Mul(const TVec& Vec1, const TVec& Vec2);
-
-    // Self := Self * Recip(Vec), mixed operands as for Mul.
-    TVec& Divide(const TVec& Vec, double Threshold);
-    TVec& Divide(const TVec& Vec, double Threshold, int32_t VecIndex, int32_t Index, int32_t Len);
-    // Self[Index..] := Vec1[Vec1Index..] * Recip(Vec2[Vec2Index..]).
-    TVec& Divide(const TVec& Vec1, const TVec& Vec2, double Threshold, int32_t Vec1Index,
-                 int32_t Vec2Index, int32_t Index, int32_t Len);
-    // Self := Vec1 * Recip(Vec2), sized like Vec1.
-    TVec& Divide(const TVec& Vec1, const TVec& Vec2, double Threshold);
-
-    // Exact division: real values a / b as the vector mathematics gives them
-    // (zeros give infinities or NaN); complex values multiply by a reciprocal
-    // limited by CplxRecipThreshold. Tests only under ConditionCheck.
-    // Self := Num / Den, sized like Num.
-    TVec& DivideVec(const TVec& Num, const TVec& Den);
-    // Self := Self / Vec.
-    TVec& DivideVec(const TVec& Vec);
-    // Self[Index..] := Self[Index..] / Vec[VecIndex..].
-    TVec& DivideVec(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-
-    // x := Recip(x). Every form limits complex values by Threshold itself.
-    TVec& Inv(double Threshold);
-    // Self := Recip(Vec), sized like Vec; Vec may be the target.
-    TVec& Inv(const TVec& Vec, double Threshold);
-    TVec& Inv(const TVec& Vec, double Threshold, int32_t VecIndex, int32_t Index, int32_t Len);
-
-    // x := x + Value; complex elements get (Value, 0), a real vector adds the
-    // real part of a complex Value. Range forms always test their range:
-    // "(Len <= 0) or (Index < 0)", "(Index + Len) > Length".
-    TVec& Offset(double Value);
-    TVec& Offset(double Value, int32_t Index, int32_t Len);
-    TVec& Offset(TCplx Value, int32_t Index, int32_t Len);
-    TVec& Offset(TCplx Value);
-
-    // Every element times Factor; a real vector uses the real part of a
-    // complex Factor. Scale(1.0) changes nothing. Range forms always test:
-    // "(Len <= 0) or (Index < 0)", "Index+Len > Length".
-    TVec& Scale(double Factor);
-    TVec& Scale(double Factor, int32_t Index, int32_t Len);
-    TVec& Scale(TCplx Factor, int32_t Index, int32_t Len);
-    TVec& Scale(TCplx Factor);
-    // Scale(-1): negates every element (not a signum).
-    TVec& Sign();
-
-    // Every element := Value (complex elements (Value, 0); a real vector takes
-    // the real part of a complex Value). Range forms always test:
-    // "(Len <= 0) or (Index < 0)", "Index+Len > Length".
-    TVec& SetVal(double Value);
-    TVec& SetVal(double Value, int32_t Index, int32_t Len);
-    TVec& SetVal(TCplx Value, int32_t Index, int32_t Len);
-    TVec& SetVal(TCplx Value);
-    // Every double := 0; the range form tests "(Len <= 0) or (Index < 0)",
-    // "Len + Index > Length".
-    TVec& SetZero();
-    TVec& SetZero(int32_t Index, int32_t Len);
-
-    // Self := (Vec - Sub)/Div.
-    // Complex Vec ("Vec.Complex <> True" otherwise); Self complex, Vec's length.
-    TVec& Normalize(const TVec& Vec, TCplx Sub, double Div);
-    // Real Vec ("Vec.Complex = True", then "Self = Vec"); Self real.
-    TVec& Normalize(const TVec& Vec, double Sub, double Div);
-    // Self takes Vec's shape; a real Vec uses the real parts ("Self = Vec").
-    TVec& Normalize(const TVec& Vec, TCplx Sub, TCplx Div);
-
-    // Clamping: values below (Bottom) or above (Top) Value are replaced by
-    // it; complex elements are clamped by magnitude. The source forms size
-    // the target like Vec and accept the target itself.
-    TVec& ThreshBottom(double Value);
-    TVec& ThreshBottom(const TVec& Vec, double Value);
-    TVec& ThreshBottom(const TVec& Vec, double Value, int32_t VecIndex, int32_t Index, int32_t Len);
-    TVec& ThreshTop(double Value);
-    TVec& ThreshTop(const TVec& Vec, double Value);
-    TVec& ThreshTop(const TVec& Vec, double Value, int32_t VecIndex, int32_t Index, int32_t Len);
-    // ---- End of arithmetic ------------------------------------------------------
-
-    // ---- Complex parts and conversions -----------------------------------------
-    // Values between the real and the complex view. The operand rules are those
-    // of the arithmetic above; a real result of a complex source is a real
-    // vector of the source's Length. Phases are radians, atan2(im, re).
-    // Inside TVec's members these names hide the scalar complex functions
-    // (Conj, Abs, Norm, Flip, MulI, CartToPolar, PolarToCart): call those as
-    // Kelrune::Conj(z) there.
-
-    // Complex elements conjugated in place; a real vector is left unchanged.
-    TVec& Conj();
-    // Self := conj(Vec), sized like Vec; a real Vec is copied.
-    TVec& Conj(const TVec& Vec);
-    // Self[Index..] := conj(Vec[VecIndex..]) (real vectors: a copy); under
-    // ConditionCheck, with the messages of the arithmetic range forms.
-    TVec& Conj(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-
-    // Self := Self * conj(Vec). Vec is conjugated in place for the product and
-    // back afterwards, also when the product raises: no other thread may read
-    // it meanwhile. Mixed real and complex operands as for Mul.
-    TVec& ConjMul(TVec& Vec);
-    // Self[Index..] *= conj(Vec[VecIndex..]), conjugating that range of Vec in
-    // place meanwhile. Len = 0 does nothing; negative values ("(Len <= 0) or
-    // (Index < 0) or (VecIndex < 0)") and "VecIndex+Len > Vec.Length" are
-    // always tested, the tests of the range Mul under ConditionCheck.
-    TVec& ConjMul(TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    // Self[Index..] := Vec1[Vec1Index..] * conj(Vec2[Vec2Index..]); the range
-    // tests of Conj (Vec2), then of Mul (Vec1), all before anything is written.
-    TVec& ConjMul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-                  int32_t Len);
-    // Self := Vec1 * conj(Vec2), sized like Vec2; a real Vec2 is Mul(Vec1, Vec2).
-    // Under ConditionCheck: "Vec1.Length <> Vec2.Length", "(Self = Vec1) or
-    // (Self = Vec2)".
-    TVec& ConjMul(const TVec& Vec1, const TVec& Vec2);
-
-    // |x| in place; real vectors only ("TVec.Abs: Complex = True").
-    TVec& Abs();
-    // Self := |Vec|, real with Vec's Length (magnitudes of a complex Vec).
-    TVec& Abs(const TVec& Vec);
-    // Range form; a complex Vec is Mag's range form. Under ConditionCheck, in
-    // this order: "Vec.Length = 0", "VecIndex + Len) > Vec.Length", "(Index +
-    // Len) > Length", "(Len <= 0) or (Index < 0) or (VecIndex < 0)", "Self = Vec".
-    TVec& Abs(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    // Self := |Vec| of a complex Vec ("Complex = False"), real.
-    TVec& Mag(const TVec& Vec);
-    // Range form: the tests of the range Abs with "Vec.Complex = False" before
-    // "Self = Vec".
-    TVec& Mag(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-
-    // Real results with Vec's Length; Vec must not be the target.
-    // Real parts; a real Vec is copied.
-    TVec& RealPart(const TVec& Vec);
-    // Imaginary parts of a complex Vec ("Vec.Complex = False").
-    TVec& ImagPart(const TVec& Vec);
-    // arg of each element of a complex Vec.
-    TVec& PhaseSpectrum(const TVec& Vec);
-    // |z|^2 of each element of a complex Vec; an empty Vec gives an empty real
-    // target. Norm is the same operation.
-    TVec& PowerSpectrum(const TVec& Vec);
-    TVec& Norm(const TVec& Vec);
-
-    // The complex target split into two real vectors of its Length.
-    TVec& CplxToReal(TVec& ReVec, TVec& ImVec);
-    // Range form; nothing is resized. Under ConditionCheck: negative values
-    // ("(Len <= 0) or (Index < 0) or (ReIndex < 0) or (ImIndex < 0)"), the
-    // three range ends, "Complex = False", "ReVec.Complex = True",
-    // "ImVec.Complex = True", "(Self = ReVec) or (Self = ImVec)".
-    TVec& CplxToReal(TVec& ReVec, TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index,
-                     int32_t Len);
-    // Self := ReVec + i*ImVec, complex with ReVec's Length (the sources are
-    // read as real vectors).
-    TVec& RealToCplx(const TVec& ReVec, const TVec& ImVec);
-    // Range form into a complex target; the tests of the range CplxToReal.
-    TVec& RealToCplx(const TVec& ReVec, const TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index,
-                     int32_t Len);
-
-    // A real vector becomes complex: (x, 0) when ZeroIm, else (x, x) (the form
-    // that scales both parts in the products). A complex one is unchanged.
-    TVec& ExtendToComplex(bool ZeroIm);
-    // Self := Src widened the same way ("Self = Src"); a complex Src is copied.
-    TVec& ExtendToComplex(const TVec& Src, bool ZeroIm);
-
-    // Magnitudes and phases of the complex target into two real vectors of
-    // its Length. An empty target does nothing; a real one raises
-    // "TVec.CartToPolar: Not complex!".
-    TVec& CartToPolar(TVec& AmpltVec, TVec& PhaseVec);
-    // Self[Index..] into the first Len elements of the two outputs, which are
-    // sized to Self's whole Length. Always tested: "(Len <= 0) or (Index <
-    // 0)", "(Index + Len) > Length", "TVec.CartToPolar: Not complex!",
-    // "(Self = AmpltVec) or (Self = PhaseVec)".
-    TVec& CartToPolar(TVec& AmpltVec, TVec& PhaseVec, int32_t Index, int32_t Len);
-    // Self := AmpltVec*(cos PhaseVec + i*sin PhaseVec), complex with AmpltVec's
-    // Length. Under ConditionCheck: "AmpltVec.Complex = True", "PhaseVec.Complex
-    // = True", "AmpltVec.Length <> PhaseVec.Length", "(Self = AmpltVec) or
-    // (Self = PhaseVec)".
-    TVec& PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec);
-    // Range form: the target is made complex without resizing (a real target
-    // then holds Length/2 elements). Under ConditionCheck the first three
-    // tests above, negative values, the three range ends, the aliasing.
-    TVec& PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec, int32_t AIndex, int32_t PIndex,
-                      int32_t Index, int32_t Len);
-
-    // Self[Index..] := (im, re), (im, -re) and i*x = (-im, re) of X[XIndex..].
-    // Len = -1 is the whole X and sizes the target like X. X may be the target
-    // when XIndex = Index. Under ConditionCheck: "Self = Vec" (MulI: "Self = Vec
-    // and (XIndex <> Index)") when X is the target at another index, "(Len <=
-    // 0) or (Index < 0) or (XIndex < 0)", "Complex <> X.Complex", "(Index +
-    // Len) > FLength", "(XIndex + Len) > X.Length". A real X is taken whole
-    // (Len -1; MulI also the target's Length; "(X.Complex = false) and (Len =
-    // -1)" otherwise) as complex elements (x, 0): the target becomes complex
-    // with X's Length holding (0, x), for FlipConj (0, -x).
-    TVec& Flip(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& FlipConj(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& MulI(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    // In place on a range of the target.
-    TVec& Flip(int32_t Index, int32_t Len);
-    TVec& FlipConj(int32_t Index, int32_t Len);
-    TVec& MulI(int32_t Index, int32_t Len);
-    // ---- End of complex parts and conversions
-
-    // ---- Sorting, search and comparison masks ----------------------------------
-    // Sorting in place (VecSort.cpp). Real values by value, complex values by
-    // |z|^2 with ties by angle (Smaller2 ascending, Bigger2 descending); NaN
-    // values (complex: with a NaN part) end up after all numbers in both
-    // directions. O(n log n); equal elements may change places, except in the
-    // IndexVec forms, which are stable. A complex vector borrows one cached
-    // temporary for the keys; a real one allocates nothing.
-    //
-    // Elements Index .. Index+Len-1. Len <= 0 or Index < 0 does nothing; past
-    // the end: "Index+Len > Length" (ascending), "Index + Len > Length"
-    // (descending).
-    TVec& SortAscend(int32_t Index, int32_t Len);
-    TVec& SortDescend(int32_t Index, int32_t Len);
-    // The whole vector.
-    TVec& SortAscend();
-    TVec& SortDescend();
-    // The range, and IndexVec becomes real of Length Len with IndexVec[k] the
-    // position (in this vector, so from Index on) the element now at Index+k
-    // came from. "IndexVec = nil", "Index + Len > Length", "Self = IndexVec".
-    // Len <= 0 or Index < 0 sorts nothing and empties IndexVec.
-    TVec& SortAscend(int32_t Index, int32_t Len, TVec* IndexVec);
-    TVec& SortDescend(int32_t Index, int32_t Len, TVec* IndexVec);
-    TVec& SortAscend(TVec* IndexVec);
-    TVec& SortDescend(TVec* IndexVec);
-
-    // Search and comparison masks (VecSearch.cpp). Op is one of "<", "<=",
-    // "=<", ">=", "=>", ">", "=", "==", "<>", compared exactly; any other text
-    // raises "Parameter: " + Op + " not recognized!" after the target has been
-    // sized. Complex values (and a real value against a complex one) compare
-    // in the complex order of Smaller/Bigger. A NaN takes part in no order:
-    // "<", "<=", ">=", ">" are false with it; "=" holds for exactly equal
-    // values and for two NaN values (a complex NaN: either part NaN), "<>" is
-    // its negation. The target may be an operand.
-    //
-    // The index of the first element equal to Value under "=", -1 when none.
-    // The real form raises "Complex" on a complex vector, the complex form
-    // "not Complex" on a real one.
-    int32_t Find(double Value) const;
-    int32_t Find(const TCplx& Value) const;
-    // Self := real mask, Self[i] = 1 when a[i] Op b[i] holds, else 0, over
-    // min(a.Length, b.Length) elements; "a.Complex <> b.Complex".
-    TVec& FindIndexes(const TVec& a, const std::string& Op, const TVec& b);
-    // The same against a scalar, over a.Length elements.
-    TVec& FindIndexes(const TVec& a, const std::string& Op, double Value);
-    TVec& FindIndexes(const TVec& a, const std::string& Op, const TCplx& Value);
-    // Self := the elements a[i] (of a's kind) for which the comparison holds,
-    // in order; Indexes (when given) := their positions, real. Both end with
-    // as many elements as matched. "a.Complex <> b.Complex"; Indexes may not
-    // be the target: "Self = Indexes".
-    TVec& FindAndGather(const TVec& a, const std::string& Op, const TVec& b, TVec* Indexes = nullptr);
-    TVec& FindAndGather(const TVec& a, const std::string& Op, double Value, TVec* Indexes = nullptr);
-    TVec& FindAndGather(const TVec& a, const std::string& Op, const TCplx& Value, TVec* Indexes = nullptr);
-    // ---- End of sorting, search and comparison masks
-
-    // ---- Streams and files -----------------------------------------------------
-    // The vector stream: a header of eleven little-endian singles (Complex,
-    // Length, 0, ConditionCheck, the precision's ordinal, version 150, 8, Tag,
-    // StreamFormatMagic, 0, 0), the caption string, then the values in the
-    // stored precision (core/vecmat/ValueCodec.h). Rounding is not stored.
-
-    // The 44-byte header and the caption. Raises when Length cannot be stored
-    // exactly in a single (above 2^24 only some lengths can), because a reader
-    // would then take the wrong number of values. Tag is stored rounded to a
-    // single. An ordinal outside TPrecision raises.
-    void WriteHeader(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
-    // The vector's Length elements in Precision; nothing for an empty vector.
-    void WriteValues(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
-    // WriteHeader, then WriteValues.
-    void SaveToStream(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
-    // Reads, checks and applies a header (Tag and Caption only for versions
-    // above 104, which also carry the magic; Complex, Length, ConditionCheck)
-    // and returns the stored precision. Every check is made before anything is
-    // applied, so a bad header leaves the vector as it was: a short header
-    // raises "Error reading stream!", a wrong magic "Wrong file format!", an
-    // invalid slot, an unknown version or precision "Wrong file format! ...",
-    // a caption or values running past the end of the stream "Error reading
-    // stream! ...". A window may load only a stream of its own shape.
-    TPrecision ReadHeader(TStream& Stream);
-    // Length elements in Precision; returns the numbers read (0 when empty).
-    int32_t ReadValues(TStream& Stream, TPrecision Precision);
-    // ReadValues(Stream, ReadHeader(Stream)); returns the count of numbers read.
-    int32_t LoadFromStream(TStream& Stream);
-    // SaveToStream in doubles through a file: created or truncated, or with
-    // Append opened at its end (created when missing). File errors raise the
-    // file stream's exceptions naming the file.
-    void SaveToFile(const std::string& FileName, bool Append = false) const;
-    void LoadFromFile(const std::string& FileName);
-    // The binary property form of component streaming: a whole vector stream
-    // in doubles.
-    void SaveBinaryStream(TStream& Stream) const;
-    void LoadBinaryStream(TStream& Stream);
-    // ---- End of streams and files
-
-    // ---- Exponentials, logarithms, powers, roots and rounding ------------------
-    // Element-wise functions (VecExpLog*.cpp). Real values go to the vector
-    // mathematics, complex values are computed from their parts. Domain errors
-    // are not raised: logarithms of zero and negative reals, roots of negative
-    // reals and overflowing powers give infinities and NaN.
-    //
-    // Forms, where a function has them:
-    //  - F(): in place on the whole vector;
-    //  - F(Vec): Self := f(Vec), sized like Vec (Vec may be the target);
-    //  - F(Vec, VecIndex, Index, Len): Self[Index..] := f(Vec[VecIndex..]);
-    //    under ConditionCheck "(Len <= 0) or (Index < 0) or (VecIndex < 0)",
-    //    "VecIndex + Len) > Vec.Length", "(Index + Len) > Length", "Complex <>
-    //    Vec.Complex", "Self = Vec";
-    //  - F(X, XIndex, Index, Len): Len = -1 is the whole X and sizes the target
-    //    like X; under ConditionCheck "Complex <> X.Complex", "(Index + Len) >
-    //    FLength", "(XIndex + Len) > X.Length"; a Len, Index or XIndex below 0
-    //    does nothing;
-    //  - F(Index, Len): in place on a range.
-
-    // e^x; complex e^a*(cos b, sin b). The in-place range form tests under
-    // ConditionCheck "(Len <= 0) or (Index < 0)", "Index + Len) > Length".
-    TVec& Exp();
-    TVec& Exp(const TVec& Vec);
-    TVec& Exp(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    TVec& Exp(int32_t Index, int32_t Len);
-    // 2^x and 10^x.
-    TVec& Exp2(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Exp2(int32_t Index, int32_t Len);
-    TVec& Exp10(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Exp10(int32_t Index, int32_t Len);
-    // Self[Index..] := (cos w, sin w) of the real Omega[OmegaIndex..]. "Self =
-    // Omega"; a negative Len, OmegaIndex or Index does nothing; under
-    // ConditionCheck "OmegaIndex + Len) > Omega.Length", "(Index + Len) >
-    // Length", "Omega.Complex := True", "Complex = False".
-    TVec& Expj(const TVec& Omega, int32_t OmegaIndex, int32_t Index, int32_t Len);
-    // Self := (cos w, sin w), complex with Omega's Length ("Omega.Complex :=
-    // True" for a complex Omega); Omega may be the target.
-    TVec& Expj(const TVec& Omega);
-    // The real vector becomes (cos x, sin x) ("Complex = True" when complex).
-    TVec& Expj();
-
-    // Natural logarithm; complex (ln |z|, arg z). The in-place range form does
-    // nothing on an empty vector and tests under ConditionCheck "(Index + Len)
-    // > Length"; a negative Len or Index does nothing.
-    TVec& Ln();
-    TVec& Ln(const TVec& Vec);
-    TVec& Ln(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    TVec& Ln(int32_t Index, int32_t Len);
-    // Decimal logarithm; complex Ln/ln 10. The X form raises "Self = X".
-    TVec& Log10(const TVec& Vec);
-    TVec& Log10();
-    TVec& Log10(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
-    TVec& Log10(int32_t Index, int32_t Len);
-    // Binary logarithm, element by element.
-    TVec& Log2(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Log2(int32_t Index, int32_t Len);
-    // Logarithm to the base N: Ln scaled by 1/ln N (LogN(1, ...) gives
-    // infinities). "N = 0" for N = 0; the X form raises "Self = X".
-    TVec& LogN(double N, const TVec& Vec);
-    TVec& LogN(double N, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
-    TVec& LogN(double N);
-    TVec& LogN(double N, int32_t Index, int32_t Len);
-
-    // x^p computed as Exp(Ln(x)*p), so a real x <= 0 gives NaN or the limits
-    // of -INF. Self := Base^p sized like Base.
-    TVec& Power(const TVec& Base, double Exponent);
-    // Self := Base^p for a complex Base ("Base.Complex = false").
-    TVec& Power(const TVec& Base, TCplx Exponent);
-    // In place; a real vector uses the real part of a complex exponent.
-    TVec& Power(double Exponent);
-    TVec& Power(TCplx Exponent);
-    // Self := Base^Exponent element by element, Base's Length, complex when
-    // either is ("Base.Length <> Exponent.Length"). Either may be the target.
-    TVec& PowerVec(const TVec& Base, const TVec& Exponent);
-    // Self := Base^N by squaring and multiplying, sized like Base ("Self =
-    // Base"); N = 0 gives ones, N < 0 the reciprocal limited by
-    // DefaultThreshold. Complex values in polar form.
-    TVec& IntPower(const TVec& Base, int32_t N);
-    // In place; complex values in polar form only when |N| > 4.
-    TVec& IntPower(int32_t N);
-
-    // x^2. The range form's first test reads "(Len < 0) or (Index < 0) or
-    // (VecIndex < 0)".
-    TVec& Sqr();
-    TVec& Sqr(const TVec& Vec);
-    TVec& Sqr(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    // Square root (complex: principal root).
-    TVec& Sqrt();
-    TVec& Sqrt(const TVec& Vec);
-    TVec& Sqrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    // 1/sqrt(x); complex: the reciprocal of the root limited by
-    // CplxRecipThreshold.
-    TVec& InvSqrt();
-    TVec& InvSqrt(const TVec& Vec);
-    TVec& InvSqrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    // Cube root; complex the principal root Exp(Ln(z)/3).
-    TVec& Cbrt();
-    TVec& Cbrt(const TVec& Vec);
-    TVec& Cbrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    // 1/cbrt(x). Complex: in place Exp(Ln(z)*(-1/3)); from a source the
-    // reciprocal limited by CplxRecipThreshold, then its principal cube root.
-    TVec& InvCbrt();
-    TVec& InvCbrt(const TVec& Vec);
-    TVec& InvCbrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-
-    // Rounding of every double (both parts of complex values) through 32-bit
-    // integers: to nearest with ties to even, or toward zero; values beyond
-    // the 32-bit range saturate, NaN becomes 0. Self := rounded Vec, sized
-    // like Vec; in place; or the integers into Dst, which must hold
-    // DoubleLength() of them ("Length(Dst) <> Length!").
-    TVec& Round(const TVec& Vec);
-    TVec& Round();
-    TVec& Round(TIntArray& Dst);
-    TVec& Trunc(const TVec& Vec);
-    TVec& Trunc();
-    TVec& Trunc(TIntArray& Dst);
-    // Fractional parts with their signs (complex: of both parts). X may be the
-    // target only at Index ("Self = Vec", always tested).
-    TVec& Frac(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Frac(int32_t Index, int32_t Len);
-    // ---- End of exponentials, logarithms, powers, roots and rounding
-
-    // ---- Trigonometric and hyperbolic functions --------------------------------
-    // Element-wise circular and hyperbolic functions, their inverses and the
-    // reciprocal family, angles in radians (VecTrig.cpp). Values outside a
-    // function's real domain give NaN, never an error. Real values go to one
-    // vector-mathematics call or to the real scalar function per element;
-    // complex Sin, Cos, Tan, Sinh, Cosh, Tanh are assembled from vector calls
-    // on the split parts, the other complex functions use the complex scalar
-    // function per element. Inside TVec's members these names hide the scalar
-    // functions: call those as Kelrune::Sin(x) there.
-    //
-    // Forms:
-    //  - f(): in place on the whole vector.
-    //  - f(X): Self := f(X), sized like X; X may be the target.
-    //  - Sin, Cos (X, XIndex, Index, Len): Self[Index..] := f(X[XIndex..]),
-    //    never resizing. A negative Len, Index or XIndex does nothing; always
-    //    tested: "XIndex + Len) > X.Length", "(Index + Len) > Length",
-    //    "Complex <> X.Complex". (Index, Len): the same in place.
-    //  - ArcSinh and the reciprocal family (X, XIndex, Index, Len): Len = -1
-    //    means the whole X from element 0 and sizes the target like X. Under
-    //    ConditionCheck: ("Self = Vec" when X is the target, reciprocal family
-    //    only), "Complex <> X.Complex", "(Index + Len) > FLength", "(XIndex +
-    //    Len) > X.Length". Len <= 0, Index < 0 or XIndex < 0 does nothing.
-    //  - ArcSinh (Index, Len): in place, as (Self, Index, Index, Len).
-    //  - Reciprocal family (Index, Len): in place; Len = -1 is the whole
-    //    vector; always tested: "(Index + Len) > FLength"; another Len <= 0 or
-    //    Index < 0 does nothing.
-    // A source range that overlaps the target's range without being it is
-    // read through a copy, so every form gives f of the values before the call.
-    TVec& Sin();
-    TVec& Sin(const TVec& X);
-    TVec& Sin(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
-    TVec& Sin(int32_t Index, int32_t Len);
-    TVec& Cos();
-    TVec& Cos(const TVec& X);
-    TVec& Cos(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
-    TVec& Cos(int32_t Index, int32_t Len);
-    TVec& Tan();
-    TVec& Tan(const TVec& X);
-    TVec& Sinh();
-    TVec& Sinh(const TVec& X);
-    TVec& Cosh();
-    TVec& Cosh(const TVec& X);
-    TVec& Tanh();
-    TVec& Tanh(const TVec& X);
-
-    TVec& ArcSin();
-    TVec& ArcSin(const TVec& X);
-    TVec& ArcCos();
-    TVec& ArcCos(const TVec& X);
-    TVec& ArcTan();
-    TVec& ArcTan(const TVec& X);
-    TVec& ArcCosh();
-    TVec& ArcCosh(const TVec& X);
-    TVec& ArcTanh();
-    TVec& ArcTanh(const TVec& X);
-    TVec& ArcSinh(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcSinh(int32_t Index = 0, int32_t Len = -1);
-
-    // The reciprocal family: each calls the scalar function of its name.
-    TVec& Sec(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Sec(int32_t Index = 0, int32_t Len = -1);
-    TVec& Csc(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Csc(int32_t Index = 0, int32_t Len = -1);
-    TVec& Cot(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Cot(int32_t Index = 0, int32_t Len = -1);
-    TVec& Sech(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Sech(int32_t Index = 0, int32_t Len = -1);
-    TVec& Csch(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Csch(int32_t Index = 0, int32_t Len = -1);
-    TVec& Coth(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Coth(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcSec(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcSec(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCsc(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCsc(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCot(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCot(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcSech(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcSech(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCsch(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCsch(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCoth(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCoth(int32_t Index = 0, int32_t Len = -1);
-
-    // SinX[SinXIndex..] := sin, CosX[CosXIndex..] := cos of Self[Index..], for
-    // a real target ("Complex = True" always). Len = -1 sizes both outputs
-    // real with the target's Length and covers the whole target. Under
-    // ConditionCheck: "Sinx = Self", "Cosx = Self", "Complex <> SinX.Complex",
-    // "Complex <> CosX.Complex", "(Index + Len) > FLength", "(XIndex + Len) >
-    // SinX.Length", "(XIndex + Len) > CosX.Length". Len < 1 or a negative
-    // index does nothing. The source is read before either output is written.
-    TVec& SinCos(TVec& SinX, TVec& CosX, int32_t SinXIndex = 0, int32_t CosXIndex = 0, int32_t Index = 0,
-                 int32_t Len = -1);
-    // The same with sinh and cosh ("Sinhx = Self", "Coshx = Self", "Complex <>
-    // SinhX.Complex", "Complex <> CoshX.Complex", "(XIndex + Len) >
-    // SinhX.Length", "(XIndex + Len) > CoshX.Length").
-    TVec& SinhCosh(TVec& SinhX, TVec& CoshX, int32_t SinhXIndex = 0, int32_t CoshXIndex = 0, int32_t Index = 0,
-                   int32_t Len = -1);
-    // ---- End of trigonometric and hyperbolic functions
-
-    // ---- FFT, DCT and Hilbert transform ----------------------------------------
-    // Transforms of the signal layer (VecFft.cpp). Forward X[j] = sum x[m] *
-    // exp(-2*pi*i*j*m/n); the inverses divide by n unless NoScale is given.
-    //
-    // Lengths: a transform of a whole vector needs Length = 2^k with k >= 1
-    // ("Length is not power of two!"; a source-to-target form tests the
-    // source). The order k is cached per vector (FFTOrder, FFTOrderUnknown),
-    // so repeated transforms of one length skip the search. An empty vector,
-    // or a target that is sized to 0, does nothing.
-    //
-    // Half spectrum: a real signal of n samples has n/2 complex bins 0 ..
-    // n/2-1 (bin 0 real) held as a complex vector of Length n/2, and its
-    // Nyquist bin n/2 in the complex element just past the Length, in the
-    // spare room every own storage block keeps behind its capacity. The
-    // inverse real transforms read it from there. A window or an adopted
-    // array has no such room: transforms that would write or read past its
-    // end raise "No room for the Nyquist bin past a window".
-    //
-    // Range forms (Vec, VecIndex, Index, Len) never resize; their tests are
-    // made only under ConditionCheck, in the order listed; a negative value
-    // raises "(Len <= 0) or (Index < 0) or (VecIndex < 0)" and Len = 0 does
-    // nothing. The order is floor(log2 Len).
-
-    // True when Length is 2^k with k >= 1. Stores k (for other lengths the k
-    // of the next power of two, at least 1) in FFTOrder and sets
-    // FFTOrderUnknown to the negation of the result.
-    bool IsPowerOfTwo();
-    int32_t FFTOrder() const noexcept { return FFFTOrder; }
-    bool FFTOrderUnknown() const noexcept { return FFFTOrderUnknown; }
-
-    // In place: complex -> forward FFT; real n -> half spectrum (the vector
-    // becomes complex of n/2).
-    TVec& FFT();
-    // Self := forward FFT of a complex Vec (same Length), or the half
-    // spectrum of a real Vec (complex, Vec.Length/2). "Self = Vec".
-    TVec& FFT(const TVec& Vec);
-    // Len complex elements of the target from Index := FFT of Len elements of
-    // a complex Vec from VecIndex, or the half spectrum of Len real samples
-    // (Len/2 + 1 bins). "VecIndex + Len) > Vec.Length", "(Index + Len) >
-    // Length", "Len is not power of two!", "Complex = False" (real target),
-    // "Self = Vec".
-    TVec& FFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-
-    // Inverse complex FFT in place; a real vector raises "not Complex".
-    TVec& IFFT(bool NoScale);
-    // Self := inverse FFT of the complex Vec, complex of Vec.Length. The
-    // source's length is tested first (an empty source raises too), then
-    // "Vec.Complex = False". Vec may be the target.
-    TVec& IFFT(const TVec& Vec, bool NoScale);
-    // Range form; the tests of the range FFT, with "Vec.Complex = False" for a
-    // real source before the aliasing.
-    TVec& IFFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale);
-
-    // In place: a half spectrum of m complex elements (Nyquist bin past the
-    // end) -> 2m real samples. A real vector raises "not Complex".
-    TVec& IRealFFT(bool NoScale);
-    // Self := real signal of 2*Vec.Length samples from the half spectrum Vec.
-    // The source's length first, then "Vec.Complex = False", "Self = Vec".
-    TVec& IRealFFT(const TVec& Vec, bool NoScale);
-    // 2*Len real values of the target from Index := signal of the half
-    // spectrum of Len complex elements of Vec from VecIndex, its Nyquist bin
-    // being the element after them. "VecIndex + Len) > Vec.Length", "(Index +
-    // Len) > Length" (the target must hold 2*Len values), "Len must be power
-    // of two!", "Complex = True" (complex target), "Vec.Complex = False",
-    // "Self = Vec".
-    TVec& IRealFFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale);
-
-    // In place: forward transform of the conjugate-symmetric sequence held as
-    // a half spectrum of m complex elements -> 2m real values. The vector is
-    // made real also when empty; a real one raises "not Complex" (after the
-    // length test).
-    TVec& FFTReal();
-    // Self := the 2*Vec.Length real values of the same transform of Vec.
-    // "not Complex" (real Vec), "Vec = Self".
-    TVec& FFTReal(const TVec& Vec);
-    // Range form: Len complex elements from VecIndex (Nyquist bin after them)
-    // -> 2*Len real values from Index. "VecIndex + Len) > Vec.Length",
-    // "(Index + Len) > Length" (2*Len values), "Len must be power of two!",
-    // "Complex = True", "not Complex" (real Vec), "Self = Vec".
-    TVec& FFTReal(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-
-    // In place: inverse transform of n real values (scaled by 1/n) -> its
-    // conjugate-symmetric half as n/2 complex elements and the Nyquist bin
-    // past them. The vector is made complex also when empty; a complex one
-    // raises "Complex = True" (after the length test).
-    TVec& IFFTReal();
-    // Self := the half result of the real Vec, complex of Vec.Length/2.
-    // "Complex = True" (complex Vec), "Vec = Self".
-    TVec& IFFTReal(const TVec& Vec, bool NoScale);
-    // Range form: Len real samples of Vec from VecIndex -> Len/2 complex
-    // elements of the target from Index and the Nyquist bin after them.
-    // "VecIndex + Len) > Vec.Length", "(Index + (Len div 2)) > Length", "Len
-    // must be power of two!", "Complex = True" (complex Vec), "Complex =
-    // False" (real target), "Self = Vec".
-    TVec& IFFTReal(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale);
-
-    // Self := orthonormal DCT-II of the real Vec, and its inverse (DCT-III);
-    // any Length. "TVec.DCT: Vec.Complex = True", "TVec.DCT: Self = Vec";
-    // IDCT: "Vec.Complex = True", "Self = Vec".
-    TVec& DCT(const TVec& Vec);
-    TVec& IDCT(const TVec& Vec);
-
-    // Self := the analytic signal of the real Vec: complex of Vec.Length with
-    // the real parts Vec and the imaginary parts its Hilbert transform
-    // (sin for cos; the DC and Nyquist components give 0). "Vec.Complex =
-    // True", "Self = Vec", then "Length is not power of two!".
-    TVec& Hilbert(const TVec& Vec);
-
-private:
-    // Length's order, from the cache when it still matches the Length, else
-    // through IsPowerOfTwo; raises "Length is not power of two!".
-    int32_t RequireFFTOrder();
-    // Records that the Length is 2^Order.
-    void KnowFFTOrder(int32_t Order) noexcept;
-    // In place between a real signal and a half spectrum (ToComplex: real ->
-    // half, else half -> real): the vector must be of the other kind (KindMsg)
-    // and changes kind. An empty vector only changes kind when
-    // SwitchWhenEmpty.
-    TVec& ChangeSpectrumKind(bool ToComplex, int Flags, const char* KindMsg, bool SwitchWhenEmpty);
-    // Self := the real values of the half spectrum Vec (IRealFFT, FFTReal).
-    TVec& HalfSpectrumToReal(const TVec& Vec, int Flags, const char* KindMsg, const char* AliasMsg);
-
-public:
-    // Doubles the view may use: its own, plus the spare room behind them when
-    // the view is the vector's own storage (not a window, not adopted).
-    int64_t DoublesWithinReach() const noexcept;
-    // ---- End of fft, dct and hilbert transform
-
-    // ---- Random numbers --------------------------------------------------------
-    // Fills with pseudo-random numbers from the vector's own uniform and normal
-    // generators (the signal layer's xoroshiro128++ streams), so that successive
-    // calls on one vector continue one stream. A complex vector gets independent
-    // values in both parts of every element. Length and Complex are kept; an
-    // empty vector is left as it is and its generators untouched. Nothing raises.
-    //
-    // Without a seed the generator starts (when not started, or when the bounds,
-    // resp. mean and deviation, differ from those it runs with) from a seed in
-    // [65536, 2147483646] drawn from the framework's generator (framework/
-    // Random.h), then skips 100 to 199 values or more. With a seed it starts
-    // from that seed (no skipping) unless it already runs a stream started by a
-    // seeded call with the same seed and parameters, which it then continues;
-    // ResetRand first restarts it. Values are compared by their bits, as the
-    // generators are seeded from the seed's bits.
-    //
-    // Uniform values in [Low, High).
-    TVec& RandUniform(double Low, double High);
-    TVec& RandUniform(double Seed, double Low, double High);
-    // RandUniform(0, 1).
-    TVec& RandUniform();
-    // Normal values of mean Mean and standard deviation StdDev.
-    TVec& RandGauss(double Mean, double StdDev);
-    TVec& RandGauss(double Seed, double Mean, double StdDev);
-    // RandGauss(0, 1).
-    TVec& RandGauss();
-    // Marks both generators as not started; Reset does the same.
-    TVec& ResetRand() noexcept;
-    bool UniformInitialized() const noexcept { return FUniformInitialized; }
-    bool GaussInitialized() const noexcept { return FGaussInitialized; }
-    // ---- End of random numbers
 
     // ---- Copying, gathering and reshaping --------------------------------------
     // Moving values between vectors, arrays and matrices (VecCopy.cpp,
@@ -1025,9 +347,494 @@ public:
     // towards the end; the elements not overwritten keep their values. N = 0,
     // an empty vector or |N| > Length change nothing.
     TVec& Shift(int32_t N);
-    // ---- End of copying, gathering and reshaping
 
-    // ---- Statistics, norms and comparisons -------------------------------------
+    // ==== Arithmetic =================================================================
+    // Element-by-element arithmetic. Every method returns the target. The
+    // operand rules (core/vecmat/base/Operands.h): two-operand whole forms need
+    // operands of equal Length and Complex and size the target like the first
+    // one; range forms never resize; a negative count or index raises, a zero
+    // count does nothing; where a form says "under ConditionCheck" its range
+    // and agreement tests are made only when the target's ConditionCheck is
+    // on, and the ranges are otherwise the caller's to respect. A target of
+    // Length 0 is left unchanged. Recip(x) is 1/x with |x| limited from below
+    // by Threshold, so its magnitude never exceeds 1/Threshold.
+
+    // Self := Self + (ScaleRe + i*ScaleIm)*Vec. Unscaled, Vec may be real on a
+    // complex target (only the real parts change) or complex on a real one
+    // (the target becomes complex). Scaled, both must be alike ("TVec.Add:
+    // Vec.Complex <> Complex"); a real target ignores ScaleIm. Under
+    // ConditionCheck: "TVec.Add: Self = Vec", "Vec.Length <> Length" (without
+    // it, Add(Self) doubles the vector).
+    TVec& Add(const TVec& Vec, double ScaleRe = 1.0, double ScaleIm = 0.0);
+    // Self[Index..] += scale*Vec[VecIndex..] over Len elements; under ConditionCheck.
+    TVec& Add(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, double ScaleRe = 1.0,
+              double ScaleIm = 0.0);
+    // Self[Index..] := Vec1[Vec1Index..] + Vec2[Vec2Index..]; under ConditionCheck.
+    TVec& Add(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
+              int32_t Len);
+    // Self := Vec1 + Vec2, sized like Vec1.
+    TVec& Add(const TVec& Vec1, const TVec& Vec2);
+
+    // Self := Self - Vec (mixed real and complex as for Add: a real target
+    // minus a complex Vec becomes complex with negated imaginary parts).
+    TVec& Sub(const TVec& Vec);
+    TVec& Sub(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    TVec& Sub(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
+              int32_t Len);
+    TVec& Sub(const TVec& Vec1, const TVec& Vec2);
+
+    // Self := Self * Vec. A real Vec scales both parts of a complex target; a
+    // real target times a complex Vec becomes complex.
+    TVec& Mul(const TVec& Vec);
+    TVec& Mul(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    TVec& Mul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
+              int32_t Len);
+    TVec& Mul(const TVec& Vec1, const TVec& Vec2);
+
+    // Self := Self * Recip(Vec), mixed operands as for Mul.
+    TVec& Divide(const TVec& Vec, double Threshold);
+    TVec& Divide(const TVec& Vec, double Threshold, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Self[Index..] := Vec1[Vec1Index..] * Recip(Vec2[Vec2Index..]).
+    TVec& Divide(const TVec& Vec1, const TVec& Vec2, double Threshold, int32_t Vec1Index,
+                 int32_t Vec2Index, int32_t Index, int32_t Len);
+    // Self := Vec1 * Recip(Vec2), sized like Vec1.
+    TVec& Divide(const TVec& Vec1, const TVec& Vec2, double Threshold);
+
+    // Exact division: real values a / b as the vector mathematics gives them
+    // (zeros give infinities or NaN); complex values multiply by a reciprocal
+    // limited by CplxRecipThreshold. Tests only under ConditionCheck.
+    // Self := Num / Den, sized like Num.
+    TVec& DivideVec(const TVec& Num, const TVec& Den);
+    // Self := Self / Vec.
+    TVec& DivideVec(const TVec& Vec);
+    // Self[Index..] := Self[Index..] / Vec[VecIndex..].
+    TVec& DivideVec(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // x := Recip(x). Every form limits complex values by Threshold itself.
+    TVec& Inv(double Threshold);
+    // Self := Recip(Vec), sized like Vec; Vec may be the target.
+    TVec& Inv(const TVec& Vec, double Threshold);
+    TVec& Inv(const TVec& Vec, double Threshold, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // x := x + Value; complex elements get (Value, 0), a real vector adds the
+    // real part of a complex Value. Range forms always test their range:
+    // "(Len <= 0) or (Index < 0)", "(Index + Len) > Length".
+    TVec& Offset(double Value);
+    TVec& Offset(double Value, int32_t Index, int32_t Len);
+    TVec& Offset(TCplx Value, int32_t Index, int32_t Len);
+    TVec& Offset(TCplx Value);
+
+    // Every element times Factor; a real vector uses the real part of a
+    // complex Factor. Scale(1.0) changes nothing. Range forms always test:
+    // "(Len <= 0) or (Index < 0)", "Index+Len > Length".
+    TVec& Scale(double Factor);
+    TVec& Scale(double Factor, int32_t Index, int32_t Len);
+    TVec& Scale(TCplx Factor, int32_t Index, int32_t Len);
+    TVec& Scale(TCplx Factor);
+    // Scale(-1): negates every element (not a signum).
+    TVec& Sign();
+
+    // Every element := Value (complex elements (Value, 0); a real vector takes
+    // the real part of a complex Value). Range forms always test:
+    // "(Len <= 0) or (Index < 0)", "Index+Len > Length".
+    TVec& SetVal(double Value);
+    TVec& SetVal(double Value, int32_t Index, int32_t Len);
+    TVec& SetVal(TCplx Value, int32_t Index, int32_t Len);
+    TVec& SetVal(TCplx Value);
+    // Every double := 0; the range form tests "(Len <= 0) or (Index < 0)",
+    // "Len + Index > Length".
+    TVec& SetZero();
+    TVec& SetZero(int32_t Index, int32_t Len);
+
+    // Self := (Vec - Sub)/Div.
+    // Complex Vec ("Vec.Complex <> True" otherwise); Self complex, Vec's length.
+    TVec& Normalize(const TVec& Vec, TCplx Sub, double Div);
+    // Real Vec ("Vec.Complex = True", then "Self = Vec"); Self real.
+    TVec& Normalize(const TVec& Vec, double Sub, double Div);
+    // Self takes Vec's shape; a real Vec uses the real parts ("Self = Vec").
+    TVec& Normalize(const TVec& Vec, TCplx Sub, TCplx Div);
+
+    // Clamping: values below (Bottom) or above (Top) Value are replaced by
+    // it; complex elements are clamped by magnitude. The source forms size
+    // the target like Vec and accept the target itself.
+    TVec& ThreshBottom(double Value);
+    TVec& ThreshBottom(const TVec& Vec, double Value);
+    TVec& ThreshBottom(const TVec& Vec, double Value, int32_t VecIndex, int32_t Index, int32_t Len);
+    TVec& ThreshTop(double Value);
+    TVec& ThreshTop(const TVec& Vec, double Value);
+    TVec& ThreshTop(const TVec& Vec, double Value, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // ==== Element-wise mathematics ===================================================
+    // ---- Complex parts and conversions -----------------------------------------
+    // Values between the real and the complex view. The operand rules are those
+    // of the arithmetic above; a real result of a complex source is a real
+    // vector of the source's Length. Phases are radians, atan2(im, re).
+    // Inside TVec's members these names hide the scalar complex functions
+    // (Conj, Abs, Norm, Flip, MulI, CartToPolar, PolarToCart): call those as
+    // Kelrune::Conj(z) there.
+
+    // Complex elements conjugated in place; a real vector is left unchanged.
+    TVec& Conj();
+    // Self := conj(Vec), sized like Vec; a real Vec is copied.
+    TVec& Conj(const TVec& Vec);
+    // Self[Index..] := conj(Vec[VecIndex..]) (real vectors: a copy); under
+    // ConditionCheck, with the messages of the arithmetic range forms.
+    TVec& Conj(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // Self := Self * conj(Vec). Vec is conjugated in place for the product and
+    // back afterwards, also when the product raises: no other thread may read
+    // it meanwhile. Mixed real and complex operands as for Mul.
+    TVec& ConjMul(TVec& Vec);
+    // Self[Index..] *= conj(Vec[VecIndex..]), conjugating that range of Vec in
+    // place meanwhile. Len = 0 does nothing; negative values ("(Len <= 0) or
+    // (Index < 0) or (VecIndex < 0)") and "VecIndex+Len > Vec.Length" are
+    // always tested, the tests of the range Mul under ConditionCheck.
+    TVec& ConjMul(TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Self[Index..] := Vec1[Vec1Index..] * conj(Vec2[Vec2Index..]); the range
+    // tests of Conj (Vec2), then of Mul (Vec1), all before anything is written.
+    TVec& ConjMul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
+                  int32_t Len);
+    // Self := Vec1 * conj(Vec2), sized like Vec2; a real Vec2 is Mul(Vec1, Vec2).
+    // Under ConditionCheck: "Vec1.Length <> Vec2.Length", "(Self = Vec1) or
+    // (Self = Vec2)".
+    TVec& ConjMul(const TVec& Vec1, const TVec& Vec2);
+
+    // |x| in place; real vectors only ("TVec.Abs: Complex = True").
+    TVec& Abs();
+    // Self := |Vec|, real with Vec's Length (magnitudes of a complex Vec).
+    TVec& Abs(const TVec& Vec);
+    // Range form; a complex Vec is Mag's range form. Under ConditionCheck, in
+    // this order: "Vec.Length = 0", "VecIndex + Len) > Vec.Length", "(Index +
+    // Len) > Length", "(Len <= 0) or (Index < 0) or (VecIndex < 0)", "Self = Vec".
+    TVec& Abs(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Self := |Vec| of a complex Vec ("Complex = False"), real.
+    TVec& Mag(const TVec& Vec);
+    // Range form: the tests of the range Abs with "Vec.Complex = False" before
+    // "Self = Vec".
+    TVec& Mag(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // Real results with Vec's Length; Vec must not be the target.
+    // Real parts; a real Vec is copied.
+    TVec& RealPart(const TVec& Vec);
+    // Imaginary parts of a complex Vec ("Vec.Complex = False").
+    TVec& ImagPart(const TVec& Vec);
+    // arg of each element of a complex Vec.
+    TVec& PhaseSpectrum(const TVec& Vec);
+    // |z|^2 of each element of a complex Vec; an empty Vec gives an empty real
+    // target. Norm is the same operation.
+    TVec& PowerSpectrum(const TVec& Vec);
+    TVec& Norm(const TVec& Vec);
+
+    // The complex target split into two real vectors of its Length.
+    TVec& CplxToReal(TVec& ReVec, TVec& ImVec);
+    // Range form; nothing is resized. Under ConditionCheck: negative values
+    // ("(Len <= 0) or (Index < 0) or (ReIndex < 0) or (ImIndex < 0)"), the
+    // three range ends, "Complex = False", "ReVec.Complex = True",
+    // "ImVec.Complex = True", "(Self = ReVec) or (Self = ImVec)".
+    TVec& CplxToReal(TVec& ReVec, TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index,
+                     int32_t Len);
+    // Self := ReVec + i*ImVec, complex with ReVec's Length (the sources are
+    // read as real vectors).
+    TVec& RealToCplx(const TVec& ReVec, const TVec& ImVec);
+    // Range form into a complex target; the tests of the range CplxToReal.
+    TVec& RealToCplx(const TVec& ReVec, const TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index,
+                     int32_t Len);
+
+    // A real vector becomes complex: (x, 0) when ZeroIm, else (x, x) (the form
+    // that scales both parts in the products). A complex one is unchanged.
+    TVec& ExtendToComplex(bool ZeroIm);
+    // Self := Src widened the same way ("Self = Src"); a complex Src is copied.
+    TVec& ExtendToComplex(const TVec& Src, bool ZeroIm);
+
+    // Magnitudes and phases of the complex target into two real vectors of
+    // its Length. An empty target does nothing; a real one raises
+    // "TVec.CartToPolar: Not complex!".
+    TVec& CartToPolar(TVec& AmpltVec, TVec& PhaseVec);
+    // Self[Index..] into the first Len elements of the two outputs, which are
+    // sized to Self's whole Length. Always tested: "(Len <= 0) or (Index <
+    // 0)", "(Index + Len) > Length", "TVec.CartToPolar: Not complex!",
+    // "(Self = AmpltVec) or (Self = PhaseVec)".
+    TVec& CartToPolar(TVec& AmpltVec, TVec& PhaseVec, int32_t Index, int32_t Len);
+    // Self := AmpltVec*(cos PhaseVec + i*sin PhaseVec), complex with AmpltVec's
+    // Length. Under ConditionCheck: "AmpltVec.Complex = True", "PhaseVec.Complex
+    // = True", "AmpltVec.Length <> PhaseVec.Length", "(Self = AmpltVec) or
+    // (Self = PhaseVec)".
+    TVec& PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec);
+    // Range form: the target is made complex without resizing (a real target
+    // then holds Length/2 elements). Under ConditionCheck the first three
+    // tests above, negative values, the three range ends, the aliasing.
+    TVec& PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec, int32_t AIndex, int32_t PIndex,
+                      int32_t Index, int32_t Len);
+
+    // Self[Index..] := (im, re), (im, -re) and i*x = (-im, re) of X[XIndex..].
+    // Len = -1 is the whole X and sizes the target like X. X may be the target
+    // when XIndex = Index. Under ConditionCheck: "Self = Vec" (MulI: "Self = Vec
+    // and (XIndex <> Index)") when X is the target at another index, "(Len <=
+    // 0) or (Index < 0) or (XIndex < 0)", "Complex <> X.Complex", "(Index +
+    // Len) > FLength", "(XIndex + Len) > X.Length". A real X is taken whole
+    // (Len -1; MulI also the target's Length; "(X.Complex = false) and (Len =
+    // -1)" otherwise) as complex elements (x, 0): the target becomes complex
+    // with X's Length holding (0, x), for FlipConj (0, -x).
+    TVec& Flip(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& FlipConj(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& MulI(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    // In place on a range of the target.
+    TVec& Flip(int32_t Index, int32_t Len);
+    TVec& FlipConj(int32_t Index, int32_t Len);
+    TVec& MulI(int32_t Index, int32_t Len);
+
+    // ---- Exponentials, logarithms, powers, roots and rounding ------------------
+    // Element-wise functions (VecExpLog*.cpp). Real values go to the vector
+    // mathematics, complex values are computed from their parts. Domain errors
+    // are not raised: logarithms of zero and negative reals, roots of negative
+    // reals and overflowing powers give infinities and NaN.
+    //
+    // Forms, where a function has them:
+    //  - F(): in place on the whole vector;
+    //  - F(Vec): Self := f(Vec), sized like Vec (Vec may be the target);
+    //  - F(Vec, VecIndex, Index, Len): Self[Index..] := f(Vec[VecIndex..]);
+    //    under ConditionCheck "(Len <= 0) or (Index < 0) or (VecIndex < 0)",
+    //    "VecIndex + Len) > Vec.Length", "(Index + Len) > Length", "Complex <>
+    //    Vec.Complex", "Self = Vec";
+    //  - F(X, XIndex, Index, Len): Len = -1 is the whole X and sizes the target
+    //    like X; under ConditionCheck "Complex <> X.Complex", "(Index + Len) >
+    //    FLength", "(XIndex + Len) > X.Length"; a Len, Index or XIndex below 0
+    //    does nothing;
+    //  - F(Index, Len): in place on a range.
+
+    // e^x; complex e^a*(cos b, sin b). The in-place range form tests under
+    // ConditionCheck "(Len <= 0) or (Index < 0)", "Index + Len) > Length".
+    TVec& Exp();
+    TVec& Exp(const TVec& Vec);
+    TVec& Exp(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    TVec& Exp(int32_t Index, int32_t Len);
+    // 2^x and 10^x.
+    TVec& Exp2(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Exp2(int32_t Index, int32_t Len);
+    TVec& Exp10(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Exp10(int32_t Index, int32_t Len);
+    // Self[Index..] := (cos w, sin w) of the real Omega[OmegaIndex..]. "Self =
+    // Omega"; a negative Len, OmegaIndex or Index does nothing; under
+    // ConditionCheck "OmegaIndex + Len) > Omega.Length", "(Index + Len) >
+    // Length", "Omega.Complex := True", "Complex = False".
+    TVec& Expj(const TVec& Omega, int32_t OmegaIndex, int32_t Index, int32_t Len);
+    // Self := (cos w, sin w), complex with Omega's Length ("Omega.Complex :=
+    // True" for a complex Omega); Omega may be the target.
+    TVec& Expj(const TVec& Omega);
+    // The real vector becomes (cos x, sin x) ("Complex = True" when complex).
+    TVec& Expj();
+
+    // Natural logarithm; complex (ln |z|, arg z). The in-place range form does
+    // nothing on an empty vector and tests under ConditionCheck "(Index + Len)
+    // > Length"; a negative Len or Index does nothing.
+    TVec& Ln();
+    TVec& Ln(const TVec& Vec);
+    TVec& Ln(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    TVec& Ln(int32_t Index, int32_t Len);
+    // Decimal logarithm; complex Ln/ln 10. The X form raises "Self = X".
+    TVec& Log10(const TVec& Vec);
+    TVec& Log10();
+    TVec& Log10(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
+    TVec& Log10(int32_t Index, int32_t Len);
+    // Binary logarithm, element by element.
+    TVec& Log2(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Log2(int32_t Index, int32_t Len);
+    // Logarithm to the base N: Ln scaled by 1/ln N (LogN(1, ...) gives
+    // infinities). "N = 0" for N = 0; the X form raises "Self = X".
+    TVec& LogN(double N, const TVec& Vec);
+    TVec& LogN(double N, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
+    TVec& LogN(double N);
+    TVec& LogN(double N, int32_t Index, int32_t Len);
+
+    // x^p computed as Exp(Ln(x)*p), so a real x <= 0 gives NaN or the limits
+    // of -INF. Self := Base^p sized like Base.
+    TVec& Power(const TVec& Base, double Exponent);
+    // Self := Base^p for a complex Base ("Base.Complex = false").
+    TVec& Power(const TVec& Base, TCplx Exponent);
+    // In place; a real vector uses the real part of a complex exponent.
+    TVec& Power(double Exponent);
+    TVec& Power(TCplx Exponent);
+    // Self := Base^Exponent element by element, Base's Length, complex when
+    // either is ("Base.Length <> Exponent.Length"). Either may be the target.
+    TVec& PowerVec(const TVec& Base, const TVec& Exponent);
+    // Self := Base^N by squaring and multiplying, sized like Base ("Self =
+    // Base"); N = 0 gives ones, N < 0 the reciprocal limited by
+    // DefaultThreshold. Complex values in polar form.
+    TVec& IntPower(const TVec& Base, int32_t N);
+    // In place; complex values in polar form only when |N| > 4.
+    TVec& IntPower(int32_t N);
+
+    // x^2. The range form's first test reads "(Len < 0) or (Index < 0) or
+    // (VecIndex < 0)".
+    TVec& Sqr();
+    TVec& Sqr(const TVec& Vec);
+    TVec& Sqr(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Square root (complex: principal root).
+    TVec& Sqrt();
+    TVec& Sqrt(const TVec& Vec);
+    TVec& Sqrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // 1/sqrt(x); complex: the reciprocal of the root limited by
+    // CplxRecipThreshold.
+    TVec& InvSqrt();
+    TVec& InvSqrt(const TVec& Vec);
+    TVec& InvSqrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Cube root; complex the principal root Exp(Ln(z)/3).
+    TVec& Cbrt();
+    TVec& Cbrt(const TVec& Vec);
+    TVec& Cbrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // 1/cbrt(x). Complex: in place Exp(Ln(z)*(-1/3)); from a source the
+    // reciprocal limited by CplxRecipThreshold, then its principal cube root.
+    TVec& InvCbrt();
+    TVec& InvCbrt(const TVec& Vec);
+    TVec& InvCbrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // Rounding of every double (both parts of complex values) through 32-bit
+    // integers: to nearest with ties to even, or toward zero; values beyond
+    // the 32-bit range saturate, NaN becomes 0. Self := rounded Vec, sized
+    // like Vec; in place; or the integers into Dst, which must hold
+    // DoubleLength() of them ("Length(Dst) <> Length!").
+    TVec& Round(const TVec& Vec);
+    TVec& Round();
+    TVec& Round(TIntArray& Dst);
+    TVec& Trunc(const TVec& Vec);
+    TVec& Trunc();
+    TVec& Trunc(TIntArray& Dst);
+    // Fractional parts with their signs (complex: of both parts). X may be the
+    // target only at Index ("Self = Vec", always tested).
+    TVec& Frac(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Frac(int32_t Index, int32_t Len);
+
+    // ---- Trigonometric and hyperbolic functions --------------------------------
+    // Element-wise circular and hyperbolic functions, their inverses and the
+    // reciprocal family, angles in radians (VecTrig.cpp). Values outside a
+    // function's real domain give NaN, never an error. Real values go to one
+    // vector-mathematics call or to the real scalar function per element;
+    // complex Sin, Cos, Tan, Sinh, Cosh, Tanh are assembled from vector calls
+    // on the split parts, the other complex functions use the complex scalar
+    // function per element. Inside TVec's members these names hide the scalar
+    // functions: call those as Kelrune::Sin(x) there.
+    //
+    // Forms:
+    //  - f(): in place on the whole vector.
+    //  - f(X): Self := f(X), sized like X; X may be the target.
+    //  - Sin, Cos (X, XIndex, Index, Len): Self[Index..] := f(X[XIndex..]),
+    //    never resizing. A negative Len, Index or XIndex does nothing; always
+    //    tested: "XIndex + Len) > X.Length", "(Index + Len) > Length",
+    //    "Complex <> X.Complex". (Index, Len): the same in place.
+    //  - ArcSinh and the reciprocal family (X, XIndex, Index, Len): Len = -1
+    //    means the whole X from element 0 and sizes the target like X. Under
+    //    ConditionCheck: ("Self = Vec" when X is the target, reciprocal family
+    //    only), "Complex <> X.Complex", "(Index + Len) > FLength", "(XIndex +
+    //    Len) > X.Length". Len <= 0, Index < 0 or XIndex < 0 does nothing.
+    //  - ArcSinh (Index, Len): in place, as (Self, Index, Index, Len).
+    //  - Reciprocal family (Index, Len): in place; Len = -1 is the whole
+    //    vector; always tested: "(Index + Len) > FLength"; another Len <= 0 or
+    //    Index < 0 does nothing.
+    // A source range that overlaps the target's range without being it is
+    // read through a copy, so every form gives f of the values before the call.
+    TVec& Sin();
+    TVec& Sin(const TVec& X);
+    TVec& Sin(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
+    TVec& Sin(int32_t Index, int32_t Len);
+    TVec& Cos();
+    TVec& Cos(const TVec& X);
+    TVec& Cos(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
+    TVec& Cos(int32_t Index, int32_t Len);
+    TVec& Tan();
+    TVec& Tan(const TVec& X);
+    TVec& Sinh();
+    TVec& Sinh(const TVec& X);
+    TVec& Cosh();
+    TVec& Cosh(const TVec& X);
+    TVec& Tanh();
+    TVec& Tanh(const TVec& X);
+
+    TVec& ArcSin();
+    TVec& ArcSin(const TVec& X);
+    TVec& ArcCos();
+    TVec& ArcCos(const TVec& X);
+    TVec& ArcTan();
+    TVec& ArcTan(const TVec& X);
+    TVec& ArcCosh();
+    TVec& ArcCosh(const TVec& X);
+    TVec& ArcTanh();
+    TVec& ArcTanh(const TVec& X);
+    TVec& ArcSinh(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcSinh(int32_t Index = 0, int32_t Len = -1);
+
+    // The reciprocal family: each calls the scalar function of its name.
+    TVec& Sec(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Sec(int32_t Index = 0, int32_t Len = -1);
+    TVec& Csc(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Csc(int32_t Index = 0, int32_t Len = -1);
+    TVec& Cot(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Cot(int32_t Index = 0, int32_t Len = -1);
+    TVec& Sech(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Sech(int32_t Index = 0, int32_t Len = -1);
+    TVec& Csch(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Csch(int32_t Index = 0, int32_t Len = -1);
+    TVec& Coth(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& Coth(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcSec(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcSec(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCsc(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCsc(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCot(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCot(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcSech(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcSech(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCsch(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCsch(int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCoth(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
+    TVec& ArcCoth(int32_t Index = 0, int32_t Len = -1);
+
+    // SinX[SinXIndex..] := sin, CosX[CosXIndex..] := cos of Self[Index..], for
+    // a real target ("Complex = True" always). Len = -1 sizes both outputs
+    // real with the target's Length and covers the whole target. Under
+    // ConditionCheck: "Sinx = Self", "Cosx = Self", "Complex <> SinX.Complex",
+    // "Complex <> CosX.Complex", "(Index + Len) > FLength", "(XIndex + Len) >
+    // SinX.Length", "(XIndex + Len) > CosX.Length". Len < 1 or a negative
+    // index does nothing. The source is read before either output is written.
+    TVec& SinCos(TVec& SinX, TVec& CosX, int32_t SinXIndex = 0, int32_t CosXIndex = 0, int32_t Index = 0,
+                 int32_t Len = -1);
+    // The same with sinh and cosh ("Sinhx = Self", "Coshx = Self", "Complex <>
+    // SinhX.Complex", "Complex <> CoshX.Complex", "(XIndex + Len) >
+    // SinhX.Length", "(XIndex + Len) > CoshX.Length").
+    TVec& SinhCosh(TVec& SinhX, TVec& CoshX, int32_t SinhXIndex = 0, int32_t CoshXIndex = 0, int32_t Index = 0,
+                   int32_t Len = -1);
+
+    // ---- Random numbers --------------------------------------------------------
+    // Fills with pseudo-random numbers from the vector's own uniform and normal
+    // generators (the signal layer's xoroshiro128++ streams), so that successive
+    // calls on one vector continue one stream. A complex vector gets independent
+    // values in both parts of every element. Length and Complex are kept; an
+    // empty vector is left as it is and its generators untouched. Nothing raises.
+    //
+    // Without a seed the generator starts (when not started, or when the bounds,
+    // resp. mean and deviation, differ from those it runs with) from a seed in
+    // [65536, 2147483646] drawn from the framework's generator (framework/
+    // Random.h), then skips 100 to 199 values or more. With a seed it starts
+    // from that seed (no skipping) unless it already runs a stream started by a
+    // seeded call with the same seed and parameters, which it then continues;
+    // ResetRand first restarts it. Values are compared by their bits, as the
+    // generators are seeded from the seed's bits.
+    //
+    // Uniform values in [Low, High).
+    TVec& RandUniform(double Low, double High);
+    TVec& RandUniform(double Seed, double Low, double High);
+    // RandUniform(0, 1).
+    TVec& RandUniform();
+    // Normal values of mean Mean and standard deviation StdDev.
+    TVec& RandGauss(double Mean, double StdDev);
+    TVec& RandGauss(double Seed, double Mean, double StdDev);
+    // RandGauss(0, 1).
+    TVec& RandGauss();
+    // Marks both generators as not started; Reset does the same.
+    TVec& ResetRand() noexcept;
+    bool UniformInitialized() const noexcept { return FUniformInitialized; }
+    bool GaussInitialized() const noexcept { return FGaussInitialized; }
+
+    // ==== Statistics, norms, comparison and sorting ==================================
     // Reductions to scalars. Overloads that share a name differ by the type of
     // their out parameter (double or TCplx) and by whether a range is given.
     double Mean() const;                                              // real; 0 when empty
@@ -1069,7 +876,210 @@ public:
     double DotProd(const TVec& Vec) const;                            // real
     TVec& DotProd(const TVec& Vec, TCplx& Value, bool ConjVec);       // complex or mixed
     bool Equal(const TVec& Vec, double Tolerance) const;
-    // ---- End of statistics, norms and comparisons
+
+    // ---- Sorting, search and comparison masks ----------------------------------
+    // Sorting in place (VecSort.cpp). Real values by value, complex values by
+    // |z|^2 with ties by angle (Smaller2 ascending, Bigger2 descending); NaN
+    // values (complex: with a NaN part) end up after all numbers in both
+    // directions. O(n log n); equal elements may change places, except in the
+    // IndexVec forms, which are stable. A complex vector borrows one cached
+    // temporary for the keys; a real one allocates nothing.
+    //
+    // Elements Index .. Index+Len-1. Len <= 0 or Index < 0 does nothing; past
+    // the end: "Index+Len > Length" (ascending), "Index + Len > Length"
+    // (descending).
+    TVec& SortAscend(int32_t Index, int32_t Len);
+    TVec& SortDescend(int32_t Index, int32_t Len);
+    // The whole vector.
+    TVec& SortAscend();
+    TVec& SortDescend();
+    // The range, and IndexVec becomes real of Length Len with IndexVec[k] the
+    // position (in this vector, so from Index on) the element now at Index+k
+    // came from. "IndexVec = nil", "Index + Len > Length", "Self = IndexVec".
+    // Len <= 0 or Index < 0 sorts nothing and empties IndexVec.
+    TVec& SortAscend(int32_t Index, int32_t Len, TVec* IndexVec);
+    TVec& SortDescend(int32_t Index, int32_t Len, TVec* IndexVec);
+    TVec& SortAscend(TVec* IndexVec);
+    TVec& SortDescend(TVec* IndexVec);
+
+    // Search and comparison masks (VecSearch.cpp). Op is one of "<", "<=",
+    // "=<", ">=", "=>", ">", "=", "==", "<>", compared exactly; any other text
+    // raises "Parameter: " + Op + " not recognized!" after the target has been
+    // sized. Complex values (and a real value against a complex one) compare
+    // in the complex order of Smaller/Bigger. A NaN takes part in no order:
+    // "<", "<=", ">=", ">" are false with it; "=" holds for exactly equal
+    // values and for two NaN values (a complex NaN: either part NaN), "<>" is
+    // its negation. The target may be an operand.
+    //
+    // The index of the first element equal to Value under "=", -1 when none.
+    // The real form raises "Complex" on a complex vector, the complex form
+    // "not Complex" on a real one.
+    int32_t Find(double Value) const;
+    int32_t Find(const TCplx& Value) const;
+    // Self := real mask, Self[i] = 1 when a[i] Op b[i] holds, else 0, over
+    // min(a.Length, b.Length) elements; "a.Complex <> b.Complex".
+    TVec& FindIndexes(const TVec& a, const std::string& Op, const TVec& b);
+    // The same against a scalar, over a.Length elements.
+    TVec& FindIndexes(const TVec& a, const std::string& Op, double Value);
+    TVec& FindIndexes(const TVec& a, const std::string& Op, const TCplx& Value);
+    // Self := the elements a[i] (of a's kind) for which the comparison holds,
+    // in order; Indexes (when given) := their positions, real. Both end with
+    // as many elements as matched. "a.Complex <> b.Complex"; Indexes may not
+    // be the target: "Self = Indexes".
+    TVec& FindAndGather(const TVec& a, const std::string& Op, const TVec& b, TVec* Indexes = nullptr);
+    TVec& FindAndGather(const TVec& a, const std::string& Op, double Value, TVec* Indexes = nullptr);
+    TVec& FindAndGather(const TVec& a, const std::string& Op, const TCplx& Value, TVec* Indexes = nullptr);
+
+    // ==== Transforms: FFT, DCT and Hilbert transform =================================
+    // Transforms of the signal layer (VecFft.cpp). Forward X[j] = sum x[m] *
+    // exp(-2*pi*i*j*m/n); the inverses divide by n unless NoScale is given.
+    //
+    // Lengths: a transform of a whole vector needs Length = 2^k with k >= 1
+    // ("Length is not power of two!"; a source-to-target form tests the
+    // source). The order k is cached per vector (FFTOrder, FFTOrderUnknown),
+    // so repeated transforms of one length skip the search. An empty vector,
+    // or a target that is sized to 0, does nothing.
+    //
+    // Half spectrum: a real signal of n samples has n/2 complex bins 0 ..
+    // n/2-1 (bin 0 real) held as a complex vector of Length n/2, and its
+    // Nyquist bin n/2 in the complex element just past the Length, in the
+    // spare room every own storage block keeps behind its capacity. The
+    // inverse real transforms read it from there. A window or an adopted
+    // array has no such room: transforms that would write or read past its
+    // end raise "No room for the Nyquist bin past a window".
+    //
+    // Range forms (Vec, VecIndex, Index, Len) never resize; their tests are
+    // made only under ConditionCheck, in the order listed; a negative value
+    // raises "(Len <= 0) or (Index < 0) or (VecIndex < 0)" and Len = 0 does
+    // nothing. The order is floor(log2 Len).
+
+    // True when Length is 2^k with k >= 1. Stores k (for other lengths the k
+    // of the next power of two, at least 1) in FFTOrder and sets
+    // FFTOrderUnknown to the negation of the result.
+    bool IsPowerOfTwo();
+    int32_t FFTOrder() const noexcept { return FFFTOrder; }
+    bool FFTOrderUnknown() const noexcept { return FFFTOrderUnknown; }
+
+    // In place: complex -> forward FFT; real n -> half spectrum (the vector
+    // becomes complex of n/2).
+    TVec& FFT();
+    // Self := forward FFT of a complex Vec (same Length), or the half
+    // spectrum of a real Vec (complex, Vec.Length/2). "Self = Vec".
+    TVec& FFT(const TVec& Vec);
+    // Len complex elements of the target from Index := FFT of Len elements of
+    // a complex Vec from VecIndex, or the half spectrum of Len real samples
+    // (Len/2 + 1 bins). "VecIndex + Len) > Vec.Length", "(Index + Len) >
+    // Length", "Len is not power of two!", "Complex = False" (real target),
+    // "Self = Vec".
+    TVec& FFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // Inverse complex FFT in place; a real vector raises "not Complex".
+    TVec& IFFT(bool NoScale);
+    // Self := inverse FFT of the complex Vec, complex of Vec.Length. The
+    // source's length is tested first (an empty source raises too), then
+    // "Vec.Complex = False". Vec may be the target.
+    TVec& IFFT(const TVec& Vec, bool NoScale);
+    // Range form; the tests of the range FFT, with "Vec.Complex = False" for a
+    // real source before the aliasing.
+    TVec& IFFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale);
+
+    // In place: a half spectrum of m complex elements (Nyquist bin past the
+    // end) -> 2m real samples. A real vector raises "not Complex".
+    TVec& IRealFFT(bool NoScale);
+    // Self := real signal of 2*Vec.Length samples from the half spectrum Vec.
+    // The source's length first, then "Vec.Complex = False", "Self = Vec".
+    TVec& IRealFFT(const TVec& Vec, bool NoScale);
+    // 2*Len real values of the target from Index := signal of the half
+    // spectrum of Len complex elements of Vec from VecIndex, its Nyquist bin
+    // being the element after them. "VecIndex + Len) > Vec.Length", "(Index +
+    // Len) > Length" (the target must hold 2*Len values), "Len must be power
+    // of two!", "Complex = True" (complex target), "Vec.Complex = False",
+    // "Self = Vec".
+    TVec& IRealFFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale);
+
+    // In place: forward transform of the conjugate-symmetric sequence held as
+    // a half spectrum of m complex elements -> 2m real values. The vector is
+    // made real also when empty; a real one raises "not Complex" (after the
+    // length test).
+    TVec& FFTReal();
+    // Self := the 2*Vec.Length real values of the same transform of Vec.
+    // "not Complex" (real Vec), "Vec = Self".
+    TVec& FFTReal(const TVec& Vec);
+    // Range form: Len complex elements from VecIndex (Nyquist bin after them)
+    // -> 2*Len real values from Index. "VecIndex + Len) > Vec.Length",
+    // "(Index + Len) > Length" (2*Len values), "Len must be power of two!",
+    // "Complex = True", "not Complex" (real Vec), "Self = Vec".
+    TVec& FFTReal(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // In place: inverse transform of n real values (scaled by 1/n) -> its
+    // conjugate-symmetric half as n/2 complex elements and the Nyquist bin
+    // past them. The vector is made complex also when empty; a complex one
+    // raises "Complex = True" (after the length test).
+    TVec& IFFTReal();
+    // Self := the half result of the real Vec, complex of Vec.Length/2.
+    // "Complex = True" (complex Vec), "Vec = Self".
+    TVec& IFFTReal(const TVec& Vec, bool NoScale);
+    // Range form: Len real samples of Vec from VecIndex -> Len/2 complex
+    // elements of the target from Index and the Nyquist bin after them.
+    // "VecIndex + Len) > Vec.Length", "(Index + (Len div 2)) > Length", "Len
+    // must be power of two!", "Complex = True" (complex Vec), "Complex =
+    // False" (real target), "Self = Vec".
+    TVec& IFFTReal(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale);
+
+    // Self := orthonormal DCT-II of the real Vec, and its inverse (DCT-III);
+    // any Length. "TVec.DCT: Vec.Complex = True", "TVec.DCT: Self = Vec";
+    // IDCT: "Vec.Complex = True", "Self = Vec".
+    TVec& DCT(const TVec& Vec);
+    TVec& IDCT(const TVec& Vec);
+
+    // Self := the analytic signal of the real Vec: complex of Vec.Length with
+    // the real parts Vec and the imaginary parts its Hilbert transform
+    // (sin for cos; the DC and Nyquist components give 0). "Vec.Complex =
+    // True", "Self = Vec", then "Length is not power of two!".
+    TVec& Hilbert(const TVec& Vec);
+
+    // Doubles the view may use: its own, plus the spare room behind them when
+    // the view is the vector's own storage (not a window, not adopted).
+    int64_t DoublesWithinReach() const noexcept;
+
+    // ==== Exchange: streams, files, text and grids ===================================
+    // ---- Streams and files -----------------------------------------------------
+    // The vector stream: a header of eleven little-endian singles (Complex,
+    // Length, 0, ConditionCheck, the precision's ordinal, version 150, 8, Tag,
+    // StreamFormatMagic, 0, 0), the caption string, then the values in the
+    // stored precision (core/vecmat/base/ValueCodec.h). Rounding is not stored.
+
+    // The 44-byte header and the caption. Raises when Length cannot be stored
+    // exactly in a single (above 2^24 only some lengths can), because a reader
+    // would then take the wrong number of values. Tag is stored rounded to a
+    // single. An ordinal outside TPrecision raises.
+    void WriteHeader(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
+    // The vector's Length elements in Precision; nothing for an empty vector.
+    void WriteValues(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
+    // WriteHeader, then WriteValues.
+    void SaveToStream(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
+    // Reads, checks and applies a header (Tag and Caption only for versions
+    // above 104, which also carry the magic; Complex, Length, ConditionCheck)
+    // and returns the stored precision. Every check is made before anything is
+    // applied, so a bad header leaves the vector as it was: a short header
+    // raises "Error reading stream!", a wrong magic "Wrong file format!", an
+    // invalid slot, an unknown version or precision "Wrong file format! ...",
+    // a caption or values running past the end of the stream "Error reading
+    // stream! ...". A window may load only a stream of its own shape.
+    TPrecision ReadHeader(TStream& Stream);
+    // Length elements in Precision; returns the numbers read (0 when empty).
+    int32_t ReadValues(TStream& Stream, TPrecision Precision);
+    // ReadValues(Stream, ReadHeader(Stream)); returns the count of numbers read.
+    int32_t LoadFromStream(TStream& Stream);
+    // SaveToStream in doubles through a file: created or truncated, or with
+    // Append opened at its end (created when missing). File errors raise the
+    // file stream's exceptions naming the file.
+    void SaveToFile(const std::string& FileName, bool Append = false) const;
+    void LoadFromFile(const std::string& FileName);
+    // The binary property form of component streaming: a whole vector stream
+    // in doubles.
+    void SaveBinaryStream(TStream& Stream) const;
+    void LoadBinaryStream(TStream& Stream);
 
     // ---- Text and grid exchange ------------------------------------------------
     // Elements as text lines of a string list or cells of a string grid
@@ -1130,7 +1140,6 @@ public:
     // or half that many complex ones, since each takes two cells. The grid is
     // checked before Self is sized.
     TVec& GridToValues(const class TStringGrid& Src, bool IsComplex, bool Vertical, bool Headers);
-    // ---- End of text and grid exchange
 
 private:
     [[noreturn]] void RaiseIndex(int32_t Indx) const;
@@ -1139,6 +1148,33 @@ private:
     void Reallocate(int32_t Capacity);
     void ReleaseStorage() noexcept;
     void NotifySetLength();
+
+    // Length's order, from the cache when it still matches the Length, else
+    // through IsPowerOfTwo; raises "Length is not power of two!".
+    int32_t RequireFFTOrder();
+    // Records that the Length is 2^Order.
+    void KnowFFTOrder(int32_t Order) noexcept;
+    // In place between a real signal and a half spectrum (ToComplex: real ->
+    // half, else half -> real): the vector must be of the other kind (KindMsg)
+    // and changes kind. An empty vector only changes kind when
+    // SwitchWhenEmpty.
+    TVec& ChangeSpectrumKind(bool ToComplex, int Flags, const char* KindMsg, bool SwitchWhenEmpty);
+    // Self := the real values of the half spectrum Vec (IRealFFT, FFTReal).
+    TVec& HalfSpectrumToReal(const TVec& Vec, int Flags, const char* KindMsg, const char* AliasMsg);
+
+    // Points the view at Base + Index elements for Len elements, saving the
+    // own shape when the vector was not yet a window.
+    void OpenWindow(double* Base, int32_t Index, int32_t Len);
+    // Checks a window on a source of SrcLength elements of kind SrcComplex.
+    void CheckSourceWindow(int64_t SrcLength, bool SrcComplex, int32_t Index, int32_t Len) const;
+    // The start of the vector's own storage: its block or the adopted array.
+    double* StorageBase() const noexcept { return FAdoptedData != nullptr ? FAdoptedData : FData; }
+    // Elements of the current kind the adopted array holds.
+    int32_t AdoptedCapacity() const noexcept {
+        return static_cast<int32_t>(FComplex ? FAdoptedDoubles / 2 : FAdoptedDoubles);
+    }
+    // Forgets the adopted array (not freed): no storage, length 0.
+    void DropAdopted() noexcept;
 
     // Own storage: FData is the 32-byte aligned block of FRawSize bytes (nil
     // and 0 when there is none); FValues is the current view, FData itself
@@ -1151,12 +1187,7 @@ private:
     int32_t FActualLength = 0;
     bool FComplex = false;
 
-    bool FConditionCheck = true;
     bool FSavedConditionCheck = false;
-    bool FDirty = false;
-    int32_t FTag = 0;
-    int32_t FCacheIndex = -1;
-    std::string FCaption;
     TVecNotifyEvent FOnSetLength;
 
     // log2 of the length for the FFT operations; recomputed before use when
@@ -1174,9 +1205,6 @@ private:
     int32_t FBlockIndex = 0;
     int32_t FBlockLevel = 0;
     bool FBlockEnd = true;
-
-    TCplx FAlpha{1.0, 0.0};
-    TCplx FBeta{0.0, 0.0};
 
     // Random generators (VecRandom.cpp). The signal layer's uniform and normal
     // generator states, allocated by the first fill and owned by the vector;
@@ -1199,67 +1227,9 @@ private:
     double FUniformSeed = 0.0;
     double FGaussSeed = 0.0;
 
-public:
-    // ==== Windows, blocks, adoption and work slices (VecWindows.cpp) =========
-    // A window views Len elements of the vector's own storage from Index on
-    // (elements of the current kind), without copying; SetFullRange ends it.
-    // Negative Index or Len raise "SetSubRange: Index < 0" / "... Len < 0".
-    // Under ConditionCheck: "(Index + Len) > SLength".
-    TVec& SetSubRange(int32_t Index, int32_t Len);
-    TVec& SetSubIndex(int32_t BeginIndex, int32_t EndIndex);
-    // A window on Src's current view (its window when Src is one, its adopted
-    // storage when adopted); Src must outlive the window and keep its storage.
-    TVec& SetSubRange(TVec& Src, int32_t Index, int32_t Len);
-    TVec& SetSubIndex(TVec& Src, int32_t BeginIndex, int32_t EndIndex);
-    // A window on a matrix's elements in row-major order; Len < 0 stands for
-    // all of them.
-    TVec& SetSubRange(TQmat& Src, int32_t Index, int32_t Len);
-    TVec& SetSubIndex(TQmat& Src, int32_t BeginIndex, int32_t EndIndex);
-    TVec& SetFullRange();
-
-    // Block processing: BlockInit(-1) uses KelruneBlockSize; then
-    //   while (!V.BlockEnd()) { ...work on V, now the current block...; V.BlockNext(); }
-    // A block size below 1 raises "BlockInit: BlockSize < 1". On an empty
-    // vector no block is opened.
-    void BlockInit(int32_t BlockSize = -1);
-    void BlockNext();
-    int32_t BlockLevel() const noexcept { return FBlockLevel; }
-    int32_t BlockIndex() const noexcept { return FBlockIndex; }
-    int32_t BlockSize() const noexcept { return FBlockSize; }
-
-    // Views A (Len elements of the kind Complex) without owning it. The vector
-    // never frees A nor writes it on a shape change: a length within A keeps
-    // the view, a longer one or Reset drops it and takes own storage.
-    void Adopt(void* A, int32_t Len, bool Complex);
-    // Hands back the adopted array, its length and kind (nil and 0 when the
-    // vector views no adopted array) and leaves the vector empty.
-    void Disown(void*& A, int32_t& Len, bool& Complex);
-    void Disown();
-    bool Adopted() const noexcept { return FAdoptedData != nullptr; }
-
-    // Makes the vector real (complex for the TCplx form) of length
-    // N1+N2+N3+N4 and hands out its four consecutive slices as work arrays.
-    void SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, double*& P1, double*& P2, double*& P3, double*& P4);
-    void SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, TCplx*& P1, TCplx*& P2, TCplx*& P3, TCplx*& P4);
-
-private:
-    // Points the view at Base + Index elements for Len elements, saving the
-    // own shape when the vector was not yet a window.
-    void OpenWindow(double* Base, int32_t Index, int32_t Len);
-    // Checks a window on a source of SrcLength elements of kind SrcComplex.
-    void CheckSourceWindow(int64_t SrcLength, bool SrcComplex, int32_t Index, int32_t Len) const;
-    // The start of the vector's own storage: its block or the adopted array.
-    double* StorageBase() const noexcept { return FAdoptedData != nullptr ? FAdoptedData : FData; }
-    // Elements of the current kind the adopted array holds.
-    int32_t AdoptedCapacity() const noexcept {
-        return static_cast<int32_t>(FComplex ? FAdoptedDoubles / 2 : FAdoptedDoubles);
-    }
-    // Forgets the adopted array (not freed): no storage, length 0.
-    void DropAdopted() noexcept;
-
+    // The adopted array (Adopt) and its size in doubles; nil and 0 when none.
     double* FAdoptedData = nullptr;
     int64_t FAdoptedDoubles = 0;
-    // ==== end of windows, blocks, adoption ====================================
 };
 
 // Size(Len, Complex) on every vector of the list, in order.

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/vecmat/base/Operands.h"
 #include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/base/Storage.h"
 #include "core/vecmat/vector/VecWindows.h"
@@ -24,8 +24,8 @@ int64_t InKind(int64_t Count, bool CountComplex, bool NowComplex) noexcept {
 }
 
 void CheckWindowArgs(int32_t Index, int32_t Len) {
-    QmatRaiseIf(Index < 0, "SetSubRange: Index < 0");
-    QmatRaiseIf(Len < 0, "SetSubRange: Len < 0");
+    Require(Index >= 0, "SetSubRange: Index < 0");
+    Require(Len >= 0, "SetSubRange: Len < 0");
 }
 
 } // namespace
@@ -49,7 +49,7 @@ TVec& TVec::SetSubRange(int32_t Index, int32_t Len) {
     if (FConditionCheck) {
         const int64_t SavedLength = FIsSubRange ? FSLength : FLength;
         const bool SavedComplex = FIsSubRange ? FSComplex : FComplex;
-        QmatRaiseIf(int64_t(Index) + Len > InKind(SavedLength, SavedComplex, FComplex), "(Index + Len) > SLength");
+        Require(int64_t(Index) + Len <= InKind(SavedLength, SavedComplex, FComplex), "(Index + Len) > SLength");
     }
     OpenWindow(StorageBase(), Index, Len);
     return *this;
@@ -65,11 +65,11 @@ void TVec::CheckSourceWindow(int64_t SrcLength, bool SrcComplex, int32_t Index, 
         return;
     const int64_t End = int64_t(Index) + Len;
     if (FComplex == SrcComplex)
-        QmatRaiseIf(End > SrcLength, "(Index + Len) > Src.Length");
+        Require(End <= SrcLength, "(Index + Len) > Src.Length");
     else if (FComplex)
-        QmatRaiseIf(End > SrcLength / 2, "(Index + Len) > (Src.Length div 2)");
+        Require(End <= SrcLength / 2, "(Index + Len) > (Src.Length div 2)");
     else
-        QmatRaiseIf(End > SrcLength * 2, "(Index + Len) > (Src.Length*2)");
+        Require(End <= SrcLength * 2, "(Index + Len) > (Src.Length*2)");
 }
 
 // Index counts from the start of Src's current view, so a window on a window
@@ -115,7 +115,7 @@ void TVec::BlockInit(int32_t BlockSize) {
     if (FBlockLevel == 0) {
         CheckNotSubRange();
         const int32_t Size = BlockSize == -1 ? KelruneBlockSize : BlockSize;
-        QmatRaiseIf(Size < 1, "BlockInit: BlockSize < 1");
+        Require(Size >= 1, "BlockInit: BlockSize < 1");
         const int64_t Start = int64_t(FBlockIndex) * Size;
         // Nothing to visit: no level is opened, so the vector stays free to
         // be reset or returned to the pool.
@@ -154,8 +154,8 @@ void TVec::BlockNext() {
 
 void TVec::Adopt(void* A, int32_t Len, bool Complex) {
     CheckNotSubRange();
-    QmatRaiseIf(Len < 0, "Adopt: Len < 0");
-    QmatRaiseIf(A == nullptr && Len > 0, "Adopt: A = nil");
+    Require(Len >= 0, "Adopt: Len < 0");
+    Require(A != nullptr || Len <= 0, "Adopt: A = nil");
     // The limit of own storage: past it the length would not survive a
     // change of kind (SetComplex(false) doubles it).
     if (int64_t(Len) * Width(Complex) > MaxStorageDoubles)
@@ -202,9 +202,9 @@ void TVec::Disown() {
 namespace {
 
 int32_t SliceTotal(int32_t N1, int32_t N2, int32_t N3, int32_t N4) {
-    QmatRaiseIf(N1 < 0 || N2 < 0 || N3 < 0 || N4 < 0, "SliceIt: N < 0");
+    Require(N1 >= 0 && N2 >= 0 && N3 >= 0 && N4 >= 0, "SliceIt: N < 0");
     const int64_t Total = int64_t(N1) + N2 + N3 + N4;
-    QmatRaiseIf(Total > std::numeric_limits<int32_t>::max() / 2, "SliceIt: too large");
+    Require(Total <= std::numeric_limits<int32_t>::max() / 2, "SliceIt: too large");
     return static_cast<int32_t>(Total);
 }
 
@@ -236,7 +236,7 @@ void TVec::SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, TCplx*& P1, T
 
 // ---- Helpers ------------------------------------------------------------------------
 
-void TestNil(const void* P1) { QmatRaiseIf(P1 == nullptr, "TestNil: Nil pointer"); }
+void TestNil(const void* P1) { Require(P1 != nullptr, "TestNil: Nil pointer"); }
 void TestNil(const void* P1, const void* P2) { TestNil(P1 == nullptr || P2 == nullptr ? nullptr : P1); }
 void TestNil(const void* P1, const void* P2, const void* P3) {
     TestNil(P1, P2);

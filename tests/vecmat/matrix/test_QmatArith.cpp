@@ -207,7 +207,9 @@ TEST(QmatProduct, EveryKindAndOperationMatchesNaiveLoops) {
                         }
 }
 
-TEST(QmatProduct, GeneralShapesOfTheDocumentedCases) {
+// A 2 x 3 times a 3 x 4, and times a 4 x 3 used transposed: the product is
+// 2 x 4 either way and matches the reference product.
+TEST(QmatProduct, RectangularOperandsAsGivenAndWithTheSecondTransposed) {
     for (bool Complex : {false, true}) {
         TQmat A, B, B4x3, C;
         Store(A, Sample(2, 3, Complex, 3), Complex);

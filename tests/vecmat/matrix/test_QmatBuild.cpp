@@ -11,42 +11,22 @@
 
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
+#include "tests/common/QmatValues.h"
 #include "tests/common/Raises.h"
 
 using namespace Kelrune;
+using KelruneTest::ElementAt;
 using KelruneTest::RaisedMessage;
+using KelruneTest::SetQmat;
+using KelruneTest::SetVec;
 
 namespace {
 
 using Cx = std::complex<double>;
 using Elements = std::vector<Cx>;
 
-void SetMatrix(TQmat& M, int32_t Rows, int32_t Cols, bool Complex, const Elements& V) {
-    M.Size(Rows, Cols, Complex);
-    for (int32_t i = 0; i < Rows * Cols; ++i)
-        if (Complex)
-            M.CValuesPtr()[i] = {V[i].real(), V[i].imag()};
-        else
-            M.ValuesPtr()[i] = V[i].real();
-}
-void SetReal(TQmat& M, int32_t Rows, int32_t Cols, const Elements& V) { SetMatrix(M, Rows, Cols, false, V); }
-void SetCplx(TQmat& M, int32_t Rows, int32_t Cols, const Elements& V) { SetMatrix(M, Rows, Cols, true, V); }
-
-void SetVector(TVec& X, bool Complex, const Elements& V) {
-    X.Size(int32_t(V.size()), Complex);
-    for (size_t i = 0; i < V.size(); ++i)
-        if (Complex)
-            X.CValuesPtr()[i] = {V[i].real(), V[i].imag()};
-        else
-            X.ValuesPtr()[i] = V[i].real();
-}
-
-Cx At(const TQmat& M, int32_t i, int32_t j) {
-    if (!M.Complex())
-        return M.RowPtr(i)[j];
-    const TCplx Z = M.CRowPtr(i)[j];
-    return {Z.Re, Z.Im};
-}
+void SetReal(TQmat& M, int32_t Rows, int32_t Cols, const Elements& V) { SetQmat(M, Rows, Cols, false, V); }
+void SetCplx(TQmat& M, int32_t Rows, int32_t Cols, const Elements& V) { SetQmat(M, Rows, Cols, true, V); }
 
 // Shape, kind and every element exactly (NaN equal to NaN).
 ::testing::AssertionResult IsMatrix(const TQmat& M, int32_t Rows, int32_t Cols, bool Complex, const Elements& V) {
@@ -56,7 +36,7 @@ Cx At(const TQmat& M, int32_t i, int32_t j) {
     auto Same = [](double A, double B) { return A == B || (std::isnan(A) && std::isnan(B)); };
     for (int32_t i = 0; i < Rows; ++i)
         for (int32_t j = 0; j < Cols; ++j) {
-            const Cx Got = At(M, i, j), Want = V[size_t(i) * Cols + j];
+            const Cx Got = ElementAt(M, i, j), Want = V[size_t(i) * Cols + j];
             if (!Same(Got.real(), Want.real()) || !Same(Got.imag(), Want.imag()))
                 return ::testing::AssertionFailure() << "(" << i << ", " << j << ") = " << Got << ", expected " << Want;
         }
@@ -85,13 +65,13 @@ TEST(QmatBuild, EyeLikeNumpy) {
 TEST(QmatBuild, DiagWritesOnlyTheDiagonal) {
     TQmat M;
     TVec V;
-    SetVector(V, false, {1, 2});
+    SetVec(V, false, {1, 2});
     M.Size(3, 3, false).SetVal(9.0);
     EXPECT_TRUE(IsReal(M.Diag(V, 1), 3, 3, {9, 1, 9, 9, 9, 2, 9, 9, 9}));
     M.SetVal(9.0);
     EXPECT_TRUE(IsReal(M.Diag(V, -1), 3, 3, {9, 9, 9, 1, 9, 9, 9, 2, 9}));
     TVec C;
-    SetVector(C, true, {{1, 1}, {2, -1}, {0, 3}});
+    SetVec(C, true, {{1, 1}, {2, -1}, {0, 3}});
     M.Size(3, 4, true).SetZero();
     EXPECT_TRUE(IsCplx(M.Diag(C, 0), 3, 4, {{1, 1}, 0, 0, 0, 0, {2, -1}, 0, 0, 0, 0, {0, 3}, 0}));
 }
@@ -115,7 +95,7 @@ TEST(QmatBuild, DiagRejectsAVectorTheDiagonalCannotHold) {
         TQmat M;
         M.Size(C.Rows, C.Cols, false);
         TVec V;
-        SetVector(V, C.Complex, Elements(size_t(C.Len), 1.0));
+        SetVec(V, C.Complex, Elements(size_t(C.Len), 1.0));
         EXPECT_EQ(RaisedMessage([&] { M.Diag(V, C.k); }), C.Message) << C.Rows << "x" << C.Cols << " k=" << C.k;
     }
 }
@@ -123,26 +103,26 @@ TEST(QmatBuild, DiagRejectsAVectorTheDiagonalCannotHold) {
 TEST(QmatBuild, ToeplitzLikeScipy) {
     TQmat M;
     TVec R, C;
-    SetVector(R, false, {1, 2, 3});
-    SetVector(C, false, {4, 5});
+    SetVec(R, false, {1, 2, 3});
+    SetVec(C, false, {4, 5});
     EXPECT_TRUE(IsReal(M.Toeplitz(R, C), 3, 3, {1, 2, 3, 4, 1, 2, 5, 4, 1}));
     // toeplitz([7, 8, 9, 10], [7, 6]): taller than wide.
-    SetVector(R, false, {7, 6});
-    SetVector(C, false, {8, 9, 10});
+    SetVec(R, false, {7, 6});
+    SetVec(C, false, {8, 9, 10});
     EXPECT_TRUE(IsReal(M.Toeplitz(R, C), 4, 2, {7, 6, 8, 7, 9, 8, 10, 9}));
-    SetVector(R, true, {{1, 1}, 2, {0, 3}});
-    SetVector(C, true, {{4, -1}});
+    SetVec(R, true, {{1, 1}, 2, {0, 3}});
+    SetVec(C, true, {{4, -1}});
     EXPECT_TRUE(IsCplx(M.Toeplitz(R, C), 2, 3, {{1, 1}, 2, {0, 3}, {4, -1}, {1, 1}, 2}));
-    SetVector(C, false, {4});
+    SetVec(C, false, {4});
     EXPECT_EQ(RaisedMessage([&] { M.Toeplitz(R, C); }), "FirstRow.Complex <> FirstCol.Complex");
 }
 
 TEST(QmatBuild, VanderMondeLikeNumpy) {
     TQmat M;
     TVec X;
-    SetVector(X, false, {2, 3});
+    SetVec(X, false, {2, 3});
     EXPECT_TRUE(IsReal(M.VanderMonde(3, X), 2, 3, {4, 2, 1, 9, 3, 1}));
-    SetVector(X, true, {{1, 1}, {2, -1}});
+    SetVec(X, true, {{1, 1}, {2, -1}});
     EXPECT_TRUE(IsCplx(M.VanderMonde(4, X), 2, 4, {{-2, 2}, {0, 2}, {1, 1}, 1, {2, -11}, {3, -4}, {2, -1}, 1}));
     EXPECT_TRUE(IsCplx(M.VanderMonde(0, X), 2, 0, {}));
 }
@@ -157,18 +137,18 @@ TEST(QmatBuild, PasclHoldsBinomialCoefficients) {
 TEST(QmatBuild, KronIsTheOuterProduct) {
     TQmat M;
     TVec A, B;
-    SetVector(A, false, {1, 2});
-    SetVector(B, false, {3, 4, 5});
+    SetVec(A, false, {1, 2});
+    SetVec(B, false, {3, 4, 5});
     EXPECT_TRUE(IsReal(M.Kron(A, B), 2, 3, {3, 4, 5, 6, 8, 10}));
-    SetVector(A, true, {{1, 2}, {0, -1}});
-    SetVector(B, true, {3, {1, -1}});
+    SetVec(A, true, {{1, 2}, {0, -1}});
+    SetVec(B, true, {3, {1, -1}});
     EXPECT_TRUE(IsCplx(M.Kron(A, B), 2, 2, {{3, 6}, {3, 1}, {0, -3}, {-1, -1}}));
     // A real factor scales both parts: 2 * (1, INF) is (2, INF), not (NaN, INF).
-    SetVector(A, false, {2});
-    SetVector(B, true, {{1, Inf}});
+    SetVec(A, false, {2});
+    SetVec(B, true, {{1, Inf}});
     EXPECT_TRUE(IsCplx(M.Kron(A, B), 1, 1, {{2, Inf}}));
-    SetVector(A, true, {{0, 1}});
-    SetVector(B, false, {3, 4});
+    SetVec(A, true, {{0, 1}});
+    SetVec(B, false, {3, 4});
     EXPECT_TRUE(IsCplx(M.Kron(A, B), 1, 2, {{0, 3}, {0, 4}}));
     A.Size(0, true);
     EXPECT_TRUE(IsCplx(M.Kron(A, B), 0, 2, {}));
@@ -252,10 +232,10 @@ TEST(QmatBuild, ConcatAndSplitBlockMatrix) {
         SCOPED_TRACE(Complex ? "complex" : "real");
         const Cx I = Complex ? Cx(0, 1) : Cx(0, 0);
         TQmat A, B, C, D, M;
-        SetMatrix(A, 2, 2, Complex, {1.0 + I, 2, 5, 6});
-        SetMatrix(B, 2, 2, Complex, {3, 4, 7, 8.0 - I});
-        SetMatrix(C, 2, 2, Complex, {9, 10, 13, 14});
-        SetMatrix(D, 2, 2, Complex, {11, 12, 15, 16.0 + I});
+        SetQmat(A, 2, 2, Complex, {1.0 + I, 2, 5, 6});
+        SetQmat(B, 2, 2, Complex, {3, 4, 7, 8.0 - I});
+        SetQmat(C, 2, 2, Complex, {9, 10, 13, 14});
+        SetQmat(D, 2, 2, Complex, {11, 12, 15, 16.0 + I});
         M.Concat(2, 2, {&A, &B, &C, &D});
         EXPECT_TRUE(IsMatrix(M, 4, 4, Complex,
                              {1.0 + I, 2, 3, 4, 5, 6, 7, 8.0 - I, 9, 10, 11, 12, 13, 14, 15, 16.0 + I}));
@@ -360,7 +340,7 @@ TEST(QmatBuild, DiagonalsCountSeesTinyComplexElements) {
     M.DiagonalsCount(Super, Sub);
     EXPECT_EQ(Sub, 1);
     M.DenseToBanded(Band, 10);
-    EXPECT_EQ(At(Band, 1, 0), Cx(1e-200, 0));
+    EXPECT_EQ(ElementAt(Band, 1, 0), Cx(1e-200, 0));
 }
 
 TEST(QmatBuild, BandStorageChecks) {

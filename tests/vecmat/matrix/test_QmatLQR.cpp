@@ -12,6 +12,7 @@
 #include "tests/common/Raises.h"
 
 using namespace Kelrune;
+using KelruneTest::ElementAt;
 using KelruneTest::RaisedMessage;
 using KelruneTest::SetQmat;
 using KelruneTest::SetVec;
@@ -35,10 +36,6 @@ TDense Dense(const TQmat& M) {
         for (int32_t J = 0; J < M.Cols(); ++J)
             D(I, J) = M.Complex() ? Cplx(M.CRowPtr(I)[J].Re, M.CRowPtr(I)[J].Im) : Cplx(M.RowPtr(I)[J]);
     return D;
-}
-
-Cplx VecAt(const TVec& X, int32_t K) {
-    return X.Complex() ? Cplx(X.CValuesPtr()[K].Re, X.CValuesPtr()[K].Im) : Cplx(X.ValuesPtr()[K]);
 }
 
 // Deterministic entries in [-1, 1) from a linear congruential generator.
@@ -255,7 +252,7 @@ const TCase* const Cases[] = {&RealTall, &RealWide, &CplxTall, &CplxWide};
 void ExpectNear(const TVec& X, const std::vector<Cplx>& Expected, const char* What) {
     ASSERT_EQ(X.Length(), int32_t(Expected.size())) << What;
     for (int32_t K = 0; K < X.Length(); ++K)
-        EXPECT_NEAR(std::abs(VecAt(X, K) - Expected[K]), 0.0, 1e-13) << What << " element " << K;
+        EXPECT_NEAR(std::abs(ElementAt(X, K) - Expected[K]), 0.0, 1e-13) << What << " element " << K;
 }
 
 TEST(QmatLQRSolve, VectorFormMatchesNormalEquationsAndMinimumNorm) {

@@ -7,10 +7,14 @@
 #include "core/math/Rura.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
+#include "tests/common/QmatValues.h"
 #include "tests/common/Raises.h"
 
 using namespace Kelrune;
+using KelruneTest::ElementAt;
 using KelruneTest::RaisedMessage;
+using KelruneTest::SetQmat;
+using KelruneTest::SetVec;
 
 namespace {
 
@@ -23,19 +27,6 @@ const std::vector<Cplx> ComplexA = {{1, 2},  {-3, 0.5},  {0.25, -4}, {0, 2},    
 // A 3 x 4 real matrix with numpy's norm(B, 1), norm(B, inf), norm(B, 'fro').
 const std::vector<double> RealB = {1.5, -2, 3.25, 0.5, -4, 0.125, 2, -1, 3, 3, -3, 7};
 
-void SetComplex(TQmat& M, int32_t Rows, int32_t Cols, const std::vector<Cplx>& Values) {
-    M.Size(Rows, Cols, true);
-    for (int32_t I = 0; I < Rows * Cols; ++I)
-        M.CValuesPtr()[I] = {Values[I].real(), Values[I].imag()};
-}
-
-Cplx At(const TQmat& M, int32_t I, int32_t J) {
-    if (!M.Complex())
-        return M.RowPtr(I)[J];
-    const TCplx Z = M.CRowPtr(I)[J];
-    return {Z.Re, Z.Im};
-}
-
 // The largest column (ByColumn) or row sum of the moduli, written out over
 // std::complex, independent of the library's loops.
 double DirectNorm(const TQmat& M, bool ByColumn) {
@@ -45,7 +36,7 @@ double DirectNorm(const TQmat& M, bool ByColumn) {
     for (int32_t L = 0; L < Lines; ++L) {
         double Sum = 0;
         for (int32_t K = 0; K < Length; ++K)
-            Sum += std::abs(ByColumn ? At(M, K, L) : At(M, L, K));
+            Sum += std::abs(ByColumn ? ElementAt(M, K, L) : ElementAt(M, L, K));
         Best = std::max(Best, Sum);
     }
     return Best;
@@ -79,7 +70,7 @@ TEST(QmatNorms, RealMatchesNumpyAndDirectSums) {
 
 TEST(QmatNorms, ComplexUsesTheModulus) {
     TQmat M;
-    SetComplex(M, 3, 4, ComplexA);
+    SetQmat(M, 3, 4, true, ComplexA);
     EXPECT_NEAR(M.Norm1(), 10.486513550089425, 1e-14);
     EXPECT_NEAR(M.NormInf(), 11.285254128119249, 1e-14);
     EXPECT_NEAR(M.Norm1(), DirectNorm1(M), 1e-14);
@@ -114,13 +105,13 @@ TEST(QmatNorms, FrobeniusReal) {
 
 TEST(QmatNorms, FrobeniusComplexForm) {
     TQmat M;
-    SetComplex(M, 1, 1, {Cplx(0, 1)});
+    SetQmat(M, 1, 1, true, {Cplx(0, 1)});
     TCplx R{9, 9};
     M.NormFro(R);
     EXPECT_NEAR(R.Re, 0.0, 1e-15);
     EXPECT_NEAR(R.Im, 1.0, 1e-15);
 
-    SetComplex(M, 3, 4, ComplexA);
+    SetQmat(M, 3, 4, true, ComplexA);
     M.NormFro(R);
     EXPECT_NEAR(R.Re, 1.2330419160925774, 1e-14);
     EXPECT_NEAR(R.Im, -1.5544213393332544, 1e-14);
@@ -139,7 +130,7 @@ TEST(QmatNorms, TraceSumsTheShorterDiagonal) {
     M.SetIt(3, 4, false, RealB);
     EXPECT_EQ(Trace(M).Re, -1.375);
 
-    SetComplex(M, 3, 4, ComplexA);
+    SetQmat(M, 3, 4, true, ComplexA);
     T = M.Trace();
     EXPECT_DOUBLE_EQ(T.Re, 1.0);
     EXPECT_DOUBLE_EQ(T.Im, 1.0);
@@ -150,16 +141,6 @@ TEST(QmatNorms, TraceSumsTheShorterDiagonal) {
     EXPECT_EQ(T.Im, 0.0);
 }
 
-void SetVec(TVec& V, const std::vector<Cplx>& Values, bool Complex) {
-    V.Size(static_cast<int32_t>(Values.size()), Complex);
-    for (size_t I = 0; I < Values.size(); ++I) {
-        if (Complex)
-            V.CValuesPtr()[I] = {Values[I].real(), Values[I].imag()};
-        else
-            V.ValuesPtr()[I] = Values[I].real();
-    }
-}
-
 // Every element of M against Expected(i, j), a product written by hand.
 template <class F>
 void ExpectElements(const TQmat& M, int32_t Rows, int32_t Cols, F Expected) {
@@ -168,15 +149,15 @@ void ExpectElements(const TQmat& M, int32_t Rows, int32_t Cols, F Expected) {
     for (int32_t I = 0; I < Rows; ++I)
         for (int32_t J = 0; J < Cols; ++J) {
             const Cplx E = Expected(I, J);
-            EXPECT_NEAR(At(M, I, J).real(), E.real(), 1e-13) << I << "," << J;
-            EXPECT_NEAR(At(M, I, J).imag(), E.imag(), 1e-13) << I << "," << J;
+            EXPECT_NEAR(ElementAt(M, I, J).real(), E.real(), 1e-13) << I << "," << J;
+            EXPECT_NEAR(ElementAt(M, I, J).imag(), E.imag(), 1e-13) << I << "," << J;
         }
 }
 
 TEST(QmatTensorProd, RealOuterProductThenAccumulate) {
     TVec X, Y;
-    SetVec(X, {1, 2}, false);
-    SetVec(Y, {3, 4, 5}, false);
+    SetVec(X, false, {1, 2});
+    SetVec(Y, false, {3, 4, 5});
     TQmat M;
     M.TensorProd(X, Y, false, false);
     EXPECT_FALSE(M.Complex());
@@ -210,8 +191,8 @@ TEST(QmatTensorProd, ComplexFormsConjugateVec1) {
     for (const Case& C : {Case{true, true, false}, Case{true, true, true}, Case{true, false, true},
                           Case{false, true, true}, Case{false, true, false}}) {
         TVec X, Y;
-        SetVec(X, U, C.Complex1);
-        SetVec(Y, V, C.Complex2);
+        SetVec(X, C.Complex1, U);
+        SetVec(Y, C.Complex2, V);
         auto Vec1At = [&](int32_t I) {
             const Cplx Z = C.Complex1 ? U[I] : Cplx(U[I].real());
             return C.Conjugate ? std::conj(Z) : Z;
@@ -233,8 +214,8 @@ TEST(QmatTensorProd, ComplexFormsConjugateVec1) {
 
 TEST(QmatTensorProd, HonoursVectorWindows) {
     TVec X, Y;
-    SetVec(X, {9, 1, 2, 9}, false);
-    SetVec(Y, {3, 4, 5}, false);
+    SetVec(X, false, {9, 1, 2, 9});
+    SetVec(Y, false, {3, 4, 5});
     X.SetSubRange(1, 2);
     TQmat M;
     M.TensorProd(X, Y, false, false);
@@ -244,10 +225,10 @@ TEST(QmatTensorProd, HonoursVectorWindows) {
 
 TEST(QmatTensorProd, AccumulateChecksOperands) {
     TVec R2, R3, C2, C3;
-    SetVec(R2, {1, 2}, false);
-    SetVec(R3, {1, 2, 3}, false);
-    SetVec(C2, {1, 2}, true);
-    SetVec(C3, {1, 2, 3}, true);
+    SetVec(R2, false, {1, 2});
+    SetVec(R3, false, {1, 2, 3});
+    SetVec(C2, true, {1, 2});
+    SetVec(C3, true, {1, 2, 3});
     TQmat Real, Cplx23;
     Real.Size(2, 3, false);
     Cplx23.Size(2, 3, true);
@@ -265,7 +246,7 @@ TEST(QmatTensorProd, AccumulateChecksOperands) {
 
 TEST(QmatTensorProd, EmptyVectorGivesEmptyMatrix) {
     TVec X, Y;
-    SetVec(X, {1, 2}, true);
+    SetVec(X, true, {1, 2});
     TQmat M;
     M.TensorProd(X, Y, false, false);
     EXPECT_EQ(M.Rows(), 2);

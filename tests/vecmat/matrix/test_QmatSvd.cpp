@@ -16,6 +16,7 @@
 #include "tests/common/VecValues.h"
 
 using namespace Kelrune;
+using KelruneTest::ElementAt;
 using KelruneTest::RaisedMessage;
 using KelruneTest::SetQmat;
 using KelruneTest::SetVec;
@@ -24,19 +25,11 @@ namespace {
 
 using Cplx = std::complex<double>;
 
-Cplx At(const TQmat& M, int32_t I, int32_t J) {
-    return M.Complex() ? Cplx(M.CRowPtr(I)[J].Re, M.CRowPtr(I)[J].Im) : Cplx(M.RowPtr(I)[J]);
-}
-
-Cplx At(const TVec& X, int32_t K) {
-    return X.Complex() ? Cplx(X.CValuesPtr()[K].Re, X.CValuesPtr()[K].Im) : Cplx(X.ValuesPtr()[K]);
-}
-
 double FroNorm(const TQmat& A) {
     double Sum = 0.0;
     for (int32_t I = 0; I < A.Rows(); ++I)
         for (int32_t J = 0; J < A.Cols(); ++J)
-            Sum += std::norm(At(A, I, J));
+            Sum += std::norm(ElementAt(A, I, J));
     return std::sqrt(Sum);
 }
 
@@ -46,9 +39,9 @@ double ReconstructionRatio(const TQmat& A, const TQmat& U, const TVec& S, const 
     double Sum = 0.0;
     for (int32_t I = 0; I < A.Rows(); ++I)
         for (int32_t J = 0; J < A.Cols(); ++J) {
-            Cplx R = At(A, I, J);
+            Cplx R = ElementAt(A, I, J);
             for (int32_t K = 0; K < S.Length(); ++K)
-                R -= At(U, I, K) * S.ValuesPtr()[K] * At(V, J, K);
+                R -= ElementAt(U, I, K) * S.ValuesPtr()[K] * ElementAt(V, J, K);
             Sum += std::norm(R);
         }
     return std::sqrt(Sum) / (FroNorm(A) * std::max(A.Rows(), A.Cols()) * DBL_EPSILON);
@@ -61,7 +54,7 @@ double OrthonormalityRatio(const TQmat& Q) {
         for (int32_t J = 0; J < Q.Cols(); ++J) {
             Cplx Dot = 0.0;
             for (int32_t K = 0; K < Q.Rows(); ++K)
-                Dot += std::conj(At(Q, K, I)) * At(Q, K, J);
+                Dot += std::conj(ElementAt(Q, K, I)) * ElementAt(Q, K, J);
             Worst = std::max(Worst, std::abs(Dot - (I == J ? 1.0 : 0.0)));
         }
     return Worst / (std::max(Q.Rows(), 1) * DBL_EPSILON);
@@ -70,7 +63,7 @@ double OrthonormalityRatio(const TQmat& Q) {
 void ExpectClose(const TVec& Actual, const std::vector<Cplx>& Expected, double Tol) {
     ASSERT_EQ(Actual.Length(), int32_t(Expected.size()));
     for (size_t K = 0; K < Expected.size(); ++K)
-        EXPECT_NEAR(std::abs(At(Actual, int32_t(K)) - Expected[K]), 0.0, Tol) << "element " << K;
+        EXPECT_NEAR(std::abs(ElementAt(Actual, int32_t(K)) - Expected[K]), 0.0, Tol) << "element " << K;
 }
 
 struct TSvdCase {
@@ -286,7 +279,7 @@ TEST_F(SvdTest, MixedKindsSolveTheComplexProblem) {
     EXPECT_EQ(A.SVDSolve(B, X, S, -1.0), 2);
     A.SVDSolve(BC, XC, S, -1.0);
     ASSERT_TRUE(X.Complex());
-    ExpectClose(X, {At(XC, 0), At(XC, 1)}, 1e-14);
+    ExpectClose(X, {ElementAt(XC, 0), ElementAt(XC, 1)}, 1e-14);
 }
 
 TEST_F(SvdTest, MatrixSolveMatchesNumpyPerColumn) {
@@ -323,7 +316,7 @@ TEST_F(SvdTest, MatrixSolveMatchesNumpyPerColumn) {
         ASSERT_EQ(X.Cols(), C.NRHS);
         for (int32_t I = 0; I < C.Cols; ++I)
             for (int32_t J = 0; J < C.NRHS; ++J)
-                EXPECT_NEAR(std::abs(At(X, I, J) - C.X[size_t(I) * C.NRHS + J]), 0.0, 1e-12) << I << "," << J;
+                EXPECT_NEAR(std::abs(ElementAt(X, I, J) - C.X[size_t(I) * C.NRHS + J]), 0.0, 1e-12) << I << "," << J;
     }
 }
 

@@ -200,6 +200,13 @@ TDense RandomUnsymmetric(int n, uint32_t Seed) {
     return D;
 }
 
+// D with column Col emptied: structurally singular.
+TDense WithEmptyColumn(TDense D, int Col) {
+    for (int i = 0; i < D.n; ++i)
+        D(i, Col) = 0;
+    return D;
+}
+
 TDense RealParts(TDense D) {
     for (C& x : D.A)
         x = x.real();
@@ -211,6 +218,14 @@ TDense Real5() {
     return {5, {4, -1, 0, 0, 2, 1, 5, -2, 0, 0, 0, 3, 6, 1, 0, -2, 0, 1, 7, -1, 0, 1, 0, -3, 8}};
 }
 const CV Real5B{1, -2, 3, 0.5, 4};
+const CV Real5X{-0.05920577617328519, -0.15956678700361007, 0.5714801444043321, 0.04981949458483754,
+                0.5386281588447653};
+
+// The 5 x 5 real system, ready to solve.
+void SetReal5(TSparseQmat& S, TVec& B) {
+    SetSparse(S, Real5(), false);
+    SetVec(B, false, Real5B);
+}
 TDense Complex4() {
     using namespace std::complex_literals;
     return {4, {3. + 1i, 0, 1. - 2i, 0, 0, 2. - 1i, 0, 1i, 1i, 0, 4, -1. + 1i, 2, 1. + 1i, 0, 5. - 2i}};
@@ -235,8 +250,7 @@ TEST_F(SparseSolve, SolutionsMatchScipy) {
         CV Expected;
     };
     const TCase Cases[] = {
-        {false, spsA, {-0.05920577617328519, -0.15956678700361007, 0.5714801444043321, 0.04981949458483754,
-                       0.5386281588447653}},
+        {false, spsA, Real5X},
         {false, spsAT, {0.4898916967509025, -0.5518652226233454, 0.28206979542719623, 0.20385078219013236,
                         0.40300842358604094}},
         {true, spsA, {{0.4270209401504623, 0.35694091714983944}, {-0.6848914658105324, -0.5549858642004888},
@@ -378,9 +392,7 @@ TEST_F(SparseSolve, VectorMayBeSolvedInPlace) {
     TVec X;
     SetVec(X, false, Real5B);
     S.Solve(X, X);
-    EXPECT_LT(MaxDiff(Get(X), {-0.05920577617328519, -0.15956678700361007, 0.5714801444043321, 0.04981949458483754,
-                               0.5386281588447653}),
-              1e-14);
+    EXPECT_LT(MaxDiff(Get(X), Real5X), 1e-14);
 }
 
 TEST_F(SparseSolve, UnsortedColumnsWithDuplicatesAreSolved) {
@@ -405,9 +417,8 @@ TEST_F(SparseSolve, UnsortedColumnsWithDuplicatesAreSolved) {
 
 TEST_F(SparseSolve, KeptAnalysisServesNewValuesOfThePattern) {
     TSparseQmat S;
-    SetSparse(S, Real5(), false);
     TVec B, X;
-    SetVec(B, false, Real5B);
+    SetReal5(S, B);
     S.Solve(B, X);
     void* Analysis = S.Symbolic();
     ASSERT_NE(Analysis, nullptr);
@@ -418,17 +429,17 @@ TEST_F(SparseSolve, KeptAnalysisServesNewValuesOfThePattern) {
     S.Solve(B, X);
     EXPECT_EQ(S.QmatError(), "");
     EXPECT_EQ(S.Symbolic(), Analysis);
-    EXPECT_LT(MaxDiff(Get(X), {-0.05920577617328519 / 2, -0.15956678700361007 / 2, 0.5714801444043321 / 2,
-                               0.04981949458483754 / 2, 0.5386281588447653 / 2}),
-              1e-14);
+    CV Half = Real5X;
+    for (C& x : Half)
+        x /= 2;
+    EXPECT_LT(MaxDiff(Get(X), Half), 1e-14);
 }
 
 TEST_F(SparseSolve, NoAnalysisReportsInvalidSymbolicObject) {
     TSparseQmat S;
-    SetSparse(S, Real5(), false);
-    S.SetAutoPattern(false);
     TVec B, X;
-    SetVec(B, false, Real5B);
+    SetReal5(S, B);
+    S.SetAutoPattern(false);
     S.Solve(B, X);
     EXPECT_EQ(S.QmatError(), "umfpack_numeric: invalid_Symbolic_object");
     EXPECT_NE(RtlStrings.DataString().find("umfpack_numeric failed!\n"), std::string::npos);
@@ -438,9 +449,8 @@ TEST_F(SparseSolve, NoAnalysisReportsInvalidSymbolicObject) {
 
 TEST_F(SparseSolve, AnalysisOfTheOtherKindIsNoAnalysis) {
     TSparseQmat S;
-    SetSparse(S, Real5(), false);
     TVec B, X;
-    SetVec(B, false, Real5B);
+    SetReal5(S, B);
     S.Solve(B, X);
     S.SetAutoPattern(false);
     S.SetComplex(true);
@@ -453,11 +463,8 @@ TEST_F(SparseSolve, AnalysisOfTheOtherKindIsNoAnalysis) {
 
 TEST_F(SparseSolve, EmptyColumnIsReportedSingular) {
     for (bool Complex : {false, true}) {
-        TDense A = Laplacian2D(3);
-        for (int i = 0; i < A.n; ++i)
-            A(i, 4) = 0; // the middle column of the grid
         TSparseQmat S;
-        SetSparse(S, A, Complex);
+        SetSparse(S, WithEmptyColumn(Laplacian2D(3), 4), Complex);
         TVec B, X;
         SetVec(B, Complex, CV(9, 1.0));
         RtlStrings.WriteString("from before\n");
@@ -509,10 +516,9 @@ TEST_F(SparseSolve, ArgumentErrorsRaiseBeforeTheSolver) {
 
 TEST_F(SparseSolve, BrokenColumnStartsRaise) {
     TSparseQmat S;
-    SetSparse(S, Real5(), false);
-    S.Ap().back() = 100; // would have UMFPACK read past the entries
     TVec B, X;
-    SetVec(B, false, Real5B);
+    SetReal5(S, B);
+    S.Ap().back() = 100; // would have UMFPACK read past the entries
     EXPECT_EQ(RaisedMessage([&] { S.Solve(B, X); }), "Ap[Cols] <> NonZeros");
     S.Ap().pop_back();
     EXPECT_EQ(RaisedMessage([&] { S.Solve(B, X); }), "Length(ap)-1 <> FCols");
@@ -612,12 +618,11 @@ TEST_F(SparseSolve, ReportGrowsWithTheLevel) {
     EXPECT_GT(All.Good.size(), Complete.Good.size());
 }
 
-TEST_F(SparseSolve, AutoClearReportOff_Accumulates) {
+TEST_F(SparseSolve, ReportAccumulatesWithoutAutoClear) {
     TSparseQmat S;
-    SetSparse(S, Real5(), false);
-    S.SetAutoClearReport(false);
     TVec B, X;
-    SetVec(B, false, Real5B);
+    SetReal5(S, B);
+    S.SetAutoClearReport(false);
     S.Solve(B, X);
     const std::string One = RtlStrings.DataString();
     ASSERT_FALSE(One.empty());
@@ -706,11 +711,8 @@ TEST_F(SolverMemory, AnalysisIsReleasedWithTheMatrix) {
 
 TEST_F(SolverMemory, FailedSolvesLeaveNothingBehind) {
     {
-        TDense A = Laplacian2D(3);
-        for (int i = 0; i < A.n; ++i)
-            A(i, 2) = 0;
         TSparseQmat S;
-        SetSparse(S, A, false);
+        SetSparse(S, WithEmptyColumn(Laplacian2D(3), 2), false);
         TVec B, X;
         SetVec(B, false, CV(9, 1.0));
         S.Solve(B, X); // a singular factorization is made, then released

@@ -60,7 +60,7 @@ struct TConversion {
 // letter (or at the terminating zero when the format is cut short).
 TConversion ReadConversion(const char* Format, std::size_t& i, va_list* Args) {
     TConversion C;
-    C.Spec = "%";
+    C.Spec.push_back('%');
     while (Format[i] && std::strchr("-+ #0'", Format[i]))
         C.Spec += Format[i++];
     auto ReadNumber = [&] {

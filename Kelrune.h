@@ -7,6 +7,7 @@
 #include "core/numerics/Optimization.h"
 #include "core/numerics/Probabilities.h"
 #include "core/numerics/Toeplitz.h"
+#include "core/sparse/Ansicrtl.h"
 #include "core/sparse/Sparse.h"
 #include "core/vecmat/base/IndexType.h"
 #include "core/vecmat/base/ObjectCache.h"

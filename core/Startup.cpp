@@ -7,6 +7,7 @@
 #include "core/math/Zezaz.h"
 #include "core/numerics/Optimization.h"
 #include "core/numerics/Toeplitz.h"
+#include "core/sparse/Ansicrtl.h"
 #include "core/vecmat/base/ObjectCache.h"
 
 namespace {
@@ -19,8 +20,10 @@ struct CoreLifetime {
         Kelrune::InitKelrune();
         Kelrune::InitOptimization();
         Kelrune::InitToeplitz();
+        Kelrune::InitAnsicrtl();
     }
     ~CoreLifetime() {
+        Kelrune::DoneAnsicrtl();
         Kelrune::DoneToeplitz();
         Kelrune::DoneOptimization();
         Kelrune::DoneKelrune();

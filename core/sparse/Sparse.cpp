@@ -47,19 +47,6 @@ bool SameValues(const TVec& A, const TVec& B, double Tolerance) {
 
 } // namespace
 
-void WriteSolverDefaults(TDoubleControl& Control) noexcept {
-    // The defaults of the direct solver's control slots this library relies
-    // on: print level 1, block size 24, two refinement steps.
-    Control.fill(0);
-    Control[0] = 1;
-    Control[1] = 0.2;
-    Control[2] = 0.2;
-    Control[3] = 0.1;
-    Control[4] = 24;
-    Control[6] = 0.7;
-    Control[7] = 2;
-}
-
 const char* SparseSystemText(TSparseSystem System) noexcept {
     static constexpr const char* Texts[] = {"Ax=b",  "A'x=b", "P'Lx=b", "L'Px=b", "UQ'x=b",
                                             "QU'x=b", "Lx=b",  "L'x=b",  "Ux=b",   "U'x=b"};
@@ -87,6 +74,8 @@ TSparseQmat::TSparseQmat()
 TSparseQmat::~TSparseQmat() {
     // The vector must not call back into a matrix that is going away.
     FValues->SetOnSetLength(nullptr);
+    ReleaseNumeric();
+    ReleaseSymbolic();
 }
 
 // ---- Storage ------------------------------------------------------------------

@@ -30,6 +30,7 @@
 namespace Kelrune {
 
 class TVec;
+class TQmat;
 
 inline namespace Sparse {
 
@@ -51,9 +52,9 @@ enum TSparseStorage : int32_t { spsFullMatrix, spsLowerTriangle, spsUpperTriangl
 using TDoubleControl = std::array<double, 21>;
 using TDoubleInfo = std::array<double, 91>;
 
-// Writes the direct solver's default control parameters: print level [0],
-// dense row/column limits [1], [2], pivot tolerance [3], block size [4],
-// initial allocation ratio [6], refinement steps [7]; the rest 0.
+// Writes the direct solver's default control parameters: UMFPACK's defaults
+// (print level [0], block size [4], refinement steps [7], ...) with row
+// scaling off [16], so that the factor systems mean P A Q = L U.
 void WriteSolverDefaults(TDoubleControl& Control) noexcept;
 
 // The system string the direct solve hands to the solver ("Ax=b", ...).
@@ -231,6 +232,41 @@ private:
     void* FNumeric = nullptr;
     std::unique_ptr<TDoubleControl> FControl;
     std::unique_ptr<TDoubleInfo> FInfo;
+
+public:
+    // ---- Direct solving through UMFPACK (SparseSolve.cpp) ---------------------
+    // The system SystemText of this square matrix solved for B into X (sized
+    // like B), real or complex (B of the matrix's kind). Raises "FCols <>
+    // B.Length", "B.Complex" (a complex B for a real matrix), "B.Complex <>
+    // Complex" (a real B for a complex one), "not Quadratic" before any solver
+    // call. Solver failures do not raise: QmatError names the first failed
+    // step, the report buffer RtlStrings holds the report.
+    void Solve(const TVec& B, TVec& X);
+    // One factorization, then one solve per column of B into the same column
+    // of X. Also raises "FCols <> B.Cols", "B.Rows = 0!", "FCols <> B.Rows".
+    void Solve(const TQmat& B, TQmat& X);
+    // Y := the inverse, by solving for the Cols x Cols identity.
+    void Inv(TQmat& Y);
+    // The common handling of one solver call's status: the first failure's
+    // text into QmatError, UMFPACK's statistics and status report, and
+    // Name + " failed!" into the report buffer.
+    void UmfErrorCheck(int Status, const char* Name, bool AlwaysReport, bool NoInfo);
+
+private:
+    struct TUmfOperand;
+    struct TNumericRelease;
+    void CheckSolvable() const;
+    // The matrix as UMFPACK reads it (sorted columns without duplicates).
+    void PrepareOperand(TUmfOperand& A) const;
+    void BeginSolve();
+    // Symbolic analysis (when AutoPattern) and numeric factorization.
+    void Factor(const TUmfOperand& A);
+    // Releases the numeric factorization; ActualIters and BackError from Info.
+    void EndSolve();
+    void ReleaseSymbolic() noexcept;
+    void ReleaseNumeric() noexcept;
+    // The kind of values the kept symbolic analysis was made for.
+    bool FSymbolicComplex = false;
 };
 
 using TSparseQmat1 = TSparseQmat;

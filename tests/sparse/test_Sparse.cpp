@@ -3,6 +3,8 @@
 // and comparison.
 #include <gtest/gtest.h>
 
+#include <umfpack.h>
+
 #include <vector>
 
 #include "core/sparse/Sparse.h"
@@ -60,8 +62,9 @@ TEST(SparseQmat, NewMatrixHoldsTheDeclaredDefaults) {
     EXPECT_FALSE(S.DontStripZeros());
     EXPECT_EQ(S.ReportLevel(), prlBasic);
     EXPECT_EQ(S.Control()[0], 2.0);
-    EXPECT_EQ(S.BlockSize(), 24);
-    EXPECT_EQ(S.RefinmentIters(), 2);
+    // Read from UMFPACK's defaults routine.
+    EXPECT_EQ(S.BlockSize(), UMFPACK_DEFAULT_BLOCK_SIZE);
+    EXPECT_EQ(S.RefinmentIters(), UMFPACK_DEFAULT_IRSTEP);
     EXPECT_EQ(S.SparseSystem(), spsA);
     EXPECT_EQ(S.SystemText(), "Ax=b");
     EXPECT_EQ(S.VectorCount(), 10);

@@ -5,6 +5,7 @@
 #include "core/math/Zezaz.h"
 #include "core/numerics/Optimization.h"
 #include "core/numerics/Probabilities.h"
+#include "core/numerics/Specialfuncs.h"
 #include "core/numerics/Toeplitz.h"
 #include "core/sparse/Sparse.h"
 #include "core/vecmat/base/IndexType.h"

@@ -36,32 +36,22 @@ TRoundedValue EvaluateRounded(const F& Compute) {
         &Compute);
 }
 
-// An acb_t that clears itself.
-class TBall {
+// An Arb variable (acb_t, arb_t) that clears itself.
+template <class TStruct, void (*Init)(TStruct*), void (*Clear)(TStruct*)>
+class TArbVariable {
 public:
-    TBall() { acb_init(FValue); }
-    ~TBall() { acb_clear(FValue); }
-    TBall(const TBall&) = delete;
-    TBall& operator=(const TBall&) = delete;
-    operator acb_ptr() noexcept { return FValue; }
-    operator acb_srcptr() const noexcept { return FValue; }
+    TArbVariable() { Init(FValue); }
+    ~TArbVariable() { Clear(FValue); }
+    TArbVariable(const TArbVariable&) = delete;
+    TArbVariable& operator=(const TArbVariable&) = delete;
+    operator TStruct*() noexcept { return FValue; }
+    operator const TStruct*() const noexcept { return FValue; }
 
 private:
-    acb_t FValue;
+    TStruct FValue[1];
 };
 
-// An arb_t that clears itself.
-class TRealBall {
-public:
-    TRealBall() { arb_init(FValue); }
-    ~TRealBall() { arb_clear(FValue); }
-    TRealBall(const TRealBall&) = delete;
-    TRealBall& operator=(const TRealBall&) = delete;
-    operator arb_ptr() noexcept { return FValue; }
-    operator arb_srcptr() const noexcept { return FValue; }
-
-private:
-    arb_t FValue;
-};
+using TBall = TArbVariable<acb_struct, acb_init, acb_clear>;
+using TRealBall = TArbVariable<arb_struct, arb_init, arb_clear>;
 
 } // namespace Kelrune::Native::Detail

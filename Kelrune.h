@@ -6,6 +6,7 @@
 #include "core/math/Zezaz.h"
 #include "core/numerics/Optimization.h"
 #include "core/numerics/Probabilities.h"
+#include "core/numerics/Specialfuncs.h"
 #include "core/numerics/Toeplitz.h"
 #include "core/sparse/Ansicrtl.h"
 #include "core/sparse/Sparse.h"

@@ -6,6 +6,7 @@
 #include "core/math/Rura.h"
 #include "core/math/Zezaz.h"
 #include "core/numerics/Optimization.h"
+#include "core/numerics/Specialfuncs.h"
 #include "core/numerics/Toeplitz.h"
 #include "core/sparse/Ansicrtl.h"
 #include "core/vecmat/base/ObjectCache.h"
@@ -21,8 +22,10 @@ struct CoreLifetime {
         Kelrune::InitOptimization();
         Kelrune::InitToeplitz();
         Kelrune::InitAnsicrtl();
+        Kelrune::InitSpecialfuncs();
     }
     ~CoreLifetime() {
+        Kelrune::DoneSpecialfuncs();
         Kelrune::DoneAnsicrtl();
         Kelrune::DoneToeplitz();
         Kelrune::DoneOptimization();

@@ -9,6 +9,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenblas0 libfftw3-dev libsuitesparse-dev libsleef-dev locales
+  libflint-arb-dev libflint-dev
   "$@"
 )
 

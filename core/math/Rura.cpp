@@ -56,6 +56,7 @@ void LoadLapackLibrary() {
     Resolve(BlasRoutines);
     BindOwnBlas();
     BindFft2D();
+    BindBessel();
     Resolve(BandRoutines);
     BindVectorMath();
 }

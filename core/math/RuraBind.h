@@ -8,6 +8,7 @@ inline namespace Rura {
 
 void BindOwnBlas();
 void BindFft2D();
+void BindBessel();
 void BindVectorMath();
 
 } // namespace Rura

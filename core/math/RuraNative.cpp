@@ -3,6 +3,7 @@
 #include "core/math/RuraNative.h"
 
 #include "core/math/RuraBind.h"
+#include "native/mathext/Bessel.h"
 #include "native/mathext/Fft2D.h"
 #include "native/mathext/VectorMath.h"
 
@@ -51,6 +52,28 @@ template <void (*F)(int32_t, const double*, double*, const int32_t*)>
 void UnpackByIndex(const int32_t* n, double* a, double* y, int32_t* index) {
     F(*n, a, y, index);
 }
+Native::TComplex* AsComplex(TCplx* z) { return reinterpret_cast<Native::TComplex*>(z); }
+Native::TComplex ValueOf(const TCplx* z) { return {z->Re, z->Im}; }
+void Airy(const TCplx* z, const int32_t* id, const int32_t* kode, TCplx* ai, int32_t* nz, int32_t* ierr) {
+    Native::cairy(ValueOf(z), *id, *kode, *AsComplex(ai), *nz, *ierr);
+}
+void Biry(const TCplx* z, const int32_t* id, const int32_t* kode, TCplx* bi, int32_t* ierr) {
+    Native::cbiry(ValueOf(z), *id, *kode, *AsComplex(bi), *ierr);
+}
+template <void (*F)(Native::TComplex, double, int32_t, int32_t, Native::TComplex*, int32_t&, int32_t&)>
+void Bessel(const TCplx* z, const double* fnu, const int32_t* kode, const int32_t* n, TCplx* cy, int32_t* nz,
+            int32_t* ierr) {
+    F(ValueOf(z), *fnu, *kode, *n, AsComplex(cy), *nz, *ierr);
+}
+void BesselY(const TCplx* z, const double* fnu, const int32_t* kode, const int32_t* n, TCplx* cy, int32_t* nz,
+             TCplx* cwrk, int32_t* ierr) {
+    Native::cbesy(ValueOf(z), *fnu, *kode, *n, AsComplex(cy), *nz, AsComplex(cwrk), *ierr);
+}
+void Hankel(const TCplx* z, const double* fnu, const int32_t* kode, const int32_t* m, const int32_t* n,
+            TCplx* cy, int32_t* nz, int32_t* ierr) {
+    Native::cbesh(ValueOf(z), *fnu, *kode, *m, *n, AsComplex(cy), *nz, *ierr);
+}
+
 uint32_t GetMode() { return Native::vmlGetMode(); }
 uint32_t SetMode(const uint32_t* mode) { return Native::vmlSetMode(*mode); }
 
@@ -63,6 +86,16 @@ void BindFft2D() {
     dzff2dc.Bind(&RealFft2D<Native::dzfft2d>);
     zdfft2d.Bind(&RealFft2D<Native::zdfft2d>);
     zdff2dc.Bind(&RealFft2D<Native::zdfft2d>);
+}
+
+void BindBessel() {
+    cairy.Bind(&Airy);
+    cbiry.Bind(&Biry);
+    cbesj.Bind(&Bessel<Native::cbesj>);
+    cbesy.Bind(&BesselY);
+    cbesi.Bind(&Bessel<Native::cbesi>);
+    cbesk.Bind(&Bessel<Native::cbesk>);
+    cbesh.Bind(&Hankel);
 }
 
 void BindVectorMath() {

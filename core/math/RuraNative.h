@@ -1,8 +1,9 @@
 #pragma once
 // Routine variables that the library binds to its own native layer
-// (native/mathext) beside the LAPACK symbols: the 2-D FFTs and the vector
-// mathematics. The Bessel/Airy, iterative sparse and Remez entries exist but
-// stay unbound until they get a body; calling one raises "... is not available".
+// (native/mathext) beside the LAPACK symbols: the 2-D FFTs, the AMOS-style
+// Airy and Bessel functions and the vector mathematics. The iterative sparse
+// and Remez entries exist but stay unbound until they get a body; calling one
+// raises "... is not available".
 #include "core/math/RuraLapack.h"
 
 // 2-D FFTs. r holds m rows of n elements (row-major, the core's storage).
@@ -21,7 +22,7 @@
     X(zdff2dc, nullptr, void(TArr<double> r, int32_t m, int32_t n))                     \
     X(dzff2dc, nullptr, void(TArr<double> r, int32_t m, int32_t n))
 
-// AMOS complex Airy and Bessel functions, double complex.
+// AMOS complex Airy and Bessel functions, double complex (native/mathext/Bessel.h).
 #define KELRUNE_AMOS_ROUTINES(X)                                                                  \
     X(cairy, nullptr, void(TCplx z, int32_t id, int32_t kode, TCplx& ai, int32_t& nz, int32_t& ierr)) \
     X(cbiry, nullptr, void(TCplx z, int32_t id, int32_t kode, TCplx& bi, int32_t& ierr))          \

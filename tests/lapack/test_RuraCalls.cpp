@@ -246,12 +246,8 @@ void ExpectUnavailable(const std::function<void()>& Call, const std::string& Nam
 }
 
 TEST(RuraUnavailable, EntriesWithoutABodyRaiseNamingTheRoutine) {
-    EXPECT_FALSE(cairy.Assigned());
     EXPECT_FALSE(dslucs.Assigned());
     EXPECT_FALSE(RemezSub.Assigned());
-    TCplx ai{};
-    int32_t nz = 0, ierr = 0;
-    ExpectUnavailable([&] { cairy(TCplx{1, 0}, 0, 1, ai, nz, ierr); }, "cairy", "cairy");
     ExpectUnavailable([] { RemezSub(); }, "RemezSub", "RemezSub");
 }
 

@@ -1,0 +1,243 @@
+// The AMOS-style Airy, Bessel and Hankel routines on Arb: each value is
+// computed as a ball at rising precision until it rounds to doubles (see
+// detail/BallRounding.h), and the scaling factors are applied inside the ball
+// so that the scaled forms neither overflow nor lose accuracy.
+#include "native/mathext/Bessel.h"
+
+#include <acb_hypgeom.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "native/mathext/detail/BallRounding.h"
+
+namespace Kelrune::Native {
+
+namespace {
+
+using Detail::EvaluateRounded;
+using Detail::TBall;
+using Detail::TRealBall;
+using Detail::TRoundedValue;
+
+constexpr int32_t InputError = 1;
+
+bool Finite(TComplex z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
+bool IsZero(TComplex z) { return z.real() == 0.0 && z.imag() == 0.0; }
+
+void FillNaN(TComplex* cy, int32_t n) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::fill(cy, cy + std::max(n, 0), TComplex{nan, nan});
+}
+
+// Res := Res * exp(X) for a real exponent X.
+void ScaleByExp(acb_ptr Res, arb_srcptr X, slong Prec) {
+    TRealBall factor;
+    arb_exp(factor, X, Prec);
+    acb_mul_arb(Res, Res, factor, Prec);
+}
+
+// Res := Res * exp(-|X|) for an exact double X.
+void ScaleByExpMinusAbs(acb_ptr Res, double X, slong Prec) {
+    TRealBall exponent;
+    arb_set_d(exponent, -std::fabs(X));
+    ScaleByExp(Res, exponent, Prec);
+}
+
+// Res := Res * exp(W) for a complex exponent W.
+void ScaleByCexp(acb_ptr Res, acb_srcptr W, slong Prec) {
+    TBall factor;
+    acb_exp(factor, W, Prec);
+    acb_mul(Res, Res, factor, Prec);
+}
+
+enum class TKind { J, Y, I, K, H1, H2 };
+
+// The Hankel functions through K where that avoids the cancellation of
+// J +- iY (H(1) decays in the upper half plane, H(2) in the lower one):
+//   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),  -pi/2 < arg z <= pi,
+//   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz),  -pi < arg z <= pi/2,
+// the ranges kept open where the rotated argument would fall on the other
+// side of K's cut.
+bool HankelThroughK(TKind Kind, TComplex z) {
+    if (Kind == TKind::H1)
+        return !(z.real() <= 0.0 && z.imag() < 0.0);
+    return !(z.real() <= 0.0 && z.imag() >= 0.0);
+}
+
+void HankelBall(acb_ptr Res, TKind Kind, acb_srcptr Nu, acb_srcptr Z, TComplex z, slong Prec) {
+    const int sign = Kind == TKind::H1 ? 1 : -1;
+    if (HankelThroughK(Kind, z)) {
+        TBall rotated, phase;
+        acb_mul_onei(rotated, Z);
+        if (sign > 0)
+            acb_neg(rotated, rotated);                     // -iz for H(1), iz for H(2)
+        acb_hypgeom_bessel_k(Res, Nu, rotated, Prec);
+        acb_mul_2exp_si(phase, Nu, -1);
+        if (sign > 0)
+            acb_neg(phase, phase);                         // e^(-+ i nu pi/2)
+        acb_exp_pi_i(phase, phase, Prec);
+        acb_mul(Res, Res, phase, Prec);
+        // 2/(pi i) = -2i/pi; with the sign of H(2) that is +-2i/pi.
+        acb_mul_onei(Res, Res);
+        if (sign > 0)
+            acb_neg(Res, Res);
+        TRealBall pi;
+        arb_const_pi(pi, Prec);
+        acb_div_arb(Res, Res, pi, Prec);
+        acb_mul_2exp_si(Res, Res, 1);
+        return;
+    }
+    TBall y;
+    acb_hypgeom_bessel_jy(Res, y, Nu, Z, Prec);
+    acb_mul_onei(y, y);
+    if (sign > 0)
+        acb_add(Res, Res, y, Prec);
+    else
+        acb_sub(Res, Res, y, Prec);
+}
+
+// The scaled or unscaled value of one Bessel or Hankel function.
+void BesselBall(acb_ptr Res, TKind Kind, bool Scaled, acb_srcptr Nu, acb_srcptr Z, TComplex z, slong Prec) {
+    switch (Kind) {
+    case TKind::J:
+        acb_hypgeom_bessel_j(Res, Nu, Z, Prec);
+        if (Scaled)
+            ScaleByExpMinusAbs(Res, z.imag(), Prec);
+        return;
+    case TKind::Y:
+        acb_hypgeom_bessel_y(Res, Nu, Z, Prec);
+        if (Scaled)
+            ScaleByExpMinusAbs(Res, z.imag(), Prec);
+        return;
+    case TKind::I:
+        acb_hypgeom_bessel_i(Res, Nu, Z, Prec);
+        if (Scaled)
+            ScaleByExpMinusAbs(Res, z.real(), Prec);
+        return;
+    case TKind::K:
+        if (Scaled)
+            acb_hypgeom_bessel_k_scaled(Res, Nu, Z, Prec);
+        else
+            acb_hypgeom_bessel_k(Res, Nu, Z, Prec);
+        return;
+    case TKind::H1:
+    case TKind::H2: {
+        HankelBall(Res, Kind, Nu, Z, z, Prec);
+        if (Scaled) {
+            TBall exponent;                                // -iz for H(1), iz for H(2)
+            acb_mul_onei(exponent, Z);
+            if (Kind == TKind::H1)
+                acb_neg(exponent, exponent);
+            ScaleByCexp(Res, exponent, Prec);
+        }
+        return;
+    }
+    }
+}
+
+// The shared body of the six Bessel and Hankel routines.
+void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz,
+            int32_t& ierr) {
+    nz = 0;
+    ierr = 0;
+    const bool singularAtZero = Kind != TKind::J && Kind != TKind::I;
+    if (!(fnu >= 0.0) || (kode != 1 && kode != 2) || n < 1 || !Finite(z) || (singularAtZero && IsZero(z))) {
+        ierr = InputError;
+        FillNaN(cy, n);
+        return;
+    }
+    TBall Z, Nu;
+    acb_set_d_d(Z, z.real(), z.imag());
+    for (int32_t k = 0; k < n; ++k) {
+        acb_set_d(Nu, fnu + k);
+        const TRoundedValue r = EvaluateRounded([&](acb_ptr Res, slong Prec) {
+            BesselBall(Res, Kind, kode == 2, Nu, Z, z, Prec);
+        });
+        cy[k] = r.Value;
+        ierr = std::max(ierr, r.Ierr);
+        nz += r.Underflow ? 1 : 0;
+    }
+}
+
+// Res := Ai(z), Ai'(z), Bi(z) or Bi'(z), scaled as the routines say.
+void AiryBall(acb_ptr Res, bool B, bool Derivative, bool Scaled, acb_srcptr Z, slong Prec) {
+    acb_ptr ai = !B && !Derivative ? Res : nullptr;
+    acb_ptr aip = !B && Derivative ? Res : nullptr;
+    acb_ptr bi = B && !Derivative ? Res : nullptr;
+    acb_ptr bip = B && Derivative ? Res : nullptr;
+    acb_hypgeom_airy(ai, aip, bi, bip, Z, Prec);
+    if (!Scaled)
+        return;
+    TBall zeta;                                            // 2/3 z^(3/2)
+    acb_sqrt(zeta, Z, Prec);
+    acb_mul(zeta, zeta, Z, Prec);
+    acb_mul_ui(zeta, zeta, 2, Prec);
+    acb_div_ui(zeta, zeta, 3, Prec);
+    if (!B) {
+        ScaleByCexp(Res, zeta, Prec);
+        return;
+    }
+    TRealBall exponent;
+    arb_abs(exponent, acb_realref(static_cast<acb_ptr>(zeta)));
+    arb_neg(exponent, exponent);
+    ScaleByExp(Res, exponent, Prec);
+}
+
+TRoundedValue Airy(bool B, TComplex z, int32_t id, int32_t kode, int32_t& ierr) {
+    if ((id != 0 && id != 1) || (kode != 1 && kode != 2) || !Finite(z)) {
+        ierr = InputError;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return {TComplex{nan, nan}, InputError, false};
+    }
+    TBall Z;
+    acb_set_d_d(Z, z.real(), z.imag());
+    const TRoundedValue r = EvaluateRounded([&](acb_ptr Res, slong Prec) {
+        AiryBall(Res, B, id == 1, kode == 2, Z, Prec);
+    });
+    ierr = r.Ierr;
+    return r;
+}
+
+} // namespace
+
+void cairy(TComplex z, int32_t id, int32_t kode, TComplex& ai, int32_t& nz, int32_t& ierr) {
+    const TRoundedValue r = Airy(false, z, id, kode, ierr);
+    ai = r.Value;
+    nz = r.Underflow ? 1 : 0;
+}
+
+void cbiry(TComplex z, int32_t id, int32_t kode, TComplex& bi, int32_t& ierr) {
+    bi = Airy(true, z, id, kode, ierr).Value;
+}
+
+void cbesj(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr) {
+    Bessel(TKind::J, z, fnu, kode, n, cy, nz, ierr);
+}
+
+void cbesy(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, TComplex*,
+           int32_t& ierr) {
+    Bessel(TKind::Y, z, fnu, kode, n, cy, nz, ierr);
+}
+
+void cbesi(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr) {
+    Bessel(TKind::I, z, fnu, kode, n, cy, nz, ierr);
+}
+
+void cbesk(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr) {
+    Bessel(TKind::K, z, fnu, kode, n, cy, nz, ierr);
+}
+
+void cbesh(TComplex z, double fnu, int32_t kode, int32_t m, int32_t n, TComplex* cy, int32_t& nz,
+           int32_t& ierr) {
+    if (m != 1 && m != 2) {
+        nz = 0;
+        ierr = InputError;
+        FillNaN(cy, n);
+        return;
+    }
+    Bessel(m == 1 ? TKind::H1 : TKind::H2, z, fnu, kode, n, cy, nz, ierr);
+}
+
+} // namespace Kelrune::Native

@@ -1,0 +1,110 @@
+#include "native/mathext/detail/BallRounding.h"
+
+#include <arf.h>
+#include <mag.h>
+
+#include <cmath>
+#include <limits>
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+
+// Working precisions: 80, 160, ... up to 20480 bits. A value that needs more
+// than that (cancellation beyond about 20000 bits, e.g. |Im z| of several
+// thousand) is reported as inaccurate.
+constexpr slong FirstPrecision = 80;
+constexpr slong LastPrecision = 20480;
+// A zero-holding part below 2^-NegligibleBits |f| counts as 0.
+constexpr slong NegligibleBits = 69;
+// Fewer correct bits than this at the last precision: the value is lost.
+constexpr slong HalfPrecisionBits = 26;
+
+// The one double that every point of X rounds to, if there is one.
+bool RoundUniquely(arb_srcptr X, slong Prec, double& Out) {
+    if (arb_is_exact(X)) {
+        Out = arf_get_d(arb_midref(X), ARF_RND_NEAR);
+        return true;
+    }
+    if (!arb_is_finite(X))
+        return false;
+    arf_t lower, upper;
+    arf_init(lower);
+    arf_init(upper);
+    arb_get_lbound_arf(lower, X, Prec);
+    arb_get_ubound_arf(upper, X, Prec);
+    const double low = arf_get_d(lower, ARF_RND_NEAR);
+    const double high = arf_get_d(upper, ARF_RND_NEAR);
+    arf_clear(lower);
+    arf_clear(upper);
+    Out = high; // when both are zeros of either sign, +0 unless both are -0
+    return low == high;
+}
+
+// True when X holds zero and is below 2^-NegligibleBits times |Whole|.
+bool Negligible(arb_srcptr X, acb_srcptr Whole) {
+    if (!arb_contains_zero(X))
+        return false;
+    mag_t part, modulus;
+    mag_init(part);
+    mag_init(modulus);
+    arb_get_mag(part, X);
+    mag_mul_2exp_si(part, part, NegligibleBits);
+    acb_get_mag_lower(modulus, Whole);
+    const bool negligible = !mag_is_zero(modulus) && mag_cmp(part, modulus) <= 0;
+    mag_clear(part);
+    mag_clear(modulus);
+    return negligible;
+}
+
+bool RoundPart(arb_srcptr X, acb_srcptr Whole, slong Prec, double& Out) {
+    if (RoundUniquely(X, Prec + 64, Out))
+        return true;
+    if (!Negligible(X, Whole))
+        return false;
+    Out = 0.0;
+    return true;
+}
+
+TRoundedValue Rounded(double Re, double Im, acb_srcptr Ball) {
+    TRoundedValue result;
+    result.Value = {Re, Im};
+    if (std::isinf(Re) || std::isinf(Im))
+        result.Ierr = 2;
+    result.Underflow = Re == 0.0 && Im == 0.0 && !acb_contains_zero(Ball);
+    return result;
+}
+
+// The precision limit was met: the centre if it is still good to half
+// precision, else NaN.
+TRoundedValue Inaccurate(acb_srcptr Ball) {
+    TRoundedValue result;
+    if (acb_is_finite(Ball) && acb_rel_accuracy_bits(Ball) >= HalfPrecisionBits) {
+        result = Rounded(arf_get_d(arb_midref(acb_realref(Ball)), ARF_RND_NEAR),
+                         arf_get_d(arb_midref(acb_imagref(Ball)), ARF_RND_NEAR), Ball);
+        if (result.Ierr == 0)
+            result.Ierr = 3;
+        return result;
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    result.Value = {nan, nan};
+    result.Ierr = 4;
+    return result;
+}
+
+} // namespace
+
+TRoundedValue EvaluateRounded(TBallFunction F, const void* Context) {
+    TBall ball;
+    acb_ptr value = ball;
+    for (slong prec = FirstPrecision;; prec *= 2) {
+        F(value, prec, Context);
+        double re = 0.0, im = 0.0;
+        if (RoundPart(acb_realref(value), value, prec, re) && RoundPart(acb_imagref(value), value, prec, im))
+            return Rounded(re, im, value);
+        if (prec >= LastPrecision)
+            return Inaccurate(value);
+    }
+}
+
+} // namespace Kelrune::Native::Detail

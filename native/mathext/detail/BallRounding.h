@@ -1,0 +1,57 @@
+#pragma once
+// Rounding a ball-arithmetic (Arb) evaluation to doubles: the value is
+// computed at a working precision a little above double and again at twice
+// the precision until each part of the ball lies within the rounding interval
+// of one double, so that the result is correctly rounded.
+#include <acb.h>
+
+#include <complex>
+#include <cstdint>
+
+namespace Kelrune::Native::Detail {
+
+struct TRoundedValue {
+    std::complex<double> Value;
+    // 0 correctly rounded, 2 a part overflowed (it holds the infinity of its
+    // sign), 3 the precision limit was met with at least 26 correct bits (the
+    // value is the ball's centre), 4 it was met with fewer (the value is NaN).
+    int32_t Ierr = 0;
+    // A non-zero value that rounded to (0, 0).
+    bool Underflow = false;
+};
+
+// Computes Res at the working precision Prec (bits) from Context.
+using TBallFunction = void (*)(acb_ptr Res, slong Prec, const void* Context);
+
+// Evaluates F at rising precisions and rounds the first ball that allows it.
+// A part whose ball holds zero and whose size is below 2^-69 times the modulus
+// of the value is taken as 0: that part may be exactly zero, which no ball
+// that is not exact can show.
+TRoundedValue EvaluateRounded(TBallFunction F, const void* Context);
+
+template <class F>
+TRoundedValue EvaluateRounded(const F& Compute) {
+    return EvaluateRounded(
+        [](acb_ptr Res, slong Prec, const void* Context) { (*static_cast<const F*>(Context))(Res, Prec); },
+        &Compute);
+}
+
+// An Arb variable (acb_t, arb_t) that clears itself.
+template <class TStruct, void (*Init)(TStruct*), void (*Clear)(TStruct*)>
+class TArbVariable {
+public:
+    TArbVariable() { Init(FValue); }
+    ~TArbVariable() { Clear(FValue); }
+    TArbVariable(const TArbVariable&) = delete;
+    TArbVariable& operator=(const TArbVariable&) = delete;
+    operator TStruct*() noexcept { return FValue; }
+    operator const TStruct*() const noexcept { return FValue; }
+
+private:
+    TStruct FValue[1];
+};
+
+using TBall = TArbVariable<acb_struct, acb_init, acb_clear>;
+using TRealBall = TArbVariable<arb_struct, arb_init, arb_clear>;
+
+} // namespace Kelrune::Native::Detail

@@ -4,6 +4,7 @@
 #include "core/math/Rura.h"
 #include "core/math/Zezaz.h"
 #include "core/numerics/Optimization.h"
+#include "core/numerics/Polynoms.h"
 #include "core/numerics/Probabilities.h"
 #include "core/numerics/Toeplitz.h"
 #include "core/sparse/Sparse.h"

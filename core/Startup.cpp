@@ -6,6 +6,7 @@
 #include "core/math/Rura.h"
 #include "core/math/Zezaz.h"
 #include "core/numerics/Optimization.h"
+#include "core/numerics/Polynoms.h"
 #include "core/numerics/Toeplitz.h"
 #include "core/vecmat/base/ObjectCache.h"
 
@@ -19,8 +20,10 @@ struct CoreLifetime {
         Kelrune::InitKelrune();
         Kelrune::InitOptimization();
         Kelrune::InitToeplitz();
+        Kelrune::InitPolynoms();
     }
     ~CoreLifetime() {
+        Kelrune::DonePolynoms();
         Kelrune::DoneToeplitz();
         Kelrune::DoneOptimization();
         Kelrune::DoneKelrune();

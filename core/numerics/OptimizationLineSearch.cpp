@@ -118,15 +118,19 @@ int32_t LineSearch(TRealFunction Fun, TGrad Grad, double& Alpha, bool Soft, doub
             break;
     }
     if (Trial.a < MaxStep || Trial.s > 0) {
+        // The bracket keeps the lowest point with a falling slope at Lo. A
+        // trial no lower than Lo, or rising, closes it from the right; only a
+        // point lower than every accepted one is accepted, so the search
+        // never hands back a point above its start.
         TLineTrial Hi = Trial;
         while (Line.Count() < MaxEval && Hi.a - Lo.a > c1) {
             const TLineTrial T = Line.Eval(QuadraticStep(Lo, Hi, n));
-            if (T.s >= 0 && T.f >= Lo.f) {
-                Hi = T;
-            } else {
-                Lo = T;
+            if (T.f < F)
                 Accept(T);
-            }
+            if (T.s >= 0 || !(T.f < Lo.f))
+                Hi = T;
+            else
+                Lo = T;
         }
     }
     return Line.Count();

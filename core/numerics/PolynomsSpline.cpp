@@ -1,6 +1,5 @@
 // Fits that fill a piecewise polynomial: the cubic spline (not-a-knot or
 // clamped ends) and the piecewise linear interpolant.
-#include <vector>
 
 #include "core/numerics/Polynoms.h"
 #include "core/numerics/detail/PolynomsDetail.h"
@@ -29,8 +28,11 @@ struct TSplineData {
 class TSlopeSystem {
 public:
     TSlopeSystem(TQmat& Band, TVec& Rhs, int32_t n) : FBand(Band), FRhs(Rhs) {
+        // Every stored element is set below; only the two places that lie
+        // outside the matrix need clearing.
         FBand.Size(3, n, false);
-        FBand.SetZero();
+        FBand.RowPtr(0)[0] = 0;
+        FBand.RowPtr(2)[n - 1] = 0;
         FBand.SetSuperDiag(1);
         FBand.SetSubDiag(1);
         FRhs.Size(n, false);
@@ -46,21 +48,29 @@ private:
 // The slopes s at the points: continuity of the second derivative inside,
 // not-a-knot (a continuous third derivative at X[1] and X[n-2]) or the
 // given slopes at the ends.
-void SolveSlopes(const TSplineData& D, const std::vector<double>& dx, const std::vector<double>& dy, TVec& s) {
+void SolveSlopes(const TSplineData& D, const double* dx, const double* dd, TVec& s) {
     const int32_t n = D.n;
     TQmat* Band;
     TCacheGuard QGuard(Band);
     TVec* Rhs;
     TCacheGuard Guard(Rhs);
     TSlopeSystem A(*Band, *Rhs, n);
+    // Interior rows, written straight into the band rows: (j, j+1) sits in
+    // row 0 at column j+1, (j, j) in row 1, (j, j-1) in row 2 at column j-1.
+    double* Super = Band->RowPtr(0);
+    double* Diag = Band->RowPtr(1);
+    double* Sub = Band->RowPtr(2);
+    double* b = Rhs->ValuesPtr();
     for (int32_t j = 1; j <= n - 2; ++j) {
-        A.Set(j, j - 1, dx[j]);
-        A.Set(j, j, 2 * (dx[j - 1] + dx[j]));
-        A.Set(j, j + 1, dx[j - 1]);
-        A.SetRhs(j, 3 * (dx[j] * dy[j - 1] / dx[j - 1] + dx[j - 1] * dy[j] / dx[j]));
+        Sub[j - 1] = dx[j];
+        Diag[j] = 2 * (dx[j - 1] + dx[j]);
+        Super[j + 1] = dx[j - 1];
+        b[j] = 3 * (dx[j] * dd[j - 1] + dx[j - 1] * dd[j]);
     }
     if (D.Clamped) {
         A.Set(0, 0, dx[1]);
+        A.Set(0, 1, 0);
+        A.Set(n - 1, n - 2, 0);
         A.SetRhs(0, dx[1] * D.s0);
         A.Set(n - 1, n - 1, dx[n - 3]);
         A.SetRhs(n - 1, dx[n - 3] * D.s1);
@@ -69,12 +79,10 @@ void SolveSlopes(const TSplineData& D, const std::vector<double>& dx, const std:
         const double xn = D.x[n - 1] - D.x[n - 3];
         A.Set(0, 0, dx[1]);
         A.Set(0, 1, x31);
-        A.SetRhs(0, (dx[0] * dx[0] * dy[1] / dx[1] + dx[1] * (dx[0] + 2 * x31) * dy[0] / dx[0]) / x31);
+        A.SetRhs(0, (dx[0] * dx[0] * dd[1] + dx[1] * (dx[0] + 2 * x31) * dd[0]) / x31);
         A.Set(n - 1, n - 2, xn);
         A.Set(n - 1, n - 1, dx[n - 3]);
-        A.SetRhs(n - 1,
-                 (dx[n - 2] * dx[n - 2] * dy[n - 3] / dx[n - 3] + dx[n - 3] * (dx[n - 2] + 2 * xn) * dy[n - 2] / dx[n - 2]) /
-                     xn);
+        A.SetRhs(n - 1, (dx[n - 2] * dx[n - 2] * dd[n - 3] + dx[n - 3] * (dx[n - 2] + 2 * xn) * dd[n - 2]) / xn);
     }
     Band->LUSolve(*Rhs, s, mtBandGeneral, opNone);
 }
@@ -90,11 +98,14 @@ void SetPiece(TPiecePoly& PP, int32_t Piece, std::initializer_list<double> Coeff
 
 void FitSpline(const TSplineData& D, TPiecePoly& PP) {
     const int32_t n = D.n;
-    std::vector<double> dx(size_t(n - 1)), dy(size_t(n - 1)), dd(size_t(n - 1));
+    // Pooled work vectors keep their storage between fits.
+    TVec *Dx, *Dd;
+    TCacheGuard WorkGuard(Dx, Dd);
+    SetVecSize(n - 1, false, {Dx, Dd});
+    double *dx = Dx->ValuesPtr(), *dd = Dd->ValuesPtr();
     for (int32_t k = 0; k < n - 1; ++k) {
         dx[k] = D.x[k + 1] - D.x[k];
-        dy[k] = D.v[k + 1] - D.v[k];
-        dd[k] = dy[k] / dx[k];
+        dd[k] = (D.v[k + 1] - D.v[k]) / dx[k];
     }
     if (n == 2 && !D.Clamped) {
         SetBreaks(PP, D.x, 2);
@@ -121,7 +132,7 @@ void FitSpline(const TSplineData& D, TPiecePoly& PP) {
     }
     TVec* Slopes;
     TCacheGuard Guard(Slopes);
-    SolveSlopes(D, dx, dy, *Slopes);
+    SolveSlopes(D, dx, dd, *Slopes);
     const double* s = Slopes->ValuesPtr();
     SetBreaks(PP, D.x, n);
     PP.Coefficients().Size(n - 1, 4, false);

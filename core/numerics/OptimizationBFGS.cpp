@@ -14,11 +14,7 @@ inline namespace Optimization {
 
 namespace {
 
-constexpr double Eps = 2.220446049250313e-16;
 constexpr double SqrtEps = 1.4901161194e-8;
-// The line search's longest step and its evaluation budget.
-constexpr double MaxStep = 32;
-constexpr int32_t MaxEval = 20;
 
 // y := M*x.
 void MulVec(const TQmat& M, const TVec& x, TVec& y) {
@@ -105,9 +101,8 @@ int32_t BFGS(TRealFunction Fun, TGrad Grad, std::span<double> Pars, std::span<co
         Dir->Scale(PrevScale);
         const double FOld = FMin;
         double Alpha;
-        LineSearch(Fun, Grad, Alpha, SoftSearch, SoftSearch ? 0.01 : 0.0001, SoftSearch ? 0.99 : 0.0001, MaxStep,
-                   MaxEval, FMin, *g, *Dir, *xOld, Consts, ObjConst);
-        if (Alpha == MaxStep)
+        SearchLine(Fun, Grad, Alpha, SoftSearch, FMin, *g, *Dir, *xOld, Consts, ObjConst);
+        if (Alpha == LineSearchMaxStep)
             Scale = 2 * Scale;
         else if (Alpha < 1)
             Scale = std::max(Scale / 4, 1.0);
@@ -130,18 +125,10 @@ int32_t BFGS(TRealFunction Fun, TGrad Grad, std::span<double> Pars, std::span<co
         }
         if (s->DotProd(*y) > SqrtEps * y->NormL2() * ns)
             UpdateInverseHessian(H, *s, *y, DFP, *Hy, *u);
-        if (Converged(xOld->Values(), x->Values(), Tol))
-            StopReason = OptResConverged;
-        else if (Iter > MaxIter)
-            StopReason = OptResMaxIter;
-        else if (MaxAbs(*g) <= GradTol)
-            StopReason = OptResSmallGrad;
-        else if ((x->NormL2() + Eps) * Eps >= Step * ns)
-            StopReason = OptResSmallStep;
+        StopReason = IterationStop(*xOld, *x, Tol, Iter, MaxIter, *g, GradTol,
+                                   (x->NormL2() + MachineEps) * MachineEps >= Step * ns);
     }
-    if (Failed)
-        StopReason = OptResNotFound;
-    std::copy(x->Values().begin(), x->Values().end(), Pars.begin());
+    HandBack(*x, Pars, Failed, StopReason);
     return Iter;
 }
 

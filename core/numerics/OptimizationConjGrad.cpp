@@ -11,14 +11,6 @@
 namespace Kelrune {
 inline namespace Optimization {
 
-namespace {
-
-constexpr double Eps = 2.220446049250313e-16;
-constexpr double MaxStep = 32;
-constexpr int32_t MaxEval = 20;
-
-} // namespace
-
 int32_t ConjGrad(TRealFunction Fun, TGrad Grad, std::span<double> Pars, std::span<const double> Consts,
                  std::span<void* const> ObjConst, double& FMin, TOptStopReason& StopReason, bool FletcherReeves,
                  bool SoftSearch, int32_t MaxIter, double Tol, double GradTol, TStrings* Verbose) {
@@ -62,8 +54,7 @@ int32_t ConjGrad(TRealFunction Fun, TGrad Grad, std::span<double> Pars, std::spa
         Dir->Scale(t);
         const double FOld = FMin;
         double Alpha;
-        LineSearch(Fun, Grad, Alpha, SoftSearch, SoftSearch ? 0.01 : 0.0001, SoftSearch ? 0.99 : 0.0001, MaxStep,
-                   MaxEval, FMin, *g, *Dir, *xOld, Consts, ObjConst);
+        SearchLine(Fun, Grad, Alpha, SoftSearch, FMin, *g, *Dir, *xOld, Consts, ObjConst);
         Step = t * Alpha;
         const double NewGG = g->DotProd(*g);
         Beta = FletcherReeves ? NewGG / gg : (NewGG - gOld->DotProd(*g)) / gg;
@@ -77,19 +68,12 @@ int32_t ConjGrad(TRealFunction Fun, TGrad Grad, std::span<double> Pars, std::spa
         } else if (Alpha == 0) {
             // The line search found no lower point: no step, and no convergence.
             StopReason = OptResZeroStep;
-        } else if (Converged(xOld->Values(), x->Values(), Tol)) {
-            StopReason = OptResConverged;
-        } else if (Iter > MaxIter) {
-            StopReason = OptResMaxIter;
-        } else if (MaxAbs(*g) <= GradTol) {
-            StopReason = OptResSmallGrad;
-        } else if ((xOldNorm + Eps) * Eps >= Step * dNorm) {
-            StopReason = OptResSmallStep;
+        } else {
+            StopReason = IterationStop(*xOld, *x, Tol, Iter, MaxIter, *g, GradTol,
+                                       (xOldNorm + MachineEps) * MachineEps >= Step * dNorm);
         }
     }
-    if (Failed)
-        StopReason = OptResNotFound;
-    std::copy(x->Values().begin(), x->Values().end(), Pars.begin());
+    HandBack(*x, Pars, Failed, StopReason);
     return Iter;
 }
 

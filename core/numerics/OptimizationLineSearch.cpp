@@ -13,8 +13,6 @@ inline namespace Optimization {
 
 namespace {
 
-constexpr double Eps = 2.220446049250313e-16;
-
 // The objective and its slope along the line X0 + a*D.
 class TLine {
 public:
@@ -61,7 +59,7 @@ double QuadraticStep(const TLineTrial& Lo, const TLineTrial& Hi, int32_t n) {
     const double Delta = b - a;
     const double C = Hi.f - Lo.f - Lo.s * Delta;
     // Tested as "not >=" so that a NaN value bisects rather than spreading.
-    if (!(C >= 5 * n * Eps * b))
+    if (!(C >= 5 * n * MachineEps * b))
         return (a + b) / 2;
     const double t = a - Lo.s * Delta * Delta / (2 * C);
     return std::clamp(t, a + 0.1 * Delta, b - 0.1 * Delta);
@@ -134,6 +132,29 @@ int32_t LineSearch(TRealFunction Fun, TGrad Grad, double& Alpha, bool Soft, doub
         }
     }
     return Line.Count();
+}
+
+int32_t SearchLine(TRealFunction Fun, TGrad Grad, double& Alpha, bool Soft, double& F, TVec& G, const TVec& D,
+                   const TVec& X0, std::span<const double> Consts, std::span<void* const> ObjConst) {
+    return LineSearch(Fun, Grad, Alpha, Soft, Soft ? 0.01 : 0.0001, Soft ? 0.99 : 0.0001, LineSearchMaxStep, 20, F, G,
+                      D, X0, Consts, ObjConst);
+}
+
+TOptStopReason IterationStop(const TVec& xOld, const TVec& x, double Tol, int32_t Iter, int32_t MaxIter, const TVec& g,
+                             double GradTol, bool StepTooSmall) {
+    if (Converged(xOld.Values(), x.Values(), Tol))
+        return OptResConverged;
+    if (Iter > MaxIter)
+        return OptResMaxIter;
+    if (MaxAbs(g) <= GradTol)
+        return OptResSmallGrad;
+    return StepTooSmall ? OptResSmallStep : OptResNotFound;
+}
+
+void HandBack(const TVec& x, std::span<double> Pars, bool Failed, TOptStopReason& StopReason) {
+    if (Failed)
+        StopReason = OptResNotFound;
+    std::copy(x.Values().begin(), x.Values().end(), Pars.begin());
 }
 
 bool IsNaNPoint(double F, const TVec& G) {

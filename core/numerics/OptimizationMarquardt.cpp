@@ -16,7 +16,6 @@ inline namespace Optimization {
 
 namespace {
 
-constexpr double Eps = 2.220446049250313e-16;
 // Lambda beyond this ends the search.
 constexpr double BigLambda = 1000;
 // Raising a lambda of 0 tenfold would leave it 0: it starts again from here.
@@ -120,11 +119,11 @@ int32_t Marquardt(TRealFunction Fun, TGradHess GradHess, std::span<double> Pars,
             const double pNorm = p->NormL2(), xNorm = x->NormL2();
             if (Converged(xOld->Values(), x->Values(), Tol))
                 StopReason = OptResConverged;
-            else if ((xNorm + Eps) * Eps >= pNorm)
+            else if ((xNorm + MachineEps) * MachineEps >= pNorm)
                 StopReason = OptResSmallStep;
             else if (MaxAbs(*g) < GradTol)
                 StopReason = OptResSmallGrad;
-            else if (xNorm / Eps <= pNorm)
+            else if (xNorm / MachineEps <= pNorm)
                 StopReason = OptResSingular;
             else if (Lambda > BigLambda)
                 StopReason = OptResBigLambda;
@@ -138,9 +137,7 @@ int32_t Marquardt(TRealFunction Fun, TGradHess GradHess, std::span<double> Pars,
         if (i > MaxIter && StopReason == OptResNotFound)
             StopReason = OptResMaxIter;
     }
-    if (Failed)
-        StopReason = OptResNotFound;
-    std::copy(x->Values().begin(), x->Values().end(), Pars.begin());
+    HandBack(*x, Pars, Failed, StopReason);
     if (InvHess && StopReason != OptResSingular && DampedSolved)
         InvertDamped(*D, *InvHess);
     return i;

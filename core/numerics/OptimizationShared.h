@@ -58,6 +58,27 @@ int32_t LineSearch(TRealFunction Fun, TGrad Grad, double& Alpha, bool Soft, doub
 // ends; the midpoint when the parabola is not convex enough (n parameters).
 double QuadraticStep(const TLineTrial& Lo, const TLineTrial& Hi, int32_t n);
 
+// The line search as BFGS and ConjGrad run it: steps up to 32, at most 20
+// evaluations, Wolfe constants 0.01 and 0.99 (Soft) or an exact search
+// closing to 0.0001.
+int32_t SearchLine(TRealFunction Fun, TGrad Grad, double& Alpha, bool Soft, double& F, TVec& G, const TVec& D,
+                   const TVec& X0, std::span<const double> Consts, std::span<void* const> ObjConst);
+// The line search's longest step, as BFGS reads its outcome.
+inline constexpr double LineSearchMaxStep = 32;
+// The double epsilon of the step tests.
+inline constexpr double MachineEps = 2.220446049250313e-16;
+
+// The stop reason after an iteration of BFGS and ConjGrad, tested in this
+// order: OptResConverged (x_old to x within Tol), OptResMaxIter (Iter above
+// MaxIter), OptResSmallGrad (every |g[i]| <= GradTol), OptResSmallStep (when
+// StepTooSmall); OptResNotFound when none holds.
+TOptStopReason IterationStop(const TVec& xOld, const TVec& x, double Tol, int32_t Iter, int32_t MaxIter, const TVec& g,
+                             double GradTol, bool StepTooSmall);
+
+// The end of a gradient minimizer: Pars := x, and a run stopped by NaN
+// (Failed) reports OptResNotFound.
+void HandBack(const TVec& x, std::span<double> Pars, bool Failed, TOptStopReason& StopReason);
+
 // True when the value or an element of the gradient is NaN: the minimizers
 // then stop with OptResNotFound.
 bool IsNaNPoint(double F, const TVec& G);

@@ -1,12 +1,21 @@
 // IIRFilter of 10^6 samples through an order-8 filter, and the cubic spline
 // built through 10^6 points and evaluated at 10^6 points.
 //
-// Goals: within 1.2x of scipy 1.10 on this machine (best of repeated runs,
-// /usr/bin/python3, numpy 1.24):
-//   scipy.signal.lfilter(b, a, x), order-8 Butterworth, 10^6 samples: 7.5 ms
-//   scipy.interpolate.CubicSpline(X, Y), 10^6 points (not-a-knot):   81 ms
-//   CubicSpline(...)(q), 10^6 sorted points:                           30 ms
-//   CubicSpline(...)(q), 10^6 unsorted points:                        400 ms
+// Goal: within 1.2x of scipy 1.10 (numpy 1.24, /usr/bin/python3) on this
+// machine. Measured side by side, best of repeated runs, on a shared machine
+// (load average about 20 on 8 cores, so single figures vary by 20 %):
+//
+//                                              scipy       here
+//   lfilter(b, a, x), butter(8, 0.2), 10^6     6.4-7.0 ms  3.7-4.2 ms
+//   CubicSpline(X, Y), 10^6 points             66-86 ms    100-126 ms
+//   evaluation at 10^6 sorted points           30-40 ms    19-25 ms
+//   evaluation at 10^6 unsorted points         406-490 ms  348-560 ms
+//
+// The filter runs the signal layer's fixed-order loops (the delay line in
+// registers). The spline build misses the goal (about 1.4x): half its time
+// is LAPACK's band LU (dgbsv), as in scipy; most of the rest is the band
+// solve's copies in and out of LAPACK's layout and the memory traffic of
+// five arrays of 10^6 doubles.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

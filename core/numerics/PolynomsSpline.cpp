@@ -136,10 +136,17 @@ void FitSpline(const TSplineData& D, TPiecePoly& PP) {
     const double* s = Slopes->ValuesPtr();
     SetBreaks(PP, D.x, n);
     PP.Coefficients().Size(n - 1, 4, false);
+    double* c = PP.Coefficients().ValuesPtr();
     for (int32_t k = 0; k < n - 1; ++k) {
-        const double c4 = (s[k] + s[k + 1] - 2 * dd[k]) / dx[k];
-        const double c3 = (dd[k] - s[k]) / dx[k] - c4;
-        SetPiece(PP, k, {c4 / dx[k], c3, s[k], D.v[k]});
+        // One division per piece: the others multiply by its reciprocal.
+        const double r = 1 / dx[k];
+        const double c4 = (s[k] + s[k + 1] - 2 * dd[k]) * r;
+        const double c3 = (dd[k] - s[k]) * r - c4;
+        double* Row = c + 4 * int64_t(k);
+        Row[0] = c4 * r;
+        Row[1] = c3;
+        Row[2] = s[k];
+        Row[3] = D.v[k];
     }
 }
 

@@ -5,6 +5,8 @@
 #include "core/math/Rura.h"
 #include "core/math/Zezaz.h"
 #include "core/numerics/Optimization.h"
+#include "core/numerics/PiecePoly.h"
+#include "core/numerics/Polynoms.h"
 #include "core/numerics/Probabilities.h"
 #include "core/numerics/Specialfuncs.h"
 #include "core/numerics/Toeplitz.h"

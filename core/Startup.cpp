@@ -6,6 +6,7 @@
 #include "core/math/Rura.h"
 #include "core/math/Zezaz.h"
 #include "core/numerics/Optimization.h"
+#include "core/numerics/Polynoms.h"
 #include "core/numerics/Specialfuncs.h"
 #include "core/numerics/Toeplitz.h"
 #include "core/sparse/Ansicrtl.h"
@@ -23,8 +24,10 @@ struct CoreLifetime {
         Kelrune::InitToeplitz();
         Kelrune::InitAnsicrtl();
         Kelrune::InitSpecialfuncs();
+        Kelrune::InitPolynoms();
     }
     ~CoreLifetime() {
+        Kelrune::DonePolynoms();
         Kelrune::DoneSpecialfuncs();
         Kelrune::DoneAnsicrtl();
         Kelrune::DoneToeplitz();

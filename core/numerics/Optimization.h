@@ -73,6 +73,42 @@ int32_t Simplex(TRealFunction Fun, std::span<double> Pars, std::span<const doubl
                 std::span<void* const> ObjConst, double& FMin, TOptStopReason& StopReason, int32_t MaxIter,
                 double Tol, TStrings* Verbose);
 
+// ---- Gradient minimizers ------------------------------------------------------
+// Common to the three: Pars holds the start and receives the last point, FMin
+// the objective there; the result is the number of iterations. The stop
+// reasons: OptResConverged (no parameter moved by Tol relative to its value,
+// absolute where it is 0), OptResSmallGrad (every |gradient| <= GradTol, also
+// at the start, after no iteration), OptResSmallStep (a step below the
+// rounding of the point), OptResZeroStep (no step could be taken: the search
+// direction vanished or the line search found no lower point), OptResMaxIter
+// (more than MaxIter iterations). A NaN objective value or gradient stops a
+// minimizer with OptResNotFound: the minimum was not found.
+
+// Quasi-Newton with the BFGS update of the inverse-Hessian estimate, or the
+// DFP update. SoftSearch: the line search stops at a Wolfe point; otherwise
+// it searches the minimum along the line. InvHess, when given, receives the
+// final n x n inverse-Hessian estimate (it starts as the identity).
+int32_t BFGS(TRealFunction Fun, TGrad Grad, std::span<double> Pars, std::span<const double> Consts,
+             std::span<void* const> ObjConst, double& FMin, TQmat* InvHess, TOptStopReason& StopReason, bool DFP,
+             bool SoftSearch, int32_t MaxIter, double Tol, double GradTol, TStrings* Verbose);
+// Nonlinear conjugate gradients, Fletcher-Reeves or Polak-Ribiere, restarted
+// along the steepest descent when the direction stops descending. A line
+// search that finds no lower point stops it with OptResZeroStep.
+int32_t ConjGrad(TRealFunction Fun, TGrad Grad, std::span<double> Pars, std::span<const double> Consts,
+                 std::span<void* const> ObjConst, double& FMin, TOptStopReason& StopReason, bool FletcherReeves,
+                 bool SoftSearch, int32_t MaxIter, double Tol, double GradTol, TStrings* Verbose);
+// Levenberg-Marquardt: the damped Newton step p = -(H + lambda*diag(H))^-1 g
+// from GradHess, followed by a Brent minimization along p over [0, 1].
+// Lambda starts at Lambda0, falls tenfold after an accepted step and rises
+// tenfold after a rejected one, and also when the damped Hessian is not
+// positive definite. Further stop reasons: OptResBigLambda (lambda above
+// 1000) and OptResSingular (a step beyond the range of doubles, or a damped
+// Hessian that stays indefinite up to that limit). InvHess, when given and
+// unless OptResSingular, receives the inverse of the last damped Hessian.
+int32_t Marquardt(TRealFunction Fun, TGradHess GradHess, std::span<double> Pars, std::span<const double> Consts,
+                  std::span<void* const> ObjConst, double& FMin, TQmat* InvHess, TOptStopReason& StopReason,
+                  int32_t MaxIter, double Tol, double GradTol, double Lambda0, TStrings* Verbose);
+
 // Numeric gradients (TGrad-shaped). Richardson: central differences with steps
 // h, 2h and 4h, h = GradStepSize*(|x_i| + 1), extrapolated twice (6n
 // evaluations, error O(h^6)). Difference: forward differences with

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <new>
 #include <numbers>
+#include <utility>
 
 #include "native/signal/NspArgs.h"
 #include "native/signal/NspElements.h"
@@ -56,7 +57,46 @@ void IirInit(TNSPIirType type, const T* taps, int order, TNSPIirState* state, bo
     state->init = 1;
 }
 
-// Transposed direct form II over n samples, the delay line continuing.
+// Transposed direct form II over n samples, the delay line continuing. The
+// order is a template argument where it is small, so the delay line lives in
+// registers instead of being stored and reloaded at every sample; Order = -1
+// is the general loop. Both run the same operations in the same order.
+template <int Order, class S, class Tap, class Data>
+void IirLoop(const Tap* b, const Tap* a, S* dly, int order, const Data* in, Data* out, int n) noexcept {
+    const int m = Order >= 0 ? Order : order;
+    S d[Order > 0 ? Order : 1];
+    S* dl = Order >= 0 ? d : dly;
+    if constexpr (Order > 0)
+        for (int k = 0; k < Order; ++k)
+            d[k] = dly[k];
+    for (int i = 0; i < n; ++i) {
+        const S x = Load(in[i]);
+        const S y = Load(b[0]) * x + (m > 0 ? dl[0] : S{});
+        for (int k = 0; k + 1 < m; ++k)
+            dl[k] = Load(b[k + 1]) * x + dl[k + 1] - Load(a[k + 1]) * y;
+        if (m > 0)
+            dl[m - 1] = Load(b[m]) * x - Load(a[m]) * y;
+        Store(out[i], y);
+    }
+    if constexpr (Order > 0)
+        for (int k = 0; k < Order; ++k)
+            dly[k] = d[k];
+}
+
+// The fixed-order loops for orders 0 .. FixedOrders - 1.
+constexpr int FixedOrders = 17;
+
+template <class S, class Tap, class Data, int... O>
+void IirDispatch(std::integer_sequence<int, O...>, const Tap* b, const Tap* a, S* dly, int order, const Data* in,
+                 Data* out, int n) noexcept {
+    using Loop = void (*)(const Tap*, const Tap*, S*, int, const Data*, Data*, int) noexcept;
+    static constexpr Loop Loops[] = {&IirLoop<O, S, Tap, Data>...};
+    if (order < FixedOrders)
+        Loops[order](b, a, dly, order, in, out, n);
+    else
+        IirLoop<-1, S, Tap, Data>(b, a, dly, order, in, out, n);
+}
+
 template <class Tap, class Data>
 void IirRun(TNSPIirState* state, const Data* in, Data* out, int n, bool complexTaps) noexcept {
     if (!Begin(n, {state, in, out}))
@@ -68,18 +108,9 @@ void IirRun(TNSPIirState* state, const Data* in, Data* out, int n, bool complexT
     using S = SumType<Tap, Data>;
     const int order = state->tapSt.order;
     const Tap* taps = reinterpret_cast<const Tap*>(state->tapSt.taps);
-    const Tap* b = taps;
     const Tap* a = taps + order; // a[k] for k >= 1
     S* d = reinterpret_cast<S*>(state->dlySt.dly);
-    for (int i = 0; i < n; ++i) {
-        const S x = Load(in[i]);
-        const S y = Load(b[0]) * x + (order > 0 ? d[0] : S{});
-        for (int k = 0; k + 1 < order; ++k)
-            d[k] = Load(b[k + 1]) * x + d[k + 1] - Load(a[k + 1]) * y;
-        if (order > 0)
-            d[order - 1] = Load(b[order]) * x - Load(a[order]) * y;
-        Store(out[i], y);
-    }
+    IirDispatch<S>(std::make_integer_sequence<int, FixedOrders>{}, taps, a, d, order, in, out, n);
 }
 
 template <class State>

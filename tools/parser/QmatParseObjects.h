@@ -12,6 +12,8 @@ namespace Kelrune {
 inline namespace QmatParseObjects {
 
 // Owns its items, which must be TObject descendants: FreeItem frees them.
+// A descendant that overrides FreeItem calls FreeAll in its own destructor:
+// by the time this destructor runs, the override is no longer reachable.
 class TOCollection : public TList {
 public:
     explicit TOCollection(int32_t ACapacity);
@@ -32,6 +34,7 @@ public:
 class TNoOwnerCollection : public TOCollection {
 public:
     using TOCollection::TOCollection;
+    ~TNoOwnerCollection() override { FreeAll(); }
     void FreeItem(void* Item) override;
 };
 
@@ -69,6 +72,7 @@ private:
 class TStrCollection : public TSortedCollection {
 public:
     using TSortedCollection::TSortedCollection;
+    ~TStrCollection() override { FreeAll(); }
     int Compare(const void* Key1, const void* Key2) const override;
     void FreeItem(void* Item) override;
 };

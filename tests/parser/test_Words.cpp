@@ -21,6 +21,7 @@ TEST(Words, ConstantsReadAsComplexOnlyWithAnImaginaryPart) {
     EXPECT_EQ(*Three.AsPointer()->PDouble, 3.0);
 
     TDoubleConstant Empty("c", "");
+    EXPECT_FALSE(Empty.AsPointer()->IsComplex);
     EXPECT_TRUE(std::isnan(*Empty.AsPointer()->PDouble));
 
     TDoubleConstant Real("c", TCplx{4.0, 0.0});

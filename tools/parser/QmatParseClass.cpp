@@ -53,7 +53,13 @@ TExprWord::TExprWord(std::string_view Name, TDoubleFunc Oper) : FName(Detail::As
 
 TDoubleConstant::TDoubleConstant(std::string_view Name, std::string_view ValueText)
     : TExprWord(Name, &_Variable) {
-    SetValue(ValueText.empty() ? CNAN : StrToCplx(ValueText));
+    // No text: a real NaN, which the application may overwrite.
+    if (ValueText.empty()) {
+        SetValue(CNAN);
+        FCell.Operand.IsComplex = false;
+    } else {
+        SetValue(StrToCplx(ValueText));
+    }
 }
 
 TDoubleConstant::TDoubleConstant(std::string_view Name, double X) : TExprWord(Name, &_Variable) {

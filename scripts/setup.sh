@@ -8,6 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenblas-dev liblapack-dev libfftw3-dev libsuitesparse-dev libsleef-dev
+  libmuparser-dev
 )
 
 missing=()

@@ -27,6 +27,13 @@ void Twice(PExpressionRec N) {
         N->Value = 2 * *A.PDouble;
 }
 
+// A stream in the list's format holding Text.
+void WriteListText(TMemoryStream& M, const std::string& Text) {
+    WriteLE<int32_t>(M, static_cast<int32_t>(Text.size()));
+    M.WriteBuffer(Text.data(), static_cast<int64_t>(Text.size()));
+    M.SetPosition(0);
+}
+
 int Ticks = 0;
 void Tick(PExpressionRec N) {
     N->Value = ++Ticks;
@@ -289,11 +296,8 @@ TEST(ExpressionList, LoadingIsAllOrNothing) {
     TQmatExpression E;
     E.Add("10");
     E.Add("20");
-    const std::string Text = "1\r\n\r\n2\n3+\r\n";
     TMemoryStream M;
-    WriteLE<int32_t>(M, static_cast<int32_t>(Text.size()));
-    M.WriteBuffer(Text.data(), static_cast<int64_t>(Text.size()));
-    M.SetPosition(0);
+    WriteListText(M, "1\r\n\r\n2\n3+\r\n");
     EXPECT_EQ(RaisedMessage([&] { E.LoadFromStream(M); }),
               "Syntax error: function or operand has too few arguments");
     EXPECT_EQ(Lines(E), "10\n20\n");
@@ -309,11 +313,8 @@ TEST(ExpressionList, LoadingIsAllOrNothing) {
     EXPECT_EQ(Lines(E), "10\n20\n");
 
     // Empty lines add nothing and only the last MaxExpressions lines stay.
-    const std::string Good = "1\r\n\r\n2\n3\r4\r\n";
     TMemoryStream G;
-    WriteLE<int32_t>(G, static_cast<int32_t>(Good.size()));
-    G.WriteBuffer(Good.data(), static_cast<int64_t>(Good.size()));
-    G.SetPosition(0);
+    WriteListText(G, "1\r\n\r\n2\n3\r4\r\n");
     E.SetMaxExpressions(3);
     E.LoadFromStream(G);
     EXPECT_EQ(Lines(E), "2\n3\n4\n");

@@ -39,6 +39,20 @@ bool IsBoundOrGenerated(const TExprWord* W) {
            dynamic_cast<const TStringVariable*>(W);
 }
 
+// A saved list is split at line breaks: a text that holds one would not
+// come back as it went.
+void RequireSingleLine(const std::string& S) {
+    if (S.find_first_of("\r\n") != std::string::npos)
+        throw EParserException("An expression may not contain a line break");
+}
+
+std::vector<std::string> LinesOf(const TStrings& Source) {
+    std::vector<std::string> Texts;
+    for (int32_t i = 0; i < Source.Count(); ++i)
+        Texts.push_back(Source.Strings(i));
+    return Texts;
+}
+
 // Compiled lists waiting to join the list; freed unless taken.
 struct TPendingLines {
     std::vector<std::pair<std::string, PExpressionRec>> Lines;
@@ -78,8 +92,7 @@ int32_t TQmatExpression1::Add(const std::string& S) {
         SetExpressionIndex(-1);
         return -1;
     }
-    if (S.find_first_of("\r\n") != std::string::npos)
-        throw EParserException("An expression may not contain a line break");
+    RequireSingleLine(S);
     int32_t Index = CompileExpression(S);
     const int32_t Before = Count();
     KeepAtMost(FMaxExpressions);
@@ -130,8 +143,7 @@ void TQmatExpression1::PutString(int32_t Index, const std::string& S) {
         Delete(Index);
         return;
     }
-    if (S.find_first_of("\r\n") != std::string::npos)
-        throw EParserException("An expression may not contain a line break");
+    RequireSingleLine(S);
     PExpressionRec Head = CompileList(S);
     TLine& Line = FLines[static_cast<std::size_t>(Index)];
     DisposeList(Line.Head);
@@ -147,18 +159,11 @@ int32_t TQmatExpression1::IndexOf(const std::string& S) const {
     return -1;
 }
 
-void TQmatExpression1::Assign(const TStrings& Source) {
-    std::vector<std::string> Texts;
-    for (int32_t i = 0; i < Source.Count(); ++i)
-        Texts.push_back(Source.Strings(i));
-    ReplaceAll(Texts);
-}
+void TQmatExpression1::Assign(const TStrings& Source) { ReplaceAll(LinesOf(Source)); }
 
 void TQmatExpression1::AddStrings(const TStrings& Source) {
-    std::vector<std::string> Texts;
-    for (int32_t i = 0; i < Source.Count(); ++i)
-        Texts.push_back(Source.Strings(i));
-    for (const std::string& S : Texts)
+    // Copied first: Source may be this list.
+    for (const std::string& S : LinesOf(Source))
         Add(S);
 }
 
@@ -174,8 +179,7 @@ void TQmatExpression1::Move(int32_t CurIndex, int32_t NewIndex) {
 // Compiles every text first; only when all compile does the list change.
 void TQmatExpression1::ReplaceAll(const std::vector<std::string>& Texts) {
     for (const std::string& S : Texts)
-        if (S.find_first_of("\r\n") != std::string::npos)
-            throw EParserException("An expression may not contain a line break");
+        RequireSingleLine(S);
     const int32_t OldLiterals = FLiterals.Count();
     TPendingLines Pending;
     for (const std::string& S : Texts)

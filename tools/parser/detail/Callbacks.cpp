@@ -50,11 +50,16 @@ inline void RequireReal(PExpressionRec N, int Count, const char* Msg) {
 // ---- Shapes of callbacks ----------------------------------------------------------
 
 // One argument, the result of the same kind.
+template <TCplx (*Complex)(const TCplx&)>
+[[gnu::noinline]] void ComplexOfSameKind(PExpressionRec N) {
+    SetCplx(N, Complex(*N->Args[0]->PCplx));
+}
+
 template <double (*Real)(double), TCplx (*Complex)(const TCplx&)>
 void SameKind(PExpressionRec N) {
     const TExprOperand& A = *N->Args[0];
     if (A.IsComplex)
-        SetCplx(N, Complex(*A.PCplx));
+        ComplexOfSameKind<Complex>(N);
     else
         SetReal(N, Real(*A.PDouble));
 }
@@ -68,18 +73,28 @@ void RealResult(PExpressionRec N) {
 
 // Two arguments: real when both are, else complex through the overload of
 // Complex that matches the kinds (complex-and-double where there is one).
+// The complex paths stay out of line, so that the real path needs no stack
+// frame: it is the one that runs again and again.
+template <class CplxOp>
+[[gnu::noinline]] void MixedComplex(PExpressionRec N, CplxOp Complex) {
+    const TExprOperand& A = *N->Args[0];
+    const TExprOperand& B = *N->Args[1];
+    if (A.IsComplex && B.IsComplex)
+        SetCplx(N, Complex(*A.PCplx, *B.PCplx));
+    else if (A.IsComplex)
+        SetCplx(N, Complex(*A.PCplx, *B.PDouble));
+    else
+        SetCplx(N, Complex(*A.PDouble, *B.PCplx));
+}
+
 template <class RealOp, class CplxOp>
 inline void Mixed(PExpressionRec N, RealOp Real, CplxOp Complex) {
     const TExprOperand& A = *N->Args[0];
     const TExprOperand& B = *N->Args[1];
     if (!A.IsComplex && !B.IsComplex)
         SetReal(N, Real(*A.PDouble, *B.PDouble));
-    else if (A.IsComplex && B.IsComplex)
-        SetCplx(N, Complex(*A.PCplx, *B.PCplx));
-    else if (A.IsComplex)
-        SetCplx(N, Complex(*A.PCplx, *B.PDouble));
     else
-        SetCplx(N, Complex(*A.PDouble, *B.PCplx));
+        MixedComplex(N, Complex);
 }
 
 // Two arguments, both widened to complex when either is complex.

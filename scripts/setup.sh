@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenblas0 libfftw3-dev libsuitesparse-dev libsleef-dev locales
   libflint-arb-dev libflint-dev
+  libmuparser-dev
   "$@"
 )
 

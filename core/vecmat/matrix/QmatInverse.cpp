@@ -121,10 +121,27 @@ void CompleteInverse(TQmat& A, TQmatType Kind) {
         Detail::CompleteTriangle(A, A.TriangleForm(), A.Complex() && Kind != mtSymmetric);
 }
 
+// The workspace xGETRI asks for (its blocked form needs more than 32 per
+// row); 0 when the query fails.
+template <class T>
+int32_t GeneralInverseWork(T* A, int32_t N) {
+    T Size{};
+    int32_t Info = 0;
+    Pick<T>(dgetri, zgetri)(N, A, N, nullptr, &Size, -1, Info);
+    double Reported = 0.0;
+    if constexpr (IsReal<T>)
+        Reported = Size;
+    else
+        Reported = Size.Re;
+    return Info == 0 ? QueriedWorkLength(Reported, FactorWorkLength(N)) : 0;
+}
+
 template <class T>
 bool InvertInPlace(TQmat& A, TQmatType Kind, TVec& WorkVec) {
-    TInverse<T> Job{A, A.Rows(), MirroredUplo(A.TriangleForm()), ElementsOf<T>(A),
-                    Detail::SlicePivotWork<T>(WorkVec, A.Rows())};
+    const int32_t N = A.Rows();
+    const int32_t LWork = Kind == mtGeneral ? GeneralInverseWork(ElementsOf<T>(A), N) : 0;
+    TInverse<T> Job{A, N, MirroredUplo(A.TriangleForm()), ElementsOf<T>(A),
+                    Detail::SlicePivotWork<T>(WorkVec, N, LWork)};
     return Job.Run(Kind, A.TriangleUnit());
 }
 

@@ -19,9 +19,11 @@ struct TPivotWork {
     int32_t LWork;
 };
 
+// LWork 0 takes FactorWorkLength(N).
 template <class T>
-TPivotWork<T> SlicePivotWork(TVec& V, int32_t N) {
-    const int32_t LWork = FactorWorkLength(N);
+TPivotWork<T> SlicePivotWork(TVec& V, int32_t N, int32_t LWork = 0) {
+    if (LWork <= 0)
+        LWork = FactorWorkLength(N);
     const int64_t ElementDoubles = IsReal<T> ? 1 : 2;
     const int64_t IpivDoubles = (int64_t(N) + 1) / 2;
     V.Size(int32_t(IpivDoubles + int64_t(LWork) * ElementDoubles), false);

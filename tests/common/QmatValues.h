@@ -2,6 +2,8 @@
 // Filling matrices and vectors of either kind from std::complex values (the
 // real parts only for real data), and reading their elements back, for tests
 // that share cases between kinds.
+#include <gtest/gtest.h>
+
 #include <complex>
 #include <cstdint>
 #include <vector>
@@ -39,6 +41,18 @@ inline std::complex<double> ElementAt(const Kelrune::TQmat& M, int32_t I, int32_
 }
 inline std::complex<double> ElementAt(const Kelrune::TVec& X, int32_t K) {
     return X.Complex() ? ToStd(X.CValuesPtr()[K]) : std::complex<double>(X.ValuesPtr()[K]);
+}
+
+// M is Rows x Cols and every element lies within Tol of Expected (row by
+// row; the imaginary parts of a real M count as zero).
+inline void ExpectQmatNear(const Kelrune::TQmat& M, int32_t Rows, int32_t Cols,
+                           const std::vector<std::complex<double>>& Expected, double Tol) {
+    ASSERT_EQ(M.Rows(), Rows);
+    ASSERT_EQ(M.Cols(), Cols);
+    for (int32_t I = 0; I < Rows; ++I)
+        for (int32_t J = 0; J < Cols; ++J)
+            EXPECT_LE(std::abs(ElementAt(M, I, J) - Expected[size_t(I) * Cols + J]), Tol)
+                << "element (" << I << ", " << J << ")";
 }
 
 } // namespace KelruneTest

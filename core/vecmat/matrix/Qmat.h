@@ -752,6 +752,101 @@ public:
     // "(B = Self) or (X = Self)".
     int32_t SVDSolve(const TQmat& B, TQmat& X, TVec& S, double Threshold);
 
+    // ==== 2-D transforms, inverse, LU factors, matrix functions, Sylvester =====
+    // (QmatFft2D.cpp, QmatInverse.cpp, QmatLU.cpp, QmatLMinQR.cpp,
+    // QmatFunctions.cpp, QmatSylvester.cpp.) LAPACK failures are reported in
+    // QmatError and Info, not raised, unless said otherwise.
+
+    // Forward 2-D FFT in place. Complex: Rows and Cols powers of two ("IsPowerOfTwo
+    // = False"). Real: an (m+2) x (n+2) matrix whose top-left m x n block is
+    // the input (m, n powers of two, else "(CheckPowerOfTwo(FRows-2) and
+    // CheckPowerOfTwo(FCols-2)) = False", two blanks after "and"); afterwards
+    // Self is complex, (m+2) x (n/2+1): rows 0..m-1 hold the half spectrum
+    // X[k1][k2], k2 = 0..n/2, rows m and m+1 are zero.
+    TQmat& FFT();
+    // Inverse complex 2-D FFT in place, scaled by 1/(Rows*Cols): "IsPowerOfTwo
+    // = False", then "Complex = False".
+    TQmat& IFFT();
+    // Inverse of the real forward FFT: the complex (m+2) x (n/2+1) half
+    // spectrum back to the real (m+2) x (n+2) layout. "Complex = False", then
+    // "(CheckPowerOfTwo(FRows-2) and  CheckPowerOfTwo(FCols-1)) = False"
+    // unless m and n are powers of two.
+    TQmat& IRealFFT();
+    // Self := the full 2-D convolution of the real X with the real kernel H
+    // ((X.Rows + H.Rows - 1) x (X.Cols + H.Cols - 1)), or with Filter the
+    // part of X's size centred on the kernel's element ((H.Rows-1)/2,
+    // (H.Cols-1)/2). "X.Rows*X.Cols = 0", "H.Rows*H.Cols = 0", "X.Complex or
+    // H.Complex", "(X = Self) or (H = Self)".
+    TQmat& Convolve(const TQmat& X, const TQmat& H, bool Filter);
+    // Dst := a real picture of Self whose longer side has about Width cells:
+    // element (i, j) falls into cell (trunc(i*s), trunc(j*s)), s = Width /
+    // max(Rows, Cols), with weight |element|*s^2 (pdsAverage: summed,
+    // pdsPeak: the largest, pdsPattern: s^2 per non-zero element). Raises
+    // "Rows*Cols = 0" for an empty Self and "Width < 1". Dst may be Self.
+    TQmat& PixelDownSample(TQmat& Dst, int32_t Width, TPixelDownSample Method);
+
+    // Self := its inverse, by kind (AutoQmatType: detected). QmatError := ''
+    // first; an empty matrix does nothing; "Quadratic = False"; band kinds
+    // raise "QmatType not supported". Symmetric and Hermitian kinds read the
+    // triangle TriangleForm names and give the full inverse; the triangular
+    // kind reads that triangle (TriangleUnit: unit diagonal) and leaves the
+    // other one as it was. A real matrix of the Hermitian kind is inverted
+    // as symmetric. On failure Self is left as it was, with QmatError and Info.
+    TQmat& Inv(TQmatType QmatType);
+    // Factors of Self (unchanged) by kind, checks as Inv (and "L = Self",
+    // "U = Self", "L = U"); P gets Rows real pivots, LAPACK's 1-based IPIV
+    // minus 1 (negative for the 2 x 2 blocks of the symmetric kinds).
+    // mtGeneral: unit lower L and upper U with Self(rows interchanged by P in
+    // increasing order) = L*U; a singular matrix still gets its factors and
+    // "Gauss-Jordan: singular at U(k,k) = 0". Symmetric and positive-definite
+    // kinds: the triangle of LAPACK's factor array (Bunch-Kaufman or
+    // Cholesky) that TriangleForm names goes to L (tfLower) or U (tfUpper),
+    // the rest zero. mtTriangle: that triangle of Self, P zero. A failed
+    // factorization leaves NaN in P and in the factors it would have written.
+    // mtHermitian on real data raises "LU: Hermitian and not complex!".
+    TQmat& LUD(TVec& P, TQmat& L, TQmat& U, TQmatType QmatType);
+    // The factors of LUD with the row interchanges folded in: mtGeneral folds
+    // them into L so that L*U = Self; the symmetric kinds into the factor
+    // TriangleForm names. Self is unchanged.
+    TQmat& LU(TQmat& L, TQmat& U, TQmatType QmatType);
+    // Determinant through LAPACK's pivoted LU factorization (1 for an empty
+    // matrix, 0 when a pivot is exactly zero). Self is overwritten by the
+    // elimination: it holds the factors of Self*Q = L*U (Q column
+    // interchanges, L lower with the pivots on its diagonal, U unit upper in
+    // the strict upper triangle). "Quadratic = False", then "Complex = True".
+    double Determinant();
+    // The same for complex matrices; a real matrix gives (its determinant, 0).
+    void Determinant(TCplx& Result);
+    // Economy LQ (Rows < Cols: L Rows x Rows, Q Rows x Cols) or QR
+    // (R Cols x Cols, Q Rows x Cols) factorization into separate matrices;
+    // any may be nil. "L = Self", "Q = Self", "R = Self"; see LQR.
+    TQmat& LMinQR(TQmat* L, TQmat* Q, TQmat* R);
+
+    // Self := f(Src) through Src's eigen-decomposition (Src.Eig with
+    // eigenvectors): Func maps the eigenvalue vector in place. Symmetric and
+    // Hermitian kinds: V f(D) V^H; other kinds: V f(D) V^-1 (complex). An
+    // empty Src does nothing; "not Src.Quadratic", "not Assigned(Func)".
+    // Eigen failures or a singular eigenvector matrix leave NaN in Self with
+    // QmatError and Info.
+    TQmat& QmatFunction(const TQmat& Src, std::span<const TCplx> Params, TQmatFunction Func, TQmatType QmatType);
+    // Self := Qmat^(1/2) (QmatPower with 0.5).
+    TQmat& QmatSqrt(const TQmat& Qmat, TQmatType QmatType);
+    // Self := Qmat^Exponent through QmatFunction and PowerEigenvalues.
+    TQmat& QmatPower(const TQmat& Qmat, double Exponent, TQmatType QmatType);
+    TQmat& QmatPower(const TQmat& Qmat, const TCplx& Exponent, TQmatType QmatType);
+    // Self := Qmat^Exponent by repeated squaring (0: identity of Qmat's shape
+    // and kind; negative: the power inverted by Inv(mtGeneral)).
+    TQmat& QmatIntPower(const TQmat& Qmat, int32_t Exponent);
+    // Self := X solving op(A) X + s X op(B) = scale C (s = +1 for siPlus, -1
+    // for siMinus) with A and B in Schur form (upper quasi-triangular real,
+    // upper triangular complex); returns scale (<= 1). Info 1: A and -sB
+    // have close eigenvalues. "A.Complex <> B.Complex" (A, B, C of one
+    // kind), "not A.Quadratic" (A or B), "C.Rows <> A.Rows", "C.Cols <>
+    // A.Cols" (C.Cols differs from B.Rows). Self may be A, B or C.
+    double Sylvester(const TQmat& A, const TQmat& B, const TQmat& C, TSign Sign, TQmatOperation OpA,
+                     TQmatOperation OpB);
+    // ==== End of 2-D transforms, inverse, LU factors, matrix functions ========
+
 private:
     [[noreturn]] void RaiseIndex(int32_t Row, int32_t Col) const;
     // Own block for Capacity elements of the current kind (even, checked);

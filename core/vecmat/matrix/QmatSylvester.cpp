@@ -1,0 +1,89 @@
+// The triangular Sylvester equation through LAPACK's xTRSYL, and the integer
+// matrix power by repeated squaring.
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/math/Rura.h"
+#include "core/vecmat/base/ObjectCache.h"
+#include "core/vecmat/base/Operands.h"
+#include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/matrix/detail/QmatLapack.h"
+
+namespace Kelrune {
+
+namespace {
+
+char SylvesterTrans(TQmatOperation Op) { return Op == opTran ? 'T' : Op == opHerm ? 'C' : 'N'; }
+
+} // namespace
+
+double TQmat::Sylvester(const TQmat& A, const TQmat& B, const TQmat& C, TSign Sign, TQmatOperation OpA,
+                        TQmatOperation OpB) {
+    // Made whatever ConditionCheck says: LAPACK would read past the copies.
+    Require(A.Complex() == B.Complex() && A.Complex() == C.Complex(), "A.Complex <> B.Complex");
+    Require(A.Quadratic() && B.Quadratic(), "not A.Quadratic");
+    Require(C.Rows() == A.Rows(), "C.Rows <> A.Rows");
+    Require(C.Cols() == B.Rows(), "C.Cols <> A.Cols");
+    TKelruneControlWordRestore ControlWord;
+    const int32_t M = A.Rows();
+    const int32_t N = B.Rows();
+    if (M == 0 || N == 0) {
+        // Nothing to solve; LAPACK would refuse the leading dimension 0.
+        Size(M, N, C.Complex());
+        return 1.0;
+    }
+    TQmat *At = nullptr, *Bt = nullptr;
+    TCacheGuard Guard(At, Bt);
+    // The transposed copies read column-major are A and B; taken before Self
+    // changes, so Self may be A or B.
+    At->Transp(A);
+    Bt->Transp(B);
+    if (&C == this)
+        Transp();
+    else
+        Transp(C);
+    const int32_t Isgn = Sign == siPlus ? 1 : -1;
+    double Scale = 1.0;
+    int32_t Info = 0;
+    ForKind(FComplex, [&](auto Zero) {
+        using T = decltype(Zero);
+        Pick<T>(dtrsyl, ztrsyl)(SylvesterTrans(OpA), SylvesterTrans(OpB), Isgn, M, N, ElementsOf<T>(*At), M,
+                                ElementsOf<T>(*Bt), N, ElementsOf<T>(*this), M, Scale, Info);
+    });
+    FInfo = Info;
+    Transp();
+    return Scale;
+}
+
+TQmat& TQmat::QmatIntPower(const TQmat& Qmat, int32_t Exponent) {
+    if (Exponent == 0)
+        return Eye(Qmat.Rows(), Qmat.Cols(), Qmat.Complex());
+    TQmat *T = nullptr, *S = nullptr;
+    TCacheGuard Guard(T, S);
+    T->Copy(Qmat);
+    // |INT32_MIN| does not fit an int32_t.
+    int64_t n = std::llabs(int64_t(Exponent));
+    bool First = true;
+    while (n > 0) {
+        if (n % 2 == 1) {
+            --n;
+            if (First) {
+                Copy(*T);
+                First = false;
+            } else {
+                S->Copy(*this);
+                Mul(*S, *T, mtGeneral, mtGeneral);
+            }
+        }
+        if (n > 0) {
+            S->Copy(*T);
+            T->Mul(*S, *S, mtGeneral, mtGeneral);
+            n /= 2;
+        }
+    }
+    if (Exponent < 0)
+        Inv(mtGeneral);
+    return *this;
+}
+
+} // namespace Kelrune

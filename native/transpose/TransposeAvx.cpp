@@ -5,10 +5,10 @@
 
 #include <x86intrin.h>
 
-#include "core/vecmat/matrix/detail/TransposeKernels.h"
-#include "core/vecmat/matrix/detail/TransposeTiles.h"
+#include "native/transpose/TransposeKernels.h"
+#include "native/transpose/TransposeTiles.h"
 
-namespace Kelrune {
+namespace Kelrune::Native {
 
 namespace {
 
@@ -59,4 +59,4 @@ struct TCplxTile : TransposeTiles::TVectorTile<TCplxTile<Conjugate>, TYmm, 2, Co
 const TTransposeKernels AvxTransposeKernels =
     TransposeTiles::KernelSet<TRealTile, TCplxTile<false>, TCplxTile<true>>("AVX");
 
-} // namespace Kelrune
+} // namespace Kelrune::Native

@@ -6,10 +6,10 @@
 
 #include <x86intrin.h>
 
-#include "core/vecmat/matrix/detail/TransposeKernels.h"
-#include "core/vecmat/matrix/detail/TransposeTiles.h"
+#include "native/transpose/TransposeKernels.h"
+#include "native/transpose/TransposeTiles.h"
 
-namespace Kelrune {
+namespace Kelrune::Native {
 
 namespace {
 
@@ -91,4 +91,4 @@ struct TCplxTile : TransposeTiles::TVectorTile<TCplxTile<Conjugate>, TZmm, 2, Co
 const TTransposeKernels Avx512TransposeKernels =
     TransposeTiles::KernelSet<TRealTile, TCplxTile<false>, TCplxTile<true>>("AVX-512");
 
-} // namespace Kelrune
+} // namespace Kelrune::Native

@@ -73,7 +73,8 @@ void SinCos(int32_t n, const double* a, double* s, double* c) {
 struct Avx512 {
     using D = __m512d;
     using U = __v8du;
-    static constexpr int32_t Lanes = 8;
+    // For MapOwn, which this file does not need: Map's masked tail is cheaper.
+    [[maybe_unused]] static constexpr int32_t Lanes = 8;
     static D Fma(D a, D b, D c) { return _mm512_fmadd_pd(a, b, c); }
     template <class M>
     static bool Any(M m) {

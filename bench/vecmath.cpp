@@ -30,9 +30,9 @@ void ReportPerElement(benchmark::State& state, int64_t n) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-// On Level, or skipped where the processor lacks it; the widest level again
-// afterwards.
-template <void (*Vector)(int32_t, const double*, double*)>
+// Vector is a native function or a routine variable. On Level, or skipped
+// where the processor lacks it; the widest level again afterwards.
+template <auto& Vector>
 void VectorKernel(benchmark::State& state, double Low, double High,
                   Kelrune::Native::VectorLevel Level = Kelrune::Native::WidestVectorLevel()) {
     using Kelrune::Native::UseVectorLevel;
@@ -105,23 +105,9 @@ constexpr auto OnAvx = Kelrune::Native::VectorLevel::Avx;
 void Bm_vdExp_avx(benchmark::State& s) { VectorKernel<vdExp>(s, -700.0, 700.0, OnAvx); }
 void Bm_vdLn_avx(benchmark::State& s) { VectorKernel<vdLn>(s, 1e-300, 1e300, OnAvx); }
 void Bm_vdSin_avx(benchmark::State& s) { VectorKernel<vdSin>(s, -100.0, 100.0, OnAvx); }
-// Through the routine variable, on the widest level.
-template <auto& Routine>
-void ThroughRura(benchmark::State& state, double Low, double High) {
-    const int64_t n = state.range(0);
-    const auto x = Arguments(n, Low, High);
-    std::vector<double> y(x.size());
-    for (auto _ : state) {
-        Routine(static_cast<int32_t>(n), x.data(), y.data());
-        benchmark::DoNotOptimize(y.data());
-        benchmark::ClobberMemory();
-    }
-    ReportPerElement(state, n);
-}
-
-void Bm_vdexp_rura(benchmark::State& s) { ThroughRura<Kelrune::vdexp>(s, -700.0, 700.0); }
-void Bm_vdln_rura(benchmark::State& s) { ThroughRura<Kelrune::vdln>(s, 1e-300, 1e300); }
-void Bm_vdsin_rura(benchmark::State& s) { ThroughRura<Kelrune::vdsin>(s, -100.0, 100.0); }
+void Bm_vdexp_rura(benchmark::State& s) { VectorKernel<Kelrune::vdexp>(s, -700.0, 700.0); }
+void Bm_vdln_rura(benchmark::State& s) { VectorKernel<Kelrune::vdln>(s, 1e-300, 1e300); }
+void Bm_vdsin_rura(benchmark::State& s) { VectorKernel<Kelrune::vdsin>(s, -100.0, 100.0); }
 void Bm_std_exp(benchmark::State& s) { CmathLoop<Exp>(s, -700.0, 700.0); }
 void Bm_vdLn(benchmark::State& s) { VectorKernel<vdLn>(s, 1e-300, 1e300); }
 void Bm_std_log(benchmark::State& s) { CmathLoop<Log>(s, 1e-300, 1e300); }

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/TransposeKernels.h"
+#include "native/transpose/TransposeKernels.h"
 
 using namespace Kelrune;
+using namespace Kelrune::Native;
 
 namespace {
 

@@ -2,13 +2,16 @@
 // nanoseconds per element (the goal: exp, ln and sin at least 3x faster than
 // the loop at both sizes on an AVX2 machine). vd* runs on the widest
 // instruction set the processor has; vd*_avx on the 4-lane AVX/AVX2 kernels
-// that processors without AVX-512 take.
+// that processors without AVX-512 take. vd*_rura calls the same kernels
+// through Rura's routine variables, as the vector code does: the goal is a
+// call overhead below 5% of the kernel time at 1000 elements.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "core/math/Rura.h"
 #include "native/mathext/VectorMath.h"
 #include "native/mathext/VectorMathLevel.h"
 
@@ -27,9 +30,9 @@ void ReportPerElement(benchmark::State& state, int64_t n) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-// On Level, or skipped where the processor lacks it; the widest level again
-// afterwards.
-template <void (*Vector)(int32_t, const double*, double*)>
+// Vector is a native function or a routine variable. On Level, or skipped
+// where the processor lacks it; the widest level again afterwards.
+template <auto& Vector>
 void VectorKernel(benchmark::State& state, double Low, double High,
                   Kelrune::Native::VectorLevel Level = Kelrune::Native::WidestVectorLevel()) {
     using Kelrune::Native::UseVectorLevel;
@@ -102,6 +105,9 @@ constexpr auto OnAvx = Kelrune::Native::VectorLevel::Avx;
 void Bm_vdExp_avx(benchmark::State& s) { VectorKernel<vdExp>(s, -700.0, 700.0, OnAvx); }
 void Bm_vdLn_avx(benchmark::State& s) { VectorKernel<vdLn>(s, 1e-300, 1e300, OnAvx); }
 void Bm_vdSin_avx(benchmark::State& s) { VectorKernel<vdSin>(s, -100.0, 100.0, OnAvx); }
+void Bm_vdexp_rura(benchmark::State& s) { VectorKernel<Kelrune::vdexp>(s, -700.0, 700.0); }
+void Bm_vdln_rura(benchmark::State& s) { VectorKernel<Kelrune::vdln>(s, 1e-300, 1e300); }
+void Bm_vdsin_rura(benchmark::State& s) { VectorKernel<Kelrune::vdsin>(s, -100.0, 100.0); }
 void Bm_std_exp(benchmark::State& s) { CmathLoop<Exp>(s, -700.0, 700.0); }
 void Bm_vdLn(benchmark::State& s) { VectorKernel<vdLn>(s, 1e-300, 1e300); }
 void Bm_std_log(benchmark::State& s) { CmathLoop<Log>(s, 1e-300, 1e300); }
@@ -111,13 +117,18 @@ void Bm_vdSqrt(benchmark::State& s) { VectorKernel<vdSqrt>(s, 0.0, 1e10); }
 void Bm_std_sqrt(benchmark::State& s) { CmathLoop<Sqrt>(s, 0.0, 1e10); }
 
 #define KELRUNE_SIZES ->Arg(1000)->Arg(1000000)
-BENCHMARK(Bm_vdExp)->Name("vdExp") KELRUNE_SIZES;
+// 8 elements as well, where the cost of the call itself shows.
+#define KELRUNE_CALL_SIZES ->Arg(8)->Arg(1000)->Arg(1000000)
+BENCHMARK(Bm_vdExp)->Name("vdExp") KELRUNE_CALL_SIZES;
+BENCHMARK(Bm_vdexp_rura)->Name("vdexp_rura") KELRUNE_CALL_SIZES;
 BENCHMARK(Bm_vdExp_avx)->Name("vdExp_avx") KELRUNE_SIZES;
 BENCHMARK(Bm_std_exp)->Name("std_exp") KELRUNE_SIZES;
-BENCHMARK(Bm_vdLn)->Name("vdLn") KELRUNE_SIZES;
+BENCHMARK(Bm_vdLn)->Name("vdLn") KELRUNE_CALL_SIZES;
+BENCHMARK(Bm_vdln_rura)->Name("vdln_rura") KELRUNE_CALL_SIZES;
 BENCHMARK(Bm_vdLn_avx)->Name("vdLn_avx") KELRUNE_SIZES;
 BENCHMARK(Bm_std_log)->Name("std_log") KELRUNE_SIZES;
-BENCHMARK(Bm_vdSin)->Name("vdSin") KELRUNE_SIZES;
+BENCHMARK(Bm_vdSin)->Name("vdSin") KELRUNE_CALL_SIZES;
+BENCHMARK(Bm_vdsin_rura)->Name("vdsin_rura") KELRUNE_CALL_SIZES;
 BENCHMARK(Bm_vdSin_avx)->Name("vdSin_avx") KELRUNE_SIZES;
 BENCHMARK(Bm_std_sin)->Name("std_sin") KELRUNE_SIZES;
 BENCHMARK(Bm_vdSqrt)->Name("vdSqrt") KELRUNE_SIZES;

@@ -32,7 +32,8 @@ function(kelrune_install_headers)
 endfunction()
 
 kelrune_install_library(QmatBasic)
-kelrune_install_headers(framework native core)
+kelrune_install_library(QmatTools)
+kelrune_install_headers(framework native core tools)
 install(FILES ${PROJECT_SOURCE_DIR}/Kelrune.h ${KELRUNE_GENERATED_INCLUDE_DIR}/KelruneVersion.h
   DESTINATION ${KELRUNE_INSTALL_INCLUDEDIR})
 

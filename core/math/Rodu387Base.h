@@ -1,5 +1,6 @@
 #pragma once
-// Foundation of the core: the complex number type, the array types through
+// Foundation of the core: the complex number type (framework/Complex.h, so
+// that the layers below the core share it), the array types through
 // which values pass, the exported constants, the global settings, the
 // control-word routines and the one error routine.
 #include <array>
@@ -7,19 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/Complex.h"
 #include "framework/DateTime.h"
 #include "framework/Exception.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {
-
-// A complex number: two doubles, real part first, no padding. Layout-compatible
-// with std::complex<double>, fftw_complex and LAPACK's double complex.
-struct TCplx {
-    double Re;
-    double Im;
-};
-static_assert(sizeof(TCplx) == 16, "TCplx must be two packed doubles");
 
 using TSampleArray = std::vector<double>;
 using TCplxArray = std::vector<TCplx>;

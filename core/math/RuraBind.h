@@ -1,7 +1,9 @@
 #pragma once
-// Inside Rura only: the definition macro of the routine variables and the
+// Inside Rura only: the definition macros of the routine variables and the
 // binders of the library's own routines.
 #define KELRUNE_DEFINE_ROUTINE(Var, Symbol, ...) TFortranRoutine<__VA_ARGS__> Var{#Var, Symbol};
+#define KELRUNE_DEFINE_NATIVE_ROUTINE(Var, Function, ...) TNativeRoutine<__VA_ARGS__> Var{#Var, nullptr};
+#define KELRUNE_BIND_NATIVE_ROUTINE(Var, Function, ...) Var.Bind(&Function);
 
 namespace Kelrune {
 inline namespace Rura {

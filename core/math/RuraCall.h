@@ -1,15 +1,19 @@
 #pragma once
-// How the core calls the Fortran routines of the LAPACK/BLAS library (and the
-// routines of its own native layer that sit beside them).
+// How the core calls the Fortran routines of the LAPACK/BLAS library and the
+// routines of its own native layer that sit beside them.
 //
-// Each routine variable is a TFortranRoutine<Signature> object named after the
-// routine. Signature is the caller's view: scalars that the routine only reads
-// are passed by value, scalars it writes (INFO, RCOND, RANK, ...) by reference,
-// character options as char, arrays as TArr<T>. The call turns this into
-// gfortran's convention: every argument by address and one hidden length
-// (size_t 1) per character option appended after the last argument.
-// A routine whose entry point was not found raises through ERaise with a
-// message naming it, so no call ever jumps to address 0.
+// Each routine variable is an object named after the routine, of type
+// TFortranRoutine<Signature> (the library's routines) or
+// TNativeRoutine<Signature> (our own native layer). Signature is the caller's
+// view: scalars that the routine only reads are passed by value, scalars it
+// writes (INFO, RCOND, RANK, ...) by reference, character options as char,
+// arrays as TArr<T> (TArr<const T> for arrays a native routine only reads).
+// A Fortran routine's call turns this into gfortran's convention: every
+// argument by address and one hidden length (size_t 1) per character option
+// appended after the last argument. A native routine takes the arguments as
+// they are, arrays as pointers, so the call is one indirect call and nothing
+// more. Both share the entry: a routine that is not bound raises through
+// ERaise with a message naming it, so no call ever jumps to address 0.
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -23,10 +27,11 @@ inline namespace Rura {
 // pointer to const (LAPACK writes only the arrays its documentation names as
 // outputs or workspaces, so read-only data may be passed where it only reads),
 // or an lvalue container with data() (std::vector, std::span, std::array).
+// T may be const, for the arrays a routine only reads.
 template <class T>
 class TArr {
 public:
-    TArr(T* P) noexcept : FPtr(P) {}
+    TArr(std::remove_const_t<T>* P) noexcept : FPtr(P) {}
     TArr(const T* P) noexcept : FPtr(const_cast<T*>(P)) {}
     TArr(std::nullptr_t) noexcept : FPtr(nullptr) {}
     template <class C>
@@ -112,6 +117,26 @@ T* ToRaw(TArr<T>& Arg) noexcept {
     return Arg.Ptr();
 }
 
+// The by-value form of one caller-side parameter type: arrays as pointers,
+// everything else as it is.
+template <class A>
+struct TValueArg {
+    using Type = A;
+};
+template <class T>
+struct TValueArg<TArr<T>> {
+    using Type = T*;
+};
+
+template <class A>
+A& ToValue(A& Arg) noexcept {
+    return Arg;
+}
+template <class T>
+T* ToValue(TArr<T>& Arg) noexcept {
+    return Arg.Ptr();
+}
+
 } // namespace Detail
 
 inline namespace Rura {
@@ -143,6 +168,27 @@ private:
         return reinterpret_cast<TRaw>(FAddress)(Detail::ToRaw(Args)...,
                                                 (static_cast<void>(I), size_t{1})...);
     }
+};
+
+template <class Signature>
+class TNativeRoutine;
+
+template <class R, class... A>
+class TNativeRoutine<R(A...)> : public TRoutineEntry {
+public:
+    // The entry point's type: the native function's own.
+    using TRaw = R (*)(typename Detail::TValueArg<A>::Type...);
+
+    using TRoutineEntry::TRoutineEntry;
+
+    R operator()(A... Args) const {
+        if (FAddress == nullptr)
+            RaiseUnavailable();
+        return reinterpret_cast<TRaw>(FAddress)(Detail::ToValue(Args)...);
+    }
+
+    // Binds the native function (checked against TRaw).
+    void Bind(TRaw Function) noexcept { BindAddress(reinterpret_cast<void*>(Function)); }
 };
 
 } // namespace Rura

@@ -10,47 +10,17 @@
 namespace Kelrune {
 inline namespace Rura {
 
-KELRUNE_FFT2D_ROUTINES(KELRUNE_DEFINE_ROUTINE)
+KELRUNE_FFT2D_ROUTINES(KELRUNE_DEFINE_NATIVE_ROUTINE)
 KELRUNE_AMOS_ROUTINES(KELRUNE_DEFINE_ROUTINE)
 KELRUNE_REMEZ_ROUTINES(KELRUNE_DEFINE_ROUTINE)
 KELRUNE_SLAP_ROUTINES(KELRUNE_DEFINE_ROUTINE)
-KELRUNE_VML_ROUTINES(KELRUNE_DEFINE_ROUTINE)
+KELRUNE_VML_ROUTINES(KELRUNE_DEFINE_NATIVE_ROUTINE)
 
 namespace {
 
-// Adapters from the by-address form of the routine variables to the native
-// functions, which take their scalars by value.
-void ComplexFft2D(TCplx* r, const int32_t* m, const int32_t* n, const int32_t* isign) {
-    Native::zfft2d(reinterpret_cast<double*>(r), *m, *n, *isign);
-}
-template <void (*F)(double*, int32_t, int32_t)>
-void RealFft2D(double* r, const int32_t* m, const int32_t* n) {
-    F(r, *m, *n);
-}
-
-template <void (*F)(int32_t, const double*, double*)>
-void Unary(const int32_t* n, double* a, double* y) {
-    F(*n, a, y);
-}
-template <void (*F)(int32_t, const double*, const double*, double*)>
-void Binary(const int32_t* n, double* a, double* b, double* y) {
-    F(*n, a, b, y);
-}
-void SinCos(const int32_t* n, double* a, double* s, double* c) { Native::vdSinCos(*n, a, s, c); }
-template <void (*F)(int32_t, const double*, int32_t, double*)>
-void PackByIncrement(const int32_t* n, double* a, const int32_t* inc, double* y) {
-    F(*n, a, *inc, y);
-}
-template <void (*F)(int32_t, const double*, const int32_t*, double*)>
-void PackByIndex(const int32_t* n, double* a, int32_t* index, double* y) {
-    F(*n, a, index, y);
-}
-void UnpackByIncrement(const int32_t* n, double* a, double* y, const int32_t* inc) {
-    Native::vdUnpackI(*n, a, y, *inc);
-}
-template <void (*F)(int32_t, const double*, double*, const int32_t*)>
-void UnpackByIndex(const int32_t* n, double* a, double* y, int32_t* index) {
-    F(*n, a, y, index);
+// The native complex transform reads the matrix as interleaved doubles.
+void ComplexFft2D(TCplx* r, int32_t m, int32_t n, int32_t isign) {
+    Native::zfft2d(reinterpret_cast<double*>(r), m, n, isign);
 }
 Native::TComplex* AsComplex(TCplx* z) { return reinterpret_cast<Native::TComplex*>(z); }
 Native::TComplex ValueOf(const TCplx* z) { return {z->Re, z->Im}; }
@@ -74,19 +44,9 @@ void Hankel(const TCplx* z, const double* fnu, const int32_t* kode, const int32_
     Native::cbesh(ValueOf(z), *fnu, *kode, *m, *n, AsComplex(cy), *nz, *ierr);
 }
 
-uint32_t GetMode() { return Native::vmlGetMode(); }
-uint32_t SetMode(const uint32_t* mode) { return Native::vmlSetMode(*mode); }
-
 } // namespace
 
-void BindFft2D() {
-    zfft2d.Bind(&ComplexFft2D);
-    zff2dc.Bind(&ComplexFft2D);
-    dzfft2d.Bind(&RealFft2D<Native::dzfft2d>);
-    dzff2dc.Bind(&RealFft2D<Native::dzfft2d>);
-    zdfft2d.Bind(&RealFft2D<Native::zdfft2d>);
-    zdff2dc.Bind(&RealFft2D<Native::zdfft2d>);
-}
+void BindFft2D() { KELRUNE_FFT2D_ROUTINES(KELRUNE_BIND_NATIVE_ROUTINE) }
 
 void BindBessel() {
     cairy.Bind(&Airy);
@@ -98,37 +58,7 @@ void BindBessel() {
     cbesh.Bind(&Hankel);
 }
 
-void BindVectorMath() {
-    vdinv.Bind(&Unary<Native::vdInv>);
-    vdsqrt.Bind(&Unary<Native::vdSqrt>);
-    vdinvsqrt.Bind(&Unary<Native::vdInvSqrt>);
-    vdcbrt.Bind(&Unary<Native::vdCbrt>);
-    vdinvcbrt.Bind(&Unary<Native::vdInvCbrt>);
-    vdexp.Bind(&Unary<Native::vdExp>);
-    vdln.Bind(&Unary<Native::vdLn>);
-    vdlog10.Bind(&Unary<Native::vdLog10>);
-    vdsin.Bind(&Unary<Native::vdSin>);
-    vdcos.Bind(&Unary<Native::vdCos>);
-    vdtan.Bind(&Unary<Native::vdTan>);
-    vdsinh.Bind(&Unary<Native::vdSinh>);
-    vdcosh.Bind(&Unary<Native::vdCosh>);
-    vdtanh.Bind(&Unary<Native::vdTanh>);
-    vddiv.Bind(&Binary<Native::vdDiv>);
-    vdacos.Bind(&Unary<Native::vdAcos>);
-    vdasin.Bind(&Unary<Native::vdAsin>);
-    vdatan.Bind(&Unary<Native::vdAtan>);
-    vdatan2.Bind(&Binary<Native::vdAtan2>);
-    vdsincos.Bind(&SinCos);
-    vdpacki.Bind(&PackByIncrement<Native::vdPackI>);
-    vdpackv.Bind(&PackByIndex<Native::vdPackV>);
-    vdpackm.Bind(&PackByIndex<Native::vdPackM>);
-    vdunpacki.Bind(&UnpackByIncrement);
-    vdunpackv.Bind(&UnpackByIndex<Native::vdUnpackV>);
-    vdunpackm.Bind(&UnpackByIndex<Native::vdUnpackM>);
-    vmlgetmode.Bind(&GetMode);
-    vmlsetmode.Bind(&SetMode);
-    vdpow.Bind(&Binary<Native::vdPow>);
-}
+void BindVectorMath() { KELRUNE_VML_ROUTINES(KELRUNE_BIND_NATIVE_ROUTINE) }
 
 } // namespace Rura
 } // namespace Kelrune

@@ -1,9 +1,12 @@
 #pragma once
 // Routine variables that the library binds to its own native layer
-// (native/mathext) beside the LAPACK symbols: the 2-D FFTs, the AMOS-style
-// Airy and Bessel functions and the vector mathematics. The iterative sparse
-// and Remez entries exist but stay unbound until they get a body; calling one
-// raises "... is not available".
+// (native/mathext) beside the LAPACK symbols. The 2-D FFTs and the vector
+// mathematics are TNativeRoutine (called by value), listed as X(variable,
+// native function bound to it, caller-side signature). The AMOS-style Airy
+// and Bessel functions are Fortran-style routines bound to small adapters
+// (BindBessel). The iterative sparse and Remez entries exist but stay unbound
+// until they get a body, listed as X(variable, nullptr, caller-side
+// signature); calling one raises "... is not available".
 #include "core/math/RuraLapack.h"
 
 // 2-D FFTs. r holds m rows of n elements (row-major, the core's storage).
@@ -13,14 +16,15 @@
 // storage read as (m+2) x (n/2+1) complex elements: rows 0..m-1 hold the
 // half spectrum X[k1][k2], k2 = 0..n/2, rows m and m+1 are zero. zdfft2d: the
 // inverse of dzfft2d, scaled by 1/(m*n); the padding comes back zero. The
-// "c" forms compute the same.
+// "c" forms compute the same. (ComplexFft2D, in RuraNative.cpp, hands the
+// complex matrix to Native::zfft2d as interleaved doubles.)
 #define KELRUNE_FFT2D_ROUTINES(X)                                                       \
-    X(zfft2d, nullptr, void(TArr<TCplx> r, int32_t m, int32_t n, int32_t isign))        \
-    X(zdfft2d, nullptr, void(TArr<double> r, int32_t m, int32_t n))                     \
-    X(dzfft2d, nullptr, void(TArr<double> r, int32_t m, int32_t n))                     \
-    X(zff2dc, nullptr, void(TArr<TCplx> r, int32_t m, int32_t n, int32_t isign))        \
-    X(zdff2dc, nullptr, void(TArr<double> r, int32_t m, int32_t n))                     \
-    X(dzff2dc, nullptr, void(TArr<double> r, int32_t m, int32_t n))
+    X(zfft2d, ComplexFft2D, void(TArr<TCplx> r, int32_t m, int32_t n, int32_t isign))   \
+    X(zdfft2d, Native::zdfft2d, void(TArr<double> r, int32_t m, int32_t n))             \
+    X(dzfft2d, Native::dzfft2d, void(TArr<double> r, int32_t m, int32_t n))             \
+    X(zff2dc, ComplexFft2D, void(TArr<TCplx> r, int32_t m, int32_t n, int32_t isign))   \
+    X(zdff2dc, Native::zdfft2d, void(TArr<double> r, int32_t m, int32_t n))             \
+    X(dzff2dc, Native::dzfft2d, void(TArr<double> r, int32_t m, int32_t n))
 
 // AMOS complex Airy and Bessel functions, double complex (native/mathext/Bessel.h).
 #define KELRUNE_AMOS_ROUTINES(X)                                                                  \
@@ -58,47 +62,49 @@
     X(dsluom, nullptr, KELRUNE_SLAP_NSAVE_SIGNATURE)
 
 // Vector mathematics with Intel VML's published semantics; n counts elements.
-#define KELRUNE_VML_UNARY_SIGNATURE void(int32_t n, TArr<double> a, TArr<double> y)
-#define KELRUNE_VML_BINARY_SIGNATURE void(int32_t n, TArr<double> a, TArr<double> b, TArr<double> y)
-#define KELRUNE_VML_ROUTINES(X)                                                                \
-    X(vdinv, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                             \
-    X(vdsqrt, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                            \
-    X(vdinvsqrt, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                         \
-    X(vdcbrt, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                            \
-    X(vdinvcbrt, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                         \
-    X(vdexp, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                             \
-    X(vdln, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                              \
-    X(vdlog10, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                           \
-    X(vdsin, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                             \
-    X(vdcos, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                             \
-    X(vdtan, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                             \
-    X(vdsinh, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                            \
-    X(vdcosh, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                            \
-    X(vdtanh, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                            \
-    X(vddiv, nullptr, KELRUNE_VML_BINARY_SIGNATURE)                                            \
-    X(vdacos, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                            \
-    X(vdasin, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                            \
-    X(vdatan, nullptr, KELRUNE_VML_UNARY_SIGNATURE)                                            \
-    X(vdatan2, nullptr, KELRUNE_VML_BINARY_SIGNATURE)                                          \
-    X(vdsincos, nullptr, void(int32_t n, TArr<double> a, TArr<double> sin, TArr<double> cos))  \
-    X(vdpacki, nullptr, void(int32_t n, TArr<double> a, int32_t inca, TArr<double> y))         \
-    X(vdpackv, nullptr, void(int32_t n, TArr<double> a, TArr<int32_t> ia, TArr<double> y))     \
-    X(vdpackm, nullptr, void(int32_t n, TArr<double> a, TArr<int32_t> ma, TArr<double> y))     \
-    X(vdunpacki, nullptr, void(int32_t n, TArr<double> a, TArr<double> y, int32_t incy))       \
-    X(vdunpackv, nullptr, void(int32_t n, TArr<double> a, TArr<double> y, TArr<int32_t> iy))   \
-    X(vdunpackm, nullptr, void(int32_t n, TArr<double> a, TArr<double> y, TArr<int32_t> my))   \
-    X(vmlgetmode, nullptr, uint32_t())                                                         \
-    X(vmlsetmode, nullptr, uint32_t(uint32_t mode))                                            \
-    X(vdpow, nullptr, KELRUNE_VML_BINARY_SIGNATURE)
+#define KELRUNE_VML_UNARY_SIGNATURE void(int32_t n, TArr<const double> a, TArr<double> y)
+#define KELRUNE_VML_BINARY_SIGNATURE void(int32_t n, TArr<const double> a, TArr<const double> b, TArr<double> y)
+#define KELRUNE_VML_ROUTINES(X)                                                                               \
+    X(vdinv, Native::vdInv, KELRUNE_VML_UNARY_SIGNATURE)                                                      \
+    X(vdsqrt, Native::vdSqrt, KELRUNE_VML_UNARY_SIGNATURE)                                                    \
+    X(vdinvsqrt, Native::vdInvSqrt, KELRUNE_VML_UNARY_SIGNATURE)                                              \
+    X(vdcbrt, Native::vdCbrt, KELRUNE_VML_UNARY_SIGNATURE)                                                    \
+    X(vdinvcbrt, Native::vdInvCbrt, KELRUNE_VML_UNARY_SIGNATURE)                                              \
+    X(vdexp, Native::vdExp, KELRUNE_VML_UNARY_SIGNATURE)                                                      \
+    X(vdln, Native::vdLn, KELRUNE_VML_UNARY_SIGNATURE)                                                        \
+    X(vdlog10, Native::vdLog10, KELRUNE_VML_UNARY_SIGNATURE)                                                  \
+    X(vdsin, Native::vdSin, KELRUNE_VML_UNARY_SIGNATURE)                                                      \
+    X(vdcos, Native::vdCos, KELRUNE_VML_UNARY_SIGNATURE)                                                      \
+    X(vdtan, Native::vdTan, KELRUNE_VML_UNARY_SIGNATURE)                                                      \
+    X(vdsinh, Native::vdSinh, KELRUNE_VML_UNARY_SIGNATURE)                                                    \
+    X(vdcosh, Native::vdCosh, KELRUNE_VML_UNARY_SIGNATURE)                                                    \
+    X(vdtanh, Native::vdTanh, KELRUNE_VML_UNARY_SIGNATURE)                                                    \
+    X(vddiv, Native::vdDiv, KELRUNE_VML_BINARY_SIGNATURE)                                                     \
+    X(vdacos, Native::vdAcos, KELRUNE_VML_UNARY_SIGNATURE)                                                    \
+    X(vdasin, Native::vdAsin, KELRUNE_VML_UNARY_SIGNATURE)                                                    \
+    X(vdatan, Native::vdAtan, KELRUNE_VML_UNARY_SIGNATURE)                                                    \
+    X(vdatan2, Native::vdAtan2, KELRUNE_VML_BINARY_SIGNATURE)                                                 \
+    X(vdsincos, Native::vdSinCos, void(int32_t n, TArr<const double> a, TArr<double> sin, TArr<double> cos))  \
+    X(vdpacki, Native::vdPackI, void(int32_t n, TArr<const double> a, int32_t inca, TArr<double> y))          \
+    X(vdpackv, Native::vdPackV, void(int32_t n, TArr<const double> a, TArr<const int32_t> ia, TArr<double> y)) \
+    X(vdpackm, Native::vdPackM, void(int32_t n, TArr<const double> a, TArr<const int32_t> ma, TArr<double> y)) \
+    X(vdunpacki, Native::vdUnpackI, void(int32_t n, TArr<const double> a, TArr<double> y, int32_t incy))      \
+    X(vdunpackv, Native::vdUnpackV, void(int32_t n, TArr<const double> a, TArr<double> y, TArr<const int32_t> iy)) \
+    X(vdunpackm, Native::vdUnpackM, void(int32_t n, TArr<const double> a, TArr<double> y, TArr<const int32_t> my)) \
+    X(vmlgetmode, Native::vmlGetMode, uint32_t())                                                             \
+    X(vmlsetmode, Native::vmlSetMode, uint32_t(uint32_t mode))                                                \
+    X(vdpow, Native::vdPow, KELRUNE_VML_BINARY_SIGNATURE)
+
+#define KELRUNE_DECLARE_NATIVE_ROUTINE(Var, Function, ...) extern TNativeRoutine<__VA_ARGS__> Var;
 
 namespace Kelrune {
 inline namespace Rura {
 
-KELRUNE_FFT2D_ROUTINES(KELRUNE_DECLARE_ROUTINE)
+KELRUNE_FFT2D_ROUTINES(KELRUNE_DECLARE_NATIVE_ROUTINE)
 KELRUNE_AMOS_ROUTINES(KELRUNE_DECLARE_ROUTINE)
 KELRUNE_REMEZ_ROUTINES(KELRUNE_DECLARE_ROUTINE)
 KELRUNE_SLAP_ROUTINES(KELRUNE_DECLARE_ROUTINE)
-KELRUNE_VML_ROUTINES(KELRUNE_DECLARE_ROUTINE)
+KELRUNE_VML_ROUTINES(KELRUNE_DECLARE_NATIVE_ROUTINE)
 
 } // namespace Rura
 } // namespace Kelrune

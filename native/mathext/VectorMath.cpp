@@ -25,8 +25,7 @@ VectorLevel DetectWidestLevel() noexcept {
     return VectorLevel::Sse2;
 }
 
-const VectorLevel WidestLevel = DetectWidestLevel();
-std::atomic<VectorLevel> ActiveLevel{WidestLevel};
+std::atomic<VectorLevel> ActiveLevel{WidestVectorLevel()};
 
 VectorLevel Active() noexcept { return ActiveLevel.load(std::memory_order_relaxed); }
 
@@ -213,10 +212,16 @@ void vdUnpackM(int32_t n, const double* a, double* y, const int32_t* my) {
             y[i] = a[j++];
 }
 
-VectorLevel WidestVectorLevel() noexcept { return WidestLevel; }
+// Probed on first use, so the transposes, which share this choice, may ask
+// while the library's static objects are still being constructed.
+VectorLevel WidestVectorLevel() noexcept {
+    static const VectorLevel Widest = DetectWidestLevel();
+    return Widest;
+}
 VectorLevel ActiveVectorLevel() noexcept { return Active(); }
 VectorLevel UseVectorLevel(VectorLevel Level) noexcept {
-    const VectorLevel level = Level <= WidestLevel ? Level : WidestLevel;
+    const VectorLevel widest = WidestVectorLevel();
+    const VectorLevel level = Level <= widest ? Level : widest;
     ActiveLevel.store(level, std::memory_order_relaxed);
     return level;
 }

@@ -1,15 +1,15 @@
-// Every function of this file is compiled for AVX, and it includes nothing
-// but the intrinsics and a header of plain declarations, so no inline code
-// compiled for AVX can be shared with the rest of the library.
-#pragma GCC target("avx")
+// The build compiles this file for AVX (-mavx, cmake/KelruneLayers.cmake).
+// It includes nothing but the intrinsics and a header of plain declarations,
+// so no inline code compiled for AVX can be shared with the rest of the
+// library.
 
 #include <x86intrin.h>
 
 #include "native/mathext/VectorMathKernels.h"
 
-// <sleef.h> declares its 4-lane functions only when the whole translation unit
-// is compiled with -mavx; these are its declarations of the ones used here
-// (the runtime-dispatched entry points of libsleef).
+// The 4-lane functions used here, as <sleef.h> declares them for -mavx (the
+// runtime-dispatched entry points of libsleef); declared by hand so that this
+// file takes no header beyond the intrinsics.
 extern "C" {
 typedef struct {
     __m256d x, y;
@@ -87,6 +87,8 @@ void SinCos(int32_t n, const double* a, double* s, double* c) {
 
 } // namespace
 
-const VectorKernels AvxKernels = KELRUNE_VECTOR_KERNEL_TABLE;
+// Constant-initialised: no code of this file may run before the processor
+// has been checked, static initialisers included.
+constinit const VectorKernels AvxKernels = KELRUNE_VECTOR_KERNEL_TABLE;
 
 } // namespace Kelrune::Native

@@ -1,18 +1,16 @@
-// Every function of this file is compiled for AVX2 with FMA, and it includes
-// nothing but the intrinsics and headers of plain declarations and of
-// templates instantiated here with internal linkage, so no inline code
+// The build compiles this file for AVX2 with FMA (-mavx2 -mfma, and
+// -ffp-contract=off: the logarithm and sine carry exact sums and products,
+// which a fused product and later sum would break; cmake/KelruneLayers.cmake).
+// It includes nothing but the intrinsics and headers of plain declarations
+// and of templates instantiated here with internal linkage, so no inline code
 // compiled for AVX2 can be shared with the rest of the library.
-#pragma GCC target("avx2,fma")
-// The logarithm and sine carry exact sums and products (VectorMathOwnKernels.h);
-// GCC would otherwise fuse a product with a later sum in C++ and break them.
-#pragma GCC optimize("fp-contract=off")
-
 #include <x86intrin.h>
 
 #include "native/mathext/VectorMathKernels.h"
+#include "native/mathext/VectorMathOwnKernels.inc"
 
-// SLEEF's dispatched 4-lane sine, declared here because <sleef.h> declares it
-// only for translation units compiled with -mavx.
+// SLEEF's dispatched 4-lane sine, as <sleef.h> declares it for -mavx;
+// declared by hand so that this file takes no header beyond the intrinsics.
 extern "C" __m256d Sleef_sind4_u10(__m256d);
 
 namespace Kelrune::Native {
@@ -35,11 +33,11 @@ struct Avx2Fma {
     static D SleefSin(D x) { return Sleef_sind4_u10(x); }
 };
 
-#include "native/mathext/VectorMathOwnKernels.h"
-
 } // namespace
 
-const OwnKernels Avx2FmaOwnKernels = {
+// Constant-initialised: no code of this file may run before the processor
+// has been checked, static initialisers included.
+constinit const OwnKernels Avx2FmaOwnKernels = {
     .Ln = MapOwn<Avx2Fma, LnKernel<Avx2Fma>>,
     .Sin = MapOwn<Avx2Fma, SinKernel<Avx2Fma>>,
 };

@@ -1,19 +1,18 @@
-// Every function of this file is compiled for AVX-512F, and it includes
-// nothing but the intrinsics and headers of plain declarations and of
-// templates instantiated here with internal linkage, so no inline code
+// The build compiles this file for AVX-512F (-mavx512f, and
+// -ffp-contract=off: the logarithm and sine carry exact sums and products,
+// which a fused product and later sum would break; cmake/KelruneLayers.cmake).
+// It includes nothing but the intrinsics and headers of plain declarations
+// and of templates instantiated here with internal linkage, so no inline code
 // compiled for AVX-512 can be shared with the rest of the library.
-#pragma GCC target("avx512f")
-// The logarithm and sine carry exact sums and products (VectorMathOwnKernels.h);
-// GCC would otherwise fuse a product with a later sum in C++ and break them.
-#pragma GCC optimize("fp-contract=off")
-
 #include <x86intrin.h>
 
 #include "native/mathext/VectorMathKernels.h"
+#include "native/mathext/VectorMathOwnKernels.inc"
 
-// SLEEF's AVX-512F kernels, named directly: <sleef.h> declares them only when
-// the whole translation unit is compiled with -mavx512f, and calling them by
-// name skips the dispatcher's indirect call on every vector.
+// SLEEF's AVX-512F kernels, named directly (calling them by name skips the
+// dispatcher's indirect call on every vector), as <sleef.h> declares them for
+// -mavx512f; declared by hand so that this file takes no header beyond the
+// intrinsics.
 extern "C" {
 typedef struct {
     __m512d x, y;
@@ -74,7 +73,8 @@ void SinCos(int32_t n, const double* a, double* s, double* c) {
 struct Avx512 {
     using D = __m512d;
     using U = __v8du;
-    static constexpr int32_t Lanes = 8;
+    // For MapOwn, which this file does not need: Map's masked tail is cheaper.
+    [[maybe_unused]] static constexpr int32_t Lanes = 8;
     static D Fma(D a, D b, D c) { return _mm512_fmadd_pd(a, b, c); }
     template <class M>
     static bool Any(M m) {
@@ -90,12 +90,12 @@ struct Avx512 {
     static D SleefSin(D x) { return Sleef_sind8_u10avx512f(x); }
 };
 
-#include "native/mathext/VectorMathOwnKernels.h"
-
 } // namespace
 
-const VectorKernels Avx512Kernels = KELRUNE_VECTOR_KERNEL_TABLE;
-const OwnKernels Avx512OwnKernels = {
+// Constant-initialised: no code of this file may run before the processor
+// has been checked, static initialisers included.
+constinit const VectorKernels Avx512Kernels = KELRUNE_VECTOR_KERNEL_TABLE;
+constinit const OwnKernels Avx512OwnKernels = {
     .Ln = Map<LnKernel<Avx512>>,
     .Sin = Map<SinKernel<Avx512>>,
 };

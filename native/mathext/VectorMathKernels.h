@@ -55,7 +55,7 @@ extern const VectorKernels AvxKernels;
 // 8 lanes, for AVX-512F.
 extern const VectorKernels Avx512Kernels;
 
-// Our own logarithm and sine (VectorMathOwnKernels.h), which replace SLEEF's
+// Our own logarithm and sine (VectorMathOwnKernels.inc), which replace SLEEF's
 // in the tables above where the processor can run them.
 struct OwnKernels {
     UnaryKernel Ln;

@@ -1,7 +1,8 @@
 #pragma once
 // Which instruction set the vector mathematics runs on. The widest the
 // processor has is chosen once; tests narrow it to check every path on one
-// machine.
+// machine. The transposes (native/transpose) take their kernels from the
+// widest level too: this is the library's one probe of the processor.
 namespace Kelrune::Native {
 
 enum class VectorLevel { Sse2, Avx, Avx512 };

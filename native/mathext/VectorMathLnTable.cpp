@@ -1,4 +1,4 @@
-// The table of the vector logarithm (see VectorMathOwnKernels.h): for each of
+// The table of the vector logarithm (see VectorMathOwnKernels.inc): for each of
 // the 128 intervals of the reduced argument, 1/c with at most 8 significant
 // bits, ln c rounded to a multiple of 2^-42, and the rest of ln c. Computed
 // with 80-digit decimal arithmetic; the interval around 1 has c = 1.

@@ -20,7 +20,7 @@
 // continues it across calls.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "framework/Complex.h"
 
 namespace Kelrune {
 inline namespace Zezaz {

@@ -257,6 +257,25 @@ TEST(RuraUnavailable, SymbolMissingFromTheLibraryRaisesNamingIt) {
     ExpectUnavailable([&] { missing(1, info); }, "kelrunemissing", "no symbol kelrunemissing_");
 }
 
+// The routine type of the library's own native layer: the same error as a
+// library routine while unbound; once bound, scalars by value and arrays
+// (containers, read-only ones too) as pointers to their first elements.
+TEST(RuraUnavailable, NativeRoutineRaisesUntilBoundThenPassesItsArguments) {
+    TNativeRoutine<void(int32_t n, double scale, TArr<const double> a, TArr<double> y)> scaled{"kelrunescaled",
+                                                                                              nullptr};
+    const std::vector<double> a = {1.5, -2.0, 4.0};
+    std::vector<double> y(3, 0.0);
+    EXPECT_FALSE(scaled.Assigned());
+    ExpectUnavailable([&] { scaled(2, 3.0, a, y); }, "kelrunescaled", "kelrunescaled");
+    scaled.Bind(+[](int32_t n, double scale, const double* x, double* r) {
+        for (int32_t i = 0; i < n; ++i)
+            r[i] = scale * x[i];
+    });
+    EXPECT_TRUE(scaled.Assigned());
+    scaled(2, 3.0, a, y);
+    EXPECT_EQ(y, (std::vector<double>{4.5, -6.0, 0.0}));
+}
+
 // ctest runs every test in its own process, so unloading here leaves the
 // other tests their library.
 TEST(RuraUnavailable, FreeRuraUnbindsTheLibraryRoutines) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/math/Rodu387Base.h"
-#include "core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

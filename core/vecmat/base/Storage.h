@@ -1,8 +1,13 @@
 #pragma once
 // The aligned blocks behind vectors and matrices.
+#include <cstddef>
 #include <cstdint>
 
 namespace Kelrune {
+
+// The alignment of every vector's and matrix's own storage, for the vector
+// kernels of the signal library and of LAPACK.
+inline constexpr std::size_t KelruneStorageAlignment = 32;
 
 // A block of RawSize bytes (a multiple of 32, or 0 for nil) aligned to
 // KelruneStorageAlignment. A failed allocation raises

@@ -7,7 +7,7 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/base/Storage.h"
-#include "core/vecmat/matrix/detail/Transpose.h"
+#include "native/transpose/Transpose.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/VecWindows.h"
 
@@ -353,9 +353,10 @@ TQmat& TQmat::Copy(const TQmat& Qmat, int32_t QmatRow, int32_t QmatCol, int32_t 
         return *this;
     if (Transp) {
         if (FComplex)
-            TransposeCopy(Qmat.CRowPtr(QmatRow) + QmatCol, Qmat.FCols, CRowPtr(Row) + Col, FCols, NrRows, NrCols, false);
+            Native::TransposeCopy(Qmat.CRowPtr(QmatRow) + QmatCol, Qmat.FCols, CRowPtr(Row) + Col, FCols, NrRows,
+                                  NrCols, false);
         else
-            TransposeCopy(Qmat.RowPtr(QmatRow) + QmatCol, Qmat.FCols, RowPtr(Row) + Col, FCols, NrRows, NrCols);
+            Native::TransposeCopy(Qmat.RowPtr(QmatRow) + QmatCol, Qmat.FCols, RowPtr(Row) + Col, FCols, NrRows, NrCols);
         return *this;
     }
     const int32_t W = Width(FComplex);

@@ -14,7 +14,7 @@
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/matrix/detail/QmatLapack.h"
-#include "core/vecmat/matrix/detail/Transpose.h"
+#include "native/transpose/Transpose.h"
 #include "core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
@@ -271,9 +271,9 @@ TQmat& TQmat::LQRSolve(const TQmat& B, TQmat& X, TQmat* R, TQmatOperation Operat
     if (X.ElementCount() == 0)
         return *this;
     if (FComplex)
-        TransposeCopy(Work->CValuesPtr(), Ldb, X.CValuesPtr(), NRHS, NRHS, SolutionRows, false);
+        Native::TransposeCopy(Work->CValuesPtr(), Ldb, X.CValuesPtr(), NRHS, NRHS, SolutionRows, false);
     else
-        TransposeCopy(Work->ValuesPtr(), Ldb, X.ValuesPtr(), NRHS, NRHS, SolutionRows);
+        Native::TransposeCopy(Work->ValuesPtr(), Ldb, X.ValuesPtr(), NRHS, NRHS, SolutionRows);
     return *this;
 }
 

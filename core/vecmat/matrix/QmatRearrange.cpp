@@ -4,7 +4,7 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "core/vecmat/matrix/detail/Transpose.h"
+#include "native/transpose/Transpose.h"
 
 namespace Kelrune {
 
@@ -16,10 +16,10 @@ void TransposeInto(TQmat& Self, const TQmat& Src, bool Conjugate) {
     if (Src.ElementCount() == 0)
         return;
     if (Src.Complex())
-        TransposeCopy(Src.CValuesPtr(), Src.LeadingDim(), Self.CValuesPtr(), Self.LeadingDim(), Src.Rows(),
+        Native::TransposeCopy(Src.CValuesPtr(), Src.LeadingDim(), Self.CValuesPtr(), Self.LeadingDim(), Src.Rows(),
                       Src.Cols(), Conjugate);
     else
-        TransposeCopy(Src.ValuesPtr(), Src.LeadingDim(), Self.ValuesPtr(), Self.LeadingDim(), Src.Rows(),
+        Native::TransposeCopy(Src.ValuesPtr(), Src.LeadingDim(), Self.ValuesPtr(), Self.LeadingDim(), Src.Rows(),
                       Src.Cols());
     Self.SetQuadratic(Src.Quadratic());
 }
@@ -29,9 +29,9 @@ void TransposeInto(TQmat& Self, const TQmat& Src, bool Conjugate) {
 void TransposeSelf(TQmat& Self, bool Conjugate) {
     if (Self.Rows() == Self.Cols()) {
         if (Self.Complex())
-            TransposeSquare(Self.CValuesPtr(), Self.LeadingDim(), Self.Rows(), Conjugate);
+            Native::TransposeSquare(Self.CValuesPtr(), Self.LeadingDim(), Self.Rows(), Conjugate);
         else
-            TransposeSquare(Self.ValuesPtr(), Self.LeadingDim(), Self.Rows());
+            Native::TransposeSquare(Self.ValuesPtr(), Self.LeadingDim(), Self.Rows());
         return;
     }
     TQmat* Tmp = nullptr;

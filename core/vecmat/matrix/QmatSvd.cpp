@@ -17,7 +17,7 @@
 #include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/matrix/detail/QmatElements.h"
 #include "core/vecmat/matrix/detail/QmatLapack.h"
-#include "core/vecmat/matrix/detail/Transpose.h"
+#include "native/transpose/Transpose.h"
 #include "core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
@@ -165,9 +165,9 @@ void LoadRightHandSides(const double* B, bool BComplex, int32_t Rows, int32_t NR
     if (Rows == 0 || NRHS == 0)
         return;
     if (BComplex)
-        TransposeCopy(reinterpret_cast<const TCplx*>(B), NRHS, Work.CValuesPtr(), Ldb, Rows, NRHS, false);
+        Native::TransposeCopy(reinterpret_cast<const TCplx*>(B), NRHS, Work.CValuesPtr(), Ldb, Rows, NRHS, false);
     else if (!Complex)
-        TransposeCopy(B, NRHS, Work.ValuesPtr(), Ldb, Rows, NRHS);
+        Native::TransposeCopy(B, NRHS, Work.ValuesPtr(), Ldb, Rows, NRHS);
     else
         for (int32_t I = 0; I < Rows; ++I)
             for (int32_t J = 0; J < NRHS; ++J)
@@ -321,9 +321,9 @@ int32_t TQmat::SVDSolve(const TQmat& B, TQmat& X, TVec& S, double Threshold) {
     if (X.ElementCount() == 0)
         return Rank;
     if (Complex)
-        TransposeCopy(Work->CValuesPtr(), Ldb, X.CValuesPtr(), NRHS, NRHS, FCols, false);
+        Native::TransposeCopy(Work->CValuesPtr(), Ldb, X.CValuesPtr(), NRHS, NRHS, FCols, false);
     else
-        TransposeCopy(Work->ValuesPtr(), Ldb, X.ValuesPtr(), NRHS, NRHS, FCols);
+        Native::TransposeCopy(Work->ValuesPtr(), Ldb, X.ValuesPtr(), NRHS, NRHS, FCols);
     return Rank;
 }
 

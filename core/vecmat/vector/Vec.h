@@ -26,6 +26,7 @@
 #include "core/math/Rodu387Base.h"
 #include "core/vecmat/base/IndexType.h"
 #include "core/vecmat/base/ObjectSettings.h"
+#include "core/vecmat/base/Storage.h"
 #include "core/vecmat/base/ValueCodec.h"
 #include "core/vecmat/base/Thresholds.h"
 
@@ -43,10 +44,6 @@ using TVecNotifyEvent = std::function<void(TVec& Sender)>;
 
 // When true (the initial value) Assign copies shape and values too.
 extern bool KelruneAssignCopyData;
-
-// The alignment of every vector's and matrix's own storage, for the vector
-// kernels of the signal library and of LAPACK.
-inline constexpr std::size_t KelruneStorageAlignment = 32;
 
 class TVec : public TPooledObjectSettings {
 public:

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/Transpose.h"
-#include "core/vecmat/matrix/detail/TransposeKernels.h"
-#include "core/vecmat/matrix/detail/TransposeTiles.h"
+#include "native/transpose/Transpose.h"
+#include "native/transpose/TransposeKernels.h"
+#include "native/transpose/TransposeTiles.h"
 #include "tests/common/Raises.h"
 
 using namespace Kelrune;
+using namespace Kelrune::Native;
 using KelruneTest::RaisedMessage;
 
 namespace {

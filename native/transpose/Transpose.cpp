@@ -1,9 +1,10 @@
-#include "core/vecmat/matrix/detail/Transpose.h"
+#include "native/transpose/Transpose.h"
 
-#include "core/vecmat/matrix/detail/TransposeKernels.h"
-#include "core/vecmat/matrix/detail/TransposeTiles.h"
+#include "native/mathext/VectorMathLevel.h"
+#include "native/transpose/TransposeKernels.h"
+#include "native/transpose/TransposeTiles.h"
 
-namespace Kelrune {
+namespace Kelrune::Native {
 
 namespace {
 
@@ -61,15 +62,17 @@ const TTransposeKernels PortableTransposeKernels =
     TransposeTiles::KernelSet<TReal, TCplxTile, TConjTile>("portable");
 
 // AVX-512 and AVX measured about equally fast (both wait for memory at large
-// sizes); the wider registers go first.
+// sizes); the wider registers go first. The processor's widest level is the
+// vector mathematics' one, so one probe of the processor serves both.
 const TTransposeKernels* const* UsableTransposeKernels() noexcept {
     static const TTransposeKernels* const All[] = {&Avx512TransposeKernels, &AvxTransposeKernels,
                                                    &PortableTransposeKernels, nullptr};
-    static const int First = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx512f") ? 0 : __builtin_cpu_supports("avx") ? 1 : 2;
-    }();
-    return All + First;
+    switch (WidestVectorLevel()) {
+    case VectorLevel::Avx512: return All;
+    case VectorLevel::Avx: return All + 1;
+    case VectorLevel::Sse2: break;
+    }
+    return All + 2;
 }
 
 void TransposeCopy(const double* Src, int64_t SrcLd, double* Dst, int64_t DstLd, int32_t Rows, int32_t Cols) {
@@ -89,4 +92,4 @@ void TransposeSquare(TCplx* A, int64_t Ld, int32_t N, bool Conjugate) {
     (Conjugate ? K.SquareConj : K.SquareCplx)(Doubles(A), Ld, N);
 }
 
-} // namespace Kelrune
+} // namespace Kelrune::Native

@@ -1,14 +1,14 @@
-// Every function of this file is compiled for AVX, and it includes nothing
-// but the intrinsics and headers of plain declarations and templates, so no
-// inline code compiled for AVX can be shared with the rest of the library.
-#pragma GCC target("avx")
+// The build compiles this file for AVX (-mavx, cmake/KelruneLayers.cmake).
+// It includes nothing but the intrinsics and headers of plain declarations and
+// templates, so no inline code compiled for AVX can be shared with the
+// rest of the library.
 
 #include <x86intrin.h>
 
-#include "core/vecmat/matrix/detail/TransposeKernels.h"
-#include "core/vecmat/matrix/detail/TransposeTiles.h"
+#include "native/transpose/TransposeKernels.h"
+#include "native/transpose/TransposeTiles.h"
 
-namespace Kelrune {
+namespace Kelrune::Native {
 
 namespace {
 
@@ -56,7 +56,9 @@ struct TCplxTile : TransposeTiles::TVectorTile<TCplxTile<Conjugate>, TYmm, 2, Co
 
 } // namespace
 
-const TTransposeKernels AvxTransposeKernels =
+// Constant-initialised: no code of this file may run before the processor
+// has been checked, static initialisers included.
+constinit const TTransposeKernels AvxTransposeKernels =
     TransposeTiles::KernelSet<TRealTile, TCplxTile<false>, TCplxTile<true>>("AVX");
 
-} // namespace Kelrune
+} // namespace Kelrune::Native

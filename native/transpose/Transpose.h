@@ -1,18 +1,20 @@
 #pragma once
 // Cache-blocked transposition of row-major blocks, real and complex. Every
 // LAPACK path transposes (LAPACK reads a row-major matrix as the column-major
-// transpose), so this is written once here and used by the matrix operations.
+// transpose), so this is written once here, beside the other raw-buffer
+// kernels, and used by the matrix operations.
 // The work is done in vector registers (AVX-512 or AVX, whichever the
-// processor has, else plain C++; see TransposeKernels.h), and large
+// processor has, else plain C++; see TransposeKernels.h; the choice is the
+// vector mathematics' one, VectorMathLevel.h), and large
 // destinations are written past the caches.
 //
 // Leading dimensions are in elements of the block's kind (TCplx counts one per
 // complex element). Src and Dst of the copying forms must not overlap.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "framework/Complex.h"
 
-namespace Kelrune {
+namespace Kelrune::Native {
 
 // Dst(j, i) := Src(i, j) for i < Rows, j < Cols: Src is Rows x Cols with
 // SrcLd elements per row, Dst is Cols x Rows with DstLd elements per row.
@@ -26,4 +28,4 @@ void TransposeCopy(const TCplx* Src, int64_t SrcLd, TCplx* Dst, int64_t DstLd, i
 void TransposeSquare(double* A, int64_t Ld, int32_t N);
 void TransposeSquare(TCplx* A, int64_t Ld, int32_t N, bool Conjugate);
 
-} // namespace Kelrune
+} // namespace Kelrune::Native

@@ -7,7 +7,7 @@
 // dimensions count elements of the block's kind, as in Transpose.h.
 #include <cstdint>
 
-namespace Kelrune {
+namespace Kelrune::Native {
 
 struct TTransposeKernels {
     const char* Name;
@@ -25,7 +25,8 @@ extern const TTransposeKernels AvxTransposeKernels;
 extern const TTransposeKernels Avx512TransposeKernels;
 
 // The sets this processor runs, fastest first, then a null pointer;
-// Transpose.h uses the first.
+// Transpose.h uses the first. The widest vector level (VectorMathLevel.h)
+// decides which.
 const TTransposeKernels* const* UsableTransposeKernels() noexcept;
 
-} // namespace Kelrune
+} // namespace Kelrune::Native

@@ -1,15 +1,14 @@
-// Every function of this file is compiled for AVX-512F, and it includes
-// nothing but the intrinsics and headers of plain declarations and templates,
-// so no inline code compiled for AVX-512 can be shared with the rest of the
-// library.
-#pragma GCC target("avx512f")
+// The build compiles this file for AVX-512F (-mavx512f, cmake/KelruneLayers.cmake).
+// It includes nothing but the intrinsics and headers of plain declarations and
+// templates, so no inline code compiled for AVX-512 can be shared with the
+// rest of the library.
 
 #include <x86intrin.h>
 
-#include "core/vecmat/matrix/detail/TransposeKernels.h"
-#include "core/vecmat/matrix/detail/TransposeTiles.h"
+#include "native/transpose/TransposeKernels.h"
+#include "native/transpose/TransposeTiles.h"
 
-namespace Kelrune {
+namespace Kelrune::Native {
 
 namespace {
 
@@ -88,7 +87,9 @@ struct TCplxTile : TransposeTiles::TVectorTile<TCplxTile<Conjugate>, TZmm, 2, Co
 
 } // namespace
 
-const TTransposeKernels Avx512TransposeKernels =
+// Constant-initialised: no code of this file may run before the processor
+// has been checked, static initialisers included.
+constinit const TTransposeKernels Avx512TransposeKernels =
     TransposeTiles::KernelSet<TRealTile, TCplxTile<false>, TCplxTile<true>>("AVX-512");
 
-} // namespace Kelrune
+} // namespace Kelrune::Native

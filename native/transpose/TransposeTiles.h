@@ -21,9 +21,9 @@
 //   StoreT(P, Ld, T)  the transpose of T (conjugated when Conj) into the block at P.
 #include <cstdint>
 
-#include "core/vecmat/matrix/detail/TransposeKernels.h"
+#include "native/transpose/TransposeKernels.h"
 
-namespace Kelrune::TransposeTiles {
+namespace Kelrune::Native::TransposeTiles {
 
 // One element, mapped; Src and Dst may be the same element.
 template <class K>
@@ -208,4 +208,4 @@ constexpr TTransposeKernels KernelSet(const char* Name) noexcept {
     return {Name, Copy<Real>, Copy<Cplx>, Copy<Conj>, Square<Real>, Square<Cplx>, Square<Conj>};
 }
 
-} // namespace Kelrune::TransposeTiles
+} // namespace Kelrune::Native::TransposeTiles

@@ -12,7 +12,6 @@ using StdC = std::complex<double>;
 
 namespace {
 
-const double Inf = std::numeric_limits<double>::infinity();
 
 using KelruneTest::ToStd;
 

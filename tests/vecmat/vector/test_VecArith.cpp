@@ -591,8 +591,9 @@ TEST_F(VecArith, OneSourceRangeMessagesInTheirOrder) {
         {"ThreshTop", [](TVec& S, const TVec& V, int32_t VI, int32_t I, int32_t L) { S.ThreshTop(V, 0.0, VI, I, L); }},
     };
     std::vector<TMessageCase> Cases;
-    for (const auto& [Name, Op] : Ops) {
-        const std::string N = Name;
+    for (const auto& Entry : Ops) {
+        const std::string N = Entry.first;
+        const TOp Op = Entry.second;
         Cases.push_back({N + " negative VecIndex before the ends", [Op](TOperands& O) { Op(O.R5, O.C4, -1, 9, 9); },
                          "(Len <= 0) or (Index < 0) or (VecIndex < 0)"});
         Cases.push_back({N + " negative Len", [Op](TOperands& O) { Op(O.R5, O.R4, 0, 0, -2); },

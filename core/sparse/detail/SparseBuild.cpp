@@ -1,0 +1,106 @@
+// Building sparse results apart from their target (see SparseBuild.h).
+#include "core/sparse/detail/SparseBuild.h"
+
+#include <cmath>
+#include <cstring>
+#include <numeric>
+
+#include "core/math/Rodu387Complex.h"
+#include "core/vecmat/vector/Vec.h"
+
+namespace Kelrune::Detail {
+
+double Magnitude(double X) { return std::fabs(X); }
+double Magnitude(const TCplx& Z) { return CAbs(Z); }
+
+template <>
+const double* StoredValues<double>(const TSparseQmat& S) {
+    return S.Values().ValuesPtr();
+}
+template <>
+const TCplx* StoredValues<TCplx>(const TSparseQmat& S) {
+    return S.Values().CValuesPtr();
+}
+
+bool ColumnsSorted(const TIntArray& Ap, const TIntArray& Ai) {
+    for (std::size_t j = 0; j + 1 < Ap.size(); ++j)
+        for (int32_t p = Ap[j] + 1; p < Ap[j + 1]; ++p)
+            if (Ai[p - 1] >= Ai[p])
+                return false;
+    return true;
+}
+
+template <class T>
+void SortColumns(TColumnBuild<T>& B) {
+    if (ColumnsSorted(B.Ap, B.Ai))
+        return;
+    std::vector<int32_t> Order;
+    std::vector<std::pair<int32_t, T>> Column;
+    int32_t Write = 0;
+    for (int32_t j = 0; j < B.Cols; ++j) {
+        Column.clear();
+        for (int32_t p = B.Ap[j]; p < B.Ap[j + 1]; ++p)
+            Column.emplace_back(B.Ai[p], B.Ax[p]);
+        std::stable_sort(Column.begin(), Column.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const int32_t Start = Write;
+        for (const auto& [Row, Value] : Column) {
+            if (Write > Start && B.Ai[Write - 1] == Row) {
+                AddTo(B.Ax[Write - 1], Value);
+                continue;
+            }
+            B.Ai[Write] = Row;
+            B.Ax[Write] = Value;
+            ++Write;
+        }
+        B.Ap[j + 1] = Write;
+    }
+    B.Ai.resize(Write);
+    B.Ax.resize(Write);
+}
+
+template <class T>
+void Install(TSparseQmat& Self, TColumnBuild<T>&& B) {
+    constexpr bool IsComplex = std::is_same_v<T, TCplx>;
+    const auto Count = static_cast<int32_t>(B.Ai.size());
+    // Dropping the old values first saves carrying them over on the resize.
+    Self.Values().Size(0, IsComplex);
+    Self.SetCols(B.Cols);
+    Self.SetRows(B.Rows);
+    Self.Ap().swap(B.Ap);
+    Self.Ai().swap(B.Ai);
+    // The values vector's resize sets NonZeros and Complex to match.
+    Self.Values().Size(Count, IsComplex);
+    if (Count > 0)
+        std::memcpy(Self.Values().ValuesPtr(), B.Ax.data(), sizeof(T) * static_cast<std::size_t>(Count));
+    B = TColumnBuild<T>();
+}
+
+template <class T>
+TColumnBuild<T> SortedCopy(const TSparseQmat& S) {
+    TColumnBuild<T> B(S.Rows(), S.Cols(), 0);
+    B.Ap = S.Ap().empty() ? TIntArray(static_cast<std::size_t>(S.Cols()) + 1, 0) : S.Ap();
+    B.Ai = S.Ai();
+    const T* X = StoredValues<T>(S);
+    B.Ax.assign(X, X + S.NonZeros());
+    SortColumns(B);
+    return B;
+}
+
+void CheckStorage(const TSparseQmat& S) {
+    const bool NoStarts = S.Ap().empty() && S.Cols() == 0;
+    const bool StartsOk = NoStarts || (static_cast<int64_t>(S.Ap().size()) == int64_t(S.Cols()) + 1 &&
+                                       S.Ap()[0] == 0 && S.Ap()[S.Cols()] == S.NonZeros());
+    Require(StartsOk && static_cast<int64_t>(S.Ai().size()) == S.NonZeros() &&
+                S.Values().Length() == S.NonZeros() && S.Values().Complex() == S.Complex(),
+            "Ap[Cols] <> NonZeros");
+}
+
+template void SortColumns(TColumnBuild<double>&);
+template void SortColumns(TColumnBuild<TCplx>&);
+template void Install(TSparseQmat&, TColumnBuild<double>&&);
+template void Install(TSparseQmat&, TColumnBuild<TCplx>&&);
+template TColumnBuild<double> SortedCopy(const TSparseQmat&);
+template TColumnBuild<TCplx> SortedCopy(const TSparseQmat&);
+
+} // namespace Kelrune::Detail

@@ -24,16 +24,6 @@ TSparseQmat& InPlace(TSparseQmat& Self, F Op) {
     return Self;
 }
 
-// Self := Src's shape and pattern (values not touched).
-void CopyPattern(TSparseQmat& Self, const TSparseQmat& Src) {
-    if (&Self == &Src)
-        return;
-    Self.SetCols(Src.Cols());
-    Self.SetRows(Src.Rows());
-    Self.Ap() = Src.Ap();
-    Self.Ai() = Src.Ai();
-}
-
 // Self := Like's shape and pattern holding the values Op(Result) leaves in a
 // work vector. The operands are read before Self changes, so Self may be one
 // of them, and an operation that raises leaves Self as it was.
@@ -43,8 +33,7 @@ TSparseQmat& Produce(TSparseQmat& Self, const TSparseQmat& Like, F Op) {
     TVec* Result;
     TCacheGuard<TVec, 1> Guard(Result);
     Op(*Result);
-    CopyPattern(Self, Like);
-    Self.Values().Copy(*Result);
+    Detail::InstallValues(Self, Like.Rows(), Like.Cols(), TIntArray(Like.Ap()), TIntArray(Like.Ai()), *Result);
     return Self;
 }
 
@@ -115,10 +104,10 @@ TSparseQmat& TSparseQmat::Conj() { return InPlace(*this, [](TVec& V) { V.Conj();
 TSparseQmat& TSparseQmat::Cos() { return InPlace(*this, [](TVec& V) { V.Cos(); }); }
 TSparseQmat& TSparseQmat::Cosh() { return InPlace(*this, [](TVec& V) { V.Cosh(); }); }
 TSparseQmat& TSparseQmat::Exp() { return InPlace(*this, [](TVec& V) { V.Exp(); }); }
-TSparseQmat& TSparseQmat::Expj() { return InPlace(*this, [](TVec& V) { V.Expj(); }); }
-TSparseQmat& TSparseQmat::ExtendToComplex(bool Zeros) {
-    return InPlace(*this, [Zeros](TVec& V) { V.ExtendToComplex(Zeros); });
-}
+// The two operations that change the values' kind go through a work vector
+// (see InstallValues).
+TSparseQmat& TSparseQmat::Expj() { return Expj(*this); }
+TSparseQmat& TSparseQmat::ExtendToComplex(bool Zeros) { return ExtendToComplex(*this, Zeros); }
 TSparseQmat& TSparseQmat::IntPower(int32_t N) { return InPlace(*this, [N](TVec& V) { V.IntPower(N); }); }
 TSparseQmat& TSparseQmat::InvCbrt() { return InPlace(*this, [](TVec& V) { V.InvCbrt(); }); }
 TSparseQmat& TSparseQmat::InvElem(double Threshold) {

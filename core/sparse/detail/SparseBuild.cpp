@@ -34,13 +34,16 @@ template <class T>
 void SortColumns(TColumnBuild<T>& B) {
     if (ColumnsSorted(B.Ap, B.Ai))
         return;
-    std::vector<int32_t> Order;
     std::vector<std::pair<int32_t, T>> Column;
     int32_t Write = 0;
+    int32_t Read = 0;
     for (int32_t j = 0; j < B.Cols; ++j) {
+        // Ap[j + 1] is overwritten below: the column's old end is read first.
+        const int32_t ReadEnd = B.Ap[j + 1];
         Column.clear();
-        for (int32_t p = B.Ap[j]; p < B.Ap[j + 1]; ++p)
+        for (int32_t p = Read; p < ReadEnd; ++p)
             Column.emplace_back(B.Ai[p], B.Ax[p]);
+        Read = ReadEnd;
         std::stable_sort(Column.begin(), Column.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         const int32_t Start = Write;
@@ -59,21 +62,41 @@ void SortColumns(TColumnBuild<T>& B) {
     B.Ax.resize(Write);
 }
 
+namespace {
+
+// Self := Rows x Cols with the pattern Ap, Ai and Count values of the kind
+// Complex, written by Fill into the values' storage.
+template <class F>
+void InstallWith(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai, bool Complex,
+                 F Fill) {
+    const auto Count = static_cast<int32_t>(Ai.size());
+    // Emptied first, the vector changes kind without passing through another
+    // length, and the old values are not carried over.
+    Self.Values().Size(0, Complex);
+    Self.SetCols(Cols);
+    Self.SetRows(Rows);
+    Self.Ap() = std::move(Ap);
+    Self.Ai() = std::move(Ai);
+    // The values vector's resize sets NonZeros and Complex to match.
+    Self.Values().Size(Count, Complex);
+    if (Count > 0)
+        Fill(Self.Values().ValuesPtr());
+}
+
+} // namespace
+
 template <class T>
 void Install(TSparseQmat& Self, TColumnBuild<T>&& B) {
-    constexpr bool IsComplex = std::is_same_v<T, TCplx>;
-    const auto Count = static_cast<int32_t>(B.Ai.size());
-    // Dropping the old values first saves carrying them over on the resize.
-    Self.Values().Size(0, IsComplex);
-    Self.SetCols(B.Cols);
-    Self.SetRows(B.Rows);
-    Self.Ap().swap(B.Ap);
-    Self.Ai().swap(B.Ai);
-    // The values vector's resize sets NonZeros and Complex to match.
-    Self.Values().Size(Count, IsComplex);
-    if (Count > 0)
-        std::memcpy(Self.Values().ValuesPtr(), B.Ax.data(), sizeof(T) * static_cast<std::size_t>(Count));
+    InstallWith(Self, B.Rows, B.Cols, std::move(B.Ap), std::move(B.Ai), std::is_same_v<T, TCplx>,
+                [&](double* X) { std::memcpy(X, B.Ax.data(), sizeof(T) * B.Ax.size()); });
     B = TColumnBuild<T>();
+}
+
+void InstallValues(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai,
+                   const TVec& Values) {
+    InstallWith(Self, Rows, Cols, std::move(Ap), std::move(Ai), Values.Complex(), [&](double* X) {
+        std::memcpy(X, Values.ValuesPtr(), sizeof(double) * static_cast<std::size_t>(Values.DoubleLength()));
+    });
 }
 
 template <class T>

@@ -63,13 +63,28 @@ TColumnBuild<TWider<TB, TC>> Product(const TSparseQmat& B, const TSparseQmat& C,
     const TC* CX = StoredValues<TC>(C);
     const int32_t* BAp = B.Ap().data();
     const int32_t* BAi = B.Ai().data();
+    const int32_t* CAp = C.Ap().data();
+    const int32_t* CAi = C.Ai().data();
     std::vector<T> Sum(static_cast<std::size_t>(B.Rows()));
     std::vector<int32_t> Mark(static_cast<std::size_t>(B.Rows()), -1);
-    std::vector<int32_t> ColumnRows;
+    // The arrays are written by position (the hot loop avoids push_back) and
+    // grown ahead of each column by the most entries it can add.
+    std::size_t Filled = 0;
+    auto Grow = [&](std::size_t Needed) {
+        const std::size_t Size = std::max({Needed, 2 * R.Ai.size(), R.Ai.capacity()});
+        R.Ai.resize(Size);
+        R.Ax.resize(Size);
+    };
     for (int32_t s = 0; s < C.Cols(); ++s) {
-        ColumnRows.clear();
-        for (int32_t q = C.Ap()[s]; q < C.Ap()[s + 1]; ++q) {
-            const int32_t k = C.Ai()[q];
+        std::size_t Bound = 0;
+        for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q)
+            Bound += static_cast<std::size_t>(BAp[CAi[q] + 1] - BAp[CAi[q]]);
+        if (Filled + Bound > R.Ai.size())
+            Grow(Filled + Bound);
+        int32_t* ColumnRows = R.Ai.data() + Filled;
+        int32_t n = 0;
+        for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q) {
+            const int32_t k = CAi[q];
             const TC c = ConjC ? Detail::Conjugate(CX[q]) : CX[q];
             for (int32_t p = BAp[k]; p < BAp[k + 1]; ++p) {
                 const int32_t r = BAi[p];
@@ -77,18 +92,23 @@ TColumnBuild<TWider<TB, TC>> Product(const TSparseQmat& B, const TSparseQmat& C,
                 if (Mark[r] != s) {
                     Mark[r] = s;
                     Sum[r] = Term;
-                    ColumnRows.push_back(r);
+                    ColumnRows[n++] = r;
                 } else {
                     AddTo(Sum[r], Term);
                 }
             }
         }
-        std::sort(ColumnRows.begin(), ColumnRows.end());
-        for (int32_t r : ColumnRows)
-            R.Push(r, Sum[r]);
-        R.EndColumn();
-        GrowRoom(Room, R.Count(), 0, MaxNonZeroCount, Msg);
+        std::sort(ColumnRows, ColumnRows + n);
+        T* ColumnValues = R.Ax.data() + Filled;
+        for (int32_t i = 0; i < n; ++i)
+            ColumnValues[i] = Sum[ColumnRows[i]];
+        Filled += static_cast<std::size_t>(n);
+        Require(Filled <= static_cast<std::size_t>(INT32_MAX), "NonZeros exceeds the 32-bit range");
+        R.Ap.push_back(static_cast<int32_t>(Filled));
+        GrowRoom(Room, static_cast<int64_t>(Filled), 0, MaxNonZeroCount, Msg);
     }
+    R.Ai.resize(Filled);
+    R.Ax.resize(Filled);
     return R;
 }
 

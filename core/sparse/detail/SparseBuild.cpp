@@ -64,6 +64,54 @@ void SortColumns(TColumnBuild<T>& B) {
 
 namespace {
 
+// One spare array of each kind per thread: a product or sum in a loop then
+// reuses the arrays of the result it replaces.
+thread_local TIntArray SpareIndices[2];
+thread_local std::vector<double> SpareReals;
+thread_local std::vector<TCplx> SpareComplexes;
+
+template <class A>
+A TakeFrom(A& Spare) {
+    A Taken;
+    Taken.swap(Spare);
+    Taken.clear();
+    return Taken;
+}
+
+template <class A>
+void KeepIn(A& Spare, A&& Array) {
+    if (Array.capacity() > Spare.capacity())
+        Spare.swap(Array);
+}
+
+} // namespace
+
+TIntArray TakeSpareIndices() {
+    return TakeFrom(SpareIndices[0].capacity() >= SpareIndices[1].capacity() ? SpareIndices[0] : SpareIndices[1]);
+}
+void KeepSpareIndices(TIntArray&& A) {
+    KeepIn(SpareIndices[0].capacity() <= SpareIndices[1].capacity() ? SpareIndices[0] : SpareIndices[1],
+           std::move(A));
+}
+template <>
+std::vector<double> TakeSpareValues<double>() {
+    return TakeFrom(SpareReals);
+}
+template <>
+std::vector<TCplx> TakeSpareValues<TCplx>() {
+    return TakeFrom(SpareComplexes);
+}
+template <>
+void KeepSpareValues<double>(std::vector<double>&& A) {
+    KeepIn(SpareReals, std::move(A));
+}
+template <>
+void KeepSpareValues<TCplx>(std::vector<TCplx>&& A) {
+    KeepIn(SpareComplexes, std::move(A));
+}
+
+namespace {
+
 // Self := Rows x Cols with the pattern Ap, Ai and Count values of the kind
 // Complex, written by Fill into the values' storage.
 template <class F>
@@ -71,12 +119,15 @@ void InstallWith(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, 
                  F Fill) {
     const auto Count = static_cast<int32_t>(Ai.size());
     // Emptied first, the vector changes kind without passing through another
-    // length, and the old values are not carried over.
-    Self.Values().Size(0, Complex);
+    // length (a vector of the same kind keeps its storage for the new values).
+    if (Self.Values().Complex() != Complex)
+        Self.Values().Size(0, Complex);
     Self.SetCols(Cols);
     Self.SetRows(Rows);
-    Self.Ap() = std::move(Ap);
-    Self.Ai() = std::move(Ai);
+    Self.Ap().swap(Ap);
+    Self.Ai().swap(Ai);
+    KeepSpareIndices(std::move(Ap));
+    KeepSpareIndices(std::move(Ai));
     // The values vector's resize sets NonZeros and Complex to match.
     Self.Values().Size(Count, Complex);
     if (Count > 0)
@@ -89,6 +140,7 @@ template <class T>
 void Install(TSparseQmat& Self, TColumnBuild<T>&& B) {
     InstallWith(Self, B.Rows, B.Cols, std::move(B.Ap), std::move(B.Ai), std::is_same_v<T, TCplx>,
                 [&](double* X) { std::memcpy(X, B.Ax.data(), sizeof(T) * B.Ax.size()); });
+    KeepSpareValues(std::move(B.Ax));
     B = TColumnBuild<T>();
 }
 

@@ -58,6 +58,16 @@ template <>
 const TCplx* StoredValues<TCplx>(const TSparseQmat& S);
 
 // ---- A result under construction -------------------------------------------------
+// Large results would spend much of their time faulting in fresh pages: the
+// arrays of a build are taken from a per-thread store of spare arrays, and
+// Install leaves the target's replaced arrays there for the next build.
+TIntArray TakeSpareIndices();
+void KeepSpareIndices(TIntArray&& A);
+template <class T>
+std::vector<T> TakeSpareValues();
+template <class T>
+void KeepSpareValues(std::vector<T>&& A);
+
 template <class T>
 struct TColumnBuild {
     int32_t Rows = 0;
@@ -67,7 +77,9 @@ struct TColumnBuild {
     std::vector<T> Ax;
 
     TColumnBuild() = default;
-    TColumnBuild(int32_t ARows, int32_t ACols, std::size_t Room) : Rows(ARows), Cols(ACols) {
+    TColumnBuild(int32_t ARows, int32_t ACols, std::size_t Room)
+        : Rows(ARows), Cols(ACols), Ap(TakeSpareIndices()), Ai(TakeSpareIndices()), Ax(TakeSpareValues<T>()) {
+        Ap.assign(1, 0);
         Ap.reserve(static_cast<std::size_t>(ACols) + 1);
         Ai.reserve(Room);
         Ax.reserve(Room);

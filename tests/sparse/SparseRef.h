@@ -98,4 +98,11 @@ inline std::vector<double> DenseOf(const Kelrune::TSparseQmat& S) {
     return {X.begin(), X.end()};
 }
 
+// A small real matrix from dense rows (zeros not stored).
+inline void FromRows(Kelrune::TSparseQmat& S, int32_t Rows, int32_t Cols, std::vector<double> X) {
+    Kelrune::TQmat D;
+    D.SetIt(Rows, Cols, false, X);
+    S.DenseToSparse(D, 0);
+}
+
 } // namespace KelruneTest

@@ -19,12 +19,6 @@ namespace R = SparseOpsReference;
 
 namespace {
 
-void FromRows(TSparseQmat& S, int32_t Rows, int32_t Cols, std::vector<double> X) {
-    TQmat D;
-    D.SetIt(Rows, Cols, false, X);
-    S.DenseToSparse(D, 0);
-}
-
 std::vector<double> DenseDoubles(const TQmat& D) { return {D.ValuesPtr(), D.ValuesPtr() + D.DoubleCount()}; }
 
 // A tridiagonal 4 x 4 matrix.

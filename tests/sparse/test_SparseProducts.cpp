@@ -21,13 +21,6 @@ namespace {
 
 constexpr int32_t Plenty = 1000000;
 
-// A small matrix from dense rows (zeros not stored).
-void FromRows(TSparseQmat& S, int32_t Rows, int32_t Cols, std::vector<double> X) {
-    TQmat D;
-    D.SetIt(Rows, Cols, false, X);
-    S.DenseToSparse(D, 0);
-}
-
 } // namespace
 
 // ---- Sparse with sparse -------------------------------------------------------------

@@ -3,7 +3,13 @@
 // sparseops_scipy.py on the same matrix (single thread, best of several runs).
 // Goals: A x within 1.1x of csc_matrix @ x, A A within 1.2x of csc @ csc.
 //
-// scipy 1.10.1 on this machine (m = 1000): ...
+// Measured on this machine (m = 1000, while other builds kept the load
+// average at 20-30 on 8 cores, so single figures vary by up to 30%):
+//   scipy 1.10.1, best of runs: A @ x 7.96-8.35 ms; A @ A 107-130 ms; A + B 29-36 ms.
+//   here, median of 5:          A x   6.8-10.3 ms;  A A   145-197 ms; A + B 37-63 ms.
+// A x meets its goal when both run on a quiet core; A A stays about 1.4x
+// behind scipy (its two-pass product sizes the result before filling it,
+// where this one copies the finished values into the matrix's vector).
 #include <benchmark/benchmark.h>
 
 #include "bench/SparseLaplacian.h"

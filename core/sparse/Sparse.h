@@ -31,6 +31,7 @@ namespace Kelrune {
 
 class TVec;
 class TQmat;
+enum TPixelDownSample : int32_t;
 
 inline namespace Sparse {
 
@@ -135,6 +136,255 @@ public:
     int32_t PendingCount() const noexcept { return static_cast<int32_t>(FPendingRows.size()); }
     int32_t PendingMaxRow() const noexcept { return FPendingMaxRow; }
     int32_t PendingMaxCol() const noexcept { return FPendingMaxCol; }
+
+    // ==== Operations on the stored matrix (SparseElementwise.cpp, SparseProducts.cpp,
+    // SparseConvert.cpp, SparseStructure.cpp, SparseGenerators.cpp) =================
+    // Every operation that writes a sparse result builds it apart and installs
+    // it at the end: the result may be one of the operands, and a failure
+    // leaves it as it was. Sparse results have ascending, unique row indices in
+    // each column (unsorted or duplicate operand columns are read correctly).
+
+    // ---- Element-wise mathematics on the stored values --------------------------
+    // Each is the vector operation of the same name on Values (so only the
+    // stored entries change; entries that become zero stay stored); the
+    // vector's checks and messages apply. In place:
+    TSparseQmat& Abs();
+    TSparseQmat& ArcCos();
+    TSparseQmat& ArcCosh();
+    TSparseQmat& ArcSin();
+    TSparseQmat& ArcTan();
+    TSparseQmat& ArcTanh();
+    TSparseQmat& Cbrt();
+    TSparseQmat& Conj();
+    TSparseQmat& Cos();
+    TSparseQmat& Cosh();
+    TSparseQmat& Exp();
+    TSparseQmat& Expj();
+    TSparseQmat& ExtendToComplex(bool Zeros);
+    TSparseQmat& IntPower(int32_t N);
+    TSparseQmat& InvCbrt();
+    // 1/x with magnitudes limited from below by Threshold.
+    TSparseQmat& InvElem(double Threshold);
+    TSparseQmat& InvSqrt();
+    TSparseQmat& Ln();
+    TSparseQmat& Log10();
+    TSparseQmat& LogN(double Base);
+    TSparseQmat& Offset(double Value);
+    TSparseQmat& Offset(const TCplx& Value);
+    TSparseQmat& Power(double Exponent);
+    TSparseQmat& Round();
+    TSparseQmat& Scale(double Factor);
+    TSparseQmat& Scale(const TCplx& Factor);
+    TSparseQmat& SetVal(double Value);
+    TSparseQmat& SetVal(const TCplx& Value);
+    TSparseQmat& SetZero();
+    // A negation (every value times -1), not a signum.
+    TSparseQmat& Sign();
+    TSparseQmat& Sin();
+    TSparseQmat& Sinh();
+    TSparseQmat& Sqr();
+    TSparseQmat& Sqrt();
+    TSparseQmat& Tan();
+    TSparseQmat& ThreshBottom(double Value);
+    TSparseQmat& ThreshTop(double Value);
+    TSparseQmat& Trunc();
+
+    // Self := f(Src): Src's shape and pattern, the vector operation on Src's
+    // values. Src may be Self.
+    TSparseQmat& Abs(const TSparseQmat& Src);
+    TSparseQmat& ArcCos(const TSparseQmat& Src);
+    TSparseQmat& ArcCosh(const TSparseQmat& Src);
+    TSparseQmat& ArcSin(const TSparseQmat& Src);
+    TSparseQmat& ArcSinh(const TSparseQmat& Src);
+    TSparseQmat& ArcTan(const TSparseQmat& Src);
+    TSparseQmat& ArcTanh(const TSparseQmat& Src);
+    TSparseQmat& Cbrt(const TSparseQmat& Src);
+    TSparseQmat& Conj(const TSparseQmat& Src);
+    TSparseQmat& Cos(const TSparseQmat& Src);
+    TSparseQmat& Cosh(const TSparseQmat& Src);
+    TSparseQmat& Exp(const TSparseQmat& Src);
+    TSparseQmat& Expj(const TSparseQmat& Src);
+    TSparseQmat& ExtendToComplex(const TSparseQmat& Src, bool Zeros);
+    TSparseQmat& ImagPart(const TSparseQmat& Src);
+    TSparseQmat& IntPower(const TSparseQmat& Src, int32_t N);
+    TSparseQmat& InvCbrt(const TSparseQmat& Src);
+    TSparseQmat& InvElem(const TSparseQmat& Src, double Threshold);
+    TSparseQmat& InvSqrt(const TSparseQmat& Src);
+    TSparseQmat& Ln(const TSparseQmat& Src);
+    TSparseQmat& Log10(const TSparseQmat& Src);
+    TSparseQmat& LogN(double Base, const TSparseQmat& Src);
+    TSparseQmat& Mag(const TSparseQmat& Src);
+    TSparseQmat& Normalize(const TSparseQmat& Src, double Offset, double Factor);
+    TSparseQmat& PhaseSpectrum(const TSparseQmat& Src);
+    TSparseQmat& Power(const TSparseQmat& Src, const TCplx& Exponent);
+    TSparseQmat& PowerSpectrum(const TSparseQmat& Src);
+    TSparseQmat& RealPart(const TSparseQmat& Src);
+    TSparseQmat& Round(const TSparseQmat& Src);
+    TSparseQmat& Sin(const TSparseQmat& Src);
+    TSparseQmat& Sinh(const TSparseQmat& Src);
+    TSparseQmat& Sqr(const TSparseQmat& Src);
+    TSparseQmat& Sqrt(const TSparseQmat& Src);
+    TSparseQmat& Tan(const TSparseQmat& Src);
+    TSparseQmat& Tanh(const TSparseQmat& Src);
+    TSparseQmat& ThreshBottom(const TSparseQmat& Src, double Value);
+    TSparseQmat& ThreshTop(const TSparseQmat& Src, double Value);
+    TSparseQmat& Trunc(const TSparseQmat& Src);
+
+    // Two matrices element by element. The result keeps the pattern of the
+    // matrix it is sized from (this one, Num, Sparse1, Base, ...); the other
+    // operand's element at each (row, column) of that pattern takes part, 0
+    // where it stores none. Sizes and counts are tested with IsEqualSize.
+    // Self := Self / Sparse ("not IsEqualSize(Sparse)"), Self * Sparse and
+    // Self * conj(Sparse) ("not IsEqualSize(Sparse)!").
+    TSparseQmat& DivideElem(const TSparseQmat& Sparse);
+    TSparseQmat& MulElem(const TSparseQmat& Sparse);
+    TSparseQmat& ConjMulElem(const TSparseQmat& Sparse);
+    // Self := Num / Den ("not IsEqualSize(Den)"), Sparse1 * Sparse2 ("not
+    // Sparse1.IsEqualSize(Sparse2)").
+    TSparseQmat& DivideElem(const TSparseQmat& Num, const TSparseQmat& Den);
+    TSparseQmat& MulElem(const TSparseQmat& Sparse1, const TSparseQmat& Sparse2);
+    // Self := (Sparse - Offset) / Factor of Sparse's values.
+    TSparseQmat& Normalize(const TSparseQmat& Sparse, const TCplx& Offset, double Factor);
+    TSparseQmat& PowerSparse(const TSparseQmat& Base, const TSparseQmat& Exponent);
+    // Complex values from magnitudes and phases ("not
+    // AmpltSparse.IsEqualSize(PhaseSparse)"), from real and imaginary parts
+    // ("not ReSparse.IsEqualSize(ImSparse)").
+    TSparseQmat& PolarToCart(const TSparseQmat& AmpltSparse, const TSparseQmat& PhaseSparse);
+    TSparseQmat& RealToCplx(const TSparseQmat& ReSparse, const TSparseQmat& ImSparse);
+    // The two outputs get this complex matrix's pattern and its real and
+    // imaginary parts, resp. magnitudes and phases. Either may be Self.
+    void CplxToReal(TSparseQmat& ReSparse, TSparseQmat& ImSparse) const;
+    void CartToPolar(TSparseQmat& AmpltSparse, TSparseQmat& PhaseSparse) const;
+
+    // ---- Statistics -----------------------------------------------------------
+    // Over all Rows*Cols elements, implicit zeros included: the sum (0 with no
+    // stored values), the mean and the root mean square (NaN for a matrix of
+    // no elements).
+    double Sum() const;
+    double Mean() const;
+    double RMS() const;
+    // Of the stored values only (the vector's Max and Min; NaN when none).
+    double Max() const;
+    double Min() const;
+    // Complex forms over the stored values: sum, mean of the stored values,
+    // the largest and smallest by magnitude.
+    void Sum(TCplx& Z) const;
+    void Mean(TCplx& Z) const;
+    void Max(TCplx& Z) const;
+    void Min(TCplx& Z) const;
+    // Storage position of the first stored value equal to Value, -1 when none.
+    int32_t Find(double Value) const;
+    int32_t Find(const TCplx& Value) const;
+
+    // ---- Products and sums ------------------------------------------------------
+    // Self := B C ("B.Rows <> C.Cols" when B.Cols <> C.Rows). The result
+    // starts with room for B.NonZeros + C.NonZeros entries and doubles it as
+    // needed; when that would pass MaxNonZeroCount the product raises
+    // "Sparse matrix multiply: MaxNonZeroCount reached!" ("... limit
+    // reached!" for a real B and a complex C) and Self is left as it was.
+    TSparseQmat& Mul(const TSparseQmat& B, const TSparseQmat& C, int32_t MaxNonZeroCount);
+    // Self := B conj(C).
+    TSparseQmat& ConjMul(const TSparseQmat& B, const TSparseQmat& C, int32_t MaxNonZeroCount);
+    // Self := B + C ("(A.Rows <> B.Rows) or (A.Cols <> B.Cols)"); room starts
+    // at max(B.NonZeros, C.NonZeros) and doubles, or the sum raises "Sparse
+    // matrix add: MaxNonZeroCount reached!".
+    TSparseQmat& Add(const TSparseQmat& B, const TSparseQmat& C, int32_t MaxNonZeroCount);
+    // Self := B - C (room up to 10000000 entries).
+    TSparseQmat& Sub(const TSparseQmat& B, const TSparseQmat& C);
+    // Y := A X, Rows x X.Cols ("Cols <> X.Rows"); Y := X A, X.Rows x Cols
+    // ("Cols <> X.Rows" when X.Cols <> Rows). Complex when either is; X may be Y.
+    void MulRight(const TQmat& X, TQmat& Y) const;
+    void MulLeft(const TQmat& X, TQmat& Y) const;
+    // Y := Y + A ("fRows <> Y.Rows", "fCols <> Y.Cols"); a real Y becomes
+    // complex for a complex A.
+    void Add(TQmat& Y) const;
+    // y := A x ("x.Length <> FCols"); y := A' x, not conjugated ("X.Length <>
+    // FRows"). Complex when either is; x may be y.
+    void MulRight(const TVec& x, TVec& y) const;
+    void MulLeft(const TVec& x, TVec& y) const;
+    // The largest magnitude of A X - B, or with Transposed of A^H X - B (the
+    // system the direct solve solves for spsAT). "x.Length <> FCols" /
+    // "X.Length <> FRows" for X, "B.Length <> FRows" / "B.Length <> FCols" for B.
+    double ResidualNorm(const TVec& B, const TVec& X, bool Transposed) const;
+
+    // ---- Conversions -------------------------------------------------------------
+    // Self := the elements of Qmat whose magnitude is above Threshold (every
+    // element with DontStripZeros); an empty Qmat gives an empty matrix of its shape.
+    TSparseQmat& DenseToSparse(const TQmat& Qmat, double Threshold = 0);
+    // Qmat := the dense matrix ("MaxElemCount reached!" when Rows*Cols > MaxElemCount).
+    void SparseToDense(TQmat& Qmat, int64_t MaxElemCount = INT32_MAX) const;
+    // The largest column - row and row - column over the stored entries.
+    void DiagonalsCount(int32_t& SuperDiag, int32_t& SubDiag) const;
+    // Banded := LAPACK's band storage, (SuperDiag + SubDiag + 1) x Cols, with
+    // its SuperDiag and SubDiag set ("(SuperDiag+SubDiag)*Cols > MaxElemCount"
+    // when that element count passes MaxElemCount).
+    void SparseToBanded(TQmat& Banded, int64_t MaxElemCount = INT32_MAX) const;
+    // Self := the Banded.Cols square matrix of the band elements (Banded's
+    // SuperDiag and SubDiag) whose magnitude is above Threshold.
+    TSparseQmat& BandedToSparse(const TQmat& Banded, double Threshold = 0);
+    // Triplets := 3 x NonZeros: rows, columns, values (a complex table for a
+    // complex matrix, or with SplitComplex a real 4-row table: rows, columns,
+    // real parts, imaginary parts), in stored order.
+    void SparseToTriplets(TQmat& Triplets, bool SplitComplex = false) const;
+    // Self := ARows x ACols from a 3-row table ("Triplets.Rows <> 3"); indices
+    // rounded; duplicates summed, zeros dropped unless DontStripZeros.
+    TSparseQmat& TripletsToSparse(int32_t ARows, int32_t ACols, const TQmat& Triplets);
+
+    // ---- Transposes ------------------------------------------------------------------
+    // Self := (P Src Q)' in UMFPACK's sense, Src.Cols x Src.Rows: row i of the
+    // result is column Q[i] of Src (every column in order when Q is empty,
+    // else Q's columns only) and column k is row P[k] of Src (identity when
+    // P is empty). "P is not a permutation of the rows", "Q[i] out of range".
+    TSparseQmat& Transp(const TSparseQmat& Src, const TIntArray& P, const TIntArray& Q);
+    TSparseQmat& Transp(const TSparseQmat& Src);
+    TSparseQmat& Transp();
+    // Self := the conjugate transpose of Src.
+    TSparseQmat& Adjung(const TSparseQmat& Src);
+
+    // ---- Structure ---------------------------------------------------------------------
+    // Vec := diagonal kk (row - column = kk, so kk > 0 lies below the main
+    // one), indexed by column: min(Rows, Cols) elements, more when a diagonal
+    // above the main one of a wide matrix reaches further columns. "abs(kk) >
+    // Rows", "(kk > Cols".
+    void Diag(TVec& Vec, int32_t kk) const;
+    // Self := the entries of Src below (above) the diagonal, and on it when
+    // IncludeDiag.
+    TSparseQmat& LowerTriangle(const TSparseQmat& Src, bool IncludeDiag);
+    TSparseQmat& UpperTriangle(const TSparseQmat& Src, bool IncludeDiag);
+    // The entries below, on and above the diagonal into three parts; the
+    // diagonal goes to LowerTriang instead of Diag with DiagToLower.
+    void Split(TSparseQmat& LowerTriang, TVec& Diag, TSparseQmat& UpperTriang, bool DiagToLower) const;
+    // Self := LowerTriang + diag(Diag) + UpperTriang (exact zeros of Diag not
+    // stored), resp. LowerTriang + UpperTriang. The two parts must have one
+    // size: "(LowerTriang.Rows <> UpperTriang.Rows) or (LowerTriang.Cols <>
+    // UpperTriang.Cols)"; then "Diag.Complex <> LowerTriang.Complex",
+    // "Diag.Compelx <> UpperTriang.Complex", "Diag.Length <> Min(FCols,FRows)",
+    // resp. "UpperTriang.Complex <> LowerTriang.Complex".
+    TSparseQmat& AddSplit(const TSparseQmat& LowerTriang, const TVec& Diag, const TSparseQmat& UpperTriang);
+    TSparseQmat& AddSplit(const TSparseQmat& LowerTriang, const TSparseQmat& UpperTriang);
+    // Entries whose magnitude is not above Threshold are removed (kept as
+    // explicit zeros with DontStripZeros).
+    TSparseQmat& ZeroThresh(double Threshold);
+    // Same shape and kind as Qmat and: StoredOnly, every stored value equal to
+    // Qmat's element there (within Tolerance per part when it is positive);
+    // otherwise Qmat converted with DenseToSparse(Qmat, 0) is Equal to Self.
+    bool Equal(const TQmat& Qmat, double Tolerance, bool StoredOnly) const;
+
+    // ---- Generators -----------------------------------------------------------------
+    // Self := a random real Cols x Cols system matrix, diagonally dominant by
+    // column (symmetric when Symmetric), with Density percent of the possible
+    // entries drawn; X := uniform values in [0, 1), B := A X. The generator is
+    // seeded from the clock. "Random sparse: MaxNonZeroCount reached!" when
+    // the entries would need more room than MaxNonZeroCount (Self unchanged).
+    TSparseQmat& RandomSparse(TVec& X, TVec& B, bool Symmetric, double Density, int32_t MaxNonZeroCount);
+    // Fills indx with distinct random integers Round(Random*N). "Length(indx)
+    // <= 1"; "Length(indx) > N+1" when there are not that many values.
+    static void dmpl(int32_t N, TIntArray& indx);
+    // Dst := a real picture of the pattern, Width pixels along the longer
+    // side: each stored entry adds the cell's area (pdsPattern), adds its
+    // magnitude times the area (pdsAverage), or keeps the largest of those
+    // (pdsPeak). "Width <= 0".
+    void PixelDownSample(TQmat& Dst, int32_t Width, TPixelDownSample Method) const;
 
     // ---- Settings -------------------------------------------------------------
     bool DontStripZeros() const noexcept { return FDontStripZeros; }

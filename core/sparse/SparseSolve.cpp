@@ -9,6 +9,7 @@
 #include "core/sparse/Ansicrtl.h"
 #include "core/sparse/Sparse.h"
 #include "core/sparse/Umfsparse.h"
+#include "core/sparse/detail/SparseBuild.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/matrix/Qmat.h"
@@ -37,14 +38,6 @@ bool ValidColumnStarts(const TIntArray& Ap) {
     if (Ap.empty() || Ap[0] != 0)
         return false;
     return std::is_sorted(Ap.begin(), Ap.end());
-}
-
-bool ColumnsSorted(const TIntArray& Ap, const TIntArray& Ai) {
-    for (std::size_t j = 0; j + 1 < Ap.size(); ++j)
-        for (int32_t p = Ap[j] + 1; p < Ap[j + 1]; ++p)
-            if (Ai[p - 1] >= Ai[p])
-                return false;
-    return true;
 }
 
 // Fills Out's sorted arrays from the columns Ap, Ai with Width doubles per
@@ -92,7 +85,7 @@ void TSparseQmat::CheckSolvable() const {
 void TSparseQmat::PrepareOperand(TUmfOperand& A) const {
     const int Width = FComplex ? 2 : 1;
     A.Matrix = {FCols, FAp.data(), FAi.data(), FValues->ValuesPtr(), FComplex};
-    if (!ValidColumnStarts(FAp) || ColumnsSorted(FAp, FAi))
+    if (!ValidColumnStarts(FAp) || Detail::ColumnsSorted(FAp, FAi))
         return;
     SortColumns(FAp, FAi, FValues->ValuesPtr(), Width, A.SortedAp, A.SortedAi, A.SortedAx);
     A.Matrix = {FCols, A.SortedAp.data(), A.SortedAi.data(), A.SortedAx.data(), FComplex};

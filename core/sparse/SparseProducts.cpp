@@ -1,0 +1,405 @@
+// Sparse products and sums, and products with dense matrices and vectors.
+//
+// Sparse results are built apart (detail/SparseBuild.h) and installed at the
+// end, so the result may be an operand and a capacity failure leaves it as it
+// was. The product is Gustavson's column method: each result column gathers
+// B's columns scaled by the entries of C's column in a dense accumulator,
+// then its row indices are sorted, so every result column ascends without
+// duplicates. The sum merges the two operands' ordered columns (an operand
+// with unordered columns is merged from an ordered copy).
+//
+// Room: the product starts with B.NonZeros + C.NonZeros entries and the sum
+// with the larger count; each doubles its room as needed and fails when the
+// doubled room would pass the caller's MaxNonZeroCount.
+#include <algorithm>
+#include <cmath>
+
+#include "core/sparse/Sparse.h"
+#include "core/sparse/detail/SparseBuild.h"
+#include "core/vecmat/base/ObjectCache.h"
+#include "core/vecmat/base/Operands.h"
+#include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/vector/Vec.h"
+
+namespace Kelrune {
+inline namespace Sparse {
+
+namespace {
+
+using Detail::AddTo;
+using Detail::StoredValues;
+using Detail::Times;
+using Detail::TColumnBuild;
+using Detail::TWider;
+using Detail::WithKind;
+
+template <class T>
+T* Typed(double* P) {
+    return reinterpret_cast<T*>(P);
+}
+template <class T>
+const T* Typed(const double* P) {
+    return reinterpret_cast<const T*>(P);
+}
+
+// Doubles Room until it holds Count entries; raises Msg when a doubled room
+// would pass MaxNonZeroCount. Spare is the number of slots that must stay free.
+void GrowRoom(int64_t& Room, int64_t Count, int64_t Spare, int32_t MaxNonZeroCount, const char* Msg) {
+    while (Count > 0 && Count > Room - Spare) {
+        Require(MaxNonZeroCount >= 2 * Room, Msg);
+        Room *= 2;
+    }
+}
+
+// ---- Sparse times sparse -----------------------------------------------------------
+
+template <class TB, class TC>
+TColumnBuild<TWider<TB, TC>> Product(const TSparseQmat& B, const TSparseQmat& C, bool ConjC,
+                                     int32_t MaxNonZeroCount, const char* Msg) {
+    using T = TWider<TB, TC>;
+    int64_t Room = int64_t(B.NonZeros()) + C.NonZeros();
+    TColumnBuild<T> R(B.Rows(), C.Cols(), static_cast<std::size_t>(Room));
+    const TB* BX = StoredValues<TB>(B);
+    const TC* CX = StoredValues<TC>(C);
+    const int32_t* BAp = B.Ap().data();
+    const int32_t* BAi = B.Ai().data();
+    const int32_t* CAp = C.Ap().data();
+    const int32_t* CAi = C.Ai().data();
+    std::vector<T> Sum(static_cast<std::size_t>(B.Rows()));
+    std::vector<int32_t> Mark(static_cast<std::size_t>(B.Rows()), -1);
+    // The arrays are written by position (the hot loop avoids push_back) and
+    // grown ahead of each column by the most entries it can add.
+    std::size_t Filled = 0;
+    auto Grow = [&](std::size_t Needed) {
+        const std::size_t Size = std::max({Needed, 2 * R.Ai.size(), R.Ai.capacity()});
+        R.Ai.resize(Size);
+        R.Ax.resize(Size);
+    };
+    for (int32_t s = 0; s < C.Cols(); ++s) {
+        std::size_t Bound = 0;
+        for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q)
+            Bound += static_cast<std::size_t>(BAp[CAi[q] + 1] - BAp[CAi[q]]);
+        if (Filled + Bound > R.Ai.size())
+            Grow(Filled + Bound);
+        int32_t* ColumnRows = R.Ai.data() + Filled;
+        int32_t n = 0;
+        for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q) {
+            const int32_t k = CAi[q];
+            const TC c = ConjC ? Detail::Conjugate(CX[q]) : CX[q];
+            for (int32_t p = BAp[k]; p < BAp[k + 1]; ++p) {
+                const int32_t r = BAi[p];
+                const T Term = Times(BX[p], c);
+                if (Mark[r] != s) {
+                    Mark[r] = s;
+                    Sum[r] = Term;
+                    ColumnRows[n++] = r;
+                } else {
+                    AddTo(Sum[r], Term);
+                }
+            }
+        }
+        std::sort(ColumnRows, ColumnRows + n);
+        T* ColumnValues = R.Ax.data() + Filled;
+        for (int32_t i = 0; i < n; ++i)
+            ColumnValues[i] = Sum[ColumnRows[i]];
+        Filled += static_cast<std::size_t>(n);
+        Require(Filled <= static_cast<std::size_t>(INT32_MAX), "NonZeros exceeds the 32-bit range");
+        R.Ap.push_back(static_cast<int32_t>(Filled));
+        GrowRoom(Room, static_cast<int64_t>(Filled), 0, MaxNonZeroCount, Msg);
+    }
+    R.Ai.resize(Filled);
+    R.Ax.resize(Filled);
+    return R;
+}
+
+void Multiply(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount) {
+    Require(B.Cols() == C.Rows(), "B.Rows <> C.Cols");
+    Detail::CheckStorage(B);
+    Detail::CheckStorage(C);
+    const char* Msg = !B.Complex() && C.Complex() ? "Sparse matrix multiply: MaxNonZeroCount limit reached!"
+                                                   : "Sparse matrix multiply: MaxNonZeroCount reached!";
+    WithKind(B.Complex(), [&](auto BZero) {
+        WithKind(C.Complex(), [&](auto CZero) {
+            Detail::Install(Self, Product<decltype(BZero), decltype(CZero)>(B, C, ConjC, MaxNonZeroCount, Msg));
+        });
+    });
+}
+
+// ---- Sparse plus sparse ----------------------------------------------------------------
+
+// The columns of S as merge reads them: S's own arrays when they are
+// ordered, else an ordered copy kept in Store.
+template <class T>
+struct TOrderedColumns {
+    const int32_t* Ap;
+    const int32_t* Ai;
+    const T* X;
+};
+
+template <class T>
+TOrderedColumns<T> Ordered(const TSparseQmat& S, TColumnBuild<T>& Store) {
+    if (S.NonZeros() == 0 || Detail::ColumnsSorted(S.Ap(), S.Ai()))
+        return {S.Ap().empty() ? nullptr : S.Ap().data(), S.Ai().data(), StoredValues<T>(S)};
+    Store = Detail::SortedCopy<T>(S);
+    return {Store.Ap.data(), Store.Ai.data(), Store.Ax.data()};
+}
+
+template <class TB, class TC>
+TColumnBuild<TWider<TB, TC>> Merge(const TSparseQmat& BMat, const TSparseQmat& CMat, double CSign,
+                                   int32_t MaxNonZeroCount) {
+    using T = TWider<TB, TC>;
+    TColumnBuild<TB> BStore;
+    TColumnBuild<TC> CStore;
+    const TOrderedColumns<TB> B = Ordered(BMat, BStore);
+    const TOrderedColumns<TC> C = Ordered(CMat, CStore);
+    int64_t Room = std::max(BMat.NonZeros(), CMat.NonZeros());
+    TColumnBuild<T> R(BMat.Rows(), BMat.Cols(), static_cast<std::size_t>(BMat.NonZeros()) + CMat.NonZeros());
+    auto Widen = [](const auto& V) {
+        T W{};
+        AddTo(W, V);
+        return W;
+    };
+    for (int32_t j = 0; j < BMat.Cols(); ++j) {
+        int32_t p = B.Ap ? B.Ap[j] : 0, pEnd = B.Ap ? B.Ap[j + 1] : 0;
+        int32_t q = C.Ap ? C.Ap[j] : 0, qEnd = C.Ap ? C.Ap[j + 1] : 0;
+        while (p < pEnd || q < qEnd) {
+            const int32_t rB = p < pEnd ? B.Ai[p] : INT32_MAX;
+            const int32_t rC = q < qEnd ? C.Ai[q] : INT32_MAX;
+            if (rB == rC) {
+                T Value = Widen(B.X[p++]);
+                AddTo(Value, Times(CSign, C.X[q++]));
+                R.Push(rB, Value);
+            } else if (rB < rC) {
+                R.Push(rB, Widen(B.X[p++]));
+            } else {
+                R.Push(rC, Widen(Times(CSign, C.X[q++])));
+            }
+        }
+        R.EndColumn();
+        GrowRoom(Room, R.Count(), 2, MaxNonZeroCount, "Sparse matrix add: MaxNonZeroCount reached!");
+    }
+    R.EndColumns();
+    return R;
+}
+
+void AddScaled(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, double CSign, int32_t MaxNonZeroCount) {
+    Require(B.Rows() == C.Rows() && B.Cols() == C.Cols(), "(A.Rows <> B.Rows) or (A.Cols <> B.Cols)");
+    Detail::CheckStorage(B);
+    Detail::CheckStorage(C);
+    WithKind(B.Complex(), [&](auto BZero) {
+        WithKind(C.Complex(), [&](auto CZero) {
+            Detail::Install(Self, Merge<decltype(BZero), decltype(CZero)>(B, C, CSign, MaxNonZeroCount));
+        });
+    });
+}
+
+// ---- Sparse with dense ------------------------------------------------------------------
+
+// Y (sized and zeroed by the caller) += A X, row-major X and Y.
+template <class TA, class TX>
+void DenseMulRight(const TSparseQmat& A, const TQmat& X, TQmat& Y) {
+    using T = TWider<TA, TX>;
+    const TA* V = StoredValues<TA>(A);
+    const int32_t n = X.Cols();
+    for (int32_t c = 0; c < A.Cols(); ++c) {
+        const TX* XRow = Typed<TX>(X.ValuesPtr()) + int64_t(c) * n;
+        for (int32_t p = A.Ap()[c]; p < A.Ap()[c + 1]; ++p) {
+            T* YRow = Typed<T>(Y.ValuesPtr()) + int64_t(A.Ai()[p]) * n;
+            const TA a = V[p];
+            for (int32_t j = 0; j < n; ++j)
+                AddTo(YRow[j], Times(a, XRow[j]));
+        }
+    }
+}
+
+// Y (sized and zeroed) := X A.
+template <class TA, class TX>
+void DenseMulLeft(const TSparseQmat& A, const TQmat& X, TQmat& Y) {
+    using T = TWider<TA, TX>;
+    const TA* V = StoredValues<TA>(A);
+    for (int32_t i = 0; i < X.Rows(); ++i) {
+        const TX* XRow = Typed<TX>(X.ValuesPtr()) + int64_t(i) * X.Cols();
+        T* YRow = Typed<T>(Y.ValuesPtr()) + int64_t(i) * Y.Cols();
+        for (int32_t c = 0; c < A.Cols(); ++c)
+            for (int32_t p = A.Ap()[c]; p < A.Ap()[c + 1]; ++p)
+                AddTo(YRow[c], Times(V[p], XRow[A.Ai()[p]]));
+    }
+}
+
+// Runs Kernel(AZero, XZero, X) on Y sized Rows x Cols (complex when A or X
+// is) and zeroed; X read from a copy when it is Y.
+template <class F>
+void DenseProduct(const TSparseQmat& A, const TQmat& X, TQmat& Y, int32_t Rows, int32_t Cols, F Kernel) {
+    TQmat* Copy;
+    TCacheGuard<TQmat, 1> Guard(Copy);
+    const TQmat* Source = &X;
+    if (&X == &Y) {
+        Copy->Copy(X);
+        Source = Copy;
+    }
+    Y.Size(Rows, Cols, A.Complex() || X.Complex());
+    Y.SetZero();
+    WithKind(A.Complex(), [&](auto AZero) {
+        WithKind(Source->Complex(), [&](auto XZero) { Kernel(AZero, XZero, *Source); });
+    });
+}
+
+// ---- Sparse with vectors -----------------------------------------------------------------
+
+// y (sized and zeroed) += A x.
+template <class TA, class TX>
+void VecMulRight(const TSparseQmat& A, const TX* x, TWider<TA, TX>* y) {
+    const TA* V = StoredValues<TA>(A);
+    const int32_t* Ap = A.Ap().data();
+    const int32_t* Ai = A.Ai().data();
+    for (int32_t c = 0; c < A.Cols(); ++c) {
+        const TX xc = x[c];
+        for (int32_t p = Ap[c]; p < Ap[c + 1]; ++p)
+            AddTo(y[Ai[p]], Times(V[p], xc));
+    }
+}
+
+// y[c] := the sum over column c of A's values (conjugated when ConjA) times x[row].
+template <class TA, class TX>
+void VecMulLeft(const TSparseQmat& A, bool ConjA, const TX* x, TWider<TA, TX>* y) {
+    const TA* V = StoredValues<TA>(A);
+    const int32_t* Ap = A.Ap().data();
+    const int32_t* Ai = A.Ai().data();
+    for (int32_t c = 0; c < A.Cols(); ++c) {
+        TWider<TA, TX> Sum{};
+        for (int32_t p = Ap[c]; p < Ap[c + 1]; ++p)
+            AddTo(Sum, Times(ConjA ? Detail::Conjugate(V[p]) : V[p], x[Ai[p]]));
+        y[c] = Sum;
+    }
+}
+
+// y := Length elements (complex when A or x is), computed by Kernel(AZero,
+// XZero, xValues, yValues) after zeroing; x read from a copy when it is y.
+template <class F>
+void VecProduct(const TSparseQmat& A, const TVec& x, TVec& y, int32_t Length, F Kernel) {
+    TVec* Copy;
+    TCacheGuard<TVec, 1> Guard(Copy);
+    const TVec* Source = &x;
+    if (&x == &y) {
+        Copy->Copy(x);
+        Source = Copy;
+    }
+    y.Size(Length, A.Complex() || x.Complex());
+    std::fill_n(y.ValuesPtr(), y.DoubleLength(), 0.0);
+    WithKind(A.Complex(), [&](auto AZero) {
+        WithKind(Source->Complex(), [&](auto XZero) {
+            using TX = decltype(XZero);
+            using T = TWider<decltype(AZero), TX>;
+            Kernel(AZero, XZero, Typed<TX>(Source->ValuesPtr()), Typed<T>(y.ValuesPtr()));
+        });
+    });
+}
+
+} // namespace
+
+// ---- Sparse with sparse ----------------------------------------------------------------------
+
+TSparseQmat& TSparseQmat::Mul(const TSparseQmat& B, const TSparseQmat& C, int32_t MaxNonZeroCount) {
+    Multiply(*this, B, C, false, MaxNonZeroCount);
+    return *this;
+}
+
+TSparseQmat& TSparseQmat::ConjMul(const TSparseQmat& B, const TSparseQmat& C, int32_t MaxNonZeroCount) {
+    // C is read conjugated, never changed: it may be B or this matrix.
+    Multiply(*this, B, C, true, MaxNonZeroCount);
+    return *this;
+}
+
+TSparseQmat& TSparseQmat::Add(const TSparseQmat& B, const TSparseQmat& C, int32_t MaxNonZeroCount) {
+    AddScaled(*this, B, C, 1.0, MaxNonZeroCount);
+    return *this;
+}
+
+TSparseQmat& TSparseQmat::Sub(const TSparseQmat& B, const TSparseQmat& C) {
+    // C is read negated, never changed: Sub(B, B) gives zeros.
+    AddScaled(*this, B, C, -1.0, 10000000);
+    return *this;
+}
+
+// ---- Sparse with dense -------------------------------------------------------------------------
+
+void TSparseQmat::MulRight(const TQmat& X, TQmat& Y) const {
+    Require(FCols == X.Rows(), "Cols <> X.Rows");
+    Detail::CheckStorage(*this);
+    DenseProduct(*this, X, Y, FRows, X.Cols(), [&](auto AZero, auto XZero, const TQmat& Source) {
+        DenseMulRight<decltype(AZero), decltype(XZero)>(*this, Source, Y);
+    });
+}
+
+void TSparseQmat::MulLeft(const TQmat& X, TQmat& Y) const {
+    Require(FRows == X.Cols(), "Cols <> X.Rows");
+    Detail::CheckStorage(*this);
+    DenseProduct(*this, X, Y, X.Rows(), FCols, [&](auto AZero, auto XZero, const TQmat& Source) {
+        DenseMulLeft<decltype(AZero), decltype(XZero)>(*this, Source, Y);
+    });
+}
+
+void TSparseQmat::Add(TQmat& Y) const {
+    Require(FRows == Y.Rows(), "fRows <> Y.Rows");
+    Require(FCols == Y.Cols(), "fCols <> Y.Cols");
+    Detail::CheckStorage(*this);
+    if (FComplex && !Y.Complex())
+        Y.ExtendToComplex(true);
+    WithKind(FComplex, [&](auto AZero) {
+        WithKind(Y.Complex(), [&](auto YZero) {
+            // Y is complex whenever A is (never instantiated otherwise at run time).
+            using TY = TWider<decltype(AZero), decltype(YZero)>;
+            const auto* V = StoredValues<decltype(AZero)>(*this);
+            Detail::ForEachEntry(*this, [&](int32_t r, int32_t c, int32_t p) {
+                AddTo(Typed<TY>(Y.ValuesPtr())[int64_t(r) * FCols + c], V[p]);
+            });
+        });
+    });
+}
+
+// ---- Sparse with vectors --------------------------------------------------------------------------
+
+void TSparseQmat::MulRight(const TVec& x, TVec& y) const {
+    Require(x.Length() == FCols, "x.Length <> FCols");
+    Detail::CheckStorage(*this);
+    VecProduct(*this, x, y, FRows, [&](auto AZero, auto XZero, const auto* xv, auto* yv) {
+        VecMulRight<decltype(AZero), decltype(XZero)>(*this, xv, yv);
+    });
+}
+
+void TSparseQmat::MulLeft(const TVec& x, TVec& y) const {
+    Require(x.Length() == FRows, "X.Length <> FRows");
+    Detail::CheckStorage(*this);
+    VecProduct(*this, x, y, FCols, [&](auto AZero, auto XZero, const auto* xv, auto* yv) {
+        VecMulLeft<decltype(AZero), decltype(XZero)>(*this, false, xv, yv);
+    });
+}
+
+double TSparseQmat::ResidualNorm(const TVec& B, const TVec& X, bool Transposed) const {
+    TVec* R;
+    TCacheGuard<TVec, 1> Guard(R);
+    if (Transposed) {
+        Require(X.Length() == FRows, "X.Length <> FRows");
+        Require(B.Length() == FCols, "B.Length <> FCols");
+        Detail::CheckStorage(*this);
+        VecProduct(*this, X, *R, FCols, [&](auto AZero, auto XZero, const auto* xv, auto* yv) {
+            VecMulLeft<decltype(AZero), decltype(XZero)>(*this, true, xv, yv);
+        });
+    } else {
+        Require(B.Length() == FRows, "B.Length <> FRows");
+        MulRight(X, *R);
+    }
+    double Largest = 0;
+    for (int32_t i = 0; i < R->Length(); ++i) {
+        const TCplx r = R->Complex() ? R->CValuesPtr()[i] : TCplx{R->ValuesPtr()[i], 0};
+        const TCplx b = B.Complex() ? B.CValuesPtr()[i] : TCplx{B.ValuesPtr()[i], 0};
+        const double Magnitude = Detail::Magnitude(TCplx{r.Re - b.Re, r.Im - b.Im});
+        if (std::isnan(Magnitude))
+            return Magnitude;
+        Largest = std::max(Largest, Magnitude);
+    }
+    return Largest;
+}
+
+} // namespace Sparse
+} // namespace Kelrune

@@ -1,0 +1,341 @@
+// Sparse products and sums against scipy.sparse (data/SparseOpsReference.h),
+// products with dense matrices and vectors against numpy, and the results
+// that are also operands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/sparse/Sparse.h"
+#include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/vector/Vec.h"
+#include "tests/common/Raises.h"
+#include "tests/sparse/SparseRef.h"
+#include "tests/sparse/data/SparseOpsReference.h"
+
+using namespace Kelrune;
+using namespace KelruneTest;
+namespace R = SparseOpsReference;
+
+namespace {
+
+constexpr int32_t Plenty = 1000000;
+
+} // namespace
+
+// ---- Sparse with sparse -------------------------------------------------------------
+
+struct TProductCase {
+    const char* Name;
+    const TRef& B;
+    const TRef& C;
+    bool Conj;
+    const TRef& Expected;
+};
+
+TEST(SparseProducts, MulMatchesScipyForEveryKind) {
+    const TProductCase Cases[] = {
+        {"A C", R::A, R::C, false, R::A_times_C},          {"AZ CZ", R::AZ, R::CZ, false, R::AZ_times_CZ},
+        {"A CZ", R::A, R::CZ, false, R::A_times_CZ},       {"AZ C", R::AZ, R::C, false, R::AZ_times_C},
+        {"AZ conj(CZ)", R::AZ, R::CZ, true, R::AZ_times_conjCZ},
+    };
+    for (const auto& Case : Cases) {
+        TSparseQmat B, C, Result;
+        Load(B, Case.B);
+        Load(C, Case.C);
+        if (Case.Conj)
+            Result.ConjMul(B, C, Plenty);
+        else
+            Result.Mul(B, C, Plenty);
+        ExpectSparse(Result, Case.Expected, Case.Name);
+        // The operand conjugated for the product is left as it was.
+        ExpectSparse(C, Case.C, std::string(Case.Name) + " operand");
+    }
+}
+
+TEST(SparseProducts, AddAndSubMatchScipyForEveryKind) {
+    const struct {
+        const char* Name;
+        const TRef& B;
+        const TRef& C;
+        bool Sub;
+        const TRef& Expected;
+    } Cases[] = {
+        {"A + B", R::A, R::B, false, R::A_plus_B},     {"A - B", R::A, R::B, true, R::A_minus_B},
+        {"AZ + BZ", R::AZ, R::BZ, false, R::AZ_plus_BZ}, {"A + BZ", R::A, R::BZ, false, R::A_plus_BZ},
+        {"AZ - B", R::AZ, R::B, true, R::AZ_minus_B},
+    };
+    for (const auto& Case : Cases) {
+        TSparseQmat B, C, Result;
+        Load(B, Case.B);
+        Load(C, Case.C);
+        if (Case.Sub)
+            Result.Sub(B, C);
+        else
+            Result.Add(B, C, Plenty);
+        ExpectSparse(Result, Case.Expected, Case.Name);
+        ExpectSparse(C, Case.C, std::string(Case.Name) + " operand");
+    }
+}
+
+TEST(SparseProducts, SmallProductKeepsThreeEntriesWithoutGrowth) {
+    TSparseQmat B, C, Result;
+    FromRows(B, 2, 2, {1, 2, 0, 3});
+    FromRows(C, 2, 2, {0, 1, 1, 0});
+    // B.NonZeros + C.NonZeros = 5 slots hold the 3 entries: no limit applies.
+    Result.Mul(B, C, 0);
+    ExpectSparse(Result, TRef{2, 2, false, {0, 2, 3}, {0, 1, 0}, {2, 3, 1}}, "[[1,2],[0,3]] [[0,1],[1,0]]");
+}
+
+TEST(SparseProducts, EmptyShapesGiveEmptyResults) {
+    TSparseQmat ZeroRows, ZeroCols, Result;
+    Load(ZeroRows, TRef{0, 3, false, {0, 0, 0, 0}, {}, {}});
+    Load(ZeroCols, TRef{3, 0, false, {0}, {}, {}});
+    Result.Mul(ZeroCols, ZeroRows, Plenty);
+    ExpectSparse(Result, TRef{3, 3, false, {0, 0, 0, 0}, {}, {}}, "3x0 times 0x3");
+    Result.Mul(ZeroRows, ZeroCols, Plenty);
+    ExpectSparse(Result, TRef{0, 0, false, {0}, {}, {}}, "0x3 times 3x0");
+    Result.Add(ZeroRows, ZeroRows, Plenty);
+    ExpectSparse(Result, TRef{0, 3, false, {0, 0, 0, 0}, {}, {}}, "0x3 + 0x3");
+    TVec x, y;
+    x.Size(3, false);
+    ZeroRows.MulRight(x, y);
+    EXPECT_EQ(y.Length(), 0);
+}
+
+TEST(SparseProducts, SizeMismatchesRaise) {
+    TSparseQmat A, B, Result;
+    Load(A, R::A);
+    Load(B, R::B);
+    EXPECT_EQ(RaisedMessage([&] { Result.Mul(A, B, Plenty); }), "B.Rows <> C.Cols");
+    TSparseQmat Wide, Tall;
+    FromRows(Wide, 2, 3, {1, 0, 2, 0, 3, 0});
+    FromRows(Tall, 3, 2, {1, 0, 0, 2, 3, 0});
+    EXPECT_EQ(RaisedMessage([&] { Result.Add(Wide, Tall, Plenty); }), "(A.Rows <> B.Rows) or (A.Cols <> B.Cols)");
+}
+
+// ---- Results that are operands ---------------------------------------------------------
+
+TEST(SparseProducts, ResultMayBeAnOperand) {
+    TSparseQmat A, B, C;
+    Load(A, R::A);
+    Load(B, R::B);
+    B.Sub(B, B);
+    // One explicit zero per position of B, not -2B.
+    EXPECT_EQ(B.Ap(), R::B.Ap);
+    EXPECT_EQ(B.Ai(), R::B.Ai);
+    for (double v : B.Values().Values())
+        EXPECT_EQ(v, 0.0);
+
+    Load(B, R::B);
+    A.Add(A, B, Plenty);
+    ExpectSparse(A, R::A_plus_B, "A := A + B");
+
+    Load(A, R::A);
+    Load(C, R::C);
+    A.Mul(A, C, Plenty);
+    ExpectSparse(A, R::A_times_C, "A := A C");
+
+    TSparseQmat AT, Product;
+    Load(A, R::A);
+    AT.Transp(A);
+    A.Mul(A, AT, Plenty);
+    ExpectSparse(A, R::A_times_AT, "A := A A'");
+
+    // S conj(S) with S both operands and the result.
+    TSparseQmat Z, ZH, S, ConjS, Expected;
+    Load(Z, R::AZ);
+    ZH.Adjung(Z);
+    S.Mul(ZH, Z, Plenty);
+    ConjS.Conj(S);
+    Expected.Mul(S, ConjS, Plenty);
+    S.ConjMul(S, S, Plenty);
+    ExpectSparse(S, TRef{Expected.Rows(), Expected.Cols(), true, Expected.Ap(), Expected.Ai(),
+                         Doubles(Expected.Values())},
+                 "S := S conj(S)");
+}
+
+TEST(SparseProducts, SubOfACopyStoresZerosAndLeavesTheCopy) {
+    TSparseQmat B, C, Result;
+    Load(B, R::B);
+    C.Copy(B);
+    Result.Sub(B, C);
+    EXPECT_EQ(Result.Ai(), R::B.Ai);
+    EXPECT_EQ(Result.Values().Max(), 0.0);
+    EXPECT_EQ(Result.Values().Min(), 0.0);
+    ExpectSparse(C, R::B, "C after Sub");
+}
+
+// ---- Room limits -----------------------------------------------------------------------------
+
+TEST(SparseProducts, CapacityFailureRaisesAndKeepsTheResult) {
+    // A 100 x 1 column times a 1 x 100 row: 200 starting slots, 10000 entries.
+    TSparseQmat Column, Row, Result, Before;
+    TQmat D;
+    D.Size(100, 1, false);
+    D.SetVal(1.0);
+    Column.DenseToSparse(D, 0);
+    Row.Transp(Column);
+    Load(Result, R::A);
+    EXPECT_EQ(RaisedMessage([&] { Result.Mul(Column, Row, 1000); }),
+              "Sparse matrix multiply: MaxNonZeroCount reached!");
+    ExpectSparse(Result, R::A, "result after a failed product");
+    Row.ExtendToComplex(true);
+    EXPECT_EQ(RaisedMessage([&] { Result.Mul(Column, Row, 1000); }),
+              "Sparse matrix multiply: MaxNonZeroCount limit reached!");
+    Result.Mul(Column, Row, 12800);
+    EXPECT_EQ(Result.NonZeros(), 10000);
+
+    // The sum doubles its room when fewer than two slots stay free.
+    TSparseQmat B, C;
+    Load(B, R::B);
+    C.Copy(B);
+    EXPECT_EQ(RaisedMessage([&] { Result.Add(B, C, 19); }), "Sparse matrix add: MaxNonZeroCount reached!");
+    Result.Add(B, C, 20);
+    EXPECT_EQ(Result.NonZeros(), B.NonZeros());
+}
+
+TEST(SparseProducts, UnorderedOperandColumnsAreReadByRow) {
+    // Column 0 holds rows 2, 0 and a duplicate 2: the values of rows 0 and 2 are 1 and 5.
+    TSparseQmat U, B, Result;
+    Load(U, TRef{3, 2, false, {0, 3, 4}, {2, 0, 2, 1}, {2, 1, 3, 7}});
+    FromRows(B, 3, 2, {10, 0, 0, 20, 30, 0});
+    Result.Add(U, B, Plenty);
+    ExpectCanonical(Result, "sum");
+    EXPECT_EQ(DenseOf(Result), (std::vector<double>{11, 0, 0, 27, 35, 0}));
+    TSparseQmat I;
+    FromRows(I, 2, 2, {1, 0, 0, 1});
+    Result.Mul(U, I, Plenty);
+    ExpectCanonical(Result, "product");
+    EXPECT_EQ(DenseOf(Result), (std::vector<double>{1, 0, 0, 7, 5, 0}));
+}
+
+// ---- Sparse with dense --------------------------------------------------------------------------
+
+TEST(SparseProducts, DenseProductsMatchNumpy) {
+    const struct {
+        const char* Name;
+        const TRef& A;
+        const TDenseRef& X;
+        bool Left;
+        const TDenseRef& Expected;
+    } Cases[] = {
+        {"A X", R::A, R::X, false, R::A_X},   {"AZ X", R::AZ, R::X, false, R::AZ_X},
+        {"A XZ", R::A, R::XZ, false, R::A_XZ}, {"W A", R::A, R::W, true, R::W_A},
+        {"W AZ", R::AZ, R::W, true, R::W_AZ},
+    };
+    for (const auto& Case : Cases) {
+        TSparseQmat A;
+        TQmat X, Y;
+        Load(A, Case.A);
+        Load(X, Case.X);
+        if (Case.Left)
+            A.MulLeft(X, Y);
+        else
+            A.MulRight(X, Y);
+        EXPECT_EQ(Y.Rows(), Case.Expected.Rows) << Case.Name;
+        EXPECT_EQ(Y.Cols(), Case.Expected.Cols) << Case.Name;
+        ASSERT_EQ(Y.Complex(), Case.Expected.Complex) << Case.Name;
+        ExpectDoubles({Y.ValuesPtr(), Y.ValuesPtr() + Y.DoubleCount()}, Case.Expected.X, 1e-14, Case.Name);
+    }
+}
+
+TEST(SparseProducts, VectorProductsMatchNumpy) {
+    const struct {
+        const char* Name;
+        const TRef& A;
+        const TDenseRef& x;
+        bool Left;
+        const TDenseRef& Expected;
+    } Cases[] = {
+        {"A x", R::A, R::x, false, R::A_x},  {"AZ xz", R::AZ, R::xz, false, R::AZ_xz},
+        {"A xz", R::A, R::xz, false, R::A_xz}, {"A' w", R::A, R::w, true, R::AT_w},
+        {"AZ' w", R::AZ, R::w, true, R::AZT_w},
+    };
+    for (const auto& Case : Cases) {
+        TSparseQmat A;
+        TVec x, y;
+        Load(A, Case.A);
+        Load(x, Case.x);
+        if (Case.Left)
+            A.MulLeft(x, y);
+        else
+            A.MulRight(x, y);
+        ASSERT_EQ(y.Complex(), Case.Expected.Complex) << Case.Name;
+        ExpectDoubles(Doubles(y), Case.Expected.X, 1e-14, Case.Name);
+        // The operand may be the result.
+        if (Case.Left)
+            A.MulLeft(x, x);
+        else
+            A.MulRight(x, x);
+        ExpectDoubles(Doubles(x), Case.Expected.X, 1e-14, std::string(Case.Name) + " in place");
+    }
+}
+
+TEST(SparseProducts, DenseOperandMayBeTheResult) {
+    TSparseQmat A;
+    TQmat X;
+    FromRows(A, 2, 2, {1, 2, 0, 3});
+    X.SetIt(2, 2, false, std::vector<double>{1, 1, 1, 0});
+    A.MulRight(X, X);
+    EXPECT_EQ(std::vector<double>(X.ValuesPtr(), X.ValuesPtr() + 4), (std::vector<double>{3, 1, 3, 0}));
+}
+
+TEST(SparseProducts, ShapeChecksOfDenseAndVectorForms) {
+    TSparseQmat A;
+    Load(A, R::A);
+    TQmat X, Y;
+    X.Size(4, 2, false);
+    EXPECT_EQ(RaisedMessage([&] { A.MulRight(X, Y); }), "Cols <> X.Rows");
+    EXPECT_EQ(RaisedMessage([&] { A.MulLeft(X, Y); }), "Cols <> X.Rows");
+    EXPECT_EQ(RaisedMessage([&] { A.Add(X); }), "fRows <> Y.Rows");
+    X.Size(6, 4, false);
+    EXPECT_EQ(RaisedMessage([&] { A.Add(X); }), "fCols <> Y.Cols");
+    TVec x, y;
+    x.Size(4, false);
+    EXPECT_EQ(RaisedMessage([&] { A.MulRight(x, y); }), "x.Length <> FCols");
+    EXPECT_EQ(RaisedMessage([&] { A.MulLeft(x, y); }), "X.Length <> FRows");
+    // A 3 x 2 matrix times a vector of 2 gives 3 elements.
+    TSparseQmat Tall;
+    FromRows(Tall, 3, 2, {1, 0, 0, 2, 3, 0});
+    x.Size(2, false);
+    x.SetVal(1.0);
+    Tall.MulRight(x, y);
+    EXPECT_EQ(Doubles(y), (std::vector<double>{1, 2, 3}));
+}
+
+TEST(SparseProducts, AddIntoDenseWidensARealMatrix) {
+    TSparseQmat AZ;
+    Load(AZ, R::AZ);
+    TQmat Y;
+    Y.Size(6, 5, false);
+    Y.SetVal(1.0);
+    AZ.Add(Y);
+    ASSERT_TRUE(Y.Complex());
+    std::vector<double> Expected = DenseOf(AZ);
+    for (std::size_t i = 0; i < Expected.size(); i += 2)
+        Expected[i] += 1;
+    ExpectDoubles({Y.ValuesPtr(), Y.ValuesPtr() + Y.DoubleCount()}, Expected, 1e-15, "1 + AZ");
+}
+
+TEST(SparseProducts, ResidualNormOfAnExactSolutionIsZero) {
+    TSparseQmat A;
+    FromRows(A, 3, 3, {4, 1, 0, 1, 4, 1, 0, 1, 4});
+    TVec X, B;
+    X.SetIt(false, std::vector<double>{1, 2, 3});
+    A.MulRight(X, B);
+    EXPECT_EQ(A.ResidualNorm(B, X, false), 0.0);
+    B.Values()[1] += 0.5;
+    EXPECT_EQ(A.ResidualNorm(B, X, false), 0.5);
+    // Transposed: A^H X - B, here for a complex A.
+    TSparseQmat Z;
+    Z.Copy(A);
+    Z.ExtendToComplex(false);
+    Z.Scale(TCplx{0, 1});
+    TSparseQmat ZH;
+    ZH.Adjung(Z);
+    TVec XZ, BZ;
+    XZ.SetCplx(std::vector<TCplx>{{1, 1}, {0, 2}, {-1, 0}});
+    ZH.MulRight(XZ, BZ);
+    EXPECT_NEAR(Z.ResidualNorm(BZ, XZ, true), 0.0, 1e-15);
+}

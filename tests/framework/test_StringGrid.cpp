@@ -43,7 +43,8 @@ TEST(StringGrid, ResizingKeepsTheCellsThatStayInside) {
 
 TEST(StringGrid, CellsOutsideTheGridRaise) {
     TStringGrid G(2, 3);
-    for (auto [C, R] : std::initializer_list<std::pair<int, int>>{{2, 0}, {0, 3}, {-1, 0}, {0, -1}}) {
+    for (const auto& Cell : std::initializer_list<std::pair<int, int>>{{2, 0}, {0, 3}, {-1, 0}, {0, -1}}) {
+        const int C = Cell.first, R = Cell.second;
         EXPECT_EQ(RaisedMessage([&] { (void)G.Cells(C, R); }), "Grid index out of range") << C << "," << R;
         EXPECT_EQ(RaisedMessage([&] { G.SetCells(C, R, "x"); }), "Grid index out of range") << C << "," << R;
     }

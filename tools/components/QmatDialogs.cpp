@@ -14,9 +14,6 @@
 #include "tools/components/detail/BlockAssignScope.h"
 
 namespace Kelrune {
-inline namespace QmatDialogs {
-
-const char* const ConfigFileFilter = "Config files (*.cfg)|*.cfg|All files (*.*)|*.*";
 
 namespace Detail {
 
@@ -54,6 +51,10 @@ std::string ChangeFileExt(const std::string& FileName, const std::string& Extens
 }
 
 } // namespace Detail
+
+inline namespace QmatDialogs {
+
+const char* const ConfigFileFilter = "Config files (*.cfg)|*.cfg|All files (*.*)|*.*";
 
 namespace {
 

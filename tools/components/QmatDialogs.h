@@ -45,6 +45,8 @@ bool SaveConfiguration(TQmatComponent* Component);
 bool LoadTemplate(TQmatComponent* Component);
 bool SaveTemplate(TQmatComponent* Component);
 
+} // namespace QmatDialogs
+
 namespace Detail {
 // The framework's filter as Qt name filters ("Config files (*.cfg)", ...).
 std::string QtNameFilters(const std::string& Filter);
@@ -52,6 +54,4 @@ std::string QtNameFilters(const std::string& Filter);
 // a dot in a folder name is no extension).
 std::string ChangeFileExt(const std::string& FileName, const std::string& Extension);
 } // namespace Detail
-
-} // namespace QmatDialogs
 } // namespace Kelrune

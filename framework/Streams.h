@@ -47,6 +47,8 @@ inline constexpr TSeekOrigin soFromBeginning = soBeginning;
 inline constexpr TSeekOrigin soFromCurrent = soCurrent;
 inline constexpr TSeekOrigin soFromEnd = soEnd;
 
+class TComponent;
+
 class TStream {
 public:
     virtual ~TStream() = default;
@@ -74,6 +76,11 @@ public:
     virtual int64_t Size();
     // Bytes from the position to the end (0 when the position is past it).
     int64_t Remaining();
+
+    // The binary component stream of Instance, and reading one into it
+    // (framework/Filer.h).
+    void WriteComponent(TComponent& Instance);
+    void ReadComponent(TComponent& Instance);
 };
 
 // A stream over a memory block that grows on writes.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/common/Raises.h"
+#include "tools/components/QmatBaseComp.h"
 #include "tools/parser/QmatParseExpr.h"
 
 using namespace Kelrune;
@@ -54,6 +55,17 @@ TEST(FunctionEvaluator, ErrorsLeaveTheResult) {
     F.SetResultFormat(frfBool);
     EXPECT_EQ(RaisedMessage([&] { F.SetFormula("4"); }), "Expression is not boolean");
     EXPECT_EQ(F.Result(), "3");
+}
+
+TEST(FunctionEvaluator, StreamsItsFormulaResultAndFormat) {
+    TQmatFunctionEvaluator Source(nullptr);
+    Source.SetResultFormat(frfHex);
+    Source.SetFormula("255");
+    TQmatFunctionEvaluator Dest(nullptr);
+    AssignComponent(&Source, &Dest);
+    EXPECT_EQ(Dest.Formula(), "255");
+    EXPECT_EQ(Dest.Result(), "$FF");
+    EXPECT_EQ(Dest.ResultFormat(), frfHex);
 }
 
 TEST(FunctionEvaluator, OwnerFreesTheComponent) {

@@ -3,9 +3,25 @@
 #include "core/math/Rodu387Text.h"
 #include "framework/FloatFormat.h"
 #include "framework/ListErrors.h"
+#include "framework/Published.h"
 
 namespace Kelrune {
 inline namespace QmatParseExpr {
+
+const TEnumInfo& EnumInfo(TFunctionResultFormat) {
+    static const TEnumInfo Info{"TFunctionResultFormat", {"frfDouble", "frfComplex", "frfBool", "frfHex"}};
+    return Info;
+}
+
+const TClassInfo& TQmatFunctionEvaluator::StaticClassInfo() {
+    using T = TQmatFunctionEvaluator;
+    static const TClassInfo Info = TPublished<T>("TQmatFunctionEvaluator", &TComponent::StaticClassInfo())
+                                       .Property("Formula", &T::Formula, &T::SetFormula)
+                                       .Property("Result", &T::Result, &T::SetResult)
+                                       .Property("ResultFormat", &T::ResultFormat, &T::SetResultFormat)
+                                       .Build();
+    return Info;
+}
 
 TQmatFunctionEvaluator::TQmatFunctionEvaluator(TComponent* AOwner)
     : TComponent(AOwner), FExpressions(std::make_unique<TQmatExpression>()) {}

@@ -17,9 +17,15 @@ namespace Kelrune {
 inline namespace QmatParseExpr {
 
 enum TFunctionResultFormat { frfDouble, frfComplex, frfBool, frfHex };
+const TEnumInfo& EnumInfo(TFunctionResultFormat);
 
 class TQmatFunctionEvaluator : public TComponent {
 public:
+    // Published after Name and Tag: Formula, Result, ResultFormat, all stored
+    // and without default.
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
     explicit TQmatFunctionEvaluator(TComponent* AOwner);
     ~TQmatFunctionEvaluator() override;
 

@@ -1077,6 +1077,13 @@ public:
     // in doubles.
     void SaveBinaryStream(TStream& Stream) const;
     void LoadBinaryStream(TStream& Stream);
+    // ---- DataValues: the vector as a published sub-object of a component ----
+    // (VecDataValues.cpp) Its published Complex, ConditionCheck, Caption,
+    // Length and Tag, then the binary property "DataValues", always written,
+    // which holds SaveBinaryStream's whole vector stream. A stored Length is
+    // refused when the rest of the component stream cannot hold its values.
+    static const class TClassInfo& StreamClassInfo();
+    void DefineProperties(class TFiler& Filer);
 
     // ---- Text and grid exchange ------------------------------------------------
     // Elements as text lines of a string list or cells of a string grid

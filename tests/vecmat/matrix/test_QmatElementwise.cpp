@@ -385,7 +385,8 @@ TEST_F(QmatElementwise, UniformFillStaysInItsRangeInBothParts) {
     for (bool Complex : {false, true}) {
         TQmat M;
         M.Size(20, 30, Complex);
-        M.RandUniform(-2.0, 3.0);
+        // Seeded, so the statistical checks below cannot fail by chance.
+        M.RandUniform(12345.0, -2.0, 3.0);
         double Lo = 1e9, Hi = -1e9, Sum = 0;
         for (double x : Doubles(M)) {
             EXPECT_GE(x, -2.0);

@@ -40,6 +40,35 @@ TEST(ProbabilitiesSpecial, IncompleteGammaAgreesWithScipy) {
     }
 }
 
+// Large shapes (Temme's uniform expansion near the peak, the Stirling form
+// of the factor) and a tiny shape whose upper tail is small (its own series,
+// not 1 - P), both sides to 1e-13 relative against mpmath at 40 digits.
+TEST(ProbabilitiesSpecial, IncompleteGammaBothSidesAgreeWithMpmath) {
+    struct { double A, X, P, Q; } const Cases[] = {
+        {1000000.0, 995000, 2.749580359270071e-07, 0.9999997250419641},
+        {1000000.0, 1001000, 0.8413447863683403, 0.15865521363165971},
+        {50, 60, 0.9155933189063081, 0.08440668109369183},
+        {20, 7, 4.440247653963774e-05, 0.9999555975234604},
+        {0.001, 0.5, 0.9994399333435292, 0.0005600666564707498},
+    };
+    for (const auto& C : Cases) {
+        EXPECT_LE(RelErr(IGamma(C.A, C.X), C.P), 1e-13) << C.A << " " << C.X;
+        EXPECT_LE(RelErr(JGamma(C.A, C.X), C.Q), 1e-13) << C.A << " " << C.X;
+    }
+}
+
+// Both shapes large, near the mean, where the fraction alone is slow; the
+// references are binomial sums in mpmath (I_x(a, b) = P(Bin(a + b - 1, x) >= a)).
+TEST(ProbabilitiesSpecial, IncompleteBetaOfLargeShapesNearTheMean) {
+    struct { double X, A, B, I; } const Cases[] = {
+        {0.3334, 1000000, 2000000, 0.5968015448901117},
+        {0.3331, 1000000, 2000000, 0.19564360269016082},
+        {0.50001, 200000, 200000, 0.5050461273270213},
+        {0.5, 1e9, 1e9, 0.5},
+    };
+    for (const auto& C : Cases) EXPECT_LE(RelErr(BetaIncomplete(C.X, C.A, C.B), C.I), 1e-12) << C.X << " " << C.A;
+}
+
 // I_x(a, b) to 1e-13 relative.
 TEST(ProbabilitiesSpecial, IncompleteBetaAgreesWithScipy) {
     struct { double X, A, B, I; } const Cases[] = {

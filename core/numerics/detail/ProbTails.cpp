@@ -38,11 +38,13 @@ bool Converged(LD Measure, LD Tol) { return !(Measure >= Tol); }
 
 LD GuardFloor(LD V) { return std::fabs(V) < kFloor ? kFloor : V; }
 
-// mu - ln(1 + mu) for mu > -1. Near 0, where the difference cancels, by the
-// series in v = mu / (2 + mu): mu v - 2 (v^3/3 + v^5/5 + ...), whose terms
-// do not cancel.
-LD Deviance(LD Mu) {
-    if (std::fabs(Mu) >= 0.5L) return Mu - std::log1p(Mu);
+// mu - ln(1 + mu) for mu > -1, with Ratio = 1 + mu formed by the caller as
+// the quotient it is (1 + mu from a rounded mu would lose the digits of a
+// small ratio). Near mu = 0, where the difference cancels, by the series in
+// v = mu / (2 + mu): mu v - 2 (v^3/3 + v^5/5 + ...), whose terms do not
+// cancel.
+LD Deviance(LD Mu, LD Ratio) {
+    if (std::fabs(Mu) >= 0.5L) return Mu - std::log(Ratio);
     const LD V = Mu / (2.0L + Mu), V2 = V * V;
     LD Sum = Mu * V, Power = 2.0L * V;
     for (int J = 1; J < 200; ++J) {
@@ -142,7 +144,7 @@ LD SmallShapeUpper(LD A, LD X) {
 // R = e^(-a eta^2/2) / sqrt(2 pi a) * sum c_k(eta) a^-k.
 TTails GammaTemme(LD A, LD X) {
     const LD Mu = (X - A) / A;
-    const LD HalfEta2 = Deviance(Mu);
+    const LD HalfEta2 = Deviance(Mu, X / A);
     const LD Eta = std::copysign(std::sqrt(2.0L * HalfEta2), Mu);
     LD Sum = 0, InvAk = 1;
     for (int K = 0; K < static_cast<int>(std::size(TemmeLengths)); ++K) {
@@ -227,8 +229,23 @@ struct TSlopePoint {
 // they stay inside the bracket and keep shrinking it, bisection otherwise. The
 // bracket moves with the sign of every value, so the iteration converges
 // whatever the function's shape.
+// The middle of [Lo, Hi]; geometric where both ends have one sign and
+// magnitudes far apart (a bracket [-1, 0] must reach t = -1e-300 in a few
+// dozen halvings, not thousands), 0 counting as the smallest magnitude.
+LD Midpoint(LD Lo, LD Hi) {
+    const LD Tiny = std::numeric_limits<LD>::denorm_min();
+    if (!(Lo * Hi >= 0)) return Lo + (Hi - Lo) / 2;
+    const LD A = std::fmax(std::fabs(Lo), Tiny), B = std::fmax(std::fabs(Hi), Tiny);
+    if (std::fmax(A, B) < 8 * std::fmin(A, B)) return Lo + (Hi - Lo) / 2;
+    return std::copysign(std::sqrt(A) * std::sqrt(B), Lo + Hi);
+}
+
+// The step that ends the iteration is below 2^-62 |t| and below Floor: the
+// gamma quantile needs t = ln x to 2^-62 absolutely (x to that relative
+// accuracy), the beta quantile relatively as well, since 1 - x = -expm1(t)
+// comes from the same t.
 template <class TEval>
-LD SolveIncreasing(TEval F, LD Lo, LD Hi, LD T) {
+LD SolveIncreasing(TEval F, LD Lo, LD Hi, LD T, LD Floor) {
     int SlowSteps = 0;
     for (int I = 0; I < 600; ++I) {
         const TSlopePoint V = F(T);
@@ -240,10 +257,10 @@ LD SolveIncreasing(TEval F, LD Lo, LD Hi, LD T) {
         const LD WidthBefore = Hi - Lo;
         LD Next = T - V.Value / V.Slope;
         if (!(Next > Lo && Next < Hi) || SlowSteps >= 3) {
-            Next = Lo + (Hi - Lo) / 2;
+            Next = Midpoint(Lo, Hi);
             SlowSteps = 0;
         }
-        const LD Tol = std::fmax(0x1p-60L, 0x1p-62L * std::fabs(Next));
+        const LD Tol = std::fmax(Floor, 0x1p-62L * std::fabs(Next));
         if (std::fabs(Next - T) <= Tol || Hi - Lo <= Tol) return Next;
         if (std::fabs(Next - T) > WidthBefore / 4) ++SlowSteps;
         T = Next;
@@ -252,7 +269,7 @@ LD SolveIncreasing(TEval F, LD Lo, LD Hi, LD T) {
 }
 
 // The range of ln x in long double.
-constexpr LD kLnMin = -11400.0L;
+constexpr LD kLnMin = -11300.0L; // e^t stays a normal long double: subnormal x87 arithmetic is slow
 constexpr LD kLnMax = 11350.0L;
 
 } // namespace
@@ -273,7 +290,7 @@ long double GammaFactor(long double A, long double X) {
     if (std::isnan(A) || std::isnan(X)) return NaNL();
     if (X <= 0 || std::isinf(X)) return 0.0L;
     if (A < 10.0L) return std::exp(A * std::log(X) - X - std::lgamma(A));
-    return std::exp(-A * Deviance((X - A) / A) - LnGammaStar(A)) * std::sqrt(A / kTwoPi);
+    return std::exp(-A * Deviance((X - A) / A, X / A) - LnGammaStar(A)) * std::sqrt(A / kTwoPi);
 }
 
 TTails GammaTails(long double A, long double X) {
@@ -312,7 +329,7 @@ long double GammaQuantile(double P, long double A) {
             if (LowerSide) return {std::log(S.Lower) - Target, Factor / S.Lower};
             return {Target - std::log(S.Upper), Factor / S.Upper};
         },
-        kLnMin, kLnMax, std::log(X0));
+        kLnMin, kLnMax, std::log(X0), 0x1p-64L);
     return std::exp(T);
 }
 
@@ -327,9 +344,10 @@ long double BetaFactor(long double X, long double Y, long double A, long double 
     // since a t + b s = 0 for x/x0 = 1 + t, y/y0 = 1 + s, the powers are
     // exp(-(a dev(t) + b dev(s))), free of cancellation near the peak.
     const LD T = (X * B - Y * A) / A, S = (Y * A - X * B) / B;
+    const LD Sum = A + B;
     const LD LnConst = 0.5L * std::log(A * B / (kTwoPi * (A + B))) + LnGammaStar(A + B) - LnGammaStar(A) -
                        LnGammaStar(B);
-    return std::exp(LnConst - (A * Deviance(T) + B * Deviance(S)));
+    return std::exp(LnConst - (A * Deviance(T, X * Sum / A) + B * Deviance(S, Y * Sum / B)));
 }
 
 namespace {
@@ -386,6 +404,11 @@ TTails BetaTails(long double X, long double Y, long double A, long double B) {
     if (Y <= 0) return {1.0L, 0.0L};
     if (A >= kQuadratureShape && B >= kQuadratureShape) {
         const LD Mean = A / (A + B), Sd = std::sqrt(A * B / ((A + B) * (A + B) * (A + B + 1)));
+        // A spread below the resolution of long double near the mean: a step.
+        if (Mean - 3 * Sd == Mean || Mean + 3 * Sd == Mean) {
+            if (X == Mean) return {0.5L, 0.5L};
+            return X < Mean ? TTails{0.0L, 1.0L} : TTails{1.0L, 0.0L};
+        }
         if (std::fabs(X - Mean) <= 2 * Sd) {
             if (X <= Mean) {
                 const LD Ref = Mean - 3 * Sd;
@@ -401,25 +424,32 @@ TTails BetaTails(long double X, long double Y, long double A, long double B) {
 }
 
 TBetaQuantile BetaQuantile(double P, long double A, long double B) {
-    // The side that P is on is solved in the logarithm of its own variable:
-    // x for I_x(a, b) = p, y = 1 - x for I_y(b, a) = 1 - p.
-    const bool LowerSide = P <= 0.5;
-    const LD Level = LowerSide ? P : 1.0 - P;
-    const LD A1 = LowerSide ? A : B, B1 = LowerSide ? B : A;
-    const LD Target = std::log(Level);
-    // Start: the small-x form I ~ x^a / (a B(a, b)), or the mean.
-    LD X0 = std::exp((Target + std::log(A1) + LnBeta(A1, B1)) / A1);
-    if (!(X0 > 0 && X0 < 1)) X0 = A1 / (A1 + B1);
+    // The variable solved for is the smaller of x and y = 1 - x, in its
+    // logarithm: x when P is at most I_(1/2)(a, b), else y for I_y(b, a) =
+    // 1 - P. The equation compares the side that P is on (ln I against ln P,
+    // or ln J against ln(1 - P), 1 - P being exact for P >= 1/2), so neither
+    // a tiny level nor a level near 1 loses its digits.
+    const bool OnX = P <= BetaTails(0.5L, 0.5L, A, B).Lower;
+    const LD A1 = OnX ? A : B, B1 = OnX ? B : A;
+    // The level of the solved variable, and whether its lower side is compared.
+    const bool CompareLower = OnX ? P <= 0.5 : P >= 0.5;
+    const LD Side = std::log(static_cast<LD>(P <= 0.5 ? P : 1.0 - P));
+    const LD Level = OnX ? P : 1.0L - P;
+    // Start: the small-x form I ~ x^a / (a B(a, b)), at most 1/2.
+    LD V0 = std::exp((std::log(Level) + std::log(A1) + LnBeta(A1, B1)) / A1);
+    if (!(V0 > 0 && V0 < 0.5L)) V0 = std::fmin(A1 / (A1 + B1), 0.25L);
     const LD T = SolveIncreasing(
         [&](LD T) -> TSlopePoint {
-            const LD X = std::exp(T), Y = -std::expm1(T);
-            const LD I = BetaTails(X, Y, A1, B1).Lower;
-            // d ln I / d ln x = x^a y^(b-1) / (B(a, b) I).
-            return {std::log(I) - Target, BetaFactor(X, Y, A1, B1) / (Y * I)};
+            const LD V = std::exp(T), W = -std::expm1(T);
+            const TTails S = BetaTails(V, W, A1, B1);
+            // d ln I / d ln v = v^a w^(b-1) / (B(a, b) I), likewise for -ln J.
+            const LD Density = BetaFactor(V, W, A1, B1) / W;
+            if (CompareLower) return {std::log(S.Lower) - Side, Density / S.Lower};
+            return {Side - std::log(S.Upper), Density / S.Upper};
         },
-        kLnMin, 0.0L, std::log(X0));
+        kLnMin, std::log(0.5L), std::log(V0), 0x1p-64L);
     const LD Near = std::exp(T), Far = -std::expm1(T);
-    return LowerSide ? TBetaQuantile{Near, Far} : TBetaQuantile{Far, Near};
+    return OnX ? TBetaQuantile{Near, Far} : TBetaQuantile{Far, Near};
 }
 
 // ---- Counts -----------------------------------------------------------------------------

@@ -82,7 +82,7 @@ std::vector<TFormCase> FormCases() {
         CASE(GeometricPDF, 0.4), CASE(GeometricPDF, 1.0), CASE(GeometricCDF, 0.4), CASE(GeometricCDFInv, 0.4),
         CASE(HypGeometricPDF, 10, 5, 3), CASE(HypGeometricPDF, 10, 11, 3), CASE(HypGeometricCDF, 10, 5, 3),
         CASE(HypGeometricCDFInv, 10, 5, 3), CASE(NegBinomPDF, 3, 0.4), CASE(NegBinomCDF, 3, 0.4),
-        CASE(NegBinomCDFInv, 3, 0.4), CASE(PoissonCDFInv, 2.5),
+        CASE(NegBinomCDFInv, 3, 0.4), CASE(PoissonCDF, 2.5), CASE(PoissonCDF, -1.0), CASE(PoissonCDFInv, 2.5),
         CASE(UniformDPDF, 6), CASE(UniformDPDF, 0), CASE(UniformDCDF, 6), CASE(UniformDCDFInv, 6),
     };
 }
@@ -223,20 +223,6 @@ TEST(ProbabilitiesVec, BlockFormsKeepTheScalarValuesAtTheEdges) {
         SetReal(In, X);
         C.Vec(In, Res);
         ExpectAgrees(C, X, Values(Res));
-    }
-}
-
-// The scalar PoissonCDF at an infinite count is slow, so it gets the finite points.
-TEST(ProbabilitiesVec, PoissonCDFAgreesWithItsScalarRoutine) {
-    std::vector<double> X;
-    for (double V : Points)
-        if (!std::isinf(V)) X.push_back(V);
-    for (double Lambda : {2.5, -1.0}) {
-        TVec In, Res;
-        SetReal(In, X);
-        PoissonCDF(In, Lambda, Res);
-        for (std::size_t i = 0; i < X.size(); ++i)
-            EXPECT_PRED2(SameValue, Res.Values()[i], PoissonCDF(X[i], Lambda)) << X[i];
     }
 }
 

@@ -21,8 +21,15 @@ void SinCos(double X, double& SinX, double& CosX) {
     CosX = Cos(X);
 }
 
-double ArcSin(double X) { return Rounded(std::atan2(Ext(X), std::sqrt(1.0L - Ext(X) * X))); }
-double ArcCos(double X) { return Rounded(std::atan2(std::sqrt(1.0L - Ext(X) * X), Ext(X))); }
+namespace {
+// sqrt(1 - x^2) with 1 - x^2 formed as (1 - x)(1 + x): both factors are exact
+// in extended precision, where x*x is not, and near |x| = 1 the rounding of
+// x*x would be all that is left of the difference.
+Ext CoSide(double X) { return std::sqrt((1.0L - X) * (1.0L + X)); }
+} // namespace
+
+double ArcSin(double X) { return Rounded(std::atan2(Ext(X), CoSide(X))); }
+double ArcCos(double X) { return Rounded(std::atan2(CoSide(X), Ext(X))); }
 double ArcTan(double X) { return Rounded(std::atan2(Ext(X), 1.0L)); }
 double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
 

@@ -21,16 +21,6 @@ bool AllBlank(std::string_view S) noexcept {
 // ASCII upper case; the process locale plays no part.
 char UpperAscii(char C) noexcept { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
 
-bool ContainsNoCase(std::string_view S, std::string_view Upper) {
-    if (Upper.size() > S.size()) return false;
-    for (size_t I = 0; I + Upper.size() <= S.size(); ++I) {
-        size_t K = 0;
-        while (K < Upper.size() && UpperAscii(S[I + K]) == Upper[K]) ++K;
-        if (K == Upper.size()) return true;
-    }
-    return false;
-}
-
 bool StartsWithNoCase(std::string_view S, size_t At, std::string_view Upper) {
     if (S.size() - At < Upper.size()) return false;
     for (size_t K = 0; K < Upper.size(); ++K)
@@ -40,15 +30,43 @@ bool StartsWithNoCase(std::string_view S, size_t At, std::string_view Upper) {
 
 [[noreturn]] void RaiseConvert(std::string_view S) { throw EConvertError(InvalidFloatMessage(S)); }
 
+std::string_view TrimBlanks(std::string_view S) {
+    while (!S.empty() && IsBlank(S.front())) S.remove_prefix(1);
+    while (!S.empty() && IsBlank(S.back())) S.remove_suffix(1);
+    return S;
+}
+
+bool EqualsNoCase(std::string_view S, std::string_view Upper) {
+    return S.size() == Upper.size() && StartsWithNoCase(S, 0, Upper);
+}
+
+// The words the writer uses for NaN and infinity ("NAN", "INF", "-INF"), in
+// any case, with an optional sign and surrounding blanks. Only those: text
+// that merely contains the letters ("banana", "INFO") is no number.
+template <class T>
+bool TrySpecialWord(std::string_view S, T& Value) {
+    S = TrimBlanks(S);
+    const bool Negative = !S.empty() && S.front() == '-';
+    if (!S.empty() && (S.front() == '-' || S.front() == '+')) S.remove_prefix(1);
+    const T Sign = Negative ? T(-1) : T(1);
+    if (EqualsNoCase(S, "NAN")) {
+        Value = std::copysign(static_cast<T>(NaNValue()), Sign);
+        return true;
+    }
+    if (EqualsNoCase(S, "INF")) {
+        Value = Sign * static_cast<T>(INF);
+        return true;
+    }
+    return false;
+}
+
 // The separator, then the NaN and infinity words, then the other separator.
 template <class T>
 T ParseNumber(std::string_view S) {
     T Value{};
     const char Separator = DecimalSeparator();
     if (TryStrToFloat(S, Value, Separator)) return Value;
-    const T Sign = S.find('-') != std::string_view::npos ? T(-1) : T(1);
-    if (ContainsNoCase(S, "NAN")) return std::copysign(static_cast<T>(NaNValue()), Sign);
-    if (ContainsNoCase(S, "INF")) return Sign * static_cast<T>(INF);
+    if (TrySpecialWord(S, Value)) return Value;
     if (TryStrToFloat(S, Value, Separator == '.' ? ',' : '.')) return Value;
     RaiseConvert(S);
 }
@@ -64,12 +82,10 @@ std::string SignedImagText(double Y, int Digits) {
 }
 
 // The index of the imaginary unit: the first lower-case 'i' that does not
-// begin an "inf" or "infinity" word (any case); npos when there is none.
+// begin an "inf" word (any case); npos when there is none.
 size_t ImaginaryUnit(std::string_view S) {
     for (size_t J = 0; J < S.size();) {
-        if (StartsWithNoCase(S, J, "INFINITY"))
-            J += 8;
-        else if (StartsWithNoCase(S, J, "INF"))
+        if (StartsWithNoCase(S, J, "INF"))
             J += 3;
         else if (S[J] == 'i')
             return J;
@@ -87,12 +103,6 @@ size_t ImaginarySign(std::string_view S, size_t Unit) {
         if (J == 0 || (S[J - 1] != 'E' && S[J - 1] != 'e')) return J;
     }
     return std::string_view::npos;
-}
-
-std::string_view TrimBlanks(std::string_view S) {
-    while (!S.empty() && IsBlank(S.front())) S.remove_prefix(1);
-    while (!S.empty() && IsBlank(S.back())) S.remove_suffix(1);
-    return S;
 }
 
 // The imaginary part's text before the unit: nothing or a sign alone stands

@@ -7,9 +7,10 @@
 // decimal separator is the framework's (default '.'), never the process
 // locale's; parsing also accepts the other one of '.' and ','.
 //
-// NaN and infinity: written "NAN", "INF", "-INF"; read from any text whose
-// upper-case form contains "NAN" or "INF" (negative when it contains '-'), so
-// foreign spellings such as "nan", "-Infinity" or "1.#QNAN" read as well.
+// NaN and infinity: written "NAN", "INF", "-INF"; read back from exactly
+// those words in any case, with an optional sign and surrounding blanks
+// ("nan", "+Inf", "-NAN"). Other spellings ("Infinity", "1.#QNAN") and text
+// that merely contains the letters ("banana", "INFO") raise.
 //
 // Errors: text that is no number raises EConvertError ("'S' is not a valid
 // floating point value"), a Kelrune::Exception.
@@ -48,7 +49,7 @@ double StrToSample(std::string_view S);
 
 // Complex text: "1+2i", "1.5E-3-2i", "-i", "2i", "i", "3", "1e-3i",
 // "-inf+NANi". The imaginary unit is the first lower-case 'i' that is not part
-// of an "inf" or "infinity" word; only blanks may follow it. A sign preceded
+// of an "inf" word; only blanks may follow it. A sign preceded
 // by 'E' or 'e' belongs to an exponent. A sign alone before the 'i' stands for
 // 1 or -1, nothing for 1. A real part that is no number raises, as any other
 // malformed text does.

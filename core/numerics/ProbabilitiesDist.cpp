@@ -8,6 +8,7 @@
 #include "core/math/Rodu387.h"
 #include "core/numerics/ProbabilitiesKernels.h"
 #include "core/numerics/ProbabilitiesSpecial.h"
+#include "core/numerics/detail/ProbTails.h"
 
 namespace Kelrune {
 inline namespace Probabilities {
@@ -17,8 +18,6 @@ using namespace Detail;
 namespace {
 
 constexpr double kMaxDouble = 1.797693134862315e308;
-constexpr double kNewtonTol = 1.4901161193847656e-8; // 2^-26
-constexpr int kNewtonSteps = 100;
 
 double NaN() { return NaNValue(); }
 
@@ -31,66 +30,27 @@ bool IsWhole(double X) { return std::isfinite(X) && X == std::trunc(X); }
 // 1 - exp(-T) without losing the small values near T = 0.
 double OneMinusExpNeg(long double T) { return static_cast<double>(-std::expm1(-T)); }
 
-// Newton's method on Cdf(x) = P with Pdf as derivative. KeepInside moves a
-// step that left the support back inside it (and may change the step that the
-// stop test sees) and tells whether it did. Only a step actually taken can end
-// the iteration: near a pole of the density the Newton step is tiny while x is
-// far from the root, and the pulled-back point says nothing about convergence.
-// A NaN step never counts as converged. The stop test is relative to Room(x),
-// the distance to the nearer end of the support, and to nothing else: an
-// absolute bound of 2^-26 as well would accept a quantile of 1e-9 whose true
-// value is 1e-13, and a bound relative to x alone a beta quantile of
-// 1 - 2e-12 whose true value is 1 - 1e-11.
-template <class Cdf, class Pdf, class Keep, class RoomOf>
-double NewtonInverse(double X, double P, Cdf F, Pdf D, Keep KeepInside, RoomOf Room) {
-    for (int I = 0; I < kNewtonSteps; ++I) {
-        double Step = (F(X) - P) / D(X);
-        double Next = X - Step;
-        const bool PulledBack = KeepInside(X, Next, Step);
-        X = Next;
-        if (!PulledBack && std::fabs(Step) <= kNewtonTol * Room(X)) return X;
-    }
-    ERaise("Failed to converge!");
+// A distribution function at an infinite point: 0 at -INF, 1 at +INF, at once
+// (the parameters are already known to be valid). False for finite X.
+bool AtInfinity(double X, double& Result) {
+    if (!std::isinf(X)) return false;
+    Result = X > 0 ? 1.0 : 0.0;
+    return true;
 }
 
-// Smallest k >= 0 whose running sum of Term(0), Term(1), ... reaches Y; the
-// search also ends at Last, and when past the mode the sum no longer grows.
-template <class TermOf>
-double SmallestReaching(double Y, TermOf Term, double Mode, double Last) {
-    double K = 0;
-    double S = Term(0.0);
-    while (Y > S && K < Last) {
-        K += 1;
-        const double Grown = S + Term(K);
-        if (!(Grown > S) && K > Mode) break;
-        S = Grown;
-    }
-    return K;
+// The smallest count k in [0, Last] with Cdf(k) >= Y, Tails(k) giving both
+// sides at k: the lower side is compared with Y, or where Y > 1/2 the upper
+// side with 1 - Y (exact there), so that levels near 1 keep their digits.
+// Mean and Sd place the start of the search.
+template <class TTailsAt>
+double SmallestCountReaching(double Y, double Mean, double Sd, double Last, TTailsAt Tails) {
+    const double Guess = Mean + Sd * static_cast<double>(Detail::RoughNormalQuantile(Y));
+    return Detail::SmallestCount(0, Last, Guess, [&](double K) {
+        if (K >= Last) return true;
+        const Detail::TTails T = Tails(K);
+        return Y <= 0.5 ? T.Lower >= Y : T.Upper <= 1.0L - Y;
+    });
 }
-
-// exp(-Lambda) Lambda^k / k! for k = 0, 1, 2, ... in turn, by the running
-// product Lambda * Lambda/2 * ... * Lambda/k in extended range.
-class TPoissonTerms {
-public:
-    explicit TPoissonTerms(double Lambda) : FLambda(Lambda), FExpNeg(std::exp(-static_cast<long double>(Lambda))) {}
-    double Next() {
-        if (FK > 0) FProd = FK == 1 ? FLambda : FProd * (FLambda / FK);
-        const long double V = FK == 0 ? FExpNeg : FExpNeg * FProd;
-        const double Result = std::isfinite(V) && FExpNeg > 0 ? static_cast<double>(V) : LogForm();
-        ++FK;
-        return Result;
-    }
-
-private:
-    double LogForm() const {
-        return static_cast<double>(std::exp(FK * std::log(static_cast<long double>(FLambda)) - FLambda -
-                                            std::lgamma(static_cast<long double>(FK) + 1)));
-    }
-    long double FLambda;
-    long double FExpNeg;
-    long double FProd = 1.0L;
-    long double FK = 0;
-};
 
 double NormalQuantile(double P) {
     // The central range inverts Erf directly; the tails invert Erfc so that a
@@ -127,24 +87,12 @@ double BetaCDF(double X, double A, double B) {
     return CapAt1(BetaIncomplete(X, A, B));
 }
 
+// Safeguarded Newton steps on the logarithm of the side that P is on
+// (Detail::BetaQuantile): converges for every P the double range holds.
 double BetaCDFInv(double P, double A, double B) {
     if (AnyNaN(P, A, B) || !IsProbability(P) || A <= 0 || B <= 0) return NaN();
     if (P == 0 || P == 1) return P;
-    double X = A / (A + B);
-    if (X == 0) X = kNewtonTol;
-    if (X == 1) X = 1 - kNewtonTol;
-    return NewtonInverse(
-        X, P, [=](double T) { return BetaCDF(T, A, B); }, [=](double T) { return BetaPDF(T, A, B); },
-        [](double Old, double& Next, double&) {
-            if (!(Next >= 0))
-                Next = Old / 10;
-            else if (Next > 1)
-                Next = 1 - (1 - Old) / 10;
-            else
-                return false;
-            return true;
-        },
-        [](double T) { return std::fmin(T, 1 - T); });
+    return static_cast<double>(Detail::BetaQuantile(P, A, B).X);
 }
 
 // ---- Cauchy -------------------------------------------------------------------
@@ -195,20 +143,23 @@ double FPDF(double X, int32_t Nu1, int32_t Nu2) {
                                         (N1 + N2) / 2 * std::log1p(Lx * N1 / N2) - LnBeta));
 }
 
+// I_u(nu1/2, nu2/2) with u = nu1 x / (nu2 + nu1 x) and 1 - u = nu2 / (nu2 + nu1 x)
+// both formed directly: 1 - I_(1-u)(nu2/2, nu1/2) would lose the small values.
 double FCDF(double X, int32_t Nu1, int32_t Nu2) {
     if (std::isnan(X) || Nu1 <= 0 || Nu2 <= 0) return NaN();
     if (X <= 0) return 0.0;
-    const double N1 = Nu1, N2 = Nu2;
-    return 1 - BetaIncomplete(N2 / (N2 + N1 * X), N2 / 2, N1 / 2);
+    if (X == INF) return 1.0;
+    const long double N1X = static_cast<long double>(Nu1) * X, D = Nu2 + N1X;
+    return static_cast<double>(Detail::BetaTails(N1X / D, Nu2 / D, Nu1 / 2.0L, Nu2 / 2.0L).Lower);
 }
 
 double FCDFInv(double P, int32_t Nu1, int32_t Nu2) {
     if (std::isnan(P) || Nu1 <= 0 || Nu2 <= 0) return NaN();
     if (P == 1) return INF;
     if (!(P > 0 && P < 1)) return 0.0;
-    const double N1 = Nu1, N2 = Nu2;
-    const double Q = BetaCDFInv(1 - P, N2 / 2, N1 / 2);
-    return (N2 / Q - N2) / N1;
+    // u = nu1 x / (nu2 + nu1 x) solves I_u(nu1/2, nu2/2) = P; x = nu2 u / (nu1 (1 - u)).
+    const Detail::TBetaQuantile U = Detail::BetaQuantile(P, Nu1 / 2.0L, Nu2 / 2.0L);
+    return static_cast<double>(Nu2 * U.X / (Nu1 * U.Y));
 }
 
 // ---- Gamma --------------------------------------------------------------------
@@ -216,10 +167,9 @@ double GammaPDF(double X, double A, double B) {
     if (AnyNaN(X, A, B)) return NaN();
     if (X == 0 && A < 1) return INF;
     if (A <= 0 || B <= 0) return NaN();
-    if (X > 0) {
-        const long double Lx = X, La = A, Lb = B;
-        return static_cast<double>(std::exp((La - 1) * std::log(Lx) - Lx / Lb - LnGamma(A) - La * std::log(Lb)));
-    }
+    // (x/b)^a e^(-x/b) / Gamma(a) / x, the factor formed without losing range
+    // or digits for large a.
+    if (X > 0) return static_cast<double>(Detail::GammaFactor(A, static_cast<long double>(X) / B) / X);
     if (X == 0) return A == 1 ? 1 / B : 0.0;
     return 0.0;
 }
@@ -229,28 +179,13 @@ double GammaCDF(double X, double A, double B) {
     return X > 0 ? CapAt1(IGamma(A, X / B)) : 0.0;
 }
 
+// Safeguarded Newton steps on the logarithm of the side that P is on
+// (Detail::GammaQuantile): converges for every P the double range holds.
 double GammaCDFInv(double P, double A, double B) {
     if (AnyNaN(P, A, B) || !IsProbability(P) || A <= 0 || B <= 0) return NaN();
     if (P == 1) return INF;
     if (P == 0) return 0.0;
-    // Start from the log-normal with the gamma distribution's mean and variance.
-    const double M = A * B;
-    const double H = Ln(M) + Ln(M + B); // ln(m^2 + b m) without forming m^2
-    const double X = Exp(NormalCDFInv(P, 2 * Ln(M) - H / 2, H - 2 * Ln(M)));
-    return NewtonInverse(
-        X, P, [=](double T) { return GammaCDF(T, A, B); }, [=](double T) { return GammaPDF(T, A, B); },
-        [](double Old, double& Next, double& Step) {
-            if (Next < 0) {
-                Step = Old - Old / 10;
-                Next = Old / 10;
-            } else if (std::isnan(Next)) {
-                Next = Old / 10;
-            } else {
-                return false;
-            }
-            return true;
-        },
-        [](double T) { return std::fabs(T); });
+    return static_cast<double>(Detail::GammaQuantile(P, A) * B);
 }
 
 // ---- Log-normal ---------------------------------------------------------------
@@ -261,7 +196,9 @@ double LogNormalPDF(double X, double Mu, double Sigma) {
 }
 
 double LogNormalCDF(double X, double Mu, double Sigma) {
-    if (AnyNaN(X, Mu, Sigma) || Sigma <= 0 || X <= 0) return NaN();
+    if (AnyNaN(X, Mu, Sigma) || Sigma <= 0) return NaN();
+    if (double R; AtInfinity(X, R)) return R;
+    if (X <= 0) return NaN();
     return StandardNormalCDF((Ln(X) - Mu) / Sigma);
 }
 
@@ -279,7 +216,9 @@ double MaxwellPDF(double X, double A) {
 }
 
 double MaxwellCDF(double X, double A) {
-    if (AnyNaN(X, A) || X < 0 || A <= 0) return NaN();
+    if (AnyNaN(X, A) || A <= 0) return NaN();
+    if (double R; AtInfinity(X, R)) return R;
+    if (X < 0) return NaN();
     return GammaCDF(X * X, 1.5, 2 / A);
 }
 
@@ -315,7 +254,9 @@ double ParetoPDF(double X, double K, double A) {
 }
 
 double ParetoCDF(double X, double K, double A) {
-    if (AnyNaN(X, K, A) || X < A) return NaN();
+    if (AnyNaN(X, K, A)) return NaN();
+    if (double R; AtInfinity(X, R)) return R;
+    if (X < A) return NaN();
     // ln(x/a) from the exact difference x - a keeps the values just above a.
     return OneMinusExpNeg(K * std::log1p((static_cast<long double>(X) - A) / A));
 }
@@ -334,7 +275,9 @@ double RayleighPDF(double X, double B) {
 }
 
 double RayleighCDF(double X, double B) {
-    if (AnyNaN(X, B) || B <= 0 || X < 0) return NaN();
+    if (AnyNaN(X, B) || B <= 0) return NaN();
+    if (double R; AtInfinity(X, R)) return R;
+    if (X < 0) return NaN();
     const long double T = static_cast<long double>(X) / B;
     return OneMinusExpNeg(T * T / 2);
 }
@@ -354,24 +297,37 @@ double StudentPDF(double X, int32_t Nu) {
                                         (N + 1) / 2 * std::log1p(static_cast<long double>(X) * X / N)));
 }
 
+// The tail below 0 is I/2 with I = I_u(nu/2, 1/2), u = nu / (nu + x^2); u and
+// 1 - u = x^2 / (nu + x^2) are formed apart so that neither large nor small
+// |x| loses the tail. For nu = 1 the lower tail is one angle, atan2(1, -x)/pi,
+// which keeps the values far out (0.5 + atan(x)/pi cancels there).
 double StudentCDF(double X, int32_t Nu) {
     if (std::isnan(X) || Nu <= 0) return NaN();
-    if (Nu == 1) return ArcTan(X) / PI + 0.5;
-    const double N = Nu;
-    const double I = BetaIncomplete(N / (N + X * X), N / 2, 0.5);
-    if (X > 0) return 1 - I / 2;
+    if (double R; AtInfinity(X, R)) return R;
+    if (Nu == 1) return X < 0 ? ArcTan2(1, -X) / PI : ArcTan(X) / PI + 0.5;
     if (X == 0) return 0.5;
-    return I / 2;
+    const long double X2 = static_cast<long double>(X) * X, D = Nu + X2;
+    const long double I = Detail::BetaTails(Nu / D, X2 / D, Nu / 2.0L, 0.5L).Lower;
+    return static_cast<double>(X > 0 ? 1 - I / 2 : I / 2);
 }
 
 double StudentCDFInv(double P, int32_t Nu) {
     if (std::isnan(P) || Nu <= 0 || !IsProbability(P)) return NaN();
-    if (Nu == 1) return Tan(PI * (P - 0.5));
+    if (Nu == 1) {
+        // tan(pi (p - 1/2)) as a cotangent of the smaller tail, exact in pi p.
+        if (P == 0 || P == 1) return Tan(PI * (P - 0.5));
+        if (P == 0.5) return 0.0;
+        return P < 0.5 ? -1 / Tan(PI * P) : 1 / Tan(PI * (1 - P));
+    }
     if (P == 1) return kMaxDouble;
     if (P == 0) return -kMaxDouble;
-    const double N = Nu;
-    if (P >= 0.5) return std::sqrt(N / BetaCDFInv(2 * (1 - P), N / 2, 0.5) - N);
-    return -std::sqrt(N / BetaCDFInv(2 * P, N / 2, 0.5) - N);
+    if (P == 0.5) return 0.0;
+    // u = nu / (nu + t^2) solves I_u(nu/2, 1/2) = 2 min(p, 1 - p) (1 - p is
+    // exact for p >= 1/2); t = sqrt(nu (1 - u) / u), with 1 - u from the solution.
+    const double Tail = 2 * (P < 0.5 ? P : 1 - P);
+    const Detail::TBetaQuantile U = Detail::BetaQuantile(Tail, Nu / 2.0L, 0.5L);
+    const double T = static_cast<double>(std::sqrt(Nu * U.Y / U.X));
+    return P < 0.5 ? -T : T;
 }
 
 // ---- Uniform ------------------------------------------------------------------
@@ -419,55 +375,61 @@ double WeibullCDFInv(double P, double A, double B) {
 }
 
 // ---- Densities without distribution functions ---------------------------------
-double BoseEinsteinPDF(double X, double A) { return 1 / (Exp(A * X) - 1); }
+// 1/(e^t - 1) as e^-t / (1 - e^-t) for t > 0, where e^t would overflow long
+// before the result underflows; expm1 keeps small t.
+double BoseEinsteinPDF(double X, double A) {
+    const long double T = static_cast<long double>(A) * X;
+    if (T > 0) return static_cast<double>(std::exp(-T) / -std::expm1(-T));
+    return static_cast<double>(1 / std::expm1(T));
+}
 
+// 1/(e^t + 1) as e^-t / (1 + e^-t) for t > 0, so that the far tail is not lost
+// to an overflowed e^t.
 double FermiDiracPDF(double X, double A, double B) {
-    const double E = A * X + B;
-    return E == 0 ? 0.5 : 1 / (Exp(E) + 1);
+    const long double E = static_cast<long double>(A) * X + B;
+    if (E == 0) return 0.5;
+    if (E > 0) return static_cast<double>(std::exp(-E) / (1 + std::exp(-E)));
+    return static_cast<double>(1 / (std::exp(E) + 1));
 }
 
 // ---- Binomial -----------------------------------------------------------------
+// Probabilities by Loader's saddle-point form and the distribution through the
+// incomplete beta function, each tail from its own side: constant cost and
+// full relative accuracy for every n.
 namespace {
 
-// C(n, k) p^k (1-p)^(n-k) for whole 0 < k < n: the whole-number coefficient
-// in extended range, and where even that overflows, the same in logarithms.
-double BinomTerm(int32_t N, int32_t K, double P) {
-    const int32_t M = K < N - K ? K : N - K;
-    long double C = N;
-    for (int32_t J = 2; J <= M && std::isfinite(C); ++J)
-        C = C * static_cast<long double>(N - J + 1) / static_cast<long double>(J);
-    const long double Lp = P;
-    if (std::isfinite(C)) {
-        C = std::trunc(C + 0.5L);
-        return static_cast<double>(C * std::pow(Lp, K) * std::pow(1 - Lp, N - K));
-    }
-    return static_cast<double>(std::exp(LnBinomial(N, K) + K * std::log(Lp) + (N - K) * std::log1p(-Lp)));
-}
-
 bool BinomInvalid(double X, int32_t N, double P) { return AnyNaN(X, P) || !IsProbability(P) || N <= 0 || X > N; }
+
+// P(X <= k) = I_(1-p)(n - k, k + 1) and P(X > k) = I_p(k + 1, n - k), for whole 0 <= k < n.
+Detail::TTails BinomTails(double K, int32_t N, double P) {
+    const long double Lp = P;
+    const Detail::TTails T = Detail::BetaTails(Lp, 1 - Lp, K + 1, N - K);
+    return {T.Upper, T.Lower};
+}
 
 } // namespace
 
 double BinomPDF(double X, int32_t N, double P) {
     if (BinomInvalid(X, N, P)) return NaN();
-    if (X == 0) return static_cast<double>(std::pow(1 - static_cast<long double>(P), N));
-    if (X == N) return static_cast<double>(std::pow(static_cast<long double>(P), N));
     if (X < 0 || !IsWhole(X)) return 0.0;
-    return BinomTerm(N, static_cast<int32_t>(X), P);
+    const long double Lp = P;
+    return static_cast<double>(Detail::BinomialProb(X, N, Lp, 1 - Lp));
 }
 
 double BinomCDF(double X, int32_t N, double P) {
-    if (BinomInvalid(X, N, P)) return NaN();
+    if (AnyNaN(X, P) || !IsProbability(P) || N <= 0) return NaN();
+    if (double R; AtInfinity(X, R)) return R;
+    if (X > N) return NaN();
     if (X < 0) return 0.0;
-    if (X == 0) return static_cast<double>(std::pow(1 - static_cast<long double>(P), N));
-    if (X == N) return 1.0;
-    const double K = std::trunc(X);
-    return 1 - BetaIncomplete(P, K + 1, N - K);
+    if (X >= N) return 1.0;
+    return static_cast<double>(BinomTails(std::trunc(X), N, P).Lower);
 }
 
 double BinomCDFInv(double Y, int32_t N, double P) {
     if (AnyNaN(Y, P) || N < 0 || !IsProbability(P) || !IsProbability(Y)) return NaN();
-    return SmallestReaching(Y, [=](double K) { return BinomPDF(K, N, P); }, N, N);
+    const double Mean = static_cast<double>(N) * P;
+    return SmallestCountReaching(Y, Mean, std::sqrt(Mean * (1 - P)), N,
+                                 [=](double K) { return BinomTails(K, N, P); });
 }
 
 // ---- Geometric ----------------------------------------------------------------
@@ -478,7 +440,9 @@ double GeometricPDF(double X, double P) {
 }
 
 double GeometricCDF(double X, double P) {
-    if (AnyNaN(X, P) || X < 0 || !(P > 0 && P <= 1)) return NaN();
+    if (AnyNaN(X, P) || !(P > 0 && P <= 1)) return NaN();
+    if (double R; AtInfinity(X, R)) return R;
+    if (X < 0) return NaN();
     return 1 - Power(1 - P, std::nearbyint(X) + 1);
 }
 
@@ -489,38 +453,106 @@ double GeometricCDFInv(double Y, double P) {
 }
 
 // ---- Hypergeometric -----------------------------------------------------------
+// The probability is a ratio of three binomial probabilities with the same p
+// (Loader's form); the distribution sums probabilities outward from x by their
+// ratio recurrence, over the tail away from the mode, and stops when the terms
+// no longer count. So the cost is bounded by a multiple of the standard
+// deviation, never by the counts themselves.
 namespace {
 
 bool HypCountsInvalid(int32_t M, int32_t K, int32_t N) { return M < 0 || K < 0 || N < 0 || K > M || N > M; }
+
+// The counts as long doubles, with the ratios between neighbouring probabilities.
+struct THypergeometric {
+    THypergeometric(int32_t Population, int32_t Marked, int32_t Draws) : M(Population), K(Marked), N(Draws) {}
+    long double M, K, N;
+    long double Lowest() const { return std::fmax(0.0L, N + K - M); }
+    long double Highest() const { return std::fmin(N, K); }
+    long double Mode() const { return std::floor((N + 1) * (K + 1) / (M + 2)); }
+    // f(i + 1) / f(i) and f(i - 1) / f(i), in double: the sums below run over
+    // up to some 10^5 terms, where extended division would cost a millisecond.
+    double Up(double I) const {
+        const double Md = M, Kd = K, Nd = N;
+        return (Kd - I) * (Nd - I) / ((I + 1) * (Md - Kd - Nd + I + 1));
+    }
+    double Down(double I) const {
+        const double Md = M, Kd = K, Nd = N;
+        return I * (Md - Kd - Nd + I) / ((Kd - I + 1) * (Nd - I + 1));
+    }
+    long double Prob(long double X) const {
+        if (X < Lowest() || X > Highest()) return 0.0L;
+        if (M == N) return 1.0L; // every item drawn: X = K for sure
+        const long double P = N / M, Q = (M - N) / M;
+        return Detail::BinomialProb(X, K, P, Q) * Detail::BinomialProb(N - X, M - K, P, Q) /
+               Detail::BinomialProb(N, M, P, Q);
+    }
+    // Sum of f(i) from Start stepping by Ratio until the terms stop counting
+    // (the products of ratios carry about 1e-13 after 10^5 steps).
+    template <class TRatio>
+    long double SumFrom(long double Start, long double Stop, int Direction, TRatio Ratio) const {
+        double Term = static_cast<double>(Prob(Start)), Sum = Term;
+        const double Last = static_cast<double>(Stop);
+        for (double I = static_cast<double>(Start); I != Last && Term > 1e-17 * Sum; I += Direction) {
+            Term *= Ratio(I);
+            Sum += Term;
+        }
+        return Sum;
+    }
+    // P(X <= k) for whole k in the support, from the side of k away from the mode.
+    long double Cdf(long double Kx) const {
+        if (Kx < Mode())
+            return SumFrom(Kx, Lowest(), -1, [this](double I) { return Down(I); });
+        if (Kx >= Highest()) return 1.0L;
+        return 1.0L - SumFrom(Kx + 1, Highest(), 1, [this](double I) { return Up(I); });
+    }
+};
 
 } // namespace
 
 double HypGeometricPDF(double X, int32_t M, int32_t K, int32_t N) {
     if (std::isnan(X) || HypCountsInvalid(M, K, N) || X > N || X > K) return NaN();
     if (X < 0 || X + M - K - N + 1 <= 0 || !IsWhole(X)) return 0.0;
-    const long double Lm = M, Lk = K, Ln_ = N;
-    return static_cast<double>(
-        std::exp(LnBinomial(Lk, X) + LnBinomial(Lm - Lk, Ln_ - X) - LnBinomial(Lm, Ln_)));
+    return static_cast<double>(THypergeometric{M, K, N}.Prob(X));
 }
 
 double HypGeometricCDF(double X, int32_t M, int32_t K, int32_t N) {
-    if (std::isnan(X) || HypCountsInvalid(M, K, N) || X < 0 || X > N || X > K) return NaN();
-    const double Top = std::fmin(std::trunc(X), std::fmin(N, K));
-    double S = 0;
-    for (double I = 0; I <= Top; ++I) S += HypGeometricPDF(I, M, K, N);
-    return CapAt1(S);
+    if (std::isnan(X) || HypCountsInvalid(M, K, N)) return NaN();
+    if (double R; AtInfinity(X, R)) return R;
+    if (X < 0 || X > N || X > K) return NaN();
+    const THypergeometric H{M, K, N};
+    const long double Top = std::trunc(X);
+    if (Top < H.Lowest()) return 0.0;
+    return CapAt1(static_cast<double>(H.Cdf(Top)));
 }
 
+// The smallest k whose cumulative probability comes within MACHEP of Y, at
+// most min(N, K): one distribution value near a normal start, then a walk by
+// single probabilities.
 double HypGeometricCDFInv(double Y, int32_t M, int32_t K, int32_t N) {
     if (std::isnan(Y) || HypCountsInvalid(M, K, N) || !IsProbability(Y)) return NaN();
-    double S = HypGeometricPDF(0, M, K, N);
-    double Result = 0;
-    for (int32_t I = 0; Y > S && I < N && I < K;) {
-        if (Y > S + MACHEP) Result += 1;
-        ++I;
-        S += HypGeometricPDF(I, M, K, N);
+    const THypergeometric H{M, K, N};
+    const long double Target = Y - MACHEP;
+    if (Target <= 0 || H.Highest() == 0) return 0.0;
+    const long double Mean = H.N * H.K / H.M;
+    const long double Sd = std::sqrt(Mean * (H.M - H.K) / H.M * (H.M - H.N) / std::fmax(H.M - 1, 1.0L));
+    long double Kx = std::floor(Mean + Sd * Detail::RoughNormalQuantile(Y));
+    Kx = std::fmin(std::fmax(Kx, H.Lowest()), H.Highest());
+    long double Cum = H.Cdf(Kx), Term = H.Prob(Kx);
+    if (Cum >= Target) {
+        while (Kx > H.Lowest() && Cum - Term >= Target) {
+            Cum -= Term;
+            Term *= H.Down(static_cast<double>(Kx));
+            Kx -= 1;
+        }
+        // Below the support the distribution is 0, which never reaches Y.
+        return static_cast<double>(Kx);
     }
-    return Result;
+    while (Cum < Target && Kx < H.Highest()) {
+        Term *= H.Up(static_cast<double>(Kx));
+        Kx += 1;
+        Cum += Term;
+    }
+    return static_cast<double>(Kx);
 }
 
 // ---- Negative binomial --------------------------------------------------------
@@ -528,77 +560,75 @@ namespace {
 
 bool NegBinomInvalid(double P, int32_t R) { return std::isnan(P) || !IsProbability(P) || R <= 0; }
 
-// Where the probabilities stop rising; beyond it a sum that no longer grows
-// has reached its limit.
-double NegBinomMode(int32_t R, double P) { return P > 0 ? std::floor((R - 1) * (1 - P) / P) : INF; }
+// P(X <= k) = I_p(r, k + 1), P(X > k) = I_(1-p)(k + 1, r).
+Detail::TTails NegBinomTails(double K, int32_t R, double P) {
+    const long double Lp = P;
+    return Detail::BetaTails(Lp, 1 - Lp, R, K + 1);
+}
 
 } // namespace
 
 double NegBinomPDF(double X, int32_t R, double P) {
     if (std::isnan(X) || NegBinomInvalid(P, R)) return NaN();
     if (X < 0 || X != std::nearbyint(X)) return 0.0;
-    // The coefficient C(x + r - 1, x) through LnGamma, rounded to the whole
-    // number it is; extended range keeps it finite where the powers are tiny.
-    const long double Coef = std::nearbyint(
-        std::exp(static_cast<long double>(LnGamma(X + R)) - LnGamma(X + 1) - LnGamma(R)));
     const long double Lp = P;
-    const long double V = Coef * std::pow(Lp, R) * std::pow(1 - Lp, static_cast<long double>(X));
-    return std::isnan(V) ? 0.0 : static_cast<double>(V);
+    // While the coefficient C(x + r - 1, x) is a whole number a double holds,
+    // it is rounded to that number; beyond, r/(r + x) times the binomial
+    // probability of r successes in x + r trials, by the saddle-point form.
+    const long double LnCoef = static_cast<long double>(LnGamma(X + R)) - LnGamma(X + 1) - LnGamma(R);
+    if (LnCoef < 36) {
+        const long double Coef = std::nearbyint(std::exp(LnCoef));
+        return static_cast<double>(Coef * std::pow(Lp, R) * std::pow(1 - Lp, static_cast<long double>(X)));
+    }
+    return static_cast<double>(R / (R + static_cast<long double>(X)) * Detail::BinomialProb(R, X + R, Lp, 1 - Lp));
 }
 
 double NegBinomCDF(double X, int32_t R, double P) {
-    if (std::isnan(X) || NegBinomInvalid(P, R) || X < 0) return NaN();
-    const double Top = std::trunc(X);
-    const double Mode = NegBinomMode(R, P);
-    double S = 0;
-    for (double I = 0; I <= Top; ++I) {
-        const double Grown = S + NegBinomPDF(I, R, P);
-        if (!(Grown > S) && I > Mode) break;
-        S = Grown;
-    }
-    return CapAt1(S);
+    if (std::isnan(X) || NegBinomInvalid(P, R)) return NaN();
+    if (double Res; AtInfinity(X, Res)) return Res;
+    if (X < 0) return NaN();
+    return CapAt1(static_cast<double>(NegBinomTails(std::trunc(X), R, P).Lower));
 }
 
 double NegBinomCDFInv(double Y, int32_t R, double P) {
     if (std::isnan(Y) || NegBinomInvalid(P, R) || !IsProbability(Y)) return NaN();
     if (Y == 1) return INF;
     if (P == 0) return Y == 0 ? 0.0 : INF; // every probability is 0: no finite k
-    return SmallestReaching(Y, [=](double K) { return NegBinomPDF(K, R, P); }, NegBinomMode(R, P), INF);
+    const double Mean = R * (1 - P) / P;
+    return SmallestCountReaching(Y, Mean, std::sqrt(Mean / P), INF,
+                                 [=](double K) { return NegBinomTails(K, R, P); });
 }
 
 // ---- Poisson ------------------------------------------------------------------
+namespace {
+
+// P(X <= k) = Q(k + 1, lambda), P(X > k) = P(k + 1, lambda).
+Detail::TTails PoissonTails(double K, double Lambda) {
+    const Detail::TTails T = Detail::GammaTails(K + 1.0L, Lambda);
+    return {T.Upper, T.Lower};
+}
+
+} // namespace
+
 double PoissonPDF(int32_t X, double Lambda) {
     if (std::isnan(Lambda) || Lambda <= 0) return NaN();
     if (X < 0) return 0.0;
-    TPoissonTerms Terms(Lambda);
-    double V = Terms.Next();
-    for (int32_t K = 1; K <= X; ++K) V = Terms.Next();
-    return V;
+    return static_cast<double>(Detail::PoissonProb(X, Lambda));
 }
 
 double PoissonCDF(double X, double Lambda) {
     if (AnyNaN(X, Lambda) || Lambda <= 0) return NaN();
+    if (double R; AtInfinity(X, R)) return R;
     if (X < 0) return 0.0;
     if (X == 0) return Exp(-Lambda);
-    // Past the range of int the summation would take forever; the whole-number
-    // form gives the same value.
-    if (IsWhole(X) || X > 2147483647.0) return CapAt1(JGamma(std::trunc(X) + 1, Lambda));
-    TPoissonTerms Terms(Lambda);
-    const double Top = std::trunc(X);
-    double S = 0;
-    for (double I = 0; I <= Top; ++I) {
-        const double Grown = S + Terms.Next();
-        if (!(Grown > S) && I > Lambda) break;
-        S = Grown;
-    }
-    return CapAt1(S);
+    return CapAt1(static_cast<double>(PoissonTails(std::trunc(X), Lambda).Lower));
 }
 
 double PoissonCDFInv(double Y, double Lambda) {
     if (AnyNaN(Y, Lambda) || !(Lambda > 0) || !IsProbability(Y)) return NaN();
     if (Y == 1) return kMaxDouble;
-    TPoissonTerms Terms(Lambda);
-    return SmallestReaching(Y, [&Terms](double) { return Terms.Next(); }, std::floor(Lambda), INF);
+    return SmallestCountReaching(Y, Lambda, std::sqrt(Lambda), INF,
+                                 [=](double K) { return PoissonTails(K, Lambda); });
 }
 
 // ---- Discrete uniform ---------------------------------------------------------
@@ -609,6 +639,7 @@ double UniformDPDF(double X, int32_t N) {
 
 double UniformDCDF(double X, int32_t N) {
     if (std::isnan(X) || N <= 0) return NaN();
+    if (double R; AtInfinity(X, R)) return R;
     const double F = std::floor(X);
     if (F > 0 && F <= N) return F / N;
     return X <= N ? 0.0 : 1.0;

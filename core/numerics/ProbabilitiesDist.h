@@ -4,10 +4,19 @@
 // y of a discrete inverse) comes first, then the parameters.
 //
 // Nothing raises for bad arguments: outside the domain the result is NaN, at
-// unbounded ends INF (or MaxDouble where noted); NaN arguments give NaN. Only
-// the Newton inverses BetaCDFInv and GammaCDFInv raise "Failed to converge!"
-// after 100 steps, and with them FCDFInv, StudentCDFInv, ChiSquareCDFInv and
-// MaxwellCDFInv.
+// unbounded ends INF (or MaxDouble where noted); NaN arguments give NaN. With
+// valid parameters every distribution function is 1 at +INF and 0 at -INF.
+//
+// Accuracy and cost: lower and upper tails are each computed from their own
+// side, so a tiny value keeps its digits down to the underflow threshold. The
+// inverses of the continuous distributions take safeguarded Newton steps on
+// the logarithm of the side that p is on, inside a bracket kept by bisection;
+// they converge for every p in (0, 1) (a quantile beyond the double range
+// gives 0), and "Failed to converge!" remains only as a guard. The discrete
+// distributions use closed forms (incomplete gamma and beta functions,
+// saddle-point probabilities) and bracketed searches, so no call's cost grows
+// with its counts; the hypergeometric distribution sums at most some ten
+// standard deviations of probabilities.
 #include <cstdint>
 
 namespace Kelrune {

@@ -9,6 +9,7 @@
 
 #include "core/math/Rodu387.h"
 #include "core/numerics/ProbabilitiesKernels.h"
+#include "core/numerics/detail/ProbTails.h"
 
 namespace Kelrune {
 inline namespace Probabilities {
@@ -70,28 +71,6 @@ template <class T> T FractionOf(long double A, T X) {
     return T(NaNL());
 }
 
-// Continued fraction of the incomplete beta function (modified Lentz).
-long double BetaFraction(long double X, long double A, long double B) {
-    long double C = 1.0L;
-    long double D = GuardFloor(1.0L - (A + B) * X / (A + 1.0L));
-    D = 1.0L / D;
-    long double H = D;
-    for (int M = 1; M <= kMaxTerms; ++M) {
-        const int M2 = 2 * M;
-        const long double Even = M * (B - M) * X / ((A - 1.0L + M2) * (A + M2));
-        D = 1.0L / GuardFloor(1.0L + Even * D);
-        C = GuardFloor(1.0L + Even / C);
-        H *= D * C;
-        const long double Odd = -(A + M) * (A + B + M) * X / ((A + M2) * (A + 1.0L + M2));
-        D = 1.0L / GuardFloor(1.0L + Odd * D);
-        C = GuardFloor(1.0L + Odd / C);
-        const long double Delta = D * C;
-        H *= Delta;
-        if (Converged(std::abs(Delta - 1.0L), kTol)) return H;
-    }
-    return NaNL();
-}
-
 TCplx ToCplx(const LCplx& Z) { return TCplx{static_cast<double>(Z.real()), static_cast<double>(Z.imag())}; }
 LCplx FromCplx(const TCplx& Z) { return LCplx(Z.Re, Z.Im); }
 bool HasNaN(const TCplx& Z) { return std::isnan(Z.Re) || std::isnan(Z.Im); }
@@ -117,21 +96,18 @@ constexpr long double kTwoDivSqrtPi = 1.1283791670955125738961589031215452L;
 
 namespace Detail {
 
+// Each side from its own formula (Detail::GammaTails), so that a tiny P or Q
+// keeps its digits and large parameters cost no more than small ones.
 long double LowerGamma(long double A, long double X) {
     if (std::isnan(A) || std::isnan(X)) return NaNL();
     if (!(A > 0 && X > 0)) return 0.0L;
-    if (std::isinf(X)) return 1.0L;
-    if (X < A + 1.0L) return SeriesOf(A, X);
-    return 1.0L - FractionOf(A, X);
+    return Detail::GammaTails(A, X).Lower;
 }
 
 long double UpperGamma(long double A, long double X) {
     if (std::isnan(A) || std::isnan(X)) return NaNL();
     if (A <= 0 || X < 0) return 0.0L;
-    if (X == 0) return 1.0L;
-    if (std::isinf(X)) return 0.0L;
-    if (X < A + 1.0L) return 1.0L - SeriesOf(A, X);
-    return FractionOf(A, X);
+    return Detail::GammaTails(A, X).Upper;
 }
 
 long double ErfL(long double X) {
@@ -217,11 +193,8 @@ double BetaIncomplete(double X, double A, double B) {
     if (std::isnan(X) || std::isnan(A) || std::isnan(B)) return NaNValue();
     if (A <= 0 || B <= 0 || X < 0 || X > 1) return 0.0;
     if (X == 0 || X == 1) return X;
-    const long double Ax = X, Aa = A, Ab = B;
-    const long double F = std::exp(static_cast<long double>(LnGamma(A + B)) - LnGamma(A) - LnGamma(B) +
-                                   Aa * std::log(Ax) + Ab * std::log1p(-Ax));
-    if (Ax < (Aa + 1.0L) / (Aa + Ab + 2.0L)) return static_cast<double>(F * BetaFraction(Ax, Aa, Ab) / Aa);
-    return static_cast<double>(1.0L - F * BetaFraction(1.0L - Ax, Ab, Aa) / Ab);
+    const long double Ax = X;
+    return static_cast<double>(Detail::BetaTails(Ax, 1.0L - Ax, A, B).Lower);
 }
 
 double Erf(double X) { return static_cast<double>(ErfL(X)); }

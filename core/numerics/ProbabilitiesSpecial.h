@@ -7,8 +7,10 @@
 // (mostly 0 or (0, 0); each one's values are listed with it), and only ErfInv
 // raises, for |Y| > 1; a NaN argument gives NaN. The series and continued fractions run in extended
 // precision until their tolerance (MACHEP) is met; should an argument keep
-// them from converging (parameters beyond about 1e10, infinite parts) they
-// give up after a fixed, generous number of terms and return NaN.
+// them from converging (infinite complex parts) they give up after a fixed,
+// generous number of terms and return NaN. The real IGamma, JGamma and
+// BetaIncomplete take each tail from its own side and bound their cost for
+// large parameters (core/numerics/detail/ProbTails.h).
 #include <cstdint>
 
 #include "core/math/Rodu387Base.h"

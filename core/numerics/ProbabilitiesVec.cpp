@@ -1,17 +1,24 @@
-// Vector forms of the distributions. Each form loops over the scalar routine:
-// whole-vector formulas without the domain tests would give densities outside
-// the support (ExpPDF over negative x, UniformPDF outside [a, b]) and CDFs
-// outside [0, 1], so the element loop is what keeps vector and scalar results
-// identical.
+// Vector forms of the distributions. Whole-vector formulas without the domain
+// tests would give densities outside the support (ExpPDF over negative x,
+// UniformPDF outside [a, b]) and CDFs outside [0, 1]; the scalar routine
+// decides there. The frequent densities and distributions are evaluated block
+// by block with their formula in double (the exponentials and logarithms by
+// the vector mathematics), the domain tests marking the elements at the edges
+// (outside the support, at its ends, NaN, infinities), which alone take the
+// scalar routine. Invalid parameters, which make every element an edge, and
+// the remaining distributions loop over the scalar routine.
 #include "core/numerics/ProbabilitiesVec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "core/math/Rodu387.h"
 #include "core/numerics/ProbabilitiesDist.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
+#include "native/mathext/VectorMath.h"
 
 namespace Kelrune {
 inline namespace Probabilities {
@@ -31,6 +38,38 @@ void MapReal(const TVec& X, TVec& Res, const char* Msg, F Scalar) {
     double* Out = Res.ValuesPtr();
     const int32_t Len = X.Length();
     for (int32_t i = 0; i < Len; ++i) Out[i] = Scalar(In[i]);
+}
+
+// Res := the formula over X, in blocks of KelruneBlockSize: Fill(N, Points,
+// Out) writes the interior formula for a whole block, then every point that
+// Inside rejects takes the scalar routine's value instead. The block's points
+// are copied first, so Res may be X.
+template <class TFill, class TInside, class TScalar>
+void MapInBlocks(const TVec& X, TVec& Res, const char* Msg, TFill Fill, TInside Inside, TScalar Scalar) {
+    Require(!X.Complex(), Msg);
+    Res.Size(X);
+    const double* In = X.ValuesPtr();
+    double* Out = Res.ValuesPtr();
+    const int32_t Len = X.Length();
+    const int32_t Block = std::max<int32_t>(KelruneBlockSize, 1);
+    std::vector<double> Points(static_cast<size_t>(std::min(Len, Block)));
+    for (int32_t Start = 0; Start < Len; Start += Block) {
+        const int32_t N = std::min(Block, Len - Start);
+        std::copy_n(In + Start, N, Points.data());
+        Fill(N, Points.data(), Out + Start);
+        for (int32_t I = 0; I < N; ++I)
+            if (!Inside(Points[I])) Out[Start + I] = Scalar(Points[I]);
+    }
+}
+
+// Parameters of a block form: finite numbers (the scalar routine handles
+// anything else, element by element).
+template <class... T> bool AllFinite(T... V) { return (std::isfinite(V) && ...); }
+
+// Y[i] := exp(Y[i]) * Scale.
+void ExpTimes(int32_t N, double* Y, double Scale) {
+    Native::vdExp(N, Y, Y);
+    for (int32_t I = 0; I < N; ++I) Y[I] *= Scale;
 }
 
 // The whole number X as a 32-bit integer, or false when X is not whole (or
@@ -90,12 +129,27 @@ void ChiSquareCDFInv(const TVec& P, int32_t Nu, TVec& Res) {
 void ExpPDF(const TVec& X, double Mu, TVec& Res) {
     Require(!X.Complex(), XComplex);
     Require(!(Mu <= 0), "mu <= 0");
-    MapReal(X, Res, XComplex, [=](double V) { return ExpPDF(V, Mu); });
+    const auto Scalar = [=](double V) { return ExpPDF(V, Mu); };
+    if (!AllFinite(Mu)) return MapReal(X, Res, XComplex, Scalar);
+    MapInBlocks(
+        X, Res, XComplex,
+        [=](int32_t N, const double* P, double* Y) {
+            for (int32_t I = 0; I < N; ++I) Y[I] = -P[I] / Mu;
+            ExpTimes(N, Y, 1 / Mu);
+        },
+        [](double V) { return V >= 0 && V < INF; }, Scalar);
 }
 void ExpCDF(const TVec& X, double Mu, TVec& Res) {
     Require(!X.Complex(), XComplex);
     Require(!(Mu <= 0), "mu <= 0");
-    MapReal(X, Res, XComplex, [=](double V) { return ExpCDF(V, Mu); });
+    const auto Scalar = [=](double V) { return ExpCDF(V, Mu); };
+    if (!AllFinite(Mu)) return MapReal(X, Res, XComplex, Scalar);
+    MapInBlocks(
+        X, Res, XComplex,
+        [=](int32_t N, const double* P, double* Y) {
+            for (int32_t I = 0; I < N; ++I) Y[I] = -std::expm1(-P[I] / Mu);
+        },
+        [](double V) { return V > 0 && V < INF; }, Scalar);
 }
 void ExpCDFInv(const TVec& P, double Mu, TVec& Res) {
     MapReal(P, Res, PComplex, [=](double V) { return ExpCDFInv(V, Mu); });
@@ -122,8 +176,22 @@ void FCDFInv(double P, const TVec& Nu1, const TVec& Nu2, TVec& Res) {
     }
 }
 
+// Blocks for shapes below 20, where (a - 1) ln x - x/b in double keeps about
+// 1e-13 relative; larger shapes take the scalar routine, whose factor is
+// formed without that cancellation.
 void GammaPDF(const TVec& X, double A, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return GammaPDF(V, A, B); });
+    const auto Scalar = [=](double V) { return GammaPDF(V, A, B); };
+    if (!(AllFinite(A, B) && A > 0 && B > 0 && A < 20)) return MapReal(X, Res, XComplex, Scalar);
+    const double LnConst = std::lgamma(A) + A * std::log(B);
+    const double InvB = 1 / B;
+    MapInBlocks(
+        X, Res, XComplex,
+        [=](int32_t N, const double* P, double* Y) {
+            Native::vdLn(N, P, Y);
+            for (int32_t I = 0; I < N; ++I) Y[I] = (A - 1) * Y[I] - P[I] * InvB - LnConst;
+            Native::vdExp(N, Y, Y);
+        },
+        [](double V) { return V > 0 && V < INF; }, Scalar);
 }
 void GammaCDF(const TVec& X, double A, double B, TVec& Res) {
     MapReal(X, Res, XComplex, [=](double V) { return GammaCDF(V, A, B); });
@@ -133,7 +201,20 @@ void GammaCDFInv(const TVec& P, double A, double B, TVec& Res) {
 }
 
 void LogNormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return LogNormalPDF(V, Mu, Sigma); });
+    const auto Scalar = [=](double V) { return LogNormalPDF(V, Mu, Sigma); };
+    if (!(AllFinite(Mu, Sigma) && Sigma > 0)) return MapReal(X, Res, XComplex, Scalar);
+    MapInBlocks(
+        X, Res, XComplex,
+        [=](int32_t N, const double* P, double* Y) {
+            Native::vdLn(N, P, Y);
+            for (int32_t I = 0; I < N; ++I) {
+                const double Z = (Y[I] - Mu) / Sigma;
+                Y[I] = -0.5 * Z * Z;
+            }
+            Native::vdExp(N, Y, Y);
+            for (int32_t I = 0; I < N; ++I) Y[I] /= Sigma * P[I] * SQRT2PI;
+        },
+        [](double V) { return V > 0 && V < INF; }, Scalar);
 }
 void LogNormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
     MapReal(X, Res, XComplex, [=](double V) { return LogNormalCDF(V, Mu, Sigma); });
@@ -153,10 +234,29 @@ void MaxwellCDFInv(const TVec& P, double A, TVec& Res) {
 }
 
 void NormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return NormalPDF(V, Mu, Sigma); });
+    const auto Scalar = [=](double V) { return NormalPDF(V, Mu, Sigma); };
+    if (!(AllFinite(Mu, Sigma) && Sigma > 0)) return MapReal(X, Res, XComplex, Scalar);
+    MapInBlocks(
+        X, Res, XComplex,
+        [=](int32_t N, const double* P, double* Y) {
+            for (int32_t I = 0; I < N; ++I) {
+                const double Z = (P[I] - Mu) / Sigma;
+                Y[I] = -0.5 * Z * Z;
+            }
+            ExpTimes(N, Y, 1 / (Sigma * SQRT2PI));
+        },
+        [](double V) { return std::isfinite(V); }, Scalar);
 }
+// erfc(-z/sqrt 2)/2 on both sides: the lower tail keeps its digits.
 void NormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return NormalCDF(V, Mu, Sigma); });
+    const auto Scalar = [=](double V) { return NormalCDF(V, Mu, Sigma); };
+    if (!(AllFinite(Mu, Sigma) && Sigma > 0)) return MapReal(X, Res, XComplex, Scalar);
+    MapInBlocks(
+        X, Res, XComplex,
+        [=](int32_t N, const double* P, double* Y) {
+            for (int32_t I = 0; I < N; ++I) Y[I] = 0.5 * std::erfc(-((P[I] - Mu) / Sigma) * SQRT2DIV2);
+        },
+        [](double V) { return std::isfinite(V); }, Scalar);
 }
 void NormalCDFInv(const TVec& P, double Mu, double Sigma, TVec& Res) {
     MapReal(P, Res, PComplex, [=](double V) { return NormalCDFInv(V, Mu, Sigma); });
@@ -193,10 +293,22 @@ void StudentCDFInv(const TVec& P, int32_t Nu, TVec& Res) {
 }
 
 void UniformPDF(const TVec& X, double A, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return UniformPDF(V, A, B); });
+    const auto Scalar = [=](double V) { return UniformPDF(V, A, B); };
+    if (!(AllFinite(A, B) && A < B)) return MapReal(X, Res, XComplex, Scalar);
+    const double Height = 1 / (B - A);
+    MapInBlocks(
+        X, Res, XComplex, [=](int32_t N, const double*, double* Y) { std::fill_n(Y, N, Height); },
+        [=](double V) { return V >= A && V <= B; }, Scalar);
 }
 void UniformCDF(const TVec& X, double A, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return UniformCDF(V, A, B); });
+    const auto Scalar = [=](double V) { return UniformCDF(V, A, B); };
+    if (!(AllFinite(A, B) && A < B)) return MapReal(X, Res, XComplex, Scalar);
+    MapInBlocks(
+        X, Res, XComplex,
+        [=](int32_t N, const double* P, double* Y) {
+            for (int32_t I = 0; I < N; ++I) Y[I] = (P[I] - A) / (B - A);
+        },
+        [=](double V) { return V > A && V < B; }, Scalar);
 }
 void UniformCDFInv(const TVec& P, double A, double B, TVec& Res) {
     MapReal(P, Res, PComplex, [=](double V) { return UniformCDFInv(V, A, B); });

@@ -3,13 +3,20 @@
 // real vector X, the parameters as scalars, the results go into Res, which is
 // sized like X before anything is written and may be X itself.
 //
-// Every form evaluates the scalar routine element by element, so a vector
-// result always equals the scalar one, domain edges included (NaN outside the
-// domain, INF at unbounded ends). A complex X is rejected before anything is
+// At the domain edges (outside the support, at its ends, NaN and infinite
+// points) and for invalid parameters every form gives exactly the scalar
+// routine's result (NaN outside the domain, INF at unbounded ends). Inside the
+// domain the frequent densities and distributions (NormalPDF, NormalCDF,
+// GammaPDF for shapes below 20, LogNormalPDF, ExpPDF, ExpCDF, UniformPDF,
+// UniformCDF) evaluate their formula in double over blocks of the vector,
+// agreeing with the scalar routine to about 1e-13 relative (the scalar
+// routines work in extended precision); the others take the scalar routine
+// everywhere. A complex X is rejected before anything is
 // written, with " X.Complex = true " for points, " P.Complex = true " for
 // probabilities and " Y.Complex = true " for the levels of discrete inverses.
-// ExpPDF and ExpCDF also reject mu <= 0 with "mu <= 0". "Failed to converge!"
-// from the Newton inverses propagates; earlier elements are already written.
+// ExpPDF and ExpCDF also reject mu <= 0 with "mu <= 0". Should an inverse
+// raise "Failed to converge!" (a guard that valid arguments do not reach), it
+// propagates; earlier elements are already written.
 #include <cstdint>
 
 namespace Kelrune {

@@ -84,6 +84,10 @@ void nspdRandUniInit(double seed, double low, double high, TNSPDRandUniState* st
 void nspdbRandUni(TNSPDRandUniState* state, double* samps, int n) noexcept {
     if (!Begin(n, {state, samps}))
         return;
+    // Reversed bounds name no interval: drawing from them would give values
+    // in (high, low], which no caller asked for.
+    if (state->low > state->high)
+        return SetStatus(NSP_StsBadArg);
     for (int i = 0; i < n; ++i)
         samps[i] = Uniform(*state);
 }

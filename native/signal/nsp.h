@@ -332,7 +332,8 @@ TDCplx nspzdDotProd(const TDCplx* srcA, const double* srcB, int n) noexcept;
 
 // ---- Random numbers ----------------------------------------------------------------
 void nspdRandUniInit(double seed, double low, double high, TNSPDRandUniState* state) noexcept;
-void nspdbRandUni(TNSPDRandUniState* state, double* samps, int n) noexcept;   // [low, high)
+// [low, high); low > high is refused (NSP_StsBadArg, nothing written).
+void nspdbRandUni(TNSPDRandUniState* state, double* samps, int n) noexcept;
 void nspzbRandUni(TNSPDRandUniState* state, TDCplx* samps, int n) noexcept;
 void nspdRandGausInit(double seed, double mean, double stdDev, TNSPDRandGausState* state) noexcept;
 void nspdbRandGaus(TNSPDRandGausState* state, double* samps, int n) noexcept;

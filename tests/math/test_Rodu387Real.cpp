@@ -139,6 +139,26 @@ TEST(Rodu387Real, InverseTrigEdges) {
     EXPECT_TRUE(std::isnan(ArcCosh(0.5)));
 }
 
+// Near |x| = 1 the difference 1 - x^2 is all that the result rests on;
+// mpmath's values at 50 digits, correctly rounded.
+TEST(Rodu387Real, InverseSineAndCosineNearOneWithinOneUlp) {
+    struct Case {
+        double X, ArcCosX, ArcSinX;
+    };
+    const Case Cases[] = {
+        {0.99999999988446964, 1.5200681764725597e-05, 1.570781126113132},
+        {0.9999999999999999, 1.4901161193847656e-08, 1.5707963118937354},
+        {0.9999999999990905, 1.3486991523487112e-06, 1.5707949780957442},
+        {-0.99999999988446964, 3.1415774529080287, -1.570781126113132},
+        {-0.9999999999999991, 3.141592611442945, -1.570796284648048},
+        {0.999, 0.044725087168733454, 1.526071239626163},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_LE(UlpError(ArcCos(C.X), C.ArcCosX), 1.0) << C.X;
+        EXPECT_LE(UlpError(ArcSin(C.X), C.ArcSinX), 1.0) << C.X;
+    }
+}
+
 TEST(Rodu387Real, TinyArgumentsKeepFullRelativeAccuracy) {
     const double tiny[] = {1e-20, -3e-17, 1e-300};
     for (double x : tiny) {

@@ -241,18 +241,28 @@ TEST(Rodu387Text, StrToValReadsNumbers) {
 }
 
 TEST(Rodu387Text, NaNAndInfinitySpellings) {
-    const char* Nan[] = {"NAN", "nan", "NaN", " nan ", "1.#QNAN", "+nan"};
+    const char* Nan[] = {"NAN", "nan", "NaN", " nan ", "+nan"};
     for (const char* S : Nan) {
         EXPECT_TRUE(std::isnan(StrToSample(S))) << S;
         EXPECT_FALSE(std::signbit(StrToSample(S))) << S;
         EXPECT_TRUE(std::isnan(StrToVal(S))) << S;
     }
     EXPECT_TRUE(std::signbit(StrToSample("-NAN")));
-    const TReadCase Infs[] = {{"INF", Inf},        {"inf", Inf},       {"-inf", -Inf}, {"Infinity", Inf},
-                              {"-Infinity", -Inf}, {"-1.#INF", -Inf},  {"+INF", Inf}};
+    const TReadCase Infs[] = {{"INF", Inf}, {"inf", Inf}, {"-inf", -Inf}, {" -Inf ", -Inf}, {"+INF", Inf}};
     for (const TReadCase& C : Infs) {
         EXPECT_EQ(StrToSample(C.Text), C.Value) << C.Text;
         EXPECT_EQ(StrToVal(C.Text), static_cast<long double>(C.Value)) << C.Text;
+    }
+}
+
+// Only the written words read as NaN and infinity: text that merely holds
+// the letters, or other libraries' spellings, is no number.
+TEST(Rodu387Text, TextHoldingTheLettersIsNoNumber) {
+    const char* Bad[] = {"banana", "INFO", "nan1", "xinf", "-+inf", "--nan", "in f", "Infinity",
+                         "-Infinity", "1.#QNAN", "-1.#INF", "NAN-"};
+    for (const char* S : Bad) {
+        EXPECT_THROW(StrToVal(S), EConvertError) << "'" << S << "'";
+        EXPECT_THROW(StrToSample(S), EConvertError) << "'" << S << "'";
     }
 }
 
@@ -319,7 +329,7 @@ TEST(Rodu387Text, StrToCplxReadsComplexText) {
         {"1+2i  ", {1, 2}},
         {"1,5+2,5i", {1.5, 2.5}},
         {"inf", {INF, 0}},              // an infinity is not the imaginary unit
-        {"-Infinity", {-INF, 0}},
+        {"-Inf", {-INF, 0}},
         {"1-infi", {1, -INF}},
         {"-inf+infi", {-INF, INF}},
         {"INFi", {0, INF}},
@@ -335,7 +345,8 @@ TEST(Rodu387Text, StrToCplxReadsComplexText) {
     EXPECT_EQ(M.Re, 1);
     EXPECT_TRUE(std::isnan(M.Im) && std::signbit(M.Im));
 
-    const char* Bad[] = {"", "-", "abc", "x+2i", "1+2ix", "2i3", "--2i", "1+ +2i", "1+2E+i", "1.2.3i"};
+    const char* Bad[] = {"",       "-",      "abc",      "x+2i",      "1+2ix",     "2i3",
+                         "--2i",   "1+ +2i", "1+2E+i",   "1.2.3i",    "-Infinity", "1+banana"};
     for (const char* S : Bad) EXPECT_THROW(StrToCplx(S), EConvertError) << "'" << S << "'";
 }
 

@@ -233,23 +233,100 @@ TEST(ProbabilitiesDist, OutsideTheDomainIsNaN) {
     for (size_t I = 0; I < std::size(Results); ++I) EXPECT_TRUE(std::isnan(Results[I])) << "case " << I;
 }
 
-double ExpectFailedToConverge(double (*Inverse)(double, double, double), double P, double A, double B) {
-    try {
-        const double X = Inverse(P, A, B);
-        ADD_FAILURE() << "no exception, returned " << X;
-    } catch (const Exception& E) {
-        EXPECT_STREQ(E.what(), "Failed to converge!");
-    }
-    return 0;
+// Values that the plain Newton inverses, summations and 1 - CDF forms got
+// wrong (no convergence, 0 for a tiny tail, digits lost), against mpmath at 50
+// digits (closed forms where there are: F(1, 1) is 2/pi atan(sqrt x), the
+// Cauchy tail atan2(1, -x)/pi, P(a, a) = 1/2 + 1/(3 sqrt(2 pi a)) + O(a^-3/2)).
+// Where the true quantile lies below the smallest double the answer is 0.
+TEST(ProbabilitiesDist, HardCasesAgreeWithMpmath) {
+    struct TCase {
+        const char* Name;
+        double Got, Want, Tol;
+    };
+    const double Eps52 = std::ldexp(1.0, -52);
+    const TCase Cases[] = {
+        {"BetaCDFInv(1e-20, 1, 1)", BetaCDFInv(1e-20, 1, 1), 1e-20, 1e-15},
+        {"BetaCDFInv(0.99999, 30, 0.7)", BetaCDFInv(0.99999, 30, 0.7), 0.9999999978974463, 1e-16},
+        {"BetaCDFInv(1e-5, 0.05, 7)", BetaCDFInv(1e-5, 0.05, 7), 8.948586066765569e-102, 1e-13},
+        {"BetaCDFInv(0.5, 0.1, 0.02)", BetaCDFInv(0.5, 0.1, 0.02), 0.9999999999930527, 1e-16},
+        {"BetaCDFInv(1e-6, 0.01, 0.01)", BetaCDFInv(1e-6, 0.01, 0.01), 0, 0},
+        {"GammaCDFInv(0.05, 0.01, 5)", GammaCDFInv(0.05, 0.01, 5), 2.2327675094552007e-130, 1e-13},
+        {"GammaCDFInv(1e-6, 0.01, 1)", GammaCDFInv(1e-6, 0.01, 1), 0, 0},
+        {"GammaCDFInv(1 - 2^-53, 2.5, 1)", GammaCDFInv(1 - Eps52 / 2, 2.5, 1), 42.09751611826066, 1e-14},
+        {"ChiSquareCDFInv(1e-300, 1)", ChiSquareCDFInv(1e-300, 1), 0, 0},
+        {"ChiSquareCDFInv(1 - 2^-52, 1)", ChiSquareCDFInv(1 - Eps52, 1), 67.39648382445012, 1e-14},
+        {"FCDFInv(1e-5, 1, 1)", FCDFInv(1e-5, 1, 1), 2.4674011006782115e-10, 1e-14},
+        {"StudentCDFInv(1e-300, 3)", StudentCDFInv(1e-300, 3), -1.033110836044653e+100, 1e-13},
+        {"StudentCDFInv(0.5000001, 3)", StudentCDFInv(0.5000001, 3), 2.720699044919316e-07, 1e-9},
+        {"IGamma(1e12, 1e12)", IGamma(1e12, 1e12), 0.5000001329807602, 1e-15},
+        {"JGamma(1e-10, 0.5)", JGamma(1e-10, 0.5), 5.5977359480549876e-11, 1e-13},
+        {"StudentCDF(-1e100, 1)", StudentCDF(-1e100, 1), 3.183098861837907e-101, 1e-15},
+        {"StudentCDF(-30, 5)", StudentCDF(-30, 5), 3.8593243102480255e-07, 1e-13},
+        {"StudentCDF(1e-8, 5)", StudentCDF(1e-8, 5), 0.5000000037960669, 1e-15},
+        {"BinomCDF(980, 1000, 0.999)", BinomCDF(980, 1000, 0.999), 1.3357486992362778e-19, 1e-12},
+        {"FCDF(2.4674015085797204e-20, 1, 1)", FCDF(2.4674015085797204e-20, 1, 1), 1.0000000827403707e-10, 1e-13},
+        {"FermiDiracPDF(17.8222..., 40, 3.3818...)", FermiDiracPDF(17.822202731826081, 40, 3.3818798769697125),
+         8.47024864444e-312, 1e-10},
+        {"PoissonPDF(1e7, 1e7)", PoissonPDF(10000000, 1e7), 0.0001261566250497028, 1e-13},
+        {"PoissonCDF(1e7 + 0.5, 1e7)", PoissonCDF(1e7 + 0.5, 1e7), 0.500084104416326, 1e-13},
+        {"PoissonCDF(1e9 - 1e5, 1e9)", PoissonCDF(1e9 - 1e5, 1e9), 0.0007826161253353164, 1e-12},
+        {"BinomPDF(250000, 500000, 0.5)", BinomPDF(250000, 500000, 0.5), 0.00112837860290607, 1e-13},
+        {"NegBinomPDF(1e6, 5, 1e-5)", NegBinomPDF(1e6, 5, 1e-5), 1.8915880744083334e-07, 1e-12},
+        {"NegBinomCDF(3e5, 5, 1e-5)", NegBinomCDF(3e5, 5, 1e-5), 0.18474431697755314, 1e-12},
+    };
+    for (const TCase& C : Cases) EXPECT_LE(Err(C.Got, C.Want), C.Tol) << C.Name << " gave " << C.Got;
 }
 
-// Where Newton's method wanders (shapes far below 1, probabilities near an
-// end) the two Newton inverses raise; the ones built on them pass it on.
-TEST(ProbabilitiesDist, NewtonInversesRaiseWhenTheyWander) {
-    ExpectFailedToConverge(BetaCDFInv, 1e-6, 0.01, 0.01);
-    ExpectFailedToConverge(BetaCDFInv, 0.5, 0.1, 0.02);
-    ExpectFailedToConverge(GammaCDFInv, 1e-6, 0.01, 1);
-    EXPECT_THROW(ChiSquareCDFInv(1e-300, 1), Exception);
+// Counts whose cost used to grow with the count: each is one closed form or a
+// search over a few dozen distribution values. Quantiles from scipy.stats,
+// except where scipy itself is off at these sizes (Poisson(1e15): the median
+// is 1e15, as the Edgeworth expansion shows; the binomial with odd n and
+// p = 1/2 is 1/2 at (n - 1)/2 by symmetry, one probability 1.7e-5 above the
+// level before; the hypergeometric sums are
+// mpmath's).
+TEST(ProbabilitiesDist, LargeCountsAreQuickAndRight) {
+    constexpr int32_t M = 2147483647;
+    EXPECT_EQ(PoissonCDFInv(0.5, 1e15), 1e15);
+    EXPECT_EQ(BinomCDFInv(0.5, 500000, 0.5), 250000);
+    EXPECT_EQ(NegBinomCDFInv(0.5, 5, 2.5e-6), 1868359);
+    EXPECT_EQ(BinomCDFInv(0.4999999, M, 0.5), 1073741823);
+    EXPECT_EQ(BinomCDFInv(1e-300, M, 0.5), 1072883425);
+    EXPECT_LE(Err(BinomCDF(1073741823, M, 0.5), 0.5), 1e-13);
+    EXPECT_EQ(NegBinomCDF(1e12, 5, 1e-9), 1);
+    EXPECT_EQ(HypGeometricCDF(1e9, M, 1500000000, 1200000000), 1);
+    EXPECT_LE(Err(HypGeometricCDF(838190000, M, 1500000000, 1200000000), 0.4880239850961242), 1e-12);
+    EXPECT_LE(Err(HypGeometricCDF(536870000, M, 1073741823, 1073741823), 0.46867023298125765), 1e-12);
+    EXPECT_LE(Err(HypGeometricPDF(536870911, M, 1073741823, 1073741823), 3.443539937443331e-05), 1e-12);
+    EXPECT_EQ(HypGeometricCDFInv(0.5, M, 1073741823, 1073741823), 536870911);
+    // Huge arguments simply finish, with values in range.
+    const double Finishing[] = {
+        PoissonCDFInv(1e-300, 1e300),         NegBinomCDFInv(0.5, M, 0.5),      NegBinomCDFInv(1 - 1e-16, 3, 1e-300),
+        PoissonCDF(2e15, 1e300),              NegBinomCDF(1e300, M, 1e-300),    BinomCDF(1e9, M, 1e-300),
+        HypGeometricCDF(1073741823, M, M - 1, M - 1), GammaCDFInv(0.5, 1e300, 1), BetaCDFInv(0.5, 1e9, 1e9),
+        BetaCDF(0.5, 1e300, 1e300),           IGamma(1e300, 1e300),             GammaCDFInv(1e-300, 1e-3, 1),
+    };
+    for (size_t I = 0; I < std::size(Finishing); ++I) EXPECT_FALSE(std::isnan(Finishing[I])) << "case " << I;
+}
+
+// Every distribution function is 1 at +INF and 0 at -INF, at once.
+TEST(ProbabilitiesDist, DistributionFunctionsAtInfinity) {
+    const std::function<double(double)> Cdfs[] = {
+        [](double X) { return BetaCDF(X, 2, 3); },          [](double X) { return CauchyCDF(X, 2, 1); },
+        [](double X) { return ChiSquareCDF(X, 3); },        [](double X) { return ExpCDF(X, 2); },
+        [](double X) { return FCDF(X, 3, 7); },             [](double X) { return GammaCDF(X, 2, 3); },
+        [](double X) { return LogNormalCDF(X, 0, 1); },     [](double X) { return MaxwellCDF(X, 2); },
+        [](double X) { return NormalCDF(X, 1, 2); },        [](double X) { return ParetoCDF(X, 2, 1); },
+        [](double X) { return RayleighCDF(X, 1.5); },       [](double X) { return StudentCDF(X, 1); },
+        [](double X) { return StudentCDF(X, 5); },          [](double X) { return UniformCDF(X, -1, 3); },
+        [](double X) { return WeibullCDF(X, 0.5, 1.7); },   [](double X) { return BinomCDF(X, 12, 0.3); },
+        [](double X) { return GeometricCDF(X, 0.2); },      [](double X) { return HypGeometricCDF(X, 50, 20, 10); },
+        [](double X) { return NegBinomCDF(X, 4, 0.35); },   [](double X) { return PoissonCDF(X, 3.5); },
+        [](double X) { return PoissonCDF(X, 1e300); },      [](double X) { return UniformDCDF(X, 8); },
+    };
+    for (size_t I = 0; I < std::size(Cdfs); ++I) {
+        EXPECT_EQ(Cdfs[I](INF), 1) << "case " << I;
+        EXPECT_EQ(Cdfs[I](-INF), 0) << "case " << I;
+    }
 }
 
 // Near a pole of the density the Newton step is tiny though the point is far

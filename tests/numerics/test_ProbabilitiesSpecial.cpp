@@ -16,8 +16,10 @@ double RelErr(double Got, double Want) { return Got == Want ? 0 : std::fabs(Got 
 // References from scipy.special 1.10 (gammainc, gammaincc, betainc, erf, erfc,
 // erfinv), embedded.
 
-// P and Q to 1e-13 relative, except parameters near 1e4 where LnGamma's
-// rounding in the prefactor leaves 1e-11.
+// P and Q to 1e-13 relative. The last rows are mpmath's (40 digits; scipy
+// loses digits there): large shapes, which Temme's uniform expansion serves
+// near the peak, and a tiny shape whose small upper tail comes from its own
+// series rather than 1 - P.
 TEST(ProbabilitiesSpecial, IncompleteGammaAgreesWithScipy) {
     struct { double A, X, P, Q; } const Cases[] = {
 {0.5, 0.001, 0.035670591729679894, 0.9643294082703201},
@@ -32,13 +34,29 @@ TEST(ProbabilitiesSpecial, IncompleteGammaAgreesWithScipy) {
 {100, 90, 0.15822098918643007, 0.84177901081357},
 {100, 120, 0.9721362601094793, 0.027863739890520652},
 {0.1, 5, 0.9998560610341533, 0.00014393896584673387},
-{10000.0, 10100.0, 0.8413487504471796, 0.15865124955282037}
+{10000.0, 10100.0, 0.8413487504471796, 0.15865124955282037},
+{1000000.0, 995000, 2.749580359270071e-07, 0.9999997250419641},
+{1000000.0, 1001000, 0.8413447863683403, 0.15865521363165971},
+{50, 60, 0.9155933189063081, 0.08440668109369183},
+{20, 7, 4.440247653963774e-05, 0.9999555975234604},
+{0.001, 0.5, 0.9994399333435292, 0.0005600666564707498}
     };
     for (const auto& C : Cases) {
-        const double Tol = C.A > 1000 ? 1e-11 : 1e-13;
-        EXPECT_LE(RelErr(IGamma(C.A, C.X), C.P), Tol) << C.A << " " << C.X;
-        EXPECT_LE(RelErr(JGamma(C.A, C.X), C.Q), Tol) << C.A << " " << C.X;
+        EXPECT_LE(RelErr(IGamma(C.A, C.X), C.P), 1e-13) << C.A << " " << C.X;
+        EXPECT_LE(RelErr(JGamma(C.A, C.X), C.Q), 1e-13) << C.A << " " << C.X;
     }
+}
+
+// Both shapes large, near the mean, where the fraction alone is slow; the
+// references are binomial sums in mpmath (I_x(a, b) = P(Bin(a + b - 1, x) >= a)).
+TEST(ProbabilitiesSpecial, IncompleteBetaOfLargeShapesNearTheMean) {
+    struct { double X, A, B, I; } const Cases[] = {
+        {0.3334, 1000000, 2000000, 0.5968015448901117},
+        {0.3331, 1000000, 2000000, 0.19564360269016082},
+        {0.50001, 200000, 200000, 0.5050461273270213},
+        {0.5, 1e9, 1e9, 0.5},
+    };
+    for (const auto& C : Cases) EXPECT_LE(RelErr(BetaIncomplete(C.X, C.A, C.B), C.I), 1e-12) << C.X << " " << C.A;
 }
 
 // I_x(a, b) to 1e-13 relative.

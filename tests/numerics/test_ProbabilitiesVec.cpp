@@ -27,6 +27,14 @@ void SetReal(TVec& V, const std::vector<double>& Values) {
 // Same value, NaN matching NaN and infinities matching by sign.
 bool SameValue(double A, double B) { return (std::isnan(A) && std::isnan(B)) || A == B; }
 
+// The block forms evaluate their formula in double where the scalar routines
+// use extended precision: finite nonzero values agree to 1e-13 relative,
+// everything else (NaN, infinities, zeros, the edges) exactly.
+bool Agrees(double Got, double Want) {
+    if (SameValue(Got, Want)) return true;
+    return std::isfinite(Got) && std::isfinite(Want) && Want != 0 && std::fabs(Got - Want) <= 1e-13 * std::fabs(Want);
+}
+
 // Points that cross the usual domain edges: negatives, 0, the unit interval
 // and its ends, whole and fractional counts, beyond the support, NaN, INF.
 const std::vector<double> Points = {-INFINITY, -3.5, -1, -1e-300, 0,   1e-300, 0.001, 0.25, 0.5,
@@ -74,8 +82,19 @@ std::vector<TFormCase> FormCases() {
         CASE(GeometricPDF, 0.4), CASE(GeometricPDF, 1.0), CASE(GeometricCDF, 0.4), CASE(GeometricCDFInv, 0.4),
         CASE(HypGeometricPDF, 10, 5, 3), CASE(HypGeometricPDF, 10, 11, 3), CASE(HypGeometricCDF, 10, 5, 3),
         CASE(HypGeometricCDFInv, 10, 5, 3), CASE(NegBinomPDF, 3, 0.4), CASE(NegBinomCDF, 3, 0.4),
-        CASE(NegBinomCDFInv, 3, 0.4), CASE(PoissonCDFInv, 2.5),
+        CASE(NegBinomCDFInv, 3, 0.4), CASE(PoissonCDF, 2.5), CASE(PoissonCDF, -1.0), CASE(PoissonCDFInv, 2.5),
         CASE(UniformDPDF, 6), CASE(UniformDPDF, 0), CASE(UniformDCDF, 6), CASE(UniformDCDFInv, 6),
+    };
+}
+
+// The forms that evaluate blocks, with parameters that take the blocks and
+// parameters that send them to the scalar routine.
+std::vector<TFormCase> BlockFormCases() {
+    return {
+        CASE(NormalPDF, 0.5, 1.5),    CASE(NormalCDF, 0.5, 1.5),   CASE(NormalCDF, 0.5, 0.0),
+        CASE(GammaPDF, 2.5, 1.5),     CASE(GammaPDF, 0.5, 1.5),    CASE(GammaPDF, 40.0, 0.1),
+        CASE(LogNormalPDF, 0.2, 0.7), CASE(ExpPDF, 2.0),           CASE(ExpCDF, 2.0),
+        CASE(UniformPDF, -1.0, 2.0),  CASE(UniformCDF, -1.0, 2.0),
     };
 }
 #undef CASE
@@ -90,7 +109,7 @@ void ExpectAgrees(const TFormCase& C, const std::vector<double>& X, const std::v
         } catch (const Kelrune::Exception&) {
             continue;
         }
-        EXPECT_PRED2(SameValue, Got[i], Want) << C.Name << " at x = " << X[i];
+        EXPECT_PRED2(Agrees, Got[i], Want) << C.Name << " at x = " << X[i];
     }
 }
 
@@ -188,20 +207,22 @@ TEST(ProbabilitiesVec, KeepsTheScalarDomainRules) {
     EXPECT_EQ(Values(Res), (std::vector<double>{0, 0.5, 1}));
     ExpPDF(X, 2, Res);
     EXPECT_EQ(Res.Values()[0], 0);
-    EXPECT_EQ(Res.Values()[1], std::exp(-0.25) / 2);
+    EXPECT_DOUBLE_EQ(Res.Values()[1], std::exp(-0.25) / 2);
 }
 
-// The scalar PoissonCDF at an infinite count is slow, so it gets the finite points.
-TEST(ProbabilitiesVec, PoissonCDFAgreesWithItsScalarRoutine) {
-    std::vector<double> X;
-    for (double V : Points)
-        if (!std::isinf(V)) X.push_back(V);
-    for (double Lambda : {2.5, -1.0}) {
+// Across several blocks, with edge points scattered among interior ones, each
+// element is the scalar value (exactly at the edges, 1e-13 inside), for the
+// forms that evaluate blocks and for parameters that send them to the scalar
+// routine.
+TEST(ProbabilitiesVec, BlockFormsKeepTheScalarValuesAtTheEdges) {
+    std::vector<double> X(2500);
+    for (std::size_t I = 0; I < X.size(); ++I) X[I] = -6 + 12.0 * I / X.size();
+    for (std::size_t I = 0; I < X.size(); I += 97) X[I] = Points[I % Points.size()];
+    for (const TFormCase& C : BlockFormCases()) {
         TVec In, Res;
         SetReal(In, X);
-        PoissonCDF(In, Lambda, Res);
-        for (std::size_t i = 0; i < X.size(); ++i)
-            EXPECT_PRED2(SameValue, Res.Values()[i], PoissonCDF(X[i], Lambda)) << X[i];
+        C.Vec(In, Res);
+        ExpectAgrees(C, X, Values(Res));
     }
 }
 
@@ -284,11 +305,14 @@ TEST(ProbabilitiesVec, ExpFormsRejectNonPositiveMean) {
     }
 }
 
-TEST(ProbabilitiesVec, NonConvergenceRaisesAfterEarlierElementsAreWritten) {
-    // Newton's method wanders for tiny shapes near an end of [0, 1].
+// The inverses converge for every level, also where Newton's method alone
+// wandered (tiny shapes, levels near the ends): each element is the scalar
+// value, quantiles below the double range 0.
+TEST(ProbabilitiesVec, InversesConvergeElementByElement) {
     TVec P, Res;
-    SetReal(P, {0.5, 1e-6, 0.25});
-    EXPECT_EQ(RaisedMessage([&] { BetaCDFInv(P, 0.01, 0.01, Res); }), "Failed to converge!");
-    ASSERT_EQ(Res.Length(), 3);
-    EXPECT_EQ(Res.Values()[0], BetaCDFInv(0.5, 0.01, 0.01));
+    SetReal(P, {0.5, 1e-6, 0.25, 1 - 1e-12});
+    BetaCDFInv(P, 0.01, 0.01, Res);
+    ASSERT_EQ(Res.Length(), 4);
+    for (int I = 0; I < 4; ++I) EXPECT_EQ(Res.Values()[I], BetaCDFInv(P.Values()[I], 0.01, 0.01)) << I;
+    EXPECT_EQ(Res.Values()[1], 0);
 }

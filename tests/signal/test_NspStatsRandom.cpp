@@ -57,6 +57,29 @@ TEST(NspStats, ExtremesMeanNormsAndDots) {
     EXPECT_EQ(nspGetErrStatus(), NSP_StsBadArg);
 }
 
+// Reversed bounds are a bad argument: the status says so, the buffer and the
+// stream stay as they were, and an equal pair still fills with that value.
+TEST(NspRandom, UniformFillRefusesReversedBounds) {
+    TNSPDRandUniState u;
+    nspdRandUniInit(5, 3, -2, &u);
+    const TNSPDRandUniState before = u;
+    std::vector<double> v(8, 42.0);
+    nspdbRandUni(&u, v.data(), 8);
+    EXPECT_EQ(nspGetErrStatus(), NSP_StsBadArg);
+    EXPECT_EQ(v, std::vector<double>(8, 42.0));
+    EXPECT_EQ(u.s0, before.s0);
+    EXPECT_EQ(u.s1, before.s1);
+    std::vector<TDCplx> z(4, TDCplx{7, 7});
+    nspzbRandUni(&u, z.data(), 4);
+    EXPECT_EQ(nspGetErrStatus(), NSP_StsBadArg);
+    for (const TDCplx& c : z) EXPECT_TRUE(c.Re == 7 && c.Im == 7);
+
+    nspdRandUniInit(5, 2, 2, &u);
+    nspdbRandUni(&u, v.data(), 8);
+    EXPECT_EQ(nspGetErrStatus(), NSP_StsOk);
+    EXPECT_EQ(v, std::vector<double>(8, 2.0));
+}
+
 TEST(NspRandom, SeededStreamsRepeatAndContinue) {
     TNSPDRandUniState u1, u2;
     nspdRandUniInit(1234, -2, 3, &u1);

@@ -424,9 +424,12 @@ public:
     // raises "Complex = True".
     double NormFro() const;
     // The complex form, for complex matrices only (a real one raises
-    // "Complex = True"): the elements are squared in complex arithmetic
-    // (z*z, not |z|^2), summed per row, and Result := CSqrt of the mean of
-    // those row sums over the rows.
+    // "Complex = True"). It is NOT the Frobenius norm of a complex matrix
+    // (that is sqrt(sum |z|^2), a real number): it is the complex root mean
+    // square of the elements without conjugation, Result :=
+    // CSqrt(sum of z*z over all elements / Rows), the elements squared in
+    // complex arithmetic and summed per row, the mean taken over the rows.
+    // For the true norm take the magnitudes first; [[i]] gives (0, 1), not 1.
     void NormFro(TCplx& Result) const;
     // Sum of the min(Rows, Cols) diagonal elements ((0, 0) when empty).
     TCplx Trace() const;

@@ -1,0 +1,167 @@
+// Preconditioners of the iterative drivers: the diagonal (Jacobi), the lower
+// triangle (Gauss-Seidel) and the incomplete factorizations without fill,
+// LDL^T (incomplete Cholesky) and LU, on the pattern of the matrix.
+#include <cmath>
+#include <limits>
+
+#include "native/mathext/detail/SlapCore.h"
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+constexpr double Eps = std::numeric_limits<double>::epsilon();
+}
+
+TJacobiPreconditioner::TJacobiPreconditioner(const TSlapMatrix& A, double* InvDiag)
+    : FN(A.N), FInvDiag(InvDiag) {
+    for (int32_t i = 0; i < A.N; ++i)
+        InvDiag[i] = 1 / A.Val[A.Diag[i]];
+}
+
+void TJacobiPreconditioner::Solve(const double* r, double* z) const {
+    for (int32_t i = 0; i < FN; ++i)
+        z[i] = r[i] * FInvDiag[i];
+}
+
+// Row i's unknown depends only on the unknowns before it: the solve runs in
+// place.
+void TGaussSeidelPreconditioner::Solve(const double* r, double* z) const {
+    for (int32_t i = 0; i < FA.N; ++i) {
+        double Sum = r[i];
+        for (int32_t p = FA.Start[i]; p < FA.Diag[i]; ++p)
+            Sum -= FA.Val[p] * z[FA.Col[p]];
+        z[i] = Sum / FA.Val[FA.Diag[i]];
+    }
+}
+
+TIncompleteFactor::TForm IluForm(const TSlapMatrix& A) noexcept {
+    return A.LowerOnly ? TIncompleteFactor::Cholesky : TIncompleteFactor::LU;
+}
+
+TIncompleteFactor::TIncompleteFactor(const TSlapMatrix& A, TForm Form, double* Values, int32_t* Marker)
+    : FA(A), FForm(Form), FV(Values) {
+    for (int32_t i = 0; i < A.N; ++i)
+        Marker[i] = -1;
+    if (Form == Cholesky)
+        FactorCholesky(Marker);
+    else
+        FactorLU(Marker);
+}
+
+// Row by row: l_ik = (a_ik - sum_{j<k} l_ij d_j l_kj) / d_k for the entries of
+// row i's lower pattern, then d_i = a_ii - sum_{k<i} l_ik^2 d_k. Marker maps
+// the columns of row i to their positions while the row is worked on.
+void TIncompleteFactor::FactorCholesky(int32_t* Marker) {
+    const TSlapMatrix& A = FA;
+    for (int32_t i = 0; i < A.N; ++i) {
+        const int32_t d = A.Diag[i];
+        for (int32_t p = A.Start[i]; p < d; ++p)
+            Marker[A.Col[p]] = p;
+        double Pivot = A.Val[d];
+        for (int32_t p = A.Start[i]; p < d; ++p) {
+            const int32_t k = A.Col[p];
+            double Sum = A.Val[p];
+            for (int32_t q = A.Start[k]; q < A.Diag[k]; ++q) {
+                const int32_t Pos = Marker[A.Col[q]];
+                if (Pos >= 0)
+                    Sum -= FV[Pos] * FV[A.Diag[A.Col[q]]] * FV[q];
+            }
+            FV[p] = Sum / FV[A.Diag[k]];
+            Pivot -= FV[p] * FV[p] * FV[A.Diag[k]];
+        }
+        const double Aii = A.Val[d];
+        const bool BrokeDown = (Aii > 0 && Pivot <= Eps * Aii) || Pivot == 0;
+        if (BrokeDown) {
+            Pivot = std::fabs(Aii);
+            FFudged = true;
+        }
+        FV[d] = Pivot;
+        for (int32_t p = A.Start[i]; p < d; ++p)
+            Marker[A.Col[p]] = -1;
+    }
+}
+
+// The IKJ form of Gaussian elimination restricted to the pattern: row i is
+// reduced by the rows k < i of its lower pattern; updates that fall outside
+// the pattern are dropped.
+void TIncompleteFactor::FactorLU(int32_t* Marker) {
+    const TSlapMatrix& A = FA;
+    for (int32_t p = 0; p < A.Nz(); ++p)
+        FV[p] = A.Val[p];
+    for (int32_t i = 0; i < A.N; ++i) {
+        const int32_t d = A.Diag[i];
+        for (int32_t p = A.Start[i]; p < A.Start[i + 1]; ++p)
+            Marker[A.Col[p]] = p;
+        for (int32_t p = A.Start[i]; p < d; ++p) {
+            const int32_t k = A.Col[p];
+            FV[p] /= FV[A.Diag[k]];
+            for (int32_t q = A.Diag[k] + 1; q < A.Start[k + 1]; ++q) {
+                const int32_t Pos = Marker[A.Col[q]];
+                if (Pos >= 0)
+                    FV[Pos] -= FV[p] * FV[q];
+            }
+        }
+        const double Aii = A.Val[d];
+        if (std::fabs(FV[d]) <= Eps * std::fabs(Aii)) {
+            FV[d] = Aii;
+            FFudged = true;
+        }
+        for (int32_t p = A.Start[i]; p < A.Start[i + 1]; ++p)
+            Marker[A.Col[p]] = -1;
+    }
+}
+
+void TIncompleteFactor::ForwardLower(double* z) const {
+    for (int32_t i = 0; i < FA.N; ++i) {
+        double Sum = z[i];
+        for (int32_t p = FA.Start[i]; p < FA.Diag[i]; ++p)
+            Sum -= FV[p] * z[FA.Col[p]];
+        z[i] = Sum;
+    }
+}
+
+void TIncompleteFactor::BackwardLowerTransposed(double* z) const {
+    for (int32_t i = FA.N - 1; i >= 0; --i) {
+        const double zi = z[i];
+        for (int32_t p = FA.Start[i]; p < FA.Diag[i]; ++p)
+            z[FA.Col[p]] -= FV[p] * zi;
+    }
+}
+
+void TIncompleteFactor::Solve(const double* r, double* z) const {
+    if (z != r)
+        Copy(FA.N, r, z);
+    ForwardLower(z);
+    if (FForm == Cholesky) {
+        for (int32_t i = 0; i < FA.N; ++i)
+            z[i] /= FV[FA.Diag[i]];
+        BackwardLowerTransposed(z);
+        return;
+    }
+    // U z = y, row-oriented from the last row.
+    for (int32_t i = FA.N - 1; i >= 0; --i) {
+        double Sum = z[i];
+        for (int32_t p = FA.Diag[i] + 1; p < FA.Start[i + 1]; ++p)
+            Sum -= FV[p] * z[FA.Col[p]];
+        z[i] = Sum / FV[FA.Diag[i]];
+    }
+}
+
+void TIncompleteFactor::SolveTransposed(const double* r, double* z) const {
+    if (FForm == Cholesky) {
+        Solve(r, z);
+        return;
+    }
+    if (z != r)
+        Copy(FA.N, r, z);
+    // U^T w = r, column-oriented over the rows of U.
+    for (int32_t i = 0; i < FA.N; ++i) {
+        const double wi = z[i] / FV[FA.Diag[i]];
+        z[i] = wi;
+        for (int32_t p = FA.Diag[i] + 1; p < FA.Start[i + 1]; ++p)
+            z[FA.Col[p]] -= FV[p] * wi;
+    }
+    BackwardLowerTransposed(z);
+}
+
+} // namespace Kelrune::Native::Detail

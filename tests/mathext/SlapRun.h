@@ -1,91 +1,13 @@
 #pragma once
-// Test helpers for the iterative drivers: the test matrices as 1-based
-// triads, a dense product for residuals, and one call of any driver with the
-// work-array lengths the sparse matrix hands them.
-#include <cmath>
+// One call of any iterative driver with the work-array lengths the sparse
+// matrix hands them.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "native/mathext/Slap.h"
+#include "tests/common/SparseGrids.h"
 
 namespace KelruneTest {
-
-struct TTriads {
-    int32_t n = 0;
-    bool LowerOnly = false;
-    std::vector<int32_t> ia, ja;
-    std::vector<double> a;
-
-    void Add(int32_t Row, int32_t Col, double Value) {
-        if (LowerOnly && Col > Row)
-            return;
-        ia.push_back(Row + 1);
-        ja.push_back(Col + 1);
-        a.push_back(Value);
-    }
-    int32_t Nelt() const { return static_cast<int32_t>(a.size()); }
-
-    // y = A x, the upper triangle mirrored when only the lower one is held.
-    std::vector<double> Multiply(const std::vector<double>& x) const {
-        std::vector<double> y(n, 0.0);
-        for (std::size_t k = 0; k < a.size(); ++k) {
-            y[ia[k] - 1] += a[k] * x[ja[k] - 1];
-            if (LowerOnly && ia[k] != ja[k])
-                y[ja[k] - 1] += a[k] * x[ia[k] - 1];
-        }
-        return y;
-    }
-};
-
-// The five-point stencil on an m x m grid, unknown k = row * m + column:
-// 4 on the diagonal, West/East/South/North to the neighbours.
-inline TTriads FivePoint(int32_t m, double West, double East, double South, double North, bool LowerOnly = false) {
-    TTriads T;
-    T.n = m * m;
-    T.LowerOnly = LowerOnly;
-    for (int32_t r = 0; r < m; ++r)
-        for (int32_t c = 0; c < m; ++c) {
-            const int32_t k = r * m + c;
-            if (r > 0)
-                T.Add(k, k - m, South);
-            if (c > 0)
-                T.Add(k, k - 1, West);
-            T.Add(k, k, 4);
-            if (c + 1 < m)
-                T.Add(k, k + 1, East);
-            if (r + 1 < m)
-                T.Add(k, k + m, North);
-        }
-    return T;
-}
-
-// Symmetric positive definite: the 2-D Laplacian.
-inline TTriads Laplacian(int32_t m, bool LowerOnly = false) { return FivePoint(m, -1, -1, -1, -1, LowerOnly); }
-// Unsymmetric: convection-diffusion with central differences (0.6 along the
-// rows, 0.4 along the columns).
-inline TTriads ConvectionDiffusion(int32_t m) { return FivePoint(m, -1.6, -0.4, -1.4, -0.6); }
-
-inline double Norm(const std::vector<double>& v) {
-    double s = 0;
-    for (double x : v)
-        s += x * x;
-    return std::sqrt(s);
-}
-
-inline double RelativeResidual(const TTriads& T, const std::vector<double>& b, const std::vector<double>& x) {
-    std::vector<double> r = T.Multiply(x);
-    for (int32_t i = 0; i < T.n; ++i)
-        r[i] = b[i] - r[i];
-    return Norm(r) / Norm(b);
-}
-
-inline double MaxDifference(const std::vector<double>& x, const std::vector<double>& y) {
-    double d = 0;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        d = std::max(d, std::fabs(x[i] - y[i]));
-    return d;
-}
 
 enum TDriverId { Jac, Gs, Iccg, Ilur, Lubc, Lucn, Lucs, Lugm, Luom };
 

@@ -1,6 +1,7 @@
 // Preconditioners of the iterative drivers: the diagonal (Jacobi), the lower
 // triangle (Gauss-Seidel) and the incomplete factorizations without fill,
 // LDL^T (incomplete Cholesky) and LU, on the pattern of the matrix.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -42,10 +43,33 @@ TIncompleteFactor::TIncompleteFactor(const TSlapMatrix& A, TForm Form, double* V
     : FA(A), FForm(Form), FV(Values) {
     for (int32_t i = 0; i < A.N; ++i)
         Marker[i] = -1;
-    if (Form == Cholesky)
+    if (Form == Cholesky) {
         FactorCholesky(Marker);
-    else
+        FMirrored = MirrorLower();
+    } else {
         FactorLU(Marker);
+    }
+}
+
+// The Cholesky form needs L^T in its backward solve. Where the pattern holds
+// the mirror image of every entry of L, L^T is written into the upper
+// positions, so that the backward solve reads rows (a gather) instead of
+// scattering into them.
+bool TIncompleteFactor::MirrorLower() {
+    const TSlapMatrix& A = FA;
+    if (A.LowerOnly)
+        return false;
+    for (int32_t i = 0; i < A.N; ++i)
+        for (int32_t p = A.Start[i]; p < A.Diag[i]; ++p) {
+            const int32_t j = A.Col[p];
+            const auto First = A.Col.begin() + A.Diag[j] + 1;
+            const auto Last = A.Col.begin() + A.Start[j + 1];
+            const auto Found = std::lower_bound(First, Last, i);
+            if (Found == Last || *Found != i)
+                return false;
+            FV[Found - A.Col.begin()] = FV[p];
+        }
+    return true;
 }
 
 // Row by row: l_ik = (a_ik - sum_{j<k} l_ij d_j l_kj) / d_k for the entries of
@@ -111,9 +135,9 @@ void TIncompleteFactor::FactorLU(int32_t* Marker) {
     }
 }
 
-void TIncompleteFactor::ForwardLower(double* z) const {
+void TIncompleteFactor::ForwardLower(const double* r, double* z) const {
     for (int32_t i = 0; i < FA.N; ++i) {
-        double Sum = z[i];
+        double Sum = r[i];
         for (int32_t p = FA.Start[i]; p < FA.Diag[i]; ++p)
             Sum -= FV[p] * z[FA.Col[p]];
         z[i] = Sum;
@@ -129,13 +153,21 @@ void TIncompleteFactor::BackwardLowerTransposed(double* z) const {
 }
 
 void TIncompleteFactor::Solve(const double* r, double* z) const {
-    if (z != r)
-        Copy(FA.N, r, z);
-    ForwardLower(z);
-    if (FForm == Cholesky) {
+    ForwardLower(r, z);
+    if (FForm == Cholesky && !FMirrored) {
         for (int32_t i = 0; i < FA.N; ++i)
             z[i] /= FV[FA.Diag[i]];
         BackwardLowerTransposed(z);
+        return;
+    }
+    if (FForm == Cholesky) {
+        // L^T w = D^-1 y with L^T in the upper positions.
+        for (int32_t i = FA.N - 1; i >= 0; --i) {
+            double Sum = z[i] / FV[FA.Diag[i]];
+            for (int32_t p = FA.Diag[i] + 1; p < FA.Start[i + 1]; ++p)
+                Sum -= FV[p] * z[FA.Col[p]];
+            z[i] = Sum;
+        }
         return;
     }
     // U z = y, row-oriented from the last row.

@@ -96,8 +96,9 @@ public:
 private:
     void FactorCholesky(int32_t* Marker);
     void FactorLU(int32_t* Marker);
-    // z := L^-1 z, unit lower, row-oriented.
-    void ForwardLower(double* z) const;
+    bool MirrorLower();
+    // z := L^-1 r, unit lower, row-oriented (z may be r).
+    void ForwardLower(const double* r, double* z) const;
     // z := L^-T z, column-oriented over the rows of L.
     void BackwardLowerTransposed(double* z) const;
 
@@ -105,6 +106,8 @@ private:
     TForm FForm;
     double* FV;
     bool FFudged = false;
+    // L^T is also held in the upper positions (Cholesky form).
+    bool FMirrored = false;
 };
 
 // The preconditioner of the ILU methods: LU form on a full matrix, Cholesky

@@ -7,19 +7,23 @@
 // sum of its pieces (no hidden copies). The scipy peer is
 // iterative_scipy.py (cg with the Jacobi preconditioner).
 //
-// Measured on this machine (one thread, m = 1000):
-//   ICCG: 1127 iterations, 16.1 s in all, 14.2 ms per iteration
-//   product 4.9 ms, incomplete Cholesky solve 6.6 ms, five vector operations
-//   2.4 ms: 13.9 ms, so an iteration costs 1.02x its pieces; against the
-//   product and the five vector operations alone (7.3 ms) it is 1.9x, the
-//   difference being the two triangular solves of the preconditioner
-//   UMFPACK (sparse matrix Solve): 2.0 s
-//   scipy.sparse.linalg.cg, Jacobi preconditioner: 1581 iterations, 20.9 s,
-//   13.2 ms per iteration (A @ x alone 5.2 ms)
+// Measured on this machine (one thread, m = 1000, the machine shared with
+// other builds: load average about 18 on 8 cores):
+//   ICCG: 666 iterations, 16.7 s in all, of which 0.3 s set-up and 24.7 ms
+//   per iteration; its pieces: product 7.95 ms, incomplete Cholesky solve
+//   12.3 ms, five vector operations 3.0 ms, together 23.3 ms, so an
+//   iteration costs 1.06x its pieces. Against the product and five vector
+//   operations alone (11.0 ms) it is 2.2x: the preconditioner's two
+//   triangular solves are the difference, not copies.
+//   UMFPACK (the sparse matrix's Solve): 43.7 s (15.2 s of CPU time).
+//   scipy.sparse.linalg.cg with the Jacobi preconditioner
+//   (iterative_scipy.py): 1853 iterations, 110.3 s, 59.5 ms per iteration
+//   (A @ x alone 11.5 ms).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "bench/LaplacianGrid.h"
 #include "core/sparse/Sparse.h"
 #include "core/vecmat/vector/Vec.h"
 #include "native/mathext/detail/SlapCore.h"
@@ -29,48 +33,13 @@ namespace Slap = Kelrune::Native::Detail;
 
 namespace {
 
-struct TGrid {
-    TIntArray Rows, Cols;
-    TSampleArray Values;
-};
-
-TGrid Laplacian(int32_t m) {
-    TGrid G;
-    auto Add = [&](int32_t i, int32_t j, double v) {
-        G.Rows.push_back(i);
-        G.Cols.push_back(j);
-        G.Values.push_back(v);
-    };
-    for (int32_t r = 0; r < m; ++r)
-        for (int32_t c = 0; c < m; ++c) {
-            const int32_t k = r * m + c;
-            Add(k, k, 4);
-            if (r > 0) Add(k, k - m, -1);
-            if (r + 1 < m) Add(k, k + m, -1);
-            if (c > 0) Add(k, k - 1, -1);
-            if (c + 1 < m) Add(k, k + 1, -1);
-        }
-    return G;
-}
-
-void MakeSparse(int32_t m, TSparseQmat& S) {
-    const TGrid G = Laplacian(m);
-    S.TripletsToSparse(m * m, m * m, G.Rows, G.Cols, G.Values);
-}
-
-void Ones(TVec& V, int32_t n) {
-    V.Size(n, false);
-    for (double& v : V.Values())
-        v = 1;
-}
-
 // range(1) limits the iterations: with 1 the run is the set-up (triads,
 // conversion, factorization, first residual) and one iteration, which the
 // full run's time less this one's, divided by its iterations less one, gives
 // the time per iteration.
 void BM_Iccg(benchmark::State& State) {
     TSparseQmat S;
-    MakeSparse(static_cast<int32_t>(State.range(0)), S);
+    MakeLaplacian(static_cast<int32_t>(State.range(0)), S);
     S.SetIterativeMethod(itmICCG);
     S.SetTolerance(1e-8);
     S.SetMaxIters(static_cast<int32_t>(State.range(1)));
@@ -89,7 +58,7 @@ void BM_Iccg(benchmark::State& State) {
 
 void BM_Umfpack(benchmark::State& State) {
     TSparseQmat S;
-    MakeSparse(static_cast<int32_t>(State.range(0)), S);
+    MakeLaplacian(static_cast<int32_t>(State.range(0)), S);
     TVec B, X;
     Ones(B, S.Cols());
     for (auto _ : State) {
@@ -107,7 +76,7 @@ struct TPieces {
     std::vector<int32_t> Marker;
 
     explicit TPieces(int32_t m) {
-        const TGrid G = Laplacian(m);
+        const TLaplacianGrid G(m);
         std::vector<int32_t> ia(G.Rows), ja(G.Cols);
         for (std::size_t k = 0; k < ia.size(); ++k) {
             ++ia[k];

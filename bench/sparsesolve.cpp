@@ -10,38 +10,13 @@
 
 #include <vector>
 
+#include "bench/LaplacianGrid.h"
 #include "core/sparse/Sparse.h"
 #include "core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 
 namespace {
-
-void MakeLaplacian(int32_t m, TSparseQmat& S) {
-    TIntArray Rows, Cols;
-    TSampleArray Values;
-    auto Add = [&](int32_t i, int32_t j, double v) {
-        Rows.push_back(i);
-        Cols.push_back(j);
-        Values.push_back(v);
-    };
-    for (int32_t r = 0; r < m; ++r)
-        for (int32_t c = 0; c < m; ++c) {
-            const int32_t k = r * m + c;
-            Add(k, k, 4);
-            if (r > 0) Add(k, k - m, -1);
-            if (r + 1 < m) Add(k, k + m, -1);
-            if (c > 0) Add(k, k - 1, -1);
-            if (c + 1 < m) Add(k, k + 1, -1);
-        }
-    S.TripletsToSparse(m * m, m * m, Rows, Cols, Values);
-}
-
-void Ones(TVec& B, int32_t n) {
-    B.Size(n, false);
-    for (double& b : B.Values())
-        b = 1;
-}
 
 void BM_SparseSolve(benchmark::State& State) {
     TSparseQmat S;

@@ -60,60 +60,46 @@
 // A zero right-hand side gives x = 0, iter 0, err 0.
 #include <cstdint>
 
+// The parameter list of the drivers, and of dslugm and dsluom, which take
+// nsave after isym.
+#define KELRUNE_SLAP_HEAD                                                                           \
+    int32_t n, const double *b, double *x, int32_t nelt, const int32_t *ia, const int32_t *ja,     \
+        const double *a, int32_t isym
+#define KELRUNE_SLAP_TAIL                                                                           \
+    int32_t itol, double &tol, int32_t itmax, int32_t &iter, double &err, int32_t &ierr,           \
+        [[maybe_unused]] int32_t iunit, double *rwork, int32_t lenw, int32_t *iwork, int32_t leniw
+#define KELRUNE_SLAP_PARAMS KELRUNE_SLAP_HEAD, KELRUNE_SLAP_TAIL
+#define KELRUNE_SLAP_NSAVE_PARAMS KELRUNE_SLAP_HEAD, int32_t nsave, KELRUNE_SLAP_TAIL
+
 namespace Kelrune::Native {
 
 // Jacobi: x += D^-1 (b - A x). lenw >= 3n, leniw >= 0.
-void dsjac(int32_t n, const double* b, double* x, int32_t nelt, const int32_t* ia, const int32_t* ja,
-           const double* a, int32_t isym, int32_t itol, double& tol, int32_t itmax, int32_t& iter, double& err,
-           int32_t& ierr, int32_t iunit, double* rwork, int32_t lenw, int32_t* iwork, int32_t leniw);
+void dsjac(KELRUNE_SLAP_PARAMS);
 // Gauss-Seidel: x += (L + D)^-1 (b - A x). lenw >= 2n, leniw >= 0.
-void dsgs(int32_t n, const double* b, double* x, int32_t nelt, const int32_t* ia, const int32_t* ja,
-          const double* a, int32_t isym, int32_t itol, double& tol, int32_t itmax, int32_t& iter, double& err,
-          int32_t& ierr, int32_t iunit, double* rwork, int32_t lenw, int32_t* iwork, int32_t leniw);
+void dsgs(KELRUNE_SLAP_PARAMS);
 // Incomplete LU iterative refinement: x += M^-1 (b - A x), M = ILU(0).
 // lenw >= nz + 2n, leniw >= n.
-void dsilur(int32_t n, const double* b, double* x, int32_t nelt, const int32_t* ia, const int32_t* ja,
-            const double* a, int32_t isym, int32_t itol, double& tol, int32_t itmax, int32_t& iter,
-            double& err, int32_t& ierr, int32_t iunit, double* rwork, int32_t lenw, int32_t* iwork,
-            int32_t leniw);
+void dsilur(KELRUNE_SLAP_PARAMS);
 // Conjugate gradient preconditioned by incomplete Cholesky, M = L D L^T on
 // the lower triangle of A (A symmetric positive definite). lenw >= nz + 4n,
 // leniw >= n.
-void dsiccg(int32_t n, const double* b, double* x, int32_t nelt, const int32_t* ia, const int32_t* ja,
-            const double* a, int32_t isym, int32_t itol, double& tol, int32_t itmax, int32_t& iter,
-            double& err, int32_t& ierr, int32_t iunit, double* rwork, int32_t lenw, int32_t* iwork,
-            int32_t leniw);
+void dsiccg(KELRUNE_SLAP_PARAMS);
 // Biconjugate gradient preconditioned by ILU(0). lenw >= nz + 8n, leniw >= n.
-void dslubc(int32_t n, const double* b, double* x, int32_t nelt, const int32_t* ia, const int32_t* ja,
-            const double* a, int32_t isym, int32_t itol, double& tol, int32_t itmax, int32_t& iter,
-            double& err, int32_t& ierr, int32_t iunit, double* rwork, int32_t lenw, int32_t* iwork,
-            int32_t leniw);
+void dslubc(KELRUNE_SLAP_PARAMS);
 // CG on the normal equations of the ILU(0)-preconditioned system
 // (M^-1 A)^T (M^-1 A) x = (M^-1 A)^T M^-1 b. lenw >= nz + 7n, leniw >= n.
-void dslucn(int32_t n, const double* b, double* x, int32_t nelt, const int32_t* ia, const int32_t* ja,
-            const double* a, int32_t isym, int32_t itol, double& tol, int32_t itmax, int32_t& iter,
-            double& err, int32_t& ierr, int32_t iunit, double* rwork, int32_t lenw, int32_t* iwork,
-            int32_t leniw);
+void dslucn(KELRUNE_SLAP_PARAMS);
 // Conjugate gradient squared on M^-1 A x = M^-1 b, M = ILU(0).
 // lenw >= nz + 8n, leniw >= n.
-void dslucs(int32_t n, const double* b, double* x, int32_t nelt, const int32_t* ia, const int32_t* ja,
-            const double* a, int32_t isym, int32_t itol, double& tol, int32_t itmax, int32_t& iter,
-            double& err, int32_t& ierr, int32_t iunit, double* rwork, int32_t lenw, int32_t* iwork,
-            int32_t leniw);
+void dslucs(KELRUNE_SLAP_PARAMS);
 // GMRES(m) on M^-1 A x = M^-1 b, M = ILU(0), m = min(nsave, n), restarted
 // every m iterations; itmax counts all iterations.
 // lenw >= nz + n (m + 4) + (m + 1)(m + 3), leniw >= n.
-void dslugm(int32_t n, const double* b, double* x, int32_t nelt, const int32_t* ia, const int32_t* ja,
-            const double* a, int32_t isym, int32_t nsave, int32_t itol, double& tol, int32_t itmax,
-            int32_t& iter, double& err, int32_t& ierr, int32_t iunit, double* rwork, int32_t lenw,
-            int32_t* iwork, int32_t leniw);
+void dslugm(KELRUNE_SLAP_NSAVE_PARAMS);
 // Orthomin(nsave) preconditioned by ILU(0): each step minimizes ||b - A x||
 // along a direction p whose image A p is orthogonal to the images of the
 // nsave previous directions (at most n of them are kept).
 // lenw >= nz + 3n + (2n + 1)(min(nsave, n) + 1), leniw >= n.
-void dsluom(int32_t n, const double* b, double* x, int32_t nelt, const int32_t* ia, const int32_t* ja,
-            const double* a, int32_t isym, int32_t nsave, int32_t itol, double& tol, int32_t itmax,
-            int32_t& iter, double& err, int32_t& ierr, int32_t iunit, double* rwork, int32_t lenw,
-            int32_t* iwork, int32_t leniw);
+void dsluom(KELRUNE_SLAP_NSAVE_PARAMS);
 
 } // namespace Kelrune::Native

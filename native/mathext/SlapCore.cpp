@@ -176,25 +176,20 @@ bool BeginDriver(TSlapArgs& Args, bool ItolZero, TSlapMatrix& A, bool& Tolerance
 TWork::TWork(const TSlapArgs& Args) noexcept
     : FRwork(Args.Rwork), FLenw(Args.Lenw), FIwork(Args.Iwork), FLeniw(Args.Leniw) {}
 
-double* TWork::Real(int64_t Count) noexcept {
-    if (!FFits || FUsedReal + Count > FLenw) {
+template <class T>
+T* TWork::Carve(T* Base, int64_t Length, int64_t& Used, int64_t Count) noexcept {
+    if (!FFits || Used + Count > Length) {
         FFits = false;
         return nullptr;
     }
-    double* Part = FRwork + FUsedReal;
-    FUsedReal += Count;
+    T* Part = Base + Used;
+    Used += Count;
     return Part;
 }
 
-int32_t* TWork::Int(int64_t Count) noexcept {
-    if (!FFits || FUsedInt + Count > FLeniw) {
-        FFits = false;
-        return nullptr;
-    }
-    int32_t* Part = FIwork + FUsedInt;
-    FUsedInt += Count;
-    return Part;
-}
+double* TWork::Real(int64_t Count) noexcept { return Carve(FRwork, FLenw, FUsedReal, Count); }
+
+int32_t* TWork::Int(int64_t Count) noexcept { return Carve(FIwork, FLeniw, FUsedInt, Count); }
 
 void FinishDriver(TSlapArgs& Args, int32_t Error, bool ToleranceReset, bool Fudged) noexcept {
     if (Error != 0)

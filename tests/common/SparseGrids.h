@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace KelruneTest {
@@ -35,6 +36,23 @@ struct TTriads {
         return y;
     }
 };
+
+// The nonzero entries of a small dense matrix given by rows.
+inline TTriads FromDense(std::initializer_list<std::initializer_list<double>> Rows) {
+    TTriads T;
+    T.n = static_cast<int32_t>(Rows.size());
+    int32_t i = 0;
+    for (const auto& Row : Rows) {
+        int32_t j = 0;
+        for (double v : Row) {
+            if (v != 0)
+                T.Add(i, j, v);
+            ++j;
+        }
+        ++i;
+    }
+    return T;
+}
 
 // The five-point stencil on an m x m grid, unknown k = row * m + column:
 // 4 on the diagonal, West/East/South/North to the neighbours.

@@ -237,43 +237,26 @@ TEST(SlapErrors, ToleranceTooTightIsResetAndReported) {
 // incomplete Cholesky pivot 1 - 4 breaks down (fudged to 1, so M stays
 // positive definite) and CG meets (p, A p) < 0.
 TEST(SlapErrors, CgOnAnIndefiniteMatrix) {
-    TTriads T;
-    T.n = 2;
-    T.Add(0, 0, 1);
-    T.Add(0, 1, 2);
-    T.Add(1, 0, 2);
-    T.Add(1, 1, 1);
+    const TTriads T = FromDense({{1, 2}, {2, 1}});
     EXPECT_EQ(RunSlap({Iccg, 1, 1e-8}, T, {1, 0}).Ierr, 6);
 }
 
 // A negative diagonal entry makes M indefinite: (r, z) < 0 for this b.
 TEST(SlapErrors, CgWithAnIndefinitePreconditioner) {
-    TTriads T;
-    T.n = 2;
-    T.Add(0, 0, -1);
-    T.Add(1, 1, 1);
+    const TTriads T = FromDense({{-1, 0}, {0, 1}});
     EXPECT_EQ(RunSlap({Iccg, 1, 1e-8}, T, {2, 1}).Ierr, 5);
 }
 
 // BiCG on diag(1, -1) from x = 0 with b = (1, 1): (r~, z) = 1 - 1 = 0.
 TEST(SlapErrors, BiCgBreakdown) {
-    TTriads T;
-    T.n = 2;
-    T.Add(0, 0, 1);
-    T.Add(1, 1, -1);
+    const TTriads T = FromDense({{1, 0}, {0, -1}});
     EXPECT_EQ(RunSlap({Lubc, 1, 1e-8}, T, {1, 1}).Ierr, 5);
 }
 
 // [[1, 1, 0], [1, 1, 1], [0, 1, 1]]: the second ILU pivot is 1 - 1 = 0 and is
 // replaced; GMRES still solves the 3 x 3 system exactly and warns.
 TEST(SlapErrors, FudgedFactorizationIsAWarning) {
-    TTriads T;
-    T.n = 3;
-    const double A[3][3] = {{1, 1, 0}, {1, 1, 1}, {0, 1, 1}};
-    for (int32_t i = 0; i < 3; ++i)
-        for (int32_t j = 0; j < 3; ++j)
-            if (A[i][j] != 0)
-                T.Add(i, j, A[i][j]);
+    const TTriads T = FromDense({{1, 1, 0}, {1, 1, 1}, {0, 1, 1}});
     // Solution (1, 2, 3): b = A x.
     const TSlapResult R = RunSlap({Lugm, 0, 1e-12}, T, {3, 6, 5});
     EXPECT_EQ(R.Ierr, 7);
@@ -283,12 +266,7 @@ TEST(SlapErrors, FudgedFactorizationIsAWarning) {
 // A singular system whose right-hand side lies outside the range: GMRES
 // reaches the least residual and the next restart cycle cannot reduce it.
 TEST(SlapErrors, GmresStalls) {
-    TTriads T;
-    T.n = 2;
-    T.Add(0, 0, 1);
-    T.Add(0, 1, 1);
-    T.Add(1, 0, 1);
-    T.Add(1, 1, 1);
+    const TTriads T = FromDense({{1, 1}, {1, 1}});
     const TSlapResult R = RunSlap({Lugm, 0, 1e-8, 100, 2}, T, {1, 0});
     EXPECT_EQ(R.Ierr, 2);
     EXPECT_LT(R.Iter, 100);

@@ -83,14 +83,7 @@ TEST(SparseIterative, EveryMethodConvergesUnderBothChecks) {
 TEST(SparseIterative, JacobiOnASmallDiagonallyDominantMatrix) {
     TSparseQmat S;
     S.SetIterativeMethod(itmJAC);
-    TTriads T;
-    T.n = 3;
-    const double A[3][3] = {{4, 1, 0}, {1, 5, 2}, {0, 2, 6}};
-    for (int32_t i = 0; i < 3; ++i)
-        for (int32_t j = 0; j < 3; ++j)
-            if (A[i][j] != 0)
-                T.Add(i, j, A[i][j]);
-    SetSparse(S, T);
+    SetSparse(S, FromDense({{4, 1, 0}, {1, 5, 2}, {0, 2, 6}}));
     TVec B, X;
     SetVec(B, {5, 10, 14}); // x = (1, 1, 2)
     SetVec(X, {0, 0, 0});

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "native/mathext/Slap.h"
+
 namespace Kelrune::Native::Detail {
 
 // The matrix in compressed rows, 0-based, columns ascending within each row,
@@ -115,16 +117,7 @@ private:
 TIncompleteFactor::TForm IluForm(const TSlapMatrix& A) noexcept;
 
 // ---- Arguments, work arrays and results -------------------------------------------
-// The parameter list of the drivers (Slap.h), without and with NSAVE, and
-// the common arguments gathered from it.
-#define KELRUNE_SLAP_HEAD                                                                           \
-    int32_t n, const double *b, double *x, int32_t nelt, const int32_t *ia, const int32_t *ja,     \
-        const double *a, int32_t isym
-#define KELRUNE_SLAP_TAIL                                                                           \
-    int32_t itol, double &tol, int32_t itmax, int32_t &iter, double &err, int32_t &ierr,           \
-        [[maybe_unused]] int32_t iunit, double *rwork, int32_t lenw, int32_t *iwork, int32_t leniw
-#define KELRUNE_SLAP_PARAMS KELRUNE_SLAP_HEAD, KELRUNE_SLAP_TAIL
-#define KELRUNE_SLAP_NSAVE_PARAMS KELRUNE_SLAP_HEAD, int32_t nsave, KELRUNE_SLAP_TAIL
+// The common arguments gathered from the parameter list (Slap.h).
 #define KELRUNE_SLAP_ARGS                                                                           \
     TSlapArgs { n, b, x, nelt, ia, ja, a, isym, itol, tol, itmax, iter, err, ierr, rwork, lenw, iwork, leniw }
 
@@ -180,6 +173,9 @@ public:
     bool Fits() const noexcept { return FFits; }
 
 private:
+    template <class T>
+    T* Carve(T* Base, int64_t Length, int64_t& Used, int64_t Count) noexcept;
+
     double* FRwork;
     int64_t FLenw, FUsedReal = 0;
     int32_t* FIwork;

@@ -36,22 +36,22 @@ void TGaussSeidelPreconditioner::Solve(const double* r, double* z) const {
 }
 
 TIncompleteFactor::TForm IluForm(const TSlapMatrix& A) noexcept {
-    return A.LowerOnly ? TIncompleteFactor::Cholesky : TIncompleteFactor::LU;
+    return A.LowerOnly ? TIncompleteFactor::SymmetricLU : TIncompleteFactor::LU;
 }
 
 TIncompleteFactor::TIncompleteFactor(const TSlapMatrix& A, TForm Form, double* Values, int32_t* Marker)
     : FA(A), FForm(Form), FV(Values) {
     for (int32_t i = 0; i < A.N; ++i)
         Marker[i] = -1;
-    if (Form == Cholesky) {
-        FactorCholesky(Marker);
+    if (Form != LU) {
+        FactorSymmetric(Marker);
         FMirrored = MirrorLower();
     } else {
         FactorLU(Marker);
     }
 }
 
-// The Cholesky form needs L^T in its backward solve. Where the pattern holds
+// The symmetric forms need L^T in its backward solve. Where the pattern holds
 // the mirror image of every entry of L, L^T is written into the upper
 // positions, so that the backward solve reads rows (a gather) instead of
 // scattering into them.
@@ -75,7 +75,7 @@ bool TIncompleteFactor::MirrorLower() {
 // Row by row: l_ik = (a_ik - sum_{j<k} l_ij d_j l_kj) / d_k for the entries of
 // row i's lower pattern, then d_i = a_ii - sum_{k<i} l_ik^2 d_k. Marker maps
 // the columns of row i to their positions while the row is worked on.
-void TIncompleteFactor::FactorCholesky(int32_t* Marker) {
+void TIncompleteFactor::FactorSymmetric(int32_t* Marker) {
     const TSlapMatrix& A = FA;
     for (int32_t i = 0; i < A.N; ++i) {
         const int32_t d = A.Diag[i];
@@ -94,9 +94,10 @@ void TIncompleteFactor::FactorCholesky(int32_t* Marker) {
             Pivot -= FV[p] * FV[p] * FV[A.Diag[k]];
         }
         const double Aii = A.Val[d];
-        const bool BrokeDown = (Aii > 0 && Pivot <= Eps * Aii) || Pivot == 0;
+        const bool BrokeDown = FForm == Cholesky ? (Aii > 0 && Pivot <= Eps * Aii) || Pivot == 0
+                                                 : std::fabs(Pivot) <= Eps * std::fabs(Aii);
         if (BrokeDown) {
-            Pivot = std::fabs(Aii);
+            Pivot = FForm == Cholesky ? std::fabs(Aii) : Aii;
             FFudged = true;
         }
         FV[d] = Pivot;
@@ -154,13 +155,13 @@ void TIncompleteFactor::BackwardLowerTransposed(double* z) const {
 
 void TIncompleteFactor::Solve(const double* r, double* z) const {
     ForwardLower(r, z);
-    if (FForm == Cholesky && !FMirrored) {
+    if (FForm != LU && !FMirrored) {
         for (int32_t i = 0; i < FA.N; ++i)
             z[i] /= FV[FA.Diag[i]];
         BackwardLowerTransposed(z);
         return;
     }
-    if (FForm == Cholesky) {
+    if (FForm != LU) {
         // L^T w = D^-1 y with L^T in the upper positions.
         for (int32_t i = FA.N - 1; i >= 0; --i) {
             double Sum = z[i] / FV[FA.Diag[i]];
@@ -180,7 +181,7 @@ void TIncompleteFactor::Solve(const double* r, double* z) const {
 }
 
 void TIncompleteFactor::SolveTransposed(const double* r, double* z) const {
-    if (FForm == Cholesky) {
+    if (FForm != LU) {
         Solve(r, z);
         return;
     }

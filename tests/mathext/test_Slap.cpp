@@ -297,3 +297,22 @@ TEST(SlapDrivers, IterationCountsOnLargerGrids) {
 }
 
 } // namespace
+
+namespace {
+
+// Held as its lower triangle, [[1, 2], [2, 1]] gets the symmetric incomplete
+// LU of the ILU methods: the pivot 1 - 4 = -3 is a valid LU pivot, not a
+// breakdown (incomplete Cholesky would have replaced it).
+TEST(SlapErrors, NegativePivotIsNoBreakdownForIlu) {
+    TTriads T;
+    T.n = 2;
+    T.LowerOnly = true;
+    T.Add(0, 0, 1);
+    T.Add(1, 0, 2);
+    T.Add(1, 1, 1);
+    const TSlapResult R = RunSlap({Lugm, 0, 1e-12}, T, {3, 3}); // x = (1, 1)
+    EXPECT_EQ(R.Ierr, 0);
+    EXPECT_LE(MaxDifference(R.x, {1, 1}), 1e-12);
+}
+
+} // namespace

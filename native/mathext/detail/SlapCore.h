@@ -79,16 +79,17 @@ private:
 
 // Incomplete factorization without fill on the pattern of A, its values in
 // Values (Nz of them, caller's memory):
-//  - Cholesky form, M = L D L^T from the lower triangle of A (the incomplete
-//    Cholesky of the symmetric methods, and the incomplete LU of a matrix held
-//    as its lower triangle, where U = D L^T);
+//  - Cholesky form, M = L D L^T from the lower triangle of A: the incomplete
+//    Cholesky of the symmetric methods, whose pivots must be positive;
+//  - symmetric LU form, the same L D L^T with pivots of either sign: the
+//    incomplete LU of a matrix held as its lower triangle (U = D L^T);
 //  - LU form, M = L U, L unit lower, U upper, on the whole pattern.
 // A pivot that breaks down is replaced by the matrix's diagonal entry
 // (Fudged() tells); Cholesky form: a pivot <= eps a_ii of a positive a_ii, or
-// an exact zero; LU form: |u_ii| <= eps |a_ii|.
+// an exact zero (then |a_ii|); the LU forms: |u_ii| <= eps |a_ii|.
 class TIncompleteFactor final : public TPreconditioner {
 public:
-    enum TForm { Cholesky, LU };
+    enum TForm { Cholesky, SymmetricLU, LU };
     // Marker: n ints of scratch for the factorization.
     TIncompleteFactor(const TSlapMatrix& A, TForm Form, double* Values, int32_t* Marker);
     bool Fudged() const noexcept override { return FFudged; }
@@ -96,7 +97,7 @@ public:
     void SolveTransposed(const double* r, double* z) const override;
 
 private:
-    void FactorCholesky(int32_t* Marker);
+    void FactorSymmetric(int32_t* Marker);
     void FactorLU(int32_t* Marker);
     bool MirrorLower();
     // z := L^-1 r, unit lower, row-oriented (z may be r).
@@ -108,12 +109,12 @@ private:
     TForm FForm;
     double* FV;
     bool FFudged = false;
-    // L^T is also held in the upper positions (Cholesky form).
+    // L^T is also held in the upper positions (the symmetric forms).
     bool FMirrored = false;
 };
 
-// The preconditioner of the ILU methods: LU form on a full matrix, Cholesky
-// form on a matrix held as its lower triangle.
+// The preconditioner of the ILU methods: LU form on a full matrix, symmetric
+// LU form on a matrix held as its lower triangle.
 TIncompleteFactor::TForm IluForm(const TSlapMatrix& A) noexcept;
 
 // ---- Arguments, work arrays and results -------------------------------------------

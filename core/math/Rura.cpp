@@ -57,6 +57,7 @@ void LoadLapackLibrary() {
     BindOwnBlas();
     BindFft2D();
     BindBessel();
+    BindSlap();
     Resolve(BandRoutines);
     BindVectorMath();
 }

@@ -11,6 +11,7 @@ inline namespace Rura {
 void BindOwnBlas();
 void BindFft2D();
 void BindBessel();
+void BindSlap();
 void BindVectorMath();
 
 } // namespace Rura

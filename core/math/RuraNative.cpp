@@ -5,6 +5,7 @@
 #include "core/math/RuraBind.h"
 #include "native/mathext/Bessel.h"
 #include "native/mathext/Fft2D.h"
+#include "native/mathext/Slap.h"
 #include "native/mathext/VectorMath.h"
 
 namespace Kelrune {
@@ -44,6 +45,24 @@ void Hankel(const TCplx* z, const double* fnu, const int32_t* kode, const int32_
     Native::cbesh(ValueOf(z), *fnu, *kode, *m, *n, AsComplex(cy), *nz, *ierr);
 }
 
+using TSlapDriver = decltype(&Native::dsgs);
+template <TSlapDriver F>
+void Slap(const int32_t* n, double* b, double* x, const int32_t* nelt, int32_t* ia, int32_t* ja, double* a,
+          const int32_t* isym, const int32_t* itol, double* tol, const int32_t* itmax, int32_t* iter, double* err,
+          int32_t* ierr, const int32_t* iunit, double* rwork, const int32_t* lenw, int32_t* iwork,
+          const int32_t* leniw) {
+    F(*n, b, x, *nelt, ia, ja, a, *isym, *itol, *tol, *itmax, *iter, *err, *ierr, *iunit, rwork, *lenw, iwork, *leniw);
+}
+using TSlapNsaveDriver = decltype(&Native::dslugm);
+template <TSlapNsaveDriver F>
+void SlapNsave(const int32_t* n, double* b, double* x, const int32_t* nelt, int32_t* ia, int32_t* ja, double* a,
+               const int32_t* isym, const int32_t* nsave, const int32_t* itol, double* tol, const int32_t* itmax,
+               int32_t* iter, double* err, int32_t* ierr, const int32_t* iunit, double* rwork, const int32_t* lenw,
+               int32_t* iwork, const int32_t* leniw) {
+    F(*n, b, x, *nelt, ia, ja, a, *isym, *nsave, *itol, *tol, *itmax, *iter, *err, *ierr, *iunit, rwork, *lenw, iwork,
+      *leniw);
+}
+
 } // namespace
 
 void BindFft2D() { KELRUNE_FFT2D_ROUTINES(KELRUNE_BIND_NATIVE_ROUTINE) }
@@ -56,6 +75,18 @@ void BindBessel() {
     cbesi.Bind(&Bessel<Native::cbesi>);
     cbesk.Bind(&Bessel<Native::cbesk>);
     cbesh.Bind(&Hankel);
+}
+
+void BindSlap() {
+    dsgs.Bind(&Slap<Native::dsgs>);
+    dsiccg.Bind(&Slap<Native::dsiccg>);
+    dsilur.Bind(&Slap<Native::dsilur>);
+    dsjac.Bind(&Slap<Native::dsjac>);
+    dslubc.Bind(&Slap<Native::dslubc>);
+    dslucn.Bind(&Slap<Native::dslucn>);
+    dslucs.Bind(&Slap<Native::dslucs>);
+    dslugm.Bind(&SlapNsave<Native::dslugm>);
+    dsluom.Bind(&SlapNsave<Native::dsluom>);
 }
 
 void BindVectorMath() { KELRUNE_VML_ROUTINES(KELRUNE_BIND_NATIVE_ROUTINE) }

@@ -3,10 +3,10 @@
 // (native/mathext) beside the LAPACK symbols. The 2-D FFTs and the vector
 // mathematics are TNativeRoutine (called by value), listed as X(variable,
 // native function bound to it, caller-side signature). The AMOS-style Airy
-// and Bessel functions are Fortran-style routines bound to small adapters
-// (BindBessel). The iterative sparse and Remez entries exist but stay unbound
-// until they get a body, listed as X(variable, nullptr, caller-side
-// signature); calling one raises "... is not available".
+// and Bessel functions and the SLAP-style iterative sparse solvers are
+// Fortran-style routines bound to small adapters (BindBessel, BindSlap). The
+// Remez entry exists but stays unbound until it gets a body; calling it raises
+// "... is not available".
 #include "core/math/RuraLapack.h"
 
 // 2-D FFTs. r holds m rows of n elements (row-major, the core's storage).
@@ -39,16 +39,17 @@
 // Remez exchange: nothing calls it; its signature is fixed when it gets a body.
 #define KELRUNE_REMEZ_ROUTINES(X) X(RemezSub, nullptr, void())
 
-// SLAP drivers (triad storage). dslugm and dsluom take NSAVE after ISYM.
+// SLAP drivers (triad storage, native/mathext/Slap.h). dslugm and dsluom
+// take NSAVE after ISYM. tol is written back when it is reset.
 #define KELRUNE_SLAP_SIGNATURE                                                              \
     void(int32_t n, TArr<double> b, TArr<double> x, int32_t nelt, TArr<int32_t> ia,        \
-         TArr<int32_t> ja, TArr<double> a, int32_t isym, int32_t itol, double tol,          \
+         TArr<int32_t> ja, TArr<double> a, int32_t isym, int32_t itol, double& tol,         \
          int32_t itmax, int32_t& iter, double& err, int32_t& ierr, int32_t iunit,           \
          TArr<double> rwork, int32_t lenw, TArr<int32_t> iwork, int32_t leniw)
 #define KELRUNE_SLAP_NSAVE_SIGNATURE                                                        \
     void(int32_t n, TArr<double> b, TArr<double> x, int32_t nelt, TArr<int32_t> ia,        \
          TArr<int32_t> ja, TArr<double> a, int32_t isym, int32_t nsave, int32_t itol,       \
-         double tol, int32_t itmax, int32_t& iter, double& err, int32_t& ierr,              \
+         double& tol, int32_t itmax, int32_t& iter, double& err, int32_t& ierr,              \
          int32_t iunit, TArr<double> rwork, int32_t lenw, TArr<int32_t> iwork, int32_t leniw)
 #define KELRUNE_SLAP_ROUTINES(X)                            \
     X(dsgs, nullptr, KELRUNE_SLAP_SIGNATURE)                \

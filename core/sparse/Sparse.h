@@ -517,6 +517,28 @@ private:
     void ReleaseNumeric() noexcept;
     // The kind of values the kept symbolic analysis was made for.
     bool FSymbolicComplex = false;
+
+public:
+    // ---- Iterative solving (SparseIterative.cpp) -----------------------------
+    // Solves A X = B with the driver IterativeMethod names, X holding the
+    // starting guess on entry (X may be B). Symmetric: only the lower triangle
+    // of a symmetric matrix is stored. Raises "B.Length <> X.Length",
+    // "B.Complex or X.Complex", "FCols <> B.Length", "not Quadratic",
+    // "Iterative solve: matrix must be real!", "Iterative solve: unknown
+    // method!" and "Iterative solve: Symmetric matrix must contain only lower
+    // triangle!" before any driver runs. The
+    // driver writes ActualIters, BackError and a reset Tolerance; its error
+    // flag goes to IterativeStatus and its text to QmatError ('' for 0).
+    void SolveIterative(const TVec& B, TVec& X, bool Symmetric);
+    // The error flag of the last iterative solve.
+    int32_t IterativeStatus() const noexcept { return FIterativeStatus; }
+    // The last iterative solve ended with a warning rather than an error: the
+    // tolerance was reset (4) or the incomplete factorization fudged (7), and
+    // X met the test; or GMRES stalled (2), and X is its last approximation.
+    bool IterativeWarning() const noexcept;
+
+private:
+    int32_t FIterativeStatus = 0;
 };
 
 using TSparseQmat1 = TSparseQmat;

@@ -246,7 +246,6 @@ void ExpectUnavailable(const std::function<void()>& Call, const std::string& Nam
 }
 
 TEST(RuraUnavailable, EntriesWithoutABodyRaiseNamingTheRoutine) {
-    EXPECT_FALSE(dslucs.Assigned());
     EXPECT_FALSE(RemezSub.Assigned());
     ExpectUnavailable([] { RemezSub(); }, "RemezSub", "RemezSub");
 }

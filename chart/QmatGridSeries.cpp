@@ -150,23 +150,18 @@ void TQmatGridSeries::RebuildRangePalette() {
         CreateDefaultPalette();
 }
 
-void TQmatGridSeries::SetTopColor(TColor Value) {
-    if (Value == FTopColor)
+void TQmatGridSeries::SetEndColor(TColor& End, TColor Value) {
+    if (Value == End)
         return;
-    FTopColor = Value;
+    End = Value;
     SetInterpolation(FBottomColor, FTopColor);
     RebuildRangePalette();
     Repaint();
 }
 
-void TQmatGridSeries::SetBottomColor(TColor Value) {
-    if (Value == FBottomColor)
-        return;
-    FBottomColor = Value;
-    SetInterpolation(FBottomColor, FTopColor);
-    RebuildRangePalette();
-    Repaint();
-}
+void TQmatGridSeries::SetTopColor(TColor Value) { SetEndColor(FTopColor, Value); }
+
+void TQmatGridSeries::SetBottomColor(TColor Value) { SetEndColor(FBottomColor, Value); }
 
 void TQmatGridSeries::SetPaletteSteps(int32_t Value) {
     Require(Value >= 2, "PaletteSteps < 2");

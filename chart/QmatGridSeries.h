@@ -120,6 +120,9 @@ private:
     void SetInterpolation(TColor Color1, TColor Color2);
     TColor Interpolate(double T) const;
     void RebuildRangePalette();
+    // Stores Value in the palette end End (TopColor or BottomColor) and
+    // rebuilds what depends on it, when it changes.
+    void SetEndColor(TColor& End, TColor Value);
     void SyncLegend();
     void Repaint();
 

@@ -99,6 +99,15 @@ TEST_F(GridSeriesTest, FewerThanTwoStepsAreRefused) {
     EXPECT_EQ(Series->Palette()[1].Value, 11.0);
 }
 
+TEST_F(GridSeriesTest, EndColoursRebuildTheRangePalette) {
+    Series->SetTopColor(Red);
+    EXPECT_EQ(Series->Palette().back().Color, Red);
+    EXPECT_EQ(Series->ValueColor(11), Red);
+    Series->SetBottomColor(White);
+    EXPECT_EQ(Series->Palette().front().Color, White);
+    EXPECT_EQ(Series->LegendItemColor(9), White);
+}
+
 TEST_F(GridSeriesTest, ConstantMatrix) {
     M.SetVal(4.0);
     Series->ClearPalette();

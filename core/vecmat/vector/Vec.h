@@ -1039,6 +1039,21 @@ public:
     // the view is the vector's own storage (not a window, not adopted).
     int64_t DoublesWithinReach() const noexcept;
 
+    // ==== Resampling: the pixel envelope (VecPixelDownSample.cpp) ====================
+    // Self := the min/max envelope of the real Y[Index .. Index+Len-1] for
+    // Width pixels, so a long signal draws as fast as a short one. With b =
+    // Trunc(Len / Width) samples per pixel, b <= 2 gives a plain copy; else
+    // each block of b samples gives its maximum, then its minimum, and the
+    // samples left after the last whole block one more pair. "Width < 1",
+    // "Index < 0 or Len < 0", "Index+Len > Src.Length", "Src.Complex = True".
+    TVec& PixelDownSample(int32_t Width, const TVec& Y, int32_t Index, int32_t Len);
+    TVec& PixelDownSample(int32_t Width, const TVec& Y);
+    // As above over all of Y, with NX := the x position of each envelope
+    // value: X[0] plus b/2 sample steps of the equidistant X per value (a copy
+    // of X when b <= 2). X must be real and as long as Y: "Src.Complex =
+    // True", "SrcX.Length <> SrcY.Length".
+    TVec& PixelDownSample(int32_t Width, const TVec& Y, const TVec& X, TVec& NX);
+
     // ==== Exchange: streams, files, text and grids ===================================
     // ---- Streams and files -----------------------------------------------------
     // The vector stream: a header of eleven little-endian singles (Complex,

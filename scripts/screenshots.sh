@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Renders windows and pages offscreen to PNG files in build/screenshots/ (or
+# $BUILD_DIR/screenshots) for review. Each part builds its own program and
+# writes its own files; a part whose program cannot be built is reported and
+# skipped.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+OUT_DIR="$BUILD_DIR/screenshots"
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$OUT_DIR"
+
+build_target() {
+  BUILD_DIR="$BUILD_DIR" BUILD_TARGET="$1" bash scripts/build.sh >/dev/null
+}
+
+# ---- Charts: a noisy sine line, a matrix picture with its palette legend,
+# and the shared DrawIt window for a matrix, for vectors and for one vector.
+chart_screenshots() {
+  build_target kelrune_chart_screenshots
+  "$BUILD_DIR/chart/kelrune_chart_screenshots" "$OUT_DIR"
+}
+
+status=0
+chart_screenshots || { echo "screenshots: the chart pictures failed" >&2; status=1; }
+exit $status

@@ -9,10 +9,10 @@
 
 #include "core/math/Rodu387Complex.h"
 #include "core/math/Rura.h"
+#include "core/vecmat/base/BlasOptions.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatLapack.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/VecCopyKernels.h"
 
@@ -21,14 +21,6 @@ namespace Kelrune {
 using namespace Detail;
 
 namespace {
-
-char TransChar(TQmatOperation Op, bool Complex) noexcept {
-    if (Op == opNone)
-        return 'N';
-    return (Op == opHerm && Complex) ? 'C' : 'T';
-}
-char ViewUplo(TTriangleForm Form) noexcept { return Form == tfUpper ? 'L' : 'U'; }
-char DiagChar(bool Unit) noexcept { return Unit ? 'U' : 'N'; }
 
 enum class TPath { General, Symmetric, Hermitian, Triangle };
 
@@ -74,7 +66,7 @@ void GeneralProduct(TVec& Self, const TQmat& Q, const TVec& X, char Trans, const
 // Q' is symmetric: Q'*x = Q*x whatever the operation.
 void SymmetricProduct(TVec& Self, const TQmat& Q, const TVec& X, const TScale& S) {
     const int32_t n = Q.Rows();
-    dsymv(ViewUplo(Q.TriangleForm()), n, S.Alpha.Re, Q.ValuesPtr(), n, X.ValuesPtr(), 1, S.Beta.Re,
+    dsymv(BlasViewUplo(Q.TriangleForm()), n, S.Alpha.Re, Q.ValuesPtr(), n, X.ValuesPtr(), 1, S.Beta.Re,
           Self.ValuesPtr(), 1);
 }
 
@@ -83,7 +75,7 @@ void SymmetricProduct(TVec& Self, const TQmat& Q, const TVec& X, const TScale& S
 // conjugated vectors and factors, the result conjugated back.
 void HermitianProduct(TVec& Self, const TQmat& Q, const TVec& X, TQmatOperation Op, TScale S) {
     const int32_t n = Q.Rows();
-    const char Uplo = ViewUplo(Q.TriangleForm());
+    const char Uplo = BlasViewUplo(Q.TriangleForm());
     if (Op != opTran) {
         zhemv(Uplo, n, S.Alpha, Q.CValuesPtr(), n, X.CValuesPtr(), 1, S.Beta, Self.CValuesPtr(), 1);
         return;
@@ -102,8 +94,8 @@ void HermitianProduct(TVec& Self, const TQmat& Q, const TVec& X, TQmatOperation 
 // then scaled into Self.
 void TriangularProduct(TVec& Self, const TQmat& Q, const TVec& X, TQmatOperation Op, const TScale& S) {
     const int32_t n = Q.Rows();
-    const char Uplo = ViewUplo(Q.TriangleForm()), Trans = TransChar(Op, Q.Complex());
-    const char Diag = DiagChar(Q.TriangleUnit());
+    const char Uplo = BlasViewUplo(Q.TriangleForm()), Trans = BlasTrans(Op, Q.Complex());
+    const char Diag = BlasDiag(Q.TriangleUnit());
     TVec* P;
     TCacheGuard Guard(P);
     P->Copy(X);
@@ -150,7 +142,7 @@ TVec& TVec::TensorProdInt(const TVec& Vec, const TQmat& Qmat, TQmatType QmatType
     if (Len > 0) {
         switch (Path) {
         case TPath::General:
-            GeneralProduct(*this, Qmat, *X, TransChar(Operation, Qmat.Complex()), Scale);
+            GeneralProduct(*this, Qmat, *X, BlasTrans(Operation, Qmat.Complex()), Scale);
             break;
         case TPath::Symmetric:
             SymmetricProduct(*this, Qmat, *X, Scale);

@@ -8,8 +8,12 @@
 //   scipy.signal.correlate(a, b) (full), 2 x 10^5 samples  9.0 ms (FFT chosen: 7.0 ms)
 //   numpy.correlate(a, b, 'full'), the same                 28 s (direct)
 // Goals: within 1.2x of numpy.convolve for 16 taps, within 1.3x of
-// fftconvolve for 10^4 taps. The Method benchmarks time the direct sum and
-// the FFT path on either side of the size at which Auto changes between them.
+// fftconvolve for 10^4 taps. Measured here at the same time (a shared machine,
+// load average about 11): Convolve/16 2.2 ms (the direct sum, AVX), Convolve/
+// 10000 13.6 ms (overlap-add, 2^16-point transforms), CrossCorr 5.9 to 6.7 ms
+// (one 2^18-point transform); the direct sum alone took 100x longer at 10^4
+// taps. The Method benchmarks time the direct sum and the FFT path on either
+// side of the size at which Auto changes between them (about 40 taps).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -1173,7 +1173,8 @@ public:
     // the samples left over in a last pair, and NX[i] = X[0] + i*b/2. Not
     // equidistant: PixelDownSample1. Always tested: "Width < 1", "Y.Length =
     // 0", "(Len < 0) or (Index < 0)", "Index+Len > Src.Length", "Src.Complex
-    // = True", "X.Length = 0" (with NX). Y or X may be the target or NX.
+    // = True", "X.Length = 0" and "Self = NX" (with NX). Y or X may be the
+    // target or NX.
     TVec& PixelDownSample(int32_t Width, const TVec& Y, int32_t Index, int32_t Len, const TVec* X, TVec* NX,
                           bool Equidistant);
     // The same over all of Y.

@@ -140,7 +140,7 @@ void DrawIt(const TVec& A, int32_t Width, int32_t Height) {
     TCacheGuard Guard(Scratch, X, Y);
     const TVec& Values = RealValues(A, *Scratch);
     const int32_t ChartWidth = std::max(1, Chart.width());
-    Y->PixelDownSample(ChartWidth, Values);
+    Y->PixelDownSample(ChartWidth, Values, nullptr, nullptr, true);
     // Each envelope value stands for half a block of samples, so the trace
     // covers 0 .. Length - 1 once.
     const int32_t Block = int32_t(std::trunc(double(Values.Length()) / ChartWidth));

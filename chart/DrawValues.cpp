@@ -73,7 +73,7 @@ void DrawValues(const TVec& Y, QCPAbstractPlottable& Series, double Spacing, boo
     }
     TVec* Envelope = nullptr;
     TCacheGuard Guard(Envelope);
-    Envelope->PixelDownSample(Width, Y);
+    Envelope->PixelDownSample(Width, Y, nullptr, nullptr, true);
     // The envelope spans the same samples with fewer points.
     FillSpaced(Series, *Envelope, Spacing * Y.Length() / Envelope->Length());
 }
@@ -89,7 +89,7 @@ void DrawValues(const TVec& X, const TVec& Y, QCPAbstractPlottable& Series, bool
     }
     TVec *NX = nullptr, *NY = nullptr;
     TCacheGuard Guard(NX, NY);
-    NY->PixelDownSample(Width, Y, X, *NX);
+    NY->PixelDownSample(Width, Y, &X, NX, true);
     FillPairs(Series, *NX, *NY);
 }
 

@@ -2,10 +2,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <vector>
 
 #include "native/signal/NspArgs.h"
-#include "native/signal/NspElements.h"
+#include "native/signal/NspConvolve.h"
 
 namespace Kelrune {
 inline namespace Zezaz {
@@ -23,26 +22,30 @@ bool BeginPair(int lenA, int lenB, std::initializer_list<const void*> buffers) n
     return Begin(lenA == 0 || lenB == 0 ? 0 : 1, buffers);
 }
 
-// Direct linear convolution: y[k] = Σ x[j]·h[k-j]. The inner loop runs over a
-// contiguous stretch of h and y, which the compiler vectorises.
+// The operand views of the convolution engine.
+ConvOperand Operand(const double* p, int len) noexcept { return {p, len, false}; }
+ConvOperand Operand(const TDCplx* p, int len) noexcept { return {Doubles(p), len, true}; }
+double* Out(double* p) noexcept { return p; }
+double* Out(TDCplx* p) noexcept { return Doubles(p); }
+
+// Linear convolution: y[k] = Σ x[j]·h[k-j], xLen + hLen - 1 values.
 template <class X, class H, class Y>
 void Convolve(const X* x, int xLen, const H* h, int hLen, Y* y) noexcept {
     if (!BeginPair(xLen, hLen, {x, h, y}))
         return;
-    using S = SumType<X, H>;
-    const int yLen = xLen + hLen - 1;
-    std::vector<S> acc(static_cast<size_t>(yLen), S{});
-    for (int j = 0; j < xLen; ++j) {
-        const auto xj = Load(x[j]);
-        S* __restrict out = acc.data() + j;
-        for (int i = 0; i < hLen; ++i)
-            out[i] += xj * Load(h[i]);
-    }
-    for (int k = 0; k < yLen; ++k)
-        Store(y[k], acc[k]);
+    if (!ConvolveWindow(Operand(x, xLen), Operand(h, hLen), 0, int64_t{xLen} + hLen - 1, Out(y)))
+        SetStatus(NSP_StsNoMem);
 }
 
-// dst[n - lo] = Σ_k a[k]·conj(b[k + n]) over the k where both exist.
+// dst[n - lo] = Σ_k a[k]·conj(b[k + n]) over the k where both exist. That is
+// the convolution of conj(b) with a read backwards, at n + lenA - 1.
+bool Correlate(const ConvOperand& a, const ConvOperand& b, int64_t lo, int64_t hi, double* dst) noexcept {
+    ConvOperand x = b, h = a;
+    x.conjugated = true;
+    h.reversed = true;
+    return ConvolveWindow(x, h, lo + a.len - 1, hi - lo + 1, dst);
+}
+
 template <class A, class B, class D>
 void CrossCorrelate(const A* a, int lenA, const B* b, int lenB, D* dst, int lo, int hi) noexcept {
     if (hi < lo) {
@@ -58,15 +61,8 @@ void CrossCorrelate(const A* a, int lenA, const B* b, int lenB, D* dst, int lo, 
             SetStatus(NSP_StsNullPtr);
         return;
     }
-    using S = SumType<A, B>;
-    for (int64_t lag = lo; lag <= hi; ++lag) {
-        const int64_t first = lag < 0 ? -lag : 0;
-        const int64_t last = std::min<int64_t>(lenA, int64_t{lenB} - lag); // exclusive
-        S sum{};
-        for (int64_t k = first; k < last; ++k)
-            sum += Load(a[k]) * Conj(Load(b[k + lag]));
-        Store(dst[lag - lo], sum);
-    }
+    if (!Correlate(Operand(a, lenA), Operand(b, lenB), lo, hi, Out(dst)))
+        SetStatus(NSP_StsNoMem);
 }
 
 template <class T>
@@ -81,15 +77,18 @@ void AutoCorrelate(const T* src, int len, T* dst, int nLags, TNSPAutoCorrType ty
     }
     if (!Begin(nLags, {dst, len > 0 ? src : dst}))
         return;
-    using S = decltype(Load(T{}));
+    if (!Correlate(Operand(src, len), Operand(src, len), 0, nLags - 1, Out(dst))) {
+        SetStatus(NSP_StsNoMem);
+        return;
+    }
+    if (type == NSP_Normal)
+        return;
+    double* values = Out(dst);
+    const int width = sizeof(T) / sizeof(double);
     for (int k = 0; k < nLags; ++k) {
-        S sum{};
-        for (int i = 0; i + k < len; ++i)
-            sum += Load(src[i]) * Conj(Load(src[i + k]));
         const int count = type == NSP_Biased ? len : len - k;
-        if (type != NSP_Normal)
-            sum = count > 0 ? sum / static_cast<double>(count) : S{};
-        Store(dst[k], sum);
+        for (int p = 0; p < width; ++p)
+            values[k * width + p] = count > 0 ? values[k * width + p] / count : 0.0;
     }
 }
 

@@ -356,6 +356,9 @@ void nspdCcsFftNip(const TDCplx* inSamps, double* outSamps, int order, int flags
 void nspdDct(const double* src, double* dst, int len, int flags) noexcept;
 
 // ---- Convolution, correlation, filtering ---------------------------------------------
+// Convolutions and correlations sum directly for short operands and go through
+// FFTs where that is cheaper (never for non-finite data); both agree with the
+// direct sum to rounding. Outputs must not overlap the inputs.
 // y has xLen + hLen - 1 elements.
 void nspdConv(const double* x, int xLen, const double* h, int hLen, double* y) noexcept;
 void nspzConv(const TDCplx* x, int xLen, const TDCplx* h, int hLen, TDCplx* y) noexcept;

@@ -35,6 +35,9 @@ namespace Kelrune {
 class TVec;
 class TQmat;
 class TStream;
+// The matrix kinds and operations (core/vecmat/matrix/Qmat.h).
+enum TQmatType : int32_t;
+enum TQmatOperation : int32_t;
 using TVecs = TVec;
 using TVec0 = TVec;
 using TVec1 = TVec;
@@ -460,6 +463,75 @@ public:
     TVec& ThreshTop(double Value);
     TVec& ThreshTop(const TVec& Vec, double Value);
     TVec& ThreshTop(const TVec& Vec, double Value, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // ==== Generators, rearrangements and products with matrices =======================
+    // Regular sequences, reordering, first differences, the Kronecker product
+    // (VecGenerators.cpp) and the product of a vector with a matrix through
+    // BLAS (VecProducts.cpp). The operand rules of the arithmetic hold.
+
+    // Element i := i; complex elements (i, 0).
+    TVec& Ramp();
+    // Element i := Offset + Step*i (double precision); complex elements get
+    // imaginary parts 0.
+    TVec& Ramp(double Offset, double Step);
+    // The same for elements Index .. Index+Len-1 only, counting i from 0 at
+    // Index. Always tested: "(Len <= 0) or (Index < 0)", "Index+Len > fLength".
+    TVec& Ramp(double Offset, double Step, int32_t Index, int32_t Len);
+    // A complex vector ("not Complex" otherwise): element i := Offset + i*Step.
+    TVec& Ramp(TCplx Offset, TCplx Step);
+
+    // In place: element i := element Length-1-i.
+    TVec& Reverse();
+    // Self := Vec reversed, sized like Vec. "Self = Vec".
+    TVec& Reverse(const TVec& Vec);
+    // Self[Index+k] := Vec[VecIndex+Len-1-k] for k < Len; Len = 0 does
+    // nothing. Always tested: "(Len < 0) or (Index < 0) or (VecIndex < 0)",
+    // "(Len + VecIndex) > Vec.Length", "(Len + Index) > fLength", "Complex <>
+    // Vec.Complex". Vec may be the target, also with overlapping ranges.
+    TVec& Reverse(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Circular shift in place: y[k] = x[(k - Offset) mod Length], so a
+    // positive Offset moves elements to higher indexes. An empty vector does
+    // nothing.
+    TVec& Rotate(int32_t Offset);
+
+    // First differences Self[i] := Vec[i+1] - Vec[i], of Vec's kind.
+    // Self := the Vec.Length-1 differences of Vec (none for an empty Vec).
+    // "TVec.Difference: Self = Vec".
+    TVec& Difference(const TVec& Vec);
+    // Self := the Len-1 differences of Vec[VecIndex .. VecIndex+Len-1] (none
+    // for Len <= 1). "(Len < 0) or (VecIndex < 0)", "(Len + VecIndex) >
+    // Vec.Length", "Vec = Self".
+    TVec& Difference(const TVec& Vec, int32_t VecIndex, int32_t Len);
+    // The Len-1 differences of that range into Self from Index, shape kept.
+    // Under ConditionCheck: "(Len < 0) or (Index < 0) or (VecIndex < 0)",
+    // "(Len + VecIndex) > Vec.Length", "(Len + Index) > Length", "Complex <>
+    // Vec.Complex", "Vec = Self".
+    TVec& Difference(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+
+    // Self[i*L + j] := Vec1[i]*Vec2[j], L = Vec2.Length; complex when either
+    // is. "(Self = Vec1) or (Self = Vec2)".
+    TVec& Kron(const TVec& Vec1, const TVec& Vec2);
+
+    // Self := Alpha*(Vec*op(Qmat)) + Beta*Self through BLAS, Vec taken as a
+    // row vector: opNone Vec*Qmat (Length Qmat.Cols), opTran Vec*Qmat' =
+    // Qmat*Vec and opHerm Vec*conj(Qmat)' (Length Qmat.Rows). Alpha and Beta
+    // are the target's (real parts for real data) and are reset to 1 and 0
+    // afterwards; Beta acts only on a target that keeps its length and kind.
+    // The kind (or the detected one under Qmat's AutoQmatType) picks the
+    // routine: symmetric real dsymv, Hermitian zhemv, triangle dtrmv/ztrmv
+    // (TriangleForm, TriangleUnit), general and complex symmetric xgemv; a
+    // non-square matrix of a square kind goes the general way. An empty Vec or
+    // matrix gives an empty target of Vec's kind. Vec may be the target.
+    // Checks: "Length <> Qmat.Rows" (opNone) or "Length <> Qmat.Cols",
+    // "Complex <> Qmat.Complex", "QmatType not supported" (real Hermitian
+    // kinds, band kinds).
+    TVec& TensorProdInt(const TVec& Vec, const TQmat& Qmat, TQmatType QmatType, TQmatOperation Operation);
+    TVec& TensorProd(const TVec& Vec, const TQmat& Qmat, TQmatType QmatType, TQmatOperation Operation);
+    // Self := Qmat*Vec (TensorProdInt with opTran).
+    TVec& TensorProd(const TQmat& Qmat, const TVec& Vec, TQmatType QmatType);
+
+    // Self := the primes <= n in increasing order, real. "n <= 0".
+    TVec& PrimeNumbers(int32_t n);
 
     // ==== Element-wise mathematics ===================================================
     // ---- Complex parts and conversions -----------------------------------------
@@ -927,7 +999,7 @@ public:
     TVec& FindAndGather(const TVec& a, const std::string& Op, double Value, TVec* Indexes = nullptr);
     TVec& FindAndGather(const TVec& a, const std::string& Op, const TCplx& Value, TVec* Indexes = nullptr);
 
-    // ==== Transforms: FFT, DCT and Hilbert transform =================================
+    // ==== Transforms: FFT, DCT, Hilbert transform and filtering =======================
     // Transforms of the signal layer (VecFft.cpp). Forward X[j] = sum x[m] *
     // exp(-2*pi*i*j*m/n); the inverses divide by n unless NoScale is given.
     //
@@ -1039,20 +1111,83 @@ public:
     // the view is the vector's own storage (not a window, not adopted).
     int64_t DoublesWithinReach() const noexcept;
 
-    // ==== Resampling: the pixel envelope (VecPixelDownSample.cpp) ====================
-    // Self := the min/max envelope of the real Y[Index .. Index+Len-1] for
-    // Width pixels, so a long signal draws as fast as a short one. With b =
-    // Trunc(Len / Width) samples per pixel, b <= 2 gives a plain copy; else
-    // each block of b samples gives its maximum, then its minimum, and the
-    // samples left after the last whole block one more pair. "Width < 1",
-    // "Index < 0 or Len < 0", "Index+Len > Src.Length", "Src.Complex = True".
-    TVec& PixelDownSample(int32_t Width, const TVec& Y, int32_t Index, int32_t Len);
-    TVec& PixelDownSample(int32_t Width, const TVec& Y);
-    // As above over all of Y, with NX := the x position of each envelope
-    // value: X[0] plus b/2 sample steps of the equidistant X per value (a copy
-    // of X when b <= 2). X must be real and as long as Y: "Src.Complex =
-    // True", "SrcX.Length <> SrcY.Length".
-    TVec& PixelDownSample(int32_t Width, const TVec& Y, const TVec& X, TVec& NX);
+    // ---- Convolution, correlation, resampling and Goertzel --------------------
+    // Signal processing on whole vectors (VecFilters.cpp, VecResample.cpp,
+    // VecGoertzel.cpp). Convolution and correlation run on the signal layer,
+    // which sums directly or through FFTs, as is cheaper.
+
+    // Self := X * H, X.Length + H.Length - 1 elements (none when either is
+    // empty), complex when either is. "TVec.Convolve: (Self = X) or (Self =
+    // H)", tested before anything changes.
+    TVec& Convolve(const TVec& X, const TVec& H);
+    // Self := lags 0 .. Lags-1 of sum_n Vec[n]*conj(Vec[n+k]): as it is,
+    // divided by n (biased) or by n - k (unbiased); Vec's kind. "TVec.
+    // AutoCorrNormal: Lags < 0", "...: Lags > Vec.Length", "...: Self = Vec"
+    // (each with its own name).
+    TVec& AutoCorrNormal(const TVec& Vec, int32_t Lags);
+    TVec& AutoCorrBiased(const TVec& Vec, int32_t Lags);
+    TVec& AutoCorrUnBiased(const TVec& Vec, int32_t Lags);
+    // Self[n - LoLag] := sum_k Vec1[k]*conj(Vec2[k+n]) for LoLag <= n <=
+    // HiLag, complex when either is. "TVec.CrossCorr: HiLag <= LoLag",
+    // "TVec.CrossCorr: (Self = Vec1) or (Self = Vec2)".
+    TVec& CrossCorr(const TVec& Vec1, const TVec& Vec2, int32_t LoLag, int32_t HiLag);
+
+    // Self[k] := Src[Phase + k*Factor] for every such index inside Src, of
+    // Src's kind; Factor 1 copies. "(Phase+1) >= Factor" (Phase >= Factor),
+    // "Self = Src", "Factor < 1", "Phase < 0".
+    TVec& DownSample(const TVec& Src, int32_t Factor, int32_t Phase);
+    // Range form: the target takes Src's kind without resizing; Self[Index+k]
+    // := Src[SrcIndex + Phase + k*Factor] for k < Len div Factor (Factor 1
+    // copies). "(Phase+1) >= Factor", "(Len < 0) or (Index < 0) or
+    // (SrcIndex < 0) or (Phase < 0)", "SrcIndex+Len > Src.Length", "Self =
+    // Src", "Index+ (Len div Factor) > Length".
+    TVec& DownSample(const TVec& Src, int32_t Factor, int32_t SrcIndex, int32_t Index, int32_t Len, int32_t Phase);
+    // Self := Src with Factor-1 zeros between samples, Src[k] at k*Factor +
+    // Phase, Length Factor*Src.Length, Src's kind; Factor 1 copies.
+    // "(Phase+1) >= Factor", "Self = Src", "Phase < 0", "Length too large".
+    TVec& UpSample(const TVec& Src, int32_t Factor, int32_t Phase);
+    // Range form: Len samples of Src from SrcIndex give Len*Factor samples of
+    // the target from Index (Factor 1 copies). "(Phase+1) >= Factor",
+    // "(Len < 0) or (Index < 0) or (SrcIndex < 0) or (Phase < 0)", "Self =
+    // Src", "Index+Len > Src.Length" (the source range), "Index + Len*Factor
+    // > Length", "Complex <> Src.Complex".
+    TVec& UpSample(const TVec& Src, int32_t Factor, int32_t SrcIndex, int32_t Index, int32_t Len, int32_t Phase);
+
+    // The vector's Goertzel state: GoertzInit sets the relative frequency
+    // (Under ConditionCheck: "(not Complex) and (Freq >= 0.5)", "Freq >= 1)",
+    // "Freq <= 0)"), GoertzReset clears the running sums, Goertz resets them
+    // and returns the DFT value sum_k x[k]*exp(-2*pi*i*Freq*k) of the whole
+    // vector ((0, 0) when empty). Freq starts at 0. Not for two threads at once.
+    void GoertzInit(double Freq);
+    void GoertzReset();
+    TCplx Goertz();
+
+    // Self := the min/max envelope of Y[Index .. Index+Len-1] for drawing into
+    // Width pixels; NX := its x positions when X and NX are both given.
+    // Equidistant: b = Len div Width samples per pixel; for b <= 2 Self
+    // becomes a copy of Y (and NX of X); otherwise Self is real with the
+    // maximum and minimum of each block of b samples at 2c and 2c+1, those of
+    // the samples left over in a last pair, and NX[i] = X[Index] + i*h*b/2,
+    // h the sample step of X over the range (1 when X is shorter). Not
+    // equidistant: PixelDownSample1. Always tested: "Width < 1", "Y.Length =
+    // 0", "(Len < 0) or (Index < 0)", "Index+Len > Src.Length", "Src.Complex
+    // = True", "X.Length = 0" and "Self = NX" (with NX). Y or X may be the
+    // target or NX.
+    TVec& PixelDownSample(int32_t Width, const TVec& Y, int32_t Index, int32_t Len, const TVec* X, TVec* NX,
+                          bool Equidistant);
+    // The same over all of Y.
+    TVec& PixelDownSample(int32_t Width, const TVec& Y, const TVec* X, TVec* NX, bool Equidistant);
+    // The envelope of samples at the ascending positions X: the span X[Index]
+    // .. X[Index+Len-1] is cut into as many equal pixel pairs as the
+    // equidistant envelope has (L = 2*(Len div b), plus 2 for a remainder);
+    // pair p holds the maximum and minimum of the samples whose position falls
+    // into it, NX the positions X[Index] + (2p)*dx and X[Index] + (2p+1)*dx,
+    // dx = span/L. A pair no sample falls into repeats the last sample before
+    // it. For b <= 2 NX becomes a copy of X and Self of Y. Always tested:
+    // "Width < 1", "Y.Length = 0", "(X = nil) or (NX = nil)", "Self = NX";
+    // under ConditionCheck "(Len < 0) or (Index < 0)", "Index+Len >
+    // Src.Length", "SrcX.Length <> SrcY.Length", "Src.Complex = True".
+    TVec& PixelDownSample1(int32_t Width, const TVec& Y, int32_t Index, int32_t Len, const TVec* X, TVec* NX);
 
     // ==== Exchange: streams, files, text and grids ===================================
     // ---- Streams and files -----------------------------------------------------
@@ -1246,6 +1381,15 @@ private:
     double FUniformSeed = 0.0;
     double FGaussSeed = 0.0;
 
+    // The Goertzel states of both kinds (VecGoertzel.cpp), allocated by the
+    // first use and owned by the vector.
+    struct TGoertzStates;
+    struct TGoertzStatesFree {
+        void operator()(TGoertzStates* States) const noexcept;
+    };
+    TGoertzStates& GoertzStates();
+    std::unique_ptr<TGoertzStates, TGoertzStatesFree> FGoertzStates;
+
     // The adopted array (Adopt) and its size in doubles; nil and 0 when none.
     double* FAdoptedData = nullptr;
     int64_t FAdoptedDoubles = 0;
@@ -1253,5 +1397,11 @@ private:
 
 // Size(Len, Complex) on every vector of the list, in order.
 void SetVecSize(int32_t Len, bool Complex, std::initializer_list<TVec*> Vecs);
+
+// Whether N is a prime number, by trial division; False for N < 2.
+bool Prime(int32_t N);
+
+// Vec.Goertz().
+TCplx Goertz(TVec& Vec);
 
 } // namespace Kelrune

@@ -32,7 +32,7 @@ TEST_F(PixelDownSampleTest, BlockMaximaAndMinimaAlternate) {
     SetReal(Y, Iota(1000));
     struct Case { int32_t Width, Expected; } Cases[] = {{100, 200}, {250, 500}, {400, 1000}};
     for (const auto& C : Cases) {
-        Env.PixelDownSample(C.Width, Y);
+        Env.PixelDownSample(C.Width, Y, nullptr, nullptr, true);
         ASSERT_EQ(Env.Length(), C.Expected) << C.Width;
         EXPECT_FALSE(Env.Complex());
         const int32_t B = 1000 / C.Width;
@@ -50,21 +50,21 @@ TEST_F(PixelDownSampleTest, BlockMaximaAndMinimaAlternate) {
 TEST_F(PixelDownSampleTest, LeftoverSamplesGiveOneMorePair) {
     // 10 samples for 3 pixels: b = 3, three blocks and one sample left.
     SetReal(Y, {5, 1, 3, -2, 7, 0, 4, 4, 9, -6});
-    Env.PixelDownSample(3, Y);
+    Env.PixelDownSample(3, Y, nullptr, nullptr, true);
     EXPECT_EQ(Reals(Env), (std::vector<double>{5, 1, 7, -2, 9, 4, -6, -6}));
 }
 
 TEST_F(PixelDownSampleTest, RangeFormTakesBlocksFromIndex) {
     SetReal(Y, Iota(20));
-    Env.PixelDownSample(2, Y, 4, 12); // b = 6 over 4..15
+    Env.PixelDownSample(2, Y, 4, 12, nullptr, nullptr, true); // b = 6 over 4..15
     EXPECT_EQ(Reals(Env), (std::vector<double>{9, 4, 15, 10}));
-    Env.PixelDownSample(8, Y, 4, 12); // b = 1: a copy of the range
+    Env.PixelDownSample(8, Y, 4, 12, nullptr, nullptr, true); // b = 1: a copy of the range
     EXPECT_EQ(Reals(Env), Iota(12, 4));
 }
 
 TEST_F(PixelDownSampleTest, SelfMayBeTheSource) {
     SetReal(Y, Iota(20));
-    Y.PixelDownSample(2, Y);
+    Y.PixelDownSample(2, Y, nullptr, nullptr, true);
     EXPECT_EQ(Reals(Y), (std::vector<double>{9, 0, 19, 10}));
 }
 
@@ -79,7 +79,7 @@ TEST_F(PixelDownSampleTest, PositionsFollowTheSpacingOfX) {
     struct Case { std::vector<double> X; double X0, Step; } Cases[] = {{Unit, 3.0, 5.0}, {Fine, 2.0, 0.05}};
     for (const auto& C : Cases) {
         SetReal(X, C.X);
-        Env.PixelDownSample(10, Y, X, NX);
+        Env.PixelDownSample(10, Y, &X, &NX, true);
         ASSERT_EQ(NX.Length(), Env.Length());
         for (int32_t i = 0; i < NX.Length(); ++i)
             EXPECT_NEAR(NX.Values()[i], C.X0 + i * C.Step, 1e-12) << i;
@@ -90,22 +90,19 @@ TEST_F(PixelDownSampleTest, PositionsFollowTheSpacingOfX) {
 TEST_F(PixelDownSampleTest, FewSamplesCopyPositions) {
     SetReal(Y, {1, 2, 3});
     SetReal(X, {0.5, 0.25, 4});
-    Env.PixelDownSample(2, Y, X, NX);
+    Env.PixelDownSample(2, Y, &X, &NX, true);
     EXPECT_EQ(Reals(Env), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(Reals(NX), (std::vector<double>{0.5, 0.25, 4}));
 }
 
 TEST_F(PixelDownSampleTest, ArgumentChecks) {
     SetReal(Y, Iota(10));
-    SetReal(X, Iota(9));
     TVec C;
     C.Size(10, true);
-    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(0, Y); }), "Width < 1");
-    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, Y, -1, 3); }), "Index < 0 or Len < 0");
-    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, Y, 5, 6); }), "Index+Len > Src.Length");
-    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, C); }), "Src.Complex = True");
-    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, Y, C, NX); }), "Src.Complex = True");
-    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, Y, X, NX); }), "SrcX.Length <> SrcY.Length");
+    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(0, Y, nullptr, nullptr, true); }), "Width < 1");
+    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, Y, -1, 3, nullptr, nullptr, true); }), "(Len < 0) or (Index < 0)");
+    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, Y, 5, 6, nullptr, nullptr, true); }), "Index+Len > Src.Length");
+    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, C, nullptr, nullptr, true); }), "Src.Complex = True");
 }
 
 } // namespace

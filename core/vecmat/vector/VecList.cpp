@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/vecmat/base/ValueCodec.h"
+#include "core/vecmat/base/detail/ListStream.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/ListErrors.h"
 #include "framework/Streams.h"
@@ -15,17 +16,6 @@ namespace {
 // The smallest vector stream: the header alone (streams of the oldest
 // versions carry no caption, an empty vector no values).
 constexpr int64_t MinVecStreamBytes = 44;
-
-// Reads the list's count, refusing counts that cannot describe the bytes that
-// follow: without this a corrupt count would delete the list's items or start
-// reading vectors that are not there.
-int32_t ReadListCount(TStream& Stream) {
-    const int32_t Count = ReadLE<int32_t>(Stream);
-    if (Count < 0)
-        ERaise("Error reading stream! The vector count " + std::to_string(Count) + " is negative");
-    CheckBytesInStream(Stream, Count * MinVecStreamBytes, "The vector list");
-    return Count;
-}
 
 } // namespace
 
@@ -109,19 +99,9 @@ void TVecList::LoadItems(TStream& Stream, int32_t Count) {
 }
 
 void TVecList::LoadFromStream(TStream& Stream) {
-    // Read everything once without touching the items, then again into them:
-    // a corrupt or cut stream thus never leaves a half-loaded list.
-    const int64_t Start = Stream.Position();
-    int32_t Count = 0;
-    try {
-        Count = ReadListCount(Stream);
-        CheckListStream(Stream, Count);
-    } catch (...) {
-        Stream.SetPosition(Start);
-        throw;
-    }
-    Stream.SetPosition(Start + sizeof(int32_t));
-    LoadItems(Stream, Count);
+    Detail::LoadListInTwoPasses(
+        Stream, MinVecStreamBytes, "vector", [this](TStream& S, int32_t Count) { CheckListStream(S, Count); },
+        [this](TStream& S, int32_t Count) { LoadItems(S, Count); });
 }
 
 } // namespace Kelrune

@@ -12,7 +12,6 @@ namespace Kelrune {
 namespace {
 
 constexpr int HeaderSlots = 11;
-constexpr int64_t HeaderBytes = HeaderSlots * 4;
 constexpr int32_t VecStreamVersion = 150;
 // Streams up to this version carry no magic, tag or caption.
 constexpr int32_t LastVersionWithoutCaption = 104;
@@ -44,16 +43,9 @@ struct TVecStreamHeader {
 constexpr int32_t AnyInt32Lo = std::numeric_limits<int32_t>::min();
 constexpr int32_t AnyInt32Hi = std::numeric_limits<int32_t>::max();
 
-// A flag slot: any finite integral value, nonzero meaning true.
-bool StoredFlag(float Slot, const char* What) { return StoredInteger(Slot, AnyInt32Lo, AnyInt32Hi, What) != 0; }
-
 TVecStreamHeader ReadVecStreamHeader(TStream& Stream) {
-    std::array<uint8_t, HeaderBytes> Bytes;
-    if (Stream.Read(Bytes.data(), HeaderBytes) != HeaderBytes)
-        ERaise("Error reading stream!");
     THeader Slots;
-    for (int i = 0; i < HeaderSlots; ++i)
-        Slots[i] = LoadLE<float>(Bytes.data() + 4 * i);
+    ReadHeaderSlots(Stream, Slots, "Error reading stream!");
 
     TVecStreamHeader H;
     const int32_t Version = StoredInteger(Slots[slVersion], 0, VecStreamVersion, "version");
@@ -78,16 +70,6 @@ TVecStreamHeader ReadVecStreamHeader(TStream& Stream) {
     return H;
 }
 
-// The header slot holding Value. The slots are singles: a value a single does
-// not hold exactly (past 2^24) would read back as another number, or as one
-// the reader refuses, so it is refused here.
-float ExactSlot(int32_t Value, const char* What) {
-    const float Slot = static_cast<float>(Value);
-    if (static_cast<double>(Slot) != Value)
-        ERaise(std::string("WriteHeader: ") + What + " " + std::to_string(Value) + " cannot be stored exactly");
-    return Slot;
-}
-
 } // namespace
 
 void TVec::WriteHeader(TStream& Stream, TPrecision Precision, TRounding) const {
@@ -103,10 +85,7 @@ void TVec::WriteHeader(TStream& Stream, TPrecision Precision, TRounding) const {
     Slots[slReserved8] = 8.0f;
     Slots[slTag] = ExactSlot(FTag, "Tag");
     Slots[slMagic] = static_cast<float>(StreamFormatMagic);
-    std::array<uint8_t, HeaderBytes> Bytes;
-    for (int i = 0; i < HeaderSlots; ++i)
-        StoreLE(Bytes.data() + 4 * i, Slots[i]);
-    Stream.WriteBuffer(Bytes.data(), HeaderBytes);
+    WriteHeaderSlots(Stream, Slots);
     WriteShortString(Stream, FCaption);
 }
 

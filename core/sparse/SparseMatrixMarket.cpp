@@ -128,9 +128,9 @@ THeader ReadHeader(const std::string& Line) {
 // Numbers per value: none for a pattern, two for complex, else one.
 int ValueWidth(TField Field) { return Field == TField::Pattern ? 0 : Field == TField::Complex ? 2 : 1; }
 
-// The entries a size line may announce: every position, or for the symmetric
-// kinds those of the lower triangle (skew-symmetric: below the diagonal).
-int64_t PositionsStored(const THeader& H, int64_t Rows, int64_t Cols) {
+// The values of an array file: every position, or for the symmetric kinds
+// those of the lower triangle (skew-symmetric: below the diagonal).
+int64_t ArrayValueCount(const THeader& H, int64_t Rows, int64_t Cols) {
     switch (H.Symmetry) {
     case TSymmetry::General: return Rows * Cols;
     case TSymmetry::SkewSymmetric: return Rows * (Rows - 1) / 2;
@@ -209,12 +209,13 @@ private:
             RaiseAtLine(Line, "a symmetric, skew-symmetric or hermitian matrix must be square");
         FText.Rows = static_cast<int32_t>(Rows);
         FText.Cols = static_cast<int32_t>(Cols);
-        const int64_t Positions = PositionsStored(H, Rows, Cols);
         if (!H.Coordinate)
-            return Positions;
+            return ArrayValueCount(H, Rows, Cols);
+        // Duplicates are allowed (they are summed), so the count is held
+        // against the lines that follow, not against the positions.
         const int64_t Entries = IntegerToken(T[2], Line);
-        if (Entries < 0 || Entries > Positions)
-            RaiseAtLine(Line, "the entry count " + std::to_string(Entries) + " does not fit the matrix");
+        if (Entries < 0)
+            RaiseAtLine(Line, "the entry count is negative");
         return Entries;
     }
 

@@ -5,10 +5,8 @@
 #include <cmath>
 #include <complex>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "tests/common/Raises.h"
 #include "tests/common/StreamBytes.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TextFiles.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;
@@ -295,29 +294,12 @@ TEST_F(QmatFiles, AMissingFileRaisesAndLeavesTheMatrix) {
     EXPECT_EQ(DoublesOf(M), (std::vector<double>{7}));
 }
 
-std::vector<std::string> FileLines(const std::string& Name) {
-    std::ifstream In(Name, std::ios::binary);
-    std::stringstream Text;
-    Text << In.rdbuf();
-    std::vector<std::string> Lines;
-    std::string All = Text.str(), Line;
-    for (std::size_t Start = 0; Start < All.size();) {
-        const std::size_t End = All.find("\r\n", Start);
-        EXPECT_NE(End, std::string::npos) << "every line ends in CR LF";
-        if (End == std::string::npos)
-            break;
-        Lines.push_back(All.substr(Start, End - Start));
-        Start = End + 2;
-    }
-    return Lines;
-}
-
 TEST_F(QmatFiles, MatrixMarketArrayFormLineByLine) {
     TQmat M;
     SetQmat(M, 2, 2, false, {1, 2, 3, 4});
     const std::string Name = PathOf("m.mtx");
     M.SaveToMatrixMarketFile(Name);
-    const auto Lines = FileLines(Name);
+    const auto Lines = CrLfLines(Name);
     ASSERT_EQ(Lines.size(), 8u);
     EXPECT_EQ(Lines[0], "%%MatrixMarket matrix array real general ");
     EXPECT_EQ(Lines[1], "%Created with Kelrune version 150");
@@ -335,13 +317,39 @@ TEST_F(QmatFiles, MatrixMarketNumbersReadBackExactlyWithAPointWhateverTheSeparat
     SetDecimalSeparator(',');
     M.SaveToMatrixMarketFile(Name);
     SetDecimalSeparator(Saved);
-    const auto Lines = FileLines(Name);
+    const auto Lines = CrLfLines(Name);
     ASSERT_EQ(Lines.size(), 7u);
     EXPECT_EQ(Lines[0], "%%MatrixMarket matrix array complex general ");
     EXPECT_EQ(Lines[3], "1 3 ");
     EXPECT_EQ(Lines[4], "0.1 -0.3333333333333333");
     EXPECT_EQ(Lines[5], "1e+300 5e-324");
     EXPECT_EQ(Lines[6], "-2.5 0");
+}
+
+// The files scipy.io.mmread was checked against (tests/data/matrixmarket/generate.py)
+// are what the writer still writes, date line aside.
+TEST_F(QmatFiles, MatrixMarketWriterStillWritesTheFilesScipyReads) {
+    const struct {
+        const char* File;
+        int32_t Rows, Cols;
+        bool Complex;
+        TCplxValues Values;
+    } Cases[] = {
+        {"kelrune_array_real.mtx", 2, 3, false, {1, 0.1, -2, 3.5, 0, 1e-5}},
+        {"kelrune_array_complex.mtx", 2, 2, true, {{1, -1}, 2.25, {0, 0.3}, {-4, 5e-310}}},
+    };
+    for (const auto& C : Cases) {
+        TQmat M;
+        SetQmat(M, C.Rows, C.Cols, C.Complex, C.Values);
+        const std::string Name = PathOf(C.File);
+        M.SaveToMatrixMarketFile(Name);
+        auto Got = CrLfLines(Name);
+        auto Want = CrLfLines(TestDataPath(std::string("matrixmarket/") + C.File));
+        ASSERT_EQ(Got.size(), Want.size()) << C.File;
+        Got.erase(Got.begin() + 2);
+        Want.erase(Want.begin() + 2);
+        EXPECT_EQ(Got, Want) << C.File;
+    }
 }
 
 // ---- Matrix list ----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "core/sparse/Sparse.h"
 #include "core/vecmat/base/ValueCodec.h"
+#include "core/vecmat/base/detail/FileForms.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/Streams.h"
 
@@ -40,8 +41,7 @@ enum TSparseHeaderSlot {
 
 using THeader = std::array<float, HeaderSlots>;
 
-constexpr int32_t AnyInt32Lo = std::numeric_limits<int32_t>::min();
-constexpr int32_t AnyInt32Hi = std::numeric_limits<int32_t>::max();
+constexpr int32_t MaxInt32 = std::numeric_limits<int32_t>::max();
 
 // Everything a stream says, checked, before any of it reaches the matrix.
 struct TSparseStream {
@@ -61,28 +61,24 @@ struct TSparseStream {
     std::string Caption;
 };
 
-template <class E>
-E StoredEnum(float Slot, int32_t Count, const char* What) {
-    return static_cast<E>(StoredInteger(Slot, 0, Count - 1, What));
-}
 
 void ReadHeader(TStream& Stream, TSparseStream& S) {
     THeader Slots;
     ReadHeaderSlots(Stream, Slots, "Error reading stream!");
     StoredInteger(Slots[slVersion], SparseStreamVersion, SparseStreamVersion, "version");
-    S.ReportLevel = StoredEnum<TReportLevel>(Slots[slReportLevel], prlAll + 1, "report level");
+    S.ReportLevel = StoredOrdinal<TReportLevel>(Slots[slReportLevel], prlAll + 1, "report level");
     S.AutoPattern = StoredFlag(Slots[slAutoPattern], "pattern flag");
-    S.RefinmentIters = StoredInteger(Slots[slRefinmentIters], AnyInt32Lo, AnyInt32Hi, "refinement steps");
-    S.SparseSystem = StoredEnum<TSparseSystem>(Slots[slSparseSystem], spsUT + 1, "system");
-    S.IterativeMethod = StoredEnum<TIterativeMethod>(Slots[slIterativeMethod], itmLUOM + 1, "iterative method");
-    S.Cols = StoredInteger(Slots[slCols], 0, AnyInt32Hi - 1, "column count");
-    S.NonZeros = StoredInteger(Slots[slNonZeros], 0, AnyInt32Hi, "entry count");
-    S.Rows = StoredInteger(Slots[slRows], 0, AnyInt32Hi, "row count");
-    S.BlockSize = StoredInteger(Slots[slBlockSize], AnyInt32Lo, AnyInt32Hi, "block size");
-    S.ConvergenceCheck = StoredEnum<TConvergenceCheck>(Slots[slConvergenceCheck], cvcNorm2InvA + 1, "convergence test");
+    S.RefinmentIters = StoredInt32(Slots[slRefinmentIters], "refinement steps");
+    S.SparseSystem = StoredOrdinal<TSparseSystem>(Slots[slSparseSystem], spsUT + 1, "system");
+    S.IterativeMethod = StoredOrdinal<TIterativeMethod>(Slots[slIterativeMethod], itmLUOM + 1, "iterative method");
+    S.Cols = StoredInteger(Slots[slCols], 0, MaxInt32 - 1, "column count");
+    S.NonZeros = StoredInteger(Slots[slNonZeros], 0, MaxInt32, "entry count");
+    S.Rows = StoredInteger(Slots[slRows], 0, MaxInt32, "row count");
+    S.BlockSize = StoredInt32(Slots[slBlockSize], "block size");
+    S.ConvergenceCheck = StoredOrdinal<TConvergenceCheck>(Slots[slConvergenceCheck], cvcNorm2InvA + 1, "convergence test");
     S.Tolerance = Slots[slTolerance];
-    S.MaxIters = StoredInteger(Slots[slMaxIters], AnyInt32Lo, AnyInt32Hi, "iteration limit");
-    S.VectorCount = StoredInteger(Slots[slVectorCount], AnyInt32Lo, AnyInt32Hi, "vector count");
+    S.MaxIters = StoredInt32(Slots[slMaxIters], "iteration limit");
+    S.VectorCount = StoredInt32(Slots[slVectorCount], "vector count");
 }
 
 TIntArray ReadIndices(TStream& Stream, int32_t Count) {
@@ -183,19 +179,11 @@ void TSparseQmat::LoadFromStream(TStream& Stream) {
 }
 
 void TSparseQmat::SaveToFile(const std::string& FileName, bool Append) const {
-    if (Append && FileExists(FileName)) {
-        TFileStream File(FileName, fmOpenWrite);
-        File.Seek(0, soEnd);
-        SaveToStream(File, prDouble, rnTrunc);
-    } else {
-        TFileStream File(FileName, fmCreate);
-        SaveToStream(File, prDouble, rnTrunc);
-    }
+    Detail::WriteFileForm(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
 }
 
 void TSparseQmat::LoadFromFile(const std::string& FileName) {
-    TFileStream File(FileName, fmOpenRead | fmShareDenyWrite);
-    LoadFromStream(File);
+    Detail::ReadFileForm(FileName, [this](TStream& File) { LoadFromStream(File); });
 }
 
 } // namespace Sparse

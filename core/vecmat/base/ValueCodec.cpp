@@ -133,6 +133,11 @@ void WriteBinaryValues(TStream& Stream, std::span<const double> Values, TPrecisi
     const int64_t Count = NumberCount(Len, Complex, Values.size(), "WriteBinaryValues");
     if (!IsKnownPrecision(Precision) || Count == 0)
         return;
+    // Doubles are stored as the host holds them: one transfer, no copy.
+    if (Precision == prDouble && std::endian::native == std::endian::little) {
+        Stream.WriteBuffer(Values.data(), Count * int64_t{sizeof(double)});
+        return;
+    }
     const int32_t Bytes = StoredForms[Precision].Bytes;
     const int64_t PerChunk = ChunkBytes / Bytes;
     std::array<uint8_t, ChunkBytes> Buffer;
@@ -151,6 +156,11 @@ int32_t ReadBinaryValues(TStream& Stream, std::span<double> Values, TPrecision P
         return 0;
     if (Count > std::numeric_limits<int32_t>::max())
         ERaise("ReadBinaryValues: Len too large");
+    if (Precision == prDouble && std::endian::native == std::endian::little) {
+        const int64_t Done = Stream.Read(Values.data(), Count * int64_t{sizeof(double)}) / int64_t{sizeof(double)};
+        std::fill(Values.begin() + Done, Values.begin() + Count, 0.0);
+        return static_cast<int32_t>(Done);
+    }
     const int32_t Bytes = StoredForms[Precision].Bytes;
     const int64_t PerChunk = ChunkBytes / Bytes;
     std::array<uint8_t, ChunkBytes> Buffer;
@@ -203,9 +213,11 @@ int32_t StoredInteger(float Slot, int32_t Lo, int32_t Hi, const char* What) {
     return static_cast<int32_t>(Rounded);
 }
 
-bool StoredFlag(float Slot, const char* What) {
-    return StoredInteger(Slot, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), What) != 0;
+int32_t StoredInt32(float Slot, const char* What) {
+    return StoredInteger(Slot, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), What);
 }
+
+bool StoredFlag(float Slot, const char* What) { return StoredInt32(Slot, What) != 0; }
 
 float ExactSlot(int32_t Value, const char* What) {
     const float Slot = static_cast<float>(Value);

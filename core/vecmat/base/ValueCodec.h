@@ -79,9 +79,16 @@ float ToSingle(double Value) noexcept;
 // finite or the result lies outside [Lo, Hi].
 int32_t StoredInteger(float Slot, int32_t Lo, int32_t Hi, const char* What);
 
+// A slot holding any 32-bit integer.
+int32_t StoredInt32(float Slot, const char* What);
 // A flag slot: any finite integral value, nonzero meaning true; anything else
 // raises as StoredInteger does.
 bool StoredFlag(float Slot, const char* What);
+// An enumeration slot: one of the Count ordinals of E.
+template <class E>
+E StoredOrdinal(float Slot, int32_t Count, const char* What) {
+    return static_cast<E>(StoredInteger(Slot, 0, Count - 1, What));
+}
 
 // The header slot that holds Value. The slots are singles: a value a single
 // does not hold exactly (past 2^24) would read back as another number, or as

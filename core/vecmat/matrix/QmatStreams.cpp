@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/vecmat/base/ValueCodec.h"
+#include "core/vecmat/base/detail/FileForms.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/detail/MatrixMarketText.h"
 #include "framework/Streams.h"
@@ -43,8 +44,7 @@ enum TQmatHeaderSlot {
 
 using THeader = std::array<float, HeaderSlots>;
 
-constexpr int32_t AnyInt32Lo = std::numeric_limits<int32_t>::min();
-constexpr int32_t AnyInt32Hi = std::numeric_limits<int32_t>::max();
+constexpr int32_t MaxInt32 = std::numeric_limits<int32_t>::max();
 
 // Everything a header says, checked, before any of it reaches the matrix.
 struct TQmatStreamHeader {
@@ -66,12 +66,6 @@ struct TQmatStreamHeader {
     std::string Caption;
 };
 
-// An enumeration slot: an ordinal of the enumeration's Count values.
-template <class E>
-E StoredEnum(float Slot, int32_t Count, const char* What) {
-    return static_cast<E>(StoredInteger(Slot, 0, Count - 1, What));
-}
-
 TQmatStreamHeader ReadQmatStreamHeader(TStream& Stream) {
     THeader Slots;
     ReadHeaderSlots(Stream, Slots, "TQmat: Error reading stream!");
@@ -82,26 +76,26 @@ TQmatStreamHeader ReadQmatStreamHeader(TStream& Stream) {
     if (H.HasCaption) {
         if (std::nearbyint(Slots[slMagic]) != StreamFormatMagic)
             ERaise("Wrong file format!");
-        H.Tag = StoredInteger(Slots[slTag], AnyInt32Lo, AnyInt32Hi, "tag");
+        H.Tag = StoredInt32(Slots[slTag], "tag");
     }
     H.Complex = StoredFlag(Slots[slComplex], "complex flag");
-    H.Rows = StoredInteger(Slots[slRows], 0, AnyInt32Hi, "row count");
-    H.Cols = StoredInteger(Slots[slCols], 0, AnyInt32Hi, "column count");
+    H.Rows = StoredInteger(Slots[slRows], 0, MaxInt32, "row count");
+    H.Cols = StoredInteger(Slots[slCols], 0, MaxInt32, "column count");
     H.Quadratic = StoredFlag(Slots[slQuadratic], "quadratic flag");
     H.AutoQmatType = StoredFlag(Slots[slAutoQmatType], "automatic type flag");
-    H.EigGenType = StoredEnum<TEigGenType>(Slots[slEigGenType], 3, "eigenproblem type");
-    H.Balance = StoredEnum<TBalanceType>(Slots[slBalance], 4, "balance type");
+    H.EigGenType = StoredOrdinal<TEigGenType>(Slots[slEigGenType], 3, "eigenproblem type");
+    H.Balance = StoredOrdinal<TBalanceType>(Slots[slBalance], 4, "balance type");
     H.ConditionCheck = StoredFlag(Slots[slConditionCheck], "condition check flag");
-    H.ConditionNumber = StoredEnum<TConditionNumber>(Slots[slConditionNumber], 3, "condition number");
-    const int32_t Precision = StoredInteger(Slots[slPrecision], 0, AnyInt32Hi, "precision");
+    H.ConditionNumber = StoredOrdinal<TConditionNumber>(Slots[slConditionNumber], 3, "condition number");
+    const int32_t Precision = StoredInteger(Slots[slPrecision], 0, MaxInt32, "precision");
     if (!IsKnownPrecision(Precision))
         ERaise("Wrong file format! Invalid precision in the header");
     H.Precision = static_cast<TPrecision>(Precision);
     H.RefineSolution = StoredFlag(Slots[slRefineSolution], "refinement flag");
-    H.TriangleForm = StoredEnum<TTriangleForm>(Slots[slTriangleForm], 2, "triangle form");
+    H.TriangleForm = StoredOrdinal<TTriangleForm>(Slots[slTriangleForm], 2, "triangle form");
     H.TriangleUnit = StoredFlag(Slots[slTriangleUnit], "unit triangle flag");
-    H.SuperDiag = StoredInteger(Slots[slSuperDiag], AnyInt32Lo, AnyInt32Hi, "super-diagonal count");
-    H.SubDiag = StoredInteger(Slots[slSubDiag], AnyInt32Lo, AnyInt32Hi, "sub-diagonal count");
+    H.SuperDiag = StoredInt32(Slots[slSuperDiag], "super-diagonal count");
+    H.SubDiag = StoredInt32(Slots[slSubDiag], "sub-diagonal count");
     if (H.HasCaption)
         H.Caption = ReadShortString(Stream);
     CheckValuesInStream(Stream, H.Precision, int64_t{H.Rows} * H.Cols, H.Complex);
@@ -209,19 +203,11 @@ void TQmat::LoadBinaryStream(TStream& Stream) { LoadFromStream(Stream); }
 // ---- Files ------------------------------------------------------------------------------------------
 
 void TQmat::SaveToFile(const std::string& FileName, bool Append) const {
-    if (Append && FileExists(FileName)) {
-        TFileStream File(FileName, fmOpenWrite);
-        File.Seek(0, soEnd);
-        SaveToStream(File, prDouble, rnTrunc);
-    } else {
-        TFileStream File(FileName, fmCreate);
-        SaveToStream(File, prDouble, rnTrunc);
-    }
+    Detail::WriteFileForm(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
 }
 
 void TQmat::LoadFromFile(const std::string& FileName) {
-    TFileStream File(FileName, fmOpenRead | fmShareDenyWrite);
-    LoadFromStream(File);
+    Detail::ReadFileForm(FileName, [this](TStream& File) { LoadFromStream(File); });
 }
 
 void TQmat::SaveToMatrixMarketFile(const std::string& FileName) const {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/vecmat/base/ValueCodec.h"
+#include "core/vecmat/base/detail/FileForms.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/Streams.h"
 
@@ -40,8 +41,7 @@ struct TVecStreamHeader {
     std::string Caption;
 };
 
-constexpr int32_t AnyInt32Lo = std::numeric_limits<int32_t>::min();
-constexpr int32_t AnyInt32Hi = std::numeric_limits<int32_t>::max();
+constexpr int32_t MaxInt32 = std::numeric_limits<int32_t>::max();
 
 TVecStreamHeader ReadVecStreamHeader(TStream& Stream) {
     THeader Slots;
@@ -53,14 +53,14 @@ TVecStreamHeader ReadVecStreamHeader(TStream& Stream) {
     if (H.HasCaption) {
         if (std::nearbyint(Slots[slMagic]) != StreamFormatMagic)
             ERaise("Wrong file format!");
-        H.Tag = StoredInteger(Slots[slTag], AnyInt32Lo, AnyInt32Hi, "tag");
+        H.Tag = StoredInt32(Slots[slTag], "tag");
     } else {
         H.Tag = 0;
     }
     H.Complex = StoredFlag(Slots[slComplex], "complex flag");
-    H.Length = StoredInteger(Slots[slLength], 0, AnyInt32Hi, "length");
+    H.Length = StoredInteger(Slots[slLength], 0, MaxInt32, "length");
     H.ConditionCheck = StoredFlag(Slots[slConditionCheck], "condition check flag");
-    const int32_t Precision = StoredInteger(Slots[slPrecision], 0, AnyInt32Hi, "precision");
+    const int32_t Precision = StoredInteger(Slots[slPrecision], 0, MaxInt32, "precision");
     if (!IsKnownPrecision(Precision))
         ERaise("Wrong file format! Invalid precision in the header");
     H.Precision = static_cast<TPrecision>(Precision);
@@ -123,19 +123,11 @@ int32_t TVec::ReadValues(TStream& Stream, TPrecision Precision) {
 int32_t TVec::LoadFromStream(TStream& Stream) { return ReadValues(Stream, ReadHeader(Stream)); }
 
 void TVec::SaveToFile(const std::string& FileName, bool Append) const {
-    if (Append && FileExists(FileName)) {
-        TFileStream File(FileName, fmOpenWrite);
-        File.Seek(0, soEnd);
-        SaveToStream(File, prDouble, rnTrunc);
-    } else {
-        TFileStream File(FileName, fmCreate);
-        SaveToStream(File, prDouble, rnTrunc);
-    }
+    Detail::WriteFileForm(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
 }
 
 void TVec::LoadFromFile(const std::string& FileName) {
-    TFileStream File(FileName, fmOpenRead | fmShareDenyWrite);
-    LoadFromStream(File);
+    Detail::ReadFileForm(FileName, [this](TStream& File) { LoadFromStream(File); });
 }
 
 void TVec::SaveBinaryStream(TStream& Stream) const { SaveToStream(Stream, prDouble, rnTrunc); }

@@ -29,6 +29,18 @@ inline std::vector<std::string> CrLfLines(const std::string& Name) {
     return Lines;
 }
 
+// The Matrix Market file Got has the lines of Want but for the date line
+// (the third), which holds the day it was written.
+inline void ExpectSameButTheDate(const std::string& Got, const std::string& Want) {
+    auto GotLines = CrLfLines(Got);
+    auto WantLines = CrLfLines(Want);
+    ASSERT_EQ(GotLines.size(), WantLines.size()) << Want;
+    ASSERT_GE(GotLines.size(), 3u) << Want;
+    GotLines.erase(GotLines.begin() + 2);
+    WantLines.erase(WantLines.begin() + 2);
+    EXPECT_EQ(GotLines, WantLines) << Want;
+}
+
 #ifdef KELRUNE_TEST_DATA_DIR
 inline std::string TestDataPath(const std::string& Name) { return std::string(KELRUNE_TEST_DATA_DIR) + "/" + Name; }
 #endif

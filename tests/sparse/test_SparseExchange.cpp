@@ -17,6 +17,7 @@
 #include "framework/Streams.h"
 #include "framework/Strings.h"
 #include "tests/common/Raises.h"
+#include "tests/common/StringLists.h"
 #include "tests/common/StreamBytes.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TextFiles.h"
@@ -40,21 +41,10 @@ TDense DenseOf(const TSparseQmat& S) {
     return D;
 }
 
-TStringList ListOf(const std::vector<std::string>& Lines) {
-    TStringList L;
-    for (const auto& Line : Lines)
-        L.Add(Line);
-    return L;
-}
 
-std::vector<std::string> LinesOf(const TStrings& S) {
-    std::vector<std::string> Lines;
-    for (int32_t i = 0; i < S.Count(); ++i)
-        Lines.push_back(S[i]);
-    return Lines;
-}
 
-// A sparse matrix from (row, column, value) triplets, complex when Complex.
+// A sparse matrix from (row, column, value) triplets, complex when Complex;
+// no triplets give an empty Rows x Cols matrix.
 void SetTriplets(TSparseQmat& S, int32_t Rows, int32_t Cols, bool Complex,
                  const std::vector<std::tuple<int32_t, int32_t, TCplxD>>& T) {
     TIntArray R, C;
@@ -63,6 +53,11 @@ void SetTriplets(TSparseQmat& S, int32_t Rows, int32_t Cols, bool Complex,
         R.push_back(i);
         C.push_back(j);
         V.push_back({v.real(), v.imag()});
+    }
+    if (T.empty()) { // the conversion wants at least one triplet
+        S.Size(Rows, Cols, 0, Complex);
+        std::fill(S.Ap().begin(), S.Ap().end(), 0);
+        return;
     }
     if (Complex) {
         S.TripletsToSparse(Rows, Cols, R, C, V, 0);
@@ -105,13 +100,8 @@ TEST(SparseMatrixMarket, WriterStillWritesTheFilesScipyReads) {
     for (const auto& [S, File] : Cases) {
         const std::string Name = (Dir / ("kelrune-sparse-" + std::string(File))).string();
         S->SaveToMatrixMarketFile(Name);
-        auto Got = CrLfLines(Name);
-        auto Want = CrLfLines(TestDataPath(std::string("matrixmarket/") + File));
+        ExpectSameButTheDate(Name, TestDataPath(std::string("matrixmarket/") + File));
         std::filesystem::remove(Name);
-        ASSERT_EQ(Got.size(), Want.size()) << File;
-        Got.erase(Got.begin() + 2); // the date line
-        Want.erase(Want.begin() + 2);
-        EXPECT_EQ(Got, Want) << File;
     }
 }
 
@@ -185,12 +175,7 @@ TEST(SparseMatrixMarket, RoundTripsOfEmptyAndThinMatrices) {
     };
     for (const auto& C : Cases) {
         TSparseQmat S, Back;
-        if (C.T.empty()) {
-            S.Size(C.Rows, C.Cols, 0, C.Complex);
-            std::fill(S.Ap().begin(), S.Ap().end(), 0);
-        } else {
-            SetTriplets(S, C.Rows, C.Cols, C.Complex, C.T);
-        }
+        SetTriplets(S, C.Rows, C.Cols, C.Complex, C.T);
         SetTriplets(Back, 2, 2, !C.Complex, {{1, 1, 5}});
         TStringList L;
         S.ValuesToStrings(L, spfMatrixMarket);
@@ -275,12 +260,7 @@ TEST(SparseMatrixMarket, BadTextRaisesAndLeavesTheMatrix) {
         S.SetCaption("old");
         Before.Assign(S);
         const std::string Message = RaisedMessage([&] { S.StringsToValues(ListOf(C.Lines), spfMatrixMarket); });
-        const bool Prefix = C.Message.ends_with("...");
-        const std::string Want = Prefix ? C.Message.substr(0, C.Message.size() - 3) : C.Message;
-        if (Prefix)
-            EXPECT_TRUE(Message.starts_with(Want)) << C.Name << ": " << Message;
-        else
-            EXPECT_EQ(Message, Want) << C.Name;
+        EXPECT_TRUE(MessageMatches(Message, C.Message)) << C.Name << ": " << Message;
         EXPECT_TRUE(S.Equal(Before)) << C.Name;
         EXPECT_TRUE(S.Complex()) << C.Name;
         EXPECT_EQ(S.Caption(), "old") << C.Name;
@@ -356,12 +336,7 @@ TEST(SparseStream, RoundTripsInEveryKindAndShape) {
     };
     for (const auto& C : Cases) {
         TSparseQmat S, Back;
-        if (C.T.empty()) {
-            S.Size(C.Rows, C.Cols, 0, C.Complex);
-            std::fill(S.Ap().begin(), S.Ap().end(), 0);
-        } else {
-            SetTriplets(S, C.Rows, C.Cols, C.Complex, C.T);
-        }
+        SetTriplets(S, C.Rows, C.Cols, C.Complex, C.T);
         S.SetReportLevel(prlAll);
         S.SetAutoPattern(false);
         S.SetRefinmentIters(5);

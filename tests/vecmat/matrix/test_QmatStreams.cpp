@@ -249,12 +249,7 @@ TEST(QmatStream, CorruptOrTruncatedStreamsRaiseAndLeaveTheMatrixAlone) {
         Before.Assign(Target);
 
         const std::string Message = RaisedMessage([&] { Target.LoadFromStream(S); });
-        const bool Prefix = C.Message.ends_with("...");
-        const std::string Want = Prefix ? C.Message.substr(0, C.Message.size() - 3) : C.Message;
-        if (Prefix)
-            EXPECT_TRUE(Message.starts_with(Want)) << C.Name << ": " << Message;
-        else
-            EXPECT_EQ(Message, Want) << C.Name;
+        EXPECT_TRUE(MessageMatches(Message, C.Message)) << C.Name << ": " << Message;
         EXPECT_TRUE(Target.Complex()) << C.Name;
         EXPECT_EQ(Target.Rows(), 1) << C.Name;
         EXPECT_EQ(Target.Cols(), 2) << C.Name;
@@ -343,12 +338,7 @@ TEST_F(QmatFiles, MatrixMarketWriterStillWritesTheFilesScipyReads) {
         SetQmat(M, C.Rows, C.Cols, C.Complex, C.Values);
         const std::string Name = PathOf(C.File);
         M.SaveToMatrixMarketFile(Name);
-        auto Got = CrLfLines(Name);
-        auto Want = CrLfLines(TestDataPath(std::string("matrixmarket/") + C.File));
-        ASSERT_EQ(Got.size(), Want.size()) << C.File;
-        Got.erase(Got.begin() + 2);
-        Want.erase(Want.begin() + 2);
-        EXPECT_EQ(Got, Want) << C.File;
+        ExpectSameButTheDate(Name, TestDataPath(std::string("matrixmarket/") + C.File));
     }
 }
 

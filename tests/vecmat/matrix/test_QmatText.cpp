@@ -10,6 +10,7 @@
 #include "framework/Strings.h"
 #include "tests/common/QmatValues.h"
 #include "tests/common/Raises.h"
+#include "tests/common/StringLists.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;
@@ -18,19 +19,7 @@ namespace {
 
 using TCplxValues = std::vector<std::complex<double>>;
 
-std::vector<std::string> LinesOf(const TStrings& S) {
-    std::vector<std::string> Lines;
-    for (int32_t i = 0; i < S.Count(); ++i)
-        Lines.push_back(S[i]);
-    return Lines;
-}
 
-TStringList ListOf(const std::vector<std::string>& Lines) {
-    TStringList L;
-    for (const auto& Line : Lines)
-        L.Add(Line);
-    return L;
-}
 
 TCplxValues ElementsOf(const TQmat& M) {
     TCplxValues V;

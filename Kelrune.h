@@ -16,6 +16,7 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/QmatFunctions.h"
+#include "core/vecmat/matrix/QmatList.h"
 #include "core/vecmat/matrix/QmatReduce.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/VecList.h"

@@ -17,6 +17,7 @@ set(KELRUNE_LAYERS framework native core/math core/vecmat core/numerics core/spa
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx.cpp
   ${PROJECT_SOURCE_DIR}/native/transpose/TransposeAvx.cpp
+  ${PROJECT_SOURCE_DIR}/native/signal/NspSlideAvx.cpp
   PROPERTIES COMPILE_OPTIONS "-mavx")
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx2.cpp

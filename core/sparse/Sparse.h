@@ -26,12 +26,14 @@
 
 #include "core/math/Rodu387Base.h"
 #include "core/vecmat/base/ObjectSettings.h"
+#include "core/vecmat/base/ValueCodec.h"
 
 namespace Kelrune {
 
 class TVec;
 class TQmat;
 enum TPixelDownSample : int32_t;
+class TStrings;
 
 inline namespace Sparse {
 
@@ -519,6 +521,59 @@ private:
     bool FSymbolicComplex = false;
 
 public:
+    // ---- Matrix Market exchange (SparseMatrixMarket.cpp) ----------------------
+    // Appends the coordinate form to Strings when Format is spfMatrixMarket
+    // (anything else writes nothing): the header, comment and size lines,
+    // then one line per stored entry, column by column: 1-based row and
+    // column, then the value (complex: real and imaginary part), separated by
+    // two blanks, every number in the shortest text that reads back as the
+    // same double, with '.' whatever the locale. The caption is not written;
+    // Flag has no effect.
+    void ValuesToStrings(TStrings& Strings, TSparseFormat Format, bool Flag = false) const;
+    // Replaces the matrix by the one the Matrix Market lines describe
+    // (coordinate or array form; real, integer, complex or pattern;
+    // general, symmetric, skew-symmetric or hermitian, the symmetric kinds
+    // listing the lower triangle, an array file packed column by column).
+    // Caption := the comment lines after the header, each with CR LF. The
+    // whole text is checked before the matrix changes: the header
+    // ("Format must be HarwellBoeing or MatrixMarket!", "not (Strings.Count >
+    // 1)", "Strings not in MatrixMarket format!", "Matrix object required!"),
+    // the size line, and the entries against it (their count, index ranges
+    // "Invalid triplet!", the triangle of the symmetric kinds, numbers that do
+    // not parse); "Matrix Market: ..." names the line at fault. Duplicate
+    // positions are summed and exact zeros dropped (TripletsToSparse).
+    void StringsToValues(const TStrings& Strings, TSparseFormat Format);
+    // The coordinate form as a file (created or emptied), CR LF line ends.
+    void SaveToMatrixMarketFile(const std::string& FileName) const;
+    // StringsToValues of the file's lines; a missing file raises the file
+    // stream's error naming it.
+    void LoadFromMatrixMarketFile(const std::string& FileName);
+    // Harwell-Boeing files are not supported: both raise "Harwell-Boeing
+    // files are not supported" and touch neither the matrix nor the file.
+    void LoadFromHarwellBoeingFile(const std::string& FileName);
+    void SaveToHarwellBoeingFile(const std::string& FileName) const;
+
+    // ---- Stream format and files (SparseStreams.cpp) --------------------------
+    // An 84-byte header (21 singles: the solver settings, Rows, Cols,
+    // NonZeros, version 150), the row indices Ai and column starts Ap as
+    // Int32, the values as a vector stream in Precision, then the caption.
+    // Raises when a size or setting cannot be stored exactly in a single
+    // (above 2^24).
+    virtual void SaveToStream(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
+    // Reads the layout above. Everything is checked before the matrix
+    // changes: a short header raises "Error reading stream!", a wrong version
+    // or an invalid slot "Wrong file format! ...", index arrays, values or
+    // caption past the stream's end "Error reading stream! ...", column
+    // starts or row indices that do not describe a Rows x Cols matrix, or a
+    // value count other than NonZeros, "Wrong file format! ...".
+    virtual void LoadFromStream(TStream& Stream);
+    // SaveToStream in doubles: the file is created (or emptied), or with
+    // Append opened at its end (created when missing).
+    virtual void SaveToFile(const std::string& FileName, bool Append = false) const;
+    // LoadFromStream of the file; a missing file raises the file stream's
+    // error naming it.
+    virtual void LoadFromFile(const std::string& FileName);
+
     // ---- Iterative solving (SparseIterative.cpp) -----------------------------
     // Solves A X = B with the driver IterativeMethod names, X holding the
     // starting guess on entry (X may be B). Symmetric: only the lower triangle

@@ -1,8 +1,7 @@
-// The direct convolution's inner loop compiled for AVX. This file includes
-// only the kernel template (no header with inline code), so nothing compiled
-// for AVX can be shared with the rest of the library.
-#pragma GCC target("avx")
-
+// The direct convolution's inner loop compiled for AVX (the build gives this
+// file -mavx). It includes only the kernel template (no header with inline
+// code), so nothing compiled for AVX can be shared with the rest of the
+// library.
 #include "native/signal/NspSlideKernel.h"
 
 namespace Kelrune::Native::Signal {

@@ -17,4 +17,12 @@ std::string RaisedMessage(F&& Action) {
     return "";
 }
 
+// Whether Message is Want, or starts with Want less its "..." when Want ends
+// in "..." (for messages that go on with numbers from the case).
+inline bool MessageMatches(const std::string& Message, const std::string& Want) {
+    if (Want.ends_with("..."))
+        return Message.starts_with(Want.substr(0, Want.size() - 3));
+    return Message == Want;
+}
+
 } // namespace KelruneTest

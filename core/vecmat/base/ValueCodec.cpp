@@ -133,6 +133,11 @@ void WriteBinaryValues(TStream& Stream, std::span<const double> Values, TPrecisi
     const int64_t Count = NumberCount(Len, Complex, Values.size(), "WriteBinaryValues");
     if (!IsKnownPrecision(Precision) || Count == 0)
         return;
+    // Doubles are stored as the host holds them: one transfer, no copy.
+    if (Precision == prDouble && std::endian::native == std::endian::little) {
+        Stream.WriteBuffer(Values.data(), Count * int64_t{sizeof(double)});
+        return;
+    }
     const int32_t Bytes = StoredForms[Precision].Bytes;
     const int64_t PerChunk = ChunkBytes / Bytes;
     std::array<uint8_t, ChunkBytes> Buffer;
@@ -151,6 +156,11 @@ int32_t ReadBinaryValues(TStream& Stream, std::span<double> Values, TPrecision P
         return 0;
     if (Count > std::numeric_limits<int32_t>::max())
         ERaise("ReadBinaryValues: Len too large");
+    if (Precision == prDouble && std::endian::native == std::endian::little) {
+        const int64_t Done = Stream.Read(Values.data(), Count * int64_t{sizeof(double)}) / int64_t{sizeof(double)};
+        std::fill(Values.begin() + Done, Values.begin() + Count, 0.0);
+        return static_cast<int32_t>(Done);
+    }
     const int32_t Bytes = StoredForms[Precision].Bytes;
     const int64_t PerChunk = ChunkBytes / Bytes;
     std::array<uint8_t, ChunkBytes> Buffer;
@@ -203,6 +213,39 @@ int32_t StoredInteger(float Slot, int32_t Lo, int32_t Hi, const char* What) {
     return static_cast<int32_t>(Rounded);
 }
 
+int32_t StoredInt32(float Slot, const char* What) {
+    return StoredInteger(Slot, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), What);
+}
+
+bool StoredFlag(float Slot, const char* What) { return StoredInt32(Slot, What) != 0; }
+
+float ExactSlot(int32_t Value, const char* What) {
+    const float Slot = static_cast<float>(Value);
+    if (static_cast<double>(Slot) != Value)
+        ERaise(std::string("WriteHeader: ") + What + " " + std::to_string(Value) + " cannot be stored exactly");
+    return Slot;
+}
+
+void ReadHeaderSlots(TStream& Stream, std::span<float> Slots, const char* ShortMessage) {
+    constexpr std::size_t MaxSlots = 32;
+    std::array<uint8_t, 4 * MaxSlots> Bytes;
+    const auto Count = static_cast<int64_t>(4 * std::min(Slots.size(), MaxSlots));
+    if (Slots.size() > MaxSlots || Stream.Read(Bytes.data(), Count) != Count)
+        ERaise(ShortMessage);
+    for (std::size_t i = 0; i < Slots.size(); ++i)
+        Slots[i] = LoadLE<float>(Bytes.data() + 4 * i);
+}
+
+void WriteHeaderSlots(TStream& Stream, std::span<const float> Slots) {
+    constexpr std::size_t MaxSlots = 32;
+    std::array<uint8_t, 4 * MaxSlots> Bytes;
+    if (Slots.size() > MaxSlots)
+        ERaise("WriteHeader: too many header slots");
+    for (std::size_t i = 0; i < Slots.size(); ++i)
+        StoreLE(Bytes.data() + 4 * i, Slots[i]);
+    Stream.WriteBuffer(Bytes.data(), static_cast<int64_t>(4 * Slots.size()));
+}
+
 void CheckBytesInStream(TStream& Stream, int64_t Needed, const char* What) {
     const int64_t Remaining = Stream.Remaining();
     if (Needed > Remaining)
@@ -210,7 +253,10 @@ void CheckBytesInStream(TStream& Stream, int64_t Needed, const char* What) {
 }
 
 void CheckValuesInStream(TStream& Stream, TPrecision Precision, int64_t Count, bool Complex) {
-    CheckBytesInStream(Stream, Count * SizeOfPrecision(Precision, Complex), "The values");
+    const int64_t Bytes = SizeOfPrecision(Precision, Complex);
+    const int64_t MaxInt64 = std::numeric_limits<int64_t>::max();
+    const int64_t Needed = Bytes > 0 && Count > MaxInt64 / Bytes ? MaxInt64 : Count * Bytes;
+    CheckBytesInStream(Stream, Needed, "The values");
 }
 
 } // namespace Kelrune

@@ -79,12 +79,35 @@ float ToSingle(double Value) noexcept;
 // finite or the result lies outside [Lo, Hi].
 int32_t StoredInteger(float Slot, int32_t Lo, int32_t Hi, const char* What);
 
+// A slot holding any 32-bit integer.
+int32_t StoredInt32(float Slot, const char* What);
+// A flag slot: any finite integral value, nonzero meaning true; anything else
+// raises as StoredInteger does.
+bool StoredFlag(float Slot, const char* What);
+// An enumeration slot: one of the Count ordinals of E.
+template <class E>
+E StoredOrdinal(float Slot, int32_t Count, const char* What) {
+    return static_cast<E>(StoredInteger(Slot, 0, Count - 1, What));
+}
+
+// The header slot that holds Value. The slots are singles: a value a single
+// does not hold exactly (past 2^24) would read back as another number, or as
+// one the reader refuses, so it raises "WriteHeader: <What> <Value> cannot be
+// stored exactly" instead.
+float ExactSlot(int32_t Value, const char* What);
+
+// A header of Slots.size() little-endian singles. Reading raises ShortMessage
+// when the stream ends before the whole header.
+void ReadHeaderSlots(TStream& Stream, std::span<float> Slots, const char* ShortMessage);
+void WriteHeaderSlots(TStream& Stream, std::span<const float> Slots);
+
 // Raises "Error reading stream! <What> needs <Needed> bytes, the stream holds
 // <n>" unless the stream holds at least Needed bytes from its position.
 void CheckBytesInStream(TStream& Stream, int64_t Needed, const char* What);
 
 // Raises "Error reading stream! ..." unless the stream holds, from its
-// position, the values of Count elements of Precision.
+// position, the values of Count elements of Precision. Any Count >= 0 is
+// safe: the byte count saturates instead of wrapping.
 void CheckValuesInStream(TStream& Stream, TPrecision Precision, int64_t Count, bool Complex);
 
 } // namespace Kelrune

@@ -24,16 +24,19 @@
 // rearrangements), the linear-algebra settings and results, then the
 // factorizations and solvers. Caption, Tag, Dirty, ConditionCheck, CacheIndex,
 // Alpha and Beta come from TPooledObjectSettings (core/vecmat/base/ObjectSettings.h).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/math/Rodu387Base.h"
 #include "core/vecmat/base/ObjectSettings.h"
+#include "core/vecmat/base/ValueCodec.h"
 
 namespace Kelrune {
 
@@ -593,6 +596,109 @@ public:
     // of Qmat (transposed when Transp), zero elsewhere. "A = Self" (always).
     TQmat& Resize(const TQmat& Qmat, int32_t Rows, int32_t Cols, bool Transp);
 
+    // ==== Exchange: text lines, grids, streams and files ==============================
+    // (QmatText.cpp, QmatStreams.cpp.) Number text is that of
+    // core/math/Rodu387Text.h; the binary format and the value codec are those
+    // of core/vecmat/base/ValueCodec.h. Readers take outside input: each one
+    // checks everything it reads before Self changes, so a bad input raises
+    // and leaves Self as it was. The string list and grid classes are named by
+    // "class" so that this header needs neither framework header.
+
+    // ---- Text lines ---------------------------------------------------------
+    // Matrix row Row + k, columns Col .. Col + ColCount - 1, as line
+    // ListIndex + k: the elements (FormatSample(ReFormat, x), complex
+    // FormatCplx(z, ReFormat, ImFormat)) joined by Delimiter. An existing line
+    // is replaced, else the line is appended. Raises for negative arguments,
+    // "TQmat.ValuesToStrings: ColCount < 1",
+    // "TQmat.ValuesToStrings: (Row + RowCount) > FRows",
+    // "TQmat.ValuesToStrings: (Col + ColCount) > FCols".
+    void ValuesToStrings(class TStrings& Strings, int32_t ListIndex, int32_t Row, int32_t Col, int32_t RowCount,
+                         int32_t ColCount, std::string_view Delimiter, std::string_view ReFormat,
+                         std::string_view ImFormat) const;
+    // The whole matrix appended after the present lines (nothing for a matrix
+    // without elements).
+    void ValuesToStrings(class TStrings& Strings, std::string_view Delimiter, std::string_view ReFormat,
+                         std::string_view ImFormat) const;
+    // Lines ListIndex .. ListIndex + ListLen - 1 into the block of Self at
+    // (Row, Col); Self's shape is kept. The first line decides the column
+    // count (ColumnCount); each line is split with ExtractCplx, fields it
+    // lacks read as 0. A non-zero imaginary part makes a real Self complex
+    // (zero imaginary parts elsewhere); otherwise a real Self takes the real
+    // parts. Always checked: negative arguments, "(Row + ListLen-1) > fRows"
+    // (the block's rows past Rows), "(Col + ColumnCount) > fCols",
+    // "(ListIndex+ListLen-1) > Alist.Count" (lines past the list), and a
+    // field past the column count "k > AQmat.Cols-1".
+    TQmat& StringsToValues(const class TStrings& Strings, int32_t ListIndex, int32_t ListLen, int32_t Row,
+                           int32_t Col, std::string_view Delimiter);
+    // Self := Strings.Count x ColumnCount(Strings, 0, Delimiter), real unless
+    // an imaginary part is non-zero; an empty list gives 0 x 0.
+    TQmat& StringsToValues(const class TStrings& Strings, std::string_view Delimiter);
+
+    // ---- Grids --------------------------------------------------------------
+    // The RowCount x ColCount block at (SrcRow, SrcCol) into the grid from
+    // cell (DstCol, DstRow): a real element per cell, a complex one as two
+    // cells (real, imaginary), each FormatSample(Format, x). Headers first
+    // numbers the source rows down column DstCol and the source columns
+    // ("0", or "0-Re" and "0-Im" per complex element) along row DstRow and
+    // moves the data one row and column on. The whole block, headers
+    // included, must lie inside the grid: "(Dst.ColCount+1) <
+    // (ColCount*(1+Integer(Src.Complex))+DstCol)", "(Dst.RowCount+1) <
+    // (RowCount+DstRow)"; then "(SrcRow + RowCount) > Src.Rows",
+    // "(SrcCol + ColCount) > Src.Cols". All checks are made before a cell
+    // changes.
+    void ValuesToGrid(class TStringGrid& Grid, int32_t DstRow, int32_t DstCol, int32_t SrcRow, int32_t SrcCol,
+                      int32_t RowCount, int32_t ColCount, std::string_view Format, bool Headers) const;
+    // The whole matrix.
+    void ValuesToGrid(class TStringGrid& Grid, int32_t DstRow, int32_t DstCol, std::string_view Format,
+                      bool Headers) const;
+    // RowCount grid rows from SrcRow, ColCount * (1 + IsComplex) grid columns
+    // from SrcCol (StrToSample of each cell; complex: real cell first) into
+    // the block of Self at (Row, Col). Complex data makes a real Self complex
+    // first; real data into a complex Self gets zero imaginary parts. Always
+    // checked: "(Row + RowCount) > fRows", "(Col + ColCount) > fCols",
+    // "(SrcRow + RowCount) > Src.RowCount",
+    // "(SrcCol + ColCount*(Byte(IsComplex)+1)) > Src.ColCount)".
+    TQmat& GridToValues(const class TStringGrid& Grid, int32_t SrcRow, int32_t SrcCol, int32_t Row, int32_t Col,
+                        int32_t RowCount, int32_t ColCount, bool IsComplex);
+    // Self := the grid's cells (less the header row and column when Headers),
+    // ColCount div (1 + IsComplex) elements per row, of kind IsComplex. The
+    // cells are parsed before Self is sized.
+    TQmat& GridToValues(const class TStringGrid& Grid, bool IsComplex, bool Headers);
+
+    // ---- Binary stream ------------------------------------------------------
+    // The 104-byte header (26 singles: shape, settings, precision, version
+    // 150, Tag, the stream magic), then the caption. Raises when Rows, Cols
+    // (or SuperDiag, SubDiag, Tag) cannot be stored exactly in a single
+    // (above 2^24) and for an unknown precision.
+    void WriteHeader(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
+    // Rows*Cols elements in Precision; nothing when empty.
+    void WriteValues(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
+    void SaveToStream(TStream& Stream, TPrecision Precision, TRounding Rounding) const;
+    // Reads and checks a whole header (a short one raises "TQmat: Error
+    // reading stream!", a wrong magic "Wrong file format!", an invalid slot,
+    // version or precision "Wrong file format! ...", a caption or values
+    // past the stream's end "Error reading stream! ..."), then sizes Self and
+    // applies the settings; Tag and Caption only for versions above 104.
+    // Records the version in LastHeaderVersion; returns the precision.
+    TPrecision ReadHeader(TStream& Stream);
+    // Rows*Cols elements in Precision; returns the numbers read (0 when empty).
+    int32_t ReadValues(TStream& Stream, TPrecision Precision);
+    int32_t LoadFromStream(TStream& Stream);
+    // The binary property "DataValues": a whole stream in doubles.
+    void SaveBinaryStream(TStream& Stream) const;
+    void LoadBinaryStream(TStream& Stream);
+
+    // ---- Files --------------------------------------------------------------
+    // SaveToStream in doubles: the file is created (or emptied), or with
+    // Append opened at its end (created when missing). File errors raise the
+    // file stream's exceptions naming the file.
+    void SaveToFile(const std::string& FileName, bool Append = false) const;
+    void LoadFromFile(const std::string& FileName);
+    // The Matrix Market array form, column by column, CR LF line ends, every
+    // number in the shortest text that reads back as the same double, with
+    // '.' whatever the locale.
+    void SaveToMatrixMarketFile(const std::string& FileName) const;
+
     // ==== Settings of the linear-algebra routines and their results ==================
     bool AutoQmatType() const noexcept { return FAutoQmatType; }
     void SetAutoQmatType(bool Value) noexcept { FAutoQmatType = Value; }
@@ -909,6 +1015,15 @@ private:
     TQmatNotifyEvent FOnSetSize;
     int32_t FActualSize = 0;
 };
+
+// The version the last matrix header read carried (-1 before any), shared by
+// the whole module; the vector stream reader may consult it.
+extern std::atomic<int32_t> LastHeaderVersion;
+// The number of Delimiter-separated fields of line Row: one more than the
+// occurrences of Delimiter, not counting one that starts at the line's last
+// character (each search starts one character after the previous find).
+// Raises "Row > AList.Count-1" (and for a negative Row the list's index error).
+int32_t ColumnCount(const class TStrings& Strings, int32_t Row, std::string_view Delimiter);
 
 // The unit-level norms and trace (QmatNorms.cpp): each calls the member of
 // the same name on Qmat.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/vecmat/base/ValueCodec.h"
+#include "core/vecmat/base/detail/FileForms.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/Streams.h"
 
@@ -12,7 +13,6 @@ namespace Kelrune {
 namespace {
 
 constexpr int HeaderSlots = 11;
-constexpr int64_t HeaderBytes = HeaderSlots * 4;
 constexpr int32_t VecStreamVersion = 150;
 // Streams up to this version carry no magic, tag or caption.
 constexpr int32_t LastVersionWithoutCaption = 104;
@@ -41,19 +41,11 @@ struct TVecStreamHeader {
     std::string Caption;
 };
 
-constexpr int32_t AnyInt32Lo = std::numeric_limits<int32_t>::min();
-constexpr int32_t AnyInt32Hi = std::numeric_limits<int32_t>::max();
-
-// A flag slot: any finite integral value, nonzero meaning true.
-bool StoredFlag(float Slot, const char* What) { return StoredInteger(Slot, AnyInt32Lo, AnyInt32Hi, What) != 0; }
+constexpr int32_t MaxInt32 = std::numeric_limits<int32_t>::max();
 
 TVecStreamHeader ReadVecStreamHeader(TStream& Stream) {
-    std::array<uint8_t, HeaderBytes> Bytes;
-    if (Stream.Read(Bytes.data(), HeaderBytes) != HeaderBytes)
-        ERaise("Error reading stream!");
     THeader Slots;
-    for (int i = 0; i < HeaderSlots; ++i)
-        Slots[i] = LoadLE<float>(Bytes.data() + 4 * i);
+    ReadHeaderSlots(Stream, Slots, "Error reading stream!");
 
     TVecStreamHeader H;
     const int32_t Version = StoredInteger(Slots[slVersion], 0, VecStreamVersion, "version");
@@ -61,14 +53,14 @@ TVecStreamHeader ReadVecStreamHeader(TStream& Stream) {
     if (H.HasCaption) {
         if (std::nearbyint(Slots[slMagic]) != StreamFormatMagic)
             ERaise("Wrong file format!");
-        H.Tag = StoredInteger(Slots[slTag], AnyInt32Lo, AnyInt32Hi, "tag");
+        H.Tag = StoredInt32(Slots[slTag], "tag");
     } else {
         H.Tag = 0;
     }
     H.Complex = StoredFlag(Slots[slComplex], "complex flag");
-    H.Length = StoredInteger(Slots[slLength], 0, AnyInt32Hi, "length");
+    H.Length = StoredInteger(Slots[slLength], 0, MaxInt32, "length");
     H.ConditionCheck = StoredFlag(Slots[slConditionCheck], "condition check flag");
-    const int32_t Precision = StoredInteger(Slots[slPrecision], 0, AnyInt32Hi, "precision");
+    const int32_t Precision = StoredInteger(Slots[slPrecision], 0, MaxInt32, "precision");
     if (!IsKnownPrecision(Precision))
         ERaise("Wrong file format! Invalid precision in the header");
     H.Precision = static_cast<TPrecision>(Precision);
@@ -76,16 +68,6 @@ TVecStreamHeader ReadVecStreamHeader(TStream& Stream) {
         H.Caption = ReadShortString(Stream);
     CheckValuesInStream(Stream, H.Precision, H.Length, H.Complex);
     return H;
-}
-
-// The header slot holding Value. The slots are singles: a value a single does
-// not hold exactly (past 2^24) would read back as another number, or as one
-// the reader refuses, so it is refused here.
-float ExactSlot(int32_t Value, const char* What) {
-    const float Slot = static_cast<float>(Value);
-    if (static_cast<double>(Slot) != Value)
-        ERaise(std::string("WriteHeader: ") + What + " " + std::to_string(Value) + " cannot be stored exactly");
-    return Slot;
 }
 
 } // namespace
@@ -103,10 +85,7 @@ void TVec::WriteHeader(TStream& Stream, TPrecision Precision, TRounding) const {
     Slots[slReserved8] = 8.0f;
     Slots[slTag] = ExactSlot(FTag, "Tag");
     Slots[slMagic] = static_cast<float>(StreamFormatMagic);
-    std::array<uint8_t, HeaderBytes> Bytes;
-    for (int i = 0; i < HeaderSlots; ++i)
-        StoreLE(Bytes.data() + 4 * i, Slots[i]);
-    Stream.WriteBuffer(Bytes.data(), HeaderBytes);
+    WriteHeaderSlots(Stream, Slots);
     WriteShortString(Stream, FCaption);
 }
 
@@ -144,19 +123,11 @@ int32_t TVec::ReadValues(TStream& Stream, TPrecision Precision) {
 int32_t TVec::LoadFromStream(TStream& Stream) { return ReadValues(Stream, ReadHeader(Stream)); }
 
 void TVec::SaveToFile(const std::string& FileName, bool Append) const {
-    if (Append && FileExists(FileName)) {
-        TFileStream File(FileName, fmOpenWrite);
-        File.Seek(0, soEnd);
-        SaveToStream(File, prDouble, rnTrunc);
-    } else {
-        TFileStream File(FileName, fmCreate);
-        SaveToStream(File, prDouble, rnTrunc);
-    }
+    Detail::WriteFileForm(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
 }
 
 void TVec::LoadFromFile(const std::string& FileName) {
-    TFileStream File(FileName, fmOpenRead | fmShareDenyWrite);
-    LoadFromStream(File);
+    Detail::ReadFileForm(FileName, [this](TStream& File) { LoadFromStream(File); });
 }
 
 void TVec::SaveBinaryStream(TStream& Stream) const { SaveToStream(Stream, prDouble, rnTrunc); }

@@ -399,12 +399,7 @@ TEST(VecStream, CorruptOrTruncatedStreamsRaiseAndLeaveTheVectorAlone) {
         Target.SetConditionCheck(false);
 
         const std::string Message = RaisedMessage([&] { Target.LoadFromStream(S); });
-        const bool Prefix = C.Message.ends_with("...");
-        const std::string Want = Prefix ? C.Message.substr(0, C.Message.size() - 3) : C.Message;
-        if (Prefix)
-            EXPECT_TRUE(Message.starts_with(Want)) << C.Name << ": " << Message;
-        else
-            EXPECT_EQ(Message, Want) << C.Name;
+        EXPECT_TRUE(MessageMatches(Message, C.Message)) << C.Name << ": " << Message;
         EXPECT_TRUE(Target.Complex()) << C.Name;
         EXPECT_EQ(Target.Length(), 2) << C.Name;
         EXPECT_EQ(Target.Caption(), "old") << C.Name;

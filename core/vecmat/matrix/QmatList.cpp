@@ -1,0 +1,23 @@
+// The owning matrix list and its stream.
+#include "core/vecmat/matrix/QmatList.h"
+
+#include "core/vecmat/base/detail/OwnedListImpl.h"
+#include "core/vecmat/matrix/Qmat.h"
+
+namespace Kelrune {
+
+template class Detail::TOwnedList<TQmat>;
+
+namespace {
+
+// The smallest matrix stream: the header alone (streams of the oldest
+// versions carry no caption, an empty matrix no values).
+constexpr int64_t MinQmatStreamBytes = 104;
+
+} // namespace
+
+TQmatList::TQmatList() : TOwnedList(MinQmatStreamBytes, "matrix") {}
+
+TQmatList::~TQmatList() = default;
+
+} // namespace Kelrune

@@ -374,6 +374,12 @@ int64_t TReader::ReadSet(const TEnumInfo& Elements) {
     return Bits;
 }
 
+bool TReader::EndOfList() {
+    const auto Next = ReadLE<uint8_t>(FStream);
+    FStream.Seek(-1, soCurrent);
+    return Next == vaNull;
+}
+
 TValueType TReader::NextValue() {
     const TValueType Value = ReadValue();
     FStream.Seek(-1, soCurrent);

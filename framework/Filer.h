@@ -133,8 +133,10 @@ public:
     // The next value type without reading it.
     TValueType NextValue();
     TValueType ReadValue();
-    // True (nothing read) when the next value is the end of a list.
-    bool EndOfList() { return NextValue() == vaNull; }
+    // True (nothing read) when the next byte ends a list. Only the byte is
+    // looked at: where a list goes on, a property name's length byte follows,
+    // which may be any value.
+    bool EndOfList();
     void ReadListBegin();
     void ReadListEnd();
     int64_t ReadInteger();

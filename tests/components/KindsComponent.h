@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/Filer.h"
 #include "framework/Published.h"
@@ -109,6 +110,7 @@ public:
                                            .Property("Font", &T::Font, &T::SetFont)
                                            .Property("Items", &T::Items, &T::SetItems)
                                            .Property("Values", &T::Values, &T::SetValues)
+                                           .Property("Matrix", &T::Matrix, &T::SetMatrix)
                                            .Property("Partner", &T::Partner, &T::SetPartner)
                                            .Build();
         return Info;
@@ -156,6 +158,8 @@ public:
     void SetItems(TCollection*) {}
     TVec* Values() { return &FValues; }
     void SetValues(TVec* V) { FValues.Copy(*V); }
+    TQmat* Matrix() { return &FMatrix; }
+    void SetMatrix(TQmat* M) { FMatrix.Copy(*M); }
     TComponent* Partner() { return FPartner; }
     void SetPartner(TComponent* V) { FPartner = V; }
     TKindsItem& Item(int32_t i) { return static_cast<TKindsItem&>(*FItems.Items(i)); }
@@ -193,6 +197,7 @@ private:
     TFontLike FFont;
     TCollection FItems;
     TVec FValues;
+    TQmat FMatrix;
     TComponent* FPartner = nullptr;
 };
 
@@ -227,6 +232,10 @@ inline void FillAll(TKindsComponent& C) {
         C.Values()->CValues()[static_cast<std::size_t>(i)] = TCplx{1.5 * i, -0.25 * i};
     C.Values()->SetCaption("vals");
     C.Values()->SetTag(3);
+    C.Matrix()->Size(2, 3, true);
+    for (int32_t i = 0; i < 6; ++i)
+        C.Matrix()->CValuesPtr()[i] = TCplx{0.5 * i, 1.0 - i};
+    C.Matrix()->SetCaption("grid");
     C.Blob = std::string("\x00\x01\xff", 3);
 }
 

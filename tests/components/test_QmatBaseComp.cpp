@@ -143,6 +143,12 @@ TEST(QmatComponent, SaveAndLoadReproduceEveryPublishedKind) {
     EXPECT_EQ(Target.Values()->CValues()[2].Im, -0.5);
     EXPECT_EQ(Target.Values()->Caption(), "vals");
     EXPECT_EQ(Target.Values()->Tag(), 3);
+    ASSERT_EQ(Target.Matrix()->Rows(), 2);
+    ASSERT_EQ(Target.Matrix()->Cols(), 3);
+    ASSERT_TRUE(Target.Matrix()->Complex());
+    EXPECT_EQ(Target.Matrix()->CValuesPtr()[5].Re, 2.5);
+    EXPECT_EQ(Target.Matrix()->CValuesPtr()[5].Im, -4.0);
+    EXPECT_EQ(Target.Matrix()->Caption(), "grid");
     EXPECT_EQ(Target.Blob, Source.Blob);
     // Component references do not travel.
     EXPECT_EQ(Target.Partner(), nullptr);
@@ -264,7 +270,8 @@ TEST(QmatComponent, AStoredClassNameOtherThanTheComponentsRaisesTheMismatch) {
     EXPECT_EQ(RaisedMessage([&] { LoadBytes(Base, WithLength(300, std::string(300, 'A'))); }),
               "Data format type missmatch: " + std::string(254, 'A') + " <> TKindsComponent");
     // A length beyond the stream's end is a read error, not a huge name.
-    EXPECT_EQ(RaisedMessage<EReadError>([&] { LoadBytes(Base, WithLength(200, "TK")); }), "Stream read error");
+    EXPECT_EQ(RaisedMessage<EReadError>([&] { LoadBytes(Base, WithLength(200, "TK").substr(0, 4 + 2 + 100)); }),
+              "Stream read error");
 }
 
 class FailedLoad : public ::testing::Test {
@@ -317,9 +324,10 @@ TEST_F(FailedLoad, ACorruptedStreamLeavesTheComponentAsItWas) {
         {Replaced("clBlue", "clPink"), "Error reading Colour: Invalid property value"},
         {Replaced("\x05Items", "\x05Itemz"), "Error reading Itemz: Property Itemz does not exist"},
         {Replaced("stItalic", "stItalix"), "Error reading Styles: Invalid property value"},
-        // The vector stream inside DataValues with another format magic.
+        // The first stream inside a DataValues (the matrix's) with another
+        // format magic.
         {Replaced(std::string("\x00\x13\x7a\x47", 4), std::string("\x00\x14\x7a\x47", 4)),
-         "Error reading Values.DataValues: Wrong file format!"},
+         "Error reading Matrix.DataValues: Wrong file format!"},
     };
     for (const Case& C : Cases) {
         EXPECT_EQ(RaisedMessage([&] { LoadBytes(Target, C.Bytes); }), C.Message);

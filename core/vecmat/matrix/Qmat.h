@@ -687,6 +687,13 @@ public:
     // The binary property "DataValues": a whole stream in doubles.
     void SaveBinaryStream(TStream& Stream) const;
     void LoadBinaryStream(TStream& Stream);
+    // ---- DataValues: the matrix as a published sub-object of a component ----
+    // (QmatDataValues.cpp) Its published properties, then the binary property
+    // "DataValues", always written, holding SaveBinaryStream's whole matrix
+    // stream. A stored Rows or Cols that would grow the matrix beyond what the
+    // rest of the component stream can fill is refused.
+    static const class TClassInfo& StreamClassInfo();
+    void DefineProperties(class TFiler& Filer);
 
     // ---- Files --------------------------------------------------------------
     // SaveToStream in doubles: the file is created (or emptied), or with

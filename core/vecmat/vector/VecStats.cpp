@@ -1,7 +1,7 @@
 // Reductions of a vector or a range of it to scalars: means, sums, products,
 // extremes, RMS, deviation and moments, median, norms, dot products, equality.
 // Real reductions go to the signal layer's kernels; the rest are plain loops
-// in double precision, without temporaries except the median's sorted copy.
+// in double precision, without temporaries except the median's working copy.
 #include "core/vecmat/vector/VecStats.h"
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecSortKernels.h"
 #include "native/signal/nsp.h"
 
 namespace Kelrune {
@@ -370,12 +369,17 @@ double TVec::Median() const {
     const double* X = ValuesPtr();
     if (N == 0 || std::any_of(X, X + N, [](double V) { return std::isnan(V); }))
         return NaNValue();
-    TVec* Sorted;
-    TCacheGuard Guard(Sorted);
-    Sorted->Copy(*this);
-    QuickSortAscend(Sorted->Values(), 0, N - 1);
-    const double* S = Sorted->ValuesPtr();
-    return N % 2 == 1 ? S[N / 2] : (S[N / 2 - 1] + S[N / 2]) / 2;
+    // Selection on a copy, O(n): the upper middle element, and for an even
+    // count the largest element below it as the lower one.
+    TVec* Work;
+    TCacheGuard Guard(Work);
+    Work->Copy(*this);
+    double* S = Work->ValuesPtr();
+    std::nth_element(S, S + N / 2, S + N);
+    const double Upper = S[N / 2];
+    if (N % 2 == 1)
+        return Upper;
+    return (*std::max_element(S, S + N / 2) + Upper) / 2;
 }
 
 // ---- Norms, dot products, equality ----------------------------------------------

@@ -17,6 +17,7 @@ set(KELRUNE_LAYERS framework native core/math core/vecmat core/numerics core/spa
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx.cpp
   ${PROJECT_SOURCE_DIR}/native/transpose/TransposeAvx.cpp
+  ${PROJECT_SOURCE_DIR}/native/signal/NspElementKernelsAvx.cpp
   PROPERTIES COMPILE_OPTIONS "-mavx")
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx2.cpp
@@ -26,6 +27,7 @@ set_source_files_properties(
   PROPERTIES COMPILE_OPTIONS "-mavx512f;-ffp-contract=off")
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/transpose/TransposeAvx512.cpp
+  ${PROJECT_SOURCE_DIR}/native/signal/NspElementKernelsAvx512.cpp
   PROPERTIES COMPILE_OPTIONS "-mavx512f")
 
 # Adds the OBJECT library Kelrune_<name> for the source folder Folder, seeing

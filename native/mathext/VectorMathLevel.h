@@ -2,7 +2,8 @@
 // Which instruction set the vector mathematics runs on. The widest the
 // processor has is chosen once; tests narrow it to check every path on one
 // machine. The transposes (native/transpose) take their kernels from the
-// widest level too: this is the library's one probe of the processor.
+// widest level too, and the signal layer's element kernels from the active
+// one: this is the library's one probe of the processor.
 namespace Kelrune::Native {
 
 enum class VectorLevel { Sse2, Avx, Avx512 };

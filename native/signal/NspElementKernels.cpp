@@ -1,0 +1,20 @@
+// The baseline (SSE2) element kernels, and the choice of the table.
+#define KELRUNE_ELEMENT_LANES 2
+#include "native/signal/NspElementKernels.inc"
+
+#include "native/mathext/VectorMathLevel.h"
+
+namespace Kelrune::Native::Signal {
+
+constinit const ElementKernels Sse2ElementKernels = ElementTable;
+
+const ElementKernels& Elements() noexcept {
+    switch (ActiveVectorLevel()) {
+    case VectorLevel::Avx512: return Avx512ElementKernels;
+    case VectorLevel::Avx: return AvxElementKernels;
+    case VectorLevel::Sse2: break;
+    }
+    return Sse2ElementKernels;
+}
+
+} // namespace Kelrune::Native::Signal

@@ -81,7 +81,7 @@ constexpr auto F(R (*f)(A)) {
 INSTANTIATE_TEST_SUITE_P(Levels, VectorMathAtLevel,
                          testing::Values(Native::VectorLevel::Sse2, Native::VectorLevel::Avx,
                                          Native::VectorLevel::Avx512),
-                         VectorLevelName);
+                         Testing::VectorLevelName);
 
 const std::vector<UnaryCase>& UnaryCases() {
     static const std::vector<UnaryCase> cases = {

@@ -2,7 +2,8 @@
 // sorts share (VecSortKernels.h).
 //
 // Real values go to the standard library's introsort: plain values sorted in
-// place, indexed ones as (value, companion) pairs in a buffer, which is much
+// place, indexed ones as (value, companion) pairs in a pooled complex vector
+// (two doubles per element, the layout of TCplx), which is much
 // faster than moving two parallel arrays. Complex values use our own sort:
 // quicksort with the middle element as pivot and Hoare's crossing scans,
 // recursing into the smaller part and looping on the larger (depth
@@ -18,7 +19,6 @@
 #include <cmath>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "core/math/Rodu387Order.h"
 #include "core/vecmat/base/ObjectCache.h"
@@ -215,25 +215,28 @@ struct TPair {
     double Companion;
 };
 
-// The pairs are sorted in a buffer: numbers by value, equal values and the
-// NaN values gathered after them by companion.
+// The pairs are sorted in a pooled buffer: numbers by value, equal values
+// and the NaN values gathered after them by companion.
 template <class Order>
 void SortRealIndexed(std::span<double> Values, std::span<double> Companion, int32_t Lo, int32_t Hi,
                      Order ValueOrder) {
     if (Lo >= Hi)
         return;
-    std::vector<TPair> Pairs(static_cast<size_t>(Hi - Lo) + 1);
-    for (size_t k = 0; k < Pairs.size(); ++k)
+    const int32_t N = Hi - Lo + 1;
+    TVec* Buffer;
+    TCacheGuard Guard(Buffer);
+    TPair* const Pairs = reinterpret_cast<TPair*>(Buffer->Size(N, true).CValuesPtr());
+    TPair* const End = Pairs + N;
+    for (int32_t k = 0; k < N; ++k)
         Pairs[k] = {Values[Lo + k], Companion[Lo + k]};
-    const auto Numbers =
-        std::partition(Pairs.begin(), Pairs.end(), [](const TPair& P) { return IsNumber(P.Value); });
-    std::sort(Pairs.begin(), Numbers, [ValueOrder](const TPair& A, const TPair& B) {
+    TPair* const Numbers = std::partition(Pairs, End, [](const TPair& P) { return IsNumber(P.Value); });
+    std::sort(Pairs, Numbers, [ValueOrder](const TPair& A, const TPair& B) {
         if (A.Value != B.Value)
             return ValueOrder(A.Value, B.Value);
         return A.Companion < B.Companion;
     });
-    std::sort(Numbers, Pairs.end(), [](const TPair& A, const TPair& B) { return A.Companion < B.Companion; });
-    for (size_t k = 0; k < Pairs.size(); ++k) {
+    std::sort(Numbers, End, [](const TPair& A, const TPair& B) { return A.Companion < B.Companion; });
+    for (int32_t k = 0; k < N; ++k) {
         Values[Lo + k] = Pairs[k].Value;
         Companion[Lo + k] = Pairs[k].Companion;
     }

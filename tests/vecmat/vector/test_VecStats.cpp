@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -207,33 +208,44 @@ TEST_F(VecStats, MedianOfOddAndEvenCountsLeavesTheVectorAlone) {
 }
 
 // The median by selection against the middle of a sorted copy: random data
-// on a coarse grid (many ties, signed zeros, infinities), odd and even counts,
-// and a NaN anywhere giving NaN.
+// on a coarse grid (many ties, signed zeros, infinities), continuous random
+// data, sorted data and a short period (large counts take a sampled bracket
+// around the middle, which these cases make hit and miss), odd and even
+// counts, and a NaN anywhere giving NaN.
 TEST_F(VecStats, MedianAgreesWithTheMiddleOfTheSortedData) {
     std::mt19937 Gen(2024);
     std::uniform_int_distribution<int> Grid(-8, 8);
-    for (int N : {1, 2, 3, 4, 7, 10, 101, 1000, 4097}) {
-        std::vector<double> X(static_cast<size_t>(N));
-        for (double& x : X) {
+    std::uniform_real_distribution<double> Uniform(-1.0, 1.0);
+    const std::function<double(int)> Kinds[] = {
+        [&](int) {
             const int k = Grid(Gen);
-            x = k == 8 ? INFINITY : k == -8 ? -INFINITY : k == -7 ? -0.0 : k * 0.25;
+            return k == 8 ? INFINITY : k == -8 ? -INFINITY : k == -7 ? -0.0 : k * 0.25;
+        },
+        [&](int) { return Uniform(Gen); },
+        [](int i) { return i * 0.5; },
+        [](int i) { return double(i % 3); },
+    };
+    for (const auto& Kind : Kinds)
+        for (int N : {1, 2, 3, 4, 7, 10, 101, 4097, 70001, 70002}) {
+            std::vector<double> X(static_cast<size_t>(N));
+            for (int i = 0; i < N; ++i)
+                X[i] = Kind(i);
+            A->Size(N, false);
+            std::copy(X.begin(), X.end(), A->ValuesPtr());
+            std::sort(X.begin(), X.end());
+            const double Expected = N % 2 == 1 ? X[N / 2] : (X[N / 2 - 1] + X[N / 2]) / 2;
+            const double Got = A->Median();
+            if (std::isnan(Expected))
+                EXPECT_TRUE(std::isnan(Got)) << "N " << N; // -inf and +inf in the middle
+            else
+                EXPECT_EQ(Got, Expected) << "N " << N;
+            for (int At : {0, N / 2, N - 1}) {
+                const double Kept = A->ValuesPtr()[At];
+                A->ValuesPtr()[At] = NAN;
+                EXPECT_TRUE(std::isnan(A->Median())) << "N " << N << " NaN at " << At;
+                A->ValuesPtr()[At] = Kept;
+            }
         }
-        A->Size(N, false);
-        std::copy(X.begin(), X.end(), A->ValuesPtr());
-        std::sort(X.begin(), X.end());
-        const double Expected = N % 2 == 1 ? X[N / 2] : (X[N / 2 - 1] + X[N / 2]) / 2;
-        const double Got = A->Median();
-        if (std::isnan(Expected))
-            EXPECT_TRUE(std::isnan(Got)) << "N " << N; // -inf and +inf in the middle
-        else
-            EXPECT_EQ(Got, Expected) << "N " << N;
-        for (int At : {0, N / 2, N - 1}) {
-            const double Kept = A->ValuesPtr()[At];
-            A->ValuesPtr()[At] = NAN;
-            EXPECT_TRUE(std::isnan(A->Median())) << "N " << N << " NaN at " << At;
-            A->ValuesPtr()[At] = Kept;
-        }
-    }
 }
 
 TEST(VecStatsNormal, KurtosisOfANormalSampleIsNearThree) {

@@ -18,7 +18,7 @@
 //
 // The work is O(n log n) in every case (introsort: quicksort, heapsort when
 // the partitioning degenerates), the recursion depth O(log n). Only the
-// indexed real sorts allocate: a buffer of (value, companion) pairs.
+// indexed real sorts take memory: a pooled vector of (value, companion) pairs.
 #include <cstdint>
 #include <span>
 

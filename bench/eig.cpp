@@ -4,10 +4,12 @@
 // threads (OPENBLAS_NUM_THREADS).
 //
 // numpy 1.24 (OpenBLAS 0.3.21, LAPACK xSYEVD/xHEEVD) on this machine, random
-// symmetric / Hermitian matrices, best of 5 (see the closing note of the
-// change for the load average):
-//   OPENBLAS_NUM_THREADS=1: eigh real n=1000 NUMPY_REAL_1T, complex n=500 NUMPY_CPLX_1T
-//   OPENBLAS_NUM_THREADS=8: eigh real n=1000 NUMPY_REAL_8T, complex n=500 NUMPY_CPLX_8T
+// symmetric / Hermitian matrices, best of 5, three runs at load averages
+// between 5 and 20 on 8 cores (the spread is the load's):
+//   OPENBLAS_NUM_THREADS=1: eigh real n=1000 183-253 ms, complex n=500 120-144 ms
+//   OPENBLAS_NUM_THREADS=8: eigh real n=1000 123-152 ms, complex n=500 57-74 ms
+// Ours in the same minutes: real 184-210 ms and complex 132-135 ms on one
+// thread, real 102-138 ms and complex 48-54 ms on eight.
 #include <benchmark/benchmark.h>
 
 #include <random>

@@ -1,5 +1,6 @@
-// Signal-layer kernels beside the plain loop or the direct FFTW plan doing the
-// same work: the goal is to stay within 10% of them.
+// Signal-layer transforms beside the direct FFTW plan doing the same work:
+// the goal is to stay within 10% of it. (The element kernels are timed in
+// elements.cpp.)
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -14,57 +15,6 @@
 namespace {
 
 using Kelrune::TDCplx;
-
-void Add3Layer(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<double> a(n, 1.5), b(n, 2.5), d(n);
-    for (auto _ : state) {
-        Kelrune::nspdbAdd3(a.data(), b.data(), d.data(), n);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(n) * 24);
-}
-
-void Add3Loop(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<double> a(n, 1.5), b(n, 2.5), d(n);
-    for (auto _ : state) {
-        const double* __restrict pa = a.data();
-        const double* __restrict pb = b.data();
-        double* __restrict pd = d.data();
-        for (int i = 0; i < n; ++i)
-            pd[i] = pa[i] + pb[i];
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(n) * 24);
-}
-
-void Mpy3Layer(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<TDCplx> a(n, TDCplx{1.5, 0.5}), b(n, TDCplx{2.5, -1}), d(n);
-    for (auto _ : state) {
-        Kelrune::nspzbMpy3(a.data(), b.data(), d.data(), n);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(n) * 48);
-}
-
-void Mpy3Loop(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<TDCplx> a(n, TDCplx{1.5, 0.5}), b(n, TDCplx{2.5, -1}), d(n);
-    for (auto _ : state) {
-        const double* __restrict pa = &a[0].Re;
-        const double* __restrict pb = &b[0].Re;
-        double* __restrict pd = &d[0].Re;
-        for (int i = 0; i < n; ++i) {
-            const double ar = pa[2 * i], ai = pa[2 * i + 1], br = pb[2 * i], bi = pb[2 * i + 1];
-            pd[2 * i] = ar * br - ai * bi;
-            pd[2 * i + 1] = ar * bi + ai * br;
-        }
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(n) * 48);
-}
 
 void FftLayer(benchmark::State& state) {
     const int order = int(state.range(0)), n = 1 << order;
@@ -185,10 +135,6 @@ BENCHMARK(FftwMeasured)->Name("FFTW_MEASURE complex")->Arg(16)->Arg(20);
 BENCHMARK(RealFftLayerRepeated)->Name("nspdRealFftNip repeated")->Arg(16)->Arg(20);
 BENCHMARK(RealFftwMeasured)->Name("FFTW_MEASURE real")->Arg(16)->Arg(20);
 
-BENCHMARK(Add3Layer)->Name("nspdbAdd3")->Arg(1000)->Arg(100000)->Arg(10000000);
-BENCHMARK(Add3Loop)->Name("plain add loop")->Arg(1000)->Arg(100000)->Arg(10000000);
-BENCHMARK(Mpy3Layer)->Name("nspzbMpy3")->Arg(1000)->Arg(100000)->Arg(10000000);
-BENCHMARK(Mpy3Loop)->Name("plain complex product loop")->Arg(1000)->Arg(100000)->Arg(10000000);
 BENCHMARK(FftLayer)->Name("nspzFft")->Arg(10)->Arg(20);
 BENCHMARK(FftDirect)->Name("FFTW plan execute")->Arg(10)->Arg(20);
 

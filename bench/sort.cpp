@@ -2,7 +2,9 @@
 // std::sort, the indexed real sort within 20% of std::sort on (value, index)
 // pairs; the complex sorts show what the angle tie-break costs. Each
 // iteration sorts a fresh copy of random data. The median beside
-// std::nth_element on a copy: within 20% from 10^5 to 10^7 elements.
+// std::nth_element on a copy: within 20% from 10^5 to 10^7 elements. numpy
+// 1.24's np.median on this machine (best of 5, load average about 20 on 8
+// cores): 1.17 ms at 10^5, 13.8 ms at 10^6, 219 ms at 10^7.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

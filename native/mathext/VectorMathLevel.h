@@ -16,4 +16,16 @@ VectorLevel ActiveVectorLevel() noexcept;
 // run the vector mathematics.
 VectorLevel UseVectorLevel(VectorLevel Level) noexcept;
 
+// The one of three per-level kernel tables that belongs to the active level:
+// every kernel family of the library dispatches through this.
+template <class Table>
+const Table& ForActiveLevel(const Table& Sse2, const Table& Avx, const Table& Avx512) noexcept {
+    switch (ActiveVectorLevel()) {
+    case VectorLevel::Avx512: return Avx512;
+    case VectorLevel::Avx: return Avx;
+    case VectorLevel::Sse2: break;
+    }
+    return Sse2;
+}
+
 } // namespace Kelrune::Native

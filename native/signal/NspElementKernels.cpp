@@ -9,12 +9,7 @@ namespace Kelrune::Native::Signal {
 constinit const ElementKernels Sse2ElementKernels = ElementTable;
 
 const ElementKernels& Elements() noexcept {
-    switch (ActiveVectorLevel()) {
-    case VectorLevel::Avx512: return Avx512ElementKernels;
-    case VectorLevel::Avx: return AvxElementKernels;
-    case VectorLevel::Sse2: break;
-    }
-    return Sse2ElementKernels;
+    return ForActiveLevel(Sse2ElementKernels, AvxElementKernels, Avx512ElementKernels);
 }
 
 } // namespace Kelrune::Native::Signal

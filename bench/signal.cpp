@@ -1,66 +1,20 @@
-// Signal-layer kernels beside the plain loop or the direct FFTW plan doing the
-// same work: the goal is to stay within 10% of them.
+// Signal-layer transforms beside the direct FFTW plan doing the same work:
+// the goal is to stay within 10% of it. (The element kernels are timed in
+// elements.cpp.)
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
+#include <chrono>
+#include <mutex>
 #include <vector>
 
 #include "core/math/Zezaz.h"
+#include "native/fftw/FftwPlanner.h"
+#include "native/signal/NspFftPlans.h"
 
 namespace {
 
 using Kelrune::TDCplx;
-
-void Add3Layer(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<double> a(n, 1.5), b(n, 2.5), d(n);
-    for (auto _ : state) {
-        Kelrune::nspdbAdd3(a.data(), b.data(), d.data(), n);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(n) * 24);
-}
-
-void Add3Loop(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<double> a(n, 1.5), b(n, 2.5), d(n);
-    for (auto _ : state) {
-        const double* __restrict pa = a.data();
-        const double* __restrict pb = b.data();
-        double* __restrict pd = d.data();
-        for (int i = 0; i < n; ++i)
-            pd[i] = pa[i] + pb[i];
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(n) * 24);
-}
-
-void Mpy3Layer(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<TDCplx> a(n, TDCplx{1.5, 0.5}), b(n, TDCplx{2.5, -1}), d(n);
-    for (auto _ : state) {
-        Kelrune::nspzbMpy3(a.data(), b.data(), d.data(), n);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(n) * 48);
-}
-
-void Mpy3Loop(benchmark::State& state) {
-    const int n = int(state.range(0));
-    std::vector<TDCplx> a(n, TDCplx{1.5, 0.5}), b(n, TDCplx{2.5, -1}), d(n);
-    for (auto _ : state) {
-        const double* __restrict pa = &a[0].Re;
-        const double* __restrict pb = &b[0].Re;
-        double* __restrict pd = &d[0].Re;
-        for (int i = 0; i < n; ++i) {
-            const double ar = pa[2 * i], ai = pa[2 * i + 1], br = pb[2 * i], bi = pb[2 * i + 1];
-            pd[2 * i] = ar * br - ai * bi;
-            pd[2 * i + 1] = ar * bi + ai * br;
-        }
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(n) * 48);
-}
 
 void FftLayer(benchmark::State& state) {
     const int order = int(state.range(0)), n = 1 << order;
@@ -86,10 +40,101 @@ void FftDirect(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-BENCHMARK(Add3Layer)->Name("nspdbAdd3")->Arg(1000)->Arg(100000)->Arg(10000000);
-BENCHMARK(Add3Loop)->Name("plain add loop")->Arg(1000)->Arg(100000)->Arg(10000000);
-BENCHMARK(Mpy3Layer)->Name("nspzbMpy3")->Arg(1000)->Arg(100000)->Arg(10000000);
-BENCHMARK(Mpy3Loop)->Name("plain complex product loop")->Arg(1000)->Arg(100000)->Arg(10000000);
+// ---- Repeated transforms of one size beside FFTW's measured plans ----------
+// The layer starts a size on an estimate-level plan and makes its measured
+// plan in the background once the size is used repeatedly: after that (the
+// wait below) the goal is within 10% of FFTW_MEASURE. The first call's time,
+// which must stay an estimate-level planning, is the counter first_call_ms.
+double MillisecondsOf(void (*call)(int, void*), int order, void* data) {
+    const auto start = std::chrono::steady_clock::now();
+    call(order, data);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void ComplexForward(int order, void* data) { Kelrune::nspzFft(static_cast<TDCplx*>(data), order, Kelrune::NSP_Forw); }
+
+struct RealBuffers {
+    std::vector<double> x;
+    std::vector<TDCplx> y;
+};
+void RealForward(int order, void* data) {
+    auto* b = static_cast<RealBuffers*>(data);
+    Kelrune::nspdRealFftNip(b->x.data(), b->y.data(), order, Kelrune::NSP_Forw);
+}
+
+void Repeated(benchmark::State& state, void (*call)(int, void*), void* data) {
+    const int order = int(state.range(0));
+    const double first = MillisecondsOf(call, order, data);
+    for (int k = 0; k < 8; ++k)
+        call(order, data);
+    Kelrune::Native::Signal::WaitForFftPlanner();
+    for (auto _ : state) {
+        call(order, data);
+        benchmark::ClobberMemory();
+    }
+    state.counters["first_call_ms"] = first;
+    state.SetItemsProcessed(state.iterations() * (int64_t(1) << order));
+}
+
+void FftLayerRepeated(benchmark::State& state) {
+    std::vector<TDCplx> x(size_t(1) << state.range(0), TDCplx{1, 0.5});
+    Repeated(state, ComplexForward, x.data());
+}
+
+void RealFftLayerRepeated(benchmark::State& state) {
+    const size_t n = size_t(1) << state.range(0);
+    RealBuffers b{std::vector<double>(n, 0.25), std::vector<TDCplx>(n / 2 + 1)};
+    Repeated(state, RealForward, &b);
+}
+
+// FFTW's planner is shared with the layer's background planner: its lock.
+template <class Plan>
+void MeasuredPeer(benchmark::State& state, Plan makePlan) {
+    fftw_plan plan;
+    {
+        std::lock_guard planning(Kelrune::Native::FftwPlannerLock());
+        plan = makePlan();
+    }
+    for (auto _ : state) {
+        fftw_execute(plan);
+        benchmark::ClobberMemory();
+    }
+    std::lock_guard planning(Kelrune::Native::FftwPlannerLock());
+    fftw_destroy_plan(plan);
+    state.SetItemsProcessed(state.iterations() * (int64_t(1) << state.range(0)));
+}
+
+void FftwMeasured(benchmark::State& state) {
+    const int n = 1 << state.range(0);
+    auto* data = fftw_alloc_complex(n);
+    MeasuredPeer(state, [&] {
+        fftw_plan p = fftw_plan_dft_1d(n, data, data, FFTW_FORWARD, FFTW_MEASURE);
+        for (int i = 0; i < n; ++i)
+            data[i][0] = 1.0, data[i][1] = 0.5;
+        return p;
+    });
+    fftw_free(data);
+}
+
+void RealFftwMeasured(benchmark::State& state) {
+    const int n = 1 << state.range(0);
+    double* x = fftw_alloc_real(n);
+    fftw_complex* y = fftw_alloc_complex(n / 2 + 1);
+    MeasuredPeer(state, [&] {
+        fftw_plan p = fftw_plan_dft_r2c_1d(n, x, y, FFTW_MEASURE);
+        for (int i = 0; i < n; ++i)
+            x[i] = 0.25;
+        return p;
+    });
+    fftw_free(y);
+    fftw_free(x);
+}
+
+BENCHMARK(FftLayerRepeated)->Name("nspzFft repeated")->Arg(16)->Arg(20);
+BENCHMARK(FftwMeasured)->Name("FFTW_MEASURE complex")->Arg(16)->Arg(20);
+BENCHMARK(RealFftLayerRepeated)->Name("nspdRealFftNip repeated")->Arg(16)->Arg(20);
+BENCHMARK(RealFftwMeasured)->Name("FFTW_MEASURE real")->Arg(16)->Arg(20);
+
 BENCHMARK(FftLayer)->Name("nspzFft")->Arg(10)->Arg(20);
 BENCHMARK(FftDirect)->Name("FFTW plan execute")->Arg(10)->Arg(20);
 

@@ -7,13 +7,19 @@
 // call overhead below 5% of the kernel time at 1000 elements.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "core/math/Rura.h"
+#include "core/vecmat/vector/Vec.h"
 #include "native/mathext/VectorMath.h"
 #include "native/mathext/VectorMathLevel.h"
+
+// SLEEF's kernels over arrays (bench/peers/SleefAvx512.cpp, compiled for AVX-512F).
+void SleefLogAvx512(int32_t n, const double* a, double* y);
+void SleefSinAvx512(int32_t n, const double* a, double* y);
 
 namespace {
 
@@ -134,6 +140,53 @@ BENCHMARK(Bm_std_sin)->Name("std_sin") KELRUNE_SIZES;
 BENCHMARK(Bm_vdSqrt)->Name("vdSqrt") KELRUNE_SIZES;
 BENCHMARK(Bm_std_sqrt)->Name("std_sqrt") KELRUNE_SIZES;
 BENCHMARK(VectorPow)->Name("vdPow") KELRUNE_SIZES;
+
+// ---- Beside SLEEF and numpy ---------------------------------------------------------------
+// The logarithm and sine beside SLEEF's 8-lane u10 kernels called directly
+// (same process), and numpy's figures measured on this machine
+// (numpy 1.24 with its AVX-512 SVML kernels, np.log / np.sin / np.power into
+// a preallocated out=, arguments uniform on [0.001, 100], best of 7, ns per
+// element, load average about 20 on 8 cores):
+//   np.log  10^3 1.03   10^5 0.68   10^7 1.74
+//   np.sin  10^3 0.98   10^5 0.64   10^7 1.70
+//   x**2.5  10^3 2.95   10^5 2.02   10^7 3.81
+// The goals: vdLn within 10% of the faster of SLEEF and numpy, vdSin within
+// 10% of numpy, TVec.Power within 10% of numpy, all at 1 ulp.
+constexpr auto& SleefLog = SleefLogAvx512;
+constexpr auto& SleefSin = SleefSinAvx512;
+
+bool HasAvx512() { return Kelrune::Native::WidestVectorLevel() == Kelrune::Native::VectorLevel::Avx512; }
+
+void Bm_sleef_log(benchmark::State& s) {
+    if (!HasAvx512())
+        return s.SkipWithError("no AVX-512");
+    VectorKernel<SleefLog>(s, 1e-300, 1e300);
+}
+void Bm_sleef_sin(benchmark::State& s) {
+    if (!HasAvx512())
+        return s.SkipWithError("no AVX-512");
+    VectorKernel<SleefSin>(s, -100.0, 100.0);
+}
+
+void Bm_TVecPower(benchmark::State& state) {
+    const int64_t n = state.range(0);
+    const auto x = Arguments(n, 0.01, 100.0);
+    Kelrune::TVec X, Y;
+    X.Size(static_cast<int32_t>(n), false);
+    std::copy(x.begin(), x.end(), X.ValuesPtr());
+    for (auto _ : state) {
+        Y.Power(X, 2.5);
+        benchmark::DoNotOptimize(Y.ValuesPtr());
+    }
+    ReportPerElement(state, n);
+}
+
+#define KELRUNE_PEER_SIZES ->Arg(1000)->Arg(100000)->Arg(10000000)
+BENCHMARK(Bm_vdLn)->Name("vdLn vs peers") KELRUNE_PEER_SIZES;
+BENCHMARK(Bm_sleef_log)->Name("Sleef_logd8_u10avx512f") KELRUNE_PEER_SIZES;
+BENCHMARK(Bm_vdSin)->Name("vdSin vs peers") KELRUNE_PEER_SIZES;
+BENCHMARK(Bm_sleef_sin)->Name("Sleef_sind8_u10avx512f") KELRUNE_PEER_SIZES;
+BENCHMARK(Bm_TVecPower)->Name("TVec.Power(X, 2.5)") KELRUNE_PEER_SIZES;
 BENCHMARK(CmathPow)->Name("std_pow") KELRUNE_SIZES;
 
 } // namespace

@@ -18,6 +18,7 @@ set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx.cpp
   ${PROJECT_SOURCE_DIR}/native/transpose/TransposeAvx.cpp
   ${PROJECT_SOURCE_DIR}/native/signal/NspSlideAvx.cpp
+  ${PROJECT_SOURCE_DIR}/native/signal/NspElementKernelsAvx.cpp
   PROPERTIES COMPILE_OPTIONS "-mavx")
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx2.cpp
@@ -27,6 +28,7 @@ set_source_files_properties(
   PROPERTIES COMPILE_OPTIONS "-mavx512f;-ffp-contract=off")
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/transpose/TransposeAvx512.cpp
+  ${PROJECT_SOURCE_DIR}/native/signal/NspElementKernelsAvx512.cpp
   PROPERTIES COMPILE_OPTIONS "-mavx512f")
 
 # Adds the OBJECT library Kelrune_<name> for the source folder Folder, seeing

@@ -40,6 +40,7 @@
     X(dsteqr, "dsteqr_", void(char compz, int32_t n, TArr<double> d, TArr<double> e, TArr<double> z, int32_t ldz, TArr<double> work, int32_t& info)) \
     X(dsterf, "dsterf_", void(int32_t n, TArr<double> d, TArr<double> e, int32_t& info)) \
     X(dsycon, "dsycon_", void(char uplo, int32_t n, TArr<double> a, int32_t lda, TArr<int32_t> ipiv, double anorm, double& rcond, TArr<double> work, TArr<int32_t> iwork, int32_t& info)) \
+    X(dsyevd, "dsyevd_", void(char jobz, char uplo, int32_t n, TArr<double> a, int32_t lda, TArr<double> w, TArr<double> work, int32_t lwork, TArr<int32_t> iwork, int32_t liwork, int32_t& info)) \
     X(dsygst, "dsygst_", void(int32_t itype, char uplo, int32_t n, TArr<double> a, int32_t lda, TArr<double> b, int32_t ldb, int32_t& info)) \
     X(dsyrfs, "dsyrfs_", void(char uplo, int32_t n, int32_t nrhs, TArr<double> a, int32_t lda, TArr<double> af, int32_t ldaf, TArr<int32_t> ipiv, TArr<double> b, int32_t ldb, TArr<double> x, int32_t ldx, TArr<double> ferr, TArr<double> berr, TArr<double> work, TArr<int32_t> iwork, int32_t& info)) \
     X(dsytrd, "dsytrd_", void(char uplo, int32_t n, TArr<double> a, int32_t lda, TArr<double> d, TArr<double> e, TArr<double> tau, TArr<double> work, int32_t lwork, int32_t& info)) \
@@ -66,6 +67,7 @@
     X(zgetri, "zgetri_", void(int32_t n, TArr<TCplx> a, int32_t lda, TArr<int32_t> ipiv, TArr<TCplx> work, int32_t lwork, int32_t& info)) \
     X(zgetrs, "zgetrs_", void(char trans, int32_t n, int32_t nrhs, TArr<TCplx> a, int32_t lda, TArr<int32_t> ipiv, TArr<TCplx> b, int32_t ldb, int32_t& info)) \
     X(zhecon, "zhecon_", void(char uplo, int32_t n, TArr<TCplx> a, int32_t lda, TArr<int32_t> ipiv, double anorm, double& rcond, TArr<TCplx> work, int32_t& info)) \
+    X(zheevd, "zheevd_", void(char jobz, char uplo, int32_t n, TArr<TCplx> a, int32_t lda, TArr<double> w, TArr<TCplx> work, int32_t lwork, TArr<double> rwork, int32_t lrwork, TArr<int32_t> iwork, int32_t liwork, int32_t& info)) \
     X(zhegst, "zhegst_", void(int32_t itype, char uplo, int32_t n, TArr<TCplx> a, int32_t lda, TArr<TCplx> b, int32_t ldb, int32_t& info)) \
     X(zherfs, "zherfs_", void(char uplo, int32_t n, int32_t nrhs, TArr<TCplx> a, int32_t lda, TArr<TCplx> af, int32_t ldaf, TArr<int32_t> ipiv, TArr<TCplx> b, int32_t ldb, TArr<TCplx> x, int32_t ldx, TArr<double> ferr, TArr<double> berr, TArr<TCplx> work, TArr<double> rwork, int32_t& info)) \
     X(zhetrd, "zhetrd_", void(char uplo, int32_t n, TArr<TCplx> a, int32_t lda, TArr<double> d, TArr<double> e, TArr<TCplx> tau, TArr<TCplx> work, int32_t lwork, int32_t& info)) \

@@ -87,14 +87,7 @@ const VectorKernels EightLanes = WithOwnKernels(Avx512Kernels, Avx512OwnKernels)
 
 // One table is chosen per call, and the whole array goes through it: the
 // 8-lane AVX-512F kernels, the 4-lane AVX ones, or SLEEF's 2-lane SSE2 ones.
-const VectorKernels& Kernels() noexcept {
-    switch (Active()) {
-    case VectorLevel::Avx512: return EightLanes;
-    case VectorLevel::Avx: return FourLanes;
-    case VectorLevel::Sse2: break;
-    }
-    return Sse2Kernels;
-}
+const VectorKernels& Kernels() noexcept { return ForActiveLevel(Sse2Kernels, FourLanes, EightLanes); }
 
 template <UnaryKernel VectorKernels::*Kernel>
 void Run(int32_t n, const double* a, double* y) {

@@ -1,8 +1,10 @@
-// Real buffer arithmetic of the signal layer.
+// Real buffer arithmetic of the signal layer; sums and products run on the
+// element kernels of the active instruction set.
 #include <cmath>
 #include <cstring>
 
 #include "native/signal/NspArgs.h"
+#include "native/signal/NspElementKernels.h"
 #include "native/signal/NspKernels.h"
 
 namespace Kelrune {
@@ -27,49 +29,49 @@ void nspdbZero(double* dst, int n) noexcept { nspdbSet(0.0, dst, n); }
 void nspdbAdd1(double val, double* dst, int n) noexcept {
     if (!Begin(n, {dst}))
         return;
-    MapInPlace(dst, n, [val](double x) { return x + val; });
+    Elements().AddScalar(val, dst, n);
 }
 
 void nspdbAdd2(const double* src, double* dst, int n) noexcept {
     if (!Begin(n, {src, dst}))
         return;
-    MapBinary(dst, src, dst, n, [](double d, double s) { return d + s; });
+    Elements().Add(dst, src, dst, n);
 }
 
 void nspdbAdd3(const double* srcA, const double* srcB, double* dst, int n) noexcept {
     if (!Begin(n, {srcA, srcB, dst}))
         return;
-    MapBinary(srcA, srcB, dst, n, [](double a, double b) { return a + b; });
+    Elements().Add(srcA, srcB, dst, n);
 }
 
 void nspdbSub2(const double* val, double* dst, int n) noexcept {
     if (!Begin(n, {val, dst}))
         return;
-    MapBinary(dst, val, dst, n, [](double d, double v) { return d - v; });
+    Elements().Sub(dst, val, dst, n);
 }
 
 void nspdbSub3(const double* src, const double* val, double* dst, int n) noexcept {
     if (!Begin(n, {src, val, dst}))
         return;
-    MapBinary(src, val, dst, n, [](double a, double b) { return a - b; });
+    Elements().Sub(src, val, dst, n);
 }
 
 void nspdbMpy1(double val, double* dst, int n) noexcept {
     if (!Begin(n, {dst}))
         return;
-    MapInPlace(dst, n, [val](double x) { return x * val; });
+    Elements().MulScalar(val, dst, n);
 }
 
 void nspdbMpy2(const double* src, double* dst, int n) noexcept {
     if (!Begin(n, {src, dst}))
         return;
-    MapBinary(dst, src, dst, n, [](double d, double s) { return d * s; });
+    Elements().Mul(dst, src, dst, n);
 }
 
 void nspdbMpy3(const double* srcA, const double* srcB, double* dst, int n) noexcept {
     if (!Begin(n, {srcA, srcB, dst}))
         return;
-    MapBinary(srcA, srcB, dst, n, [](double a, double b) { return a * b; });
+    Elements().Mul(srcA, srcB, dst, n);
 }
 
 void nspdbAbs1(double* vec, int n) noexcept { nspdbAbs2(vec, vec, n); }

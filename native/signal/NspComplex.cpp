@@ -3,6 +3,7 @@
 #include <complex>
 
 #include "native/signal/NspArgs.h"
+#include "native/signal/NspElementKernels.h"
 #include "native/signal/NspKernels.h"
 #include "native/signal/NspMagnitude.h"
 
@@ -47,47 +48,25 @@ void nspzbSet(double re, double im, TDCplx* dst, int n) noexcept {
 void nspzbAdd1(TDCplx val, TDCplx* dst, int n) noexcept {
     if (!Begin(n, {dst}))
         return;
-    MapInPlace(dst, n, [val](TDCplx z) { return TDCplx{z.Re + val.Re, z.Im + val.Im}; });
+    Elements().CplxAddScalar(val, dst, n);
 }
 
 void nspzbMpy1(TDCplx val, TDCplx* dst, int n) noexcept {
     if (!Begin(n, {dst}))
         return;
-    MapInPlace(dst, n, [val](TDCplx z) { return Mul(z, val); });
+    Elements().CplxMulScalar(val, dst, n);
 }
-
-namespace {
-
-// Complex products over the doubles of the buffers: the compiler vectorises
-// this form, which it does not do for a loop over the two-double records.
-void Multiply(const TDCplx* a, const TDCplx* b, TDCplx* dst, int n) noexcept {
-    const bool disjoint = Disjoint(a, dst, n) && Disjoint(b, dst, n);
-    if (!disjoint) { // in place or overlapping: element by element
-        MapBinary(a, b, dst, n, Mul);
-        return;
-    }
-    const double* __restrict pa = Doubles(a);
-    const double* __restrict pb = Doubles(b);
-    double* __restrict pd = Doubles(dst);
-    for (int i = 0; i < n; ++i) {
-        const double ar = pa[2 * i], ai = pa[2 * i + 1], br = pb[2 * i], bi = pb[2 * i + 1];
-        pd[2 * i] = ar * br - ai * bi;
-        pd[2 * i + 1] = ar * bi + ai * br;
-    }
-}
-
-} // namespace
 
 void nspzbMpy2(const TDCplx* src, TDCplx* dst, int n) noexcept {
     if (!Begin(n, {src, dst}))
         return;
-    MapBinary(dst, src, dst, n, Mul);
+    Elements().CplxMul(dst, src, dst, n);
 }
 
 void nspzbMpy3(const TDCplx* srcA, const TDCplx* srcB, TDCplx* dst, int n) noexcept {
     if (!Begin(n, {srcA, srcB, dst}))
         return;
-    Multiply(srcA, srcB, dst, n);
+    Elements().CplxMul(srcA, srcB, dst, n);
 }
 
 void nspzbConj1(TDCplx* vec, int n) noexcept { nspzbConj2(vec, vec, n); }

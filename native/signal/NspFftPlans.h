@@ -1,10 +1,23 @@
 #pragma once
 // FFTW plans of the signal layer, cached per kind, size, placement and
-// alignment. Plans are made at estimate level (a new size never stalls) under
-// the library's one FFTW planner lock, and executed on the caller's buffers.
+// alignment, made under the library's one FFTW planner lock and executed on
+// the caller's buffers. How new plans are made is the FftPlanning setting.
 #include "native/signal/nsp.h"
 
 namespace Kelrune::Native::Signal {
+
+// Estimate: estimate-level plans only (the results of a transform never
+// depend on timing). Background (the default): estimate-level plans first,
+// measured plans made on a background thread once a size is used repeatedly,
+// or at once when the wisdom knows them. Measure: measured plans on first use
+// (seconds for a large new size). Read from the environment variable
+// KELRUNE_FFT_PLANNING ("estimate", "background", "measure") at start-up;
+// a change applies to plans made after it.
+enum class FftPlanning { Estimate, Background, Measure };
+void SetFftPlanning(FftPlanning planning) noexcept;
+FftPlanning CurrentFftPlanning() noexcept;
+// Returns once the background planner has nothing queued or running.
+void WaitForFftPlanner() noexcept;
 
 enum class TransformKind { Forward, Backward, RealToHalf, HalfToReal, Dct2, Dct3 };
 

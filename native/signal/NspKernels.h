@@ -4,11 +4,17 @@
 // __restrict, so that the compiler vectorises them without run-time overlap
 // tests; partially overlapping buffers fall back to a plain loop in element
 // order.
+//
+// Everything here has internal linkage: the element kernels include these
+// loops into files compiled for one instruction set each
+// (NspElementKernels.inc), and no copy compiled for a wide set may be picked
+// up by the linker for the rest of the library.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
 namespace Kelrune::Native::Signal {
+namespace {
 
 template <class A, class B>
 inline bool Disjoint(const A* a, const B* b, int n) noexcept {
@@ -83,4 +89,5 @@ inline void MapBinary(const A* a, const B* b, D* dst, int n, Op op) noexcept {
     }
 }
 
+} // namespace
 } // namespace Kelrune::Native::Signal

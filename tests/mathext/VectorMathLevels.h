@@ -1,6 +1,7 @@
 #pragma once
 // A test fixture running each test on one instruction-set level of the vector
-// mathematics; test_VectorMath.cpp instantiates it for every level.
+// mathematics (and so of the signal layer's element kernels);
+// test_VectorMath.cpp and test_NspElementLevels.cpp instantiate it for every level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,5 +19,15 @@ protected:
     }
     void TearDown() override { Native::UseVectorLevel(Native::WidestVectorLevel()); }
 };
+
+// The test-name suffix of a level.
+inline std::string VectorLevelName(const testing::TestParamInfo<Native::VectorLevel>& Info) {
+    switch (Info.param) {
+    case Native::VectorLevel::Sse2: return "Sse2";
+    case Native::VectorLevel::Avx: return "Avx";
+    case Native::VectorLevel::Avx512: return "Avx512";
+    }
+    return "Unknown";
+}
 
 } // namespace Kelrune::Testing

@@ -78,19 +78,10 @@ constexpr auto F(R (*f)(A)) {
     return f;
 }
 
-std::string LevelName(const testing::TestParamInfo<Native::VectorLevel>& Info) {
-    switch (Info.param) {
-    case Native::VectorLevel::Sse2: return "Sse2";
-    case Native::VectorLevel::Avx: return "Avx";
-    case Native::VectorLevel::Avx512: return "Avx512";
-    }
-    return "Unknown";
-}
-
 INSTANTIATE_TEST_SUITE_P(Levels, VectorMathAtLevel,
                          testing::Values(Native::VectorLevel::Sse2, Native::VectorLevel::Avx,
                                          Native::VectorLevel::Avx512),
-                         LevelName);
+                         Testing::VectorLevelName);
 
 const std::vector<UnaryCase>& UnaryCases() {
     static const std::vector<UnaryCase> cases = {

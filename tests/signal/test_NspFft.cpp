@@ -1,9 +1,14 @@
 // Complex and real FFTs, half-spectrum layouts and the DCT against their
 // defining sums.
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "SignalTestUtil.h"
+#include "native/signal/NspFftPlans.h"
+#include "tests/common/TempDir.h"
 
 using namespace Kelrune;
 using namespace SignalTest;
@@ -188,6 +193,49 @@ TEST(NspFft, ConcurrentFirstTransformsOfNewSizesAgree) {
     for (auto& th : threads)
         th.join();
     EXPECT_EQ(bad, std::vector<int>(8, 0));
+}
+
+// A size used repeatedly gets a measured plan, made in the background; its
+// transforms agree with the estimate plan's within rounding, and the wisdom
+// lands in the user's cache folder, where a later process finds it.
+class NspFftPlanning : public KelruneTest::TTempDirTest {
+protected:
+    void SetUp() override {
+        TTempDirTest::SetUp();
+        const char* old = std::getenv("XDG_CACHE_HOME");
+        FOldCache = old ? old : "";
+        setenv("XDG_CACHE_HOME", Dir.c_str(), 1);
+        Native::Signal::SetFftPlanning(Native::Signal::FftPlanning::Background);
+    }
+    void TearDown() override {
+        Native::Signal::WaitForFftPlanner();
+        if (FOldCache.empty())
+            unsetenv("XDG_CACHE_HOME");
+        else
+            setenv("XDG_CACHE_HOME", FOldCache.c_str(), 1);
+        Native::Signal::SetFftPlanning(FPlanning);
+        TTempDirTest::TearDown();
+    }
+    Native::Signal::FftPlanning FPlanning = Native::Signal::CurrentFftPlanning();
+    std::string FOldCache;
+};
+
+TEST_F(NspFftPlanning, RepeatedSizeGetsAMeasuredPlanAndSavesWisdom) {
+    const int order = 13, n = 1 << order; // a size no other test transforms out of place
+    const auto x = CRamp(n);
+    std::vector<TDCplx> first(n), y(n);
+    nspzFftNip(x.data(), first.data(), order, NSP_Forw);
+    for (int k = 0; k < 5; ++k)
+        nspzFftNip(x.data(), y.data(), order, NSP_Forw);
+    Native::Signal::WaitForFftPlanner();
+    nspzFftNip(x.data(), y.data(), order, NSP_Forw);
+    ExpectOk();
+    for (int k = 0; k < n; ++k)
+        ExpectNear(ToStd(y[k]), ToStd(first[k]), 1e-12 * n);
+    std::ifstream wisdom(Dir / "kelrune" / "fftw-wisdom");
+    std::string header;
+    std::getline(wisdom, header);
+    EXPECT_NE(header.find("fftw_wisdom"), std::string::npos) << header;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <span>
+#include <vector>
 
 #include "core/math/Rura.h"
 #include "core/vecmat/base/ObjectCache.h"
@@ -230,6 +231,53 @@ void Eigenvalues(TQmat& A, TQmatType Kind, TQmat& H, TVec& WorkVec, TVec& D) {
         TridiagonalEigen<T>(A, IsPositiveDefiniteKind(Kind), N, D.ValuesPtr(), nullptr, W);
 }
 
+// The positive-definite kinds: the reduction, its orthogonal factor, and the
+// tridiagonal eigenproblem solved through the Cholesky factor (xPTEQR), which
+// finds small eigenvalues to high relative accuracy.
+template <class T>
+void PositiveDefiniteEigenvectors(TQmat& A, char Uplo, int32_t N, T* Z, double* D, TVec& WorkVec) {
+    const TEigWork<T> W = SliceEigWork<T>(WorkVec, N);
+    if (!Tridiagonalize(A, Uplo, N, Z, D, W))
+        return;
+    int32_t Info = 0;
+    Pick<T>(dorgtr, zungtr)(Uplo, N, Z, N, W.Tau, W.Work, W.LWork, Info);
+    if (Passed(A, Info))
+        TridiagonalEigen<T>(A, true, N, D, Z, W);
+}
+
+// The other symmetric and Hermitian kinds by divide and conquer (xSYEVD,
+// xHEEVD: the reduction, xSTEDC on the tridiagonal form, the reflectors
+// applied to its eigenvectors), several times faster than the QR iteration
+// on large matrices and built on level-3 BLAS. Eigenvalues ascending, as
+// from the QR iteration.
+template <class T>
+void DivideAndConquerEigenvectors(TQmat& A, char Uplo, int32_t N, T* Z, double* D, TVec& WorkVec) {
+    std::vector<int32_t> IWork(1);
+    std::vector<double> RWork(1);
+    int32_t Info = 0;
+    auto Run = [&](T* Work, int32_t LWork) {
+        const int32_t LIWork = LWork < 0 ? -1 : int32_t(IWork.size());
+        const int32_t LRWork = LWork < 0 ? -1 : int32_t(RWork.size());
+        if constexpr (IsReal<T>)
+            dsyevd('V', Uplo, N, Z, N, D, Work, LWork, IWork, LIWork, Info);
+        else
+            zheevd('V', Uplo, N, Z, N, D, Work, LWork, RWork, LRWork, IWork, LIWork, Info);
+    };
+    // The query reports the optimal WORK in WORK(1) and the integer and real
+    // workspace in IWORK(1) and RWORK(1).
+    T Query{};
+    Run(&Query, -1);
+    if (!Passed(A, Info))
+        return;
+    GrowToReported(IWork);
+    if (!IsReal<T>)
+        GrowToReported(RWork);
+    const int32_t LWork = QueriedWorkLength(QueryValue(Query), 1);
+    WorkVec.Size(LWork, !IsReal<T>);
+    Run(ElementsOf<T>(WorkVec), LWork);
+    Passed(A, Info);
+}
+
 // Symmetric and Hermitian kinds: VL is the working copy and receives the
 // eigenvectors.
 template <class T>
@@ -240,15 +288,12 @@ void SymmetricEigenvectors(TQmat& A, TQmatType Kind, TQmat* VL, TQmat* VR, TVec&
     const int32_t N = A.Rows();
     VL->Copy(A);
     D.Size(N, false);
-    const TEigWork<T> W = SliceEigWork<T>(WorkVec, N);
     const char Uplo = PlainCopyUplo(A.TriangleForm());
     T* Z = ElementsOf<T>(*VL);
-    if (Tridiagonalize(A, Uplo, N, Z, D.ValuesPtr(), W)) {
-        int32_t Info = 0;
-        Pick<T>(dorgtr, zungtr)(Uplo, N, Z, N, W.Tau, W.Work, W.LWork, Info);
-        if (Passed(A, Info))
-            TridiagonalEigen<T>(A, PositiveDefinite, N, D.ValuesPtr(), Z, W);
-    }
+    if (PositiveDefinite)
+        PositiveDefiniteEigenvectors<T>(A, Uplo, N, Z, D.ValuesPtr(), WorkVec);
+    else
+        DivideAndConquerEigenvectors<T>(A, Uplo, N, Z, D.ValuesPtr(), WorkVec);
     if (VR != nullptr) {
         RowsToColumns(*VR, *VL);
         VL->Copy(*VR);

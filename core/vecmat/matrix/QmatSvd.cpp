@@ -24,27 +24,6 @@ namespace Kelrune {
 
 namespace {
 
-template <class T>
-double RealPart(const T& X) {
-    if constexpr (IsReal<T>)
-        return X;
-    else
-        return X.Re;
-}
-
-// A count of workspace elements computed in 64 bits, kept inside what one
-// allocation here may hold.
-size_t WorkCount(int64_t Count) { return size_t(std::clamp<int64_t>(Count, 1, MaxWorkElements)); }
-
-// The array sizes a workspace query reported in its first element, when
-// larger than what the caller provided.
-template <class T>
-void GrowToReported(std::vector<T>& Array) {
-    const double Reported = double(Array[0]);
-    if (Reported > double(Array.size()) && Reported <= double(MaxWorkElements))
-        Array.resize(size_t(Reported));
-}
-
 // ---- Singular values through the bidiagonal form ---------------------------
 
 // QmatError after a failed decomposition or solve.
@@ -128,7 +107,7 @@ void Decompose(TQmat& A, TQmat* U, TVec& S, TQmat* V, bool EconomySize, TQmat& W
     if (!Detail::RefuseNonFinite(A, "SVD", {&A})) {
         T Query{};
         Gesdd(&Query, -1);
-        const int32_t LWork = QueriedWorkLength(RealPart(Query), 1);
+        const int32_t LWork = QueriedWorkLength(QueryValue(Query), 1);
         Work.Size(LWork, A.Complex());
         Gesdd(ElementsOf<T>(Work), LWork);
         A.StoreInfo(Info);
@@ -204,7 +183,7 @@ void MinimumNormSolve(TQmat& A, TQmat& W, TVec& Work, T* X, int32_t NRHS, TVec& 
     GrowToReported(IWork);
     if (!IsReal<T>)
         GrowToReported(RWork);
-    const int32_t LWork = QueriedWorkLength(RealPart(Query), 1);
+    const int32_t LWork = QueriedWorkLength(QueryValue(Query), 1);
     Work.Size(LWork, !IsReal<T>);
     Gelsd(ElementsOf<T>(Work), LWork);
     A.StoreInfo(Info);

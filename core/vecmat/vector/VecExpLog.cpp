@@ -61,17 +61,6 @@ auto ScaledLn(double Factor) {
     return K;
 }
 
-// Complex Exp, in place on the whole vector, element by element with the
-// scalar functions.
-void CplxExpScalar(const TCplx* Src, TCplx* Dst, int32_t n) {
-    MapElements(Src, Dst, n, [](const TCplx& Z) {
-        double S, C;
-        Kelrune::SinCos(Z.Im, S, C);
-        const double E = Kelrune::Exp(Z.Re);
-        return TCplx{E * C, E * S};
-    });
-}
-
 // Self[Index..] := (cos w, sin w) of Len reals; Omega may lie in Self.
 void WriteExpj(TVec& Self, const double* Omega, int32_t Index, int32_t Len) {
     TVec *S, *C;

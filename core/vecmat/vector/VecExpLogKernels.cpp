@@ -52,6 +52,14 @@ void CplxRealPower(const TCplx* Src, TCplx* Dst, int32_t n, double P) {
 } // namespace
 
 void RealExp(const double* Src, double* Dst, int32_t n) { vdexp(n, Src, Dst); }
+void CplxExpScalar(const TCplx* Src, TCplx* Dst, int32_t n) {
+    MapElements(Src, Dst, n, [](const TCplx& Z) {
+        double S, C;
+        Kelrune::SinCos(Z.Im, S, C);
+        const double E = Kelrune::Exp(Z.Re);
+        return TCplx{E * C, E * S};
+    });
+}
 void RealExp2(const double* Src, double* Dst, int32_t n) {
     MapElements(Src, Dst, n, [](double X) { return Kelrune::Exp2(X); });
 }

@@ -1,4 +1,5 @@
 // Vector powers and rounding: Power, PowerVec, IntPower, Round, Trunc, Frac.
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/math/Rura.h"
@@ -10,6 +11,8 @@
 #include "native/signal/nsp.h"
 
 namespace Kelrune {
+
+using namespace Detail;
 
 namespace {
 
@@ -95,18 +98,59 @@ TVec& RoundInto(TVec& Self, TIntArray& Dst, int Flags) {
     return Self;
 }
 
+// ---- Real exponents --------------------------------------------------------------------------
+
+// x^p = exp(p ln x), the three steps run block by block so that the data
+// stays in the cache between them. A block holds a whole number of vectors of
+// every instruction set, so each element meets exactly the kernels it would
+// meet in three passes over the whole array.
+constexpr int32_t PowerBlock = 2048;
+
+template <class T, class Ln, class Exp>
+void BlockedPower(const T* Src, T* Dst, int32_t n, double P, Ln LnKernel, Exp ExpKernel) {
+    constexpr int32_t DoublesPerElement = sizeof(T) / sizeof(double);
+    for (int32_t Start = 0; Start < n; Start += PowerBlock) {
+        const int32_t Len = std::min(PowerBlock, n - Start);
+        T* Block = Dst + Start;
+        LnKernel(Src + Start, Block, Len);
+        if (P != 1.0)
+            nspdbMpy1(P, reinterpret_cast<double*>(Block), DoublesPerElement * Len);
+        ExpKernel(Block, Block, Len);
+    }
+}
+
+// The kernels of Power with a real exponent: Ln, Scale and the in-place Exp.
+auto RealExponentPower(double P) {
+    struct {
+        double P;
+        void operator()(const double* Src, double* Dst, int32_t n) const {
+            BlockedPower(Src, Dst, n, P, RealLn, RealExp);
+        }
+        void operator()(const TCplx* Src, TCplx* Dst, int32_t n) const {
+            BlockedPower(Src, Dst, n, P, CplxLn, CplxExpScalar);
+        }
+    } K{P};
+    return K;
+}
+
 } // namespace
 
 // ---- Powers --------------------------------------------------------------------------------------
 
-TVec& TVec::Power(const TVec& Base, double Exponent) { return Ln(Base).Scale(Exponent).Exp(); }
+TVec& TVec::Power(const TVec& Base, double Exponent) {
+    ApplyFrom(*this, Base, RealExponentPower(Exponent), RealExponentPower(Exponent));
+    return *this;
+}
 
 TVec& TVec::Power(const TVec& Base, TCplx Exponent) {
     Require(Base.Complex(), "Base.Complex = false");
     return Ln(Base).Scale(Exponent).Exp();
 }
 
-TVec& TVec::Power(double Exponent) { return Ln().Scale(Exponent).Exp(); }
+TVec& TVec::Power(double Exponent) {
+    ApplyInPlace(*this, RealExponentPower(Exponent), RealExponentPower(Exponent));
+    return *this;
+}
 
 TVec& TVec::Power(TCplx Exponent) { return Ln().Scale(Exponent).Exp(); }
 

@@ -1,18 +1,23 @@
 // Sorting of vectors and of ranges of them, and the sort routines the matrix
 // sorts share (VecSortKernels.h).
 //
-// One algorithm serves all eight routines: quicksort with the middle element
-// as pivot and Hoare's crossing scans, recursing into the smaller part and
-// looping on the larger (depth O(log n)), switching to heapsort when the
-// partitions keep degenerating (O(n log n) in every case), and insertion sort
-// on short runs. The element kinds differ only in an accessor that reads,
-// compares and exchanges one position across all parallel arrays.
+// Real values go to the standard library's introsort: plain values sorted in
+// place, indexed ones as (value, companion) pairs in a pooled complex vector
+// (two doubles per element, the layout of TCplx), which is much
+// faster than moving two parallel arrays. Complex values use our own sort:
+// quicksort with the middle element as pivot and Hoare's crossing scans,
+// recursing into the smaller part and looping on the larger (depth
+// O(log n)), switching to heapsort when the partitions keep degenerating
+// (O(n log n) in every case), and insertion sort on short runs; it reaches
+// the parallel arrays through an accessor that reads, compares and exchanges
+// one position across all of them.
 //
 // A NaN breaks the strict weak order every comparison sort needs, so NaN
 // values are first gathered after the numbers and kept out of the comparisons.
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "core/math/Rodu387Order.h"
@@ -30,35 +35,6 @@ namespace {
 // Each gives Get(i) (a copy of one element), Before(a, b) (a strict weak order
 // on non-NaN elements), IsNan(i), Swap(i, j) and, when Indexed, the companion
 // value of an item. Equal elements fall back to the companion order.
-
-template <bool Descending, bool Indexed>
-class TRealAccess {
-public:
-    static constexpr bool HasCompanion = Indexed;
-    struct TItem {
-        double Value;
-        double Companion;
-    };
-
-    TRealAccess(double* Values, double* Companion) : FValues(Values), FCompanion(Companion) {}
-
-    TItem Get(int64_t i) const { return {FValues[i], Indexed ? FCompanion[i] : 0.0}; }
-    bool IsNan(int64_t i) const { return std::isnan(FValues[i]); }
-    bool Before(const TItem& A, const TItem& B) const {
-        if (A.Value != B.Value)
-            return Descending ? A.Value > B.Value : A.Value < B.Value;
-        return Indexed && A.Companion < B.Companion;
-    }
-    void Swap(int64_t i, int64_t j) {
-        std::swap(FValues[i], FValues[j]);
-        if constexpr (Indexed)
-            std::swap(FCompanion[i], FCompanion[j]);
-    }
-
-private:
-    double* FValues;
-    double* FCompanion;
-};
 
 template <bool Descending, bool Indexed>
 class TCplxAccess {
@@ -221,6 +197,51 @@ void SortRange(A Access, int32_t Lo, int32_t Hi) {
     }
 }
 
+// ---- Real values ------------------------------------------------------------------
+
+bool IsNumber(double X) { return !std::isnan(X); }
+
+template <class Order>
+void SortReal(std::span<double> Values, int32_t Lo, int32_t Hi, Order ValueOrder) {
+    if (Lo >= Hi)
+        return;
+    double* First = Values.data() + Lo;
+    double* Numbers = std::partition(First, Values.data() + Hi + 1, IsNumber);
+    std::sort(First, Numbers, ValueOrder);
+}
+
+struct TPair {
+    double Value;
+    double Companion;
+};
+
+// The pairs are sorted in a pooled buffer: numbers by value, equal values
+// and the NaN values gathered after them by companion.
+template <class Order>
+void SortRealIndexed(std::span<double> Values, std::span<double> Companion, int32_t Lo, int32_t Hi,
+                     Order ValueOrder) {
+    if (Lo >= Hi)
+        return;
+    const int32_t N = Hi - Lo + 1;
+    TVec* Buffer;
+    TCacheGuard Guard(Buffer);
+    TPair* const Pairs = reinterpret_cast<TPair*>(Buffer->Size(N, true).CValuesPtr());
+    TPair* const End = Pairs + N;
+    for (int32_t k = 0; k < N; ++k)
+        Pairs[k] = {Values[Lo + k], Companion[Lo + k]};
+    TPair* const Numbers = std::partition(Pairs, End, [](const TPair& P) { return IsNumber(P.Value); });
+    std::sort(Pairs, Numbers, [ValueOrder](const TPair& A, const TPair& B) {
+        if (A.Value != B.Value)
+            return ValueOrder(A.Value, B.Value);
+        return A.Companion < B.Companion;
+    });
+    std::sort(Numbers, End, [](const TPair& A, const TPair& B) { return A.Companion < B.Companion; });
+    for (int32_t k = 0; k < N; ++k) {
+        Values[Lo + k] = Pairs[k].Value;
+        Companion[Lo + k] = Pairs[k].Companion;
+    }
+}
+
 template <class T>
 bool Holds(std::span<T> Values, int32_t Lo, int32_t Hi) {
     return Lo >= Hi || (Lo >= 0 && static_cast<std::size_t>(Hi) < Values.size());
@@ -232,22 +253,22 @@ bool Holds(std::span<T> Values, int32_t Lo, int32_t Hi) {
 
 void QuickSortAscend(std::span<double> Values, int32_t Lo, int32_t Hi) {
     assert(Holds(Values, Lo, Hi));
-    SortRange(TRealAccess<false, false>(Values.data(), nullptr), Lo, Hi);
+    SortReal(Values, Lo, Hi, std::less<>());
 }
 
 void QuickSortDescend(std::span<double> Values, int32_t Lo, int32_t Hi) {
     assert(Holds(Values, Lo, Hi));
-    SortRange(TRealAccess<true, false>(Values.data(), nullptr), Lo, Hi);
+    SortReal(Values, Lo, Hi, std::greater<>());
 }
 
 void QuickSortAscendIndexed(std::span<double> Values, std::span<double> Companion, int32_t Lo, int32_t Hi) {
     assert(Holds(Values, Lo, Hi) && Holds(Companion, Lo, Hi));
-    SortRange(TRealAccess<false, true>(Values.data(), Companion.data()), Lo, Hi);
+    SortRealIndexed(Values, Companion, Lo, Hi, std::less<>());
 }
 
 void QuickSortDescendIndexed(std::span<double> Values, std::span<double> Companion, int32_t Lo, int32_t Hi) {
     assert(Holds(Values, Lo, Hi) && Holds(Companion, Lo, Hi));
-    SortRange(TRealAccess<true, true>(Values.data(), Companion.data()), Lo, Hi);
+    SortRealIndexed(Values, Companion, Lo, Hi, std::greater<>());
 }
 
 void QuickSortCplxAscend(std::span<TCplx> Values, std::span<double> Keys, int32_t Lo, int32_t Hi) {

@@ -1,17 +1,17 @@
 // Reductions of a vector or a range of it to scalars: means, sums, products,
 // extremes, RMS, deviation and moments, median, norms, dot products, equality.
 // Real reductions go to the signal layer's kernels; the rest are plain loops
-// in double precision, without temporaries except the median's sorted copy.
+// in double precision, without temporaries except the median's working copy.
 #include "core/vecmat/vector/VecStats.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/math/Rodu387.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecSortKernels.h"
 #include "native/signal/nsp.h"
 
 namespace Kelrune {
@@ -362,20 +362,90 @@ double TVec::Kurtosis(double AMean, double AStdDev) const {
     return S / N;
 }
 
+namespace {
+
+// The median of N > 0 values, none NaN, found by selection in Work (N
+// elements, overwritten): the upper middle element, and for an even count
+// the largest element below it as the lower one.
+double MedianBySelection(double* Work, int32_t N) {
+    std::nth_element(Work, Work + N / 2, Work + N);
+    const double Upper = Work[N / 2];
+    if (N % 2 == 1)
+        return Upper;
+    return (*std::max_element(Work, Work + N / 2) + Upper) / 2;
+}
+
+// Large vectors: a sorted sample brackets the middle, and one pass over the
+// data counts the values below the bracket and copies those inside it, so
+// the selection works on a small fraction in the cache instead of on a copy
+// of everything. False (nothing found) when the bracket missed the middle
+// ranks or held too many values; then the caller selects on a full copy.
+constexpr int32_t BracketFrom = 1 << 16;
+constexpr int32_t SampleCount = 8192;
+constexpr int32_t SampleMargin = 256; // sample ranks each side of the middle
+
+bool MedianByBracket(const double* X, int32_t N, double& Median, bool& HasNaN) {
+    std::vector<double> Sample(SampleCount);
+    const int64_t Stride = N / SampleCount;
+    for (int32_t k = 0; k < SampleCount; ++k)
+        Sample[k] = X[k * Stride];
+    if (std::any_of(Sample.begin(), Sample.end(), [](double V) { return std::isnan(V); })) {
+        HasNaN = true;
+        return true;
+    }
+    std::sort(Sample.begin(), Sample.end());
+    const double Low = Sample[SampleCount / 2 - SampleMargin];
+    const double High = Sample[SampleCount / 2 + SampleMargin];
+
+    const int32_t Capacity = N / 8;
+    TVec* Inside;
+    TCacheGuard Guard(Inside);
+    double* C = Inside->Size(Capacity, false).ValuesPtr();
+    int32_t Below = 0, Count = 0;
+    for (int32_t I = 0; I < N; ++I) {
+        const double V = X[I];
+        HasNaN |= std::isnan(V);
+        Below += V < Low;
+        if (V >= Low && V <= High) {
+            if (Count == Capacity)
+                return false;
+            C[Count++] = V;
+        }
+    }
+    if (HasNaN)
+        return true;
+    // The middle ranks, (N-1)/2 and N/2, must fall inside the bracket.
+    const int32_t First = (N - 1) / 2 - Below, Last = N / 2 - Below;
+    if (First < 0 || Last >= Count)
+        return false;
+    std::nth_element(C, C + Last, C + Count);
+    const double Upper = C[Last];
+    Median = First == Last ? Upper : (*std::max_element(C, C + Last) + Upper) / 2;
+    return true;
+}
+
+} // namespace
+
+// NaN has no place in the order, so the middle of data holding one is
+// undefined: any NaN gives NaN.
 double TVec::Median() const {
     CheckKind(*this, false, RealOnly);
     const int32_t N = Length();
-    // NaN has no place in the order, so the middle of data holding one is
-    // undefined.
-    const double* X = ValuesPtr();
-    if (N == 0 || std::any_of(X, X + N, [](double V) { return std::isnan(V); }))
+    if (N == 0)
         return NaNValue();
-    TVec* Sorted;
-    TCacheGuard Guard(Sorted);
-    Sorted->Copy(*this);
-    QuickSortAscend(Sorted->Values(), 0, N - 1);
-    const double* S = Sorted->ValuesPtr();
-    return N % 2 == 1 ? S[N / 2] : (S[N / 2 - 1] + S[N / 2]) / 2;
+    const double* X = ValuesPtr();
+    bool HasNaN = false;
+    double Median = 0.0;
+    if (N >= BracketFrom && MedianByBracket(X, N, Median, HasNaN))
+        return HasNaN ? NaNValue() : Median;
+    TVec* Work;
+    TCacheGuard Guard(Work);
+    double* S = Work->Size(N, false).ValuesPtr();
+    for (int32_t I = 0; I < N; ++I) {
+        S[I] = X[I];
+        HasNaN |= std::isnan(X[I]);
+    }
+    return HasNaN ? NaNValue() : MedianBySelection(S, N);
 }
 
 // ---- Norms, dot products, equality ----------------------------------------------

@@ -287,6 +287,44 @@ TEST(QmatEig, RandomMatricesOfEveryKindHaveSmallResiduals) {
     }
 }
 
+// The symmetric and Hermitian eigenvectors come from divide and conquer,
+// which splits only above 25 rows and deflates repeated eigenvalues: sizes
+// on both sides, and a matrix with every eigenvalue twice (two copies of one
+// block), must give A V = V D, orthonormal V and the eigenvalues of the
+// eigenvalue-only path, ascending.
+TDense WithRepeatedEigenvalues(const TDense& Block) {
+    const int M = Block.Rows;
+    TDense A = Zeros(2 * M, 2 * M);
+    for (int I = 0; I < M; ++I)
+        for (int J = 0; J < M; ++J)
+            A(I, J) = A(M + I, M + J) = Block(I, J);
+    return A;
+}
+
+TEST(QmatEig, DivideAndConquerVectorsAreOrthonormalEigenvectors) {
+    unsigned Seed = 70;
+    for (bool Complex : {false, true})
+        for (int N : {5, 26, 64, 100, 0}) {
+            const TQmatType Kind = Complex ? mtHermitian : mtSymmetric;
+            const TDense Ref = N > 0 ? RandomMatrix(N, Complex, Kind, ++Seed)
+                                     : WithRepeatedEigenvalues(RandomMatrix(40, Complex, Kind, ++Seed));
+            TQmat A, V;
+            Store(A, Ref, Complex);
+            TVec D, D2;
+            A.Eig(&V, D, nullptr, Kind, vfEig, false);
+            ASSERT_EQ(A.Info(), 0);
+            const TDense Vd = Dense(V);
+            EXPECT_LT(RightResidual(Ref, Vd, Values(D)), 30.0) << "N " << Ref.Rows << " complex " << Complex;
+            TDense I = Zeros(Ref.Rows, Ref.Rows);
+            for (int K = 0; K < Ref.Rows; ++K)
+                I(K, K) = 1.0;
+            EXPECT_LT(Norm1(Minus(Mul(Adjoint(Vd), Vd), I)), 10 * Ref.Rows * DBL_EPSILON) << "N " << Ref.Rows;
+            A.Eig(D2, Kind);
+            EXPECT_TRUE(std::is_sorted(D.ValuesPtr(), D.ValuesPtr() + D.Length()));
+            ExpectInOrder(Values(D), Values(D2), 1e-12 * Ref.Rows);
+        }
+}
+
 TEST(QmatEig, DiagonalSymmetricGivesIdentityVectors) {
     TQmat A, VL;
     Store(A, Square({2, 0, 0, 3}), false);

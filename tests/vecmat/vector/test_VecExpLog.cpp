@@ -394,6 +394,30 @@ TEST_F(VecExpLog, PowersAreExpOfScaledLogarithms) {
     EXPECT_TRUE(std::isnan(V.Values()[0]));
 }
 
+// Power with a real exponent runs Ln, Scale and Exp block by block: over
+// many blocks and a partial last one, real and complex, in place and not,
+// the result is the three whole-vector passes' to the bit.
+TEST_F(VecExpLog, BlockedPowerEqualsTheThreePasses) {
+    const int32_t n = 5000;
+    const auto SameAsRef = [](const TVec& V, const TVec& Ref) {
+        return std::equal(V.ValuesPtr(), V.ValuesPtr() + V.DoubleLength(), Ref.ValuesPtr(),
+                          [](double A, double B) { return A == B || (std::isnan(A) && std::isnan(B)); });
+    };
+    for (bool Complex : {false, true}) {
+        TVec Base, V, Ref;
+        Base.Size(n, Complex);
+        for (int32_t k = 0; k < Base.DoubleLength(); ++k)
+            Base.ValuesPtr()[k] = (k % 7 == 3 ? -1.0 : 1.0) * (0.001 + k * 0.37);
+        Ref.Ln(Base).Scale(-2.75).Exp();
+        V.Power(Base, -2.75);
+        ASSERT_EQ(V.Complex(), Complex);
+        EXPECT_TRUE(SameAsRef(V, Ref)) << "complex " << Complex;
+        V.Copy(Base);
+        V.Power(-2.75);
+        EXPECT_TRUE(SameAsRef(V, Ref)) << "in place, complex " << Complex;
+    }
+}
+
 TEST_F(VecExpLog, PowerVecTakesTheKindOfEitherOperand) {
     const CV Exps = {{2, 0.5}, {-1.5, 1}, {0.5, 0}, {3, -0.25}, {-0.25, 2}, {1, 1}};
     const auto Ref = [](const CV& B, const CV& E) {

@@ -1,7 +1,11 @@
 // Vector reductions against numpy/scipy.stats values and closed forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <random>
+#include <vector>
 
 #include "core/math/Rodu387.h"
 #include "core/vecmat/vector/VecStats.h"
@@ -201,6 +205,47 @@ TEST_F(VecStats, MedianOfOddAndEvenCountsLeavesTheVectorAlone) {
     Set(*A, {4, 1, 3, 2}, false);
     EXPECT_EQ(A->Median(), 2.5);
     ExpectValues(*A, {4, 1, 3, 2}, false, "median source");
+}
+
+// The median by selection against the middle of a sorted copy: random data
+// on a coarse grid (many ties, signed zeros, infinities), continuous random
+// data, sorted data and a short period (large counts take a sampled bracket
+// around the middle, which these cases make hit and miss), odd and even
+// counts, and a NaN anywhere giving NaN.
+TEST_F(VecStats, MedianAgreesWithTheMiddleOfTheSortedData) {
+    std::mt19937 Gen(2024);
+    std::uniform_int_distribution<int> Grid(-8, 8);
+    std::uniform_real_distribution<double> Uniform(-1.0, 1.0);
+    const std::function<double(int)> Kinds[] = {
+        [&](int) {
+            const int k = Grid(Gen);
+            return k == 8 ? INFINITY : k == -8 ? -INFINITY : k == -7 ? -0.0 : k * 0.25;
+        },
+        [&](int) { return Uniform(Gen); },
+        [](int i) { return i * 0.5; },
+        [](int i) { return double(i % 3); },
+    };
+    for (const auto& Kind : Kinds)
+        for (int N : {1, 2, 3, 4, 7, 10, 101, 4097, 70001, 70002}) {
+            std::vector<double> X(static_cast<size_t>(N));
+            for (int i = 0; i < N; ++i)
+                X[i] = Kind(i);
+            A->Size(N, false);
+            std::copy(X.begin(), X.end(), A->ValuesPtr());
+            std::sort(X.begin(), X.end());
+            const double Expected = N % 2 == 1 ? X[N / 2] : (X[N / 2 - 1] + X[N / 2]) / 2;
+            const double Got = A->Median();
+            if (std::isnan(Expected))
+                EXPECT_TRUE(std::isnan(Got)) << "N " << N; // -inf and +inf in the middle
+            else
+                EXPECT_EQ(Got, Expected) << "N " << N;
+            for (int At : {0, N / 2, N - 1}) {
+                const double Kept = A->ValuesPtr()[At];
+                A->ValuesPtr()[At] = NAN;
+                EXPECT_TRUE(std::isnan(A->Median())) << "N " << N << " NaN at " << At;
+                A->ValuesPtr()[At] = Kept;
+            }
+        }
 }
 
 TEST(VecStatsNormal, KurtosisOfANormalSampleIsNearThree) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/detail/QmatElements.h"
@@ -49,6 +50,28 @@ inline int32_t QueriedWorkLength(double Reported, int32_t Minimum) {
     if (!(Reported >= Minimum))
         return Minimum;
     return static_cast<int32_t>(std::min<double>(std::nearbyint(Reported), MaxWorkElements));
+}
+
+// A count of workspace elements computed in 64 bits, kept inside what one
+// allocation may hold.
+inline size_t WorkCount(int64_t Count) { return size_t(std::clamp<int64_t>(Count, 1, MaxWorkElements)); }
+
+// The array sizes a workspace query reported in its first element, when
+// larger than what the caller provided.
+template <class T>
+void GrowToReported(std::vector<T>& Array) {
+    const double Reported = double(Array[0]);
+    if (Reported > double(Array.size()) && Reported <= double(MaxWorkElements))
+        Array.resize(size_t(Reported));
+}
+
+// The real part of a workspace query's answer.
+template <class T>
+double QueryValue(const T& X) {
+    if constexpr (IsReal<T>)
+        return X;
+    else
+        return X.Re;
 }
 
 } // namespace Kelrune

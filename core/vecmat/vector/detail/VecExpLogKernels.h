@@ -27,6 +27,9 @@ void RealFrac(const double* Src, double* Dst, int32_t n);   // x - trunc(x)
 void CplxExp(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxExp2(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxExp10(const TCplx* Src, TCplx* Dst, int32_t n);
+// e^a (cos b, sin b) element by element with the scalar functions (the
+// in-place Exp of a complex vector).
+void CplxExpScalar(const TCplx* Src, TCplx* Dst, int32_t n);
 // (ln |z|, arg z).
 void CplxLn(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxLog2(const TCplx* Src, TCplx* Dst, int32_t n);     // scalar Log2 per element

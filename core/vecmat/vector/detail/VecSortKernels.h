@@ -16,9 +16,9 @@
 // stable sort and records where each element came from; the NaN values at
 // the end are ordered by companion too.
 //
-// The work is O(n log n) in every case (quicksort on the middle element,
-// heapsort when the partitioning degenerates), the recursion depth O(log n),
-// and nothing is allocated.
+// The work is O(n log n) in every case (introsort: quicksort, heapsort when
+// the partitioning degenerates), the recursion depth O(log n). Only the
+// indexed real sorts take memory: a pooled vector of (value, companion) pairs.
 #include <cstdint>
 #include <span>
 

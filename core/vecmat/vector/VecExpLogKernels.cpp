@@ -112,7 +112,7 @@ double NormMinusOne(double X, double Y) {
 // |ln |z||-relative digits: it is taken again as ln(1 + (|z|^2 - 1)) / 2.
 constexpr double LnNearOne = 0.6931471805599453;
 
-// Dst := F * Src over n doubles, F given as two doubles.
+// X := F * X over n doubles, F given as two doubles (one rounding).
 void MulSplit(const TSplitFactor& F, double* X, int32_t n) {
     for (int32_t i = 0; i < n; ++i)
         X[i] = std::fma(X[i], F.Hi, X[i] * F.Lo);

@@ -142,18 +142,45 @@ XCplx ArcCos(const XCplx& Z) { return CosOf(DirectParts(Z), Z.Re < 0.0L, Z.Im < 
 XCplx ArcSinOfInverse(const XCplx& Z) { return SinOf(ReciprocalParts(Z), Z.Re < 0.0L, Z.Im > 0.0L); }
 XCplx ArcCosOfInverse(const XCplx& Z) { return CosOf(ReciprocalParts(Z), Z.Re < 0.0L, Z.Im > 0.0L); }
 
-// (atan2(2x, 1 - s) / 2, ln((1 + s + 2y) / (1 + s - 2y)) / 4) with s = |z|^2;
-// the logarithm is taken as ln(1 + 4y / (1 + s - 2y)), exact near the real axis.
-XCplx ArcTan(const XCplx& Z) {
-    const XReal s = Ext::Norm(Z);
-    return {0.5L * std::atan2(2.0L * Z.Re, 1.0L - s),
-            0.25L * std::log1p(4.0L * Z.Im / (1.0L + s - 2.0L * Z.Im))};
+// Im arctan z = ln(N/D)/4 with N = x^2 + (1 + y)^2 = |z + i|^2 and
+// D = x^2 + (1 - y)^2 = |z - i|^2, each a sum of squares of exact differences
+// (x and y are doubles, exact in extended precision). Where the quotient is
+// near 1 the logarithm is taken as ln(1 + 4y/D), whose argument has no
+// cancellation either; near +-i N or D is small but still exact.
+XReal ArcTanIm(XReal x, XReal y) {
+    const XReal N = x * x + (1.0L + y) * (1.0L + y);
+    const XReal D = x * x + (1.0L - y) * (1.0L - y);
+    const XReal Q = N / D;
+    if (Q > 0.5L && Q < 2.0L)
+        return 0.25L * std::log1p(4.0L * y / D);
+    return 0.25L * (std::log(N) - std::log(D));
 }
 
-// Imaginary unit over z: (y, x) / |z|^2.
-XCplx IOver(const XCplx& Z) {
-    const XReal r = 1.0L / Ext::Norm(Z);
-    return {Z.Im * r, Z.Re * r};
+// (1 - y)(1 + y) - x^2 = 1 - |z|^2 with the differences exact.
+XReal OneMinusNorm(XReal x, XReal y) { return (1.0L - y) * (1.0L + y) - x * x; }
+
+// arctan z beyond extended range: +-pi/2 with a zero of the sign of y.
+XCplx ArcTanAtInfinity(const XCplx& Z) {
+    constexpr XReal HalfPi = 1.57079632679489661923132169163975144L;
+    return {std::copysign(HalfPi, Z.Re), std::copysign(0.0L, Z.Im)};
+}
+
+// (atan2(2x, 1 - |z|^2) / 2, Im as ArcTanIm). The arguments are doubles (or
+// their products with +-i), so every difference above is exact.
+XCplx ArcTan(const XCplx& Z) {
+    if (std::isinf(Z.Re) || std::isinf(Z.Im))
+        return ArcTanAtInfinity(Z);
+    return {0.5L * std::atan2(2.0L * Z.Re, OneMinusNorm(Z.Re, Z.Im)), ArcTanIm(Z.Re, Z.Im)};
+}
+
+// arccot z = arctan(1/z) from z itself: with w = 1/z, |w +- i|^2 =
+// |z -+ i|^2 / |z|^2, so Im arccot z = -Im arctan z, and Re is half the angle
+// of (2x, |z|^2 - 1) (both parts of arctan w's angle times |z|^2 > 0).
+// Rounding 1/z first would cost the digits that matter near +-i.
+XCplx ArcCot(const XCplx& Z) {
+    if (std::isinf(Z.Re) || std::isinf(Z.Im))
+        return {std::copysign(0.0L, Z.Re), -std::copysign(0.0L, Z.Im)};
+    return {0.5L * std::atan2(2.0L * Z.Re, -OneMinusNorm(Z.Re, Z.Im)), -ArcTanIm(Z.Re, Z.Im)};
 }
 
 // Sine and cosine: (sin x cosh y, cos x sinh y) and (cos x cosh y, -sin x sinh y).
@@ -168,6 +195,27 @@ XCplx Sinh(const XCplx& Z) {
 }
 XCplx Cosh(const XCplx& Z) {
     return {std::cosh(Z.Re) * std::cos(Z.Im), std::sinh(Z.Re) * std::sin(Z.Im)};
+}
+
+// Beyond this |Im z|, |cos z| and |sin z| are e^|y| / 2 to extended precision
+// (and cosh y may overflow even extended range), so their reciprocals are
+// formed from e^-|y| directly.
+constexpr XReal ReciprocalSaturation = 40.0L;
+
+// sec z = 1/cos z, for large |y| 2 e^-|y| (cos x, sgn y sin x).
+XCplx Sec(const XCplx& Z) {
+    if (std::fabs(Z.Im) <= ReciprocalSaturation)
+        return Ext::Inv(Cos(Z));
+    const XReal m = 2.0L * std::exp(-std::fabs(Z.Im));
+    return {m * std::cos(Z.Re), std::copysign(m, Z.Im) * std::sin(Z.Re)};
+}
+
+// csc z = 1/sin z, for large |y| 2 e^-|y| (sin x, -sgn y cos x).
+XCplx Csc(const XCplx& Z) {
+    if (std::fabs(Z.Im) <= ReciprocalSaturation)
+        return Ext::Inv(Sin(Z));
+    const XReal m = 2.0L * std::exp(-std::fabs(Z.Im));
+    return {m * std::sin(Z.Re), -std::copysign(m, Z.Im) * std::cos(Z.Re)};
 }
 
 // m (cos phi, sin phi).
@@ -270,16 +318,17 @@ void Cos(const TCplx& Z, TCplx& R) { R = Cos(Z); }
 // tan z = -i tanh(i z) and cot z = i coth(i z).
 TCplx Tan(const TCplx& Z) { return Rounded(TimesMinusI(Tanh(TimesI(Widen(Z))))); }
 TCplx Cot(const TCplx& Z) { return Rounded(TimesI(Coth(TimesI(Widen(Z))))); }
-TCplx Sec(const TCplx& Z) { return Rounded(Ext::Inv(Cos(Widen(Z)))); }
-TCplx Csc(const TCplx& Z) { return Rounded(Ext::Inv(Sin(Widen(Z)))); }
+TCplx Sec(const TCplx& Z) { return Rounded(Sec(Widen(Z))); }
+TCplx Csc(const TCplx& Z) { return Rounded(Csc(Widen(Z))); }
 TCplx Sinh(const TCplx& Z) { return Rounded(Sinh(Widen(Z))); }
 TCplx Cosh(const TCplx& Z) { return Rounded(Cosh(Widen(Z))); }
 void Sinh(const TCplx& Z, TCplx& R) { R = Sinh(Z); }
 void Cosh(const TCplx& Z, TCplx& R) { R = Cosh(Z); }
 TCplx Tanh(const TCplx& Z) { return Rounded(Tanh(Widen(Z))); }
 TCplx Coth(const TCplx& Z) { return Rounded(Coth(Widen(Z))); }
-TCplx Sech(const TCplx& Z) { return Rounded(Ext::Inv(Cosh(Widen(Z)))); }
-TCplx Csch(const TCplx& Z) { return Rounded(Ext::Inv(Sinh(Widen(Z)))); }
+// sech z = sec(iz) and csch z = i csc(iz).
+TCplx Sech(const TCplx& Z) { return Rounded(Sec(TimesI(Widen(Z)))); }
+TCplx Csch(const TCplx& Z) { return Rounded(TimesI(Csc(TimesI(Widen(Z))))); }
 
 TCplx ArcSin(const TCplx& Z) { return Rounded(ArcSin(Widen(Z))); }
 
@@ -294,11 +343,12 @@ TCplx ArcTanh(const TCplx& Z) { return Rounded(TimesMinusI(ArcTan(TimesI(Widen(Z
 TCplx ArcSec(const TCplx& Z) { return Rounded(ArcCosOfInverse(Widen(Z))); }
 
 TCplx ArcCsc(const TCplx& Z) { return Rounded(ArcSinOfInverse(Widen(Z))); }
-TCplx ArcCot(const TCplx& Z) { return Rounded(ArcTan(Ext::Inv(Widen(Z)))); }
+TCplx ArcCot(const TCplx& Z) { return Rounded(ArcCot(Widen(Z))); }
 TCplx ArcSech(const TCplx& Z) { return Rounded(TimesIOfCos(ArcCosOfInverse(Widen(Z)))); }
 // i/z = 1/(y - i x).
 TCplx ArcCsch(const TCplx& Z) { return Rounded(TimesMinusI(ArcSinOfInverse({Z.Im, -Z.Re}))); }
-TCplx ArcCoth(const TCplx& Z) { return Rounded(TimesMinusI(ArcTan(IOver(Widen(Z))))); }
+// arccoth z = -i arctan(i/z) = -i arccot(-i z).
+TCplx ArcCoth(const TCplx& Z) { return Rounded(TimesMinusI(ArcCot(TimesMinusI(Widen(Z))))); }
 
 } // namespace Rodu387
 } // namespace Kelrune

@@ -6,6 +6,7 @@
 #include <sleef.h>
 #include <x86intrin.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -119,6 +120,46 @@ void WithWideRange(int32_t n, const double* a, double* y) {
     }
 }
 
+// SLEEF's exp and pow give +inf once the exponent passes 709.78271114955742,
+// a little before the result overflows (exp overflows only above
+// 709.78271289338397): where a result is infinite although its arguments are
+// finite, <cmath> computes it again. Blocks whose source is the target are
+// copied aside first, so the arguments are still there to look at.
+constexpr int32_t OverflowBlock = 256;
+
+// The part of a whose block starts at Start, copied into Aside when it is y.
+const double* BlockSource(const double* a, const double* y, int32_t Start, int32_t Len, double* Aside) {
+    if (a != y)
+        return a + Start;
+    std::memcpy(Aside, a + Start, static_cast<size_t>(Len) * sizeof(double));
+    return Aside;
+}
+
+void ExpFullRange(int32_t n, const double* a, double* y) {
+    double t[OverflowBlock];
+    for (int32_t start = 0; start < n; start += OverflowBlock) {
+        const int32_t len = std::min(n - start, OverflowBlock);
+        const double* x = BlockSource(a, y, start, len, t);
+        Run<&VectorKernels::Exp>(len, x, y + start);
+        for (int32_t k = 0; k < len; ++k)
+            if (std::isinf(y[start + k]) && std::isfinite(x[k]))
+                y[start + k] = std::exp(x[k]);
+    }
+}
+
+void PowFullRange(int32_t n, const double* a, const double* b, double* y) {
+    double ta[OverflowBlock], tb[OverflowBlock];
+    for (int32_t start = 0; start < n; start += OverflowBlock) {
+        const int32_t len = std::min(n - start, OverflowBlock);
+        const double* x = BlockSource(a, y, start, len, ta);
+        const double* p = BlockSource(b, y, start, len, tb);
+        Run2<&VectorKernels::Pow>(len, x, p, y + start);
+        for (int32_t k = 0; k < len; ++k)
+            if (std::isinf(y[start + k]) && std::isfinite(x[k]) && std::isfinite(p[k]))
+                y[start + k] = std::pow(x[k], p[k]);
+    }
+}
+
 double CmathSinh(double x) { return std::sinh(x); }
 double CmathCosh(double x) { return std::cosh(x); }
 
@@ -149,7 +190,7 @@ void vdSqrt(int32_t n, const double* a, double* y) { Run<&VectorKernels::Sqrt>(n
 void vdInvSqrt(int32_t n, const double* a, double* y) { ReciprocalOf<SqrtL>(n, a, y); }
 void vdCbrt(int32_t n, const double* a, double* y) { Run<&VectorKernels::Cbrt>(n, a, y); }
 void vdInvCbrt(int32_t n, const double* a, double* y) { ReciprocalOf<CbrtL>(n, a, y); }
-void vdExp(int32_t n, const double* a, double* y) { Run<&VectorKernels::Exp>(n, a, y); }
+void vdExp(int32_t n, const double* a, double* y) { ExpFullRange(n, a, y); }
 void vdLn(int32_t n, const double* a, double* y) { Run<&VectorKernels::Ln>(n, a, y); }
 void vdLog10(int32_t n, const double* a, double* y) { Run<&VectorKernels::Log10>(n, a, y); }
 void vdSin(int32_t n, const double* a, double* y) { Run<&VectorKernels::Sin>(n, a, y); }
@@ -168,9 +209,7 @@ void vdAtan(int32_t n, const double* a, double* y) { Run<&VectorKernels::Atan>(n
 void vdAtan2(int32_t n, const double* a, const double* b, double* y) {
     Run2<&VectorKernels::Atan2>(n, a, b, y);
 }
-void vdPow(int32_t n, const double* a, const double* b, double* y) {
-    Run2<&VectorKernels::Pow>(n, a, b, y);
-}
+void vdPow(int32_t n, const double* a, const double* b, double* y) { PowFullRange(n, a, b, y); }
 void vdSinCos(int32_t n, const double* a, double* s, double* c) {
     if (n > 0)
         Kernels().SinCos(n, a, s, c);

@@ -53,8 +53,8 @@ TRowParts SplitAtDiagonal(int32_t Diag, int32_t Col1, int32_t Width) noexcept {
 }
 
 // The triangles of Src's columns Col1 .. Col1 + Dst.Cols - 1 into Dst, row by
-// row over all of Src's rows (rows past the last diagonal element lie wholly
-// below the diagonal).
+// row over the first min(Rows, Cols) rows of Src; the rows below them are left
+// as they are.
 struct TTriangleJob {
     bool Upper;
     bool ZeroOther; // ZeroLower / ZeroUpper
@@ -65,7 +65,8 @@ struct TTriangleJob {
 template <class T>
 void WriteTriangle(const TQmat& Src, TQmat& Dst, const TTriangleJob& Job) {
     const int32_t Width = Dst.Cols();
-    for (int32_t i = 0; i < Src.Rows(); ++i) {
+    const int32_t RowCount = std::min(Src.Rows(), Src.Cols());
+    for (int32_t i = 0; i < RowCount; ++i) {
         const T* From = ElementsOf<T>(Src) + int64_t(i) * Src.LeadingDim() + Job.Col1;
         T* To = ElementsOf<T>(Dst) + int64_t(i) * Dst.LeadingDim();
         const TRowParts P = SplitAtDiagonal(i, Job.Col1, Width);

@@ -39,24 +39,24 @@ TVec& ApplyInPlaceRange(TVec& Self, int32_t Index, int32_t Len, const TRangeMess
     return Self;
 }
 
-// 1/ln N, the factor of the logarithms to the base N.
-double LogNFactor(double N) {
+// 1/ln N, the factor of the logarithms to the base N, in extended precision
+// so that the complex forms can carry it as two doubles.
+long double LogNFactor(double N) {
     Require(N != 0.0, "N = 0");
-    return 1.0 / Kelrune::Ln(N);
+    return 1.0L / std::log(static_cast<long double>(N));
 }
 
+constexpr long double InvLn10 = 0.434294481903251827651128918916605082L;
+
 // ln, then every double scaled by Factor (both parts of complex values).
-auto ScaledLn(double Factor) {
+auto ScaledLn(long double Factor) {
     struct {
-        double Factor;
+        long double Factor;
         void operator()(const double* Src, double* Dst, int32_t n) const {
             RealLn(Src, Dst, n);
-            nspdbMpy1(Factor, Dst, n);
+            nspdbMpy1(static_cast<double>(Factor), Dst, n);
         }
-        void operator()(const TCplx* Src, TCplx* Dst, int32_t n) const {
-            CplxLn(Src, Dst, n);
-            nspdbMpy1(Factor, reinterpret_cast<double*>(Dst), 2 * n);
-        }
+        void operator()(const TCplx* Src, TCplx* Dst, int32_t n) const { CplxScaledLn(Src, Dst, n, Factor); }
     } K{Factor};
     return K;
 }
@@ -78,7 +78,7 @@ constexpr const char* ExpjComplexOmega = "Omega.Complex := True";
 // ---- Exp ----------------------------------------------------------------------------------------
 
 TVec& TVec::Exp() {
-    ApplyInPlace(*this, RealExp, CplxExpScalar);
+    ApplyInPlace(*this, RealExp, CplxExp);
     return *this;
 }
 
@@ -168,23 +168,23 @@ TVec& TVec::Ln(int32_t Index, int32_t Len) {
 }
 
 TVec& TVec::Log10(const TVec& Vec) {
-    ApplyFrom(*this, Vec, RealLog10, ScaledLn(INVLN10));
+    ApplyFrom(*this, Vec, RealLog10, ScaledLn(InvLn10));
     return *this;
 }
 
 TVec& TVec::Log10() {
-    ApplyInPlace(*this, RealLog10, ScaledLn(INVLN10));
+    ApplyInPlace(*this, RealLog10, ScaledLn(InvLn10));
     return *this;
 }
 
 TVec& TVec::Log10(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
     CheckNotOperand(*this, "Self = X", X);
-    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealLog10, ScaledLn(INVLN10));
+    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealLog10, ScaledLn(InvLn10));
     return *this;
 }
 
 TVec& TVec::Log10(int32_t Index, int32_t Len) {
-    return ApplyInPlaceRange(*this, Index, Len, LnInPlaceRangeMessages, RealLog10, ScaledLn(INVLN10));
+    return ApplyInPlaceRange(*this, Index, Len, LnInPlaceRangeMessages, RealLog10, ScaledLn(InvLn10));
 }
 
 TVec& TVec::Log2(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {

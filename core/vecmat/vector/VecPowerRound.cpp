@@ -1,10 +1,16 @@
 // Vector powers and rounding: Power, PowerVec, IntPower, Round, Trunc, Frac.
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
+#include "core/math/Rodu387.h"
+#include "core/math/Rodu387ExtCplx.h"
 #include "core/math/Rura.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
+#include "core/vecmat/base/Thresholds.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/VecElementwise.h"
 #include "core/vecmat/vector/detail/VecExpLogKernels.h"
@@ -16,55 +22,93 @@ using namespace Detail;
 
 namespace {
 
-// ---- Integer powers ------------------------------------------------------------------------
+// ---- Powers ------------------------------------------------------------------------------
 
-// Result := Base^n for n > 0 by squaring and multiplying. Result is not Base.
-void SquareAndMultiply(TVec& Result, const TVec& Base, int64_t n) {
-    TVec* Running;
-    TCacheGuard Guard(Running);
-    Running->Copy(Base);
-    Result.Size(Base);
-    Result.SetVal(1.0);
-    while (n > 0) {
-        if (n % 2 == 1) {
-            Result.Mul(*Running);
-            --n;
-        } else {
-            Running->Sqr();
-            n /= 2;
+// Up to this |N| a complex integer power is a product of |N| factors formed in
+// extended precision: exact-looking results stay exact ((1 + 2i)^2 = -3 + 4i)
+// and extended range holds any double's fourth power. Beyond it the products'
+// infinities could meet (inf - inf), so the polar form of the scalar routine
+// takes over.
+constexpr int32_t ProductPowerLimit = 4;
+
+// Z^N for 0 < |N| <= ProductPowerLimit.
+TCplx ProductPower(const TCplx& Z, int32_t N) {
+    const Ext::Cplx W = Ext::Widen(Z);
+    Ext::Cplx R = W;
+    for (int32_t k = 1; k < std::abs(N); ++k)
+        R = Ext::Mul(R, W);
+    return Ext::Rounded(N < 0 ? Ext::Inv(R) : R);
+}
+
+TCplx CplxIntPower(const TCplx& Z, int32_t N) {
+    return N != 0 && std::abs(N) <= ProductPowerLimit ? ProductPower(Z, N) : Kelrune::IntPower(Z, N);
+}
+
+// The reciprocals of negative powers are limited in magnitude like those of
+// TVec.Inv with the default threshold.
+const double ReciprocalLimit = 1.0 / DefaultThreshold;
+
+// Z^N past the limit (zero to a negative power, say): the reciprocal of
+// Z^|N| limited as TVec.Inv limits it. INT32_MIN's |N| is formed as a square.
+TCplx LimitedReciprocalPower(const TCplx& Z, int32_t N) {
+    const TCplx P = N == INT32_MIN ? CplxIntPower(CplxIntPower(Z, 1 << 30), 2) : CplxIntPower(Z, -N);
+    TCplx R;
+    nspzbInvThresh2(&P, &R, 1, DefaultThreshold);
+    return R;
+}
+
+// Dst[i] := Src[i]^N element by element, each as accurate as the scalar
+// routine (vector repeated squaring gained an error of about N ulp); for
+// N < 0 limited in magnitude by ReciprocalLimit.
+auto IntPowerKernel(int32_t N) {
+    struct {
+        int32_t N;
+        void operator()(const double* Src, double* Dst, int32_t n) const {
+            MapElements(Src, Dst, n, [this](double X) {
+                const double R = Kelrune::IntPower(X, N);
+                return N < 0 && std::fabs(R) > ReciprocalLimit ? std::copysign(ReciprocalLimit, R) : R;
+            });
         }
-    }
+        void operator()(const TCplx* Src, TCplx* Dst, int32_t n) const {
+            MapElements(Src, Dst, n, [this](const TCplx& Z) {
+                const TCplx R = CplxIntPower(Z, N);
+                return N < 0 && !(std::hypot(R.Re, R.Im) <= ReciprocalLimit) ? LimitedReciprocalPower(Z, N) : R;
+            });
+        }
+    } Kernel{N};
+    return Kernel;
 }
 
-// Result := Base^N for a complex Base in polar form: the magnitudes raised
-// (and inverted for N < 0), the phases multiplied by N.
-void PolarIntPower(TVec& Result, const TVec& Base, int32_t N) {
+// Self := Base^Exponent for real bases through the pow kernel, whose
+// logarithm is carried in extended precision: Exp(Ln(x) p) would lose
+// |p ln x| eps. Bases that are not positive and finite, and non-finite
+// exponents, keep the results of that composition (a negative base has no
+// real logarithm: NaN).
+void RealPower(TVec& Self, const TVec& Base, double Exponent) {
     const int32_t n = Base.Length();
-    TVec *Mag, *Phase, *MagPower;
-    TCacheGuard Guard(Mag, Phase, MagPower);
-    Mag->Size(n, false);
-    Phase->Size(n, false);
-    if (n > 0)
-        nspzbCartToPolar(Base.CValuesPtr(), Mag->ValuesPtr(), Phase->ValuesPtr(), n);
-    SquareAndMultiply(*MagPower, *Mag, std::llabs(N));
-    if (N < 0)
-        MagPower->Inv(DefaultThreshold);
-    Phase->Scale(static_cast<double>(N));
-    Result.PolarToCart(*MagPower, *Phase);
+    TVec *Exponents, *BaseCopy;
+    TCacheGuard Guard(Exponents, BaseCopy);
+    const double* X = &Base == &Self ? BaseCopy->Copy(Base).ValuesPtr() : Base.ValuesPtr();
+    Exponents->Size(n, false).SetVal(Exponent);
+    Self.Size(n, false);
+    if (n <= 0)
+        return;
+    double* Y = Self.ValuesPtr();
+    vdpow(n, X, Exponents->ValuesPtr(), Y);
+    const bool FiniteExponent = std::isfinite(Exponent);
+    for (int32_t i = 0; i < n; ++i)
+        if (!(X[i] > 0.0 && X[i] <= DBL_MAX && FiniteExponent))
+            Y[i] = std::exp(std::log(X[i]) * Exponent);
 }
 
-// Result := Base^N, sized like Base; Result is not Base.
-void RaiseToInt(TVec& Result, const TVec& Base, int32_t N, bool Polar) {
-    if (N == 0) {
-        Result.Size(Base);
-        Result.SetVal(1.0);
-    } else if (Polar) {
-        PolarIntPower(Result, Base, N);
-    } else {
-        SquareAndMultiply(Result, Base, std::llabs(N));
-        if (N < 0)
-            Result.Inv(DefaultThreshold);
-    }
+// Self := Base^Exponent of a complex Base element by element with the scalar
+// Power; Base may be Self.
+template <class E>
+void ComplexPower(TVec& Self, const TVec& Base, const E& Exponent) {
+    if (&Base != &Self)
+        SizeTarget(Self, Base);
+    MapElements(Base.CValuesPtr(), Self.CValuesPtr(), Base.Length(),
+                [&](const TCplx& X) { return Kelrune::Power(X, Exponent); });
 }
 
 // ---- Rounding ------------------------------------------------------------------------------------
@@ -98,92 +142,72 @@ TVec& RoundInto(TVec& Self, TIntArray& Dst, int Flags) {
     return Self;
 }
 
-// ---- Real exponents --------------------------------------------------------------------------
-
-// x^p = exp(p ln x), the three steps run block by block so that the data
-// stays in the cache between them. A block holds a whole number of vectors of
-// every instruction set, so each element meets exactly the kernels it would
-// meet in three passes over the whole array.
-constexpr int32_t PowerBlock = 2048;
-
-template <class T, class Ln, class Exp>
-void BlockedPower(const T* Src, T* Dst, int32_t n, double P, Ln LnKernel, Exp ExpKernel) {
-    constexpr int32_t DoublesPerElement = sizeof(T) / sizeof(double);
-    for (int32_t Start = 0; Start < n; Start += PowerBlock) {
-        const int32_t Len = std::min(PowerBlock, n - Start);
-        T* Block = Dst + Start;
-        LnKernel(Src + Start, Block, Len);
-        if (P != 1.0)
-            nspdbMpy1(P, reinterpret_cast<double*>(Block), DoublesPerElement * Len);
-        ExpKernel(Block, Block, Len);
-    }
-}
-
-// The kernels of Power with a real exponent: Ln, Scale and the in-place Exp.
-auto RealExponentPower(double P) {
-    struct {
-        double P;
-        void operator()(const double* Src, double* Dst, int32_t n) const {
-            BlockedPower(Src, Dst, n, P, RealLn, RealExp);
-        }
-        void operator()(const TCplx* Src, TCplx* Dst, int32_t n) const {
-            BlockedPower(Src, Dst, n, P, CplxLn, CplxExpScalar);
-        }
-    } K{P};
-    return K;
-}
-
 } // namespace
 
 // ---- Powers --------------------------------------------------------------------------------------
 
 TVec& TVec::Power(const TVec& Base, double Exponent) {
-    ApplyFrom(*this, Base, RealExponentPower(Exponent), RealExponentPower(Exponent));
+    if (Base.Complex())
+        ComplexPower(*this, Base, Exponent);
+    else
+        RealPower(*this, Base, Exponent);
     return *this;
 }
 
 TVec& TVec::Power(const TVec& Base, TCplx Exponent) {
     Require(Base.Complex(), "Base.Complex = false");
-    return Ln(Base).Scale(Exponent).Exp();
-}
-
-TVec& TVec::Power(double Exponent) {
-    ApplyInPlace(*this, RealExponentPower(Exponent), RealExponentPower(Exponent));
+    ComplexPower(*this, Base, Exponent);
     return *this;
 }
 
-TVec& TVec::Power(TCplx Exponent) { return Ln().Scale(Exponent).Exp(); }
+TVec& TVec::Power(double Exponent) { return Power(*this, Exponent); }
+
+TVec& TVec::Power(TCplx Exponent) {
+    if (!FComplex)
+        return Ln().Scale(Exponent).Exp();
+    ComplexPower(*this, *this, Exponent);
+    return *this;
+}
 
 TVec& TVec::PowerVec(const TVec& Base, const TVec& Exponent) {
     // A shorter Exponent would be read past its end.
     CheckSameLength(Base, Exponent, "Base.Length <> Exponent.Length");
+    const int32_t n = Base.Length();
     if (!Base.Complex() && !Exponent.Complex()) {
-        Size(Base.Length(), false);
-        if (FLength > 0)
-            vdpow(FLength, Base.ValuesPtr(), Exponent.ValuesPtr(), ValuesPtr());
+        Size(n, false);
+        if (n > 0)
+            vdpow(n, Base.ValuesPtr(), Exponent.ValuesPtr(), ValuesPtr());
         return *this;
     }
-    // The logarithms overwrite the target, so an Exponent that is the target
-    // is kept in a copy.
-    TVec* Copy;
-    TCacheGuard Guard(Copy);
-    const TVec* Factor = &Exponent;
-    if (&Exponent == this)
-        Factor = &Copy->Copy(Exponent);
-    return Ln(Base).Mul(*Factor).Exp();
+    // Each element from the scalar Power of its kinds, the operands read
+    // through copies where one of them is the target.
+    TVec *BaseCopy, *ExponentCopy;
+    TCacheGuard Guard(BaseCopy, ExponentCopy);
+    const TVec& B = &Base == this ? BaseCopy->Copy(Base) : Base;
+    const TVec& E = &Exponent == this ? ExponentCopy->Copy(Exponent) : Exponent;
+    Size(n, true);
+    TCplx* Dst = CValuesPtr();
+    for (int32_t i = 0; i < n; ++i) {
+        if (!B.Complex())
+            Dst[i] = Kelrune::Power(B.Values()[i], E.CValues()[i]);
+        else if (E.Complex())
+            Dst[i] = Kelrune::Power(B.CValues()[i], E.CValues()[i]);
+        else
+            Dst[i] = Kelrune::Power(B.CValues()[i], E.Values()[i]);
+    }
+    return *this;
 }
 
 TVec& TVec::IntPower(const TVec& Base, int32_t N) {
     CheckNotOperand(*this, "Self = Base", Base);
-    RaiseToInt(*this, Base, N, Base.Complex());
+    const auto Kernel = IntPowerKernel(N);
+    ApplyFrom(*this, Base, Kernel, Kernel);
     return *this;
 }
 
 TVec& TVec::IntPower(int32_t N) {
-    TVec* Base;
-    TCacheGuard Guard(Base);
-    Base->Copy(*this);
-    RaiseToInt(*this, *Base, N, FComplex && std::llabs(N) > 4);
+    const auto Kernel = IntPowerKernel(N);
+    ApplyInPlace(*this, Kernel, Kernel);
     return *this;
 }
 

@@ -156,11 +156,10 @@ double VecNorm(const TVec& A, const TVec* B, int Flag) {
 
 int NormFlag(int Kind, bool Relative) { return Relative ? Kind | NSP_RELATIVE : Kind; }
 
-// A difference between two doubles; a comparison with NaN is none.
+// A difference between two doubles: a NaN is always one, since it is within
+// no tolerance of anything, itself included.
 bool Differ(double A, double B, double Tolerance) {
-    if (Tolerance > 0)
-        return std::fabs(A - B) > Tolerance;
-    return A < B || A > B;
+    return !(A == B || (Tolerance > 0 && std::fabs(A - B) <= Tolerance));
 }
 
 } // namespace

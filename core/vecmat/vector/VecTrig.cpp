@@ -31,75 +31,43 @@ auto VectorCall(Routine& R) {
 // ---- Complex circular and hyperbolic functions from split parts -------------------------
 
 // One factor of a part of the result: a function of the "circular" part (sin,
-// cos), of the "hyperbolic" part (sinh, cosh), or 1/(cos + cosh).
-enum TFactor { fSin, fCos, fSinh, fCosh, fInvDen, FactorCount };
+// cos) or of the "hyperbolic" part (sinh, cosh).
+enum TFactor { fSin, fCos, fSinh, fCosh, FactorCount };
 
 // How a complex function of z = a + ib is assembled: the circular functions
-// of one part and the hyperbolic functions of the other, both parts doubled
-// first for the quotient forms (Tan, Tanh, which divide by cos + cosh);
-// then Re := Re1*Re2 and Im := Im1*Im2, Im negated when NegateIm.
+// of one part and the hyperbolic functions of the other; then Re := Re1*Re2
+// and Im := Im1*Im2, Im negated when NegateIm.
 struct TSplitRule {
     bool CircularOnIm;
-    bool Quotient;
     TFactor Re1, Re2, Im1, Im2;
     bool NegateIm;
 };
 
 // sin a cosh b + i cos a sinh b
-constexpr TSplitRule SinRule{false, false, fSin, fCosh, fCos, fSinh, false};
+constexpr TSplitRule SinRule{false, fSin, fCosh, fCos, fSinh, false};
 // cos a cosh b - i sin a sinh b
-constexpr TSplitRule CosRule{false, false, fCos, fCosh, fSin, fSinh, true};
-// (sin 2a + i sinh 2b) / (cos 2a + cosh 2b)
-constexpr TSplitRule TanRule{false, true, fSin, fInvDen, fSinh, fInvDen, false};
+constexpr TSplitRule CosRule{false, fCos, fCosh, fSin, fSinh, true};
 // sinh a cos b + i cosh a sin b
-constexpr TSplitRule SinhRule{true, false, fSinh, fCos, fCosh, fSin, false};
+constexpr TSplitRule SinhRule{true, fSinh, fCos, fCosh, fSin, false};
 // cosh a cos b + i sinh a sin b
-constexpr TSplitRule CoshRule{true, false, fCosh, fCos, fSinh, fSin, false};
-// (sinh 2a + i sin 2b) / (cosh 2a + cos 2b)
-constexpr TSplitRule TanhRule{true, true, fSinh, fInvDen, fSin, fInvDen, false};
-
-// F[A] *= F[B] over n elements. sinh h / (cos c + cosh h) tends to the sign
-// of h; once sinh and cosh overflow the plain product would give inf * 0 =
-// NaN, so there it takes that limit.
-void MultiplyFactors(double* const* F, TFactor A, TFactor B, int32_t n) {
-    if (A != fSinh || B != fInvDen) {
-        nspdbMpy2(F[B], F[A], n);
-        return;
-    }
-    double* Sinh = F[A];
-    const double* InvDen = F[B];
-    for (int32_t i = 0; i < n; ++i)
-        Sinh[i] = std::isinf(Sinh[i]) ? std::copysign(1.0, Sinh[i]) : Sinh[i] * InvDen[i];
-}
+constexpr TSplitRule CoshRule{true, fCosh, fCos, fSinh, fSin, false};
 
 // Dst := f(Src) over n elements by Rule, with vector calls on real
 // temporaries: the parts, then the four functions in the parts' buffers and
 // two more, the products in place.
 void SplitPartsKernel(const TCplx* Src, TCplx* Dst, int32_t n, const TSplitRule& Rule) {
-    TVec *Re, *Im, *SinV, *CosV, *Den = nullptr;
+    TVec *Re, *Im, *SinV, *CosV;
     TCacheGuard Guard(Re, Im, SinV, CosV);
-    std::optional<TCacheGuard<TVec, 1>> DenGuard;
     SetVecSize(n, false, {Re, Im, SinV, CosV});
     nspzbCplxTo2Real(Src, Re->ValuesPtr(), Im->ValuesPtr(), n);
     double* Circular = (Rule.CircularOnIm ? Im : Re)->ValuesPtr();
     double* Hyperbolic = (Rule.CircularOnIm ? Re : Im)->ValuesPtr();
-    if (Rule.Quotient) {
-        nspdbMpy1(2.0, Circular, n);
-        nspdbMpy1(2.0, Hyperbolic, n);
-    }
-    double* F[FactorCount] = {SinV->ValuesPtr(), CosV->ValuesPtr(), Circular, Hyperbolic, nullptr};
+    double* F[FactorCount] = {SinV->ValuesPtr(), CosV->ValuesPtr(), Circular, Hyperbolic};
     vdsincos(n, Circular, F[fSin], F[fCos]);
     vdsinh(n, Hyperbolic, F[fSinh]);
     vdcosh(n, Hyperbolic, F[fCosh]);
-    if (Rule.Quotient) {
-        DenGuard.emplace(Den);
-        Den->Size(n, false);
-        F[fInvDen] = Den->ValuesPtr();
-        nspdbAdd3(F[fCos], F[fCosh], F[fInvDen], n);
-        vdinv(n, F[fInvDen], F[fInvDen]);
-    }
-    MultiplyFactors(F, Rule.Re1, Rule.Re2, n);
-    MultiplyFactors(F, Rule.Im1, Rule.Im2, n);
+    nspdbMpy2(F[Rule.Re2], F[Rule.Re1], n);
+    nspdbMpy2(F[Rule.Im2], F[Rule.Im1], n);
     if (Rule.NegateIm)
         nspdbMpy1(-1.0, F[Rule.Im1], n);
     nspzb2RealToCplx(F[Rule.Re1], F[Rule.Im1], Dst, n);
@@ -108,6 +76,47 @@ void SplitPartsKernel(const TCplx* Src, TCplx* Dst, int32_t n, const TSplitRule&
 auto SplitParts(const TSplitRule& Rule) {
     return [&Rule](const TCplx* Src, TCplx* Dst, int32_t n) { SplitPartsKernel(Src, Dst, n, Rule); };
 }
+
+// Past this |b| sinh^2 b overflows; such elements, and non-finite ones, take
+// the scalar routine.
+constexpr double QuotientLimit = 350.0;
+
+// tan z = (sin a cos a + i sinh b cosh b) / (cos^2 a + sinh^2 b), and tanh z
+// the same with the parts' roles exchanged (CircularOnIm). The textbook
+// denominator cos 2a + cosh 2b is twice this sum of squares, which loses no
+// digits near the poles where the textbook one cancels.
+template <TCplx (*Scalar)(const TCplx&), bool CircularOnIm>
+void QuotientKernel(const TCplx* Src, TCplx* Dst, int32_t n) {
+    TVec *Re, *Im, *SinV, *CosV;
+    TCacheGuard Guard(Re, Im, SinV, CosV);
+    SetVecSize(n, false, {Re, Im, SinV, CosV});
+    double* A = Re->ValuesPtr();
+    double* B = Im->ValuesPtr();
+    nspzbCplxTo2Real(Src, A, B, n);
+    double* Circular = CircularOnIm ? B : A;
+    double* Hyperbolic = CircularOnIm ? A : B;
+    double* S = SinV->ValuesPtr();
+    double* C = CosV->ValuesPtr();
+    vdsincos(n, Circular, S, C);
+    // The circular part is no longer needed: its buffer takes the sinh.
+    vdsinh(n, Hyperbolic, Circular);
+    vdcosh(n, Hyperbolic, Hyperbolic);
+    for (int32_t i = 0; i < n; ++i) {
+        // Src[i] is still whole when Src is Dst: only Dst[0..i) are written.
+        const TCplx Z = Src[i];
+        if (!(std::fabs(CircularOnIm ? Z.Re : Z.Im) <= QuotientLimit) || !std::isfinite(CircularOnIm ? Z.Im : Z.Re)) {
+            Dst[i] = Scalar(Z);
+            continue;
+        }
+        const double Sh = Circular[i], Ch = Hyperbolic[i];
+        const double D = C[i] * C[i] + Sh * Sh;
+        const double P = S[i] * C[i] / D, Q = Sh * Ch / D;
+        Dst[i] = CircularOnIm ? TCplx{Q, P} : TCplx{P, Q};
+    }
+}
+
+TCplx ScalarTan(const TCplx& Z) { return Kelrune::Tan(Z); }
+TCplx ScalarTanh(const TCplx& Z) { return Kelrune::Tanh(Z); }
 
 // ---- Paired outputs ----------------------------------------------------------------------
 
@@ -249,10 +258,10 @@ TVec& InPlaceRange(TVec& Self, int32_t Index, int32_t Len, Kernel K) {
 
 KELRUNE_WHOLE_FORMS(Sin, VectorCall(vdsin), SplitParts(SinRule))
 KELRUNE_WHOLE_FORMS(Cos, VectorCall(vdcos), SplitParts(CosRule))
-KELRUNE_WHOLE_FORMS(Tan, VectorCall(vdtan), SplitParts(TanRule))
+KELRUNE_WHOLE_FORMS(Tan, VectorCall(vdtan), (QuotientKernel<ScalarTan, false>))
 KELRUNE_WHOLE_FORMS(Sinh, VectorCall(vdsinh), SplitParts(SinhRule))
 KELRUNE_WHOLE_FORMS(Cosh, VectorCall(vdcosh), SplitParts(CoshRule))
-KELRUNE_WHOLE_FORMS(Tanh, VectorCall(vdtanh), SplitParts(TanhRule))
+KELRUNE_WHOLE_FORMS(Tanh, VectorCall(vdtanh), (QuotientKernel<ScalarTanh, true>))
 KELRUNE_WHOLE_FORMS(ArcSin, VectorCall(vdasin), KELRUNE_SCALAR_KERNEL(ArcSin))
 KELRUNE_WHOLE_FORMS(ArcCos, VectorCall(vdacos), KELRUNE_SCALAR_KERNEL(ArcCos))
 KELRUNE_WHOLE_FORMS(ArcTan, VectorCall(vdatan), KELRUNE_SCALAR_KERNEL(ArcTan))

@@ -445,14 +445,14 @@ TEST(QmatBuild, TrianglesLikeTriuAndTril) {
 }
 
 TEST(QmatBuild, TrianglesOfTallAndWideMatrices) {
-    // The rows below the last diagonal element lie wholly below the diagonal:
-    // zero in triu, copied in tril.
+    // Only the rows up to the last diagonal element are written: the rows of a
+    // tall matrix below it keep what the target held.
     TQmat T, W, M;
     SetReal(T, 4, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     SetReal(M, 4, 3, Elements(12, -1.0));
-    EXPECT_TRUE(IsReal(M.UpperTriangle(T, true, true), 4, 3, {1, 2, 3, 0, 5, 6, 0, 0, 9, 0, 0, 0}));
+    EXPECT_TRUE(IsReal(M.UpperTriangle(T, true, true), 4, 3, {1, 2, 3, 0, 5, 6, 0, 0, 9, -1, -1, -1}));
     SetReal(M, 4, 3, Elements(12, -1.0));
-    EXPECT_TRUE(IsReal(M.LowerTriangle(T, true, true), 4, 3, {1, 0, 0, 4, 5, 0, 7, 8, 9, 10, 11, 12}));
+    EXPECT_TRUE(IsReal(M.LowerTriangle(T, true, true), 4, 3, {1, 0, 0, 4, 5, 0, 7, 8, 9, -1, -1, -1}));
     SetReal(W, 2, 4, {1, 2, 3, 4, 5, 6, 7, 8});
     EXPECT_TRUE(IsReal(M.UpperTriangle(W, true, true), 2, 4, {1, 2, 3, 4, 0, 6, 7, 8}));
     EXPECT_TRUE(IsReal(M.LowerTriangle(W, true, true), 2, 4, {1, 0, 0, 0, 5, 6, 0, 0}));

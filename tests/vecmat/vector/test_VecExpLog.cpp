@@ -394,12 +394,12 @@ TEST_F(VecExpLog, PowersAreExpOfScaledLogarithms) {
     EXPECT_TRUE(std::isnan(V.Values()[0]));
 }
 
-// Power with a real exponent runs Ln, Scale and Exp block by block: over
-// many blocks and a partial last one, real and complex, in place and not,
-// the result is the three whole-vector passes' to the bit.
-TEST_F(VecExpLog, BlockedPowerEqualsTheThreePasses) {
+// Power with a real exponent over many kernel blocks and a partial last one,
+// real and complex: the in-place form gives the copying form's result to the
+// bit, and a negative real base gives NaN.
+TEST_F(VecExpLog, PowerInPlaceEqualsTheCopyingForm) {
     const int32_t n = 5000;
-    const auto SameAsRef = [](const TVec& V, const TVec& Ref) {
+    const auto Same = [](const TVec& V, const TVec& Ref) {
         return std::equal(V.ValuesPtr(), V.ValuesPtr() + V.DoubleLength(), Ref.ValuesPtr(),
                           [](double A, double B) { return A == B || (std::isnan(A) && std::isnan(B)); });
     };
@@ -408,13 +408,15 @@ TEST_F(VecExpLog, BlockedPowerEqualsTheThreePasses) {
         Base.Size(n, Complex);
         for (int32_t k = 0; k < Base.DoubleLength(); ++k)
             Base.ValuesPtr()[k] = (k % 7 == 3 ? -1.0 : 1.0) * (0.001 + k * 0.37);
-        Ref.Ln(Base).Scale(-2.75).Exp();
-        V.Power(Base, -2.75);
-        ASSERT_EQ(V.Complex(), Complex);
-        EXPECT_TRUE(SameAsRef(V, Ref)) << "complex " << Complex;
+        Ref.Power(Base, -2.75);
+        ASSERT_EQ(Ref.Complex(), Complex);
         V.Copy(Base);
         V.Power(-2.75);
-        EXPECT_TRUE(SameAsRef(V, Ref)) << "in place, complex " << Complex;
+        EXPECT_TRUE(Same(V, Ref)) << "complex " << Complex;
+        if (!Complex) {
+            EXPECT_TRUE(std::isnan(Ref[3]));
+            EXPECT_NEAR(Ref[1], std::pow(0.371, -2.75), 2e-16 * std::pow(0.371, -2.75));
+        }
     }
 }
 

@@ -143,10 +143,18 @@ TEST_F(VecStats, NormsOfTheDifference) {
     EXPECT_NEAR(A->NormL1(*B, false), 11.521322105619038, 1e-13);
 }
 
-TEST_F(VecStats, EqualIgnoresNaNAndHonoursTolerance) {
+TEST_F(VecStats, EqualCountsNaNAsDifferenceAndHonoursTolerance) {
+    // A NaN is within no tolerance of anything, itself included, as for the
+    // scalar Equal and TQmat.Equal; equal infinities are equal.
     Set(*A, {1.0, NaNValue()}, false);
     Set(*B, {1.0, 5.0}, false);
-    EXPECT_TRUE(A->Equal(*B, 0));
+    EXPECT_FALSE(A->Equal(*B, 0));
+    EXPECT_FALSE(A->Equal(*B, 1e300));
+    EXPECT_FALSE(A->Equal(*A, 0));
+    Set(*A, {1.0, INF}, false);
+    Set(*B, {1.0, INF}, false);
+    EXPECT_TRUE(A->Equal(*B, 0.5));
+    Set(*B, {1.0, 5.0}, false);
     Set(*A, {1.0, 5.1}, false);
     EXPECT_FALSE(A->Equal(*B, 0));
     EXPECT_TRUE(Kelrune::Equal(*A, *B, 0.2));

@@ -27,20 +27,18 @@ void RealFrac(const double* Src, double* Dst, int32_t n);   // x - trunc(x)
 void CplxExp(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxExp2(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxExp10(const TCplx* Src, TCplx* Dst, int32_t n);
-// e^a (cos b, sin b) element by element with the scalar functions (the
-// in-place Exp of a complex vector).
-void CplxExpScalar(const TCplx* Src, TCplx* Dst, int32_t n);
-// (ln |z|, arg z).
+// (ln |z|, arg z), and that times a real Factor.
 void CplxLn(const TCplx* Src, TCplx* Dst, int32_t n);
+void CplxScaledLn(const TCplx* Src, TCplx* Dst, int32_t n, long double Factor);
 void CplxLog2(const TCplx* Src, TCplx* Dst, int32_t n);     // scalar Log2 per element
 void CplxSqr(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxSqrt(const TCplx* Src, TCplx* Dst, int32_t n);
 // 1/sqrt(z) with the reciprocal limited by CplxRecipThreshold.
 void CplxInvSqrt(const TCplx* Src, TCplx* Dst, int32_t n);
-// Exp(Ln(z)/3) and Exp(Ln(z)*(-1/3)).
+// z^(1/3) and z^(-1/3), principal branch.
 void CplxCbrt(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxInvCbrt(const TCplx* Src, TCplx* Dst, int32_t n);
-// The reciprocal limited by CplxRecipThreshold, then Exp(Ln(.)/3).
+// The reciprocal limited by CplxRecipThreshold, then its cube root.
 void CplxInvCbrtOfRecip(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxFrac(const TCplx* Src, TCplx* Dst, int32_t n);     // scalar CFrac per element
 

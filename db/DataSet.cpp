@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/Exception.h"
+#include "framework/FloatFormat.h"
 #include "framework/ListErrors.h"
 #include "framework/Published.h"
 

@@ -174,6 +174,22 @@ QString FindKey(QSqlDatabase& Db, const std::string& TableName) {
     throw Exception("Table " + TableName + " has no single-column primary key");
 }
 
+// Qt's SQLite driver drops double quotes from the column names it reports;
+// the table's own list has them as they are, in the same order.
+void TakeSqliteNames(QSqlDatabase& Db, const std::string& TableName, std::vector<TFieldDef>& Defs) {
+    QSqlQuery Query(Db);
+    Query.prepare("SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    Query.addBindValue(ToQt(TableName));
+    if (!Query.exec())
+        RaiseSqlError("Table " + TableName, Query.lastError());
+    std::vector<std::string> Names;
+    while (Query.next())
+        Names.push_back(Query.value(0).toString().toStdString());
+    if (Names.size() == Defs.size())
+        for (std::size_t i = 0; i < Names.size(); ++i)
+            Defs[i].Name = Names[i];
+}
+
 } // namespace
 
 std::vector<TFieldDef> TSqlTable::ReadFieldDefs() {
@@ -185,12 +201,14 @@ std::vector<TFieldDef> TSqlTable::ReadFieldDefs() {
     std::vector<TFieldDef> Defs;
     for (int i = 0; i < Record.count(); ++i)
         Defs.push_back({Record.fieldName(i).toStdString(), KindOf(Record.field(i).metaType())});
+    if (Db.driverName() == "QSQLITE")
+        TakeSqliteNames(Db, FTableName, Defs);
     return Defs;
 }
 
 void TSqlTable::DoOpen() {
     TImpl& D = *FImpl;
-    D = TImpl{};
+    D = TImpl();
     D.Db = OpenConnection(FConnectionName);
     D.Table = ToQt(QuoteIdentifier(FTableName));
     D.Key = FindKey(D.Db, FTableName);
@@ -218,7 +236,7 @@ void TSqlTable::DoOpen() {
 
 void TSqlTable::DoClose() noexcept {
     if (FImpl)
-        *FImpl = TImpl{};
+        *FImpl = TImpl();
 }
 
 // ---- Cursor ---------------------------------------------------------------------------

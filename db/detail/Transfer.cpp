@@ -1,5 +1,6 @@
 #include "db/detail/Transfer.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -31,7 +32,7 @@ void NamingField(const TField& Field, F&& Action) {
 
 TWaitCursor::TWaitCursor() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         FShown = true;
     }
 }
@@ -42,7 +43,7 @@ TWaitCursor::~TWaitCursor() {
 }
 
 TKeptPosition::TKeptPosition(TDataSet& DataSet)
-    : FDataSet(DataSet), FWereDisabled(DataSet.ControlsDisabled()) {
+    : FDataSet(DataSet) {
     FDataSet.DisableControls();
     FBookmark = FDataSet.GetBookmark();
 }
@@ -53,8 +54,9 @@ TKeptPosition::~TKeptPosition() {
     } catch (...) {
         // The transfer's own outcome is what the caller hears about.
     }
-    if (!FWereDisabled)
-        FDataSet.EnableControls();
+    // Disable and enable always pair up: the controls come back exactly when
+    // they were enabled before.
+    FDataSet.EnableControls();
 }
 
 std::vector<std::vector<double>> WalkColumns(TDataSet& DataSet, const std::vector<TField*>& Fields) {

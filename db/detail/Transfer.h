@@ -48,7 +48,6 @@ public:
 
 private:
     TDataSet& FDataSet;
-    bool FWereDisabled;
     TBookmark FBookmark;
 };
 

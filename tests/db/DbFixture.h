@@ -33,8 +33,8 @@ protected:
         if (Postgres) {
             Db.setHostName("127.0.0.1");
             Db.setPort(std::atoi(Port));
-            Db.setDatabaseName(EnvOr("KELRUNE_PG_TEST_DB", "kelrune"));
-            Db.setUserName(EnvOr("KELRUNE_PG_TEST_USER", "kelrune"));
+            Db.setDatabaseName(Q(EnvOr("KELRUNE_PG_TEST_DB", "kelrune")));
+            Db.setUserName(Q(EnvOr("KELRUNE_PG_TEST_USER", "kelrune")));
         } else {
             Db.setDatabaseName(Q(PathOf("bridge.db")));
         }

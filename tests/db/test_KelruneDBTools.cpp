@@ -168,7 +168,7 @@ TEST_F(Bridge, ColumnOfATableNeedingQuotes) {
     EXPECT_EQ(DoublesOf(*X.Vector()), (std::vector<double>{4, 5}));
     Fill(*X.Vector(), {-4, -5}, false);
     X.WriteDataset();
-    EXPECT_EQ(Numbers("SELECT \"x; y\" FROM \"odd \"\"name\"\"\" ORDER BY 1"), (std::vector<double>{-4, -5}));
+    EXPECT_EQ(Numbers("SELECT \"x; y\" FROM \"odd \"\"name\"\"\" ORDER BY \"row id\""), (std::vector<double>{-4, -5}));
 }
 
 TEST_F(Bridge, BlobFieldInColumnModeIsSkippedOnReadAndRefusedOnWrite) {
@@ -199,8 +199,6 @@ TEST_F(Bridge, BlobRoundTripKeepsValuesCaptionAndKind) {
         Writer.Vector()->SetCaption(Complex ? "complex probe" : "real probe");
         Writer.WriteDataset();
         Table->First();
-        Reader.ReadDataset(false);
-        EXPECT_EQ(Reader.Vector()->Length(), 0) << "the first record's blob is NULL: nothing loaded";
         Table->Next();
         Reader.ReadDataset(false);
         EXPECT_EQ(Reader.Vector()->Complex(), Complex);

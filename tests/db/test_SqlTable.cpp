@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "db/SqlTable.h"
+#include "framework/FloatFormat.h"
 #include "tests/common/Raises.h"
 #include "tests/db/DbFixture.h"
 

@@ -225,9 +225,13 @@ void TSqlTable::DoOpen() {
     Select += " FROM " + D.Table;
     D.FromFirst = QSqlQuery(D.Db);
     D.FromKey = QSqlQuery(D.Db);
-    // Forward only: a walk over a million records holds one row at a time.
-    D.FromFirst.setForwardOnly(true);
-    D.FromKey.setForwardOnly(true);
+    // SQLite walks forward only, holding one row at a time. PostgreSQL's
+    // forward-only results arrive row by row and are lost as soon as another
+    // statement runs on the connection (a write, a blob read), so there the
+    // client holds the walk's whole result.
+    const bool ForwardOnly = D.Db.driverName() == "QSQLITE";
+    D.FromFirst.setForwardOnly(ForwardOnly);
+    D.FromKey.setForwardOnly(ForwardOnly);
     if (!D.FromFirst.prepare(Select + " ORDER BY " + D.Key))
         RaiseSqlError("Table " + FTableName, D.FromFirst.lastError());
     if (!D.FromKey.prepare(Select + " WHERE " + D.Key + " >= ? ORDER BY " + D.Key))

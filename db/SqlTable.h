@@ -13,7 +13,10 @@
 // primary key, or SQLite's rowid when it has none. A PostgreSQL table without
 // a single-column primary key cannot be opened (there is no stable way to come
 // back to a record). The walk reads the key and the non-blob columns; a blob
-// is fetched for the current record only when it is asked for.
+// is fetched for the current record only when it is asked for. On SQLite the
+// walk holds one row at a time; on PostgreSQL the client holds the walk's
+// result (Qt's row-by-row results do not survive another statement on the
+// connection, and the bridge writes while it walks).
 #include <memory>
 #include <string>
 

@@ -43,6 +43,7 @@ protected:
             // Tests of several processes share the database: each runs in
             // its own schema.
             Schema = "kelrune_test_" + std::to_string(getpid());
+            Exec("SET client_min_messages TO warning");
             Exec("DROP SCHEMA IF EXISTS " + Schema + " CASCADE");
             Exec("CREATE SCHEMA " + Schema);
             Exec("SET search_path TO " + Schema);

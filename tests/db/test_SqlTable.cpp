@@ -17,7 +17,7 @@ namespace {
 class SqlTable : public KelruneTest::TDbTest {};
 
 TEST_F(SqlTable, FieldsKindsAndLookupByName) {
-    Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, Val REALTYPE, label TEXT, data BLOBTYPE)");
+    Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, \"Val\" REALTYPE, label TEXT, data BLOBTYPE)");
     TSqlTable Table(Connection, "t");
     Table.UpdateFieldDefs();
     ASSERT_EQ(Table.FieldDefs().size(), 4u);

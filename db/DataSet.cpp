@@ -147,6 +147,15 @@ void TDataSet::GotoBookmark(const TBookmark& Bookmark) {
     FEof = Bookmark ? !DoGotoBookmark(Bookmark) : !DoFirst();
 }
 
+void TDataSet::BeginReadWalk(const std::vector<TField*>& Fields) {
+    CheckActive();
+    std::vector<int32_t> Indexes;
+    for (const TField* Field : Fields)
+        if (Field)
+            Indexes.push_back(Field->Index());
+    DoSetReadWalk(&Indexes);
+}
+
 // ---- Editing -------------------------------------------------------------------------
 
 void TDataSet::Edit() {

@@ -117,6 +117,13 @@ public:
     // Back to the bookmarked record; when it is gone, to the one after it.
     void GotoBookmark(const TBookmark& Bookmark);
 
+    // A walk that only reads Fields: from the next First on, the cursor may
+    // carry just their values, and neither bookmarks, edits nor other fields
+    // are available until EndReadWalk (which takes effect at the next move).
+    // A hint for speed: a dataset may ignore it.
+    void BeginReadWalk(const std::vector<TField*>& Fields);
+    void EndReadWalk() { DoSetReadWalk(nullptr); }
+
     // ---- Editing -------------------------------------------------------------------
     // Edit the current record ("no current record" at Eof), or a new one.
     void Edit();
@@ -168,6 +175,8 @@ protected:
     // Writes the changed fields (index, value) of the current record (Insert
     // false) or of a new record.
     virtual void DoPost(bool Insert, const std::vector<std::pair<int32_t, TFieldValue>>& Changes) = 0;
+    // The field indexes of a read-only walk, nil when it ends.
+    virtual void DoSetReadWalk(const std::vector<int32_t>* Fields) { (void)Fields; }
     virtual bool DoStartTransaction() = 0;
     virtual void DoCommit() = 0;
     virtual void DoRollback() = 0;

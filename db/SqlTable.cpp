@@ -73,7 +73,14 @@ struct TSqlTable::TImpl {
     std::vector<int> CursorColumn; // position in the walk's result, -1 for blobs
     QSqlQuery FromFirst;
     QSqlQuery FromKey;
+    // A read-only walk carries only the columns it reads, without the key.
+    bool Lean = false;
+    std::vector<int> LeanColumn;
+    QSqlQuery LeanFirst;
+    bool ForwardOnly = true;
+    // The query the cursor stands in, and where its columns are.
     QSqlQuery* Cursor = nullptr;
+    const std::vector<int>* Layout = nullptr;
     // Prepared writes by their SQL text.
     std::map<QString, QSqlQuery> Writes;
 
@@ -90,14 +97,31 @@ struct TSqlTable::TImpl {
         return Found->second;
     }
 
-    QVariant CurrentKey() const { return Cursor ? Cursor->value(0) : QVariant(); }
+    QVariant CurrentKey() const {
+        if (Cursor == &LeanFirst)
+            throw Exception("The walk only reads");
+        return Cursor ? Cursor->value(0) : QVariant();
+    }
+
+    bool Run(QSqlQuery& Query, const std::vector<int>& Columns, const std::string& What) {
+        if (!Query.exec())
+            RaiseSqlError(What, Query.lastError());
+        Cursor = &Query;
+        Layout = &Columns;
+        return Cursor->next();
+    }
 
     bool SeekKey(const QVariant& KeyValue) {
         FromKey.bindValue(0, KeyValue);
-        if (!FromKey.exec())
-            RaiseSqlError("Seek", FromKey.lastError());
-        Cursor = &FromKey;
-        return Cursor->next();
+        return Run(FromKey, CursorColumn, "Seek");
+    }
+
+    // Prepares a walk's query: forward only where the driver allows it.
+    void Prepare(QSqlQuery& Query, const QString& Sql, const std::string& What) {
+        Query = QSqlQuery(Db);
+        Query.setForwardOnly(ForwardOnly);
+        if (!Query.prepare(Sql))
+            RaiseSqlError(What, Query.lastError());
     }
 
     // Runs Action with the walk closed, then brings the walk back to the
@@ -223,19 +247,34 @@ void TSqlTable::DoOpen() {
             Select += ", " + D.Columns.back();
     }
     Select += " FROM " + D.Table;
-    D.FromFirst = QSqlQuery(D.Db);
-    D.FromKey = QSqlQuery(D.Db);
     // SQLite walks forward only, holding one row at a time. PostgreSQL's
     // forward-only results arrive row by row and are lost as soon as another
     // statement runs on the connection (a write, a blob read), so there the
     // client holds the walk's whole result.
-    const bool ForwardOnly = D.Db.driverName() == "QSQLITE";
-    D.FromFirst.setForwardOnly(ForwardOnly);
-    D.FromKey.setForwardOnly(ForwardOnly);
-    if (!D.FromFirst.prepare(Select + " ORDER BY " + D.Key))
-        RaiseSqlError("Table " + FTableName, D.FromFirst.lastError());
-    if (!D.FromKey.prepare(Select + " WHERE " + D.Key + " >= ? ORDER BY " + D.Key))
-        RaiseSqlError("Table " + FTableName, D.FromKey.lastError());
+    D.ForwardOnly = D.Db.driverName() == "QSQLITE";
+    D.Prepare(D.FromFirst, Select + " ORDER BY " + D.Key, "Table " + FTableName);
+    D.Prepare(D.FromKey, Select + " WHERE " + D.Key + " >= ? ORDER BY " + D.Key, "Table " + FTableName);
+}
+
+void TSqlTable::DoSetReadWalk(const std::vector<int32_t>* Fields) {
+    TImpl& D = *FImpl;
+    D.Lean = false;
+    if (!Fields)
+        return;
+    QStringList Names;
+    D.LeanColumn.assign(D.Columns.size(), -1);
+    for (const int32_t Field : *Fields) {
+        const auto i = static_cast<std::size_t>(Field);
+        if (D.Kinds[i] != fkBlob && D.LeanColumn[i] < 0) {
+            D.LeanColumn[i] = static_cast<int>(Names.size());
+            Names << D.Columns[i];
+        }
+    }
+    if (Names.isEmpty())
+        return;
+    D.Prepare(D.LeanFirst, "SELECT " + Names.join(", ") + " FROM " + D.Table + " ORDER BY " + D.Key,
+              "Table " + FTableName);
+    D.Lean = true;
 }
 
 void TSqlTable::DoClose() noexcept {
@@ -247,10 +286,8 @@ void TSqlTable::DoClose() noexcept {
 
 bool TSqlTable::DoFirst() {
     TImpl& D = *FImpl;
-    if (!D.FromFirst.exec())
-        RaiseSqlError("Table " + FTableName, D.FromFirst.lastError());
-    D.Cursor = &D.FromFirst;
-    return D.Cursor->next();
+    return D.Lean ? D.Run(D.LeanFirst, D.LeanColumn, "Table " + FTableName)
+                  : D.Run(D.FromFirst, D.CursorColumn, "Table " + FTableName);
 }
 
 bool TSqlTable::DoNext() {
@@ -279,9 +316,11 @@ bool TSqlTable::DoGotoBookmark(const TBookmark& Bookmark) {
 
 double TSqlTable::DoReadFloat(const TField& Field) {
     const TImpl& D = *FImpl;
-    const int Column = D.CursorColumn[static_cast<std::size_t>(Field.Index())];
+    const int Column = (*D.Layout)[static_cast<std::size_t>(Field.Index())];
     if (Column < 0)
-        throw EConvertError("Field " + Field.FieldName() + " is a blob field");
+        throw EConvertError("Field " + Field.FieldName() + (D.Kinds[static_cast<std::size_t>(Field.Index())] == fkBlob
+                                                                 ? " is a blob field"
+                                                                 : " is not read by this walk"));
     const QVariant Value = D.Cursor->value(Column);
     if (Value.isNull())
         return std::numeric_limits<double>::quiet_NaN();

@@ -53,6 +53,7 @@ protected:
     double DoReadFloat(const TField& Field) override;
     std::string DoReadBytes(const TField& Field) override;
     void DoPost(bool Insert, const std::vector<std::pair<int32_t, TFieldValue>>& Changes) override;
+    void DoSetReadWalk(const std::vector<int32_t>* Fields) override;
     bool DoStartTransaction() override;
     void DoCommit() override;
     void DoRollback() override;

@@ -59,6 +59,24 @@ TKeptPosition::~TKeptPosition() {
     FDataSet.EnableControls();
 }
 
+namespace {
+
+// The dataset walks for reading only while it lives.
+class TReadWalk {
+public:
+    TReadWalk(TDataSet& DataSet, const std::vector<TField*>& Fields) : FDataSet(DataSet) {
+        FDataSet.BeginReadWalk(Fields);
+    }
+    ~TReadWalk() { FDataSet.EndReadWalk(); }
+    TReadWalk(const TReadWalk&) = delete;
+    TReadWalk& operator=(const TReadWalk&) = delete;
+
+private:
+    TDataSet& FDataSet;
+};
+
+} // namespace
+
 std::vector<std::vector<double>> WalkColumns(TDataSet& DataSet, const std::vector<TField*>& Fields) {
     std::vector<std::vector<double>> Values(Fields.size());
     // The estimate only saves reallocations; a wrong one costs nothing else.
@@ -67,6 +85,7 @@ std::vector<std::vector<double>> WalkColumns(TDataSet& DataSet, const std::vecto
         if (Fields[i])
             Values[i].reserve(Reserve);
     TKeptPosition Kept(DataSet);
+    TReadWalk Walk(DataSet, Fields);
     int64_t Count = 0;
     for (DataSet.First(); !DataSet.Eof(); DataSet.Next()) {
         if (++Count > std::numeric_limits<int32_t>::max())

@@ -144,3 +144,25 @@ TEST_F(SqlTable, FreeNotificationRunsOnceAtDestruction) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SqlTable, ReadWalkCarriesOnlyItsFieldsUntilItEnds) {
+    MakeNumbers({1, 2});
+    TSqlTable Table(Connection, "t");
+    Table.Open();
+    TField& X = *Table.FindField("x");
+    TField& Y = *Table.FindField("y");
+    Table.BeginReadWalk({&X});
+    Table.First();
+    Table.Next();
+    EXPECT_EQ(X.AsFloat(), 2);
+    EXPECT_EQ(RaisedMessage([&] { Y.AsFloat(); }), "Field y is not read by this walk");
+    EXPECT_EQ(RaisedMessage([&] { Table.GetBookmark(); }), "The walk only reads");
+    Table.EndReadWalk();
+    Table.First();
+    EXPECT_EQ(Y.AsFloat(), 10);
+    EXPECT_NE(Table.GetBookmark(), nullptr);
+}
+
+} // namespace

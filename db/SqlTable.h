@@ -17,6 +17,11 @@
 // walk holds one row at a time; on PostgreSQL the client holds the walk's
 // result (Qt's row-by-row results do not survive another statement on the
 // connection, and the bridge writes while it walks).
+//
+// Transactions are the connection's (QSqlDatabase::transaction). SQLite
+// refuses to begin one inside another, so StartTransaction then answers
+// false; Qt's PostgreSQL driver does not tell, so on PostgreSQL do not leave
+// a transaction of your own open on the connection across a bridge write.
 #include <memory>
 #include <string>
 

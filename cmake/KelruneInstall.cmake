@@ -33,7 +33,8 @@ endfunction()
 
 kelrune_install_library(QmatBasic)
 kelrune_install_library(QmatTools)
-kelrune_install_headers(framework native core tools)
+kelrune_install_library(QmatDB)
+kelrune_install_headers(framework native core tools db)
 install(FILES ${PROJECT_SOURCE_DIR}/Kelrune.h ${KELRUNE_GENERATED_INCLUDE_DIR}/KelruneVersion.h
   DESTINATION ${KELRUNE_INSTALL_INCLUDEDIR})
 

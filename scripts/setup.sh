@@ -12,6 +12,7 @@ PACKAGES=(
   libflint-arb-dev libflint-dev
   libmuparser-dev
   qt6-base-dev libqcustomplot-dev
+  libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev
   "$@"
 )
 

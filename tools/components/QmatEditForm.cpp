@@ -25,6 +25,7 @@
 #include "tools/components/detail/EditGridModel.h"
 #include "tools/components/detail/EditPrompts.h"
 #include "tools/components/detail/RegistrySettings.h"
+#include "tools/components/detail/SystemClipboard.h"
 
 namespace Kelrune {
 inline namespace KelruneEdit {
@@ -137,6 +138,7 @@ TKelruneEditForm::TKelruneEditForm(QWidget* Parent)
     : QDialog(Parent), StringFormat(KelruneEditStringFormat), ColumnWidth(KelruneEditColumnWidth),
       FMatrix(std::make_unique<TQmat>()) {
     Matrix = FMatrix.get();
+    Detail::InstallSystemClipboard();
     setWindowTitle("View values");
     setMinimumWidth(180);
     setSizeGripEnabled(true);

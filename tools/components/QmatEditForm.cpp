@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -159,6 +160,9 @@ TKelruneEditForm::TKelruneEditForm(QWidget* Parent)
     Layout->setMenuBar(MainMenu);
     Layout->addWidget(StringGrid1);
     BuildMenus();
+    // "Paste" follows the clipboard, as the actions' update handlers would.
+    if (QGuiApplication::clipboard())
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TKelruneEditForm::UpdateActions);
     FillGrid();
 }
 

@@ -1,12 +1,7 @@
-// The grid editor's chart items: the item base, the class registry and the
-// two items of the chart module.
+// The chart module's two items of the grid editor.
 #include "chart/QmatEditItems.h"
 
-#include <algorithm>
-#include <optional>
-
 #include <QAction>
-#include <QMenu>
 
 #include "chart/KelruneTee.h"
 #include "core/vecmat/base/ObjectCache.h"
@@ -18,13 +13,6 @@ inline namespace KelruneTee {
 
 namespace {
 
-// Registered and read in the main thread only; absent until the first
-// registration.
-std::optional<std::vector<TQmatEditTeeItemClass>>& ItemClasses() {
-    static std::optional<std::vector<TQmatEditTeeItemClass>> Classes;
-    return Classes;
-}
-
 // A one-row or one-column matrix drawn as the vector of its elements.
 void DrawAsVector(const TQmat& Values) {
     TVec* V = nullptr;
@@ -34,51 +22,6 @@ void DrawAsVector(const TQmat& Values) {
 }
 
 } // namespace
-
-// ---- Item base and registry ----------------------------------------------------------
-
-TQmatEditTeeItem::TQmatEditTeeItem(TQmatEditHost& Form) : FForm(Form), FAction(new QAction(Form.HostWindow())) {}
-
-TQmatEditTeeItem::~TQmatEditTeeItem() { delete FAction; }
-
-void TQmatEditTeeItem::AddToMenu(QMenu& Menu) {
-    Menu.addAction(FAction);
-    QObject::connect(&Menu, &QMenu::aboutToShow, FAction, [this] { Update(); });
-    Update();
-}
-
-void RegisterQmatEditItem(TQmatEditTeeItemClass ItemClass) {
-    if (!ItemClasses())
-        ItemClasses().emplace();
-    ItemClasses()->push_back(ItemClass);
-}
-
-void UnRegisterQmatEditItem(TQmatEditTeeItemClass ItemClass) {
-    if (!ItemClasses())
-        return;
-    auto& Classes = *ItemClasses();
-    const auto At = std::find(Classes.begin(), Classes.end(), ItemClass);
-    if (At != Classes.end())
-        Classes.erase(At);
-}
-
-const std::vector<TQmatEditTeeItemClass>* QmatEditTeeItems() {
-    return ItemClasses() ? &*ItemClasses() : nullptr;
-}
-
-std::vector<std::unique_ptr<TQmatEditTeeItem>> FillChartMenu(TQmatEditHost& Form, QMenu& ChartMenu) {
-    std::vector<std::unique_ptr<TQmatEditTeeItem>> Items;
-    const std::vector<TQmatEditTeeItemClass>* Classes = QmatEditTeeItems();
-    if (!Classes)
-        return Items;
-    ChartMenu.clear();
-    ChartMenu.menuAction()->setVisible(!Classes->empty());
-    for (TQmatEditTeeItemClass ItemClass : *Classes) {
-        Items.emplace_back(ItemClass(Form));
-        Items.back()->AddToMenu(ChartMenu);
-    }
-    return Items;
-}
 
 // ---- "Series in rows" and "Series in cols" ---------------------------------------------
 

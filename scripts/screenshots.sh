@@ -21,6 +21,14 @@ chart_screenshots() {
   "$BUILD_DIR/chart/kelrune_chart_screenshots" "$OUT_DIR"
 }
 
+# ---- Grid editor: a real and a complex matrix, a vector being edited and the
+# Edit menu.
+editor_screenshots() {
+  build_target kelrune_editor_screenshots
+  "$BUILD_DIR/tests/components/kelrune_editor_screenshots" "$OUT_DIR"
+}
+
 status=0
+editor_screenshots || { echo "screenshots: the grid editor pictures failed" >&2; status=1; }
 chart_screenshots || { echo "screenshots: the chart pictures failed" >&2; status=1; }
 exit $status

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QSettings>
 
+#include "tools/components/detail/RegistrySettings.h"
+
 #include <qcustomplot.h>
 
 namespace Kelrune::Detail {
@@ -44,10 +46,5 @@ private:
 TDrawItWindow& SharedDrawItWindow();
 // Nil before the first SharedDrawItWindow().
 TDrawItWindow* ExistingDrawItWindow();
-
-// The user's settings file of the library's registry key (QmatRegistryKey:
-// "\Software\Maker\Product" becomes the organisation Maker and the
-// application Product).
-std::unique_ptr<QSettings> OpenRegistrySettings();
 
 } // namespace Kelrune::Detail

@@ -73,6 +73,10 @@ TCopyComp::TCopyComp(QWidget* Parent)
     Chart1->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignHCenter);
     Series1 = NewBars(*Chart1, "Delphi", Qt::red);
     Series2 = NewBars(*Chart1, "Kelrune", Qt::green);
+    // Side by side at each operation, not stacked over each other.
+    auto* Pair = new QCPBarsGroup(Chart1);
+    Series1->setBarsGroup(Pair);
+    Series2->setBarsGroup(Pair);
     auto Ticks = QSharedPointer<QCPAxisTickerText>::create();
     Ticks->addTick(0, "Copy operation");
     Ticks->addTick(1, "Transp operation");

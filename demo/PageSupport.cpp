@@ -81,6 +81,7 @@ void ShowGrid(const TStringGrid& Grid, QTableWidget& Table) {
     for (int32_t r = 0; r < Grid.RowCount(); ++r)
         for (int32_t c = 0; c < Grid.ColCount(); ++c)
             Table.setItem(r, c, new QTableWidgetItem(QString::fromStdString(Grid.Cells(c, r))));
+    Table.resizeColumnsToContents();
 }
 
 void MatrixToTable(const TQmat& A, QTableWidget& Table, std::string_view Format, bool Headers) {

@@ -18,6 +18,7 @@
 
 #include "demo/CopyCompare.h"
 #include "demo/EigenVectors1.h"
+#include "demo/FileHandling1.h"
 #include "demo/InverseQmat.h"
 #include "demo/LQR1.h"
 #include "demo/MainForm.h"
@@ -39,7 +40,7 @@ std::function<void(QWidget*)> Run(std::function<void(TPage&)> Work) {
 // What each page does before its picture: small sizes, main button once.
 const std::map<std::string, std::function<void(QWidget*)>>& Actions() {
     static const std::map<std::string, std::function<void(QWidget*)>> List = {
-        {"TCopyComp", Run<TCopyComp>([](TCopyComp& P) { P.TrackBar1->setValue(40); P.Button1->click(); })},
+        {"TCopyComp", Run<TCopyComp>([](TCopyComp& P) { P.TrackBar1->setValue(300); P.Button1->click(); })},
         {"TMult1", Run<TMult1>([](TMult1& P) { P.TrackBar1->setValue(40); P.Button4->click(); })},
         {"TInvQmat", Run<TInvQmat>([](TInvQmat& P) { P.Button2->click(); })},
         {"TEigVec1", Run<TEigVec1>([](TEigVec1& P) { P.Button1->click(); })},
@@ -49,6 +50,7 @@ const std::map<std::string, std::function<void(QWidget*)>>& Actions() {
              P.Button1->click();
          })},
         {"TfrmSqrtQmat", Run<TfrmSqrtQmat>([](TfrmSqrtQmat& P) { P.Button2->click(); })},
+        {"TFileH1", Run<TFileH1>([](TFileH1& P) { P.Button4->click(); })},
         {"TfrmSavePrec", Run<TfrmSavePrec>([](TfrmSavePrec& P) {
              P.CBPrecision->setCurrentIndex(2);
              P.Button1->click();
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <output folder> <page source folder>\n", argv[0]);
         return 2;
     }
-    const QString OutDir = argv[1];
+    const QString OutDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(OutDir);
     // The pages write their files into the current folder, and the source
     // folder is kept in the settings: both go to a scratch folder.

@@ -190,6 +190,18 @@ TEST(LinearSystem1, SVDSolveGivesTheMinimumNormSolution) {
     }
 }
 
+TEST(LinearSystem1, LUSolveOfTheSingularStartingSystemReportsItsCondition) {
+    // 0.001 is not exact in binary, so the factor's last pivot is a rounding
+    // residue rather than zero: the solve goes through and the report's
+    // condition number shows the matrix singular to working precision.
+    TLinearSystem1 Page(nullptr);
+    EXPECT_FALSE(ModalWindowOf([&] { Page.Button1->click(); }).Seen);
+    const QStringList Report = Page.Memo2->toPlainText().split('\n');
+    ASSERT_EQ(Report.size(), 3);
+    ASSERT_TRUE(Report[2].startsWith("ConditionNr = "));
+    EXPECT_LT(Report[2].mid(14).toDouble(), 1e-15);
+}
+
 TEST(LinearSystem1, LUSolveOfARegularSystemReportsItsErrors) {
     TLinearSystem1 Page(nullptr);
     SetCell(*Page.StringGrid1, 1, 1, "1");

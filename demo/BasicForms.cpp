@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -100,7 +101,17 @@ TBasicForm2::TBasicForm2(QWidget* Parent) : TBasicForm(Parent) {
     Layout->addWidget(Panel1);
     Layout->addWidget(Panel3, 1);
     Layout->addWidget(Panel2);
+    FButtonRow = new QHBoxLayout(Panel2);
+    FButtonRow->addStretch();
 }
+
+QPushButton* TBasicForm2::AddButton(const QString& Caption) {
+    auto* Button = new QPushButton(Caption, Panel2);
+    AddToButtonRow(Button);
+    return Button;
+}
+
+void TBasicForm2::AddToButtonRow(QWidget* Control) { FButtonRow->insertWidget(FButtonRow->count() - 1, Control); }
 
 TBasicForm3::TBasicForm3(QWidget* Parent) : TBasicForm(Parent) {
     setWindowTitle("BasicForm3");

@@ -14,6 +14,8 @@
 
 class QCheckBox;
 class QCustomPlot;
+class QHBoxLayout;
+class QPushButton;
 class QTextEdit;
 class QString;
 
@@ -53,9 +55,17 @@ protected:
 class TBasicForm2 : public TBasicForm {
 public:
     explicit TBasicForm2(QWidget* Parent);
+    // A new button at the end of the button row.
+    QPushButton* AddButton(const QString& Caption);
+    // Control (a child of Panel2) at the end of the button row.
+    void AddToButtonRow(QWidget* Control);
+
     QWidget* Panel1 = nullptr; // the text pane
     QWidget* Panel3 = nullptr; // the page's controls
     QWidget* Panel2 = nullptr; // the page's buttons
+
+private:
+    QHBoxLayout* FButtonRow = nullptr;
 };
 
 class TBasicForm3 : public TBasicForm {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -45,14 +44,9 @@ TfrmSqrtQmat::TfrmSqrtQmat(QWidget* Parent)
     Layout->setColumnStretch(1, 3);
     Panel3->setMinimumHeight(160);
 
-    Button1 = new QPushButton("Generate random matrix", Panel2);
-    Button2 = new QPushButton("SQRT(A)", Panel2);
-    Button3 = new QPushButton("SQRT(A)*SQRT(A) ?", Panel2);
-    auto* Buttons = new QHBoxLayout(Panel2);
-    Buttons->addWidget(Button1);
-    Buttons->addWidget(Button2);
-    Buttons->addWidget(Button3);
-    Buttons->addStretch();
+    Button1 = AddButton("Generate random matrix");
+    Button2 = AddButton("SQRT(A)");
+    Button3 = AddButton("SQRT(A)*SQRT(A) ?");
     OnClick(Button1, this, [this] { Button1Click(); });
     OnClick(Button2, this, [this] { Button2Click(); });
     OnClick(Button3, this, [this] { Button3Click(); });

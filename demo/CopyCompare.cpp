@@ -89,10 +89,7 @@ TCopyComp::TCopyComp(QWidget* Parent)
     Layout->addWidget(Chart1, 1);
     Panel3->setMinimumHeight(260);
 
-    Button1 = new QPushButton("Do comparison", Panel2);
-    auto* Buttons = new QHBoxLayout(Panel2);
-    Buttons->addWidget(Button1);
-    Buttons->addStretch();
+    Button1 = AddButton("Do comparison");
 
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     OnClick(Button1, this, [this] { Button1Click(); });
@@ -102,18 +99,13 @@ TCopyComp::TCopyComp(QWidget* Parent)
 TCopyComp::~TCopyComp() = default;
 
 int32_t TCopyComp::Repetitions(int32_t N) {
-    if (N <= 14)
-        return 50000;
-    if (N <= 29)
-        return 5000;
-    if (N <= 49)
-        return 2000;
-    if (N <= 79)
-        return 1000;
-    if (N <= 199)
-        return 500;
-    if (N <= 499)
-        return 50;
+    struct TStep {
+        int32_t UpToSize, Runs;
+    };
+    static const TStep Steps[] = {{14, 50000}, {29, 5000}, {49, 2000}, {79, 1000}, {199, 500}, {499, 50}};
+    for (const TStep& Step : Steps)
+        if (N <= Step.UpToSize)
+            return Step.Runs;
     return 1;
 }
 

@@ -55,10 +55,7 @@ TEigVec1::TEigVec1(QWidget* Parent) : TBasicForm2(Parent) {
     Layout->addWidget(StringGrid1, 3, 0, 1, 4);
     Panel3->setMinimumHeight(320);
 
-    Button1 = new QPushButton("Calc eigenvalues", Panel2);
-    auto* Buttons = new QHBoxLayout(Panel2);
-    Buttons->addWidget(Button1);
-    Buttons->addStretch();
+    Button1 = AddButton("Calc eigenvalues");
 
     RadioGroup1->OnClick(this, [this] { RadioGroup1Click(); });
     RadioGroup2->OnClick(this, [this] { RadioGroup2Click(); });

@@ -1,7 +1,6 @@
 #include "demo/InverseQmat.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -34,14 +33,9 @@ TInvQmat::TInvQmat(QWidget* Parent) : TBasicForm2(Parent) {
     Layout->addWidget(StringGrid2, 2, 3);
     Panel3->setMinimumHeight(200);
 
-    Button1 = new QPushButton("Generate random matrix", Panel2);
-    Button2 = new QPushButton("Inverse of matrix", Panel2);
-    Button3 = new QPushButton("A*A-1 = ?", Panel2);
-    auto* Buttons = new QHBoxLayout(Panel2);
-    Buttons->addWidget(Button1);
-    Buttons->addWidget(Button2);
-    Buttons->addWidget(Button3);
-    Buttons->addStretch();
+    Button1 = AddButton("Generate random matrix");
+    Button2 = AddButton("Inverse of matrix");
+    Button3 = AddButton("A*A-1 = ?");
 
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     OnClick(Button1, this, [this] { Button1Click(); });

@@ -67,14 +67,9 @@ TLQRDemo::TLQRDemo(QWidget* Parent) : TBasicForm2(Parent) {
     Layout->setRowStretch(2, 1);
     Panel3->setMinimumHeight(220);
 
-    Button1 = new QPushButton("Perform decomposition", Panel2);
-    Button2 = new QPushButton("Singular values", Panel2);
-    Button3 = new QPushButton(Panel2);
-    auto* Buttons = new QHBoxLayout(Panel2);
-    Buttons->addWidget(Button1);
-    Buttons->addWidget(Button2);
-    Buttons->addWidget(Button3);
-    Buttons->addStretch();
+    Button1 = AddButton("Perform decomposition");
+    Button2 = AddButton("Singular values");
+    Button3 = AddButton("");
 
     RadioGroup1->OnClick(this, [this] { RadioGroup1Click(); });
     OnClick(Button1, this, [this] { Button1Click(); });
@@ -112,28 +107,25 @@ void TLQRDemo::RadioGroup1Click() {
 void TLQRDemo::Button1Click() {
     TableToMatrix(*StringGrid1, *FA, false, true);
     const bool Economy = CheckBox1->isChecked();
+    auto ShowFactors = [this](TQmat& Left, const char* LeftCaption, TQmat& Right, const char* RightCaption) {
+        Left.SetCaption(LeftCaption);
+        Right.SetCaption(RightCaption);
+        ShowMatrix(Left, *StringGrid2);
+        ShowMatrix(Right, *StringGrid3);
+    };
     switch (RadioGroup1->ItemIndex()) {
     case 0:
         FA->LQR(FL, FQ, nullptr, Economy);
-        FL->SetCaption("L");
-        FQ->SetCaption("Q");
-        ShowMatrix(*FL, *StringGrid2);
-        ShowMatrix(*FQ, *StringGrid3);
+        ShowFactors(*FL, "L", *FQ, "Q");
         break;
     case 1:
         FA->LQR(nullptr, FQ, FR, Economy);
-        FR->SetCaption("R");
-        FQ->SetCaption("Q");
-        ShowMatrix(*FQ, *StringGrid2);
-        ShowMatrix(*FR, *StringGrid3);
+        ShowFactors(*FQ, "Q", *FR, "R");
         break;
     default:
         Button2->setEnabled(true);
         FA->SVD(FL, *FSingular, FQ, Economy);
-        FL->SetCaption("U");
-        FQ->SetCaption("V");
-        ShowMatrix(*FL, *StringGrid2);
-        ShowMatrix(*FQ, *StringGrid3);
+        ShowFactors(*FL, "U", *FQ, "V");
         break;
     }
     Button3->setEnabled(true);

@@ -58,10 +58,7 @@ TMult1::TMult1(QWidget* Parent)
     Layout->addWidget(Chart1, 1);
     Panel3->setMinimumHeight(260);
 
-    Button4 = new QPushButton("Do comparison", Panel2);
-    auto* Buttons = new QHBoxLayout(Panel2);
-    Buttons->addWidget(Button4);
-    Buttons->addStretch();
+    Button4 = AddButton("Do comparison");
 
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     RadioGroup1->OnClick(this, [this] { RadioGroup1Click(); });

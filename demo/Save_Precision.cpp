@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -43,14 +42,11 @@ TfrmSavePrec::TfrmSavePrec(QWidget* Parent)
     Layout->addWidget(StringGrid1, 1, 0);
     Layout->addWidget(StringGrid2, 1, 1);
     Panel3->setMinimumHeight(220);
-    auto* Buttons = new QHBoxLayout(Panel2);
-    Buttons->addWidget(CBPrecision);
-    Buttons->addWidget(CBRounding);
-    Buttons->addWidget(Button1);
-    Buttons->addSpacing(20);
-    Buttons->addWidget(new QLabel("MemStream size : ", Panel2));
-    Buttons->addWidget(lblMemSize);
-    Buttons->addStretch();
+    AddToButtonRow(CBPrecision);
+    AddToButtonRow(CBRounding);
+    AddToButtonRow(Button1);
+    AddToButtonRow(new QLabel("MemStream size : ", Panel2));
+    AddToButtonRow(lblMemSize);
 
     FSource->Size(50, 50, false);
     FSource->RandGauss(5.0, 0.5);

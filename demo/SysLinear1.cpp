@@ -75,10 +75,7 @@ TLinearSystem1::TLinearSystem1(QWidget* Parent) : TBasicForm2(Parent), FA(std::m
     Layout->setColumnStretch(2, 1);
     Panel3->setMinimumHeight(300);
 
-    Button1 = new QPushButton("SOLVE", Panel2);
-    auto* Buttons = new QHBoxLayout(Panel2);
-    Buttons->addWidget(Button1);
-    Buttons->addStretch();
+    Button1 = AddButton("SOLVE");
 
     MatrixToTable(*FA, *StringGrid1, "0.0000", false);
     VectorToTable(*Fb, *StringGrid3, "0.0000", false);

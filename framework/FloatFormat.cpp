@@ -65,7 +65,9 @@ TDecimal RoundSignificant(double AbsX, int Count) {
     if (AbsX == 0.0 || Count < 0) return D;
     std::string Digits;
     int E = 0;
-    LeadingDigits(AbsX, Count + 1, Digits, E);
+    // Enough digits that printf's own rounding cannot carry into the kept
+    // ones: 0.00097 kept to no digit after 0.00 must still round up.
+    LeadingDigits(AbsX, std::max(Count + 1, 17), Digits, E);
     if (Digits[Count] == '5') {
         LeadingDigits(AbsX, ExactDigits, Digits, E);
     }

@@ -28,7 +28,15 @@ editor_screenshots() {
   "$BUILD_DIR/tests/components/kelrune_editor_screenshots" "$OUT_DIR"
 }
 
+# ---- Demonstration program: every page of the catalogue, after its main
+# button where that opens no dialog, and the source tab of one page.
+demo_screenshots() {
+  build_target kelrune_demo_screenshots
+  "$BUILD_DIR/demo/kelrune_demo_screenshots" "$OUT_DIR" "$PWD/demo"
+}
+
 status=0
 editor_screenshots || { echo "screenshots: the grid editor pictures failed" >&2; status=1; }
 chart_screenshots || { echo "screenshots: the chart pictures failed" >&2; status=1; }
+demo_screenshots || { echo "screenshots: the demonstration pages failed" >&2; status=1; }
 exit $status

@@ -116,6 +116,18 @@ void ExpectMasks(const TMaskCase (&Cases)[N]) {
     for (const TMaskCase& C : Cases) EXPECT_EQ(FormatFloat(C.Mask, C.X), C.Text) << C.Mask << " " << C.X;
 }
 
+// A value below the last kept decimal still rounds by its own leading digit,
+// also when rounding it carries into a new leading digit.
+TEST(Rodu387Text, MaskRoundsValuesBelowTheLastDecimal) {
+    const TMaskCase Cases[] = {
+        {"0.###", 0.00097, "0.001"},          {"0.###", 0.0004, "0"},
+        {"0.###;-0.###", -0.00099, "-0.001"}, {"+0.###i;-0.###i", 0.00097, "+0.001i"},
+        {"0.##", 0.0096, "0.01"},             {"0.00", 0.004, "0.00"},
+        {"0", 0.7, "1"},                      {"0.000", 0.0009996, "0.001"},
+    };
+    ExpectMasks(Cases);
+}
+
 TEST(Rodu387Text, MasksRoundHalfAwayOnTheExactValue) {
     // Expected digits from Python's Decimal(x).quantize(..., ROUND_HALF_UP).
     const TMaskCase Cases[] = {

@@ -1,0 +1,40 @@
+#include "demo/PageRegistry.h"
+
+#include <deque>
+
+#include "framework/Exception.h"
+
+namespace Kelrune::Demo {
+
+namespace {
+// A deque keeps the records in place, so references handed out stay valid.
+std::deque<TPageClass>& Classes() {
+    static std::deque<TPageClass> List;
+    return List;
+}
+} // namespace
+
+void RegisterPageClass(const std::string& Name, TPageFactory Create) {
+    for (TPageClass& Class : Classes())
+        if (Class.Name == Name) {
+            Class.Create = std::move(Create);
+            return;
+        }
+    Classes().push_back({Name, std::move(Create)});
+}
+
+const TPageClass& FindPageClass(const std::string& Name) {
+    for (const TPageClass& Class : Classes())
+        if (Class.Name == Name)
+            return Class;
+    throw Exception("Class " + Name + " not found");
+}
+
+std::vector<std::string> RegisteredPageClasses() {
+    std::vector<std::string> Names;
+    for (const TPageClass& Class : Classes())
+        Names.push_back(Class.Name);
+    return Names;
+}
+
+} // namespace Kelrune::Demo

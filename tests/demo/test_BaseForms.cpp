@@ -1,0 +1,63 @@
+// The page base forms, the text pages and what every page shares: errors
+// shown with the cursor restored.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTextEdit>
+#include <qcustomplot.h>
+
+#include "DemoTestSupport.h"
+#include "demo/BasicForms.h"
+#include "demo/PageSupport.h"
+#include "demo/TextPages.h"
+
+using namespace Kelrune::Demo;
+
+TEST(BasicForm1, DownSampleSwitchesZoomingOff) {
+    TBasicForm1 Form(nullptr);
+    EXPECT_FALSE(Form.DownSample());
+    EXPECT_TRUE(Form.Chart1->interactions().testFlag(QCP::iRangeZoom));
+    Form.CheckDownSample->setChecked(true);
+    EXPECT_TRUE(Form.DownSample());
+    EXPECT_FALSE(Form.Chart1->interactions().testFlag(QCP::iRangeZoom));
+    Form.CheckDownSample->setChecked(false);
+    EXPECT_TRUE(Form.Chart1->interactions().testFlag(QCP::iRangeZoom));
+}
+
+TEST(TextPages, EveryPageShowsItsTextReadOnly) {
+    for (const TTextPageInfo& Info : TextPageClasses) {
+        TTextPage Page(nullptr, Info.TextName, Info.ClearFirst);
+        EXPECT_FALSE(Page.RichEdit1->toPlainText().isEmpty()) << Info.ClassName;
+        EXPECT_NE(Page.RichEdit1->toPlainText(), "RichEdit1") << Info.ClassName;
+        EXPECT_TRUE(Page.RichEdit1->isReadOnly()) << Info.ClassName;
+    }
+    TIntroduction Welcome(nullptr);
+    EXPECT_EQ(Welcome.Label1->text(), "Welcome to Kelrune v 1.5");
+    EXPECT_FALSE(Welcome.RichEdit1->toPlainText().isEmpty());
+    EXPECT_FALSE(Welcome.RichEdit1->isReadOnly());
+}
+
+TEST(TextPages, MissingTextLeavesThePaneEmptyOrThePlaceholder) {
+    TTextPage Cleared(nullptr, "NoSuchText", true);
+    EXPECT_TRUE(Cleared.RichEdit1->toPlainText().isEmpty());
+    TTextPage Kept(nullptr, "NoSuchText", false);
+    EXPECT_EQ(Kept.RichEdit1->toPlainText(), "RichEdit1");
+}
+
+TEST(RunGuarded, FailingWorkRestoresTheCursorAndShowsTheMessage) {
+    QWidget Page;
+    const KelruneTest::TModalWindow Message = KelruneTest::ModalWindowOf([&] {
+        RunGuarded(&Page, [] {
+            TWaitCursor Wait;
+            throw std::runtime_error("the work failed");
+        });
+    });
+    EXPECT_TRUE(Message.Seen);
+    EXPECT_EQ(Message.Text, "the work failed");
+    EXPECT_FALSE(Message.WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}

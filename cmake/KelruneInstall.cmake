@@ -32,9 +32,12 @@ function(kelrune_install_headers)
 endfunction()
 
 kelrune_install_library(QmatBasic)
-kelrune_install_library(QmatTools)
-kelrune_install_library(QmatDB)
-kelrune_install_headers(framework native core tools db)
+kelrune_install_headers(framework native core)
+if(KELRUNE_BUILD_TOOLS)
+  kelrune_install_library(QmatTools)
+  kelrune_install_library(QmatDB)
+  kelrune_install_headers(tools db)
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/Kelrune.h ${KELRUNE_GENERATED_INCLUDE_DIR}/KelruneVersion.h
   DESTINATION ${KELRUNE_INSTALL_INCLUDEDIR})
 

@@ -36,7 +36,7 @@ TEST(AmosRoutines, InputErrorsGiveFlagOneAndNaN) {
             EXPECT_TRUE(IsNaN(cy[0]));
         }
     }
-    TComplex cy[1], work[1];
+    TComplex cy[2], work[2];
     int32_t nz = 0, ierr = 0;
     // Y, K and H are infinite at 0: AMOS reports it as an input error.
     cbesy({0, 0}, 1.0, 1, 1, cy, nz, work, ierr);

@@ -1,7 +1,6 @@
 #include "design/KelruneDBReg.h"
 
 #include "db/KelruneDBTools.h"
-#include "design/detail/DesignCollection.h"
 
 namespace Kelrune {
 inline namespace KelruneDBReg {
@@ -20,17 +19,4 @@ QStringList FieldNameValues(TVecColumn& Column) {
 }
 
 } // namespace KelruneDBReg
-
-namespace Detail {
-
-class DclQmatDB : public TDesignCollection {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QDesignerCustomWidgetCollectionInterface_iid FILE "DclQmatDB.json")
-public:
-    explicit DclQmatDB(QObject* Parent = nullptr) : TDesignCollection(Register(), PackageDescription, Parent) {}
-};
-
-} // namespace Detail
 } // namespace Kelrune
-
-#include "KelruneDBReg.moc"

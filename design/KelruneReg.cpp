@@ -3,7 +3,6 @@
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
 #include "design/ValuesEditor.h"
-#include "design/detail/DesignCollection.h"
 #include "tools/parser/FunctionEvaluator.h"
 
 namespace Kelrune {
@@ -25,17 +24,4 @@ std::vector<Detail::TDesignEntry> Register() {
 }
 
 } // namespace KelruneReg
-
-namespace Detail {
-
-class DclQmatBasic : public TDesignCollection {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QDesignerCustomWidgetCollectionInterface_iid FILE "DclQmatBasic.json")
-public:
-    explicit DclQmatBasic(QObject* Parent = nullptr) : TDesignCollection(Register(), PackageDescription, Parent) {}
-};
-
-} // namespace Detail
 } // namespace Kelrune
-
-#include "KelruneReg.moc"

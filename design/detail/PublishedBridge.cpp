@@ -86,7 +86,11 @@ bool IsQtProperty(const TPropInfo& Property) { return Property.Kind != tkClass &
 
 QVariant ReadPublished(const TPropInfo& P, void* Object) {
     switch (P.Kind) {
-    case tkInteger: return QVariant(static_cast<int>(P.GetOrd(Object)));
+    case tkInteger:
+        // An unsigned 32-bit value may not fit an int.
+        if (P.OrdType == otULong)
+            return QVariant(static_cast<uint>(P.GetOrd(Object)));
+        return QVariant(static_cast<int>(P.GetOrd(Object)));
     case tkInt64: return QVariant(static_cast<qlonglong>(P.GetOrd(Object)));
     case tkFloat: return QVariant(P.GetFloat(Object));
     case tkString: return QVariant(QString::fromStdString(P.GetString(Object)));
@@ -131,7 +135,9 @@ QString PropertyDomXml(const TPropInfo& P, void* Object) {
     const QVariant V = ReadPublished(P, Object);
     QString Element;
     switch (P.Kind) {
-    case tkInteger: Element = QString("<number>%1</number>").arg(V.toInt()); break;
+    case tkInteger:
+        Element = P.OrdType == otULong ? QString("<uint>%1</uint>").arg(V.toUInt()) : QString("<number>%1</number>").arg(V.toInt());
+        break;
     case tkInt64: Element = QString("<longlong>%1</longlong>").arg(V.toLongLong()); break;
     case tkFloat: Element = QString("<double>%1</double>").arg(V.toDouble(), 0, 'g', 17); break;
     case tkEnumeration:

@@ -21,6 +21,14 @@ chart_screenshots() {
   "$BUILD_DIR/chart/kelrune_chart_screenshots" "$OUT_DIR"
 }
 
+# ---- Designer plugins: a form from a .ui file holding every registered
+# component, loaded through QUiLoader and the plugins.
+design_screenshots() {
+  build_target kelrune_design_screenshots
+  "$BUILD_DIR/design/kelrune_design_screenshots" "$OUT_DIR"
+}
+
 status=0
 chart_screenshots || { echo "screenshots: the chart pictures failed" >&2; status=1; }
+design_screenshots || { echo "screenshots: the Designer form failed" >&2; status=1; }
 exit $status

@@ -14,7 +14,8 @@ std::vector<Detail::TDesignEntry> Register() {
 QStringList FieldNameValues(TVecColumn& Column) {
     QStringList Names;
     if (Column.GetDataset())
-        TVecColumn::FillFieldItems(Column, [&Names](const std::string& Name) { Names << QString::fromStdString(Name); });
+        TVecColumn::FillFieldItems(Column,
+                                   [&Names](const std::string& Name) { Names << QString::fromStdString(Name); });
     return Names;
 }
 

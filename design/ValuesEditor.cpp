@@ -58,7 +58,8 @@ QDialog* CreateValuesView(const TVec& V, const QString& Caption, QWidget* Parent
 
 QDialog* CreateValuesView(const TQmat& A, const QString& Caption, QWidget* Parent) {
     return TableView(A.Rows(), A.Cols(), Caption, Parent, [&A](int Row, int Col) {
-        const auto At = static_cast<std::size_t>(Row) * static_cast<std::size_t>(A.Cols()) + static_cast<std::size_t>(Col);
+        const auto At =
+            static_cast<std::size_t>(Row) * static_cast<std::size_t>(A.Cols()) + static_cast<std::size_t>(Col);
         return A.Complex() ? NumberText(A.CValues1D()[At]) : NumberText(A.Values1D()[At]);
     });
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "design/detail/Placeholder.h"
@@ -32,6 +33,8 @@ struct TDesignEntry {
 
 template <class C>
 TDesignEntry ComponentEntry(const char* IncludeFile) {
+    static_assert(std::is_base_of_v<TComponent, C> && !std::is_abstract_v<C> && std::is_constructible_v<C, TComponent*>,
+                  "a placeholder makes its component without owner");
     const TClassInfo& Info = C::StaticClassInfo();
     return {QString::fromStdString(Info.ClassName), IncludeFile,
             [&Info](QWidget* Parent) -> QWidget* { return new TComponentPlaceholder(Info, Parent); }, &Info};

@@ -59,18 +59,19 @@ TEST_P(PropertyWriteTest, WritesOrRefuses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PropertyWriteTest,
-    testing::Values(TWriteCase{"Tiny", 127, 127}, TWriteCase{"Tiny", 128, {}}, TWriteCase{"Octet", -1, {}},
-                    TWriteCase{"Word", 65535, 65535}, TWriteCase{"Short", -32769, {}},
-                    TWriteCase{"Cardinal", 4294967295u, 4294967295u}, TWriteCase{"Count", "x", {}},
-                    TWriteCase{"Big", qlonglong(1) << 40, qlonglong(1) << 40}, TWriteCase{"Ratio", 0.5, 0.5},
-                    TWriteCase{"Real", "1e300", 1e300}, TWriteCase{"Real", "abc", {}},
-                    TWriteCase{"Text", "<&>", "<&>"}, TWriteCase{"Flag", false, false},
-                    TWriteCase{"Flag", "False", false}, TWriteCase{"Colour", "clblue", "clBlue"},
-                    TWriteCase{"Colour", "clPink", {}}, TWriteCase{"Styles", "[stItalic, stUnderline]", "[stItalic,stUnderline]"},
-                    TWriteCase{"Styles", "[]", "[]"}, TWriteCase{"Styles", "[stBold,stNoSuch]", {}},
-                    TWriteCase{"ReadOnly", 9, {}}));
+INSTANTIATE_TEST_SUITE_P(Kinds, PropertyWriteTest,
+                         testing::Values(TWriteCase{"Tiny", 127, 127}, TWriteCase{"Tiny", 128, {}},
+                                         TWriteCase{"Octet", -1, {}}, TWriteCase{"Word", 65535, 65535},
+                                         TWriteCase{"Short", -32769, {}},
+                                         TWriteCase{"Cardinal", 4294967295u, 4294967295u}, TWriteCase{"Count", "x", {}},
+                                         TWriteCase{"Big", qlonglong(1) << 40, qlonglong(1) << 40},
+                                         TWriteCase{"Ratio", 0.5, 0.5}, TWriteCase{"Real", "1e300", 1e300},
+                                         TWriteCase{"Real", "abc", {}}, TWriteCase{"Text", "<&>", "<&>"},
+                                         TWriteCase{"Flag", false, false}, TWriteCase{"Flag", "False", false},
+                                         TWriteCase{"Colour", "clblue", "clBlue"}, TWriteCase{"Colour", "clPink", {}},
+                                         TWriteCase{"Styles", "[stItalic, stUnderline]", "[stItalic,stUnderline]"},
+                                         TWriteCase{"Styles", "[]", "[]"},
+                                         TWriteCase{"Styles", "[stBold,stNoSuch]", {}}, TWriteCase{"ReadOnly", 9, {}}));
 
 TEST(Placeholder, StartsFromTheComponentAndWritesIntoIt) {
     auto W = NewKinds();
@@ -104,7 +105,7 @@ public:
 TEST(Placeholder, PropertiesMakeTheRoundTripThroughAUiFile) {
     auto Source = NewKinds();
     const std::vector<std::pair<const char*, QVariant>> Values = {
-        {"Tiny", -5},         {"Cardinal", 4000000000u}, {"Big", qlonglong(-1) << 50}, {"Real", 0.1},
+        {"Tiny", -5},          {"Cardinal", 4000000000u}, {"Big", qlonglong(-1) << 50}, {"Real", 0.1},
         {"Text", "a <b> & c"}, {"Flag", false},           {"Colour", "clBlue"},         {"Styles", "[stItalic]"}};
     for (const auto& [Name, Value] : Values)
         Source->setProperty(Name, Value);
@@ -113,10 +114,11 @@ TEST(Placeholder, PropertiesMakeTheRoundTripThroughAUiFile) {
     for (const TPropInfo* P : TKindsComponent::StaticClassInfo().AllProperties())
         if (IsQtProperty(*P))
             Properties += PropertyDomXml(*P, Source->Object());
-    QByteArray Ui = QString("<ui version=\"4.0\"><widget class=\"QWidget\" name=\"Form\"><widget class=\"TKindsComponent\" "
-                            "name=\"Kinds1\">%1</widget></widget></ui>")
-                        .arg(Properties)
-                        .toUtf8();
+    QByteArray Ui =
+        QString("<ui version=\"4.0\"><widget class=\"QWidget\" name=\"Form\"><widget class=\"TKindsComponent\" "
+                "name=\"Kinds1\">%1</widget></widget></ui>")
+            .arg(Properties)
+            .toUtf8();
     QBuffer Buffer(&Ui);
     KindsUiLoader Loader;
     std::unique_ptr<QWidget> Form(Loader.load(&Buffer));
@@ -132,8 +134,10 @@ TEST(Placeholder, PropertiesMakeTheRoundTripThroughAUiFile) {
 TEST(DomXml, HoldsTheWidgetAndEveryPublishedValue) {
     const QString Xml = DomXml(ComponentEntry<TKindsComponent>("tests/components/KindsComponent.h"));
     EXPECT_THAT(Xml.toStdString(), testing::HasSubstr("<widget class=\"TKindsComponent\" name=\"KindsComponent1\">"));
-    EXPECT_THAT(Xml.toStdString(), testing::HasSubstr("<property name=\"Count\" stdset=\"0\"><number>7</number></property>"));
-    EXPECT_THAT(Xml.toStdString(), testing::HasSubstr("<property name=\"Colour\" stdset=\"0\"><string>clGreen</string></property>"));
+    EXPECT_THAT(Xml.toStdString(),
+                testing::HasSubstr("<property name=\"Count\" stdset=\"0\"><number>7</number></property>"));
+    EXPECT_THAT(Xml.toStdString(),
+                testing::HasSubstr("<property name=\"Colour\" stdset=\"0\"><string>clGreen</string></property>"));
     EXPECT_THAT(Xml.toStdString(), testing::Not(testing::HasSubstr("\"Values\"")));
 }
 

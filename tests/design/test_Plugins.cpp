@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Packages, PackageTest,
 // The widget an item of a package creates.
 std::unique_ptr<QWidget> CreateItem(QPluginLoader& Loader, const QString& Name) {
     auto* Collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(Loader.instance());
-    for (QDesignerCustomWidgetInterface* Item : Collection ? Collection->customWidgets() : QList<QDesignerCustomWidgetInterface*>{})
+    for (QDesignerCustomWidgetInterface* Item :
+         Collection ? Collection->customWidgets() : QList<QDesignerCustomWidgetInterface*>{})
         if (Item->name() == Name)
             return std::unique_ptr<QWidget>(Item->createWidget(nullptr));
     return nullptr;
@@ -114,7 +115,8 @@ TEST(UiForm, LoadsEveryRegisteredComponentWithItsProperties) {
     QUiLoader UiLoader;
     UiLoader.clearPluginPaths();
     UiLoader.addPluginPath(KELRUNE_DESIGN_PLUGIN_DIR);
-    EXPECT_THAT(UiLoader.availableWidgets(), testing::IsSupersetOf({QString("TQmatFunctionEvaluator"), QString("TQmatDataset")}));
+    EXPECT_THAT(UiLoader.availableWidgets(),
+                testing::IsSupersetOf({QString("TQmatFunctionEvaluator"), QString("TQmatDataset")}));
     QFile Form(KELRUNE_DESIGN_FORM);
     ASSERT_TRUE(Form.open(QIODevice::ReadOnly));
     std::unique_ptr<QWidget> Window(UiLoader.load(&Form));

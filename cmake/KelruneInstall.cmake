@@ -54,3 +54,22 @@ install(FILES ${PROJECT_BINARY_DIR}/KelruneConfig.cmake ${PROJECT_BINARY_DIR}/Ke
 file(RELATIVE_PATH KELRUNE_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/kelrune.pc.in ${PROJECT_BINARY_DIR}/kelrune.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/kelrune.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The Designer plugins go where Qt keeps its designer plugins, taken relative
+# to Qt's own prefix: installed with Qt's prefix (/usr on Debian) they land in
+# Qt's folder; under another prefix they keep the same layout there (point
+# QT_PLUGIN_PATH at <prefix>/.../qt6/plugins). KELRUNE_DESIGNER_PLUGIN_DIR
+# names another folder.
+if(TARGET DclQmatBasic)
+  find_package(Qt6 REQUIRED COMPONENTS CoreTools)
+  get_target_property(KELRUNE_QMAKE Qt6::qmake LOCATION)
+  execute_process(COMMAND ${KELRUNE_QMAKE} -query QT_INSTALL_PLUGINS OUTPUT_VARIABLE qt_plugins OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${KELRUNE_QMAKE} -query QT_INSTALL_PREFIX OUTPUT_VARIABLE qt_prefix OUTPUT_STRIP_TRAILING_WHITESPACE)
+  file(RELATIVE_PATH qt_designer_plugins ${qt_prefix} ${qt_plugins}/designer)
+  set(KELRUNE_DESIGNER_PLUGIN_DIR ${qt_designer_plugins} CACHE PATH "Where the Qt Designer plugins are installed")
+  # The plugins find the Kelrune libraries from where they are installed.
+  cmake_path(ABSOLUTE_PATH KELRUNE_DESIGNER_PLUGIN_DIR BASE_DIRECTORY /prefix OUTPUT_VARIABLE plugin_dir)
+  file(RELATIVE_PATH plugin_to_libdir ${plugin_dir} /prefix/${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(DclQmatBasic DclQmatDB PROPERTIES INSTALL_RPATH "$ORIGIN/${plugin_to_libdir}")
+  install(TARGETS DclQmatBasic DclQmatDB LIBRARY DESTINATION ${KELRUNE_DESIGNER_PLUGIN_DIR})
+endif()

@@ -35,8 +35,16 @@ demo_screenshots() {
   "$BUILD_DIR/demo/kelrune_demo_screenshots" "$OUT_DIR" "$PWD/demo"
 }
 
+# ---- Designer plugins: a form from a .ui file holding every registered
+# component, loaded through QUiLoader and the plugins.
+design_screenshots() {
+  build_target kelrune_design_screenshots
+  "$BUILD_DIR/design/kelrune_design_screenshots" "$OUT_DIR"
+}
+
 status=0
 editor_screenshots || { echo "screenshots: the grid editor pictures failed" >&2; status=1; }
 chart_screenshots || { echo "screenshots: the chart pictures failed" >&2; status=1; }
 demo_screenshots || { echo "screenshots: the demonstration pages failed" >&2; status=1; }
+design_screenshots || { echo "screenshots: the Designer form failed" >&2; status=1; }
 exit $status

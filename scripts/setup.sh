@@ -11,7 +11,7 @@ PACKAGES=(
   libopenblas0 libfftw3-dev libsuitesparse-dev libsleef-dev locales
   libflint-arb-dev libflint-dev
   libmuparser-dev
-  qt6-base-dev libqcustomplot-dev
+  qt6-base-dev libqcustomplot-dev qt6-tools-dev libqt6opengl6-dev
   libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev
   "$@"
 )

@@ -1,0 +1,23 @@
+#include "design/KelruneDBReg.h"
+
+#include "db/KelruneDBTools.h"
+
+namespace Kelrune {
+inline namespace KelruneDBReg {
+
+std::vector<Detail::TDesignEntry> Register() {
+    return {
+        Detail::ComponentEntry<TQmatDataset>("db/KelruneDBTools.h"),
+    };
+}
+
+QStringList FieldNameValues(TVecColumn& Column) {
+    QStringList Names;
+    if (Column.GetDataset())
+        TVecColumn::FillFieldItems(Column,
+                                   [&Names](const std::string& Name) { Names << QString::fromStdString(Name); });
+    return Names;
+}
+
+} // namespace KelruneDBReg
+} // namespace Kelrune

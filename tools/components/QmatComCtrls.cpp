@@ -185,7 +185,7 @@ protected:
             FControl.Guarded([this] { FControl.DownClick(); });
         if ((Event->matches(QKeySequence::Paste) || Event->matches(QKeySequence::Cut)) && !PasteAllowed())
             return;
-        if (!Accepted(Event->text())) {
+        if (Typed(*Event) && !Accepted(Event->text())) {
             QApplication::beep();
             return;
         }
@@ -242,6 +242,10 @@ protected:
 
 private:
     bool PasteAllowed() const { return FControl.EditorEnabled() && !isReadOnly(); }
+    // A key that types its text (shortcuts with Ctrl, Alt or Meta do not).
+    static bool Typed(const QKeyEvent& Event) {
+        return !(Event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
     // Signs, digits, the imaginary unit, the decimal separator and the
     // control characters except Enter; keys without text pass.
     static bool Accepted(const QString& Text) {

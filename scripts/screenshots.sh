@@ -21,6 +21,14 @@ chart_screenshots() {
   "$BUILD_DIR/chart/kelrune_chart_screenshots" "$OUT_DIR"
 }
 
+# ---- Controls: the number edit boxes, their settings dialog, the parameters
+# tool window and the progress window.
+controls_screenshots() {
+  build_target kelrune_controls_screenshots
+  "$BUILD_DIR/tests/components/controls/kelrune_controls_screenshots" "$OUT_DIR"
+}
+
 status=0
 chart_screenshots || { echo "screenshots: the chart pictures failed" >&2; status=1; }
+controls_screenshots || { echo "screenshots: the controls pictures failed" >&2; status=1; }
 exit $status

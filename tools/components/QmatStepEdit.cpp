@@ -64,16 +64,16 @@ void TQmatStepEditForm::BuildForm() {
     auto* Formats = new QGroupBox("Number formating", Form);
     Formats->setGeometry(8, 8, 258, 112);
     AddLabel(Formats, "Real part:", 12, 26);
-    FRealPartEdit = AddEdit(Formats, "Formatting of the real part of the complex number", {104, 22, 142, 22});
+    FRealPartEdit = AddEdit(Formats, "Formatting of the real part of the complex number", {112, 22, 134, 22});
     AddLabel(Formats, "Imaginary part:", 12, 54);
-    FImagPartEdit = AddEdit(Formats, "Formatting of the imaginary part of the complex number", {104, 50, 142, 22});
+    FImagPartEdit = AddEdit(Formats, "Formatting of the imaginary part of the complex number", {112, 50, 134, 22});
     FScientificBox = AddCheckBox(Formats, "Scientific", "Use full precision", 12, 82);
     FAutoSelectBox = AddCheckBox(Formats, "Auto select", "Auto selects text when the control gets focus", 136, 82);
 
     auto* Step = new QGroupBox("Up/Down step size", Form);
     Step->setGeometry(8, 124, 258, 46);
     AddLabel(Step, "Increment:", 12, 22);
-    FIncrementEdit = AddEdit(Step, "Complex/real increment", {104, 18, 142, 22});
+    FIncrementEdit = AddEdit(Step, "Complex/real increment", {112, 18, 134, 22});
 
     FOkButton = AddButton(Form, "OK", {104, 176, 75, 25});
     FCancelButton = AddButton(Form, "Cancel", {190, 176, 75, 25});

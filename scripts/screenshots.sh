@@ -42,9 +42,17 @@ design_screenshots() {
   "$BUILD_DIR/design/kelrune_design_screenshots" "$OUT_DIR"
 }
 
+# ---- Controls: the number edit boxes, their settings dialog, the parameters
+# tool window and the progress window.
+controls_screenshots() {
+  build_target kelrune_controls_screenshots
+  "$BUILD_DIR/tests/components/controls/kelrune_controls_screenshots" "$OUT_DIR"
+}
+
 status=0
 editor_screenshots || { echo "screenshots: the grid editor pictures failed" >&2; status=1; }
 chart_screenshots || { echo "screenshots: the chart pictures failed" >&2; status=1; }
 demo_screenshots || { echo "screenshots: the demonstration pages failed" >&2; status=1; }
 design_screenshots || { echo "screenshots: the Designer form failed" >&2; status=1; }
+controls_screenshots || { echo "screenshots: the controls pictures failed" >&2; status=1; }
 exit $status

@@ -20,10 +20,14 @@ struct TLaplacianGrid {
             for (int32_t c = 0; c < m; ++c) {
                 const int32_t k = r * m + c;
                 Add(k, k, 4);
-                if (r > 0) Add(k, k - m, -1);
-                if (r + 1 < m) Add(k, k + m, -1);
-                if (c > 0) Add(k, k - 1, -1);
-                if (c + 1 < m) Add(k, k + 1, -1);
+                if (r > 0)
+                    Add(k, k - m, -1);
+                if (r + 1 < m)
+                    Add(k, k + m, -1);
+                if (c > 0)
+                    Add(k, k - 1, -1);
+                if (c + 1 < m)
+                    Add(k, k + 1, -1);
             }
     }
 

@@ -21,7 +21,7 @@ void SizeArgs(benchmark::internal::Benchmark* B) {
 }
 
 struct TAlignedFree {
-    void operator()(void* P) const { ::operator delete(P, std::align_val_t{KelruneStorageAlignment}); }
+    void operator()(void* P) const { ::operator delete (P, std::align_val_t{KelruneStorageAlignment}); }
 };
 template <class T>
 using TRaw = std::unique_ptr<T[], TAlignedFree>;
@@ -29,7 +29,7 @@ using TRaw = std::unique_ptr<T[], TAlignedFree>;
 // Storage aligned like a vector's own, so both sides see the same memory.
 template <class T>
 TRaw<T> RawArray(int64_t N, double Seed) {
-    TRaw<T> P(static_cast<T*>(::operator new(sizeof(T) * N, std::align_val_t{KelruneStorageAlignment})));
+    TRaw<T> P(static_cast<T*>(::operator new (sizeof(T) * N, std::align_val_t{KelruneStorageAlignment})));
     double* D = reinterpret_cast<double*>(P.get());
     for (int64_t I = 0; I < N * static_cast<int64_t>(sizeof(T) / sizeof(double)); ++I)
         D[I] = Seed + 0.001 * static_cast<double>(I % 1000);

@@ -25,8 +25,8 @@ void Fill(TVec& V, int32_t n) {
 }
 
 void ReportPerElement(benchmark::State& state, int64_t n) {
-    state.counters["ns/element"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/element"] = benchmark::Counter(static_cast<double>(state.iterations() * n),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 template <TVec& (TVec::*Function)(const TVec&)>

@@ -24,8 +24,8 @@ namespace {
 TFortranRoutine<void(int32_t n, int32_t nrhs, TArr<double> a, int32_t lda, TArr<int32_t> ipiv, TArr<double> b,
                      int32_t ldb, int32_t& info)>
     DirectDgesv("dgesv", "dgesv_");
-TFortranRoutine<void(char uplo, int32_t n, int32_t nrhs, TArr<double> a, int32_t lda, TArr<double> b,
-                     int32_t ldb, int32_t& info)>
+TFortranRoutine<void(char uplo, int32_t n, int32_t nrhs, TArr<double> a, int32_t lda, TArr<double> b, int32_t ldb,
+                     int32_t& info)>
     DirectDposv("dposv", "dposv_");
 
 void BindDrivers() {

@@ -83,8 +83,8 @@ void BM_FftwRealFft2D(benchmark::State& State) {
     TQmat Source;
     FillRandom(Source, N + 2, N + 2, false);
     double* Data = fftw_alloc_real(size_t(N + 2) * (N + 2));
-    fftw_plan Plan = fftw_plan_dft_r2c_2d(N, N, Data, reinterpret_cast<fftw_complex*>(Data),
-                                          FFTW_ESTIMATE | FFTW_UNALIGNED);
+    fftw_plan Plan =
+        fftw_plan_dft_r2c_2d(N, N, Data, reinterpret_cast<fftw_complex*>(Data), FFTW_ESTIMATE | FFTW_UNALIGNED);
     for (auto _ : State) {
         std::memcpy(Data, Source.ValuesPtr(), size_t(Source.DoubleCount()) * sizeof(double));
         fftw_execute(Plan);

@@ -48,7 +48,8 @@ template <class TScalar>
 void RunScalarLoop(benchmark::State& State, bool Positive, TScalar Scalar) {
     Run(State, Positive, [&](const TVec& X, TVec& Res) {
         Res.Size(X);
-        for (int32_t I = 0; I < Points; ++I) Res.Values()[I] = Scalar(X.Values()[I]);
+        for (int32_t I = 0; I < Points; ++I)
+            Res.Values()[I] = Scalar(X.Values()[I]);
     });
 }
 

@@ -30,10 +30,18 @@ void Run(benchmark::State& state, F Function) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(z.size()));
 }
 
-void Besj(benchmark::State& state) { Run(state, [](const TCplx& z) { return Kelrune::Besj(1.3, z); }); }
-void Besk(benchmark::State& state) { Run(state, [](const TCplx& z) { return Kelrune::Besk(1.3, z); }); }
-void Airy(benchmark::State& state) { Run(state, [](const TCplx& z) { return Kelrune::Airy(z); }); }
-void BesjOrder50(benchmark::State& state) { Run(state, [](const TCplx& z) { return Kelrune::Besj(50.0, z); }); }
+void Besj(benchmark::State& state) {
+    Run(state, [](const TCplx& z) { return Kelrune::Besj(1.3, z); });
+}
+void Besk(benchmark::State& state) {
+    Run(state, [](const TCplx& z) { return Kelrune::Besk(1.3, z); });
+}
+void Airy(benchmark::State& state) {
+    Run(state, [](const TCplx& z) { return Kelrune::Airy(z); });
+}
+void BesjOrder50(benchmark::State& state) {
+    Run(state, [](const TCplx& z) { return Kelrune::Besj(50.0, z); });
+}
 
 BENCHMARK(Besj)->Name("Besj(1.3, z)");
 BENCHMARK(Besk)->Name("Besk(1.3, z)");

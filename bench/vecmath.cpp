@@ -31,8 +31,8 @@ std::vector<double> Arguments(int64_t n, double Low, double High) {
 }
 
 void ReportPerElement(benchmark::State& state, int64_t n) {
-    state.counters["ns/element"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/element"] = benchmark::Counter(static_cast<double>(state.iterations() * n),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * n);
 }
 

@@ -15,13 +15,14 @@ namespace {
 void Fill(Kelrune::TVec& X, int64_t n) {
     X.Size(static_cast<int32_t>(n), true);
     for (int64_t i = 0; i < n; ++i)
-        X.CValues()[static_cast<size_t>(i)] = {-3.0 + 6.0 * static_cast<double>((i * 7919) % n) / static_cast<double>(n),
+        X.CValues()[static_cast<size_t>(i)] = {-3.0 +
+                                                   6.0 * static_cast<double>((i * 7919) % n) / static_cast<double>(n),
                                                0.5 - static_cast<double>(i % 7) / 7.0};
 }
 
 void ReportPerElement(benchmark::State& state, int64_t n) {
-    state.counters["ns/element"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/element"] = benchmark::Counter(static_cast<double>(state.iterations() * n),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 template <Kelrune::TVec& (Kelrune::TVec::*Function)(const Kelrune::TVec&)>

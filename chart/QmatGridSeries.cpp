@@ -57,8 +57,7 @@ protected:
         const QString Text = QString::fromStdString(FSeries.LegendString(FIndex));
         const QRect TextRect =
             QFontMetrics(mParentLegend->font()).boundingRect(0, 0, 0, Icon.height(), Qt::TextDontClip, Text);
-        return {Icon.width() + mParentLegend->iconTextPadding() + TextRect.width() + mMargins.left() +
-                    mMargins.right(),
+        return {Icon.width() + mParentLegend->iconTextPadding() + TextRect.width() + mMargins.left() + mMargins.right(),
                 std::max(TextRect.height(), Icon.height()) + mMargins.top() + mMargins.bottom()};
     }
 
@@ -191,30 +190,30 @@ TColor TQmatGridSeries::ValueColor(double V) const {
     if (std::isnan(V))
         return GridNaNColor;
     switch (FPaletteStyle) {
-    case palRange:
-        if (FInvRange == 0.0)
-            return FTopColor;
-        // Values beyond the range take the colour of its nearer end.
-        return Interpolate(std::clamp((V - FMin) * FInvRange, 0.0, 1.0));
-    case palRangeCustom: {
-        if (FPalette.empty())
-            return FBottomColor;
-        const double N = double(FPalette.size());
-        const double D = FPalette.back().Value - FPalette.front().Value;
-        const double Scale = D != 0.0 ? N / D : N;
-        // Clamped while still a double: an infinite or huge position has no
-        // integer value.
-        double Index = std::trunc((V - FMin) * Scale);
-        Index = Index >= 0.0 ? std::min(Index, N - 1.0) : 0.0;
-        return FPalette[size_t(Index)].Color;
-    }
-    case palCustom: {
-        if (FPalette.empty())
-            return FBottomColor;
-        const auto At = std::find_if(FPalette.begin(), FPalette.end(),
-                                     [V](const TGridPalette& Entry) { return Entry.Value >= V; });
-        return (At != FPalette.end() ? *At : FPalette.back()).Color;
-    }
+        case palRange:
+            if (FInvRange == 0.0)
+                return FTopColor;
+            // Values beyond the range take the colour of its nearer end.
+            return Interpolate(std::clamp((V - FMin) * FInvRange, 0.0, 1.0));
+        case palRangeCustom: {
+            if (FPalette.empty())
+                return FBottomColor;
+            const double N = double(FPalette.size());
+            const double D = FPalette.back().Value - FPalette.front().Value;
+            const double Scale = D != 0.0 ? N / D : N;
+            // Clamped while still a double: an infinite or huge position has no
+            // integer value.
+            double Index = std::trunc((V - FMin) * Scale);
+            Index = Index >= 0.0 ? std::min(Index, N - 1.0) : 0.0;
+            return FPalette[size_t(Index)].Color;
+        }
+        case palCustom: {
+            if (FPalette.empty())
+                return FBottomColor;
+            const auto At = std::find_if(FPalette.begin(), FPalette.end(),
+                                         [V](const TGridPalette& Entry) { return Entry.Value >= V; });
+            return (At != FPalette.end() ? *At : FPalette.back()).Color;
+        }
     }
     return FBottomColor;
 }
@@ -312,8 +311,7 @@ void TQmatGridSeries::draw(QCPPainter* Painter) {
     const QPointF TopLeft = coordsToPixels(-0.5, FMatrix->Rows() - 0.5);
     const QPointF BottomRight = coordsToPixels(FMatrix->Cols() - 0.5, -0.5);
     // Reversed axes mirror the picture, so each element stays on its square.
-    const QImage Image =
-        Picture().mirrored(TopLeft.x() > BottomRight.x(), TopLeft.y() > BottomRight.y());
+    const QImage Image = Picture().mirrored(TopLeft.x() > BottomRight.x(), TopLeft.y() > BottomRight.y());
     Painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     Painter->drawImage(QRectF(TopLeft, BottomRight).normalized(), Image);
 }

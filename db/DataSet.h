@@ -50,8 +50,7 @@ class TDataSet;
 // value set since Edit or Append until Post or Cancel.
 class TField {
 public:
-    TField(TDataSet& DataSet, int32_t Index, TFieldDef Def)
-        : FDataSet(DataSet), FIndex(Index), FDef(std::move(Def)) {}
+    TField(TDataSet& DataSet, int32_t Index, TFieldDef Def) : FDataSet(DataSet), FIndex(Index), FDef(std::move(Def)) {}
     TField(const TField&) = delete;
     TField& operator=(const TField&) = delete;
 

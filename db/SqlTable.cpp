@@ -30,22 +30,22 @@ QString ToQt(const std::string& Text) { return QString::fromStdString(Text); }
 
 TFieldKind KindOf(const QMetaType& Type) {
     switch (Type.id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-        return fkNumber;
-    case QMetaType::QString:
-        return fkText;
-    case QMetaType::QByteArray:
-        return fkBlob;
-    default:
-        return fkOther;
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Bool:
+            return fkNumber;
+        case QMetaType::QString:
+            return fkText;
+        case QMetaType::QByteArray:
+            return fkBlob;
+        default:
+            return fkOther;
     }
 }
 
@@ -66,8 +66,8 @@ QVariant ToVariant(const TFieldValue& Value, TFieldKind Kind) {
 
 struct TSqlTable::TImpl {
     QSqlDatabase Db;
-    QString Table;               // quoted
-    QString Key;                 // quoted key column, or rowid
+    QString Table;                // quoted
+    QString Key;                  // quoted key column, or rowid
     std::vector<QString> Columns; // quoted, by field index
     std::vector<TFieldKind> Kinds;
     std::vector<int> CursorColumn; // position in the walk's result, -1 for blobs
@@ -318,9 +318,9 @@ double TSqlTable::DoReadFloat(const TField& Field) {
     const TImpl& D = *FImpl;
     const int Column = (*D.Layout)[static_cast<std::size_t>(Field.Index())];
     if (Column < 0)
-        throw EConvertError("Field " + Field.FieldName() + (D.Kinds[static_cast<std::size_t>(Field.Index())] == fkBlob
-                                                                 ? " is a blob field"
-                                                                 : " is not read by this walk"));
+        throw EConvertError("Field " + Field.FieldName() +
+                            (D.Kinds[static_cast<std::size_t>(Field.Index())] == fkBlob ? " is a blob field"
+                                                                                        : " is not read by this walk"));
     const QVariant Value = D.Cursor->value(Column);
     if (Value.isNull())
         return std::numeric_limits<double>::quiet_NaN();
@@ -334,8 +334,8 @@ double TSqlTable::DoReadFloat(const TField& Field) {
 
 std::string TSqlTable::DoReadBytes(const TField& Field) {
     TImpl& D = *FImpl;
-    QSqlQuery& Query = D.Prepared("SELECT " + D.Columns[static_cast<std::size_t>(Field.Index())] + " FROM " +
-                                  D.Table + " WHERE " + D.Key + " = ?");
+    QSqlQuery& Query = D.Prepared("SELECT " + D.Columns[static_cast<std::size_t>(Field.Index())] + " FROM " + D.Table +
+                                  " WHERE " + D.Key + " = ?");
     Query.bindValue(0, D.CurrentKey());
     if (!Query.exec())
         RaiseSqlError("Field " + Field.FieldName(), Query.lastError());

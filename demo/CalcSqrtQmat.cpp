@@ -27,8 +27,7 @@ bool SquareMatches(const TQmat& Square, const TQmat& A, double Tolerance) {
 }
 
 TfrmSqrtQmat::TfrmSqrtQmat(QWidget* Parent)
-    : TBasicForm2(Parent), FA(std::make_unique<TQmat>()), FW(std::make_unique<TQmat>()),
-      FR(std::make_unique<TQmat>()) {
+    : TBasicForm2(Parent), FA(std::make_unique<TQmat>()), FW(std::make_unique<TQmat>()), FR(std::make_unique<TQmat>()) {
     FormCreate();
     LoadPageText(*RichEdit1, "QmatSqrt");
     StringGrid1 = NewGrid(Panel3, "StringGrid1", 0, 0, true);

@@ -73,10 +73,19 @@ TFileH1::TFileH1(QWidget* Parent)
     Layout->setColumnStretch(1, 1);
     Layout->setRowStretch(5, 1);
     Panel3->setMinimumHeight(220);
-    OnClick(Button1, this, [this] { ShowCode("FileH1Stream"); Button1Click(); });
-    OnClick(Button2, this, [this] { ShowCode("FileH1FILE"); Button2Click(); });
+    OnClick(Button1, this, [this] {
+        ShowCode("FileH1Stream");
+        Button1Click();
+    });
+    OnClick(Button2, this, [this] {
+        ShowCode("FileH1FILE");
+        Button2Click();
+    });
     OnClick(Button3, this, [this] { ShowCode("FileH1BLOB"); });
-    OnClick(Button4, this, [this] { ShowCode("FileH1TXT"); Button4Click(); });
+    OnClick(Button4, this, [this] {
+        ShowCode("FileH1TXT");
+        Button4Click();
+    });
 }
 
 TFileH1::~TFileH1() = default;

@@ -45,8 +45,9 @@ TLQRDemo::TLQRDemo(QWidget* Parent) : TBasicForm2(Parent) {
     CreateIt(FSingular);
     FSingular->SetCaption("Singular values");
 
-    RadioGroup1 = new TRadioGroup(Panel3, "RadioGroup1", "Examples : ",
-                                  {"LQ (Rows < Cols)", "QR (Rows > Cols)", "SVD (Rows < Cols)", "SVD (Rows > Cols)"}, 1);
+    RadioGroup1 = new TRadioGroup(
+        Panel3, "RadioGroup1",
+        "Examples : ", {"LQ (Rows < Cols)", "QR (Rows > Cols)", "SVD (Rows < Cols)", "SVD (Rows > Cols)"}, 1);
     CheckBox1 = new QCheckBox("\"Ecomony\" size", Panel3);
     StringGrid1 = NewResultGrid(Panel3, "StringGrid1");
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -114,19 +115,19 @@ void TLQRDemo::Button1Click() {
         ShowMatrix(Right, *StringGrid3);
     };
     switch (RadioGroup1->ItemIndex()) {
-    case 0:
-        FA->LQR(FL, FQ, nullptr, Economy);
-        ShowFactors(*FL, "L", *FQ, "Q");
-        break;
-    case 1:
-        FA->LQR(nullptr, FQ, FR, Economy);
-        ShowFactors(*FQ, "Q", *FR, "R");
-        break;
-    default:
-        Button2->setEnabled(true);
-        FA->SVD(FL, *FSingular, FQ, Economy);
-        ShowFactors(*FL, "U", *FQ, "V");
-        break;
+        case 0:
+            FA->LQR(FL, FQ, nullptr, Economy);
+            ShowFactors(*FL, "L", *FQ, "Q");
+            break;
+        case 1:
+            FA->LQR(nullptr, FQ, FR, Economy);
+            ShowFactors(*FQ, "Q", *FR, "R");
+            break;
+        default:
+            Button2->setEnabled(true);
+            FA->SVD(FL, *FSingular, FQ, Economy);
+            ShowFactors(*FL, "U", *FQ, "V");
+            break;
     }
     Button3->setEnabled(true);
 }
@@ -144,20 +145,20 @@ void TLQRDemo::Button2Click() {
 
 void TLQRDemo::Button3Click() {
     switch (RadioGroup1->ItemIndex()) {
-    case 0:
-        FP1->Mul(*FL, *FQ, mtGeneral, mtGeneral, opNone, opNone);
-        ShowInGridViewer(*FP1, "LQ = A ?", true, false);
-        break;
-    case 1:
-        FP1->Mul(*FQ, *FR, mtGeneral, mtGeneral, opNone, opNone);
-        ShowInGridViewer(*FP1, "QR = A ?", true, false);
-        break;
-    default:
-        BuildSingularValues();
-        FP1->Mul(*FS, *FQ, opNone, opTran);
-        FP2->Mul(*FL, *FP1, mtGeneral, mtGeneral, opNone, opNone);
-        ShowInGridViewer(*FP2, "U*S*V'= A ?", true, false);
-        break;
+        case 0:
+            FP1->Mul(*FL, *FQ, mtGeneral, mtGeneral, opNone, opNone);
+            ShowInGridViewer(*FP1, "LQ = A ?", true, false);
+            break;
+        case 1:
+            FP1->Mul(*FQ, *FR, mtGeneral, mtGeneral, opNone, opNone);
+            ShowInGridViewer(*FP1, "QR = A ?", true, false);
+            break;
+        default:
+            BuildSingularValues();
+            FP1->Mul(*FS, *FQ, opNone, opTran);
+            FP2->Mul(*FL, *FP1, mtGeneral, mtGeneral, opNone, opNone);
+            ShowInGridViewer(*FP2, "U*S*V'= A ?", true, false);
+            break;
     }
 }
 

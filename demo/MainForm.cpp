@@ -35,7 +35,9 @@ constexpr int UnitRole = Qt::UserRole + 1;
 
 QSettings UserSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsName); }
 
-bool HasMarker(const std::string& Folder) { return QFileInfo::exists(QString::fromStdString(Folder) + "/" + SourceMarker); }
+bool HasMarker(const std::string& Folder) {
+    return QFileInfo::exists(QString::fromStdString(Folder) + "/" + SourceMarker);
+}
 
 QWidget* ColouredPanel(QWidget* Parent, int Height) {
     auto* Panel = new QWidget(Parent);
@@ -115,8 +117,10 @@ TfrmMain::TfrmMain() {
 
     PageControl1->setCurrentWidget(TabForm);
     BuildCatalogue();
-    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { RunGuarded(this, [this] { TreeView1Change(); }); });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { RunGuarded(this, [this] { PageControl1Change(); }); });
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this,
+            [this] { RunGuarded(this, [this] { TreeView1Change(); }); });
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this] { RunGuarded(this, [this] { PageControl1Change(); }); });
     connect(btnConfig, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnConfigClick(); }); });
     connect(btnPrevious, &QToolButton::clicked, this, [this] { SelectNode(IndexOf(TreeView1->currentItem()) - 1); });
     connect(btnNext, &QToolButton::clicked, this, [this] { SelectNode(IndexOf(TreeView1->currentItem()) + 1); });
@@ -139,8 +143,8 @@ void TfrmMain::BuildHeader() {
     QFont Large = Label1->font();
     Large.setPixelSize(22);
     Label1->setFont(Large);
-    Label2 = new QLabel("\"Kelrune was created to help shorten development time of commericial scientific application.\"",
-                        Panel2);
+    Label2 = new QLabel(
+        "\"Kelrune was created to help shorten development time of commericial scientific application.\"", Panel2);
     Label2->setWordWrap(true);
     Label3 = new QLabel("kelrune.example.org", Panel2);
     auto* Texts = new QVBoxLayout;

@@ -26,17 +26,16 @@ QCPGraph* NewLine(QCustomPlot& Chart, const char* Title, QColor Colour, QCPScatt
 } // namespace
 
 TMult1::TMult1(QWidget* Parent)
-    : TBasicForm2(Parent), FA(std::make_unique<TQmat>()), FB(std::make_unique<TQmat>()),
-      FC(std::make_unique<TQmat>()) {
+    : TBasicForm2(Parent), FA(std::make_unique<TQmat>()), FB(std::make_unique<TQmat>()), FC(std::make_unique<TQmat>()) {
     FormCreate();
     LoadPageText(*RichEdit1, "MultTXT");
 
     TrackBar1 = NewTrackBar(Panel3, "TrackBar1", 1, 1000, 60, 50);
     StaticText1 = new QLabel(Panel3);
     StaticText1->setObjectName("StaticText1");
-    RadioGroup1 = new TRadioGroup(Panel3, "RadioGroup1", "Matrix size",
-                                  {"Small matrix (eval. 1000 x)", "Medium matrix (eval. 100 x)", "Large matrix (eval. 1 x)"},
-                                  1);
+    RadioGroup1 =
+        new TRadioGroup(Panel3, "RadioGroup1", "Matrix size",
+                        {"Small matrix (eval. 1000 x)", "Medium matrix (eval. 100 x)", "Large matrix (eval. 1 x)"}, 1);
     Chart1 = new QCustomPlot(Panel3);
     Chart1->setObjectName("Chart1");
     Chart1->xAxis->setLabel("Dim");

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QRadioButton>
-#include <QSlider>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTableWidget>
 
 #include "core/vecmat/base/ObjectCache.h"
@@ -34,7 +34,8 @@ void RunGuarded(QWidget* Page, const std::function<void()>& Work) {
 }
 
 void OnClick(QAbstractButton* Button, QWidget* Page, std::function<void()> Work) {
-    QObject::connect(Button, &QAbstractButton::clicked, Page, [Page, Work = std::move(Work)] { RunGuarded(Page, Work); });
+    QObject::connect(Button, &QAbstractButton::clicked, Page,
+                     [Page, Work = std::move(Work)] { RunGuarded(Page, Work); });
 }
 
 TWaitCursor::TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -126,7 +127,8 @@ void TRadioGroup::SetItemIndex(int Index) {
 }
 
 void TRadioGroup::OnClick(QWidget* Page, std::function<void()> Handler) {
-    connect(FButtons, &QButtonGroup::idClicked, Page, [Page, Handler = std::move(Handler)] { RunGuarded(Page, Handler); });
+    connect(FButtons, &QButtonGroup::idClicked, Page,
+            [Page, Handler = std::move(Handler)] { RunGuarded(Page, Handler); });
 }
 
 QAbstractButton* TRadioGroup::Item(int Index) const { return FButtons->button(Index); }

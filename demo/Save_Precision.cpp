@@ -29,7 +29,8 @@ TfrmSavePrec::TfrmSavePrec(QWidget* Parent)
     StringGrid1 = NewValuesGrid(Panel3, "StringGrid1");
     StringGrid2 = NewValuesGrid(Panel3, "StringGrid2");
     CBPrecision = new QComboBox(Panel2);
-    CBPrecision->addItems({"prDouble", "prSingle", "prInteger", "prCardinal", "prSmallInt", "prWord", "prShortInt", "prByte"});
+    CBPrecision->addItems(
+        {"prDouble", "prSingle", "prInteger", "prCardinal", "prSmallInt", "prWord", "prShortInt", "prByte"});
     CBRounding = new QComboBox(Panel2);
     CBRounding->addItems({"rnTrunc", "rnTruncNeg", "rnRound"});
     Button1 = new QPushButton("&Save", Panel2);
@@ -53,8 +54,7 @@ TfrmSavePrec::TfrmSavePrec(QWidget* Parent)
     MatrixToTable(*FSource, *StringGrid1, "0.0000000000", true);
     CBPrecision->setCurrentIndex(0);
     CBRounding->setCurrentIndex(0);
-    connect(CBPrecision, &QComboBox::currentIndexChanged, this,
-            [this](int Index) { FPrecision = TPrecision(Index); });
+    connect(CBPrecision, &QComboBox::currentIndexChanged, this, [this](int Index) { FPrecision = TPrecision(Index); });
     connect(CBRounding, &QComboBox::currentIndexChanged, this, [this](int Index) { FRounding = TRounding(Index); });
     OnClick(Button1, this, [this] { Button1Click(); });
 }

@@ -80,7 +80,8 @@ TLinearSystem1::TLinearSystem1(QWidget* Parent) : TBasicForm2(Parent), FA(std::m
     MatrixToTable(*FA, *StringGrid1, "0.0000", false);
     VectorToTable(*Fb, *StringGrid3, "0.0000", false);
     ComboBox1->setCurrentIndex(0);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { RunGuarded(this, [this] { ComboBox1Change(); }); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded(this, [this] { ComboBox1Change(); }); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     RadioGroup1->OnClick(this, [this] { RadioGroup1Click(); });
     OnClick(Button1, this, [this] { Button1Click(); });
@@ -113,9 +114,12 @@ void TLinearSystem1::Button1Click() {
         FA->LUSolve(*Fb, *Fx, mtGeneral, opNone);
         Memo2->clear();
         if (CheckBox1->isChecked() && FA->ConditionNumber() != cnNone) {
-            Memo2->appendPlainText(QString::fromStdString("Forward error = " + FormatFloat("0.0000E+00 ", FA->ForwError())));
-            Memo2->appendPlainText(QString::fromStdString("Backward error = " + FormatFloat("0.0000E+00 ", FA->BackError())));
-            Memo2->appendPlainText(QString::fromStdString("ConditionNr = " + FormatFloat("0.0000E+00", FA->ConditionNr())));
+            Memo2->appendPlainText(
+                QString::fromStdString("Forward error = " + FormatFloat("0.0000E+00 ", FA->ForwError())));
+            Memo2->appendPlainText(
+                QString::fromStdString("Backward error = " + FormatFloat("0.0000E+00 ", FA->BackError())));
+            Memo2->appendPlainText(
+                QString::fromStdString("ConditionNr = " + FormatFloat("0.0000E+00", FA->ConditionNr())));
         }
     } else {
         FA->SVDSolve(*Fb, *Fx, *Fs, 1e-9);

@@ -31,8 +31,10 @@ int main() {
     // A small linear system through LAPACK: [[4, 1], [2, 3]] x = (1, 2).
     TQmat M;
     M.Size(2, 2, false);
-    M(0, 0) = 4; M(0, 1) = 1;
-    M(1, 0) = 2; M(1, 1) = 3;
+    M(0, 0) = 4;
+    M(0, 1) = 1;
+    M(1, 0) = 2;
+    M(1, 1) = 3;
     A->Size(2, false);
     (*A)[0] = 1;
     (*A)[1] = 2;

@@ -24,7 +24,8 @@ const TEnumInfo& BooleanInfo() {
 
 bool SameText(std::string_view A, std::string_view B) noexcept {
     auto Lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [&](char x, char y) { return Lower(x) == Lower(y); });
+    return A.size() == B.size() &&
+           std::equal(A.begin(), A.end(), B.begin(), [&](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::vector<const TPropInfo*> TClassInfo::AllProperties() const {

@@ -67,11 +67,26 @@ std::string FormatDateTime(const std::string& Mask, TDateTime T) {
         }
         const size_t run = RunLength(Mask, i);
         switch (std::tolower(static_cast<unsigned char>(c))) {
-        case 'h': AppendPadded(out, h, run >= 2 ? 2 : 1); i += run >= 2 ? 2 : 1; break;
-        case 'n': AppendPadded(out, n, run >= 2 ? 2 : 1); i += run >= 2 ? 2 : 1; break;
-        case 's': AppendPadded(out, s, run >= 2 ? 2 : 1); i += run >= 2 ? 2 : 1; break;
-        case 'z': AppendPadded(out, z, run >= 3 ? 3 : 1); i += run >= 3 ? 3 : 1; break;
-        default: out += c; ++i; break;
+            case 'h':
+                AppendPadded(out, h, run >= 2 ? 2 : 1);
+                i += run >= 2 ? 2 : 1;
+                break;
+            case 'n':
+                AppendPadded(out, n, run >= 2 ? 2 : 1);
+                i += run >= 2 ? 2 : 1;
+                break;
+            case 's':
+                AppendPadded(out, s, run >= 2 ? 2 : 1);
+                i += run >= 2 ? 2 : 1;
+                break;
+            case 'z':
+                AppendPadded(out, z, run >= 3 ? 3 : 1);
+                i += run >= 3 ? 3 : 1;
+                break;
+            default:
+                out += c;
+                ++i;
+                break;
         }
     }
     return out;

@@ -12,9 +12,9 @@ namespace Kelrune {
 #if KELRUNE_X86
 
 namespace {
-constexpr uint32_t MxcsrAllMasks = 0x1F80;     // the six exception masks
-constexpr uint32_t MxcsrRoundingShift = 13;    // rounding field, bits 13-14
-constexpr uint32_t MxcsrFlagsMask = 0x003F;    // the six sticky flags
+constexpr uint32_t MxcsrAllMasks = 0x1F80;  // the six exception masks
+constexpr uint32_t MxcsrRoundingShift = 13; // rounding field, bits 13-14
+constexpr uint32_t MxcsrFlagsMask = 0x003F; // the six sticky flags
 } // namespace
 
 uint16_t Get8087CW() noexcept {
@@ -50,10 +50,18 @@ uint16_t Get8087CW() noexcept { return LastWord; }
 void Set8087CW(uint16_t CW) noexcept {
     LastWord = CW;
     switch (CW & RoundingMask) {
-    case RoundDown: std::fesetround(FE_DOWNWARD); break;
-    case RoundUp: std::fesetround(FE_UPWARD); break;
-    case RoundTruncate: std::fesetround(FE_TOWARDZERO); break;
-    default: std::fesetround(FE_TONEAREST); break;
+        case RoundDown:
+            std::fesetround(FE_DOWNWARD);
+            break;
+        case RoundUp:
+            std::fesetround(FE_UPWARD);
+            break;
+        case RoundTruncate:
+            std::fesetround(FE_TOWARDZERO);
+            break;
+        default:
+            std::fesetround(FE_TONEAREST);
+            break;
     }
 }
 

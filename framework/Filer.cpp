@@ -26,12 +26,18 @@ TCollection* AsCollection(TObjectRef Ref) { return dynamic_cast<TCollection*>(As
 // Whether Value fits an integer property of type Type.
 bool FitsOrdType(int64_t Value, TOrdType Type) {
     switch (Type) {
-    case otSByte: return Value >= INT8_MIN && Value <= INT8_MAX;
-    case otUByte: return Value >= 0 && Value <= UINT8_MAX;
-    case otSWord: return Value >= INT16_MIN && Value <= INT16_MAX;
-    case otUWord: return Value >= 0 && Value <= UINT16_MAX;
-    case otSLong: return Value >= INT32_MIN && Value <= INT32_MAX;
-    case otULong: return Value >= 0 && Value <= UINT32_MAX;
+        case otSByte:
+            return Value >= INT8_MIN && Value <= INT8_MAX;
+        case otUByte:
+            return Value >= 0 && Value <= UINT8_MAX;
+        case otSWord:
+            return Value >= INT16_MIN && Value <= INT16_MAX;
+        case otUWord:
+            return Value >= 0 && Value <= UINT16_MAX;
+        case otSLong:
+            return Value >= INT32_MIN && Value <= INT32_MAX;
+        case otULong:
+            return Value >= 0 && Value <= UINT32_MAX;
     }
     return false;
 }
@@ -71,65 +77,65 @@ void TWriter::WriteProperties(TObjectRef Instance) {
 void TWriter::WriteProperty(TObjectRef Instance, const TPropInfo& Prop) {
     void* Object = Instance.Object;
     switch (Prop.Kind) {
-    case tkInteger:
-    case tkEnumeration:
-    case tkSet: {
-        const int64_t Value = Prop.GetOrd(Object);
-        if (IsDefaultOrdinal(Prop, Value))
-            return;
-        WritePropName(Prop.Name);
-        if (Prop.Kind == tkInteger)
-            WriteInteger(Value);
-        else if (Prop.Kind == tkSet)
-            WriteSet(*Prop.Enum, Value);
-        else if (Value < 0 || Value >= static_cast<int64_t>(Prop.Enum->Names.size()))
-            throw EWriteError("Invalid property value: " + Prop.Name);
-        else
-            WriteIdent(Prop.Enum->Names[static_cast<std::size_t>(Value)]);
-        return;
-    }
-    case tkInt64: {
-        const int64_t Value = Prop.GetOrd(Object);
-        if (Value == 0)
-            return;
-        WritePropName(Prop.Name);
-        WriteInteger(Value);
-        return;
-    }
-    case tkFloat: {
-        const double Value = Prop.GetFloat(Object);
-        if (Value == 0)
-            return;
-        WritePropName(Prop.Name);
-        if (Prop.FloatType == ftSingle)
-            WriteSingle(static_cast<float>(Value));
-        else
-            WriteFloat(Value);
-        return;
-    }
-    case tkString: {
-        const std::string Value = Prop.GetString(Object);
-        if (Value.empty())
-            return;
-        WritePropName(Prop.Name);
-        WriteString(Value);
-        return;
-    }
-    case tkClass: {
-        const TObjectRef Sub = Prop.GetObject(Object);
-        if (!Sub || IsComponent(Sub))
-            return;
-        if (TCollection* Collection = AsCollection(Sub)) {
+        case tkInteger:
+        case tkEnumeration:
+        case tkSet: {
+            const int64_t Value = Prop.GetOrd(Object);
+            if (IsDefaultOrdinal(Prop, Value))
+                return;
             WritePropName(Prop.Name);
-            WriteCollection(*Collection);
+            if (Prop.Kind == tkInteger)
+                WriteInteger(Value);
+            else if (Prop.Kind == tkSet)
+                WriteSet(*Prop.Enum, Value);
+            else if (Value < 0 || Value >= static_cast<int64_t>(Prop.Enum->Names.size()))
+                throw EWriteError("Invalid property value: " + Prop.Name);
+            else
+                WriteIdent(Prop.Enum->Names[static_cast<std::size_t>(Value)]);
             return;
         }
-        const std::string OldPath = FPropPath;
-        FPropPath += Prop.Name + ".";
-        WriteProperties(Sub);
-        FPropPath = OldPath;
-        return;
-    }
+        case tkInt64: {
+            const int64_t Value = Prop.GetOrd(Object);
+            if (Value == 0)
+                return;
+            WritePropName(Prop.Name);
+            WriteInteger(Value);
+            return;
+        }
+        case tkFloat: {
+            const double Value = Prop.GetFloat(Object);
+            if (Value == 0)
+                return;
+            WritePropName(Prop.Name);
+            if (Prop.FloatType == ftSingle)
+                WriteSingle(static_cast<float>(Value));
+            else
+                WriteFloat(Value);
+            return;
+        }
+        case tkString: {
+            const std::string Value = Prop.GetString(Object);
+            if (Value.empty())
+                return;
+            WritePropName(Prop.Name);
+            WriteString(Value);
+            return;
+        }
+        case tkClass: {
+            const TObjectRef Sub = Prop.GetObject(Object);
+            if (!Sub || IsComponent(Sub))
+                return;
+            if (TCollection* Collection = AsCollection(Sub)) {
+                WritePropName(Prop.Name);
+                WriteCollection(*Collection);
+                return;
+            }
+            const std::string OldPath = FPropPath;
+            FPropPath += Prop.Name + ".";
+            WriteProperties(Sub);
+            FPropPath = OldPath;
+            return;
+        }
     }
 }
 
@@ -227,8 +233,7 @@ void TWriter::WriteCollection(TCollection& Collection) {
     FPropPath = OldPath;
 }
 
-void TWriter::DefineProperty(const std::string& Name, const TReaderProc&, const TWriterProc& WriteData,
-                             bool HasData) {
+void TWriter::DefineProperty(const std::string& Name, const TReaderProc&, const TWriterProc& WriteData, bool HasData) {
     if (!HasData)
         return;
     WritePropName(Name);
@@ -320,43 +325,43 @@ void TReader::ReadPropValue(TObjectRef Instance, const TPropInfo& Prop) {
     if (!Prop.HasSetter)
         throw EReadError("Property " + Prop.Name + " is read-only");
     switch (Prop.Kind) {
-    case tkFloat: {
-        const double Value = ReadFloat();
-        Prop.SetFloat(Object, Prop.FloatType == ftSingle ? static_cast<float>(Value) : Value);
-        return;
-    }
-    case tkString:
-        Prop.SetString(Object, ReadString());
-        return;
-    default:
-        Prop.SetOrd(Object, ReadOrdinal(Instance, Prop));
-        return;
+        case tkFloat: {
+            const double Value = ReadFloat();
+            Prop.SetFloat(Object, Prop.FloatType == ftSingle ? static_cast<float>(Value) : Value);
+            return;
+        }
+        case tkString:
+            Prop.SetString(Object, ReadString());
+            return;
+        default:
+            Prop.SetOrd(Object, ReadOrdinal(Instance, Prop));
+            return;
     }
 }
 
 int64_t TReader::ReadOrdinal(TObjectRef Instance, const TPropInfo& Prop) {
     int64_t Value = 0;
     switch (Prop.Kind) {
-    case tkInteger:
-        Value = ReadInteger();
-        if (!FitsOrdType(Value, Prop.OrdType))
+        case tkInteger:
+            Value = ReadInteger();
+            if (!FitsOrdType(Value, Prop.OrdType))
+                PropertyValueError();
+            break;
+        case tkInt64:
+            Value = ReadInteger();
+            break;
+        case tkEnumeration:
+            Value = Prop.Enum->ValueOf(ReadIdent());
+            if (Value < 0)
+                PropertyValueError();
+            break;
+        case tkSet:
+            if (ReadValue() != vaSet)
+                PropertyValueError();
+            Value = ReadSet(*Prop.Enum);
+            break;
+        default:
             PropertyValueError();
-        break;
-    case tkInt64:
-        Value = ReadInteger();
-        break;
-    case tkEnumeration:
-        Value = Prop.Enum->ValueOf(ReadIdent());
-        if (Value < 0)
-            PropertyValueError();
-        break;
-    case tkSet:
-        if (ReadValue() != vaSet)
-            PropertyValueError();
-        Value = ReadSet(*Prop.Enum);
-        break;
-    default:
-        PropertyValueError();
     }
     if (Prop.Limit && !Prop.Limit(Instance.Object, Value, BytesLeft()))
         throw EReadError("Value " + std::to_string(Value) + " exceeds the data that follow");
@@ -405,64 +410,81 @@ void TReader::ReadListEnd() {
 
 int64_t TReader::ReadInteger() {
     switch (ReadValue()) {
-    case vaInt8: return ReadLE<int8_t>(FStream);
-    case vaInt16: return ReadLE<int16_t>(FStream);
-    case vaInt32: return ReadLE<int32_t>(FStream);
-    case vaInt64: return ReadLE<int64_t>(FStream);
-    default: PropertyValueError();
+        case vaInt8:
+            return ReadLE<int8_t>(FStream);
+        case vaInt16:
+            return ReadLE<int16_t>(FStream);
+        case vaInt32:
+            return ReadLE<int32_t>(FStream);
+        case vaInt64:
+            return ReadLE<int64_t>(FStream);
+        default:
+            PropertyValueError();
     }
 }
 
 double TReader::ReadFloat() {
     switch (NextValue()) {
-    case vaExtended: {
-        ReadValue();
-        uint8_t Bytes[sizeof(long double)] = {};
-        FStream.ReadBuffer(Bytes, ExtendedBytes);
-        long double Extended;
-        std::memcpy(&Extended, Bytes, sizeof Extended);
-        return static_cast<double>(Extended);
-    }
-    case vaDouble:
-    case vaDate:
-        ReadValue();
-        return ReadLE<double>(FStream);
-    case vaSingle:
-        ReadValue();
-        return ReadLE<float>(FStream);
-    case vaCurrency:
-        ReadValue();
-        return static_cast<double>(ReadLE<int64_t>(FStream)) / 10000.0;
-    default:
-        return static_cast<double>(ReadInteger());
+        case vaExtended: {
+            ReadValue();
+            uint8_t Bytes[sizeof(long double)] = {};
+            FStream.ReadBuffer(Bytes, ExtendedBytes);
+            long double Extended;
+            std::memcpy(&Extended, Bytes, sizeof Extended);
+            return static_cast<double>(Extended);
+        }
+        case vaDouble:
+        case vaDate:
+            ReadValue();
+            return ReadLE<double>(FStream);
+        case vaSingle:
+            ReadValue();
+            return ReadLE<float>(FStream);
+        case vaCurrency:
+            ReadValue();
+            return static_cast<double>(ReadLE<int64_t>(FStream)) / 10000.0;
+        default:
+            return static_cast<double>(ReadInteger());
     }
 }
 
 std::string TReader::ReadString() {
     switch (ReadValue()) {
-    case vaString: return ReadStr();
-    case vaLString:
-    case vaUTF8String: return ReadBytes(ReadCount());
-    default: PropertyValueError();
+        case vaString:
+            return ReadStr();
+        case vaLString:
+        case vaUTF8String:
+            return ReadBytes(ReadCount());
+        default:
+            PropertyValueError();
     }
 }
 
 bool TReader::ReadBoolean() {
     switch (ReadValue()) {
-    case vaFalse: return false;
-    case vaTrue: return true;
-    default: PropertyValueError();
+        case vaFalse:
+            return false;
+        case vaTrue:
+            return true;
+        default:
+            PropertyValueError();
     }
 }
 
 std::string TReader::ReadIdent() {
     switch (ReadValue()) {
-    case vaIdent: return ReadStr();
-    case vaFalse: return "False";
-    case vaTrue: return "True";
-    case vaNil: return "nil";
-    case vaNull: return "Null";
-    default: PropertyValueError();
+        case vaIdent:
+            return ReadStr();
+        case vaFalse:
+            return "False";
+        case vaTrue:
+            return "True";
+        case vaNil:
+            return "nil";
+        case vaNull:
+            return "Null";
+        default:
+            PropertyValueError();
     }
 }
 
@@ -505,8 +527,7 @@ void TReader::DefineProperty(const std::string& Name, const TReaderProc& ReadDat
     ReadData(*this);
 }
 
-void TReader::DefineBinaryProperty(const std::string& Name, const TStreamProc& ReadData, const TStreamProc&,
-                                   bool) {
+void TReader::DefineBinaryProperty(const std::string& Name, const TStreamProc& ReadData, const TStreamProc&, bool) {
     if (FPropFound || !SameText(Name, FPropName))
         return;
     FPropFound = true;

@@ -56,9 +56,28 @@ class TReader;
 class TWriter;
 
 enum TValueType : uint8_t {
-    vaNull = 0, vaList, vaInt8, vaInt16, vaInt32, vaExtended, vaString, vaIdent, vaFalse, vaTrue,
-    vaBinary, vaSet, vaLString, vaNil, vaCollection, vaSingle, vaCurrency, vaDate, vaWString,
-    vaInt64, vaUTF8String, vaDouble
+    vaNull = 0,
+    vaList,
+    vaInt8,
+    vaInt16,
+    vaInt32,
+    vaExtended,
+    vaString,
+    vaIdent,
+    vaFalse,
+    vaTrue,
+    vaBinary,
+    vaSet,
+    vaLString,
+    vaNil,
+    vaCollection,
+    vaSingle,
+    vaCurrency,
+    vaDate,
+    vaWString,
+    vaInt64,
+    vaUTF8String,
+    vaDouble
 };
 
 using TReaderProc = std::function<void(TReader& Reader)>;
@@ -72,8 +91,8 @@ class TFiler {
 public:
     virtual ~TFiler() = default;
     // A property written and read through the filer's own value calls.
-    virtual void DefineProperty(const std::string& Name, const TReaderProc& ReadData,
-                                const TWriterProc& WriteData, bool HasData) = 0;
+    virtual void DefineProperty(const std::string& Name, const TReaderProc& ReadData, const TWriterProc& WriteData,
+                                bool HasData) = 0;
     // A Binary property: WriteData writes the bytes into a stream, ReadData
     // reads them from a stream that holds exactly those bytes.
     virtual void DefineBinaryProperty(const std::string& Name, const TStreamProc& ReadData,
@@ -107,8 +126,8 @@ public:
 
     void DefineProperty(const std::string& Name, const TReaderProc& ReadData, const TWriterProc& WriteData,
                         bool HasData) override;
-    void DefineBinaryProperty(const std::string& Name, const TStreamProc& ReadData,
-                              const TStreamProc& WriteData, bool HasData) override;
+    void DefineBinaryProperty(const std::string& Name, const TStreamProc& ReadData, const TStreamProc& WriteData,
+                              bool HasData) override;
 
 private:
     void WriteProperty(TObjectRef Instance, const TPropInfo& Prop);
@@ -152,8 +171,8 @@ public:
 
     void DefineProperty(const std::string& Name, const TReaderProc& ReadData, const TWriterProc& WriteData,
                         bool HasData) override;
-    void DefineBinaryProperty(const std::string& Name, const TStreamProc& ReadData,
-                              const TStreamProc& WriteData, bool HasData) override;
+    void DefineBinaryProperty(const std::string& Name, const TStreamProc& ReadData, const TStreamProc& WriteData,
+                              bool HasData) override;
 
 private:
     void ReadPropValue(TObjectRef Instance, const TPropInfo& Prop);

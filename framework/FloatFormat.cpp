@@ -38,9 +38,11 @@ void LeadingDigits(double AbsX, int Count, std::string& Digits, int& Exponent) {
     Digits.clear();
     const char* P = Buf;
     for (; P < R.ptr && *P != 'e'; ++P)
-        if (*P != '.') Digits += *P;
+        if (*P != '.')
+            Digits += *P;
     ++P; // 'e'
-    if (P < R.ptr && *P == '+') ++P;
+    if (P < R.ptr && *P == '+')
+        ++P;
     int E = 0;
     std::from_chars(P, R.ptr, E);
     Exponent = E + 1;
@@ -62,7 +64,8 @@ int DecimalExponent(double AbsX) {
 // from a value just below the half.
 TDecimal RoundSignificant(double AbsX, int Count) {
     TDecimal D;
-    if (AbsX == 0.0 || Count < 0) return D;
+    if (AbsX == 0.0 || Count < 0)
+        return D;
     std::string Digits;
     int E = 0;
     // Enough digits that printf's own rounding cannot carry into the kept
@@ -75,7 +78,8 @@ TDecimal RoundSignificant(double AbsX, int Count) {
     Digits.resize(Count);
     if (Up) {
         int I = Count - 1;
-        while (I >= 0 && Digits[I] == '9') Digits[I--] = '0';
+        while (I >= 0 && Digits[I] == '9')
+            Digits[I--] = '0';
         if (I >= 0) {
             ++Digits[I];
         } else {
@@ -85,7 +89,8 @@ TDecimal RoundSignificant(double AbsX, int Count) {
             ++E;
         }
     }
-    while (!Digits.empty() && Digits.back() == '0') Digits.pop_back();
+    while (!Digits.empty() && Digits.back() == '0')
+        Digits.pop_back();
     D.Digits = std::move(Digits);
     D.Exponent = D.Digits.empty() ? 0 : E;
     return D;
@@ -94,7 +99,8 @@ TDecimal RoundSignificant(double AbsX, int Count) {
 // AbsX rounded half away from zero to Decimals places after the point, but to
 // no more than MaxDigits significant digits.
 TDecimal RoundDecimals(double AbsX, int Decimals, int MaxDigits) {
-    if (AbsX == 0.0) return {};
+    if (AbsX == 0.0)
+        return {};
     const int E = DecimalExponent(AbsX);
     return RoundSignificant(AbsX, std::min(MaxDigits, E + Decimals));
 }
@@ -105,7 +111,8 @@ char DigitAt(const TDecimal& D, int Index) {
 }
 
 std::string SpecialText(double Value) {
-    if (std::isnan(Value)) return "NAN";
+    if (std::isnan(Value))
+        return "NAN";
     return Value > 0 ? "INF" : "-INF";
 }
 
@@ -116,27 +123,31 @@ void AppendExponent(std::string& Out, char Letter, int Exponent, bool AlwaysSign
     else if (AlwaysSign)
         Out += '+';
     const std::string Text = std::to_string(Exponent < 0 ? -Exponent : Exponent);
-    if (static_cast<int>(Text.size()) < MinDigits) Out.append(MinDigits - Text.size(), '0');
+    if (static_cast<int>(Text.size()) < MinDigits)
+        Out.append(MinDigits - Text.size(), '0');
     Out += Text;
 }
 
 // The integer digits of D (no leading zeros; empty below 1).
 std::string IntegerDigits(const TDecimal& D) {
     std::string S;
-    for (int I = 0; I < D.Exponent; ++I) S += DigitAt(D, I);
+    for (int I = 0; I < D.Exponent; ++I)
+        S += DigitAt(D, I);
     return S;
 }
 
 // The digits after the point of D, exactly Count of them.
 std::string FractionDigits(const TDecimal& D, int Count) {
     std::string S;
-    for (int I = 0; I < Count; ++I) S += DigitAt(D, D.Exponent + I);
+    for (int I = 0; I < Count; ++I)
+        S += DigitAt(D, D.Exponent + I);
     return S;
 }
 
 std::string GeneralText(double Value, int Precision, int ExpDigits, char Separator) {
     const TDecimal D = RoundSignificant(std::fabs(Value), Precision);
-    if (D.IsZero()) return "0";
+    if (D.IsZero())
+        return "0";
     std::string Out = Value < 0 ? "-" : "";
     const int N = static_cast<int>(D.Digits.size());
     if (D.Exponent > Precision || D.Exponent < -3) {
@@ -169,7 +180,8 @@ std::string ExponentText(double Value, int Precision, int ExpDigits, char Separa
     Out += DigitAt(D, 0);
     if (Precision > 1) {
         Out += Separator;
-        for (int I = 1; I < Precision; ++I) Out += DigitAt(D, I);
+        for (int I = 1; I < Precision; ++I)
+            Out += DigitAt(D, I);
     }
     AppendExponent(Out, 'E', D.IsZero() ? 0 : D.Exponent - 1, true, ExpDigits);
     return Out;
@@ -177,7 +189,8 @@ std::string ExponentText(double Value, int Precision, int ExpDigits, char Separa
 
 std::string FixedText(double Value, int Precision, int Decimals, char Separator) {
     const double AbsX = std::fabs(Value);
-    if (AbsX != 0.0 && DecimalExponent(AbsX) > Precision) return GeneralText(Value, Precision, 0, Separator);
+    if (AbsX != 0.0 && DecimalExponent(AbsX) > Precision)
+        return GeneralText(Value, Precision, 0, Separator);
     const TDecimal D = RoundDecimals(AbsX, Decimals, Precision);
     std::string Out = D.IsZero() || Value > 0 ? "" : "-";
     const std::string Int = IntegerDigits(D);
@@ -225,7 +238,8 @@ std::vector<std::string_view> SplitSections(std::string_view Mask) {
     }
     // The third section ends at the next unquoted ';', if any.
     size_t End = Start;
-    while (End < Mask.size() && Mask[End] != ';') End = IsQuote(Mask[End]) ? SkipQuoted(Mask, End) : End + 1;
+    while (End < Mask.size() && Mask[End] != ';')
+        End = IsQuote(Mask[End]) ? SkipQuoted(Mask, End) : End + 1;
     Sections.push_back(Mask.substr(Start, End - Start));
     return Sections;
 }
@@ -262,9 +276,11 @@ TMaskLayout ReadLayout(std::string_view Mask) {
         if (C == '0' || C == '#') {
             if (InFraction) {
                 ++L.MaxDecimals;
-                if (C == '0') L.MinDecimals = L.MaxDecimals;
+                if (C == '0')
+                    L.MinDecimals = L.MaxDecimals;
             } else {
-                if (C == '0' && FirstZero < 0) FirstZero = L.IntPlaceholders;
+                if (C == '0' && FirstZero < 0)
+                    FirstZero = L.IntPlaceholders;
                 ++L.IntPlaceholders;
             }
         } else if (C == '.') {
@@ -274,7 +290,8 @@ TMaskLayout ReadLayout(std::string_view Mask) {
         }
         ++I;
     }
-    if (FirstZero >= 0) L.MinIntDigits = L.IntPlaceholders - FirstZero;
+    if (FirstZero >= 0)
+        L.MinIntDigits = L.IntPlaceholders - FirstZero;
     L.ExpDigits = std::min(L.ExpDigits, 4);
     return L;
 }
@@ -301,7 +318,8 @@ public:
                 FlushInteger(IntIndex, Out);
                 AppendExponent(Out, C, FExponent, Mask[I + 1] == '+', FLayout.ExpDigits);
                 I += 2;
-                while (I < Mask.size() && Mask[I] == '0') ++I;
+                while (I < Mask.size() && Mask[I] == '0')
+                    ++I;
                 ExponentDone = true;
                 continue;
             }
@@ -314,7 +332,8 @@ public:
             } else if (!ExponentDone && C == '.') {
                 if (!InFraction) {
                     FlushInteger(IntIndex, Out);
-                    if (!FFraction.empty()) Out += FSeparator;
+                    if (!FFraction.empty())
+                        Out += FSeparator;
                 }
                 InFraction = true;
             } else if (!ExponentDone && C == ',') {
@@ -332,22 +351,26 @@ private:
     // where the point (or the exponent, or the end) is.
     void FlushInteger(int& IntIndex, std::string& Out) {
         if (FLayout.IntPlaceholders == 0 && IntIndex == 0) {
-            for (int K = 0; K < FExcess; ++K) WriteDigit(K, Out);
+            for (int K = 0; K < FExcess; ++K)
+                WriteDigit(K, Out);
             IntIndex = -1;
         }
     }
 
     void WriteIntPlaceholder(int Placeholder, std::string& Out) {
         if (Placeholder == 0)
-            for (int K = 0; K < FExcess; ++K) WriteDigit(K, Out);
+            for (int K = 0; K < FExcess; ++K)
+                WriteDigit(K, Out);
         const int Index = Placeholder + FExcess;
-        if (Index >= 0) WriteDigit(Index, Out);
+        if (Index >= 0)
+            WriteDigit(Index, Out);
     }
 
     void WriteDigit(int Index, std::string& Out) {
         const int Last = static_cast<int>(FInt.size()) - 1;
         Out += FInt[Index];
-        if (FLayout.Thousands && Index < Last && (Last - Index) % 3 == 0) Out += ThousandSeparator();
+        if (FLayout.Thousands && Index < Last && (Last - Index) % 3 == 0)
+            Out += ThousandSeparator();
     }
 
     const TMaskLayout& FLayout;
@@ -358,12 +381,14 @@ private:
 };
 
 std::string PadLeft(std::string S, int Width) {
-    if (static_cast<int>(S.size()) < Width) S.insert(0, Width - S.size(), '0');
+    if (static_cast<int>(S.size()) < Width)
+        S.insert(0, Width - S.size(), '0');
     return S;
 }
 
 std::string TrimFraction(std::string S, int MinDecimals) {
-    while (static_cast<int>(S.size()) > MinDecimals && S.back() == '0') S.pop_back();
+    while (static_cast<int>(S.size()) > MinDecimals && S.back() == '0')
+        S.pop_back();
     return S;
 }
 
@@ -397,7 +422,8 @@ std::string WriteSection(std::string_view Section, const TMaskLayout& L, const T
         Int = IntegerDigits(N.D);
         Fraction = FractionDigits(N.D, L.MaxDecimals);
     }
-    while (!Int.empty() && Int[0] == '0') Int.erase(0, 1);
+    while (!Int.empty() && Int[0] == '0')
+        Int.erase(0, 1);
     std::string Out = Minus ? "-" : "";
     TMaskWriter(L, PadLeft(std::move(Int), L.MinIntDigits), TrimFraction(std::move(Fraction), L.MinDecimals),
                 N.Exponent, Separator)
@@ -414,28 +440,36 @@ std::string WriteSection(std::string_view Section, const TMaskLayout& L, const T
 bool NormalizeNumber(std::string_view S, char Separator, std::string& Plain, bool& Negative, long long& Magnitude,
                      bool& AllZero) {
     size_t I = 0, N = S.size();
-    while (I < N && IsBlank(S[I])) ++I;
-    while (N > I && IsBlank(S[N - 1])) --N;
+    while (I < N && IsBlank(S[I]))
+        ++I;
+    while (N > I && IsBlank(S[N - 1]))
+        --N;
     Negative = false;
-    if (I < N && (S[I] == '+' || S[I] == '-')) Negative = S[I++] == '-';
+    if (I < N && (S[I] == '+' || S[I] == '-'))
+        Negative = S[I++] == '-';
     Plain.clear();
     long long IntDigits = 0, LeadingFractionZeros = 0;
     int Digits = 0;
     AllZero = true;
     for (; I < N && IsDigit(S[I]); ++I, ++Digits) {
         Plain += S[I];
-        if (S[I] != '0') AllZero = false;
-        if (!AllZero) ++IntDigits;
+        if (S[I] != '0')
+            AllZero = false;
+        if (!AllZero)
+            ++IntDigits;
     }
     if (I < N && S[I] == Separator) {
         Plain += '.';
         for (++I; I < N && IsDigit(S[I]); ++I, ++Digits) {
             Plain += S[I];
-            if (AllZero && S[I] == '0') ++LeadingFractionZeros;
-            if (S[I] != '0') AllZero = false;
+            if (AllZero && S[I] == '0')
+                ++LeadingFractionZeros;
+            if (S[I] != '0')
+                AllZero = false;
         }
     }
-    if (Digits == 0) return false;
+    if (Digits == 0)
+        return false;
     long long Exponent = 0;
     if (I < N && (S[I] == 'e' || S[I] == 'E')) {
         Plain += 'e';
@@ -450,8 +484,10 @@ bool NormalizeNumber(std::string_view S, char Separator, std::string& Plain, boo
             Plain += S[I];
             Exponent = std::min(Exponent * 10 + (S[I] - '0'), 1000000000LL);
         }
-        if (ExpDigits == 0) return false;
-        if (ExpNegative) Exponent = -Exponent;
+        if (ExpDigits == 0)
+            return false;
+        if (ExpNegative)
+            Exponent = -Exponent;
     }
     Magnitude = (IntDigits > 0 ? IntDigits : -LeadingFractionZeros) + Exponent;
     return I == N;
@@ -466,12 +502,14 @@ bool ReadPlain(const std::string& Plain, long long Magnitude, bool AllZero, T& R
     if (Res.ec == std::errc::result_out_of_range) {
         if constexpr (std::is_same_v<T, double>) {
             long double Wide = 0;
-            if (!ReadPlain(Plain, Magnitude, AllZero, Wide)) return false;
+            if (!ReadPlain(Plain, Magnitude, AllZero, Wide))
+                return false;
             R = static_cast<double>(Wide);
             return true;
         }
-        if (AllZero || Magnitude > 0) return false; // beyond the largest value
-        R = 0;                                      // below the smallest subnormal
+        if (AllZero || Magnitude > 0)
+            return false; // beyond the largest value
+        R = 0;            // below the smallest subnormal
         return true;
     }
     return Res.ec == std::errc() && Res.ptr == Plain.data() + Plain.size();
@@ -482,9 +520,11 @@ bool TryParse(std::string_view S, T& Value, char Separator) {
     std::string Plain;
     bool Negative = false, AllZero = true;
     long long Magnitude = 0;
-    if (!NormalizeNumber(S, Separator, Plain, Negative, Magnitude, AllZero)) return false;
+    if (!NormalizeNumber(S, Separator, Plain, Negative, Magnitude, AllZero))
+        return false;
     T R{};
-    if (!ReadPlain(Plain, Magnitude, AllZero, R)) return false;
+    if (!ReadPlain(Plain, Magnitude, AllZero, R))
+        return false;
     Value = Negative ? -R : R;
     return true;
 }
@@ -506,16 +546,17 @@ void SetDecimalSeparator(char Separator) {
 char ThousandSeparator() noexcept { return DecimalSeparator() == ',' ? '.' : ','; }
 
 std::string FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits, char Separator) {
-    if (!std::isfinite(Value)) return SpecialText(Value);
+    if (!std::isfinite(Value))
+        return SpecialText(Value);
     Precision = Clamp(Precision, 1, MaxSignificant);
     switch (Format) {
-    case ffExponent:
-        return ExponentText(Value, Precision, Clamp(Digits, 0, 4), Separator);
-    case ffFixed:
-        return FixedText(Value, Precision, Clamp(Digits, 0, 18), Separator);
-    case ffGeneral:
-    default:
-        return GeneralText(Value, Precision, Clamp(Digits, 0, 4), Separator);
+        case ffExponent:
+            return ExponentText(Value, Precision, Clamp(Digits, 0, 4), Separator);
+        case ffFixed:
+            return FixedText(Value, Precision, Clamp(Digits, 0, 18), Separator);
+        case ffGeneral:
+        default:
+            return GeneralText(Value, Precision, Clamp(Digits, 0, 4), Separator);
     }
 }
 
@@ -526,10 +567,12 @@ std::string FloatToStrF(double Value, TFloatFormat Format, int Precision, int Di
 std::string FloatToStr(double Value) { return FloatToStrF(Value, ffGeneral, 15, 0); }
 
 std::string FormatFloat(std::string_view Format, double Value, char Separator) {
-    if (!std::isfinite(Value)) return SpecialText(Value);
+    if (!std::isfinite(Value))
+        return SpecialText(Value);
     const std::vector<std::string_view> Sections = SplitSections(Format);
     auto General = [&] { return GeneralText(Value, 15, 0, Separator); };
-    if (Sections[0].empty()) return General();
+    if (Sections[0].empty())
+        return General();
     const size_t ZeroSection = Sections.size() > 2 && !Sections[2].empty() ? 2 : 0;
     size_t Chosen = 0;
     bool Minus = false;
@@ -543,7 +586,8 @@ std::string FormatFloat(std::string_view Format, double Value, char Separator) {
     }
     const double AbsX = std::fabs(Value);
     TMaskLayout Layout = ReadLayout(Sections[Chosen]);
-    if (!Layout.Scientific && AbsX != 0.0 && DecimalExponent(AbsX) > MaxSignificant) return General();
+    if (!Layout.Scientific && AbsX != 0.0 && DecimalExponent(AbsX) > MaxSignificant)
+        return General();
     TMaskNumber Number = RoundForMask(AbsX, Layout);
     if (Number.D.IsZero() && Chosen != ZeroSection) {
         Chosen = ZeroSection;
@@ -551,7 +595,8 @@ std::string FormatFloat(std::string_view Format, double Value, char Separator) {
         Layout = ReadLayout(Sections[Chosen]);
         Number = TMaskNumber{};
     }
-    if (Number.D.IsZero()) Minus = false;
+    if (Number.D.IsZero())
+        Minus = false;
     return WriteSection(Sections[Chosen], Layout, Number, Minus, Separator);
 }
 
@@ -566,13 +611,15 @@ bool TryStrToFloat(std::string_view S, long double& Value, char Separator) { ret
 std::string InvalidFloatMessage(std::string_view S) {
     constexpr size_t MaxShown = 100;
     std::string Shown(S.substr(0, MaxShown));
-    if (S.size() > MaxShown) Shown += "...";
+    if (S.size() > MaxShown)
+        Shown += "...";
     return "'" + Shown + "' is not a valid floating point value";
 }
 
 double StrToFloat(std::string_view S) {
     double Value = 0;
-    if (!TryStrToFloat(S, Value, DecimalSeparator())) throw EConvertError(InvalidFloatMessage(S));
+    if (!TryStrToFloat(S, Value, DecimalSeparator()))
+        throw EConvertError(InvalidFloatMessage(S));
     return Value;
 }
 

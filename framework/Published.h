@@ -94,12 +94,16 @@ public:
             P.FloatType = std::is_same_v<V, float> ? ftSingle : ftDouble;
             P.GetFloat = [Get](void* Object) { return static_cast<double>(std::invoke(Get, Self(Object))); };
             if constexpr (!ReadOnly)
-                P.SetFloat = [Set](void* Object, double Value) { std::invoke(Set, Self(Object), static_cast<V>(Value)); };
+                P.SetFloat = [Set](void* Object, double Value) {
+                    std::invoke(Set, Self(Object), static_cast<V>(Value));
+                };
         } else {
             DescribeOrdinal<V>(P);
             P.GetOrd = [Get](void* Object) { return OrdinalOf(std::invoke(Get, Self(Object))); };
             if constexpr (!ReadOnly)
-                P.SetOrd = [Set](void* Object, int64_t Value) { std::invoke(Set, Self(Object), FromOrdinal<V>(Value)); };
+                P.SetOrd = [Set](void* Object, int64_t Value) {
+                    std::invoke(Set, Self(Object), FromOrdinal<V>(Value));
+                };
         }
         FInfo.Properties.push_back(std::move(P));
         return *this;

@@ -24,8 +24,8 @@ uint32_t NextState() noexcept {
 } // namespace
 
 void Randomize() noexcept {
-    const auto Ticks = std::chrono::steady_clock::now().time_since_epoch().count()
-                       ^ std::chrono::system_clock::now().time_since_epoch().count();
+    const auto Ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                       std::chrono::system_clock::now().time_since_epoch().count();
     Seed.store(static_cast<uint32_t>(Ticks ^ (Ticks >> 32)), std::memory_order_relaxed);
 }
 

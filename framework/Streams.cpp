@@ -16,10 +16,17 @@ namespace {
 int64_t SeekTarget(int64_t Offset, TSeekOrigin Origin, int64_t Current, int64_t End) {
     int64_t Base = 0;
     switch (Origin) {
-    case soBeginning: Base = 0; break;
-    case soCurrent: Base = Current; break;
-    case soEnd: Base = End; break;
-    default: throw EStreamError("Invalid seek origin");
+        case soBeginning:
+            Base = 0;
+            break;
+        case soCurrent:
+            Base = Current;
+            break;
+        case soEnd:
+            Base = End;
+            break;
+        default:
+            throw EStreamError("Invalid seek origin");
     }
     int64_t Target;
     if (__builtin_add_overflow(Base, Offset, &Target) || Target < 0)
@@ -146,10 +153,17 @@ TFileStream::TFileStream(const std::string& FileName, uint16_t Mode) : FFileName
     }
     int Flags;
     switch (Mode & 0x000F) {
-    case fmOpenRead: Flags = O_RDONLY; break;
-    case fmOpenWrite: Flags = O_WRONLY; break;
-    case fmOpenReadWrite: Flags = O_RDWR; break;
-    default: throw EFOpenError("Cannot open file \"" + FileName + "\". Invalid open mode");
+        case fmOpenRead:
+            Flags = O_RDONLY;
+            break;
+        case fmOpenWrite:
+            Flags = O_WRONLY;
+            break;
+        case fmOpenReadWrite:
+            Flags = O_RDWR;
+            break;
+        default:
+            throw EFOpenError("Cannot open file \"" + FileName + "\". Invalid open mode");
     }
     FHandle = ::open(FileName.c_str(), Flags | O_CLOEXEC);
     if (FHandle < 0)

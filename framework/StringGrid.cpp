@@ -40,8 +40,6 @@ std::size_t TStringGrid::CellIndex(int32_t Col, int32_t Row) const {
 
 const std::string& TStringGrid::Cells(int32_t Col, int32_t Row) const { return FCells[CellIndex(Col, Row)]; }
 
-void TStringGrid::SetCells(int32_t Col, int32_t Row, const std::string& Value) {
-    FCells[CellIndex(Col, Row)] = Value;
-}
+void TStringGrid::SetCells(int32_t Col, int32_t Row, const std::string& Value) { FCells[CellIndex(Col, Row)] = Value; }
 
 } // namespace Kelrune

@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
     try {
         Component.LoadFromStream(Input);
         Loaded = true;
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     if (!Loaded && (StreamOf(Component) != Before || Component.Name() != "Fuzzed"))
         __builtin_trap();
     if (Loaded) {

@@ -22,8 +22,7 @@ void AddAndEvaluate(TQmatExpression& E, const std::string& Line) {
         E.ExpressionSize();
         E.EvaluateHex();
         E.EvaluateBool();
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
 }
 
 } // namespace
@@ -60,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     for (int32_t i = 0; i < E->Count(); ++i) {
         try {
             E->Evaluate(i);
-        } catch (const Exception&) {
-        }
+        } catch (const Exception&) {}
     }
     try {
         TMemoryStream M;
@@ -70,8 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         TQmatExpression Copy;
         Copy.LoadFromStream(M);
         Copy.Assign(*E);
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     if (Mode & 8)
         E->UnDefine("x");
     if (Mode & 16)
@@ -79,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     for (int32_t i = 0; i < E->Count(); ++i) {
         try {
             E->Evaluate(i);
-        } catch (const Exception&) {
-        }
+        } catch (const Exception&) {}
     }
     return 0;
 }

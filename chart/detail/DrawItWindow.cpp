@@ -98,7 +98,8 @@ TDrawItWindow& SharedDrawItWindow() {
     Settings->beginGroup("DrawIt");
     const QRect Own = SharedWindow->geometry();
     SharedWindow->move(Settings->value("Left", Own.left()).toInt(), Settings->value("Top", Own.top()).toInt());
-    SharedWindow->resize(Settings->value("Width", Own.width()).toInt(), Settings->value("Height", Own.height()).toInt());
+    SharedWindow->resize(Settings->value("Width", Own.width()).toInt(),
+                         Settings->value("Height", Own.height()).toInt());
     return *SharedWindow;
 }
 

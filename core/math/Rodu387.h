@@ -2,8 +2,8 @@
 // Scalar and complex mathematics of the core: the module header, which pulls in
 // each topic of the module.
 #include "core/math/Rodu387Base.h"
-#include "core/math/Rodu387Real.h"
 #include "core/math/Rodu387Complex.h"
 #include "core/math/Rodu387Gamma.h"
 #include "core/math/Rodu387Order.h"
+#include "core/math/Rodu387Real.h"
 #include "core/math/Rodu387Text.h"

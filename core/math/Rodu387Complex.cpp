@@ -99,8 +99,8 @@ TArcParts ArcParts(const TArcSides& W) {
         P.CosRe = std::atan2(Side, x);
     }
     if (A <= ACross) {
-        const XReal AMinus1 = Xm1 < 0.0L ? 0.5L * (y2 / (R + x + 1.0L) + y2 / (S - Xm1))
-                                         : 0.5L * (y2 / (R + x + 1.0L) + (S + Xm1));
+        const XReal AMinus1 =
+            Xm1 < 0.0L ? 0.5L * (y2 / (R + x + 1.0L) + y2 / (S - Xm1)) : 0.5L * (y2 / (R + x + 1.0L) + (S + Xm1));
         P.Im = std::log1p(AMinus1 + std::sqrt(AMinus1 * (A + 1.0L)));
     } else {
         P.Im = std::log(A + std::sqrt((A - 1.0L) * (A + 1.0L)));
@@ -119,16 +119,14 @@ TArcParts DirectParts(const XCplx& Z) {
 TArcParts ReciprocalParts(const XCplx& Z) {
     const XReal x = std::fabs(Z.Re), y = std::fabs(Z.Im);
     const XReal N = x * x + y * y, Root = std::sqrt(N);
-    return ArcParts({x / N, y / N, std::hypot(x + 1.0L, y) / Root, std::hypot(x - 1.0L, y) / Root,
-                     (x * (1.0L - x) - y * y) / N});
+    return ArcParts(
+        {x / N, y / N, std::hypot(x + 1.0L, y) / Root, std::hypot(x - 1.0L, y) / Root, (x * (1.0L - x) - y * y) / N});
 }
 
 // The library's branches: the real part of arcsin takes the sign of Re w (+0
 // at +-0), the imaginary part is negative only where Im w < 0, so on the cuts
 // (|x| > 1, y = +-0) it is positive. For w = 1/z, Im w < 0 where Im z > 0.
-XCplx SinOf(const TArcParts& P, bool NegRe, bool NegIm) {
-    return {NegRe ? -P.SinRe : P.SinRe, NegIm ? -P.Im : P.Im};
-}
+XCplx SinOf(const TArcParts& P, bool NegRe, bool NegIm) { return {NegRe ? -P.SinRe : P.SinRe, NegIm ? -P.Im : P.Im}; }
 
 // pi/2 - arcsin w, its real part taken directly so that it keeps its digits
 // where it is small.
@@ -139,8 +137,8 @@ XCplx CosOf(const TArcParts& P, bool NegRe, bool NegIm) {
 
 XCplx ArcSin(const XCplx& Z) { return SinOf(DirectParts(Z), Z.Re < 0.0L, Z.Im < 0.0L); }
 XCplx ArcCos(const XCplx& Z) { return CosOf(DirectParts(Z), Z.Re < 0.0L, Z.Im < 0.0L); }
-XCplx ArcSinOfInverse(const XCplx& Z) { return SinOf(ReciprocalParts(Z), Z.Re < 0.0L, Z.Im > 0.0L); }
-XCplx ArcCosOfInverse(const XCplx& Z) { return CosOf(ReciprocalParts(Z), Z.Re < 0.0L, Z.Im > 0.0L); }
+XCplx ArcSinOfInverse(const XCplx& Z) { return SinOf(ReciprocalParts(Z), Z.Re<0.0L, Z.Im> 0.0L); }
+XCplx ArcCosOfInverse(const XCplx& Z) { return CosOf(ReciprocalParts(Z), Z.Re<0.0L, Z.Im> 0.0L); }
 
 // Im arctan z = ln(N/D)/4 with N = x^2 + (1 + y)^2 = |z + i|^2 and
 // D = x^2 + (1 - y)^2 = |z - i|^2, each a sum of squares of exact differences
@@ -184,18 +182,10 @@ XCplx ArcCot(const XCplx& Z) {
 }
 
 // Sine and cosine: (sin x cosh y, cos x sinh y) and (cos x cosh y, -sin x sinh y).
-XCplx Sin(const XCplx& Z) {
-    return {std::sin(Z.Re) * std::cosh(Z.Im), std::cos(Z.Re) * std::sinh(Z.Im)};
-}
-XCplx Cos(const XCplx& Z) {
-    return {std::cos(Z.Re) * std::cosh(Z.Im), -std::sin(Z.Re) * std::sinh(Z.Im)};
-}
-XCplx Sinh(const XCplx& Z) {
-    return {std::sinh(Z.Re) * std::cos(Z.Im), std::cosh(Z.Re) * std::sin(Z.Im)};
-}
-XCplx Cosh(const XCplx& Z) {
-    return {std::cosh(Z.Re) * std::cos(Z.Im), std::sinh(Z.Re) * std::sin(Z.Im)};
-}
+XCplx Sin(const XCplx& Z) { return {std::sin(Z.Re) * std::cosh(Z.Im), std::cos(Z.Re) * std::sinh(Z.Im)}; }
+XCplx Cos(const XCplx& Z) { return {std::cos(Z.Re) * std::cosh(Z.Im), -std::sin(Z.Re) * std::sinh(Z.Im)}; }
+XCplx Sinh(const XCplx& Z) { return {std::sinh(Z.Re) * std::cos(Z.Im), std::cosh(Z.Re) * std::sin(Z.Im)}; }
+XCplx Cosh(const XCplx& Z) { return {std::cosh(Z.Re) * std::cos(Z.Im), std::sinh(Z.Re) * std::sin(Z.Im)}; }
 
 // Beyond this |Im z|, |cos z| and |sin z| are e^|y| / 2 to extended precision
 // (and cosh y may overflow even extended range), so their reciprocals are
@@ -279,9 +269,7 @@ TCplx Ln(const TCplx& Z) { return Rounded(Ext::Ln(Widen(Z))); }
 TCplx Log10(const TCplx& Z) { return ScaledLn(Z, INVLN10); }
 TCplx Log2(const TCplx& Z) { return ScaledLn(Z, INVLN2); }
 TCplx LogN(double Base, const TCplx& Z) { return ScaledLn(Z, 1.0L / std::log(XReal(Base))); }
-TCplx LogN(const TCplx& Base, const TCplx& Z) {
-    return Rounded(Ext::Div(Ext::Ln(Widen(Z)), Ext::Ln(Widen(Base))));
-}
+TCplx LogN(const TCplx& Base, const TCplx& Z) { return Rounded(Ext::Div(Ext::Ln(Widen(Z)), Ext::Ln(Widen(Base)))); }
 TCplx LogN(const TCplx& Z, double X) { return Rounded(Ext::Div(std::log(XReal(X)), Ext::Ln(Widen(Z)))); }
 
 TCplx Exp(const TCplx& Z) { return Rounded(Ext::Exp(Widen(Z))); }
@@ -298,9 +286,7 @@ TCplx Power(const TCplx& Base, const TCplx& Exponent) {
     return Rounded(Ext::Exp(Ext::Mul(Widen(Exponent), Ext::Ln(Widen(Base)))));
 }
 
-TCplx IntPower(const TCplx& Z, int32_t N) {
-    return Rounded(Polar(IntPower(CAbs(Z), N), XReal(N) * Arg(Z)));
-}
+TCplx IntPower(const TCplx& Z, int32_t N) { return Rounded(Polar(IntPower(CAbs(Z), N), XReal(N) * Arg(Z))); }
 
 TCplx Root(const TCplx& Z, int32_t K, int32_t N) {
     const double magnitude = Power(CAbs(Z), 1.0 / N);

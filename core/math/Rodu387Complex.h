@@ -27,10 +27,10 @@ TCplx Conj(const TCplx& Z);
 TCplx Neg(const TCplx& Z);
 // The complex Sign is a negation, like the vector Sign.
 TCplx Sign(const TCplx& Z);
-TCplx Flip(const TCplx& Z);                       // (y, x)
-TCplx FlipConj(const TCplx& Z);                   // (y, -x) = -i z
+TCplx Flip(const TCplx& Z);     // (y, x)
+TCplx FlipConj(const TCplx& Z); // (y, -x) = -i z
 void FlipConj(const TCplx& Z, TCplx& R);
-TCplx MulI(const TCplx& Z);                       // (-y, x) = i z
+TCplx MulI(const TCplx& Z); // (-y, x) = i z
 void MulI(const TCplx& Z, TCplx& R);
 void Swap(TCplx& Z1, TCplx& Z2);
 
@@ -45,32 +45,32 @@ void CSub(double R, const TCplx& Z, TCplx& Result);
 TCplx CMul(const TCplx& Z, double R);
 TCplx CMul(double R, const TCplx& Z);
 TCplx CMul(const TCplx& Z1, const TCplx& Z2);
-TCplx CDiv(const TCplx& Z, double R);             // z times 1/R
+TCplx CDiv(const TCplx& Z, double R); // z times 1/R
 TCplx CDiv(double R, const TCplx& Z);
-TCplx CDiv(const TCplx& Z1, const TCplx& Z2);      // z1 conj(z2) / |z2|^2
+TCplx CDiv(const TCplx& Z1, const TCplx& Z2); // z1 conj(z2) / |z2|^2
 TCplx CInv(const TCplx& Z);
 void CInv(const TCplx& Z, TCplx& R);
 TCplx CSqr(const TCplx& Z);
 double CAbs(const TCplx& Z);
-double Norm(const TCplx& Z);                      // x^2 + y^2
-double Arg(const TCplx& Z);                       // atan2(y, x)
-TCplx CartToPolar(const TCplx& Z);                // (|z|, Arg z)
-TCplx PolarToCart(const TCplx& Z);                // (m, phi) -> (m cos phi, m sin phi)
-TCplx Expj(double Phi);                           // (cos Phi, sin Phi)
-TCplx Pythag(const TCplx& Z1, const TCplx& Z2);   // CSqrt(Z1^2 + Z2^2)
+double Norm(const TCplx& Z);                    // x^2 + y^2
+double Arg(const TCplx& Z);                     // atan2(y, x)
+TCplx CartToPolar(const TCplx& Z);              // (|z|, Arg z)
+TCplx PolarToCart(const TCplx& Z);              // (m, phi) -> (m cos phi, m sin phi)
+TCplx Expj(double Phi);                         // (cos Phi, sin Phi)
+TCplx Pythag(const TCplx& Z1, const TCplx& Z2); // CSqrt(Z1^2 + Z2^2)
 
 // ---- Exponentials, logarithms, powers and roots -----------------------------
-TCplx Ln(const TCplx& Z);                         // principal branch
+TCplx Ln(const TCplx& Z); // principal branch
 TCplx Log10(const TCplx& Z);
 TCplx Log2(const TCplx& Z);
-TCplx LogN(double Base, const TCplx& Z);          // Ln(Z) / ln Base
-TCplx LogN(const TCplx& Base, const TCplx& Z);    // Ln(Z) / Ln(Base)
-TCplx LogN(const TCplx& Z, double X);             // ln X / Ln(Z): log of X in base z
+TCplx LogN(double Base, const TCplx& Z);       // Ln(Z) / ln Base
+TCplx LogN(const TCplx& Base, const TCplx& Z); // Ln(Z) / Ln(Base)
+TCplx LogN(const TCplx& Z, double X);          // ln X / Ln(Z): log of X in base z
 TCplx Exp(const TCplx& Z);
 TCplx Exp2(const TCplx& Z);
 TCplx Exp10(const TCplx& Z);
 TCplx Power(double Base, const TCplx& Exponent);
-TCplx Power(const TCplx& Base, double Exponent);  // in polar form
+TCplx Power(const TCplx& Base, double Exponent); // in polar form
 TCplx Power(const TCplx& Base, const TCplx& Exponent);
 // |z|^|N| by repeated squaring (its reciprocal for N < 0) at the angle N Arg(z);
 // N = 0 gives (1, 0).
@@ -110,12 +110,12 @@ TCplx ArcTan(const TCplx& Z);
 TCplx ArcSinh(const TCplx& Z);
 TCplx ArcCosh(const TCplx& Z);
 TCplx ArcTanh(const TCplx& Z);
-TCplx ArcSec(const TCplx& Z);                     // pi/2 - ArcSin(1/z)
-TCplx ArcCsc(const TCplx& Z);                     // ArcSin(1/z)
-TCplx ArcCot(const TCplx& Z);                     // ArcTan(1/z)
-TCplx ArcSech(const TCplx& Z);                    // ArcCosh(1/z)
-TCplx ArcCsch(const TCplx& Z);                    // -i ArcSin(i/z)
-TCplx ArcCoth(const TCplx& Z);                    // -i ArcTan(i/z)
+TCplx ArcSec(const TCplx& Z);  // pi/2 - ArcSin(1/z)
+TCplx ArcCsc(const TCplx& Z);  // ArcSin(1/z)
+TCplx ArcCot(const TCplx& Z);  // ArcTan(1/z)
+TCplx ArcSech(const TCplx& Z); // ArcCosh(1/z)
+TCplx ArcCsch(const TCplx& Z); // -i ArcSin(i/z)
+TCplx ArcCoth(const TCplx& Z); // -i ArcTan(i/z)
 
 } // namespace Rodu387
 } // namespace Kelrune

@@ -24,9 +24,7 @@ inline TCplx Rounded(const Cplx& Z) { return {static_cast<double>(Z.Re), static_
 inline Cplx Add(const Cplx& A, const Cplx& B) { return {A.Re + B.Re, A.Im + B.Im}; }
 inline Cplx Sub(const Cplx& A, const Cplx& B) { return {A.Re - B.Re, A.Im - B.Im}; }
 inline Cplx Scale(const Cplx& A, Real R) { return {A.Re * R, A.Im * R}; }
-inline Cplx Mul(const Cplx& A, const Cplx& B) {
-    return {A.Re * B.Re - A.Im * B.Im, A.Re * B.Im + A.Im * B.Re};
-}
+inline Cplx Mul(const Cplx& A, const Cplx& B) { return {A.Re * B.Re - A.Im * B.Im, A.Re * B.Im + A.Im * B.Re}; }
 inline Real Norm(const Cplx& A) { return A.Re * A.Re + A.Im * A.Im; }
 inline Real Abs(const Cplx& A) { return std::sqrt(Norm(A)); }
 inline Real Arg(const Cplx& A) { return std::atan2(A.Im, A.Re); }

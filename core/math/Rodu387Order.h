@@ -43,20 +43,20 @@ TCplx Min(const TCplx& Z1, const TCplx& Z2);
 // ---- Equality and tolerance tests ---------------------------------------------
 // Exact equality of both parts; False when a NaN takes part.
 bool Equal(const TCplx& Z1, const TCplx& Z2);
-bool Equal(const TCplx& Z, double X);             // x = X and y = 0
+bool Equal(const TCplx& Z, double X); // x = X and y = 0
 bool Equal(double X, const TCplx& Z);
 // |x1 - x2| <= Tol and |y1 - y2| <= Tol. A NaN is within no tolerance of
 // anything: False when a NaN takes part.
 bool Equal(const TCplx& Z1, const TCplx& Z2, double Tol);
-bool Equal(double A, double B, double Tol);       // |A - B| <= Tol
-bool Bigger(double A, double B, double Tol);      // A - Tol > B
-bool Smaller(double A, double B, double Tol);     // A + Tol < B; False for NaN
+bool Equal(double A, double B, double Tol);   // |A - B| <= Tol
+bool Bigger(double A, double B, double Tol);  // A - Tol > B
+bool Smaller(double A, double B, double Tol); // A + Tol < B; False for NaN
 
 // ---- NaN and infinity tests, on the bits -------------------------------------------
 bool IsNan(double X);
-bool IsInf(double X);                             // either sign
-bool IsNanInf(double X);                          // NaN or infinity
-bool IsInfNan(double X);                          // the same test
+bool IsInf(double X);    // either sign
+bool IsNanInf(double X); // NaN or infinity
+bool IsInfNan(double X); // the same test
 // True when the test holds for either part.
 bool IsNan(const TCplx& Z);
 bool IsInf(const TCplx& Z);
@@ -68,10 +68,10 @@ bool IsInfNan(const TCplx& Z);
 double FixAngle(double X);
 // X - Y trunc(X / Y): the sign of X.
 double Rem(double X, double Y);
-TCplx Rem(const TCplx& Z1, const TCplx& Z2);      // z1 - z2 CTrunc(z1 / z2)
-TCplx CTrunc(const TCplx& Z);                     // both parts toward zero
-TCplx CRound(const TCplx& Z);                     // both parts to nearest, ties to even
-TCplx CFrac(const TCplx& Z);                      // fractional parts, with their signs
+TCplx Rem(const TCplx& Z1, const TCplx& Z2); // z1 - z2 CTrunc(z1 / z2)
+TCplx CTrunc(const TCplx& Z);                // both parts toward zero
+TCplx CRound(const TCplx& Z);                // both parts to nearest, ties to even
+TCplx CFrac(const TCplx& Z);                 // fractional parts, with their signs
 // The smallest integer >= X and the largest <= X. Raise when that is not a
 // 32-bit integer (NaN, infinities, out of range).
 int32_t Ceil(double X);
@@ -82,7 +82,7 @@ TCplx Ceil(const TCplx& Z);
 TCplx Floor(const TCplx& Z);
 
 // ---- Range helpers and integers ---------------------------------------------------
-bool CheckRange(double Low, double Value, double High);     // False for a NaN Value
+bool CheckRange(double Low, double Value, double High); // False for a NaN Value
 bool CheckRange(int32_t Low, int32_t Value, int32_t High);
 // Low when not Value >= Low (NaN included), else High when Value > High, else Value.
 double EnsureRange(double Low, double Value, double High);

@@ -14,18 +14,18 @@ double Sin(double X);
 double Cos(double X);
 double Tan(double X);
 void SinCos(double X, double& SinX, double& CosX);
-double ArcSin(double X);              // NaN for |X| > 1
-double ArcCos(double X);              // NaN for |X| > 1
+double ArcSin(double X); // NaN for |X| > 1
+double ArcCos(double X); // NaN for |X| > 1
 double ArcTan(double X);
-double ArcTan2(double Y, double X);   // angle of (X, Y) in [-pi, pi]
+double ArcTan2(double Y, double X); // angle of (X, Y) in [-pi, pi]
 
 // Logarithms: 0 gives -INF, a negative argument NaN.
 double Ln(double X);
-double Ln1(double X);                 // ln(1 + X), accurate near 0
+double Ln1(double X); // ln(1 + X), accurate near 0
 double Log2(double X);
-double Log2X(double X);               // log2 through ln(1 + x) when |X - 1| < 0.1
+double Log2X(double X); // log2 through ln(1 + x) when |X - 1| < 0.1
 double Log10(double X);
-double LogN(double Base, double X);   // ln X / ln Base
+double LogN(double Base, double X); // ln X / ln Base
 
 // Exponentials: -INF gives 0, +INF gives +INF.
 double Exp(double X);
@@ -48,7 +48,7 @@ void SinhCosh(double X, double& SinhX, double& CoshX);
 double Tanh(double X);
 double TanhX(double X);
 double ArcSinh(double X);
-double ArcCosh(double X);             // NaN for X < 1
+double ArcCosh(double X); // NaN for X < 1
 double ArcTanh(double X);
 
 // Reciprocal trigonometric and hyperbolic functions and their inverses.
@@ -60,7 +60,7 @@ double Csch(double X);
 double Coth(double X);
 double ArcSec(double X);
 double ArcCsc(double X);
-double ArcCot(double X);              // in (0, pi)
+double ArcCot(double X); // in (0, pi)
 double ArcSech(double X);
 double ArcCsch(double X);
 double ArcCoth(double X);

@@ -14,7 +14,8 @@ bool IsBlank(char C) noexcept { return C == ' ' || C == '\t'; }
 
 bool AllBlank(std::string_view S) noexcept {
     for (char C : S)
-        if (!IsBlank(C)) return false;
+        if (!IsBlank(C))
+            return false;
     return true;
 }
 
@@ -22,17 +23,21 @@ bool AllBlank(std::string_view S) noexcept {
 char UpperAscii(char C) noexcept { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
 
 bool StartsWithNoCase(std::string_view S, size_t At, std::string_view Upper) {
-    if (S.size() - At < Upper.size()) return false;
+    if (S.size() - At < Upper.size())
+        return false;
     for (size_t K = 0; K < Upper.size(); ++K)
-        if (UpperAscii(S[At + K]) != Upper[K]) return false;
+        if (UpperAscii(S[At + K]) != Upper[K])
+            return false;
     return true;
 }
 
 [[noreturn]] void RaiseConvert(std::string_view S) { throw EConvertError(InvalidFloatMessage(S)); }
 
 std::string_view TrimBlanks(std::string_view S) {
-    while (!S.empty() && IsBlank(S.front())) S.remove_prefix(1);
-    while (!S.empty() && IsBlank(S.back())) S.remove_suffix(1);
+    while (!S.empty() && IsBlank(S.front()))
+        S.remove_prefix(1);
+    while (!S.empty() && IsBlank(S.back()))
+        S.remove_suffix(1);
     return S;
 }
 
@@ -47,7 +52,8 @@ template <class T>
 bool TrySpecialWord(std::string_view S, T& Value) {
     S = TrimBlanks(S);
     const bool Negative = !S.empty() && S.front() == '-';
-    if (!S.empty() && (S.front() == '-' || S.front() == '+')) S.remove_prefix(1);
+    if (!S.empty() && (S.front() == '-' || S.front() == '+'))
+        S.remove_prefix(1);
     const T Sign = Negative ? T(-1) : T(1);
     if (EqualsNoCase(S, "NAN")) {
         Value = std::copysign(static_cast<T>(NaNValue()), Sign);
@@ -65,9 +71,12 @@ template <class T>
 T ParseNumber(std::string_view S) {
     T Value{};
     const char Separator = DecimalSeparator();
-    if (TryStrToFloat(S, Value, Separator)) return Value;
-    if (TrySpecialWord(S, Value)) return Value;
-    if (TryStrToFloat(S, Value, Separator == '.' ? ',' : '.')) return Value;
+    if (TryStrToFloat(S, Value, Separator))
+        return Value;
+    if (TrySpecialWord(S, Value))
+        return Value;
+    if (TryStrToFloat(S, Value, Separator == '.' ? ',' : '.'))
+        return Value;
     RaiseConvert(S);
 }
 
@@ -75,8 +84,10 @@ std::string PartText(double X, int Digits) { return FloatToStrF(X, ffGeneral, Ge
 
 // The imaginary part as it follows a written real part: always signed.
 std::string SignedImagText(double Y, int Digits) {
-    if (Y == 1) return "+i";
-    if (Y == -1) return "-i";
+    if (Y == 1)
+        return "+i";
+    if (Y == -1)
+        return "-i";
     const std::string Text = PartText(Y, Digits);
     return (Text[0] == '-' ? Text : "+" + Text) + "i";
 }
@@ -99,8 +110,10 @@ size_t ImaginaryUnit(std::string_view S) {
 // that is not an exponent's sign; npos when there is none.
 size_t ImaginarySign(std::string_view S, size_t Unit) {
     for (size_t J = Unit; J-- > 0;) {
-        if (S[J] != '+' && S[J] != '-') continue;
-        if (J == 0 || (S[J - 1] != 'E' && S[J - 1] != 'e')) return J;
+        if (S[J] != '+' && S[J] != '-')
+            continue;
+        if (J == 0 || (S[J - 1] != 'E' && S[J - 1] != 'e'))
+            return J;
     }
     return std::string_view::npos;
 }
@@ -109,20 +122,25 @@ size_t ImaginarySign(std::string_view S, size_t Unit) {
 // for 1 or -1.
 double ImaginaryValue(std::string_view Text) {
     Text = TrimBlanks(Text);
-    if (Text.empty()) return 1;
-    if (Text == "+") return 1;
-    if (Text == "-") return -1;
+    if (Text.empty())
+        return 1;
+    if (Text == "+")
+        return 1;
+    if (Text == "-")
+        return -1;
     return StrToSample(Text);
 }
 
 // The field of S at Pos (see ExtractSample), parsed by Parse.
 template <class T, class TParse>
 T ExtractField(std::string_view S, int& Pos, std::string_view Delimiter, TParse Parse, T Nothing) {
-    if (Pos < 1) ERaise("Offset < 1");
+    if (Pos < 1)
+        ERaise("Offset < 1");
     const long long Length = static_cast<long long>(S.size());
     long long P = Pos;
     if (!Delimiter.empty())
-        while (P <= Length && S.substr(P - 1).starts_with(Delimiter)) P += static_cast<long long>(Delimiter.size());
+        while (P <= Length && S.substr(P - 1).starts_with(Delimiter))
+            P += static_cast<long long>(Delimiter.size());
     if (P > Length) {
         Pos = static_cast<int>(std::min<long long>(Length + 1, INT_MAX));
         return Nothing;
@@ -149,7 +167,8 @@ std::string FormatSample(std::string_view Format, double X) {
 std::string FormatSample(double X, std::string_view Format) { return FormatSample(Format, X); }
 
 std::string CplxToStr(const TCplx& Z, int Digits) {
-    if (Z.Im == 0) return PartText(Z.Re, Digits);
+    if (Z.Im == 0)
+        return PartText(Z.Re, Digits);
     if (Z.Re == 0) {
         const std::string Im = SignedImagText(Z.Im, Digits);
         return Im[0] == '+' ? Im.substr(1) : Im;
@@ -160,8 +179,10 @@ std::string CplxToStr(const TCplx& Z, int Digits) {
 std::string FormatCplx(const TCplx& Z, std::string_view ReFormat, std::string_view ImFormat) {
     if (ReFormat.empty() || ImFormat.empty() || !std::isfinite(Z.Re) || !std::isfinite(Z.Im))
         return CplxToStr(Z, 0);
-    if (Z.Im == 0) return FormatFloat(ReFormat, Z.Re);
-    if (Z.Re == 0) return FormatFloat(ImFormat, Z.Im);
+    if (Z.Im == 0)
+        return FormatFloat(ReFormat, Z.Re);
+    if (Z.Re == 0)
+        return FormatFloat(ImFormat, Z.Im);
     return FormatFloat(ReFormat, Z.Re) + FormatFloat(ImFormat, Z.Im);
 }
 
@@ -171,18 +192,23 @@ double StrToSample(std::string_view S) { return ParseNumber<double>(S); }
 
 TCplx StrToCplx(std::string_view S) {
     const size_t Unit = ImaginaryUnit(S);
-    if (Unit == std::string_view::npos) return {StrToSample(S), 0.0};
-    if (!AllBlank(S.substr(Unit + 1))) RaiseConvert(S);
+    if (Unit == std::string_view::npos)
+        return {StrToSample(S), 0.0};
+    if (!AllBlank(S.substr(Unit + 1)))
+        RaiseConvert(S);
     const size_t Sign = ImaginarySign(S, Unit);
-    if (Sign == std::string_view::npos) return {0.0, ImaginaryValue(S.substr(0, Unit))};
+    if (Sign == std::string_view::npos)
+        return {0.0, ImaginaryValue(S.substr(0, Unit))};
     const std::string_view Real = S.substr(0, Sign);
     const double Im = ImaginaryValue(S.substr(Sign, Unit - Sign));
     return {AllBlank(Real) ? 0.0 : StrToSample(Real), Im};
 }
 
 int OffsetPos(std::string_view SubStr, std::string_view S, int Offset) {
-    if (Offset < 1) ERaise("Offset < 1");
-    if (SubStr.empty() || static_cast<size_t>(Offset) > S.size()) return 0;
+    if (Offset < 1)
+        ERaise("Offset < 1");
+    if (SubStr.empty() || static_cast<size_t>(Offset) > S.size())
+        return 0;
     const size_t At = S.find(SubStr, static_cast<size_t>(Offset) - 1);
     return At == std::string_view::npos || At >= INT_MAX ? 0 : static_cast<int>(At) + 1;
 }

@@ -70,8 +70,7 @@ void TRoutineEntry::RaiseUnavailable() const {
         ERaise(name + " is not available");
     if (LAPACK32Lib == nullptr)
         ERaise(name + " is not available: the LAPACK library \"" + LibraryName() + "\" is not loaded");
-    ERaise(name + " is not available: the LAPACK library \"" + LibraryName() + "\" has no symbol " +
-           Symbol());
+    ERaise(name + " is not available: the LAPACK library \"" + LibraryName() + "\" has no symbol " + Symbol());
 }
 
 const std::string& LapackLibraryName() { return LibraryName(); }

@@ -8,10 +8,8 @@ inline namespace Rura {
 
 KELRUNE_BLAS_ROUTINES(KELRUNE_DEFINE_ROUTINE)
 
-TFortranRoutine<TCplx(int32_t n, TArr<TCplx> zx, int32_t incx, TArr<TCplx> zy, int32_t incy)> zdotc{
-    "zdotc", nullptr};
-TFortranRoutine<TCplx(int32_t n, TArr<TCplx> zx, int32_t incx, TArr<TCplx> zy, int32_t incy)> zdotu{
-    "zdotu", nullptr};
+TFortranRoutine<TCplx(int32_t n, TArr<TCplx> zx, int32_t incx, TArr<TCplx> zy, int32_t incy)> zdotc{"zdotc", nullptr};
+TFortranRoutine<TCplx(int32_t n, TArr<TCplx> zx, int32_t incx, TArr<TCplx> zy, int32_t incy)> zdotu{"zdotu", nullptr};
 
 namespace {
 
@@ -22,8 +20,7 @@ int64_t Start(int32_t n, int32_t inc) noexcept {
 }
 
 template <bool Conjugate>
-TCplx Dot(const int32_t* n, TCplx* x, const int32_t* incx, TCplx* y,
-          const int32_t* incy) {
+TCplx Dot(const int32_t* n, TCplx* x, const int32_t* incx, TCplx* y, const int32_t* incy) {
     double re = 0.0, im = 0.0;
     if (*n <= 0)
         return TCplx{re, im};

@@ -35,9 +35,9 @@ public:
     TArr(const T* P) noexcept : FPtr(const_cast<T*>(P)) {}
     TArr(std::nullptr_t) noexcept : FPtr(nullptr) {}
     template <class C>
-        requires requires(C& c) {
-            { c.data() } -> std::convertible_to<const T*>;
-        }
+    requires requires(C& c) {
+        { c.data() } -> std::convertible_to<const T*>;
+    }
     TArr(C& Container) noexcept : FPtr(const_cast<T*>(static_cast<const T*>(Container.data()))) {}
 
     T* Ptr() const noexcept { return FPtr; }
@@ -51,8 +51,7 @@ private:
 // entry point, null until bound.
 class TRoutineEntry {
 public:
-    constexpr TRoutineEntry(const char* Name, const char* Symbol) noexcept
-        : FName(Name), FSymbol(Symbol) {}
+    constexpr TRoutineEntry(const char* Name, const char* Symbol) noexcept : FName(Name), FSymbol(Symbol) {}
     TRoutineEntry(const TRoutineEntry&) = delete;
     TRoutineEntry& operator=(const TRoutineEntry&) = delete;
 
@@ -165,8 +164,7 @@ public:
 private:
     template <size_t... I>
     R Call(std::index_sequence<I...>, A&... Args) const {
-        return reinterpret_cast<TRaw>(FAddress)(Detail::ToRaw(Args)...,
-                                                (static_cast<void>(I), size_t{1})...);
+        return reinterpret_cast<TRaw>(FAddress)(Detail::ToRaw(Args)..., (static_cast<void>(I), size_t{1})...);
     }
 };
 

@@ -40,8 +40,8 @@ void BesselY(const TCplx* z, const double* fnu, const int32_t* kode, const int32
              TCplx* cwrk, int32_t* ierr) {
     Native::cbesy(ValueOf(z), *fnu, *kode, *n, AsComplex(cy), *nz, AsComplex(cwrk), *ierr);
 }
-void Hankel(const TCplx* z, const double* fnu, const int32_t* kode, const int32_t* m, const int32_t* n,
-            TCplx* cy, int32_t* nz, int32_t* ierr) {
+void Hankel(const TCplx* z, const double* fnu, const int32_t* kode, const int32_t* m, const int32_t* n, TCplx* cy,
+            int32_t* nz, int32_t* ierr) {
     Native::cbesh(ValueOf(z), *fnu, *kode, *m, *n, AsComplex(cy), *nz, *ierr);
 }
 

@@ -54,7 +54,7 @@ void RoundDigits(std::string& Digits, int32_t& Exponent, int32_t Keep) {
         std::size_t i = K;
         while (i > 0 && Digits[i - 1] == '9')
             Digits[--i] = '0';
-        if (i == 0) {  // all nines: the next power of ten
+        if (i == 0) { // all nines: the next power of ten
             Digits.assign(1, '1');
             ++Exponent;
         } else {
@@ -90,8 +90,7 @@ bool Converged(std::span<const double> Old, std::span<const double> New, double 
     return true;
 }
 
-double LineFunction(std::span<const double> Pars, std::span<const double> Consts,
-                    std::span<void* const> ObjConst) {
+double LineFunction(std::span<const double> Pars, std::span<const double> Consts, std::span<void* const> ObjConst) {
     const std::size_t Last = ObjConst.size() - 4;
     const TRealFunction Fun = *static_cast<const TRealFunction*>(ObjConst[Last]);
     const auto& X0 = *static_cast<const TVec*>(ObjConst[Last + 1]);
@@ -124,7 +123,7 @@ std::string FormatFixed(double Value, int32_t Precision, int32_t Digits) {
     if (std::isinf(Value))
         return Value > 0 ? "INF" : "-INF";
     Digits = std::clamp(Digits, 0, MaxDecimals);
-    Precision = std::clamp(Precision, 1, 17);  // a double has no more digits to show
+    Precision = std::clamp(Precision, 1, 17); // a double has no more digits to show
     std::string Mantissa;
     int32_t Exponent = 0;
     if (Value != 0) {
@@ -145,9 +144,8 @@ std::string FormatFixed(double Value, int32_t Precision, int32_t Digits) {
     }
     // Fixed point: the integer digits (at least "0"), then Digits decimals.
     std::string Text = Sign;
-    auto DigitAt = [&](int32_t Pos) {  // Pos 0 is the first digit after "0."
-        return Pos >= 0 && Pos < static_cast<int32_t>(Mantissa.size()) ? Mantissa[static_cast<std::size_t>(Pos)]
-                                                                       : '0';
+    auto DigitAt = [&](int32_t Pos) { // Pos 0 is the first digit after "0."
+        return Pos >= 0 && Pos < static_cast<int32_t>(Mantissa.size()) ? Mantissa[static_cast<std::size_t>(Pos)] : '0';
     };
     if (Mantissa.empty() || Exponent <= 0)
         Text += '0';
@@ -190,8 +188,7 @@ void TProgressLog::Line(int32_t Iteration, double Value) {
 
 void TProgressLog::Line(int32_t Iteration, double Value, double Second) {
     if (FVerbose)
-        FVerbose->Add(Prefix(Iteration) + FormatFixed(Value, 1, FDecimals) + "  " +
-                      FormatFixed(Second, 1, FDecimals));
+        FVerbose->Add(Prefix(Iteration) + FormatFixed(Value, 1, FDecimals) + "  " + FormatFixed(Second, 1, FDecimals));
 }
 
 } // namespace Optimization

@@ -70,8 +70,8 @@ int32_t MinBrent(double ax, double bx, TRealFunction Fun, std::span<const double
 // vertex differ by less than Tol in every coordinate) or OptResMaxIter (more
 // than MaxIter iterations). The result is the number of iterations.
 int32_t Simplex(TRealFunction Fun, std::span<double> Pars, std::span<const double> Consts,
-                std::span<void* const> ObjConst, double& FMin, TOptStopReason& StopReason, int32_t MaxIter,
-                double Tol, TStrings* Verbose);
+                std::span<void* const> ObjConst, double& FMin, TOptStopReason& StopReason, int32_t MaxIter, double Tol,
+                TStrings* Verbose);
 
 // ---- Gradient minimizers ------------------------------------------------------
 // Common to the three: Pars holds the start and receives the last point, FMin

@@ -107,8 +107,8 @@ void NumericGradHess(TRealFunction Fun, std::span<const double> Pars, std::span<
     const double Rel = GradStepSize;
     SetVecSize(n, false, {Steps, Ahead, Behind});
     double* h = Steps->ValuesPtr();
-    double* fp = Ahead->ValuesPtr();   // f(x + h_i e_i)
-    double* fm = Behind->ValuesPtr();  // f(x - h_i e_i)
+    double* fp = Ahead->ValuesPtr();  // f(x + h_i e_i)
+    double* fm = Behind->ValuesPtr(); // f(x - h_i e_i)
     Grad.Size(n, false);
     for (int32_t i = 0; i < n; ++i) {
         h[i] = P.Step(i, Rel);

@@ -21,8 +21,7 @@ bool Converged(std::span<const double> Old, std::span<const double> New, double 
 // whose last four ObjConst entries are, in order, the objective (the address
 // of a TRealFunction variable), X0 (TVec), D (TVec) and a work vector W (TVec)
 // that receives the point. The objective sees the same Consts and ObjConst.
-double LineFunction(std::span<const double> Pars, std::span<const double> Consts,
-                    std::span<void* const> ObjConst);
+double LineFunction(std::span<const double> Pars, std::span<const double> Consts, std::span<void* const> ObjConst);
 
 // ObjConst extended by the four entries LineFunction reads. Fun must outlive
 // every call of LineFunction with the result.

@@ -111,8 +111,8 @@ double LargestCoordinateGap(TSimplex& S, int32_t i, int32_t j) {
 } // namespace
 
 int32_t Simplex(TRealFunction Fun, std::span<double> Pars, std::span<const double> Consts,
-                std::span<void* const> ObjConst, double& FMin, TOptStopReason& StopReason, int32_t MaxIter,
-                double Tol, TStrings* Verbose) {
+                std::span<void* const> ObjConst, double& FMin, TOptStopReason& StopReason, int32_t MaxIter, double Tol,
+                TStrings* Verbose) {
     const auto n = static_cast<int32_t>(Pars.size());
     TQmat* Vertices;
     TCacheGuard MatGuard(Vertices);

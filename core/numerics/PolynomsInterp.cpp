@@ -15,8 +15,7 @@ inline namespace Polynoms {
 
 namespace {
 
-void FitAndEvaluate(const TVec* X, const TVec& Y, const TVec& XI, TVec& YI, TInterpolationType IntType,
-                    bool Sorted) {
+void FitAndEvaluate(const TVec* X, const TVec& Y, const TVec& XI, TVec& YI, TInterpolationType IntType, bool Sorted) {
     if (IntType != IntLinear && IntType != IntCubic)
         return;
     Detail::WithPrefix("Interpolate : ", [&] {

@@ -43,9 +43,7 @@ namespace {
 TModuleCounter Counter;
 
 inline double MulBy(double a, double b) { return a * b; }
-inline TCplx MulBy(const TCplx& a, const TCplx& b) {
-    return {a.Re * b.Re - a.Im * b.Im, a.Re * b.Im + a.Im * b.Re};
-}
+inline TCplx MulBy(const TCplx& a, const TCplx& b) { return {a.Re * b.Re - a.Im * b.Im, a.Re * b.Im + a.Im * b.Re}; }
 inline void SubtractFrom(double& a, double b) { a -= b; }
 inline void SubtractFrom(TCplx& a, const TCplx& b) {
     a.Re -= b.Re;

@@ -32,14 +32,19 @@ long double NaNL() { return std::numeric_limits<long double>::quiet_NaN(); }
 // NaN ends the iteration instead of running it forever.
 bool Converged(long double Measure, long double Tol) { return !(Measure >= Tol); }
 
-template <class T> T GuardFloor(T V) { return std::abs(V) < kFloor ? T(kFloor) : V; }
+template <class T>
+T GuardFloor(T V) {
+    return std::abs(V) < kFloor ? T(kFloor) : V;
+}
 
 // exp(a ln x - x - ln Gamma(a)), the factor common to series and fraction.
-template <class T> T GammaPrefactor(long double A, T X) {
+template <class T>
+T GammaPrefactor(long double A, T X) {
     return std::exp(A * std::log(X) - X - static_cast<long double>(LnGamma(static_cast<double>(A))));
 }
 
-template <class T> T SeriesOf(long double A, T X) {
+template <class T>
+T SeriesOf(long double A, T X) {
     T Term = 1.0L / A;
     T Sum = Term;
     long double D = A;
@@ -47,13 +52,15 @@ template <class T> T SeriesOf(long double A, T X) {
         D += 1.0L;
         Term *= X / D;
         Sum += Term;
-        if (Converged(std::abs(Term), kTol * std::abs(Sum))) return Sum * GammaPrefactor(A, X);
+        if (Converged(std::abs(Term), kTol * std::abs(Sum)))
+            return Sum * GammaPrefactor(A, X);
     }
     return T(NaNL());
 }
 
 // Modified Lentz evaluation of the continued fraction of Q(a, x).
-template <class T> T FractionOf(long double A, T X) {
+template <class T>
+T FractionOf(long double A, T X) {
     T B = X + 1.0L - A;
     T C = 1.0L / kFloor;
     T D = 1.0L / B;
@@ -66,7 +73,8 @@ template <class T> T FractionOf(long double A, T X) {
         D = 1.0L / D;
         const T Delta = D * C;
         H *= Delta;
-        if (Converged(std::abs(Delta - 1.0L), kTol)) return GammaPrefactor(A, X) * H;
+        if (Converged(std::abs(Delta - 1.0L), kTol))
+            return GammaPrefactor(A, X) * H;
     }
     return T(NaNL());
 }
@@ -99,14 +107,18 @@ namespace Detail {
 // Each side from its own formula (Detail::GammaTails), so that a tiny P or Q
 // keeps its digits and large parameters cost no more than small ones.
 long double LowerGamma(long double A, long double X) {
-    if (std::isnan(A) || std::isnan(X)) return NaNL();
-    if (!(A > 0 && X > 0)) return 0.0L;
+    if (std::isnan(A) || std::isnan(X))
+        return NaNL();
+    if (!(A > 0 && X > 0))
+        return 0.0L;
     return Detail::GammaTails(A, X).Lower;
 }
 
 long double UpperGamma(long double A, long double X) {
-    if (std::isnan(A) || std::isnan(X)) return NaNL();
-    if (A <= 0 || X < 0) return 0.0L;
+    if (std::isnan(A) || std::isnan(X))
+        return NaNL();
+    if (A <= 0 || X < 0)
+        return 0.0L;
     return Detail::GammaTails(A, X).Upper;
 }
 
@@ -116,7 +128,8 @@ long double ErfL(long double X) {
 }
 
 long double ErfcL(long double X) {
-    if (X < 0) return 1.0L + LowerGamma(0.5L, X * X);
+    if (X < 0)
+        return 1.0L + LowerGamma(0.5L, X * X);
     return UpperGamma(0.5L, X * X);
 }
 
@@ -129,14 +142,15 @@ long double ErfcInvTail(long double Q) {
         const long double E = ErfcL(X);
         const long double Move = (std::log(E) - LnQ) * E / (kTwoDivSqrtPi * std::exp(-X * X));
         X += Move;
-        if (!(std::fabs(Move) > 1e-18L * std::fabs(X))) break;
+        if (!(std::fabs(Move) > 1e-18L * std::fabs(X)))
+            break;
     }
     return X;
 }
 
 long double LnBinomial(long double N, long double K) {
-    return static_cast<long double>(LnGamma(static_cast<double>(N + 1))) -
-           LnGamma(static_cast<double>(K + 1)) - LnGamma(static_cast<double>(N - K + 1));
+    return static_cast<long double>(LnGamma(static_cast<double>(N + 1))) - LnGamma(static_cast<double>(K + 1)) -
+           LnGamma(static_cast<double>(N - K + 1));
 }
 
 } // namespace Detail
@@ -146,12 +160,16 @@ inline namespace Probabilities {
 using namespace Detail;
 
 double Binomial(int32_t N, int32_t K) {
-    if (K < 0 || K > N) return 0.0;
-    if (K == 0 || K == N) return 1.0;
-    if (K == 1 || K == N - 1) return N;
+    if (K < 0 || K > N)
+        return 0.0;
+    if (K == 0 || K == N)
+        return 1.0;
+    if (K == 1 || K == N - 1)
+        return N;
     const int32_t M = K < N - K ? K : N - K;
     long double R = N;
-    for (int32_t J = 2; J <= M; ++J) R = R * static_cast<long double>(N - J + 1) / static_cast<long double>(J);
+    for (int32_t J = 2; J <= M; ++J)
+        R = R * static_cast<long double>(N - J + 1) / static_cast<long double>(J);
     return static_cast<double>(std::trunc(R + 0.5L));
 }
 
@@ -160,8 +178,10 @@ double Beta(double A, double B) {
     const double LnA = LnGamma(A);
     const double LnB = LnGamma(B);
     const double S = SgnGamma(A) * SgnGamma(B) * SgnGamma(A + B);
-    if (std::isinf(LnAB)) return 0.0;
-    if (std::isinf(LnA) || std::isinf(LnB)) return S * kMaxDouble;
+    if (std::isinf(LnAB))
+        return 0.0;
+    if (std::isinf(LnA) || std::isinf(LnB))
+        return S * kMaxDouble;
     return S * static_cast<double>(std::exp(static_cast<long double>(LnA) + LnB - LnAB));
 }
 
@@ -173,26 +193,36 @@ TCplx GammaSer(double A, const TCplx& Z) { return ToCplx(SeriesOf(A, FromCplx(Z)
 TCplx GammaFrac(double A, const TCplx& Z) { return ToCplx(FractionOf(A, FromCplx(Z))); }
 
 TCplx IGamma(double A, const TCplx& Z) {
-    if (std::isnan(A) || HasNaN(Z)) return CNAN;
-    if (!(A > 0) || (Z.Re == 0 && Z.Im == 0)) return C_ZERO;
+    if (std::isnan(A) || HasNaN(Z))
+        return CNAN;
+    if (!(A > 0) || (Z.Re == 0 && Z.Im == 0))
+        return C_ZERO;
     const LCplx X = FromCplx(Z);
-    if (Z.Re < A + 1.0) return ToCplx(SeriesOf(A, X));
+    if (Z.Re < A + 1.0)
+        return ToCplx(SeriesOf(A, X));
     return ToCplx(1.0L - FractionOf(A, X));
 }
 
 TCplx JGamma(double A, const TCplx& Z) {
-    if (std::isnan(A) || HasNaN(Z)) return CNAN;
-    if (!(A > 0) || Z.Re < 0) return C_ZERO;
-    if (Z.Re == 0 && Z.Im == 0) return C_ONE;
+    if (std::isnan(A) || HasNaN(Z))
+        return CNAN;
+    if (!(A > 0) || Z.Re < 0)
+        return C_ZERO;
+    if (Z.Re == 0 && Z.Im == 0)
+        return C_ONE;
     const LCplx X = FromCplx(Z);
-    if (Z.Re < A + 1.0) return ToCplx(1.0L - SeriesOf(A, X));
+    if (Z.Re < A + 1.0)
+        return ToCplx(1.0L - SeriesOf(A, X));
     return ToCplx(FractionOf(A, X));
 }
 
 double BetaIncomplete(double X, double A, double B) {
-    if (std::isnan(X) || std::isnan(A) || std::isnan(B)) return NaNValue();
-    if (A <= 0 || B <= 0 || X < 0 || X > 1) return 0.0;
-    if (X == 0 || X == 1) return X;
+    if (std::isnan(X) || std::isnan(A) || std::isnan(B))
+        return NaNValue();
+    if (A <= 0 || B <= 0 || X < 0 || X > 1)
+        return 0.0;
+    if (X == 0 || X == 1)
+        return X;
     const long double Ax = X;
     return static_cast<double>(Detail::BetaTails(Ax, 1.0L - Ax, A, B).Lower);
 }
@@ -201,10 +231,14 @@ double Erf(double X) { return static_cast<double>(ErfL(X)); }
 double Erfc(double X) { return static_cast<double>(ErfcL(X)); }
 
 double ErfInv(double Y) {
-    if (std::isnan(Y)) return Y;
-    if (Y == 1) return kMaxDouble;
-    if (Y == -1) return -kMaxDouble;
-    if (std::fabs(Y) > 1) ERaise("abs(y) > 0");
+    if (std::isnan(Y))
+        return Y;
+    if (Y == 1)
+        return kMaxDouble;
+    if (Y == -1)
+        return -kMaxDouble;
+    if (std::fabs(Y) > 1)
+        ERaise("abs(y) > 0");
     const long double Ly = Y;
     // The tails invert Erfc of 1 - |y| (exact in extended precision) until
     // Newton settles: two steps from the rational start leave 3e-8 relative
@@ -214,7 +248,8 @@ double ErfInv(double Y) {
         return static_cast<double>(Ly > 0 ? T : -T);
     }
     long double X = ErfInvCentral(Ly);
-    for (int Step = 0; Step < 2; ++Step) X -= (ErfL(X) - Ly) / (kTwoDivSqrtPi * std::exp(-X * X));
+    for (int Step = 0; Step < 2; ++Step)
+        X -= (ErfL(X) - Ly) / (kTwoDivSqrtPi * std::exp(-X * X));
     return static_cast<double>(X);
 }
 

@@ -37,7 +37,8 @@ void MapReal(const TVec& X, TVec& Res, const char* Msg, F Scalar) {
     const double* In = X.ValuesPtr();
     double* Out = Res.ValuesPtr();
     const int32_t Len = X.Length();
-    for (int32_t i = 0; i < Len; ++i) Out[i] = Scalar(In[i]);
+    for (int32_t i = 0; i < Len; ++i)
+        Out[i] = Scalar(In[i]);
 }
 
 // Res := the formula over X, in blocks of KelruneBlockSize: Fill(N, Points,
@@ -58,27 +59,35 @@ void MapInBlocks(const TVec& X, TVec& Res, const char* Msg, TFill Fill, TInside 
         std::copy_n(In + Start, N, Points.data());
         Fill(N, Points.data(), Out + Start);
         for (int32_t I = 0; I < N; ++I)
-            if (!Inside(Points[I])) Out[Start + I] = Scalar(Points[I]);
+            if (!Inside(Points[I]))
+                Out[Start + I] = Scalar(Points[I]);
     }
 }
 
 // Parameters of a block form: finite numbers (the scalar routine handles
 // anything else, element by element).
-template <class... T> bool AllFinite(T... V) { return (std::isfinite(V) && ...); }
+template <class... T>
+bool AllFinite(T... V) {
+    return (std::isfinite(V) && ...);
+}
 
 // Y[i] := exp(Y[i]) * Scale.
 void ExpTimes(int32_t N, double* Y, double Scale) {
     Native::vdExp(N, Y, Y);
-    for (int32_t I = 0; I < N; ++I) Y[I] *= Scale;
+    for (int32_t I = 0; I < N; ++I)
+        Y[I] *= Scale;
 }
 
 // The whole number X as a 32-bit integer, or false when X is not whole (or
 // does not fit, where converting would be undefined).
 bool WholeInt32(double X, double Tol, int32_t& Value) {
-    if (!std::isfinite(X)) return false;
+    if (!std::isfinite(X))
+        return false;
     const double T = std::trunc(X);
-    if (std::fabs(X - T) > Tol) return false;
-    if (T < INT32_MIN || T > INT32_MAX) return false;
+    if (std::fabs(X - T) > Tol)
+        return false;
+    if (T < INT32_MIN || T > INT32_MAX)
+        return false;
     Value = static_cast<int32_t>(T);
     return true;
 }
@@ -88,8 +97,10 @@ bool WholeInt32(double X, double Tol, int32_t& Value) {
 // underflowed to 0 (NaN stays for an invalid lambda).
 double PoissonPDFAtWhole(double X, double Lambda) {
     int32_t K = 0;
-    if (WholeInt32(X, 0, K)) return PoissonPDF(K, Lambda);
-    if (X < 0) return PoissonPDF(-1, Lambda);
+    if (WholeInt32(X, 0, K))
+        return PoissonPDF(K, Lambda);
+    if (X < 0)
+        return PoissonPDF(-1, Lambda);
     return Lambda > 0 ? 0.0 : NaNValue();
 }
 
@@ -130,11 +141,13 @@ void ExpPDF(const TVec& X, double Mu, TVec& Res) {
     Require(!X.Complex(), XComplex);
     Require(!(Mu <= 0), "mu <= 0");
     const auto Scalar = [=](double V) { return ExpPDF(V, Mu); };
-    if (!AllFinite(Mu)) return MapReal(X, Res, XComplex, Scalar);
+    if (!AllFinite(Mu))
+        return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
         [=](int32_t N, const double* P, double* Y) {
-            for (int32_t I = 0; I < N; ++I) Y[I] = -P[I] / Mu;
+            for (int32_t I = 0; I < N; ++I)
+                Y[I] = -P[I] / Mu;
             ExpTimes(N, Y, 1 / Mu);
         },
         [](double V) { return V >= 0 && V < INF; }, Scalar);
@@ -143,11 +156,13 @@ void ExpCDF(const TVec& X, double Mu, TVec& Res) {
     Require(!X.Complex(), XComplex);
     Require(!(Mu <= 0), "mu <= 0");
     const auto Scalar = [=](double V) { return ExpCDF(V, Mu); };
-    if (!AllFinite(Mu)) return MapReal(X, Res, XComplex, Scalar);
+    if (!AllFinite(Mu))
+        return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
         [=](int32_t N, const double* P, double* Y) {
-            for (int32_t I = 0; I < N; ++I) Y[I] = -std::expm1(-P[I] / Mu);
+            for (int32_t I = 0; I < N; ++I)
+                Y[I] = -std::expm1(-P[I] / Mu);
         },
         [](double V) { return V > 0 && V < INF; }, Scalar);
 }
@@ -181,14 +196,16 @@ void FCDFInv(double P, const TVec& Nu1, const TVec& Nu2, TVec& Res) {
 // formed without that cancellation.
 void GammaPDF(const TVec& X, double A, double B, TVec& Res) {
     const auto Scalar = [=](double V) { return GammaPDF(V, A, B); };
-    if (!(AllFinite(A, B) && A > 0 && B > 0 && A < 20)) return MapReal(X, Res, XComplex, Scalar);
+    if (!(AllFinite(A, B) && A > 0 && B > 0 && A < 20))
+        return MapReal(X, Res, XComplex, Scalar);
     const double LnConst = std::lgamma(A) + A * std::log(B);
     const double InvB = 1 / B;
     MapInBlocks(
         X, Res, XComplex,
         [=](int32_t N, const double* P, double* Y) {
             Native::vdLn(N, P, Y);
-            for (int32_t I = 0; I < N; ++I) Y[I] = (A - 1) * Y[I] - P[I] * InvB - LnConst;
+            for (int32_t I = 0; I < N; ++I)
+                Y[I] = (A - 1) * Y[I] - P[I] * InvB - LnConst;
             Native::vdExp(N, Y, Y);
         },
         [](double V) { return V > 0 && V < INF; }, Scalar);
@@ -202,7 +219,8 @@ void GammaCDFInv(const TVec& P, double A, double B, TVec& Res) {
 
 void LogNormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
     const auto Scalar = [=](double V) { return LogNormalPDF(V, Mu, Sigma); };
-    if (!(AllFinite(Mu, Sigma) && Sigma > 0)) return MapReal(X, Res, XComplex, Scalar);
+    if (!(AllFinite(Mu, Sigma) && Sigma > 0))
+        return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
         [=](int32_t N, const double* P, double* Y) {
@@ -212,7 +230,8 @@ void LogNormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
                 Y[I] = -0.5 * Z * Z;
             }
             Native::vdExp(N, Y, Y);
-            for (int32_t I = 0; I < N; ++I) Y[I] /= Sigma * P[I] * SQRT2PI;
+            for (int32_t I = 0; I < N; ++I)
+                Y[I] /= Sigma * P[I] * SQRT2PI;
         },
         [](double V) { return V > 0 && V < INF; }, Scalar);
 }
@@ -235,7 +254,8 @@ void MaxwellCDFInv(const TVec& P, double A, TVec& Res) {
 
 void NormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
     const auto Scalar = [=](double V) { return NormalPDF(V, Mu, Sigma); };
-    if (!(AllFinite(Mu, Sigma) && Sigma > 0)) return MapReal(X, Res, XComplex, Scalar);
+    if (!(AllFinite(Mu, Sigma) && Sigma > 0))
+        return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
         [=](int32_t N, const double* P, double* Y) {
@@ -250,11 +270,13 @@ void NormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
 // erfc(-z/sqrt 2)/2 on both sides: the lower tail keeps its digits.
 void NormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
     const auto Scalar = [=](double V) { return NormalCDF(V, Mu, Sigma); };
-    if (!(AllFinite(Mu, Sigma) && Sigma > 0)) return MapReal(X, Res, XComplex, Scalar);
+    if (!(AllFinite(Mu, Sigma) && Sigma > 0))
+        return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
         [=](int32_t N, const double* P, double* Y) {
-            for (int32_t I = 0; I < N; ++I) Y[I] = 0.5 * std::erfc(-((P[I] - Mu) / Sigma) * SQRT2DIV2);
+            for (int32_t I = 0; I < N; ++I)
+                Y[I] = 0.5 * std::erfc(-((P[I] - Mu) / Sigma) * SQRT2DIV2);
         },
         [](double V) { return std::isfinite(V); }, Scalar);
 }
@@ -294,7 +316,8 @@ void StudentCDFInv(const TVec& P, int32_t Nu, TVec& Res) {
 
 void UniformPDF(const TVec& X, double A, double B, TVec& Res) {
     const auto Scalar = [=](double V) { return UniformPDF(V, A, B); };
-    if (!(AllFinite(A, B) && A < B)) return MapReal(X, Res, XComplex, Scalar);
+    if (!(AllFinite(A, B) && A < B))
+        return MapReal(X, Res, XComplex, Scalar);
     const double Height = 1 / (B - A);
     MapInBlocks(
         X, Res, XComplex, [=](int32_t N, const double*, double* Y) { std::fill_n(Y, N, Height); },
@@ -302,11 +325,13 @@ void UniformPDF(const TVec& X, double A, double B, TVec& Res) {
 }
 void UniformCDF(const TVec& X, double A, double B, TVec& Res) {
     const auto Scalar = [=](double V) { return UniformCDF(V, A, B); };
-    if (!(AllFinite(A, B) && A < B)) return MapReal(X, Res, XComplex, Scalar);
+    if (!(AllFinite(A, B) && A < B))
+        return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
         [=](int32_t N, const double* P, double* Y) {
-            for (int32_t I = 0; I < N; ++I) Y[I] = (P[I] - A) / (B - A);
+            for (int32_t I = 0; I < N; ++I)
+                Y[I] = (P[I] - A) / (B - A);
         },
         [=](double V) { return V > A && V < B; }, Scalar);
 }

@@ -19,33 +19,31 @@ constexpr int32_t Kode(bool Scaled) { return Scaled ? 2 : 1; }
 // What the routine's error flag leaves: 0 (exact), 2 (overflow: the parts
 // hold their infinities) and 3 (reduced accuracy) keep the value; an input
 // error or a total loss of accuracy gives NaN.
-TCplx Checked(const TCplx& Value, int32_t Ierr) {
-    return Ierr == 0 || Ierr == 2 || Ierr == 3 ? Value : CNAN;
-}
+TCplx Checked(const TCplx& Value, int32_t Ierr) { return Ierr == 0 || Ierr == 2 || Ierr == 3 ? Value : CNAN; }
 
 TCplx Routine(TBessel Kind, double Nu, const TCplx& Z, bool Scaled) {
     TCplx cy{};
     int32_t nz = 0, ierr = 0;
     const int32_t kode = Kode(Scaled);
     switch (Kind) {
-    case TBessel::J:
-        cbesj(Z, Nu, kode, 1, &cy, nz, ierr);
-        break;
-    case TBessel::Y: {
-        TCplx work{};
-        cbesy(Z, Nu, kode, 1, &cy, nz, &work, ierr);
-        break;
-    }
-    case TBessel::I:
-        cbesi(Z, Nu, kode, 1, &cy, nz, ierr);
-        break;
-    case TBessel::K:
-        cbesk(Z, Nu, kode, 1, &cy, nz, ierr);
-        break;
-    case TBessel::H1:
-    case TBessel::H2:
-        cbesh(Z, Nu, kode, Kind == TBessel::H1 ? 1 : 2, 1, &cy, nz, ierr);
-        break;
+        case TBessel::J:
+            cbesj(Z, Nu, kode, 1, &cy, nz, ierr);
+            break;
+        case TBessel::Y: {
+            TCplx work{};
+            cbesy(Z, Nu, kode, 1, &cy, nz, &work, ierr);
+            break;
+        }
+        case TBessel::I:
+            cbesi(Z, Nu, kode, 1, &cy, nz, ierr);
+            break;
+        case TBessel::K:
+            cbesk(Z, Nu, kode, 1, &cy, nz, ierr);
+            break;
+        case TBessel::H1:
+        case TBessel::H2:
+            cbesh(Z, Nu, kode, Kind == TBessel::H1 ? 1 : 2, 1, &cy, nz, ierr);
+            break;
     }
     return Checked(cy, ierr);
 }
@@ -56,15 +54,15 @@ TCplx Routine(TBessel Kind, double Nu, const TCplx& Z, bool Scaled) {
 TCplx AtOrder(TBessel Kind, double V, const TCplx& Z, bool Scaled) {
     if (Z.Re == 0.0 && Z.Im == 0.0) {
         switch (Kind) {
-        case TBessel::J:
-        case TBessel::I:
-            return {V == 0.0 ? 1.0 : 0.0, 0.0};
-        case TBessel::Y:
-            return {-INF, 0.0};
-        case TBessel::K:
-            return {INF, 0.0};
-        default:
-            break;
+            case TBessel::J:
+            case TBessel::I:
+                return {V == 0.0 ? 1.0 : 0.0, 0.0};
+            case TBessel::Y:
+                return {-INF, 0.0};
+            case TBessel::K:
+                return {INF, 0.0};
+            default:
+                break;
         }
     }
     return Routine(Kind, V, Z, Scaled);
@@ -78,20 +76,20 @@ struct TSinCosPi {
 // sin(pi V) and cos(pi V), exact at integers and half-integers: V is reduced
 // exactly to d + k/2 with |d| <= 1/4 before pi is applied.
 TSinCosPi SinCosPi(double V) {
-    const double r = std::fmod(V, 2.0);                    // exact, |r| < 2
-    const double half = std::nearbyint(2.0 * r);           // |half| <= 4
-    const double d = r - 0.5 * half;                       // exact, |d| <= 1/4
+    const double r = std::fmod(V, 2.0);          // exact, |r| < 2
+    const double half = std::nearbyint(2.0 * r); // |half| <= 4
+    const double d = r - 0.5 * half;             // exact, |d| <= 1/4
     const double s = d == 0.0 ? 0.0 : std::sin(PI * d);
     const double c = d == 0.0 ? 1.0 : std::cos(PI * d);
     switch ((static_cast<int>(half) % 4 + 4) % 4) {
-    case 0:
-        return {s, c};
-    case 1:
-        return {c, -s};
-    case 2:
-        return {-s, -c};
-    default:
-        return {-c, s};
+        case 0:
+            return {s, c};
+        case 1:
+            return {c, -s};
+        case 2:
+            return {-s, -c};
+        default:
+            return {-c, s};
     }
 }
 
@@ -132,23 +130,23 @@ TCplx Reflected(TBessel Kind, double Nu, const TCplx& Z, bool Scaled) {
     const TSinCosPi t = SinCosPi(v);
     const auto at = [&](TBessel K) { return [&, K] { return AtOrder(K, v, Z, Scaled); }; };
     switch (Kind) {
-    case TBessel::J:
-        return Combine(t.Cos, at(TBessel::J), -t.Sin, at(TBessel::Y));
-    case TBessel::Y:
-        return Combine(t.Sin, at(TBessel::J), t.Cos, at(TBessel::Y));
-    case TBessel::I: {
-        const auto k = [&] {
-            const TCplx kv = AtOrder(TBessel::K, v, Z, Scaled);
-            return Scaled ? CMul(kv, ScaledKToScaledI(Z)) : kv;
-        };
-        return Combine(1.0, at(TBessel::I), 2.0 / PI * t.Sin, k);
-    }
-    case TBessel::K:
-        return AtOrder(TBessel::K, v, Z, Scaled);
-    case TBessel::H1:
-        return Rotate(t.Cos, t.Sin, AtOrder(Kind, v, Z, Scaled));
-    case TBessel::H2:
-        return Rotate(t.Cos, -t.Sin, AtOrder(Kind, v, Z, Scaled));
+        case TBessel::J:
+            return Combine(t.Cos, at(TBessel::J), -t.Sin, at(TBessel::Y));
+        case TBessel::Y:
+            return Combine(t.Sin, at(TBessel::J), t.Cos, at(TBessel::Y));
+        case TBessel::I: {
+            const auto k = [&] {
+                const TCplx kv = AtOrder(TBessel::K, v, Z, Scaled);
+                return Scaled ? CMul(kv, ScaledKToScaledI(Z)) : kv;
+            };
+            return Combine(1.0, at(TBessel::I), 2.0 / PI * t.Sin, k);
+        }
+        case TBessel::K:
+            return AtOrder(TBessel::K, v, Z, Scaled);
+        case TBessel::H1:
+            return Rotate(t.Cos, t.Sin, AtOrder(Kind, v, Z, Scaled));
+        case TBessel::H2:
+            return Rotate(t.Cos, -t.Sin, AtOrder(Kind, v, Z, Scaled));
     }
     return CNAN;
 }

@@ -113,47 +113,71 @@ void AppendFormatted(std::string& Out, const std::string& Spec, T Value) {
 
 void AppendInteger(std::string& Out, const TConversion& C, va_list* Args) {
     switch (C.Length) {
-    case 'l': AppendFormatted(Out, C.Spec, va_arg(*Args, long)); break;
-    case 'q': AppendFormatted(Out, C.Spec, va_arg(*Args, long long)); break;
-    case 'j': AppendFormatted(Out, C.Spec, va_arg(*Args, intmax_t)); break;
-    case 'z': AppendFormatted(Out, C.Spec, va_arg(*Args, size_t)); break;
-    case 't': AppendFormatted(Out, C.Spec, va_arg(*Args, ptrdiff_t)); break;
-    default: AppendFormatted(Out, C.Spec, va_arg(*Args, int)); break; // hh and h arrive promoted
+        case 'l':
+            AppendFormatted(Out, C.Spec, va_arg(*Args, long));
+            break;
+        case 'q':
+            AppendFormatted(Out, C.Spec, va_arg(*Args, long long));
+            break;
+        case 'j':
+            AppendFormatted(Out, C.Spec, va_arg(*Args, intmax_t));
+            break;
+        case 'z':
+            AppendFormatted(Out, C.Spec, va_arg(*Args, size_t));
+            break;
+        case 't':
+            AppendFormatted(Out, C.Spec, va_arg(*Args, ptrdiff_t));
+            break;
+        default:
+            AppendFormatted(Out, C.Spec, va_arg(*Args, int));
+            break; // hh and h arrive promoted
     }
 }
 
 // Appends the text of one conversion, taking its argument from the list.
 void AppendConversion(std::string& Out, const TConversion& C, va_list* Args) {
     switch (C.Letter) {
-    case 'd': case 'i': case 'u': case 'o': case 'x': case 'X':
-        AppendInteger(Out, C, Args);
-        break;
-    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A':
-        if (C.Length == 'L')
-            AppendFormatted(Out, C.Spec, va_arg(*Args, long double));
-        else
-            AppendFormatted(Out, C.Spec, va_arg(*Args, double));
-        break;
-    case 'c':
-        AppendFormatted(Out, C.Spec, va_arg(*Args, int));
-        break;
-    case 's': {
-        const char* S = va_arg(*Args, const char*);
-        AppendFormatted(Out, C.Spec, S ? S : "(null)");
-        break;
-    }
-    case 'p':
-        AppendFormatted(Out, C.Spec, va_arg(*Args, void*));
-        break;
-    case 'n':
-        // Storing through a pointer the report never needs is refused.
-        (void)va_arg(*Args, void*);
-        break;
-    case '%':
-        Out += '%';
-        break;
-    default:
-        break; // an unknown letter takes no argument and prints nothing
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X':
+            AppendInteger(Out, C, Args);
+            break;
+        case 'e':
+        case 'E':
+        case 'f':
+        case 'F':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A':
+            if (C.Length == 'L')
+                AppendFormatted(Out, C.Spec, va_arg(*Args, long double));
+            else
+                AppendFormatted(Out, C.Spec, va_arg(*Args, double));
+            break;
+        case 'c':
+            AppendFormatted(Out, C.Spec, va_arg(*Args, int));
+            break;
+        case 's': {
+            const char* S = va_arg(*Args, const char*);
+            AppendFormatted(Out, C.Spec, S ? S : "(null)");
+            break;
+        }
+        case 'p':
+            AppendFormatted(Out, C.Spec, va_arg(*Args, void*));
+            break;
+        case 'n':
+            // Storing through a pointer the report never needs is refused.
+            (void)va_arg(*Args, void*);
+            break;
+        case '%':
+            Out += '%';
+            break;
+        default:
+            break; // an unknown letter takes no argument and prints nothing
     }
 }
 

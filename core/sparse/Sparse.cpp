@@ -48,7 +48,7 @@ bool SameValues(const TVec& A, const TVec& B, double Tolerance) {
 } // namespace
 
 const char* SparseSystemText(TSparseSystem System) noexcept {
-    static constexpr const char* Texts[] = {"Ax=b",  "A'x=b", "P'Lx=b", "L'Px=b", "UQ'x=b",
+    static constexpr const char* Texts[] = {"Ax=b",   "A'x=b", "P'Lx=b", "L'Px=b", "UQ'x=b",
                                             "QU'x=b", "Lx=b",  "L'x=b",  "Ux=b",   "U'x=b"};
     auto Index = static_cast<std::size_t>(System);
     return Index < std::size(Texts) ? Texts[Index] : "";

@@ -40,9 +40,7 @@ inline namespace Sparse {
 // The system the direct solve solves (stored by ordinal in the sparse stream).
 enum TSparseSystem : int32_t { spsA, spsAT, spsPTL, spsLTP, spsUQT, spsQUT, spsL, spsLT, spsU, spsUT };
 // The iterative solver.
-enum TIterativeMethod : int32_t {
-    itmSGS, itmICCG, itmILUR, itmJAC, itmLUBC, itmSLUCN, itmLUCS, itmLUGMRES, itmLUOM
-};
+enum TIterativeMethod : int32_t { itmSGS, itmICCG, itmILUR, itmJAC, itmLUBC, itmSLUCN, itmLUCS, itmLUGMRES, itmLUOM };
 // Print level of the direct solver's report (the ordinal is the print level).
 enum TReportLevel : int32_t { prlNone, prlErrorsOnly, prlBasic, prlExtensive, prlComplete, prlAll };
 // Stopping test of the iterative solvers.

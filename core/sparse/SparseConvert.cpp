@@ -69,9 +69,8 @@ void TSparseQmat::SparseToDense(TQmat& Qmat, int64_t MaxElemCount) const {
         using T = decltype(Zero);
         const T* V = StoredValues<T>(*this);
         T* Y = DenseValues<T>(Qmat);
-        Detail::ForEachEntry(*this, [&](int32_t r, int32_t c, int32_t p) {
-            Detail::AddTo(Y[int64_t(r) * FCols + c], V[p]);
-        });
+        Detail::ForEachEntry(*this,
+                             [&](int32_t r, int32_t c, int32_t p) { Detail::AddTo(Y[int64_t(r) * FCols + c], V[p]); });
     });
 }
 

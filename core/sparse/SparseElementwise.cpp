@@ -93,66 +93,124 @@ TVec& Readable(const TSparseQmat& S) { return const_cast<TVec&>(S.Values()); }
 
 // ---- In place ---------------------------------------------------------------------
 
-TSparseQmat& TSparseQmat::Abs() { return InPlace(*this, [](TVec& V) { V.Abs(); }); }
-TSparseQmat& TSparseQmat::ArcCos() { return InPlace(*this, [](TVec& V) { V.ArcCos(); }); }
-TSparseQmat& TSparseQmat::ArcCosh() { return InPlace(*this, [](TVec& V) { V.ArcCosh(); }); }
-TSparseQmat& TSparseQmat::ArcSin() { return InPlace(*this, [](TVec& V) { V.ArcSin(); }); }
-TSparseQmat& TSparseQmat::ArcTan() { return InPlace(*this, [](TVec& V) { V.ArcTan(); }); }
-TSparseQmat& TSparseQmat::ArcTanh() { return InPlace(*this, [](TVec& V) { V.ArcTanh(); }); }
-TSparseQmat& TSparseQmat::Cbrt() { return InPlace(*this, [](TVec& V) { V.Cbrt(); }); }
-TSparseQmat& TSparseQmat::Conj() { return InPlace(*this, [](TVec& V) { V.Conj(); }); }
-TSparseQmat& TSparseQmat::Cos() { return InPlace(*this, [](TVec& V) { V.Cos(); }); }
-TSparseQmat& TSparseQmat::Cosh() { return InPlace(*this, [](TVec& V) { V.Cosh(); }); }
-TSparseQmat& TSparseQmat::Exp() { return InPlace(*this, [](TVec& V) { V.Exp(); }); }
+TSparseQmat& TSparseQmat::Abs() {
+    return InPlace(*this, [](TVec& V) { V.Abs(); });
+}
+TSparseQmat& TSparseQmat::ArcCos() {
+    return InPlace(*this, [](TVec& V) { V.ArcCos(); });
+}
+TSparseQmat& TSparseQmat::ArcCosh() {
+    return InPlace(*this, [](TVec& V) { V.ArcCosh(); });
+}
+TSparseQmat& TSparseQmat::ArcSin() {
+    return InPlace(*this, [](TVec& V) { V.ArcSin(); });
+}
+TSparseQmat& TSparseQmat::ArcTan() {
+    return InPlace(*this, [](TVec& V) { V.ArcTan(); });
+}
+TSparseQmat& TSparseQmat::ArcTanh() {
+    return InPlace(*this, [](TVec& V) { V.ArcTanh(); });
+}
+TSparseQmat& TSparseQmat::Cbrt() {
+    return InPlace(*this, [](TVec& V) { V.Cbrt(); });
+}
+TSparseQmat& TSparseQmat::Conj() {
+    return InPlace(*this, [](TVec& V) { V.Conj(); });
+}
+TSparseQmat& TSparseQmat::Cos() {
+    return InPlace(*this, [](TVec& V) { V.Cos(); });
+}
+TSparseQmat& TSparseQmat::Cosh() {
+    return InPlace(*this, [](TVec& V) { V.Cosh(); });
+}
+TSparseQmat& TSparseQmat::Exp() {
+    return InPlace(*this, [](TVec& V) { V.Exp(); });
+}
 // The two operations that change the values' kind go through a work vector
 // (see InstallValues).
 TSparseQmat& TSparseQmat::Expj() { return Expj(*this); }
 TSparseQmat& TSparseQmat::ExtendToComplex(bool Zeros) { return ExtendToComplex(*this, Zeros); }
-TSparseQmat& TSparseQmat::IntPower(int32_t N) { return InPlace(*this, [N](TVec& V) { V.IntPower(N); }); }
-TSparseQmat& TSparseQmat::InvCbrt() { return InPlace(*this, [](TVec& V) { V.InvCbrt(); }); }
+TSparseQmat& TSparseQmat::IntPower(int32_t N) {
+    return InPlace(*this, [N](TVec& V) { V.IntPower(N); });
+}
+TSparseQmat& TSparseQmat::InvCbrt() {
+    return InPlace(*this, [](TVec& V) { V.InvCbrt(); });
+}
 TSparseQmat& TSparseQmat::InvElem(double Threshold) {
     return InPlace(*this, [Threshold](TVec& V) { V.Inv(Threshold); });
 }
-TSparseQmat& TSparseQmat::InvSqrt() { return InPlace(*this, [](TVec& V) { V.InvSqrt(); }); }
-TSparseQmat& TSparseQmat::Ln() { return InPlace(*this, [](TVec& V) { V.Ln(); }); }
-TSparseQmat& TSparseQmat::Log10() { return InPlace(*this, [](TVec& V) { V.Log10(); }); }
-TSparseQmat& TSparseQmat::LogN(double Base) { return InPlace(*this, [Base](TVec& V) { V.LogN(Base); }); }
-TSparseQmat& TSparseQmat::Offset(double Value) { return InPlace(*this, [Value](TVec& V) { V.Offset(Value); }); }
+TSparseQmat& TSparseQmat::InvSqrt() {
+    return InPlace(*this, [](TVec& V) { V.InvSqrt(); });
+}
+TSparseQmat& TSparseQmat::Ln() {
+    return InPlace(*this, [](TVec& V) { V.Ln(); });
+}
+TSparseQmat& TSparseQmat::Log10() {
+    return InPlace(*this, [](TVec& V) { V.Log10(); });
+}
+TSparseQmat& TSparseQmat::LogN(double Base) {
+    return InPlace(*this, [Base](TVec& V) { V.LogN(Base); });
+}
+TSparseQmat& TSparseQmat::Offset(double Value) {
+    return InPlace(*this, [Value](TVec& V) { V.Offset(Value); });
+}
 TSparseQmat& TSparseQmat::Offset(const TCplx& Value) {
     return InPlace(*this, [&Value](TVec& V) { V.Offset(Value); });
 }
 TSparseQmat& TSparseQmat::Power(double Exponent) {
     return InPlace(*this, [Exponent](TVec& V) { V.Power(Exponent); });
 }
-TSparseQmat& TSparseQmat::Round() { return InPlace(*this, [](TVec& V) { V.Round(); }); }
-TSparseQmat& TSparseQmat::Scale(double Factor) { return InPlace(*this, [Factor](TVec& V) { V.Scale(Factor); }); }
+TSparseQmat& TSparseQmat::Round() {
+    return InPlace(*this, [](TVec& V) { V.Round(); });
+}
+TSparseQmat& TSparseQmat::Scale(double Factor) {
+    return InPlace(*this, [Factor](TVec& V) { V.Scale(Factor); });
+}
 TSparseQmat& TSparseQmat::Scale(const TCplx& Factor) {
     return InPlace(*this, [&Factor](TVec& V) { V.Scale(Factor); });
 }
-TSparseQmat& TSparseQmat::SetVal(double Value) { return InPlace(*this, [Value](TVec& V) { V.SetVal(Value); }); }
+TSparseQmat& TSparseQmat::SetVal(double Value) {
+    return InPlace(*this, [Value](TVec& V) { V.SetVal(Value); });
+}
 TSparseQmat& TSparseQmat::SetVal(const TCplx& Value) {
     return InPlace(*this, [&Value](TVec& V) { V.SetVal(Value); });
 }
-TSparseQmat& TSparseQmat::SetZero() { return InPlace(*this, [](TVec& V) { V.SetZero(); }); }
-TSparseQmat& TSparseQmat::Sign() { return InPlace(*this, [](TVec& V) { V.Sign(); }); }
-TSparseQmat& TSparseQmat::Sin() { return InPlace(*this, [](TVec& V) { V.Sin(); }); }
-TSparseQmat& TSparseQmat::Sinh() { return InPlace(*this, [](TVec& V) { V.Sinh(); }); }
-TSparseQmat& TSparseQmat::Sqr() { return InPlace(*this, [](TVec& V) { V.Sqr(); }); }
-TSparseQmat& TSparseQmat::Sqrt() { return InPlace(*this, [](TVec& V) { V.Sqrt(); }); }
-TSparseQmat& TSparseQmat::Tan() { return InPlace(*this, [](TVec& V) { V.Tan(); }); }
+TSparseQmat& TSparseQmat::SetZero() {
+    return InPlace(*this, [](TVec& V) { V.SetZero(); });
+}
+TSparseQmat& TSparseQmat::Sign() {
+    return InPlace(*this, [](TVec& V) { V.Sign(); });
+}
+TSparseQmat& TSparseQmat::Sin() {
+    return InPlace(*this, [](TVec& V) { V.Sin(); });
+}
+TSparseQmat& TSparseQmat::Sinh() {
+    return InPlace(*this, [](TVec& V) { V.Sinh(); });
+}
+TSparseQmat& TSparseQmat::Sqr() {
+    return InPlace(*this, [](TVec& V) { V.Sqr(); });
+}
+TSparseQmat& TSparseQmat::Sqrt() {
+    return InPlace(*this, [](TVec& V) { V.Sqrt(); });
+}
+TSparseQmat& TSparseQmat::Tan() {
+    return InPlace(*this, [](TVec& V) { V.Tan(); });
+}
 TSparseQmat& TSparseQmat::ThreshBottom(double Value) {
     return InPlace(*this, [Value](TVec& V) { V.ThreshBottom(Value); });
 }
 TSparseQmat& TSparseQmat::ThreshTop(double Value) {
     return InPlace(*this, [Value](TVec& V) { V.ThreshTop(Value); });
 }
-TSparseQmat& TSparseQmat::Trunc() { return InPlace(*this, [](TVec& V) { V.Trunc(); }); }
+TSparseQmat& TSparseQmat::Trunc() {
+    return InPlace(*this, [](TVec& V) { V.Trunc(); });
+}
 
 // ---- From a source matrix -----------------------------------------------------------
 
-#define KELRUNE_SPARSE_FROM_SOURCE(Name)                                                                  \
-    TSparseQmat& TSparseQmat::Name(const TSparseQmat& Src) {                                              \
-        return FromSource(*this, Src, [](TVec& R, const TVec& X) { R.Name(X); });                        \
+#define KELRUNE_SPARSE_FROM_SOURCE(Name)                                          \
+    TSparseQmat& TSparseQmat::Name(const TSparseQmat& Src) {                      \
+        return FromSource(*this, Src, [](TVec& R, const TVec& X) { R.Name(X); }); \
     }
 KELRUNE_SPARSE_FROM_SOURCE(Abs)
 KELRUNE_SPARSE_FROM_SOURCE(ArcCos)
@@ -251,8 +309,7 @@ TSparseQmat& TSparseQmat::PowerSparse(const TSparseQmat& Base, const TSparseQmat
 
 TSparseQmat& TSparseQmat::PolarToCart(const TSparseQmat& AmpltSparse, const TSparseQmat& PhaseSparse) {
     Require(AmpltSparse.IsEqualSize(PhaseSparse), "not AmpltSparse.IsEqualSize(PhaseSparse)");
-    return Combine(*this, AmpltSparse, PhaseSparse,
-                   [](TVec& R, const TVec& A, const TVec& P) { R.PolarToCart(A, P); });
+    return Combine(*this, AmpltSparse, PhaseSparse, [](TVec& R, const TVec& A, const TVec& P) { R.PolarToCart(A, P); });
 }
 
 TSparseQmat& TSparseQmat::RealToCplx(const TSparseQmat& ReSparse, const TSparseQmat& ImSparse) {

@@ -125,15 +125,15 @@ void TSparseQmat::PixelDownSample(TQmat& Dst, int32_t Width, TPixelDownSample Me
             double& Pixel = Dst.RowPtr(Cell(r, PictureRows))[Cell(c, PictureCols)];
             const double Weighted = Detail::Magnitude(V[p]) * Area;
             switch (Method) {
-            case pdsPattern:
-                Pixel += Area;
-                break;
-            case pdsAverage:
-                Pixel += Weighted;
-                break;
-            case pdsPeak:
-                Pixel = std::max(Pixel, Weighted);
-                break;
+                case pdsPattern:
+                    Pixel += Area;
+                    break;
+                case pdsAverage:
+                    Pixel += Weighted;
+                    break;
+                case pdsPeak:
+                    Pixel = std::max(Pixel, Weighted);
+                    break;
             }
         });
     });

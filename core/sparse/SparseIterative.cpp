@@ -28,15 +28,22 @@ struct TWorkLengths {
 
 TWorkLengths WorkLengths(TIterativeMethod Method, int64_t n, int64_t nz, int64_t v) {
     switch (Method) {
-    case itmSGS: return {3 * n + nz, nz + n + 11};
-    case itmICCG: return {5 * n + nz, nz + n + 11};
-    case itmILUR: return {5 * n + nz, nz + 5 * n + 10};
-    case itmJAC: return {4 * n + 1, 11};
-    case itmLUBC:
-    case itmSLUCN:
-    case itmLUCS: return {9 * n + nz, 5 * n + nz + 12};
-    case itmLUGMRES: return {1 + nz + v * (v + 3) + n * (v + 8), 5 * n + nz + 32};
-    case itmLUOM: return {8 * n + nz + (3 * n + 1) * v, 5 * n + nz + 12};
+        case itmSGS:
+            return {3 * n + nz, nz + n + 11};
+        case itmICCG:
+            return {5 * n + nz, nz + n + 11};
+        case itmILUR:
+            return {5 * n + nz, nz + 5 * n + 10};
+        case itmJAC:
+            return {4 * n + 1, 11};
+        case itmLUBC:
+        case itmSLUCN:
+        case itmLUCS:
+            return {9 * n + nz, 5 * n + nz + 12};
+        case itmLUGMRES:
+            return {1 + nz + v * (v + 3) + n * (v + 8), 5 * n + nz + 32};
+        case itmLUOM:
+            return {8 * n + nz + (3 * n + 1) * v, 5 * n + nz + 12};
     }
     return {0, 0};
 }
@@ -53,28 +60,37 @@ int32_t StoppingTest(TIterativeMethod Method, TConvergenceCheck Check) {
 
 const char* GmresText(int32_t Status) {
     switch (Status) {
-    case 1: return "Insufficient internal storage allocated.";
-    case 2:
-        return "Routine DPIGMR failed to reduce the norm of the current residual on its last call, and so the "
-               "iteration has stalled.  In this case, X equals the last computed approximation.  The user must "
-               "either increase MAXL, or choose a different initial guess.";
-    case -1: return "Insufficient length for RGWK array.";
-    case -2: return "Inconsistent ITOL and JPRE values.";
+        case 1:
+            return "Insufficient internal storage allocated.";
+        case 2:
+            return "Routine DPIGMR failed to reduce the norm of the current residual on its last call, and so the "
+                   "iteration has stalled.  In this case, X equals the last computed approximation.  The user must "
+                   "either increase MAXL, or choose a different initial guess.";
+        case -1:
+            return "Insufficient length for RGWK array.";
+        case -2:
+            return "Inconsistent ITOL and JPRE values.";
     }
     return nullptr;
 }
 
 const char* CommonText(int32_t Status) {
     switch (Status) {
-    case 1: return "Insufficient internal storage allocated";
-    case 2: return "Method failed to converge in ITMAX steps";
-    case 3: return "Error in user input.  Check input value of N, ITOL";
-    case 4: return "User error tolerance set too tight. Reset to 500.0*D1MACH(3). Iteration proceeded.";
-    case 5: return "Preconditioning matrix, M, is notPositive Definite.  $(r,z) < 0.0$.";
-    case 6: return "A is not Positive Definite $(p,Ap) < 0.0$.";
-    case 7:
-        return "Incomplete factorization broke down and was fudged.  Resulting preconditioning maybe less than "
-               "the best.";
+        case 1:
+            return "Insufficient internal storage allocated";
+        case 2:
+            return "Method failed to converge in ITMAX steps";
+        case 3:
+            return "Error in user input.  Check input value of N, ITOL";
+        case 4:
+            return "User error tolerance set too tight. Reset to 500.0*D1MACH(3). Iteration proceeded.";
+        case 5:
+            return "Preconditioning matrix, M, is notPositive Definite.  $(r,z) < 0.0$.";
+        case 6:
+            return "A is not Positive Definite $(p,Ap) < 0.0$.";
+        case 7:
+            return "Incomplete factorization broke down and was fudged.  Resulting preconditioning maybe less than "
+                   "the best.";
     }
     return nullptr;
 }
@@ -151,23 +167,41 @@ void TSparseQmat::SolveIterative(const TVec& B, TVec& X, bool Symmetric) {
     double* x = X.ValuesPtr();
     int32_t Ierr = 0;
     auto Run = [&](const auto& Driver) {
-        Driver(n, b, x, Nelt, Rows, Columns, Values, Isym, Itol, FTolerance, FMaxIters, FActualIters, FBackError,
-               Ierr, Iunit, Rwork, Lenw, Iwork, Leniw);
+        Driver(n, b, x, Nelt, Rows, Columns, Values, Isym, Itol, FTolerance, FMaxIters, FActualIters, FBackError, Ierr,
+               Iunit, Rwork, Lenw, Iwork, Leniw);
     };
     auto RunSaving = [&](const auto& Driver) {
         Driver(n, b, x, Nelt, Rows, Columns, Values, Isym, FVectorCount, Itol, FTolerance, FMaxIters, FActualIters,
                FBackError, Ierr, Iunit, Rwork, Lenw, Iwork, Leniw);
     };
     switch (FIterativeMethod) {
-    case itmSGS: Run(dsgs); break;
-    case itmICCG: Run(dsiccg); break;
-    case itmILUR: Run(dsilur); break;
-    case itmJAC: Run(dsjac); break;
-    case itmLUBC: Run(dslubc); break;
-    case itmSLUCN: Run(dslucn); break;
-    case itmLUCS: Run(dslucs); break;
-    case itmLUGMRES: RunSaving(dslugm); break;
-    case itmLUOM: RunSaving(dsluom); break;
+        case itmSGS:
+            Run(dsgs);
+            break;
+        case itmICCG:
+            Run(dsiccg);
+            break;
+        case itmILUR:
+            Run(dsilur);
+            break;
+        case itmJAC:
+            Run(dsjac);
+            break;
+        case itmLUBC:
+            Run(dslubc);
+            break;
+        case itmSLUCN:
+            Run(dslucn);
+            break;
+        case itmLUCS:
+            Run(dslucs);
+            break;
+        case itmLUGMRES:
+            RunSaving(dslugm);
+            break;
+        case itmLUOM:
+            RunSaving(dsluom);
+            break;
     }
     FIterativeStatus = Ierr;
     FQmatError = StatusText(FIterativeMethod, Ierr);

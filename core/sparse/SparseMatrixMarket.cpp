@@ -132,18 +132,24 @@ int ValueWidth(TField Field) { return Field == TField::Pattern ? 0 : Field == TF
 // those of the lower triangle (skew-symmetric: below the diagonal).
 int64_t ArrayValueCount(const THeader& H, int64_t Rows, int64_t Cols) {
     switch (H.Symmetry) {
-    case TSymmetry::General: return Rows * Cols;
-    case TSymmetry::SkewSymmetric: return Rows * (Rows - 1) / 2;
-    default: return Rows * (Rows + 1) / 2;
+        case TSymmetry::General:
+            return Rows * Cols;
+        case TSymmetry::SkewSymmetric:
+            return Rows * (Rows - 1) / 2;
+        default:
+            return Rows * (Rows + 1) / 2;
     }
 }
 
 // The value of the entry on Tokens from First on.
 TCplx EntryValue(const std::vector<std::string_view>& T, std::size_t First, TField Field, int32_t Line) {
     switch (Field) {
-    case TField::Pattern: return {1.0, 0.0};
-    case TField::Complex: return {ValueToken(T[First], Line), ValueToken(T[First + 1], Line)};
-    default: return {ValueToken(T[First], Line), 0.0};
+        case TField::Pattern:
+            return {1.0, 0.0};
+        case TField::Complex:
+            return {ValueToken(T[First], Line), ValueToken(T[First + 1], Line)};
+        default:
+            return {ValueToken(T[First], Line), 0.0};
     }
 }
 
@@ -152,9 +158,12 @@ TCplx MirrorValue(const TCplx& V, const THeader& H) {
     if (H.Field == TField::Pattern)
         return {1.0, 0.0};
     switch (H.Symmetry) {
-    case TSymmetry::SkewSymmetric: return {-V.Re, -V.Im};
-    case TSymmetry::Hermitian: return {V.Re, -V.Im};
-    default: return V;
+        case TSymmetry::SkewSymmetric:
+            return {-V.Re, -V.Im};
+        case TSymmetry::Hermitian:
+            return {V.Re, -V.Im};
+        default:
+            return V;
     }
 }
 
@@ -280,8 +289,9 @@ private:
         const int Width = ValueWidth(H.Field);
         std::size_t k = 0;
         for (int32_t C = 0; C < FText.Cols; ++C) {
-            const int32_t FirstRow =
-                H.Symmetry == TSymmetry::General ? 0 : H.Symmetry == TSymmetry::SkewSymmetric ? C + 1 : C;
+            const int32_t FirstRow = H.Symmetry == TSymmetry::General         ? 0
+                                     : H.Symmetry == TSymmetry::SkewSymmetric ? C + 1
+                                                                              : C;
             for (int32_t R = FirstRow; R < FText.Rows; ++R, ++k) {
                 const int32_t Line = Lines[k];
                 const auto T = EntryTokens(Line, Width);
@@ -353,9 +363,7 @@ void TSparseQmat::LoadFromMatrixMarketFile(const std::string& FileName) {
     StringsToValues(Lines, spfMatrixMarket);
 }
 
-void TSparseQmat::LoadFromHarwellBoeingFile(const std::string&) {
-    ERaise("Harwell-Boeing files are not supported");
-}
+void TSparseQmat::LoadFromHarwellBoeingFile(const std::string&) { ERaise("Harwell-Boeing files are not supported"); }
 
 void TSparseQmat::SaveToHarwellBoeingFile(const std::string&) const {
     ERaise("Harwell-Boeing files are not supported");

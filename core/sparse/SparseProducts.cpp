@@ -28,8 +28,8 @@ namespace {
 
 using Detail::AddTo;
 using Detail::StoredValues;
-using Detail::Times;
 using Detail::TColumnBuild;
+using Detail::Times;
 using Detail::TWider;
 using Detail::WithKind;
 
@@ -54,8 +54,8 @@ void GrowRoom(int64_t& Room, int64_t Count, int64_t Spare, int32_t MaxNonZeroCou
 // ---- Sparse times sparse -----------------------------------------------------------
 
 template <class TB, class TC>
-TColumnBuild<TWider<TB, TC>> Product(const TSparseQmat& B, const TSparseQmat& C, bool ConjC,
-                                     int32_t MaxNonZeroCount, const char* Msg) {
+TColumnBuild<TWider<TB, TC>> Product(const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount,
+                                     const char* Msg) {
     using T = TWider<TB, TC>;
     int64_t Room = int64_t(B.NonZeros()) + C.NonZeros();
     TColumnBuild<T> R(B.Rows(), C.Cols(), static_cast<std::size_t>(Room));
@@ -117,7 +117,7 @@ void Multiply(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, boo
     Detail::CheckStorage(B);
     Detail::CheckStorage(C);
     const char* Msg = !B.Complex() && C.Complex() ? "Sparse matrix multiply: MaxNonZeroCount limit reached!"
-                                                   : "Sparse matrix multiply: MaxNonZeroCount reached!";
+                                                  : "Sparse matrix multiply: MaxNonZeroCount reached!";
     WithKind(B.Complex(), [&](auto BZero) {
         WithKind(C.Complex(), [&](auto CZero) {
             Detail::Install(Self, Product<decltype(BZero), decltype(CZero)>(B, C, ConjC, MaxNonZeroCount, Msg));
@@ -239,9 +239,8 @@ void DenseProduct(const TSparseQmat& A, const TQmat& X, TQmat& Y, int32_t Rows, 
     }
     Y.Size(Rows, Cols, A.Complex() || X.Complex());
     Y.SetZero();
-    WithKind(A.Complex(), [&](auto AZero) {
-        WithKind(Source->Complex(), [&](auto XZero) { Kernel(AZero, XZero, *Source); });
-    });
+    WithKind(A.Complex(),
+             [&](auto AZero) { WithKind(Source->Complex(), [&](auto XZero) { Kernel(AZero, XZero, *Source); }); });
 }
 
 // ---- Sparse with vectors -----------------------------------------------------------------

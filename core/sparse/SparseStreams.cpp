@@ -61,7 +61,6 @@ struct TSparseStream {
     std::string Caption;
 };
 
-
 void ReadHeader(TStream& Stream, TSparseStream& S) {
     THeader Slots;
     ReadHeaderSlots(Stream, Slots, "Error reading stream!");
@@ -75,7 +74,8 @@ void ReadHeader(TStream& Stream, TSparseStream& S) {
     S.NonZeros = StoredInteger(Slots[slNonZeros], 0, MaxInt32, "entry count");
     S.Rows = StoredInteger(Slots[slRows], 0, MaxInt32, "row count");
     S.BlockSize = StoredInt32(Slots[slBlockSize], "block size");
-    S.ConvergenceCheck = StoredOrdinal<TConvergenceCheck>(Slots[slConvergenceCheck], cvcNorm2InvA + 1, "convergence test");
+    S.ConvergenceCheck =
+        StoredOrdinal<TConvergenceCheck>(Slots[slConvergenceCheck], cvcNorm2InvA + 1, "convergence test");
     S.Tolerance = Slots[slTolerance];
     S.MaxIters = StoredInt32(Slots[slMaxIters], "iteration limit");
     S.VectorCount = StoredInt32(Slots[slVectorCount], "vector count");

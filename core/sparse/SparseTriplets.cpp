@@ -28,9 +28,7 @@ struct TRowEntry {
     TCplx Value;
 };
 
-double Magnitude(const TCplx& Z, bool Complex) {
-    return Complex ? CAbs(Z) : std::fabs(Z.Re);
-}
+double Magnitude(const TCplx& Z, bool Complex) { return Complex ? CAbs(Z) : std::fabs(Z.Re); }
 
 // The caller sizes the three target arrays to NonZeros.
 void CheckTargets(std::size_t Rows, std::size_t Cols, std::size_t Values, int32_t NonZeros) {
@@ -49,21 +47,20 @@ void FillIndices(const TIntArray& Ap, const TIntArray& Ai, int32_t Cols, TIntArr
 
 } // namespace
 
-void TSparseQmat::TripletsToSparse(int32_t RowCount, int32_t ColCount, const TIntArray& Row,
-                                   const TIntArray& Column, const TSampleArray& Values, double Threshold) {
+void TSparseQmat::TripletsToSparse(int32_t RowCount, int32_t ColCount, const TIntArray& Row, const TIntArray& Column,
+                                   const TSampleArray& Values, double Threshold) {
     Require(Values.size() == Row.size(), LengthMismatchText);
     ConvertTriplets(RowCount, ColCount, Row, Column, nullptr, &Values, Threshold);
 }
 
-void TSparseQmat::TripletsToSparse(int32_t RowCount, int32_t ColCount, const TIntArray& Row,
-                                   const TIntArray& Column, const TCplxArray& CValues, double Threshold) {
+void TSparseQmat::TripletsToSparse(int32_t RowCount, int32_t ColCount, const TIntArray& Row, const TIntArray& Column,
+                                   const TCplxArray& CValues, double Threshold) {
     Require(CValues.size() == Row.size(), LengthMismatchText);
     ConvertTriplets(RowCount, ColCount, Row, Column, &CValues, nullptr, Threshold);
 }
 
-void TSparseQmat::ConvertTriplets(int32_t RowCount, int32_t ColCount, const TIntArray& Row,
-                                  const TIntArray& Column, const TCplxArray* CValues, const TSampleArray* Values,
-                                  double Threshold) {
+void TSparseQmat::ConvertTriplets(int32_t RowCount, int32_t ColCount, const TIntArray& Row, const TIntArray& Column,
+                                  const TCplxArray* CValues, const TSampleArray* Values, double Threshold) {
     Require(RowCount > 0 && ColCount > 0, "(RowCount <= 0) or (ColCount <= 0)");
     Require(Row.size() == Column.size(), LengthMismatchText);
     Require(!Row.empty(), "Length(Row) <= 0");

@@ -57,8 +57,8 @@ constexpr TStatusText StatusTexts[] = {
 };
 
 // UMFPACK's code of each system, in the order of TSparseSystem.
-constexpr int SystemCodes[] = {UMFPACK_A,    UMFPACK_At,   UMFPACK_Pt_L, UMFPACK_Lt_P, UMFPACK_U_Qt,
-                               UMFPACK_Q_Ut, UMFPACK_L,    UMFPACK_Lt,   UMFPACK_U,    UMFPACK_Ut};
+constexpr int SystemCodes[] = {UMFPACK_A,    UMFPACK_At, UMFPACK_Pt_L, UMFPACK_Lt_P, UMFPACK_U_Qt,
+                               UMFPACK_Q_Ut, UMFPACK_L,  UMFPACK_Lt,   UMFPACK_U,    UMFPACK_Ut};
 static_assert(std::size(SystemCodes) == spsUT + 1);
 
 int PrintLevel(const TDoubleControl& Control) noexcept { return static_cast<int>(Control[UMFPACK_PRL]); }
@@ -96,15 +96,14 @@ int UmfSymbolic(const TUmfMatrix& A, void** Symbolic, const TDoubleControl& Cont
     return umfpack_di_symbolic(A.n, A.n, A.Ap, A.Ai, A.Ax, Symbolic, Control.data(), Info.data());
 }
 
-int UmfNumeric(const TUmfMatrix& A, void* Symbolic, void** Numeric, const TDoubleControl& Control,
-               TDoubleInfo& Info) {
+int UmfNumeric(const TUmfMatrix& A, void* Symbolic, void** Numeric, const TDoubleControl& Control, TDoubleInfo& Info) {
     if (A.Complex)
         return umfpack_zi_numeric(A.Ap, A.Ai, A.Ax, nullptr, Symbolic, Numeric, Control.data(), Info.data());
     return umfpack_di_numeric(A.Ap, A.Ai, A.Ax, Symbolic, Numeric, Control.data(), Info.data());
 }
 
-int UmfSolve(int System, const TUmfMatrix& A, double* X, const double* B, void* Numeric,
-             const TDoubleControl& Control, TDoubleInfo& Info) {
+int UmfSolve(int System, const TUmfMatrix& A, double* X, const double* B, void* Numeric, const TDoubleControl& Control,
+             TDoubleInfo& Info) {
     if (System < 0) {
         Info[UMFPACK_STATUS] = UMFPACK_ERROR_invalid_system;
         return UMFPACK_ERROR_invalid_system;

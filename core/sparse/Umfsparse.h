@@ -67,12 +67,11 @@ struct TUmfMatrix {
 };
 
 int UmfSymbolic(const TUmfMatrix& A, void** Symbolic, const TDoubleControl& Control, TDoubleInfo& Info);
-int UmfNumeric(const TUmfMatrix& A, void* Symbolic, void** Numeric, const TDoubleControl& Control,
-               TDoubleInfo& Info);
+int UmfNumeric(const TUmfMatrix& A, void* Symbolic, void** Numeric, const TDoubleControl& Control, TDoubleInfo& Info);
 // X := the solution of the system (UmfSystemCode) for B; X and B hold n
 // values of A's kind and must not overlap.
-int UmfSolve(int System, const TUmfMatrix& A, double* X, const double* B, void* Numeric,
-             const TDoubleControl& Control, TDoubleInfo& Info);
+int UmfSolve(int System, const TUmfMatrix& A, double* X, const double* B, void* Numeric, const TDoubleControl& Control,
+             TDoubleInfo& Info);
 // Release an object made for values of the kind Complex; the handle is nil after.
 void UmfFreeSymbolic(bool Complex, void** Symbolic) noexcept;
 void UmfFreeNumeric(bool Complex, void** Numeric) noexcept;

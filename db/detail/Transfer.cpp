@@ -42,8 +42,7 @@ TWaitCursor::~TWaitCursor() {
         QGuiApplication::restoreOverrideCursor();
 }
 
-TKeptPosition::TKeptPosition(TDataSet& DataSet)
-    : FDataSet(DataSet) {
+TKeptPosition::TKeptPosition(TDataSet& DataSet) : FDataSet(DataSet) {
     FDataSet.DisableControls();
     FBookmark = FDataSet.GetBookmark();
 }

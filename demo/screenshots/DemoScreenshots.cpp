@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "demo/CalcSqrtQmat.h"
 #include "demo/CopyCompare.h"
 #include "demo/EigenVectors1.h"
 #include "demo/FileHandling1.h"
@@ -26,7 +27,6 @@
 #include "demo/PageRegistry.h"
 #include "demo/Save_Precision.h"
 #include "demo/SysLinear1.h"
-#include "demo/CalcSqrtQmat.h"
 
 using namespace Kelrune::Demo;
 
@@ -40,8 +40,14 @@ std::function<void(QWidget*)> Run(std::function<void(TPage&)> Work) {
 // What each page does before its picture: small sizes, main button once.
 const std::map<std::string, std::function<void(QWidget*)>>& Actions() {
     static const std::map<std::string, std::function<void(QWidget*)>> List = {
-        {"TCopyComp", Run<TCopyComp>([](TCopyComp& P) { P.TrackBar1->setValue(300); P.Button1->click(); })},
-        {"TMult1", Run<TMult1>([](TMult1& P) { P.TrackBar1->setValue(40); P.Button4->click(); })},
+        {"TCopyComp", Run<TCopyComp>([](TCopyComp& P) {
+             P.TrackBar1->setValue(300);
+             P.Button1->click();
+         })},
+        {"TMult1", Run<TMult1>([](TMult1& P) {
+             P.TrackBar1->setValue(40);
+             P.Button4->click();
+         })},
         {"TInvQmat", Run<TInvQmat>([](TInvQmat& P) { P.Button2->click(); })},
         {"TEigVec1", Run<TEigVec1>([](TEigVec1& P) { P.Button1->click(); })},
         {"TLQRDemo", Run<TLQRDemo>([](TLQRDemo& P) { P.Button1->click(); })},
@@ -80,7 +86,8 @@ int main(int argc, char** argv) {
     QTemporaryDir Scratch;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Scratch.path());
     QDir::setCurrent(Scratch.path());
-    QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsName).setValue(SourcePathValue, QString::fromLocal8Bit(argv[2]));
+    QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsName)
+        .setValue(SourcePathValue, QString::fromLocal8Bit(argv[2]));
 
     RegisterDemoPages();
     TfrmMain Main;

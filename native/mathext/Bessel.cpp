@@ -72,11 +72,11 @@ void HankelBall(acb_ptr Res, TKind Kind, acb_srcptr Nu, acb_srcptr Z, TComplex z
         TBall rotated, phase;
         acb_mul_onei(rotated, Z);
         if (sign > 0)
-            acb_neg(rotated, rotated);                     // -iz for H(1), iz for H(2)
+            acb_neg(rotated, rotated); // -iz for H(1), iz for H(2)
         acb_hypgeom_bessel_k(Res, Nu, rotated, Prec);
         acb_mul_2exp_si(phase, Nu, -1);
         if (sign > 0)
-            acb_neg(phase, phase);                         // e^(-+ i nu pi/2)
+            acb_neg(phase, phase); // e^(-+ i nu pi/2)
         acb_exp_pi_i(phase, phase, Prec);
         acb_mul(Res, Res, phase, Prec);
         // 2/(pi i) = -2i/pi; with the sign of H(2) that is +-2i/pi.
@@ -101,45 +101,44 @@ void HankelBall(acb_ptr Res, TKind Kind, acb_srcptr Nu, acb_srcptr Z, TComplex z
 // The scaled or unscaled value of one Bessel or Hankel function.
 void BesselBall(acb_ptr Res, TKind Kind, bool Scaled, acb_srcptr Nu, acb_srcptr Z, TComplex z, slong Prec) {
     switch (Kind) {
-    case TKind::J:
-        acb_hypgeom_bessel_j(Res, Nu, Z, Prec);
-        if (Scaled)
-            ScaleByExpMinusAbs(Res, z.imag(), Prec);
-        return;
-    case TKind::Y:
-        acb_hypgeom_bessel_y(Res, Nu, Z, Prec);
-        if (Scaled)
-            ScaleByExpMinusAbs(Res, z.imag(), Prec);
-        return;
-    case TKind::I:
-        acb_hypgeom_bessel_i(Res, Nu, Z, Prec);
-        if (Scaled)
-            ScaleByExpMinusAbs(Res, z.real(), Prec);
-        return;
-    case TKind::K:
-        if (Scaled)
-            acb_hypgeom_bessel_k_scaled(Res, Nu, Z, Prec);
-        else
-            acb_hypgeom_bessel_k(Res, Nu, Z, Prec);
-        return;
-    case TKind::H1:
-    case TKind::H2: {
-        HankelBall(Res, Kind, Nu, Z, z, Prec);
-        if (Scaled) {
-            TBall exponent;                                // -iz for H(1), iz for H(2)
-            acb_mul_onei(exponent, Z);
-            if (Kind == TKind::H1)
-                acb_neg(exponent, exponent);
-            ScaleByCexp(Res, exponent, Prec);
+        case TKind::J:
+            acb_hypgeom_bessel_j(Res, Nu, Z, Prec);
+            if (Scaled)
+                ScaleByExpMinusAbs(Res, z.imag(), Prec);
+            return;
+        case TKind::Y:
+            acb_hypgeom_bessel_y(Res, Nu, Z, Prec);
+            if (Scaled)
+                ScaleByExpMinusAbs(Res, z.imag(), Prec);
+            return;
+        case TKind::I:
+            acb_hypgeom_bessel_i(Res, Nu, Z, Prec);
+            if (Scaled)
+                ScaleByExpMinusAbs(Res, z.real(), Prec);
+            return;
+        case TKind::K:
+            if (Scaled)
+                acb_hypgeom_bessel_k_scaled(Res, Nu, Z, Prec);
+            else
+                acb_hypgeom_bessel_k(Res, Nu, Z, Prec);
+            return;
+        case TKind::H1:
+        case TKind::H2: {
+            HankelBall(Res, Kind, Nu, Z, z, Prec);
+            if (Scaled) {
+                TBall exponent; // -iz for H(1), iz for H(2)
+                acb_mul_onei(exponent, Z);
+                if (Kind == TKind::H1)
+                    acb_neg(exponent, exponent);
+                ScaleByCexp(Res, exponent, Prec);
+            }
+            return;
         }
-        return;
-    }
     }
 }
 
 // The shared body of the six Bessel and Hankel routines.
-void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz,
-            int32_t& ierr) {
+void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr) {
     nz = 0;
     ierr = 0;
     const bool singularAtZero = Kind != TKind::J && Kind != TKind::I;
@@ -152,9 +151,8 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
     acb_set_d_d(Z, z.real(), z.imag());
     for (int32_t k = 0; k < n; ++k) {
         acb_set_d(Nu, fnu + k);
-        const TRoundedValue r = EvaluateRounded([&](acb_ptr Res, slong Prec) {
-            BesselBall(Res, Kind, kode == 2, Nu, Z, z, Prec);
-        });
+        const TRoundedValue r =
+            EvaluateRounded([&](acb_ptr Res, slong Prec) { BesselBall(Res, Kind, kode == 2, Nu, Z, z, Prec); });
         cy[k] = r.Value;
         ierr = std::max(ierr, r.Ierr);
         nz += r.Underflow ? 1 : 0;
@@ -170,7 +168,7 @@ void AiryBall(acb_ptr Res, bool B, bool Derivative, bool Scaled, acb_srcptr Z, s
     acb_hypgeom_airy(ai, aip, bi, bip, Z, Prec);
     if (!Scaled)
         return;
-    TBall zeta;                                            // 2/3 z^(3/2)
+    TBall zeta; // 2/3 z^(3/2)
     acb_sqrt(zeta, Z, Prec);
     acb_mul(zeta, zeta, Z, Prec);
     acb_mul_ui(zeta, zeta, 2, Prec);
@@ -193,9 +191,8 @@ TRoundedValue Airy(bool B, TComplex z, int32_t id, int32_t kode, int32_t& ierr) 
     }
     TBall Z;
     acb_set_d_d(Z, z.real(), z.imag());
-    const TRoundedValue r = EvaluateRounded([&](acb_ptr Res, slong Prec) {
-        AiryBall(Res, B, id == 1, kode == 2, Z, Prec);
-    });
+    const TRoundedValue r =
+        EvaluateRounded([&](acb_ptr Res, slong Prec) { AiryBall(Res, B, id == 1, kode == 2, Z, Prec); });
     ierr = r.Ierr;
     return r;
 }
@@ -216,8 +213,7 @@ void cbesj(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_
     Bessel(TKind::J, z, fnu, kode, n, cy, nz, ierr);
 }
 
-void cbesy(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, TComplex*,
-           int32_t& ierr) {
+void cbesy(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, TComplex*, int32_t& ierr) {
     Bessel(TKind::Y, z, fnu, kode, n, cy, nz, ierr);
 }
 
@@ -229,8 +225,7 @@ void cbesk(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_
     Bessel(TKind::K, z, fnu, kode, n, cy, nz, ierr);
 }
 
-void cbesh(TComplex z, double fnu, int32_t kode, int32_t m, int32_t n, TComplex* cy, int32_t& nz,
-           int32_t& ierr) {
+void cbesh(TComplex z, double fnu, int32_t kode, int32_t m, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr) {
     if (m != 1 && m != 2) {
         nz = 0;
         ierr = InputError;

@@ -38,12 +38,10 @@ void cairy(TComplex z, int32_t id, int32_t kode, TComplex& ai, int32_t& nz, int3
 void cbiry(TComplex z, int32_t id, int32_t kode, TComplex& bi, int32_t& ierr);
 void cbesj(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr);
 // cwrk (n elements) is accepted for the AMOS argument list and not used.
-void cbesy(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, TComplex* cwrk,
-           int32_t& ierr);
+void cbesy(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, TComplex* cwrk, int32_t& ierr);
 void cbesi(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr);
 void cbesk(TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr);
 // H(1) for m = 1, H(2) for m = 2.
-void cbesh(TComplex z, double fnu, int32_t kode, int32_t m, int32_t n, TComplex* cy, int32_t& nz,
-           int32_t& ierr);
+void cbesh(TComplex z, double fnu, int32_t kode, int32_t m, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr);
 
 } // namespace Kelrune::Native

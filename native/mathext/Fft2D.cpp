@@ -53,18 +53,18 @@ private:
         const unsigned flags = FFTW_ESTIMATE | FFTW_UNALIGNED;
         fftw_plan plan = nullptr;
         switch (Kind) {
-        case TPlanKind::Forward:
-            plan = fftw_plan_dft_2d(M, N, complex, complex, FFTW_FORWARD, flags);
-            break;
-        case TPlanKind::Backward:
-            plan = fftw_plan_dft_2d(M, N, complex, complex, FFTW_BACKWARD, flags);
-            break;
-        case TPlanKind::RealForward:
-            plan = fftw_plan_dft_r2c_2d(M, N, scratch, complex, flags);
-            break;
-        case TPlanKind::RealBackward:
-            plan = fftw_plan_dft_c2r_2d(M, N, complex, scratch, flags);
-            break;
+            case TPlanKind::Forward:
+                plan = fftw_plan_dft_2d(M, N, complex, complex, FFTW_FORWARD, flags);
+                break;
+            case TPlanKind::Backward:
+                plan = fftw_plan_dft_2d(M, N, complex, complex, FFTW_BACKWARD, flags);
+                break;
+            case TPlanKind::RealForward:
+                plan = fftw_plan_dft_r2c_2d(M, N, scratch, complex, flags);
+                break;
+            case TPlanKind::RealBackward:
+                plan = fftw_plan_dft_c2r_2d(M, N, complex, scratch, flags);
+                break;
         }
         fftw_free(scratch);
         return plan;
@@ -109,8 +109,7 @@ void dzfft2d(double* r, int32_t m, int32_t n) {
         return;
     RequireEvenColumns(n);
     const size_t rowDoubles = static_cast<size_t>(n) + 2;
-    fftw_execute_dft_r2c(Plans().Plan(TPlanKind::RealForward, m, n), r,
-                         reinterpret_cast<fftw_complex*>(r));
+    fftw_execute_dft_r2c(Plans().Plan(TPlanKind::RealForward, m, n), r, reinterpret_cast<fftw_complex*>(r));
     std::memset(r + static_cast<size_t>(m) * rowDoubles, 0, 2 * rowDoubles * sizeof(double));
 }
 
@@ -119,8 +118,7 @@ void zdfft2d(double* r, int32_t m, int32_t n) {
         return;
     RequireEvenColumns(n);
     const size_t rowDoubles = static_cast<size_t>(n) + 2;
-    fftw_execute_dft_c2r(Plans().Plan(TPlanKind::RealBackward, m, n),
-                         reinterpret_cast<fftw_complex*>(r), r);
+    fftw_execute_dft_c2r(Plans().Plan(TPlanKind::RealBackward, m, n), reinterpret_cast<fftw_complex*>(r), r);
     const double factor = 1.0 / (static_cast<double>(m) * static_cast<double>(n));
     for (int32_t i = 0; i < m; ++i) {
         double* row = r + static_cast<size_t>(i) * rowDoubles;

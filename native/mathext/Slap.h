@@ -62,11 +62,11 @@
 
 // The parameter list of the drivers, and of dslugm and dsluom, which take
 // nsave after isym.
-#define KELRUNE_SLAP_HEAD                                                                           \
-    int32_t n, const double *b, double *x, int32_t nelt, const int32_t *ia, const int32_t *ja,     \
-        const double *a, int32_t isym
-#define KELRUNE_SLAP_TAIL                                                                           \
-    int32_t itol, double &tol, int32_t itmax, int32_t &iter, double &err, int32_t &ierr,           \
+#define KELRUNE_SLAP_HEAD                                                                                       \
+    int32_t n, const double *b, double *x, int32_t nelt, const int32_t *ia, const int32_t *ja, const double *a, \
+        int32_t isym
+#define KELRUNE_SLAP_TAIL                                                                \
+    int32_t itol, double &tol, int32_t itmax, int32_t &iter, double &err, int32_t &ierr, \
         [[maybe_unused]] int32_t iunit, double *rwork, int32_t lenw, int32_t *iwork, int32_t leniw
 #define KELRUNE_SLAP_PARAMS KELRUNE_SLAP_HEAD, KELRUNE_SLAP_TAIL
 #define KELRUNE_SLAP_NSAVE_PARAMS KELRUNE_SLAP_HEAD, int32_t nsave, KELRUNE_SLAP_TAIL

@@ -26,9 +26,7 @@ int64_t TwoVectors(int64_t n, int64_t) { return 2 * n; }
 
 } // namespace
 
-void dsjac(KELRUNE_SLAP_PARAMS) {
-    RunDriver(KELRUNE_SLAP_ARGS, {TPreconditionerKind::Jacobi, Stationary, TwoVectors});
-}
+void dsjac(KELRUNE_SLAP_PARAMS) { RunDriver(KELRUNE_SLAP_ARGS, {TPreconditionerKind::Jacobi, Stationary, TwoVectors}); }
 
 void dsgs(KELRUNE_SLAP_PARAMS) {
     RunDriver(KELRUNE_SLAP_ARGS, {TPreconditionerKind::GaussSeidel, Stationary, TwoVectors});

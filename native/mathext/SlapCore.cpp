@@ -20,8 +20,7 @@ void SortAndMergeRows(TSlapMatrix& M) {
         Row.clear();
         for (int32_t p = M.Start[i]; p < M.Start[i + 1]; ++p)
             Row.emplace_back(M.Col[p], M.Val[p]);
-        std::sort(Row.begin(), Row.end(),
-                  [](const auto& Left, const auto& Right) { return Left.first < Right.first; });
+        std::sort(Row.begin(), Row.end(), [](const auto& Left, const auto& Right) { return Left.first < Right.first; });
         M.Start[i] = Write;
         for (std::size_t k = 0; k < Row.size(); ++k) {
             if (k > 0 && Row[k].first == Row[k - 1].first) {
@@ -160,8 +159,8 @@ bool BeginDriver(TSlapArgs& Args, bool ItolZero, TSlapMatrix& A, bool& Tolerance
         Args.Ierr = ItolZero ? IerrGmresItol : IerrInput;
         return false;
     }
-    const bool ScalarsValid = Args.N >= 1 && Args.Nelt >= 1 && (Args.Isym == 0 || Args.Isym == 1) &&
-                              Args.Itmax >= 0 && Args.Nsave >= 1 && !std::isnan(Args.Tol);
+    const bool ScalarsValid = Args.N >= 1 && Args.Nelt >= 1 && (Args.Isym == 0 || Args.Isym == 1) && Args.Itmax >= 0 &&
+                              Args.Nsave >= 1 && !std::isnan(Args.Tol);
     if (!ScalarsValid || !BuildRows(Args.N, Args.Nelt, Args.Ia, Args.Ja, Args.A, Args.Isym, A)) {
         Args.Ierr = IerrInput;
         return false;
@@ -229,21 +228,22 @@ namespace {
 // the work arrays are too short.
 std::unique_ptr<TPreconditioner> MakePreconditioner(TPreconditionerKind Kind, const TSlapMatrix& A, TWork& Work) {
     switch (Kind) {
-    case TPreconditionerKind::Jacobi: {
-        double* InvDiag = Work.Real(A.N);
-        return Work.Fits() ? std::make_unique<TJacobiPreconditioner>(A, InvDiag) : nullptr;
-    }
-    case TPreconditionerKind::GaussSeidel:
-        return std::make_unique<TGaussSeidelPreconditioner>(A);
-    case TPreconditionerKind::IncompleteCholesky:
-    case TPreconditionerKind::IncompleteLU: {
-        double* Factor = Work.Real(A.Nz());
-        int32_t* Marker = Work.Int(A.N);
-        if (!Work.Fits())
-            return nullptr;
-        const auto Form = Kind == TPreconditionerKind::IncompleteCholesky ? TIncompleteFactor::Cholesky : IluForm(A);
-        return std::make_unique<TIncompleteFactor>(A, Form, Factor, Marker);
-    }
+        case TPreconditionerKind::Jacobi: {
+            double* InvDiag = Work.Real(A.N);
+            return Work.Fits() ? std::make_unique<TJacobiPreconditioner>(A, InvDiag) : nullptr;
+        }
+        case TPreconditionerKind::GaussSeidel:
+            return std::make_unique<TGaussSeidelPreconditioner>(A);
+        case TPreconditionerKind::IncompleteCholesky:
+        case TPreconditionerKind::IncompleteLU: {
+            double* Factor = Work.Real(A.Nz());
+            int32_t* Marker = Work.Int(A.N);
+            if (!Work.Fits())
+                return nullptr;
+            const auto Form =
+                Kind == TPreconditionerKind::IncompleteCholesky ? TIncompleteFactor::Cholesky : IluForm(A);
+            return std::make_unique<TIncompleteFactor>(A, Form, Factor, Marker);
+        }
     }
     return nullptr;
 }
@@ -302,8 +302,8 @@ int32_t FirstCheckpoint(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditi
     return Stop.Met(Args.Err) ? 0 : StopOrGoOn(Args, 0);
 }
 
-int32_t Checkpoint(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, const TStopTest& Stop,
-                   int32_t Step, double* r, double* z) {
+int32_t Checkpoint(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, const TStopTest& Stop, int32_t Step,
+                   double* r, double* z) {
     Args.Iter = Step;
     Args.Err = Stop.Error(r, z);
     if (Stop.Met(Args.Err)) {

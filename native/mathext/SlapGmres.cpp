@@ -72,8 +72,7 @@ void Combine(int32_t n, const double* x, const double* Basis, const std::vector<
         Axpy(n, y[i], Basis + int64_t(i) * n, Target);
 }
 
-int32_t Gmres(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, const TStopTest& Stop,
-              double* Vectors) {
+int32_t Gmres(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, const TStopTest& Stop, double* Vectors) {
     const int32_t n = A.N;
     const int32_t m = static_cast<int32_t>(KrylovDimension(n, Args.Nsave));
     double* Basis = Vectors;

@@ -49,8 +49,7 @@ int32_t ConjugateGradient(TSlapArgs& Args, const TSlapMatrix& A, const TPrecondi
 int32_t BiConjugateGradient(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, const TStopTest& Stop,
                             double* Work) {
     const int32_t n = A.N;
-    double *r = Work, *z = r + n, *rt = z + n, *zt = rt + n, *p = zt + n, *pt = p + n, *q = pt + n,
-           *qt = q + n;
+    double *r = Work, *z = r + n, *rt = z + n, *zt = rt + n, *p = zt + n, *pt = p + n, *q = pt + n, *qt = q + n;
     if (int32_t Code = FirstCheckpoint(Args, A, M, Stop, r, z); Code != GoOn)
         return Code;
     Copy(n, r, rt);
@@ -118,8 +117,8 @@ int32_t NormalEquationsCG(TSlapArgs& Args, const TSlapMatrix& A, const TPrecondi
 
 // CGS on M^-1 A x = M^-1 b: rh is the preconditioned residual, rt the fixed
 // shadow vector; t holds the true residual.
-int32_t ConjugateGradientSquared(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M,
-                                 const TStopTest& Stop, double* Work) {
+int32_t ConjugateGradientSquared(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, const TStopTest& Stop,
+                                 double* Work) {
     const int32_t n = A.N;
     double *rh = Work, *rt = rh + n, *u = rt + n, *p = u + n, *q = p + n, *v = q + n, *t = v + n;
     if (int32_t Code = FirstCheckpoint(Args, A, M, Stop, t, rh); Code != GoOn)

@@ -13,8 +13,7 @@ namespace {
 constexpr double Eps = std::numeric_limits<double>::epsilon();
 }
 
-TJacobiPreconditioner::TJacobiPreconditioner(const TSlapMatrix& A, double* InvDiag)
-    : FN(A.N), FInvDiag(InvDiag) {
+TJacobiPreconditioner::TJacobiPreconditioner(const TSlapMatrix& A, double* InvDiag) : FN(A.N), FInvDiag(InvDiag) {
     for (int32_t i = 0; i < A.N; ++i)
         InvDiag[i] = 1 / A.Val[A.Diag[i]];
 }

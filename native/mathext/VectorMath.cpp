@@ -196,19 +196,13 @@ void vdLog10(int32_t n, const double* a, double* y) { Run<&VectorKernels::Log10>
 void vdSin(int32_t n, const double* a, double* y) { Run<&VectorKernels::Sin>(n, a, y); }
 void vdCos(int32_t n, const double* a, double* y) { Run<&VectorKernels::Cos>(n, a, y); }
 void vdTan(int32_t n, const double* a, double* y) { Run<&VectorKernels::Tan>(n, a, y); }
-void vdSinh(int32_t n, const double* a, double* y) {
-    WithWideRange<Run<&VectorKernels::Sinh>, CmathSinh>(n, a, y);
-}
-void vdCosh(int32_t n, const double* a, double* y) {
-    WithWideRange<Run<&VectorKernels::Cosh>, CmathCosh>(n, a, y);
-}
+void vdSinh(int32_t n, const double* a, double* y) { WithWideRange<Run<&VectorKernels::Sinh>, CmathSinh>(n, a, y); }
+void vdCosh(int32_t n, const double* a, double* y) { WithWideRange<Run<&VectorKernels::Cosh>, CmathCosh>(n, a, y); }
 void vdTanh(int32_t n, const double* a, double* y) { Run<&VectorKernels::Tanh>(n, a, y); }
 void vdAcos(int32_t n, const double* a, double* y) { Run<&VectorKernels::Acos>(n, a, y); }
 void vdAsin(int32_t n, const double* a, double* y) { Run<&VectorKernels::Asin>(n, a, y); }
 void vdAtan(int32_t n, const double* a, double* y) { Run<&VectorKernels::Atan>(n, a, y); }
-void vdAtan2(int32_t n, const double* a, const double* b, double* y) {
-    Run2<&VectorKernels::Atan2>(n, a, b, y);
-}
+void vdAtan2(int32_t n, const double* a, const double* b, double* y) { Run2<&VectorKernels::Atan2>(n, a, b, y); }
 void vdPow(int32_t n, const double* a, const double* b, double* y) { PowFullRange(n, a, b, y); }
 void vdSinCos(int32_t n, const double* a, double* s, double* c) {
     if (n > 0)

@@ -54,8 +54,7 @@ inline constexpr uint32_t VML_ERRMODE_ERRNO = 0x00000200;
 inline constexpr uint32_t VML_ERRMODE_STDERR = 0x00000400;
 inline constexpr uint32_t VML_ERRMODE_EXCEPT = 0x00000800;
 inline constexpr uint32_t VML_ERRMODE_CALLBACK = 0x00001000;
-inline constexpr uint32_t VML_ERRMODE_DEFAULT =
-    VML_ERRMODE_ERRNO | VML_ERRMODE_CALLBACK | VML_ERRMODE_EXCEPT;
+inline constexpr uint32_t VML_ERRMODE_DEFAULT = VML_ERRMODE_ERRNO | VML_ERRMODE_CALLBACK | VML_ERRMODE_EXCEPT;
 
 uint32_t vmlGetMode();
 // Sets the mode and returns the previous one.

@@ -7,9 +7,10 @@
 #include <cstdint>
 
 // The functions taken from SLEEF's u10 kernels, as X(SLEEF's name, ours).
-#define KELRUNE_SLEEF_UNARY_KERNELS(X)                                                                    \
-    X(cbrt, Cbrt) X(exp, Exp) X(log, Ln) X(log10, Log10) X(sin, Sin) X(cos, Cos) X(tan, Tan) X(sinh, Sinh) \
-    X(cosh, Cosh) X(tanh, Tanh) X(acos, Acos) X(asin, Asin) X(atan, Atan)
+#define KELRUNE_SLEEF_UNARY_KERNELS(X)                                                                     \
+    X(cbrt, Cbrt)                                                                                          \
+    X(exp, Exp) X(log, Ln) X(log10, Log10) X(sin, Sin) X(cos, Cos) X(tan, Tan) X(sinh, Sinh) X(cosh, Cosh) \
+        X(tanh, Tanh) X(acos, Acos) X(asin, Asin) X(atan, Atan)
 #define KELRUNE_SLEEF_BINARY_KERNELS(X) X(atan2, Atan2) X(pow, Pow)
 
 // In a file of kernels for one instruction set, which first defines
@@ -19,17 +20,16 @@
 // SLEEF function over an array, a kernel SqrtKernel and a function SinCos.
 #define KELRUNE_DECLARE_SLEEF_UNARY(Sleef, Name) SleefVector KELRUNE_SLEEF(Sleef)(SleefVector);
 #define KELRUNE_DECLARE_SLEEF_BINARY(Sleef, Name) SleefVector KELRUNE_SLEEF(Sleef)(SleefVector, SleefVector);
-#define KELRUNE_DECLARE_SLEEF_KERNELS                                 \
-    KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_DECLARE_SLEEF_UNARY)          \
+#define KELRUNE_DECLARE_SLEEF_KERNELS                        \
+    KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_DECLARE_SLEEF_UNARY) \
     KELRUNE_SLEEF_BINARY_KERNELS(KELRUNE_DECLARE_SLEEF_BINARY)
 #define KELRUNE_UNARY_ENTRY(Sleef, Name) .Name = Map<KELRUNE_SLEEF(Sleef)>,
 #define KELRUNE_BINARY_ENTRY(Sleef, Name) .Name = Map2<KELRUNE_SLEEF(Sleef)>,
-#define KELRUNE_VECTOR_KERNEL_TABLE                                   \
-    {                                                                 \
-        .Sqrt = Map<SqrtKernel>,                                      \
-        KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_UNARY_ENTRY)              \
-        KELRUNE_SLEEF_BINARY_KERNELS(KELRUNE_BINARY_ENTRY)            \
-        .SinCos = SinCos,                                             \
+#define KELRUNE_VECTOR_KERNEL_TABLE                                                                                  \
+    {                                                                                                                \
+        .Sqrt = Map<SqrtKernel>,                                                                                     \
+        KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_UNARY_ENTRY) KELRUNE_SLEEF_BINARY_KERNELS(KELRUNE_BINARY_ENTRY).SinCos = \
+            SinCos,                                                                                                  \
     }
 
 namespace Kelrune::Native {

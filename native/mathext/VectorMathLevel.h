@@ -21,9 +21,12 @@ VectorLevel UseVectorLevel(VectorLevel Level) noexcept;
 template <class Table>
 const Table& ForActiveLevel(const Table& Sse2, const Table& Avx, const Table& Avx512) noexcept {
     switch (ActiveVectorLevel()) {
-    case VectorLevel::Avx512: return Avx512;
-    case VectorLevel::Avx: return Avx;
-    case VectorLevel::Sse2: break;
+        case VectorLevel::Avx512:
+            return Avx512;
+        case VectorLevel::Avx:
+            return Avx;
+        case VectorLevel::Sse2:
+            break;
     }
     return Sse2;
 }

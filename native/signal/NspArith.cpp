@@ -98,9 +98,7 @@ void nspdbNormalize(const double* src, double* dst, int n, double offset, double
     MapUnary(src, dst, n, [offset, factor](double x) { return (x - offset) / factor; });
 }
 
-void nspdbThresh1(double* vec, int n, double thresh, int relOp) noexcept {
-    nspdbThresh2(vec, vec, n, thresh, relOp);
-}
+void nspdbThresh1(double* vec, int n, double thresh, int relOp) noexcept { nspdbThresh2(vec, vec, n, thresh, relOp); }
 
 void nspdbThresh2(const double* src, double* dst, int n, double thresh, int relOp) noexcept {
     if (relOp != NSP_LT && relOp != NSP_GT) {

@@ -14,9 +14,7 @@ using namespace Native::Signal;
 
 namespace {
 
-inline TDCplx Mul(TDCplx a, TDCplx b) noexcept {
-    return {a.Re * b.Re - a.Im * b.Im, a.Re * b.Im + a.Im * b.Re};
-}
+inline TDCplx Mul(TDCplx a, TDCplx b) noexcept { return {a.Re * b.Re - a.Im * b.Im, a.Re * b.Im + a.Im * b.Re}; }
 
 // 1/z by Smith's scaling, so that neither tiny nor huge z overflows on the way.
 inline TDCplx Reciprocal(TDCplx z) noexcept {
@@ -104,9 +102,7 @@ void nspzbNormalize(const TDCplx* src, TDCplx* dst, int n, TDCplx offset, double
     });
 }
 
-void nspzbThresh1(TDCplx* vec, int n, double thresh, int relOp) noexcept {
-    nspzbThresh2(vec, vec, n, thresh, relOp);
-}
+void nspzbThresh1(TDCplx* vec, int n, double thresh, int relOp) noexcept { nspzbThresh2(vec, vec, n, thresh, relOp); }
 
 void nspzbThresh2(const TDCplx* src, TDCplx* dst, int n, double thresh, int relOp) noexcept {
     if (relOp != NSP_LT && relOp != NSP_GT) {

@@ -41,11 +41,12 @@ Int ToInteger(double v, bool clip) noexcept {
     if (std::isnan(v))
         return 0;
     if (clip || std::isinf(v))
-        return v <= lo ? std::numeric_limits<Int>::min()
-               : v >= hi ? std::numeric_limits<Int>::max() : static_cast<Int>(v);
+        return v <= lo   ? std::numeric_limits<Int>::min()
+               : v >= hi ? std::numeric_limits<Int>::max()
+                         : static_cast<Int>(v);
     // |v| may exceed int64: reduce modulo 2^64 first (exact for doubles).
     const double wrapped = std::fmod(v, 0x1p64);
-    const auto bits = wrapped < 0 ? static_cast<uint64_t>(static_cast<int64_t>(wrapped))
+    const auto bits = wrapped < 0         ? static_cast<uint64_t>(static_cast<int64_t>(wrapped))
                       : wrapped >= 0x1p63 ? static_cast<uint64_t>(wrapped)
                                           : static_cast<uint64_t>(static_cast<int64_t>(wrapped));
     return static_cast<Int>(bits); // modular since C++20
@@ -70,10 +71,18 @@ void IntsToFloats(const void* src, double* dst, int len) noexcept {
 template <class Body>
 bool WithIntType(int wordSize, bool isUnsigned, Body body) noexcept {
     switch (wordSize) {
-    case 8: isUnsigned ? body(uint8_t{}) : body(int8_t{}); return true;
-    case 16: isUnsigned ? body(uint16_t{}) : body(int16_t{}); return true;
-    case 32: isUnsigned ? body(uint32_t{}) : body(int32_t{}); return true;
-    default: SetStatus(NSP_StsBadArg); return false;
+        case 8:
+            isUnsigned ? body(uint8_t{}) : body(int8_t{});
+            return true;
+        case 16:
+            isUnsigned ? body(uint16_t{}) : body(int16_t{});
+            return true;
+        case 32:
+            isUnsigned ? body(uint32_t{}) : body(int32_t{});
+            return true;
+        default:
+            SetStatus(NSP_StsBadArg);
+            return false;
     }
 }
 

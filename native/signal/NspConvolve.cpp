@@ -368,8 +368,7 @@ bool UseFft(const ConvOperand& x, const ConvOperand& h, int64_t first, int64_t c
     Term terms[4];
     const int nt = ProductTerms(x.complex, h.complex, terms);
     const double direct = DirectMacCost * nt * DirectProducts(x.len, h.len, first, count);
-    const double fft =
-        ChooseBlocking(j1 - j0, h.len, Planes(x), Planes(h), x.complex || h.complex ? 2 : 1, nt).cost;
+    const double fft = ChooseBlocking(j1 - j0, h.len, Planes(x), Planes(h), x.complex || h.complex ? 2 : 1, nt).cost;
     return fft < direct && AllFinite(h, 0, h.len) && AllFinite(x, j0, j1);
 }
 

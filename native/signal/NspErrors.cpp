@@ -66,21 +66,36 @@ void nspSetErrMode(int mode) noexcept {
 
 const char* nspErrorStr(NSPStatus status) noexcept {
     switch (status) {
-    case NSP_StsOk: return "No error";
-    case NSP_StsBackTrace: return "Backtrace";
-    case NSP_StsError: return "Unknown error";
-    case NSP_StsInternal: return "Internal error";
-    case NSP_StsNoMem: return "Insufficient memory";
-    case NSP_StsBadArg: return "Bad argument";
-    case NSP_StsBadFunc: return "Unsupported function";
-    case NSP_StsNoConv: return "Iteration did not converge";
-    case NSP_StsAutoTrace: return "Autotrace call";
-    case NSP_StsNullPtr: return "Null pointer";
-    case NSP_StsBadLen: return "Bad length";
-    case NSP_StsBadOrder: return "Bad transform order";
-    case NSP_StsBadFlags: return "Bad flags";
-    case NSP_StsBadState: return "State not initialized";
-    default: return "Unknown status";
+        case NSP_StsOk:
+            return "No error";
+        case NSP_StsBackTrace:
+            return "Backtrace";
+        case NSP_StsError:
+            return "Unknown error";
+        case NSP_StsInternal:
+            return "Internal error";
+        case NSP_StsNoMem:
+            return "Insufficient memory";
+        case NSP_StsBadArg:
+            return "Bad argument";
+        case NSP_StsBadFunc:
+            return "Unsupported function";
+        case NSP_StsNoConv:
+            return "Iteration did not converge";
+        case NSP_StsAutoTrace:
+            return "Autotrace call";
+        case NSP_StsNullPtr:
+            return "Null pointer";
+        case NSP_StsBadLen:
+            return "Bad length";
+        case NSP_StsBadOrder:
+            return "Bad transform order";
+        case NSP_StsBadFlags:
+            return "Bad flags";
+        case NSP_StsBadState:
+            return "State not initialized";
+        default:
+            return "Unknown status";
     }
 }
 

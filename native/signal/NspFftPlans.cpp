@@ -43,8 +43,7 @@ struct PlanKey {
     int alignIn;
     int alignOut;
     bool operator<(const PlanKey& o) const noexcept {
-        return std::tie(kind, n, inPlace, alignIn, alignOut) <
-               std::tie(o.kind, o.n, o.inPlace, o.alignIn, o.alignOut);
+        return std::tie(kind, n, inPlace, alignIn, alignOut) < std::tie(o.kind, o.n, o.inPlace, o.alignIn, o.alignOut);
     }
 };
 
@@ -75,34 +74,34 @@ fftw_plan MakePlan(const PlanKey& key, unsigned flags) {
     const size_t half = static_cast<size_t>(n / 2 + 1);
     const size_t cplx = sizeof(fftw_complex), real = sizeof(double);
     switch (key.kind) {
-    case TransformKind::Forward:
-    case TransformKind::Backward: {
-        PlanningArrays a(cplx * n, cplx * n, key);
-        if (!a.Ok())
-            return nullptr;
-        return fftw_plan_dft_1d(n, static_cast<fftw_complex*>(a.in), static_cast<fftw_complex*>(a.out),
-                                key.kind == TransformKind::Forward ? FFTW_FORWARD : FFTW_BACKWARD, flags);
-    }
-    case TransformKind::RealToHalf: {
-        PlanningArrays a(key.inPlace ? cplx * half : real * n, cplx * half, key);
-        if (!a.Ok())
-            return nullptr;
-        return fftw_plan_dft_r2c_1d(n, static_cast<double*>(a.in), static_cast<fftw_complex*>(a.out), flags);
-    }
-    case TransformKind::HalfToReal: {
-        PlanningArrays a(cplx * half, real * n, key);
-        if (!a.Ok())
-            return nullptr;
-        return fftw_plan_dft_c2r_1d(n, static_cast<fftw_complex*>(a.in), static_cast<double*>(a.out), flags);
-    }
-    case TransformKind::Dct2:
-    case TransformKind::Dct3: {
-        PlanningArrays a(real * n, real * n, key);
-        if (!a.Ok())
-            return nullptr;
-        return fftw_plan_r2r_1d(n, static_cast<double*>(a.in), static_cast<double*>(a.out),
-                                key.kind == TransformKind::Dct2 ? FFTW_REDFT10 : FFTW_REDFT01, flags);
-    }
+        case TransformKind::Forward:
+        case TransformKind::Backward: {
+            PlanningArrays a(cplx * n, cplx * n, key);
+            if (!a.Ok())
+                return nullptr;
+            return fftw_plan_dft_1d(n, static_cast<fftw_complex*>(a.in), static_cast<fftw_complex*>(a.out),
+                                    key.kind == TransformKind::Forward ? FFTW_FORWARD : FFTW_BACKWARD, flags);
+        }
+        case TransformKind::RealToHalf: {
+            PlanningArrays a(key.inPlace ? cplx * half : real * n, cplx * half, key);
+            if (!a.Ok())
+                return nullptr;
+            return fftw_plan_dft_r2c_1d(n, static_cast<double*>(a.in), static_cast<fftw_complex*>(a.out), flags);
+        }
+        case TransformKind::HalfToReal: {
+            PlanningArrays a(cplx * half, real * n, key);
+            if (!a.Ok())
+                return nullptr;
+            return fftw_plan_dft_c2r_1d(n, static_cast<fftw_complex*>(a.in), static_cast<double*>(a.out), flags);
+        }
+        case TransformKind::Dct2:
+        case TransformKind::Dct3: {
+            PlanningArrays a(real * n, real * n, key);
+            if (!a.Ok())
+                return nullptr;
+            return fftw_plan_r2r_1d(n, static_cast<double*>(a.in), static_cast<double*>(a.out),
+                                    key.kind == TransformKind::Dct2 ? FFTW_REDFT10 : FFTW_REDFT01, flags);
+        }
     }
     return nullptr;
 }
@@ -168,7 +167,7 @@ struct PlanEntry {
     fftw_plan measured = nullptr; // made later in the background
     fftw_plan active = nullptr;
     int uses = 0;
-    bool final = false;           // measured, or never to be measured
+    bool final = false; // measured, or never to be measured
 };
 
 class PlanCache {
@@ -271,8 +270,7 @@ private:
                 FWorker = std::thread([this] { Work(); });
             FQueue.push_back(key);
             FWake.notify_one();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 
     void Work() {

@@ -138,10 +138,18 @@ void DownSample(const T* src, int srcLen, T* dst, int* dstLen, int factor, int* 
 
 } // namespace
 
-void nspdConv(const double* x, int xLen, const double* h, int hLen, double* y) noexcept { Convolve(x, xLen, h, hLen, y); }
-void nspzConv(const TDCplx* x, int xLen, const TDCplx* h, int hLen, TDCplx* y) noexcept { Convolve(x, xLen, h, hLen, y); }
-void nspdzConv(const double* x, int xLen, const TDCplx* h, int hLen, TDCplx* y) noexcept { Convolve(x, xLen, h, hLen, y); }
-void nspzdConv(const TDCplx* x, int xLen, const double* h, int hLen, TDCplx* y) noexcept { Convolve(x, xLen, h, hLen, y); }
+void nspdConv(const double* x, int xLen, const double* h, int hLen, double* y) noexcept {
+    Convolve(x, xLen, h, hLen, y);
+}
+void nspzConv(const TDCplx* x, int xLen, const TDCplx* h, int hLen, TDCplx* y) noexcept {
+    Convolve(x, xLen, h, hLen, y);
+}
+void nspdzConv(const double* x, int xLen, const TDCplx* h, int hLen, TDCplx* y) noexcept {
+    Convolve(x, xLen, h, hLen, y);
+}
+void nspzdConv(const TDCplx* x, int xLen, const double* h, int hLen, TDCplx* y) noexcept {
+    Convolve(x, xLen, h, hLen, y);
+}
 
 void nspdConv2D(const double* x, int xCols, int xRows, const double* h, int hCols, int hRows, double* y) noexcept {
     if (!BeginPair(xCols, xRows, {x, h, y}) || !BeginPair(hCols, hRows, {x, h, y}))
@@ -182,16 +190,20 @@ void nspdFilter2D(const double* x, int xCols, int xRows, const double* h, int hC
         }
 }
 
-void nspdCrossCorr(const double* srcA, int lenA, const double* srcB, int lenB, double* dst, int loLag, int hiLag) noexcept {
+void nspdCrossCorr(const double* srcA, int lenA, const double* srcB, int lenB, double* dst, int loLag,
+                   int hiLag) noexcept {
     CrossCorrelate(srcA, lenA, srcB, lenB, dst, loLag, hiLag);
 }
-void nspzCrossCorr(const TDCplx* srcA, int lenA, const TDCplx* srcB, int lenB, TDCplx* dst, int loLag, int hiLag) noexcept {
+void nspzCrossCorr(const TDCplx* srcA, int lenA, const TDCplx* srcB, int lenB, TDCplx* dst, int loLag,
+                   int hiLag) noexcept {
     CrossCorrelate(srcA, lenA, srcB, lenB, dst, loLag, hiLag);
 }
-void nspdzCrossCorr(const double* srcA, int lenA, const TDCplx* srcB, int lenB, TDCplx* dst, int loLag, int hiLag) noexcept {
+void nspdzCrossCorr(const double* srcA, int lenA, const TDCplx* srcB, int lenB, TDCplx* dst, int loLag,
+                    int hiLag) noexcept {
     CrossCorrelate(srcA, lenA, srcB, lenB, dst, loLag, hiLag);
 }
-void nspzdCrossCorr(const TDCplx* srcA, int lenA, const double* srcB, int lenB, TDCplx* dst, int loLag, int hiLag) noexcept {
+void nspzdCrossCorr(const TDCplx* srcA, int lenA, const double* srcB, int lenB, TDCplx* dst, int loLag,
+                    int hiLag) noexcept {
     CrossCorrelate(srcA, lenA, srcB, lenB, dst, loLag, hiLag);
 }
 

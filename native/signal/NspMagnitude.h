@@ -7,9 +7,7 @@
 namespace Kelrune::Native::Signal {
 
 // True when sqrt(re² + im²) was computed without overflow, underflow or NaN.
-inline bool PlainMagnitudeExact(double plain) noexcept {
-    return plain >= 0x1p-484 && plain <= 0x1p+511;
-}
+inline bool PlainMagnitudeExact(double plain) noexcept { return plain >= 0x1p-484 && plain <= 0x1p+511; }
 
 inline double Magnitude(double re, double im) noexcept {
     const double plain = std::sqrt(re * re + im * im);

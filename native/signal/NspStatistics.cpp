@@ -50,9 +50,7 @@ struct NormParts {
         l1 += mag;
         l2 += mag * mag;
     }
-    double Pick(int kind) const noexcept {
-        return kind == NSP_C ? c : kind == NSP_L1 ? l1 : std::sqrt(l2);
-    }
+    double Pick(int kind) const noexcept { return kind == NSP_C ? c : kind == NSP_L1 ? l1 : std::sqrt(l2); }
 };
 
 // One norm routine for both element kinds: Mag(i) gives |a_i - b_i| (or |a_i|),
@@ -94,20 +92,22 @@ double nspdNorm(const double* srcA, const double* srcB, int n, int flag) noexcep
     if (!Begin(n, {srcA}))
         return n == 0 ? 0.0 : NaN;
     if (srcB)
-        return Norm(n, true, flag, [=](int i) { return std::fabs(srcA[i] - srcB[i]); },
-                    [=](int i) { return std::fabs(srcB[i]); });
-    return Norm(n, false, flag, [=](int i) { return std::fabs(srcA[i]); }, [](int) { return 0.0; });
+        return Norm(
+            n, true, flag, [=](int i) { return std::fabs(srcA[i] - srcB[i]); },
+            [=](int i) { return std::fabs(srcB[i]); });
+    return Norm(
+        n, false, flag, [=](int i) { return std::fabs(srcA[i]); }, [](int) { return 0.0; });
 }
 
 double nspzNorm(const TDCplx* srcA, const TDCplx* srcB, int n, int flag) noexcept {
     if (!Begin(n, {srcA}))
         return n == 0 ? 0.0 : NaN;
     if (srcB)
-        return Norm(n, true, flag,
-                    [=](int i) { return Magnitude(srcA[i].Re - srcB[i].Re, srcA[i].Im - srcB[i].Im); },
-                    [=](int i) { return Magnitude(srcB[i].Re, srcB[i].Im); });
-    return Norm(n, false, flag, [=](int i) { return Magnitude(srcA[i].Re, srcA[i].Im); },
-                [](int) { return 0.0; });
+        return Norm(
+            n, true, flag, [=](int i) { return Magnitude(srcA[i].Re - srcB[i].Re, srcA[i].Im - srcB[i].Im); },
+            [=](int i) { return Magnitude(srcB[i].Re, srcB[i].Im); });
+    return Norm(
+        n, false, flag, [=](int i) { return Magnitude(srcA[i].Re, srcA[i].Im); }, [](int) { return 0.0; });
 }
 
 double nspdDotProd(const double* srcA, const double* srcB, int n) noexcept {
@@ -127,10 +127,16 @@ TDCplx ComplexDot(const A* a, const B* b, int n) noexcept {
     if (!Begin(n, {a, b}))
         return n == 0 ? TDCplx{0.0, 0.0} : TDCplx{NaN, NaN};
     auto re = [](const auto& v) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>) return v; else return v.Re;
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>)
+            return v;
+        else
+            return v.Re;
     };
     auto im = [](const auto& v) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>) return 0.0; else return v.Im;
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>)
+            return 0.0;
+        else
+            return v.Im;
     };
     double sr = 0.0, si = 0.0;
     for (int i = 0; i < n; ++i) {

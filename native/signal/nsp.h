@@ -106,8 +106,8 @@ enum TNSPLmsType : int { NSP_LmsNull = 0, NSP_LmsDefault = 1 };
 enum TNSPIirInit : int { NSP_IirInit = 0, NSP_IirXInit = 1, NSP_IirInitBq = 2, NSP_IirXInitBq = 3 };
 enum TNSPIirType : int { NSP_IirNull = 0, NSP_IirDefault = 1, NSP_IirUseTapsAsPtr = 2 };
 
-using TNSPErrorCallBack = int (*)(NSPStatus status, const char* funcName, const char* context,
-                                  const char* file, int line);
+using TNSPErrorCallBack = int (*)(NSPStatus status, const char* funcName, const char* context, const char* file,
+                                  int line);
 
 struct TNSPLibVersion {
     int major;
@@ -266,19 +266,20 @@ PNSPLibVersion nspGetLibVersion() noexcept;
 void nspdbCopy(const double* src, double* dst, int n) noexcept;
 void nspdbSet(double val, double* dst, int n) noexcept;
 void nspdbZero(double* dst, int n) noexcept;
-void nspdbAdd1(double val, double* dst, int n) noexcept;                       // dst += val
-void nspdbAdd2(const double* src, double* dst, int n) noexcept;                // dst += src
+void nspdbAdd1(double val, double* dst, int n) noexcept;                             // dst += val
+void nspdbAdd2(const double* src, double* dst, int n) noexcept;                      // dst += src
 void nspdbAdd3(const double* srcA, const double* srcB, double* dst, int n) noexcept; // dst = a + b
-void nspdbSub2(const double* val, double* dst, int n) noexcept;                // dst -= val
+void nspdbSub2(const double* val, double* dst, int n) noexcept;                      // dst -= val
 void nspdbSub3(const double* src, const double* val, double* dst, int n) noexcept;   // dst = src - val
-void nspdbMpy1(double val, double* dst, int n) noexcept;                       // dst *= val
-void nspdbMpy2(const double* src, double* dst, int n) noexcept;                // dst *= src
+void nspdbMpy1(double val, double* dst, int n) noexcept;                             // dst *= val
+void nspdbMpy2(const double* src, double* dst, int n) noexcept;                      // dst *= src
 void nspdbMpy3(const double* srcA, const double* srcB, double* dst, int n) noexcept; // dst = a * b
 void nspdbAbs1(double* vec, int n) noexcept;
 void nspdbAbs2(const double* src, double* dst, int n) noexcept;
 void nspdbSqr1(double* vec, int n) noexcept;
 void nspdbSqr2(const double* src, double* dst, int n) noexcept;
-void nspdbNormalize(const double* src, double* dst, int n, double offset, double factor) noexcept; // (src-offset)/factor
+void nspdbNormalize(const double* src, double* dst, int n, double offset,
+                    double factor) noexcept; // (src-offset)/factor
 // Clamp: relOp NSP_LT replaces values below thresh by thresh, NSP_GT values above.
 void nspdbThresh1(double* vec, int n, double thresh, int relOp) noexcept;
 void nspdbThresh2(const double* src, double* dst, int n, double thresh, int relOp) noexcept;
@@ -294,9 +295,9 @@ void nspzbMpy2(const TDCplx* src, TDCplx* dst, int n) noexcept;
 void nspzbMpy3(const TDCplx* srcA, const TDCplx* srcB, TDCplx* dst, int n) noexcept;
 void nspzbConj1(TDCplx* vec, int n) noexcept;
 void nspzbConj2(const TDCplx* src, TDCplx* dst, int n) noexcept;
-void nspzbSqr1(TDCplx* vec, int n) noexcept;                      // z²
+void nspzbSqr1(TDCplx* vec, int n) noexcept; // z²
 void nspzbSqr2(const TDCplx* src, TDCplx* dst, int n) noexcept;
-void nspzbSqrt1(TDCplx* vec, int n) noexcept;                     // principal square root
+void nspzbSqrt1(TDCplx* vec, int n) noexcept; // principal square root
 void nspzbSqrt2(const TDCplx* src, TDCplx* dst, int n) noexcept;
 void nspzbNormalize(const TDCplx* src, TDCplx* dst, int n, TDCplx offset, double factor) noexcept;
 // Clamp by magnitude (the phase is kept; zero below a NSP_LT bound becomes (thresh, 0)).
@@ -326,7 +327,7 @@ double nspdMean(const double* vec, int n) noexcept; // NaN for n = 0
 double nspdNorm(const double* srcA, const double* srcB, int n, int flag) noexcept;
 double nspzNorm(const TDCplx* srcA, const TDCplx* srcB, int n, int flag) noexcept;
 double nspdDotProd(const double* srcA, const double* srcB, int n) noexcept;
-TDCplx nspzDotProd(const TDCplx* srcA, const TDCplx* srcB, int n) noexcept;   // Σ a·b, no conjugate
+TDCplx nspzDotProd(const TDCplx* srcA, const TDCplx* srcB, int n) noexcept; // Σ a·b, no conjugate
 TDCplx nspdzDotProd(const double* srcA, const TDCplx* srcB, int n) noexcept;
 TDCplx nspzdDotProd(const TDCplx* srcA, const double* srcB, int n) noexcept;
 
@@ -365,21 +366,19 @@ void nspzConv(const TDCplx* x, int xLen, const TDCplx* h, int hLen, TDCplx* y) n
 void nspdzConv(const double* x, int xLen, const TDCplx* h, int hLen, TDCplx* y) noexcept;
 void nspzdConv(const TDCplx* x, int xLen, const double* h, int hLen, TDCplx* y) noexcept;
 // Row-major matrices; y is (xRows + hRows - 1) x (xCols + hCols - 1).
-void nspdConv2D(const double* x, int xCols, int xRows, const double* h, int hCols, int hRows,
-                double* y) noexcept;
+void nspdConv2D(const double* x, int xCols, int xRows, const double* h, int hCols, int hRows, double* y) noexcept;
 // y is xRows x xCols: the full 2-D convolution cropped to x's size around the kernel's
 // centre (row (hRows-1)/2, column (hCols-1)/2), x taken as zero outside.
-void nspdFilter2D(const double* x, int xCols, int xRows, const double* h, int hCols, int hRows,
-                  double* y) noexcept;
+void nspdFilter2D(const double* x, int xCols, int xRows, const double* h, int hCols, int hRows, double* y) noexcept;
 // dst[n - loLag] = Σ_k a[k]·conj(b[k + n]) for loLag <= n <= hiLag (terms outside b are 0).
-void nspdCrossCorr(const double* srcA, int lenA, const double* srcB, int lenB, double* dst,
-                   int loLag, int hiLag) noexcept;
-void nspzCrossCorr(const TDCplx* srcA, int lenA, const TDCplx* srcB, int lenB, TDCplx* dst,
-                   int loLag, int hiLag) noexcept;
-void nspdzCrossCorr(const double* srcA, int lenA, const TDCplx* srcB, int lenB, TDCplx* dst,
-                    int loLag, int hiLag) noexcept;
-void nspzdCrossCorr(const TDCplx* srcA, int lenA, const double* srcB, int lenB, TDCplx* dst,
-                    int loLag, int hiLag) noexcept;
+void nspdCrossCorr(const double* srcA, int lenA, const double* srcB, int lenB, double* dst, int loLag,
+                   int hiLag) noexcept;
+void nspzCrossCorr(const TDCplx* srcA, int lenA, const TDCplx* srcB, int lenB, TDCplx* dst, int loLag,
+                   int hiLag) noexcept;
+void nspdzCrossCorr(const double* srcA, int lenA, const TDCplx* srcB, int lenB, TDCplx* dst, int loLag,
+                    int hiLag) noexcept;
+void nspzdCrossCorr(const TDCplx* srcA, int lenA, const double* srcB, int lenB, TDCplx* dst, int loLag,
+                    int hiLag) noexcept;
 // dst[k] = Σ_n src[n]·conj(src[n + k]), k < nLags; NSP_Biased divides by len,
 // NSP_UnBiased by len - k.
 void nspdAutoCorr(const double* src, int len, double* dst, int nLags, TNSPAutoCorrType type) noexcept;
@@ -388,9 +387,9 @@ void nspzAutoCorr(const TDCplx* src, int len, TDCplx* dst, int nLags, TNSPAutoCo
 // y[n] = (Σ b_k·x[n-k] - Σ_{k>=1} a_k·y[n-k]) / a0, the delay line continuing across calls.
 void nspdIirInit(TNSPIirType iirType, const double* taps, int order, TNSPIirState* state) noexcept;
 void nspzIirInit(TNSPIirType iirType, const TDCplx* taps, int order, TNSPIirState* state) noexcept;
-void nspdbIir(TNSPIirState* state, const double* inSamps, double* outSamps, int n) noexcept;   // real taps
-void nspzbIir(TNSPIirState* state, const TDCplx* inSamps, TDCplx* outSamps, int n) noexcept;   // complex taps
-void nspdzbIir(TNSPIirState* state, const TDCplx* inSamps, TDCplx* outSamps, int n) noexcept;  // real taps, complex data
+void nspdbIir(TNSPIirState* state, const double* inSamps, double* outSamps, int n) noexcept;  // real taps
+void nspzbIir(TNSPIirState* state, const TDCplx* inSamps, TDCplx* outSamps, int n) noexcept;  // complex taps
+void nspdzbIir(TNSPIirState* state, const TDCplx* inSamps, TDCplx* outSamps, int n) noexcept; // real taps, complex data
 void nspIirFree(TNSPIirState* state) noexcept;
 // Goertzel (freq in [0, 1) of the sampling rate; real data: below 0.5).
 void nspdGoertzInit(double freq, TNSPDGoertzState* state) noexcept;

@@ -58,8 +58,7 @@ double* Doubles(TCplx* P) noexcept { return reinterpret_cast<double*>(P); }
 
 } // namespace
 
-const TTransposeKernels PortableTransposeKernels =
-    TransposeTiles::KernelSet<TReal, TCplxTile, TConjTile>("portable");
+const TTransposeKernels PortableTransposeKernels = TransposeTiles::KernelSet<TReal, TCplxTile, TConjTile>("portable");
 
 // AVX-512 and AVX measured about equally fast (both wait for memory at large
 // sizes); the wider registers go first. The processor's widest level is the
@@ -68,9 +67,12 @@ const TTransposeKernels* const* UsableTransposeKernels() noexcept {
     static const TTransposeKernels* const All[] = {&Avx512TransposeKernels, &AvxTransposeKernels,
                                                    &PortableTransposeKernels, nullptr};
     switch (WidestVectorLevel()) {
-    case VectorLevel::Avx512: return All;
-    case VectorLevel::Avx: return All + 1;
-    case VectorLevel::Sse2: break;
+        case VectorLevel::Avx512:
+            return All;
+        case VectorLevel::Avx:
+            return All + 1;
+        case VectorLevel::Sse2:
+            break;
     }
     return All + 2;
 }

@@ -38,8 +38,8 @@ inline void MapElement(const double* Src, double* Dst) noexcept {
 
 // Element by element for the strips the register tiles do not cover.
 template <class K>
-void CopyElements(const double* Src, int64_t SLd, double* Dst, int64_t DLd, int32_t Row0, int32_t Row1,
-                  int32_t Col0, int32_t Col1) noexcept {
+void CopyElements(const double* Src, int64_t SLd, double* Dst, int64_t DLd, int32_t Row0, int32_t Row1, int32_t Col0,
+                  int32_t Col1) noexcept {
     for (int32_t J = Col0; J < Col1; ++J)
         for (int32_t I = Row0; I < Row1; ++I)
             MapElement<K>(Src + I * SLd + J * K::W, Dst + J * DLd + I * K::W);
@@ -74,8 +74,7 @@ int32_t LeadToLine(const double* Dst, int64_t DLd, int32_t Rows) noexcept {
 // line.
 template <class K>
 bool WorthStreaming(const double* Dst, int64_t DLd, int32_t Cols) noexcept {
-    return K::CanStream && RowsShareLineOffset<K>(Dst, DLd) &&
-           Cols * DLd * int64_t(sizeof(double)) >= StreamFromBytes;
+    return K::CanStream && RowsShareLineOffset<K>(Dst, DLd) && Cols * DLd * int64_t(sizeof(double)) >= StreamFromBytes;
 }
 
 // The register tiles covering rows Row0 to Row1 and columns 0 to Col1 of the

@@ -61,8 +61,10 @@ TEST(ChartItems, RegisteredAtStartUpAndShownInTheEditorsMenu) {
 }
 
 TEST(ChartItems, EnabledByTheShapeOfTheWorkingMatrix) {
-    struct Case { int32_t Rows, Cols; bool RowsOn, ColsOn; } Cases[] = {
-        {1, 3, true, false}, {3, 1, false, true}, {2, 2, true, true}, {1, 1, false, false}};
+    struct Case {
+        int32_t Rows, Cols;
+        bool RowsOn, ColsOn;
+    } Cases[] = {{1, 3, true, false}, {3, 1, false, true}, {2, 2, true, true}, {1, 1, false, false}};
     for (const auto& C : Cases) {
         TEditorStandIn Editor(C.Rows, C.Cols);
         const auto Items = FillChartMenu(Editor, Editor.ChartMenu);
@@ -74,34 +76,40 @@ TEST(ChartItems, EnabledByTheShapeOfTheWorkingMatrix) {
 TEST(ChartItems, SeriesInColsDrawsTheTransposedMatrix) {
     TEditorStandIn Editor(2, 3);
     const auto Items = FillChartMenu(Editor, Editor.ChartMenu);
-    WhileShown([&] { ActionNamed(Editor.ChartMenu, "Series in cols")->trigger(); }, [](QCustomPlot& Chart) {
-        auto* Grid = dynamic_cast<TQmatGridSeries*>(Chart.plottable(0));
-        ASSERT_NE(Grid, nullptr);
-        const TQmat& Shown = *Grid->Matrix();
-        ASSERT_EQ(Shown.Rows(), 3);
-        ASSERT_EQ(Shown.Cols(), 2);
-        const double Expected[] = {1, 4, 2, 5, 3, 6};
-        for (int32_t k = 0; k < 6; ++k)
-            EXPECT_EQ(Shown.ValuesPtr()[k], Expected[k]) << k;
-    });
-    WhileShown([&] { ActionNamed(Editor.ChartMenu, "Series in rows")->trigger(); }, [](QCustomPlot& Chart) {
-        auto* Grid = dynamic_cast<TQmatGridSeries*>(Chart.plottable(0));
-        ASSERT_NE(Grid, nullptr);
-        EXPECT_EQ(Grid->Matrix()->Rows(), 2);
-        EXPECT_EQ(Grid->Matrix()->RowPtr(1)[0], 4);
-    });
+    WhileShown([&] { ActionNamed(Editor.ChartMenu, "Series in cols")->trigger(); },
+               [](QCustomPlot& Chart) {
+                   auto* Grid = dynamic_cast<TQmatGridSeries*>(Chart.plottable(0));
+                   ASSERT_NE(Grid, nullptr);
+                   const TQmat& Shown = *Grid->Matrix();
+                   ASSERT_EQ(Shown.Rows(), 3);
+                   ASSERT_EQ(Shown.Cols(), 2);
+                   const double Expected[] = {1, 4, 2, 5, 3, 6};
+                   for (int32_t k = 0; k < 6; ++k)
+                       EXPECT_EQ(Shown.ValuesPtr()[k], Expected[k]) << k;
+               });
+    WhileShown([&] { ActionNamed(Editor.ChartMenu, "Series in rows")->trigger(); },
+               [](QCustomPlot& Chart) {
+                   auto* Grid = dynamic_cast<TQmatGridSeries*>(Chart.plottable(0));
+                   ASSERT_NE(Grid, nullptr);
+                   EXPECT_EQ(Grid->Matrix()->Rows(), 2);
+                   EXPECT_EQ(Grid->Matrix()->RowPtr(1)[0], 4);
+               });
 }
 
 TEST(ChartItems, OneRowOrColumnIsDrawnAsALine) {
-    struct Case { int32_t Rows, Cols; const char* Item; } Cases[] = {{1, 3, "Series in rows"}, {3, 1, "Series in cols"}};
+    struct Case {
+        int32_t Rows, Cols;
+        const char* Item;
+    } Cases[] = {{1, 3, "Series in rows"}, {3, 1, "Series in cols"}};
     for (const auto& C : Cases) {
         TEditorStandIn Editor(C.Rows, C.Cols);
         const auto Items = FillChartMenu(Editor, Editor.ChartMenu);
-        WhileShown([&] { ActionNamed(Editor.ChartMenu, C.Item)->trigger(); }, [](QCustomPlot& Chart) {
-            auto* Line = dynamic_cast<QCPGraph*>(Chart.plottable(0));
-            ASSERT_NE(Line, nullptr);
-            EXPECT_EQ(GraphPoints(*Line), (TPoints{{0, 1}, {1, 2}, {2, 3}}));
-        });
+        WhileShown([&] { ActionNamed(Editor.ChartMenu, C.Item)->trigger(); },
+                   [](QCustomPlot& Chart) {
+                       auto* Line = dynamic_cast<QCPGraph*>(Chart.plottable(0));
+                       ASSERT_NE(Line, nullptr);
+                       EXPECT_EQ(GraphPoints(*Line), (TPoints{{0, 1}, {1, 2}, {2, 3}}));
+                   });
     }
 }
 

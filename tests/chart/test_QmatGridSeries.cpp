@@ -71,8 +71,10 @@ TEST_F(GridSeriesTest, DefaultPaletteSpansTheMatrixFromNavyToWhite) {
 
 TEST_F(GridSeriesTest, ValuesBeyondTheRangeTakeTheColourOfTheNearerEnd) {
     // Wrapping the bytes would paint 12 close to navy and -1 close to white.
-    struct Case { double V; TColor Expected; } Cases[] = {
-        {-1, Navy}, {-1e300, Navy}, {-Inf, Navy}, {12, White}, {1e300, White}, {Inf, White}};
+    struct Case {
+        double V;
+        TColor Expected;
+    } Cases[] = {{-1, Navy}, {-1e300, Navy}, {-Inf, Navy}, {12, White}, {1e300, White}, {Inf, White}};
     for (const auto& C : Cases)
         EXPECT_EQ(Series->ValueColor(C.V), C.Expected) << C.V;
 }
@@ -125,8 +127,10 @@ TEST_F(GridSeriesTest, CustomStyles) {
     Series->AddPalette(0, 0x000001);
     Series->AddPalette(5.5, 0x000002);
     Series->AddPalette(11, 0x000003);
-    struct Case { double V; TColor Expected; } Ranged[] = {
-        {0, 1}, {3.6, 1}, {3.7, 2}, {7.4, 3}, {11, 3}, {-5, 1}, {Inf, 3}, {-Inf, 1}};
+    struct Case {
+        double V;
+        TColor Expected;
+    } Ranged[] = {{0, 1}, {3.6, 1}, {3.7, 2}, {7.4, 3}, {11, 3}, {-5, 1}, {Inf, 3}, {-Inf, 1}};
     for (const auto& C : Ranged)
         EXPECT_EQ(Series->ValueColor(C.V), C.Expected) << C.V;
     Series->SetPaletteStyle(palCustom);

@@ -81,9 +81,7 @@ inline void ExpectValues(const Kelrune::TVec& V, const CV& Expected, bool Comple
 class TCacheCheckedTest : public testing::Test {
 protected:
     void SetUp() override { FUsed = Kelrune::VecCacheUsed.load(); }
-    void TearDown() override {
-        EXPECT_EQ(Kelrune::VecCacheUsed.load(), FUsed) << "a temporary was not returned";
-    }
+    void TearDown() override { EXPECT_EQ(Kelrune::VecCacheUsed.load(), FUsed) << "a temporary was not returned"; }
 
 private:
     int32_t FUsed = 0;

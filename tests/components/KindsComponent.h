@@ -91,20 +91,27 @@ public:
     static const TClassInfo& StaticClassInfo() {
         using T = TKindsComponent;
         static const TClassInfo Info = TPublished<T>("TKindsComponent", &TQmatComponent::StaticClassInfo())
-                                           .Property("Tiny", &T::Tiny, &T::SetTiny).Default(-1)
-                                           .Property("Octet", &T::Octet, &T::SetOctet).Default(0)
+                                           .Property("Tiny", &T::Tiny, &T::SetTiny)
+                                           .Default(-1)
+                                           .Property("Octet", &T::Octet, &T::SetOctet)
+                                           .Default(0)
                                            .Property("Short", &T::Short, &T::SetShort)
                                            .Property("Word", &T::Word, &T::SetWord)
-                                           .Property("Count", &T::Count, &T::SetCount).Default(7)
+                                           .Property("Count", &T::Count, &T::SetCount)
+                                           .Default(7)
                                            .Property("Cardinal", &T::Cardinal, &T::SetCardinal)
                                            .Property("Big", &T::Big, &T::SetBig)
                                            .Property("Ratio", &T::Ratio, &T::SetRatio)
                                            .Property("Real", &T::Real, &T::SetReal)
                                            .Property("Text", &T::Text, &T::SetText)
-                                           .Property("Flag", &T::Flag, &T::SetFlag).Default(1)
-                                           .Property("Colour", &T::Colour, &T::SetColour).Default(clGreen)
-                                           .Property("Styles", &T::Styles, &T::SetStyles).Default(1 << stBold)
-                                           .Property("Guarded", &T::Guarded, &T::SetGuarded).Default(0)
+                                           .Property("Flag", &T::Flag, &T::SetFlag)
+                                           .Default(1)
+                                           .Property("Colour", &T::Colour, &T::SetColour)
+                                           .Default(clGreen)
+                                           .Property("Styles", &T::Styles, &T::SetStyles)
+                                           .Default(1 << stBold)
+                                           .Property("Guarded", &T::Guarded, &T::SetGuarded)
+                                           .Default(0)
                                            .Stored(&T::GuardedStored)
                                            .Property("ReadOnly", &T::ReadOnly, nullptr)
                                            .Property("Font", &T::Font, &T::SetFont)
@@ -118,8 +125,7 @@ public:
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
     explicit TKindsComponent(TComponent* AOwner)
-        : TQmatComponent(AOwner),
-          FItems([](TCollection& C) -> TCollectionItem* { return new TKindsItem(&C); }) {}
+        : TQmatComponent(AOwner), FItems([](TCollection& C) -> TCollectionItem* { return new TKindsItem(&C); }) {}
 
     int8_t Tiny() const { return FTiny; }
     void SetTiny(int8_t V) { FTiny = V; }
@@ -175,8 +181,7 @@ public:
                 Blob.assign(static_cast<std::size_t>(S.Size()), '\0');
                 S.ReadBuffer(Blob.data(), S.Size());
             },
-            [this](TStream& S) { S.WriteBuffer(Blob.data(), static_cast<int64_t>(Blob.size())); },
-            !Blob.empty());
+            [this](TStream& S) { S.WriteBuffer(Blob.data(), static_cast<int64_t>(Blob.size())); }, !Blob.empty());
     }
 
 private:

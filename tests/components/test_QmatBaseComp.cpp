@@ -243,8 +243,7 @@ TEST(QmatComponent, AssignFromAnotherClassRaisesTheAssignmentError) {
     TComponent Plain(nullptr);
     TDerivedKinds Derived(nullptr);
     EXPECT_EQ(RaisedMessage([&] { Target.Assign(&Plain); }), "Cannot assign a TComponent to a TKindsComponent");
-    EXPECT_EQ(RaisedMessage([&] { Target.Assign(&Derived); }),
-              "Cannot assign a TDerivedKinds to a TKindsComponent");
+    EXPECT_EQ(RaisedMessage([&] { Target.Assign(&Derived); }), "Cannot assign a TDerivedKinds to a TKindsComponent");
     EXPECT_EQ(RaisedMessage([&] { Target.Assign(nullptr); }), "Cannot assign a nil to a TKindsComponent");
 }
 

@@ -99,7 +99,7 @@ TEST(QtFileDialogs, TheFilterBecomesQtNameFilters) {
 
 TEST(QtFileDialogs, ChangeFileExtReplacesOnlyTheNamesExtension) {
     const std::pair<const char*, const char*> Cases[] = {
-        {"data.txt", "data.cfg"}, {"data", "data.cfg"}, {"/a.b/data", "/a.b/data.cfg"},
+        {"data.txt", "data.cfg"},  {"data", "data.cfg"},         {"/a.b/data", "/a.b/data.cfg"},
         {"x.tar.gz", "x.tar.cfg"}, {"/tmp/c.cfg", "/tmp/c.cfg"},
     };
     for (const auto& [Name, Expected] : Cases)

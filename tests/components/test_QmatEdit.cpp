@@ -135,11 +135,12 @@ TKelruneEditForm* OpenEditor() {
 TEST_F(GridEditor, AnEditedMatrixReachesTheCallerWhenTheModalWindowCloses) {
     TQmat M;
     SetQmat(M, 2, 2, false, {1.0 / 3.0, 2, 3, 4});
-    WhileModal([&] { ViewValues(M, "", true, false); }, [&](TKelruneEditForm& Form) {
-        EXPECT_EQ(Cell(Form, 1, 1), "0.3333");
-        Form.SetEditable(true);
-        Edit(Form, 2, 2, "-7.25");
-    });
+    WhileModal([&] { ViewValues(M, "", true, false); },
+               [&](TKelruneEditForm& Form) {
+                   EXPECT_EQ(Cell(Form, 1, 1), "0.3333");
+                   Form.SetEditable(true);
+                   Edit(Form, 2, 2, "-7.25");
+               });
     // The edited cell is the user's; the others keep their exact values,
     // not the four decimals shown.
     EXPECT_EQ(M.RowPtr(1)[1], -7.25);
@@ -150,16 +151,17 @@ TEST_F(GridEditor, AnEditedMatrixReachesTheCallerWhenTheModalWindowCloses) {
 TEST_F(GridEditor, AVectorIsOneColumnAndItsEditReachesTheCaller) {
     TVec V;
     SetVec(V, false, {1, 2, 3, 4, 5});
-    WhileModal([&] { ViewValues(V, "", true, false); }, [&](TKelruneEditForm& Form) {
-        EXPECT_EQ(Form.GridModel().rowCount(), 6);
-        EXPECT_EQ(Form.GridModel().columnCount(), 2);
-        EXPECT_EQ(Cell(Form, 0, 0), "5x1");
-        EXPECT_FALSE(Form.TranspAction->isEnabled());
-        EXPECT_FALSE(Form.AdjungAction->isEnabled());
-        EXPECT_EQ(Form.FilterIndex, 2);
-        Form.EditableAction->trigger();
-        Edit(Form, 1, 3, "30");
-    });
+    WhileModal([&] { ViewValues(V, "", true, false); },
+               [&](TKelruneEditForm& Form) {
+                   EXPECT_EQ(Form.GridModel().rowCount(), 6);
+                   EXPECT_EQ(Form.GridModel().columnCount(), 2);
+                   EXPECT_EQ(Cell(Form, 0, 0), "5x1");
+                   EXPECT_FALSE(Form.TranspAction->isEnabled());
+                   EXPECT_FALSE(Form.AdjungAction->isEnabled());
+                   EXPECT_EQ(Form.FilterIndex, 2);
+                   Form.EditableAction->trigger();
+                   Edit(Form, 1, 3, "30");
+               });
     ASSERT_EQ(V.Length(), 5);
     EXPECT_EQ(V.ValuesPtr()[2], 30);
     EXPECT_EQ(V.ValuesPtr()[4], 5);
@@ -169,10 +171,11 @@ TEST_F(GridEditor, WithoutEditableOrModalNothingIsWrittenBack) {
     TQmat M;
     SetQmat(M, 1, 2, false, {1, 2});
     // Not editable: the grid takes no edit at all.
-    WhileModal([&] { ViewValues(M, "", true, false); }, [&](TKelruneEditForm& Form) {
-        auto& Model = Form.GridModel();
-        EXPECT_FALSE(Model.setData(Model.index(1, 1), "9", Qt::EditRole));
-    });
+    WhileModal([&] { ViewValues(M, "", true, false); },
+               [&](TKelruneEditForm& Form) {
+                   auto& Model = Form.GridModel();
+                   EXPECT_FALSE(Model.setData(Model.index(1, 1), "9", Qt::EditRole));
+               });
     // Not modal: an edit stays in the window.
     ViewValues(M, "Shown", false, false);
     TKelruneEditForm* Form = OpenEditor();
@@ -188,15 +191,16 @@ TEST_F(GridEditor, WithoutEditableOrModalNothingIsWrittenBack) {
 TEST_F(GridEditor, AGridCellThatIsNoNumberKeepsTheModalWindowOpen) {
     TQmat M;
     SetQmat(M, 1, 1, false, {1});
-    WhileModal([&] { ViewValues(M, "", true, false); }, [&](TKelruneEditForm& Form) {
-        Form.SetEditable(true);
-        Edit(Form, 1, 1, "one");
-        Form.close();
-        EXPECT_TRUE(Form.isVisible());
-        ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_EQ(Messages[0], "'one' is not a valid floating point value");
-        Edit(Form, 1, 1, "2");
-    });
+    WhileModal([&] { ViewValues(M, "", true, false); },
+               [&](TKelruneEditForm& Form) {
+                   Form.SetEditable(true);
+                   Edit(Form, 1, 1, "one");
+                   Form.close();
+                   EXPECT_TRUE(Form.isVisible());
+                   ASSERT_EQ(Messages.size(), 1u);
+                   EXPECT_EQ(Messages[0], "'one' is not a valid floating point value");
+                   Edit(Form, 1, 1, "2");
+               });
     EXPECT_EQ(M.RowPtr(0)[0], 2);
 }
 
@@ -237,8 +241,11 @@ TEST_F(GridEditor, GridShapesAndHeaders) {
 // ---- Files ----------------------------------------------------------------------------------------
 
 TEST_F(GridEditor, EachFileKindIsSavedAndLoadedBack) {
-    struct Case { int Kind; const char* Name; bool Complex; } Cases[] = {
-        {1, "m.qmat", true}, {2, "v.vec", true}, {3, "t.txt", false}, {3, "c.txt", true}};
+    struct Case {
+        int Kind;
+        const char* Name;
+        bool Complex;
+    } Cases[] = {{1, "m.qmat", true}, {2, "v.vec", true}, {3, "t.txt", false}, {3, "c.txt", true}};
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         TQmat M;
@@ -259,7 +266,8 @@ TEST_F(GridEditor, EachFileKindIsSavedAndLoadedBack) {
         Loaded->LoadAction->trigger();
         ASSERT_TRUE(Messages.empty()) << Messages[0];
         EXPECT_EQ(Loaded->LastOpenDir, Dir.string());
-        ExpectQmatNear(*Loaded->Matrix, 3, 1, {C(0.1, Case.Complex ? 2 : 0), -2.5, C(1e300, Case.Complex ? -0.5 : 0)}, 0);
+        ExpectQmatNear(*Loaded->Matrix, 3, 1, {C(0.1, Case.Complex ? 2 : 0), -2.5, C(1e300, Case.Complex ? -0.5 : 0)},
+                       0);
         EXPECT_EQ(Loaded->Matrix->Complex(), Case.Complex);
         EXPECT_EQ(Cell(*Loaded, 0, 0), "3x1");
     }
@@ -338,8 +346,10 @@ TEST_F(GridEditor, MalformedPastesLeaveTheMatrixAndTellTheUser) {
     TQmat M;
     SetQmat(M, 1, 2, false, {1, 2});
     auto Form = FormOf(M);
-    struct Case { const char* Text; bool AsComplex; } Cases[] = {
-        {"1\t2\n3\tabc\n", false}, {"1\t2\t3\n", true}};
+    struct Case {
+        const char* Text;
+        bool AsComplex;
+    } Cases[] = {{"1\t2\n3\tabc\n", false}, {"1\t2\t3\n", true}};
     for (const auto& Case : Cases) {
         Messages.clear();
         Clipboard().SetAsText(Case.Text);
@@ -384,7 +394,11 @@ TEST_F(GridEditor, SizeKeepsTheTopLeftBlock) {
 TEST_F(GridEditor, WholeMatrixOperations) {
     TQmat M;
     SetQmat(M, 2, 2, true, {C(1, 2), C(3, -4), C(0, 1), C(-5, 0)});
-    struct Case { QAction* TKelruneEditForm::*Action; std::vector<C> Expected; bool Complex; } Cases[] = {
+    struct Case {
+        QAction* TKelruneEditForm::*Action;
+        std::vector<C> Expected;
+        bool Complex;
+    } Cases[] = {
         {&TKelruneEditForm::TranspAction, {C(1, 2), C(0, 1), C(3, -4), C(-5, 0)}, true},
         {&TKelruneEditForm::AdjungAction, {C(1, -2), C(0, -1), C(3, 4), C(-5, 0)}, true},
         {&TKelruneEditForm::RealPartAction, {1, 3, 0, -5}, false},
@@ -405,10 +419,14 @@ TEST_F(GridEditor, WholeMatrixOperations) {
 TEST_F(GridEditor, NoActionLosesAnEdit) {
     TQmat M;
     SetQmat(M, 2, 2, false, {1, 2, 3, 4});
-    struct Case { QAction* TKelruneEditForm::*Action; std::deque<std::string> Answers; double Expected; } Cases[] = {
-        {&TKelruneEditForm::ColumnWidthAction, {"80"}, 9},  {&TKelruneEditForm::StringFormatAction, {"0.0"}, 9},
-        {&TKelruneEditForm::DelimiterAction, {";"}, 9},     {&TKelruneEditForm::SizeAction, {"2", "3"}, 9},
-        {&TKelruneEditForm::TranspAction, {}, 9},           {&TKelruneEditForm::CopyAction, {}, 9},
+    struct Case {
+        QAction* TKelruneEditForm::*Action;
+        std::deque<std::string> Answers;
+        double Expected;
+    } Cases[] = {
+        {&TKelruneEditForm::ColumnWidthAction, {"80"}, 9}, {&TKelruneEditForm::StringFormatAction, {"0.0"}, 9},
+        {&TKelruneEditForm::DelimiterAction, {";"}, 9},    {&TKelruneEditForm::SizeAction, {"2", "3"}, 9},
+        {&TKelruneEditForm::TranspAction, {}, 9},          {&TKelruneEditForm::CopyAction, {}, 9},
     };
     for (const auto& Case : Cases) {
         auto Form = FormOf(M);
@@ -425,8 +443,11 @@ TEST_F(GridEditor, NoActionLosesAnEdit) {
 }
 
 TEST_F(GridEditor, DelimiterAnswers) {
-    struct Case { const char* Answer; const char* Delimiter; const char* Caption; } Cases[] = {
-        {"#44", ",", "Delimiter = #44"}, {"#x", "\t", "Delimiter = #9"}, {";", ";", "Delimiter = ;"}};
+    struct Case {
+        const char* Answer;
+        const char* Delimiter;
+        const char* Caption;
+    } Cases[] = {{"#44", ",", "Delimiter = #44"}, {"#x", "\t", "Delimiter = #9"}, {";", ";", "Delimiter = ;"}};
     TQmat M;
     SetQmat(M, 1, 2, false, {1, 2});
     for (const auto& Case : Cases) {
@@ -502,13 +523,14 @@ TEST_F(GridEditor, ViewDialogExecutesModallyAndKeepsItsWindow) {
     Dialog.SetEditable(true);
     Dialog.SetColumnWidth(2);
     Dialog.SetDelimiter(",");
-    WhileModal([&] { Dialog.Execute(M); }, [&](TKelruneEditForm& Form) {
-        EXPECT_EQ(&Form, Dialog.Form());
-        EXPECT_EQ(Form.windowTitle(), "Matrix/vector editor");
-        EXPECT_EQ(Form.ColumnWidth, 64);
-        EXPECT_TRUE(Form.EditableAction->isChecked());
-        Edit(Form, 2, 1, "5");
-    });
+    WhileModal([&] { Dialog.Execute(M); },
+               [&](TKelruneEditForm& Form) {
+                   EXPECT_EQ(&Form, Dialog.Form());
+                   EXPECT_EQ(Form.windowTitle(), "Matrix/vector editor");
+                   EXPECT_EQ(Form.ColumnWidth, 64);
+                   EXPECT_TRUE(Form.EditableAction->isChecked());
+                   Edit(Form, 2, 1, "5");
+               });
     EXPECT_EQ(M.RowPtr(0)[1], 5);
     EXPECT_FALSE(Dialog.Form()->isVisible());
     Dialog.SetCaption("");

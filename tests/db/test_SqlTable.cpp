@@ -97,8 +97,7 @@ TEST_F(SqlTable, BookmarkBringsTheCursorBack) {
     Table.Next();
     Table.Next();
     const TBookmark Mark = Table.GetBookmark();
-    for (Table.First(); !Table.Eof(); Table.Next()) {
-    }
+    for (Table.First(); !Table.Eof(); Table.Next()) {}
     Table.GotoBookmark(Mark);
     EXPECT_EQ(Table.FindField("x")->AsFloat(), 3);
     Table.Next();

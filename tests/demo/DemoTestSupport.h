@@ -32,8 +32,8 @@ inline double CellValue(const QTableWidget& Table, int Row, int Col) {
 struct TModalWindow {
     bool Seen = false;
     std::string Title;
-    std::string Text; // a message box's text
-    TCells Cells;     // a viewer's table
+    std::string Text;        // a message box's text
+    TCells Cells;            // a viewer's table
     bool WaitCursor = false; // the hourglass was still on while it showed
 };
 

@@ -101,9 +101,8 @@ TEST(EigVec1, EigenvaluesAreTheRootsOfTheCharacteristicPolynomial) {
     for (int r = 1; r <= 4; ++r)
         Shown.emplace_back(CellValue(*Page.StringGrid2, r, 1), CellValue(*Page.StringGrid2, r, 2));
     for (const std::complex<double>& Root : Roots) {
-        const auto Nearest = std::min_element(Shown.begin(), Shown.end(), [&](auto a, auto b) {
-            return std::abs(a - Root) < std::abs(b - Root);
-        });
+        const auto Nearest = std::min_element(Shown.begin(), Shown.end(),
+                                              [&](auto a, auto b) { return std::abs(a - Root) < std::abs(b - Root); });
         EXPECT_LT(std::abs(*Nearest - Root), 1e-3 * std::abs(Root)) << Root;
     }
     EXPECT_EQ(Page.StringGrid1->item(0, 0)->text(), "VR 4x4");

@@ -49,11 +49,34 @@ protected:
 };
 
 // Every page of the first half of the program, by class name.
-const std::set<std::string> ExpectedPages = {
-    "TIntroduction", "TIntroQmat", "TMult1", "TCopyComp", "TInvQmat", "TEigVec1", "TLQRDemo", "TLinearSystem1",
-    "TIntroVec", "TIntroExpImp", "TFileH1", "TfrmSavePrec", "TMSOffice", "TIntroMemMan", "TIntroPoly",
-    "TIntroFunList", "VecFunList.TVecList", "QmatFunList.TQmatList", "TMathList", "TListOpt", "TListProb",
-    "TListSpecFun", "TPolyList", "TfrmChanges101", "TfrmChanges102", "TfrmChanges15", "TfrmSqrtQmat", "TQStart"};
+const std::set<std::string> ExpectedPages = {"TIntroduction",
+                                             "TIntroQmat",
+                                             "TMult1",
+                                             "TCopyComp",
+                                             "TInvQmat",
+                                             "TEigVec1",
+                                             "TLQRDemo",
+                                             "TLinearSystem1",
+                                             "TIntroVec",
+                                             "TIntroExpImp",
+                                             "TFileH1",
+                                             "TfrmSavePrec",
+                                             "TMSOffice",
+                                             "TIntroMemMan",
+                                             "TIntroPoly",
+                                             "TIntroFunList",
+                                             "VecFunList.TVecList",
+                                             "QmatFunList.TQmatList",
+                                             "TMathList",
+                                             "TListOpt",
+                                             "TListProb",
+                                             "TListSpecFun",
+                                             "TPolyList",
+                                             "TfrmChanges101",
+                                             "TfrmChanges102",
+                                             "TfrmChanges15",
+                                             "TfrmSqrtQmat",
+                                             "TQStart"};
 
 } // namespace
 
@@ -81,9 +104,7 @@ TEST(CatalogueLine, SplitsCaptionClassAndUnit) {
     }
 }
 
-TEST(PageRegistry, UnknownClassRaises) {
-    EXPECT_THROW(FindPageClass("TNoSuchPage"), Kelrune::Exception);
-}
+TEST(PageRegistry, UnknownClassRaises) { EXPECT_THROW(FindPageClass("TNoSuchPage"), Kelrune::Exception); }
 
 TEST_F(MainWindowTest, CatalogueListsAndCreatesEveryPage) {
     TfrmMain Main;

@@ -30,8 +30,8 @@ std::vector<double> KeysOf(const QCPGraph& Series) {
 
 TEST(CopyComp, RepetitionsBySize) {
     const std::pair<int32_t, int32_t> Cases[] = {{2, 50000}, {14, 50000}, {15, 5000}, {29, 5000}, {30, 2000},
-                                                 {49, 2000}, {50, 1000}, {79, 1000}, {80, 500}, {199, 500},
-                                                 {200, 50}, {499, 50}, {500, 1}, {1300, 1}};
+                                                 {49, 2000}, {50, 1000},  {79, 1000}, {80, 500},  {199, 500},
+                                                 {200, 50},  {499, 50},   {500, 1},   {1300, 1}};
     for (const auto& [Size, Runs] : Cases)
         EXPECT_EQ(TCopyComp::Repetitions(Size), Runs) << Size;
 }
@@ -121,5 +121,6 @@ TEST(MSOffice, ExportShowsTheRandomMatrixAndImportAnEmptyOne) {
     ASSERT_EQ(Export.Cells[0].size(), 5u);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 4; ++c)
-            EXPECT_NEAR(std::stod(Export.Cells[std::size_t(r + 1)][std::size_t(c + 1)]), Page.Matrix().RowPtr(r)[c], 1e-12);
+            EXPECT_NEAR(std::stod(Export.Cells[std::size_t(r + 1)][std::size_t(c + 1)]), Page.Matrix().RowPtr(r)[c],
+                        1e-12);
 }

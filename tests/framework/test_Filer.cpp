@@ -22,8 +22,10 @@ class TGolden : public TComponent {
 public:
     static const TClassInfo& StaticClassInfo() {
         static const TClassInfo Info = TPublished<TGolden>("TGolden", &TComponent::StaticClassInfo())
-                                           .Property("Count", &TGolden::Count, &TGolden::SetCount).Default(1)
-                                           .Property("Flag", &TGolden::Flag, &TGolden::SetFlag).Default(1)
+                                           .Property("Count", &TGolden::Count, &TGolden::SetCount)
+                                           .Default(1)
+                                           .Property("Flag", &TGolden::Flag, &TGolden::SetFlag)
+                                           .Default(1)
                                            .Property("Ratio", &TGolden::Ratio, &TGolden::SetRatio)
                                            .Property("Caption", &TGolden::Caption, &TGolden::SetCaption)
                                            .Property("Small", &TGolden::Small, &TGolden::SetSmall)
@@ -67,22 +69,46 @@ TBytes WriteBytes(TComponent& C) {
 // ConditionCheck, Length and Tag, then DataValues holding a 48-byte stream
 // (44-byte header, empty caption, no values).
 std::string EmptyVectorHex() {
-    return "0C" "446174612E436F6D706C6578" "08"                     // Data.Complex False
-           "13" "446174612E436F6E646974696F6E436865636B" "09"     // Data.ConditionCheck True
-           "0B" "446174612E4C656E677468" "0200"                   // Data.Length 0
-           "08" "446174612E546167" "0200"                         // Data.Tag 0
-           "0F" "446174612E4461746156616C756573" "0A" "30000000"; // Data.DataValues, 48 bytes
+    return "0C"
+           "446174612E436F6D706C6578"
+           "08" // Data.Complex False
+           "13"
+           "446174612E436F6E646974696F6E436865636B"
+           "09" // Data.ConditionCheck True
+           "0B"
+           "446174612E4C656E677468"
+           "0200" // Data.Length 0
+           "08"
+           "446174612E546167"
+           "0200" // Data.Tag 0
+           "0F"
+           "446174612E4461746156616C756573"
+           "0A"
+           "30000000"; // Data.DataValues, 48 bytes
 }
 
 // The golden component: Count 300, Flag False, Ratio 1.5, Caption "ab";
 // Tag and Small at their defaults are left out; the vector is empty.
-const std::string GoldenHex = std::string("54504630")  // TPF0
-                              + "07" "54476F6C64656E"   // class TGolden
-                              + "00"                    // name ''
-                              + "05" "436F756E74" "03" "2C01"                                 // Count Int16 300
-                              + "04" "466C6167" "08"                                          // Flag False
-                              + "05" "526174696F" "05" "00000000000000C0FF3F"               // Ratio Extended 1.5
-                              + "07" "43617074696F6E" "06" "02" "6162"                        // Caption 'ab'
+const std::string GoldenHex = std::string("54504630") // TPF0
+                              + "07"
+                                "54476F6C64656E" // class TGolden
+                              + "00"             // name ''
+                              + "05"
+                                "436F756E74"
+                                "03"
+                                "2C01" // Count Int16 300
+                              + "04"
+                                "466C6167"
+                                "08" // Flag False
+                              + "05"
+                                "526174696F"
+                                "05"
+                                "00000000000000C0FF3F" // Ratio Extended 1.5
+                              + "07"
+                                "43617074696F6E"
+                                "06"
+                                "02"
+                                "6162" // Caption 'ab'
                               + EmptyVectorHex();
 
 void SetGolden(TGolden& G) {
@@ -135,7 +161,9 @@ TEST(ComponentStream, IntegersTakeTheSmallestEncodingAndFloatsTheExtendedFormat)
         TGolden G(nullptr);
         G.SetCount(C.Count);
         const TBytes Got = WriteBytes(G);
-        const TBytes Expected = FromHex("054" "36F756E74" + C.Hex);
+        const TBytes Expected = FromHex("054"
+                                        "36F756E74" +
+                                        C.Hex);
         EXPECT_EQ(TBytes(Got.begin() + 13, Got.begin() + 13 + static_cast<std::ptrdiff_t>(Expected.size())), Expected)
             << C.Count;
     }
@@ -155,7 +183,10 @@ TEST(ComponentStream, IntegersTakeTheSmallestEncodingAndFloatsTheExtendedFormat)
 
 // Streams that must be refused: each raises EReadError.
 TEST(ComponentStream, RefusesMalformedStreams) {
-    const std::string Head = "54504630" "07" "54476F6C64656E" "00";
+    const std::string Head = "54504630"
+                             "07"
+                             "54476F6C64656E"
+                             "00";
     struct Case {
         const char* What;
         std::string Hex;
@@ -164,25 +195,71 @@ TEST(ComponentStream, RefusesMalformedStreams) {
     const Case Cases[] = {
         {"empty", "", "Invalid stream format"},
         {"signature", "54504631070000", "Invalid stream format"},
-        {"name past the end", "54504630" "20" "5447", "Stream read error"},
+        {"name past the end",
+         "54504630"
+         "20"
+         "5447",
+         "Stream read error"},
         {"no property list end", Head, "Stream read error"},
-        {"unknown value type", Head + "05436F756E74" "40", "Error reading Count: Invalid stream format"},
-        {"unknown property", Head + "03466F6F" "0201" "0000", "Error reading Foo: Property Foo does not exist"},
-        {"integer out of range", Head + "05536D616C6C" "038000" "0000", "Error reading Small: Invalid property value"},
-        {"wrong value type", Head + "05436F756E74" "08" "0000", "Error reading Count: Invalid property value"},
-        {"unknown identifier", Head + "04466C6167" "0705" "4D61796265" "0000",
+        {"unknown value type",
+         Head + "05436F756E74"
+                "40",
+         "Error reading Count: Invalid stream format"},
+        {"unknown property",
+         Head + "03466F6F"
+                "0201"
+                "0000",
+         "Error reading Foo: Property Foo does not exist"},
+        {"integer out of range",
+         Head + "05536D616C6C"
+                "038000"
+                "0000",
+         "Error reading Small: Invalid property value"},
+        {"wrong value type",
+         Head + "05436F756E74"
+                "08"
+                "0000",
+         "Error reading Count: Invalid property value"},
+        {"unknown identifier",
+         Head + "04466C6167"
+                "0705"
+                "4D61796265"
+                "0000",
          "Error reading Flag: Invalid property value"},
-        {"long string past the end", Head + "0743617074696F6E" "0C" "FFFFFF7F" "61" "0000",
+        {"long string past the end",
+         Head + "0743617074696F6E"
+                "0C"
+                "FFFFFF7F"
+                "61"
+                "0000",
          "Error reading Caption: Stream read error"},
-        {"negative string length", Head + "0743617074696F6E" "0C" "FEFFFFFF" "0000",
+        {"negative string length",
+         Head + "0743617074696F6E"
+                "0C"
+                "FEFFFFFF"
+                "0000",
          "Error reading Caption: Stream read error"},
-        {"binary past the end", Head + "0F446174612E4461746156616C756573" "0A" "00000010" "0000",
+        {"binary past the end",
+         Head + "0F446174612E4461746156616C756573"
+                "0A"
+                "00000010"
+                "0000",
          "Error reading Data.DataValues: Stream read error"},
-        {"path through a non-object", Head + "0B436F756E742E56616C7565" "0201" "0000",
+        {"path through a non-object",
+         Head + "0B436F756E742E56616C7565"
+                "0201"
+                "0000",
          "Error reading Count.Value: Invalid property path"},
-        {"vector length beyond the stream", Head + "0B446174612E4C656E677468" "04" "00CA9A3B" "0000",
+        {"vector length beyond the stream",
+         Head + "0B446174612E4C656E677468"
+                "04"
+                "00CA9A3B"
+                "0000",
          "Error reading Data.Length: Value 1000000000 exceeds the data that follow"},
-        {"child components", Head + "00" "01", "Invalid stream format: child components are not read"},
+        {"child components",
+         Head + "00"
+                "01",
+         "Invalid stream format: child components are not read"},
     };
     for (const Case& C : Cases) {
         TMemoryStream S;

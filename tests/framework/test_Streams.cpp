@@ -14,9 +14,7 @@ using KelruneTest::RaisedMessage;
 
 namespace {
 
-std::vector<uint8_t> Contents(const TMemoryStream& S, int64_t Size) {
-    return {S.Memory(), S.Memory() + Size};
-}
+std::vector<uint8_t> Contents(const TMemoryStream& S, int64_t Size) { return {S.Memory(), S.Memory() + Size}; }
 
 TEST(MemoryStream, ReadsWritesAndSeeksFromEveryOrigin) {
     TMemoryStream S;

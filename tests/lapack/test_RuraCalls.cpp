@@ -38,7 +38,7 @@ TEST(RuraLapack, RealLuFactorAndSolveGiveTheExactSolution) {
     // Columns of A = [[2, 1, 1], [4, -6, 0], [-2, 7, 2]] (row-major as written).
     std::vector<double> a = {2, 4, -2, 1, -6, 7, 1, 0, 2};
     const std::vector<double> a0 = a;
-    const std::vector<double> x = {1, -2, 3, 0.5, 4, -1};  // two right-hand sides
+    const std::vector<double> x = {1, -2, 3, 0.5, 4, -1}; // two right-hand sides
     std::vector<double> b(6, 0.0);
     for (int j = 0; j < nrhs; ++j)
         for (int i = 0; i < n; ++i)
@@ -73,7 +73,7 @@ TEST(RuraLapack, SingularMatrixIsReportedThroughInfo) {
 
 TEST(RuraLapack, ComplexLuFactorAndSolveGiveTheExactSolution) {
     const int32_t n = 2;
-    const std::vector<Complex> a0 = {{1, 1}, {2, 0}, {0, -1}, {3, 2}};  // column-major
+    const std::vector<Complex> a0 = {{1, 1}, {2, 0}, {0, -1}, {3, 2}}; // column-major
     const std::vector<Complex> x = {{1, -1}, {2, 3}};
     std::vector<TCplx> a, b;
     for (Complex v : a0)
@@ -193,7 +193,7 @@ TEST(RuraBlas, FunctionsReturnTheirValues) {
     EXPECT_DOUBLE_EQ(ddot(4, x, 1, y, 1), 3 - 14 + 12);
     EXPECT_DOUBLE_EQ(dnrm2(3, x, 1), std::sqrt(74.0));
     EXPECT_DOUBLE_EQ(dasum(4, x, 1), 14.0);
-    EXPECT_EQ(idamax(4, x, 1), 2);  // 1-based, Fortran's way
+    EXPECT_EQ(idamax(4, x, 1), 2); // 1-based, Fortran's way
     EXPECT_DOUBLE_EQ(ddot(2, x, 2, y, 2), 3 * 1 + 4 * 3);
 }
 
@@ -209,7 +209,7 @@ TEST(RuraBlas, ComplexDotProductsFollowBlasIncrements) {
     for (int i = 0; i < 3; ++i) {
         dotc += std::conj(x[i]) * y[i];
         dotu += x[i] * y[i];
-        reversed += x[i] * y[2 - i];  // a negative increment walks y from its end
+        reversed += x[i] * y[2 - i]; // a negative increment walks y from its end
     }
     EXPECT_NEAR(std::abs(ToStd(zdotc(3, tx, 1, ty, 1)) - dotc), 0.0, 1e-14);
     EXPECT_NEAR(std::abs(ToStd(zdotu(3, tx, 1, ty, 1)) - dotu), 0.0, 1e-14);
@@ -226,20 +226,17 @@ TEST(RuraControlWord, GuardLoadsTheFortranWordAndRestoresOnEveryExit) {
     try {
         TFortranControlWord guard;
         ERaise("LUSolve: failed");
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     EXPECT_EQ(ControlWord(), Kelrune8087CW);
     try {
         TKelruneControlWordRestore restore;
         Set8087CW(0x0F7F);
         throw std::runtime_error("x");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(ControlWord(), Kelrune8087CW);
 }
 
-void ExpectUnavailable(const std::function<void()>& Call, const std::string& Name,
-                       const std::string& Detail) {
+void ExpectUnavailable(const std::function<void()>& Call, const std::string& Name, const std::string& Detail) {
     const std::string msg = KelruneTest::RaisedMessage(Call);
     EXPECT_EQ(msg.rfind(Name + " is not available", 0), 0u) << Name << " raised \"" << msg << "\"";
     EXPECT_NE(msg.find(Detail), std::string::npos) << msg;
@@ -251,7 +248,7 @@ TEST(RuraUnavailable, EntriesWithoutABodyRaiseNamingTheRoutine) {
 }
 
 TEST(RuraUnavailable, SymbolMissingFromTheLibraryRaisesNamingIt) {
-    TFortranRoutine<void(int32_t n, int32_t& info)> missing{"kelrunemissing", "kelrunemissing_"};
+    TFortranRoutine<void(int32_t n, int32_t & info)> missing{"kelrunemissing", "kelrunemissing_"};
     int32_t info = 0;
     ExpectUnavailable([&] { missing(1, info); }, "kelrunemissing", "no symbol kelrunemissing_");
 }
@@ -261,7 +258,7 @@ TEST(RuraUnavailable, SymbolMissingFromTheLibraryRaisesNamingIt) {
 // (containers, read-only ones too) as pointers to their first elements.
 TEST(RuraUnavailable, NativeRoutineRaisesUntilBoundThenPassesItsArguments) {
     TNativeRoutine<void(int32_t n, double scale, TArr<const double> a, TArr<double> y)> scaled{"kelrunescaled",
-                                                                                              nullptr};
+                                                                                               nullptr};
     const std::vector<double> a = {1.5, -2.0, 4.0};
     std::vector<double> y(3, 0.0);
     EXPECT_FALSE(scaled.Assigned());
@@ -283,8 +280,7 @@ TEST(RuraUnavailable, FreeRuraUnbindsTheLibraryRoutines) {
     EXPECT_FALSE(dgemm.Assigned());
     EXPECT_TRUE(vdexp.Assigned());
     std::vector<double> a = {1}, b = {1}, c = {0};
-    ExpectUnavailable([&] { dgemm('N', 'N', 1, 1, 1, 1.0, a, 1, b, 1, 0.0, c, 1); }, "dgemm",
-                      "is not loaded");
+    ExpectUnavailable([&] { dgemm('N', 'N', 1, 1, 1, 1.0, a, 1, b, 1, 0.0, c, 1); }, "dgemm", "is not loaded");
 }
 
 } // namespace

@@ -20,9 +20,9 @@ double CRelErr(const TCplx& Got, double WantRe, double WantIm) {
 TEST(Rodu387Gamma, RealGammaAgreesWithTgamma) {
     // Every branch: the small-argument series, the rational approximation
     // after recurrence up or down, and Stirling with and without reflection.
-    const double xs[] = {1e-10, -1e-10, 0.01,  -0.01,  0.03125, 0.04,  0.5,   1.5,    2.5,   3.7,   7.3,
-                         12.9,  13.5,  20.2,   100.7,  170.5,   171.5, -0.5,  -1.5,   -2.7,  -12.5, -12.9,
-                         -13.5, -20.25, -100.3, -170.6, 1200.0,  1e-300};
+    const double xs[] = {1e-10, -1e-10, 0.01,  -0.01,  0.03125, 0.04,   0.5,    1.5,   2.5,  3.7,
+                         7.3,   12.9,   13.5,  20.2,   100.7,   170.5,  171.5,  -0.5,  -1.5, -2.7,
+                         -12.5, -12.9,  -13.5, -20.25, -100.3,  -170.6, 1200.0, 1e-300};
     for (double x : xs) {
         const double want = std::tgamma(x);
         if (std::isinf(want))
@@ -56,8 +56,8 @@ TEST(Rodu387Gamma, SignOfGamma) {
 }
 
 TEST(Rodu387Gamma, RealLnGammaAgreesWithLgamma) {
-    const double xs[] = {1e-8, 0.02,  -0.02, 0.3,  0.9,    1.5,    2.5,  2.99, 3.5,   12.5,  13.0,   20.5,   33.9,
-                         34.5, 200.0, 1e5,   1e12, 1e300,  -0.3,   -1.5, -2.5, -12.7, -33.5, -34.5, -1e5 - 0.5};
+    const double xs[] = {1e-8, 0.02,  -0.02, 0.3,  0.9,   1.5,  2.5,  2.99, 3.5,   12.5,  13.0,  20.5,      33.9,
+                         34.5, 200.0, 1e5,   1e12, 1e300, -0.3, -1.5, -2.5, -12.7, -33.5, -34.5, -1e5 - 0.5};
     for (double x : xs) {
         const double want = std::lgamma(x);
         const double tol = std::fabs(want) < 0.1 ? 1e-15 / std::fabs(want) + 2e-14 : 2e-14;
@@ -139,7 +139,8 @@ TEST(Rodu387Gamma, ComplexLnGammaEdgeCases) {
     EXPECT_NEAR(LnGamma(TCplx{-2e5 - 0.5, 0.0}).Re, std::lgamma(-2e5 - 0.5), 1e-8);
     // A very negative or NaN real part returns promptly: no deep recursion.
     const auto start = std::chrono::steady_clock::now();
-    for (const TCplx& z : {TCplx{-1e300, 1.0}, TCplx{-1e15 + 0.5, 0.0}, TCplx{NaNValue(), 1.0}, TCplx{1.0, NaNValue()}}) {
+    for (const TCplx& z :
+         {TCplx{-1e300, 1.0}, TCplx{-1e15 + 0.5, 0.0}, TCplx{NaNValue(), 1.0}, TCplx{1.0, NaNValue()}}) {
         const TCplx g = LnGamma(z);
         EXPECT_TRUE(std::isnan(g.Re) || std::isfinite(g.Re)) << z.Re;
     }

@@ -92,7 +92,7 @@ TEST(Rodu387Order, NaNAndInfinityBitTests) {
         double X;
         bool Nan, Inf;
     } cases[] = {{0.0, false, false}, {-1e308, false, false}, {5e-324, false, false}, {inf, false, true},
-                 {-inf, false, true}, {QNaN, true, false},     {-QNaN, true, false},  {snan, true, false}};
+                 {-inf, false, true}, {QNaN, true, false},    {-QNaN, true, false},   {snan, true, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsNan(c.X), c.Nan) << c.X;
         EXPECT_EQ(IsInf(c.X), c.Inf) << c.X;
@@ -134,7 +134,7 @@ TEST(Rodu387Order, TruncatingRemainders) {
 
 TEST(Rodu387Order, RoundingToIntegers) {
     const TCplx r = CRound(TCplx{2.5, -3.5});
-    EXPECT_EQ(r.Re, 2.0);  // ties to even
+    EXPECT_EQ(r.Re, 2.0); // ties to even
     EXPECT_EQ(r.Im, -4.0);
     EXPECT_EQ(CRound(TCplx{0.5, 1.5}).Re, 0.0);
     EXPECT_EQ(CRound(TCplx{0.5, 1.5}).Im, 2.0);
@@ -172,7 +172,7 @@ TEST(Rodu387Order, RangeHelpers) {
     EXPECT_EQ(EnsureRange(0.0, 2.0, 1.0), 1.0);
     EXPECT_EQ(EnsureRange(0.0, -2.0, 1.0), 0.0);
     EXPECT_EQ(EnsureRange(0.0, 0.5, 1.0), 0.5);
-    EXPECT_EQ(EnsureRange(5, 7, 3), 3);  // Low > High: every Value >= Low gives High
+    EXPECT_EQ(EnsureRange(5, 7, 3), 3); // Low > High: every Value >= Low gives High
     EXPECT_EQ(EnsureRange(5, 4, 3), 5);
     EXPECT_EQ(EnsureRange(-1, 0, 1), 0);
     double d = 9.0;

@@ -54,7 +54,7 @@ TEST(Rodu387Text, GeneralFormatFifteenDigits) {
         {100.0, 0, "100"},
         {999000000000000.0, 0, "999000000000000"}, // 15 integer digits stay fixed
         {1e15, 0, "1E15"},                         // 16 do not
-        {1e20, 2, "1E20"}, // the general format signs only negative exponents
+        {1e20, 2, "1E20"},                         // the general format signs only negative exponents
         {0.0001, 0, "0.0001"},
         {0.00001, 0, "1E-5"},
         {0.00001, 2, "1E-05"},
@@ -67,7 +67,8 @@ TEST(Rodu387Text, GeneralFormatFifteenDigits) {
         {-Inf, 0, "-INF"},
         {QNaN, 0, "NAN"},
     };
-    for (const Case& C : Cases) EXPECT_EQ(SampleToStr(C.X, C.Digits), C.Text) << C.X;
+    for (const Case& C : Cases)
+        EXPECT_EQ(SampleToStr(C.X, C.Digits), C.Text) << C.X;
     EXPECT_EQ(FormatSample("", 2.5), "2.5");
     EXPECT_EQ(FormatSample(2.5, ""), "2.5");
     EXPECT_EQ(FormatSample(2.5, "0.00"), "2.50");
@@ -113,17 +114,22 @@ struct TMaskCase {
 
 template <size_t N>
 void ExpectMasks(const TMaskCase (&Cases)[N]) {
-    for (const TMaskCase& C : Cases) EXPECT_EQ(FormatFloat(C.Mask, C.X), C.Text) << C.Mask << " " << C.X;
+    for (const TMaskCase& C : Cases)
+        EXPECT_EQ(FormatFloat(C.Mask, C.X), C.Text) << C.Mask << " " << C.X;
 }
 
 // A value below the last kept decimal still rounds by its own leading digit,
 // also when rounding it carries into a new leading digit.
 TEST(Rodu387Text, MaskRoundsValuesBelowTheLastDecimal) {
     const TMaskCase Cases[] = {
-        {"0.###", 0.00097, "0.001"},          {"0.###", 0.0004, "0"},
-        {"0.###;-0.###", -0.00099, "-0.001"}, {"+0.###i;-0.###i", 0.00097, "+0.001i"},
-        {"0.##", 0.0096, "0.01"},             {"0.00", 0.004, "0.00"},
-        {"0", 0.7, "1"},                      {"0.000", 0.0009996, "0.001"},
+        {"0.###", 0.00097, "0.001"},
+        {"0.###", 0.0004, "0"},
+        {"0.###;-0.###", -0.00099, "-0.001"},
+        {"+0.###i;-0.###i", 0.00097, "+0.001i"},
+        {"0.##", 0.0096, "0.01"},
+        {"0.00", 0.004, "0.00"},
+        {"0", 0.7, "1"},
+        {"0.000", 0.0009996, "0.001"},
     };
     ExpectMasks(Cases);
 }
@@ -131,16 +137,10 @@ TEST(Rodu387Text, MaskRoundsValuesBelowTheLastDecimal) {
 TEST(Rodu387Text, MasksRoundHalfAwayOnTheExactValue) {
     // Expected digits from Python's Decimal(x).quantize(..., ROUND_HALF_UP).
     const TMaskCase Cases[] = {
-        {"0.00", 0.125, "0.13"},
-        {"0.00", 0.285, "0.28"}, // stored as 0.28499999999999997...
-        {"0.00", 1.005, "1.00"},
-        {"0.00", 0.375, "0.38"},
-        {"0", 2.5, "3"},
-        {"0", 1234.5, "1235"},
-        {"0.00", -0.045, "-0.04"},
-        {"0.0", 99.95, "100.0"},
-        {"0.000", 0.0005, "0.001"},
-        {"0.0", 9.96, "10.0"},
+        {"0.00", 0.125, "0.13"},    {"0.00", 0.285, "0.28"}, // stored as 0.28499999999999997...
+        {"0.00", 1.005, "1.00"},    {"0.00", 0.375, "0.38"},   {"0", 2.5, "3"},
+        {"0", 1234.5, "1235"},      {"0.00", -0.045, "-0.04"}, {"0.0", 99.95, "100.0"},
+        {"0.000", 0.0005, "0.001"}, {"0.0", 9.96, "10.0"},
     };
     ExpectMasks(Cases);
 }
@@ -165,9 +165,9 @@ TEST(Rodu387Text, MaskLanguage) {
         {"0.00E-00", 1234, "1.23E03"},
         {"0.00e-0", 0.001234, "1.23e-3"},
         {"0.0E+00", 0, "0.0E+00"},
-        {"E0", 5, "E5"},                  // 'E' without a sign is literal text
-        {"'x'0\"y\"", 7, "x7y"},          // quoted literals
-        {"'0.0'0", 7, "0.07"},            // placeholders inside quotes are text
+        {"E0", 5, "E5"},         // 'E' without a sign is literal text
+        {"'x'0\"y\"", 7, "x7y"}, // quoted literals
+        {"'0.0'0", 7, "0.07"},   // placeholders inside quotes are text
         {"+0.0i;-0.0i", 2, "+2.0i"},
         {"+0.0i;-0.0i", -2, "-2.0i"},
         {"0.00;(0.00)", -3, "(3.00)"},
@@ -190,17 +190,29 @@ TEST(Rodu387Text, ComplexText) {
         const char* Text;
     };
     const Case Cases[] = {
-        {{1, 2}, "1+2i"},          {{1, -2}, "1-2i"},         {{0, 1}, "i"},
-        {{3, 0}, "3"},             {{0, -2.5}, "-2.5i"},      {{1, 1}, "1+i"},
-        {{1, -1}, "1-i"},          {{0, -1}, "-i"},           {{0.1, 0}, "0.1"},
-        {{0, 0}, "0"},             {{-0.0, -0.0}, "0"},       {{-1, 1e-20}, "-1+1E-20i"},
+        {{1, 2}, "1+2i"},
+        {{1, -2}, "1-2i"},
+        {{0, 1}, "i"},
+        {{3, 0}, "3"},
+        {{0, -2.5}, "-2.5i"},
+        {{1, 1}, "1+i"},
+        {{1, -1}, "1-i"},
+        {{0, -1}, "-i"},
+        {{0.1, 0}, "0.1"},
+        {{0, 0}, "0"},
+        {{-0.0, -0.0}, "0"},
+        {{-1, 1e-20}, "-1+1E-20i"},
         {{1e20, -1e-20}, "1E20-1E-20i"},
-        {{INF, -INF}, "INF-INFi"}, {{0, INF}, "INFi"},
+        {{INF, -INF}, "INF-INFi"},
+        {{0, INF}, "INFi"},
         // A NaN part is written rather than dropped.
-        {{1, QNaN}, "1+NANi"},     {{QNaN, 2}, "NAN+2i"},     {{QNaN, QNaN}, "NAN+NANi"},
+        {{1, QNaN}, "1+NANi"},
+        {{QNaN, 2}, "NAN+2i"},
+        {{QNaN, QNaN}, "NAN+NANi"},
         {{QNaN, 0}, "NAN"},
     };
-    for (const Case& C : Cases) EXPECT_EQ(CplxToStr(C.Z, 0), C.Text) << C.Text;
+    for (const Case& C : Cases)
+        EXPECT_EQ(CplxToStr(C.Z, 0), C.Text) << C.Text;
     EXPECT_EQ(CplxToStr(TCplx{1e20, 1e-5}, 2), "1E20+1E-05i");
 
     EXPECT_EQ(FormatCplx(TCplx{1, 2}, "0.0", "+0.0i;-0.0i"), "1.0+2.0i");
@@ -236,7 +248,7 @@ TEST(Rodu387Text, StrToValReadsNumbers) {
         {"2.5e-3", 0.0025},
         {"-0", -0.0},
         {"0e999999999999999999999", 0},
-        {"1e-400", 0},                        // below the smallest subnormal
+        {"1e-400", 0}, // below the smallest subnormal
         {"4.9406564584124654e-324", 4.9406564584124654e-324},
         {"1.7976931348623157e308", 1.7976931348623157e308},
         {"000000000000000000000000000000001", 1},
@@ -270,8 +282,8 @@ TEST(Rodu387Text, NaNAndInfinitySpellings) {
 // Only the written words read as NaN and infinity: text that merely holds
 // the letters, or other libraries' spellings, is no number.
 TEST(Rodu387Text, TextHoldingTheLettersIsNoNumber) {
-    const char* Bad[] = {"banana", "INFO", "nan1", "xinf", "-+inf", "--nan", "in f", "Infinity",
-                         "-Infinity", "1.#QNAN", "-1.#INF", "NAN-"};
+    const char* Bad[] = {"banana", "INFO",     "nan1",      "xinf",    "-+inf",   "--nan",
+                         "in f",   "Infinity", "-Infinity", "1.#QNAN", "-1.#INF", "NAN-"};
     for (const char* S : Bad) {
         EXPECT_THROW(StrToVal(S), EConvertError) << "'" << S << "'";
         EXPECT_THROW(StrToSample(S), EConvertError) << "'" << S << "'";
@@ -279,15 +291,36 @@ TEST(Rodu387Text, TextHoldingTheLettersIsNoNumber) {
 }
 
 TEST(Rodu387Text, GarbageRaisesTheConversionError) {
-    const char* Bad[] = {"abc", "", " ", "-", "+", ".", "-.", "e5", "1e", "1e+", "1.2.3", "1,2,3", "1,234.5",
-                         "1 2", "0x10", "1f", "--1", "1e5e5", "1e99999999999999999999", "-1e400000"};
+    const char* Bad[] = {"abc",
+                         "",
+                         " ",
+                         "-",
+                         "+",
+                         ".",
+                         "-.",
+                         "e5",
+                         "1e",
+                         "1e+",
+                         "1.2.3",
+                         "1,2,3",
+                         "1,234.5",
+                         "1 2",
+                         "0x10",
+                         "1f",
+                         "--1",
+                         "1e5e5",
+                         "1e99999999999999999999",
+                         "-1e400000"};
     for (const char* S : Bad) {
         EXPECT_THROW(StrToSample(S), EConvertError) << "'" << S << "'";
         EXPECT_THROW(StrToVal(S), EConvertError) << "'" << S << "'";
     }
     EXPECT_EQ(RaisedMessage([] { (void)StrToVal("abc"); }), "'abc' is not a valid floating point value");
     // A zero inside the text ends nothing: the parser sees the whole view.
-    EXPECT_THROW(StrToSample(std::string_view("1\0" "5", 3)), EConvertError);
+    EXPECT_THROW(StrToSample(std::string_view("1\0"
+                                              "5",
+                                              3)),
+                 EConvertError);
     EXPECT_EQ(StrToSample(std::string_view("12345", 2)), 12);
     // A huge text gives a bounded message.
     const std::string Long(100000, 'x');
@@ -334,13 +367,13 @@ TEST(Rodu387Text, StrToCplxReadsComplexText) {
         {"1-i", {1, -1}},
         {"-2.5i", {0, -2.5}},
         {"1E+2i", {0, 100}},
-        {"1e-3i", {0, 0.001}},          // a lower-case exponent is an exponent
+        {"1e-3i", {0, 0.001}}, // a lower-case exponent is an exponent
         {"1-1e-3i", {1, -0.001}},
         {"-1E-20+1E-20i", {-1e-20, 1e-20}},
         {" -2i", {0, -2}},
         {"1+2i  ", {1, 2}},
         {"1,5+2,5i", {1.5, 2.5}},
-        {"inf", {INF, 0}},              // an infinity is not the imaginary unit
+        {"inf", {INF, 0}}, // an infinity is not the imaginary unit
         {"-Inf", {-INF, 0}},
         {"1-infi", {1, -INF}},
         {"-inf+infi", {-INF, INF}},
@@ -357,9 +390,10 @@ TEST(Rodu387Text, StrToCplxReadsComplexText) {
     EXPECT_EQ(M.Re, 1);
     EXPECT_TRUE(std::isnan(M.Im) && std::signbit(M.Im));
 
-    const char* Bad[] = {"",       "-",      "abc",      "x+2i",      "1+2ix",     "2i3",
-                         "--2i",   "1+ +2i", "1+2E+i",   "1.2.3i",    "-Infinity", "1+banana"};
-    for (const char* S : Bad) EXPECT_THROW(StrToCplx(S), EConvertError) << "'" << S << "'";
+    const char* Bad[] = {"",     "-",      "abc",    "x+2i",   "1+2ix",     "2i3",
+                         "--2i", "1+ +2i", "1+2E+i", "1.2.3i", "-Infinity", "1+banana"};
+    for (const char* S : Bad)
+        EXPECT_THROW(StrToCplx(S), EConvertError) << "'" << S << "'";
 }
 
 // Full precision (17 significant digits) brings every finite double back
@@ -370,16 +404,19 @@ TEST(Rodu387Text, FullPrecisionRoundTrip) {
     int Checked = 0;
     while (Checked < 3000) {
         const double X = std::bit_cast<double>(Gen());
-        if (!std::isfinite(X)) continue;
+        if (!std::isfinite(X))
+            continue;
         ++Checked;
         const std::string G = FloatToStrF(X, ffGeneral, 17, 0);
         const std::string E = FloatToStrF(X, ffExponent, 17, 3);
         EXPECT_EQ(std::bit_cast<uint64_t>(StrToSample(G)), std::bit_cast<uint64_t>(X)) << G;
         EXPECT_EQ(std::bit_cast<uint64_t>(StrToSample(E)), std::bit_cast<uint64_t>(X)) << E;
     }
-    const double Edge[] = {4.9406564584124654e-324, 2.2250738585072009e-308, 2.2250738585072014e-308,
-                           1.7976931348623157e308, 0.1, 1.0 / 3, 9007199254740993.0};
-    for (double X : Edge) EXPECT_EQ(StrToSample(FloatToStrF(X, ffGeneral, 17, 0)), X);
+    const double Edge[] = {
+        4.9406564584124654e-324, 2.2250738585072009e-308, 2.2250738585072014e-308, 1.7976931348623157e308, 0.1, 1.0 / 3,
+        9007199254740993.0};
+    for (double X : Edge)
+        EXPECT_EQ(StrToSample(FloatToStrF(X, ffGeneral, 17, 0)), X);
 }
 
 // Random texts from the characters the parsers and masks care about: every
@@ -393,21 +430,20 @@ TEST(Rodu387Text, RandomTextIsHandledSafely) {
     for (int K = 0; K < 5000; ++K) {
         const size_t N = Length(Gen);
         std::unique_ptr<char[]> Buffer(new char[N == 0 ? 1 : N]);
-        for (size_t J = 0; J < N; ++J) Buffer[J] = Alphabet[Pick(Gen)];
+        for (size_t J = 0; J < N; ++J)
+            Buffer[J] = Alphabet[Pick(Gen)];
         const std::string_view Text(Buffer.get(), N);
         try {
             (void)StrToCplx(Text);
-        } catch (const Exception&) {
-        }
+        } catch (const Exception&) {}
         try {
             (void)StrToVal(Text);
-        } catch (const Exception&) {
-        }
+        } catch (const Exception&) {}
         int P = 1;
         try {
-            while (P <= static_cast<int>(N)) (void)ExtractCplx(Text, P, ";");
-        } catch (const Exception&) {
-        }
+            while (P <= static_cast<int>(N))
+                (void)ExtractCplx(Text, P, ";");
+        } catch (const Exception&) {}
         (void)FormatFloat(Text, 1234.5678);
         (void)FormatFloat(Text, -0.000123);
     }
@@ -486,10 +522,11 @@ TEST(Rodu387Text, ExtractCplxWalksFields) {
 
 // The first installed locale with a decimal comma, or nullptr.
 const char* InstalledCommaLocale() {
-    static const char* const Names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE",
-                                        "fr_FR", "ru_RU.UTF-8", "nl_NL.UTF-8"};
+    static const char* const Names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
+                                        "de_DE",       "fr_FR",      "ru_RU.UTF-8", "nl_NL.UTF-8"};
     for (const char* Name : Names)
-        if (std::setlocale(LC_ALL, Name) != nullptr) return Name;
+        if (std::setlocale(LC_ALL, Name) != nullptr)
+            return Name;
     return nullptr;
 }
 
@@ -499,8 +536,7 @@ const char* InstalledCommaLocale() {
 std::string GenerateCommaLocale(const std::filesystem::path& Dir) {
     if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE"))
         return "no locale with a decimal comma is installed and the locale sources (package locales) are missing";
-    const std::string Command =
-        "localedef -i de_DE -f UTF-8 '" + (Dir / "de_DE.utf8").string() + "' >/dev/null 2>&1";
+    const std::string Command = "localedef -i de_DE -f UTF-8 '" + (Dir / "de_DE.utf8").string() + "' >/dev/null 2>&1";
     if (std::system(Command.c_str()) != 0)
         return "no locale with a decimal comma is installed and localedef could not compile de_DE.UTF-8";
     setenv("LOCPATH", Dir.c_str(), 1);
@@ -519,9 +555,11 @@ TEST_F(Rodu387TextLocale, CommaLocaleChangesNothing) {
     const char* Found = InstalledCommaLocale();
     if (Found == nullptr) {
         const std::string Reason = GenerateCommaLocale(Dir);
-        if (!Reason.empty()) GTEST_SKIP() << Reason;
+        if (!Reason.empty())
+            GTEST_SKIP() << Reason;
         Found = InstalledCommaLocale();
-        if (Found == nullptr) GTEST_SKIP() << "the compiled de_DE.UTF-8 locale could not be loaded";
+        if (Found == nullptr)
+            GTEST_SKIP() << "the compiled de_DE.UTF-8 locale could not be loaded";
     }
     const std::locale SavedGlobal = std::locale::global(std::locale(Found));
     char Probe[16];

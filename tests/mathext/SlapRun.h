@@ -12,7 +12,8 @@ namespace KelruneTest {
 enum TDriverId { Jac, Gs, Iccg, Ilur, Lubc, Lucn, Lucs, Lugm, Luom };
 
 inline const char* DriverName(TDriverId Id) {
-    static const char* Names[] = {"dsjac", "dsgs", "dsiccg", "dsilur", "dslubc", "dslucn", "dslucs", "dslugm", "dsluom"};
+    static const char* Names[] = {"dsjac",  "dsgs",   "dsiccg", "dsilur", "dslubc",
+                                  "dslucn", "dslucs", "dslugm", "dsluom"};
     return Names[Id];
 }
 
@@ -20,15 +21,36 @@ inline const char* DriverName(TDriverId Id) {
 // saved vectors).
 inline void WorkLengths(TDriverId Id, int64_t n, int64_t nz, int64_t v, int64_t& Lenw, int64_t& Leniw) {
     switch (Id) {
-    case Gs: Lenw = 3 * n + nz; Leniw = nz + n + 11; break;
-    case Iccg: Lenw = 5 * n + nz; Leniw = nz + n + 11; break;
-    case Ilur: Lenw = 5 * n + nz; Leniw = nz + 5 * n + 10; break;
-    case Jac: Lenw = 4 * n + 1; Leniw = 11; break;
-    case Lubc:
-    case Lucn:
-    case Lucs: Lenw = 9 * n + nz; Leniw = 5 * n + nz + 12; break;
-    case Lugm: Lenw = 1 + nz + v * (v + 3) + n * (v + 8); Leniw = 5 * n + nz + 32; break;
-    case Luom: Lenw = 8 * n + nz + (3 * n + 1) * v; Leniw = 5 * n + nz + 12; break;
+        case Gs:
+            Lenw = 3 * n + nz;
+            Leniw = nz + n + 11;
+            break;
+        case Iccg:
+            Lenw = 5 * n + nz;
+            Leniw = nz + n + 11;
+            break;
+        case Ilur:
+            Lenw = 5 * n + nz;
+            Leniw = nz + 5 * n + 10;
+            break;
+        case Jac:
+            Lenw = 4 * n + 1;
+            Leniw = 11;
+            break;
+        case Lubc:
+        case Lucn:
+        case Lucs:
+            Lenw = 9 * n + nz;
+            Leniw = 5 * n + nz + 12;
+            break;
+        case Lugm:
+            Lenw = 1 + nz + v * (v + 3) + n * (v + 8);
+            Leniw = 5 * n + nz + 32;
+            break;
+        case Luom:
+            Lenw = 8 * n + nz + (3 * n + 1) * v;
+            Leniw = 5 * n + nz + 12;
+            break;
     }
 }
 
@@ -69,20 +91,37 @@ inline TSlapResult RunSlap(const TSlapCall& Call, const TTriads& T, const std::v
                Call.Itmax, R.Iter, R.Err, R.Ierr, 0, Rwork.data(), int32_t(Lenw), Iwork.data(), int32_t(Leniw));
     };
     auto WithNsave = [&](auto Driver) {
-        Driver(T.n, b.data(), R.x.data(), T.Nelt(), T.ia.data(), T.ja.data(), T.a.data(), isym, Call.Nsave,
-               Call.Itol, R.Tol, Call.Itmax, R.Iter, R.Err, R.Ierr, 0, Rwork.data(), int32_t(Lenw), Iwork.data(),
-               int32_t(Leniw));
+        Driver(T.n, b.data(), R.x.data(), T.Nelt(), T.ia.data(), T.ja.data(), T.a.data(), isym, Call.Nsave, Call.Itol,
+               R.Tol, Call.Itmax, R.Iter, R.Err, R.Ierr, 0, Rwork.data(), int32_t(Lenw), Iwork.data(), int32_t(Leniw));
     };
     switch (Call.Id) {
-    case Jac: Plain(dsjac); break;
-    case Gs: Plain(dsgs); break;
-    case Iccg: Plain(dsiccg); break;
-    case Ilur: Plain(dsilur); break;
-    case Lubc: Plain(dslubc); break;
-    case Lucn: Plain(dslucn); break;
-    case Lucs: Plain(dslucs); break;
-    case Lugm: WithNsave(dslugm); break;
-    case Luom: WithNsave(dsluom); break;
+        case Jac:
+            Plain(dsjac);
+            break;
+        case Gs:
+            Plain(dsgs);
+            break;
+        case Iccg:
+            Plain(dsiccg);
+            break;
+        case Ilur:
+            Plain(dsilur);
+            break;
+        case Lubc:
+            Plain(dslubc);
+            break;
+        case Lucn:
+            Plain(dslucn);
+            break;
+        case Lucs:
+            Plain(dslucs);
+            break;
+        case Lugm:
+            WithNsave(dslugm);
+            break;
+        case Luom:
+            WithNsave(dsluom);
+            break;
     }
     return R;
 }

@@ -23,9 +23,12 @@ protected:
 // The test-name suffix of a level.
 inline std::string VectorLevelName(const testing::TestParamInfo<Native::VectorLevel>& Info) {
     switch (Info.param) {
-    case Native::VectorLevel::Sse2: return "Sse2";
-    case Native::VectorLevel::Avx: return "Avx";
-    case Native::VectorLevel::Avx512: return "Avx512";
+        case Native::VectorLevel::Sse2:
+            return "Sse2";
+        case Native::VectorLevel::Avx:
+            return "Avx";
+        case Native::VectorLevel::Avx512:
+            return "Avx512";
     }
     return "Unknown";
 }

@@ -23,7 +23,7 @@ TEST(AmosRoutines, InputErrorsGiveFlagOneAndNaN) {
         double Fnu;
         int32_t Kode, N;
     } const bad[] = {
-        {{1, 1}, -0.5, 1, 1}, {{1, 1}, nan, 1, 1}, {{1, 1}, 1.0, 3, 1},
+        {{1, 1}, -0.5, 1, 1}, {{1, 1}, nan, 1, 1},   {{1, 1}, 1.0, 3, 1},
         {{1, 1}, 1.0, 1, 0},  {{nan, 1}, 1.0, 1, 1}, {{1, std::numeric_limits<double>::infinity()}, 1.0, 1, 1},
     };
     for (const auto& c : bad) {

@@ -21,8 +21,8 @@ std::vector<Complex> NaiveDft(const std::vector<Complex>& x, int m, int n, int S
             Complex s = 0;
             for (int j1 = 0; j1 < m; ++j1)
                 for (int j2 = 0; j2 < n; ++j2) {
-                    const double angle = Sign * 2 * M_PI *
-                                         (static_cast<double>(k1 * j1) / m + static_cast<double>(k2 * j2) / n);
+                    const double angle =
+                        Sign * 2 * M_PI * (static_cast<double>(k1 * j1) / m + static_cast<double>(k2 * j2) / n);
                     s += x[j1 * n + j2] * Complex(std::cos(angle), std::sin(angle));
                 }
             y[k1 * n + k2] = s;
@@ -55,8 +55,8 @@ TEST_P(ComplexFft2D, MatchesNaiveDftAndInverts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ComplexFft2D,
-                         ::testing::Values(std::pair{4, 8}, std::pair{3, 5}, std::pair{1, 6},
-                                           std::pair{6, 1}, std::pair{7, 4}));
+                         ::testing::Values(std::pair{4, 8}, std::pair{3, 5}, std::pair{1, 6}, std::pair{6, 1},
+                                           std::pair{7, 4}));
 
 class RealFft2D : public ::testing::TestWithParam<std::pair<int, int>> {};
 
@@ -66,7 +66,7 @@ TEST_P(RealFft2D, HalfSpectrumMatchesNaiveDftAndInverts) {
     const auto [m, n] = GetParam();
     const int cols = n + 2, halfCols = n / 2 + 1;
     std::vector<Complex> x(static_cast<size_t>(m * n));
-    std::vector<double> data(static_cast<size_t>((m + 2) * cols), 99.0);  // padding is ignored
+    std::vector<double> data(static_cast<size_t>((m + 2) * cols), 99.0); // padding is ignored
     for (int i = 0; i < m; ++i)
         for (int j = 0; j < n; ++j) {
             const double v = std::cos(0.3 * i * j) + 0.25 * i - 0.5 * j;
@@ -91,8 +91,7 @@ TEST_P(RealFft2D, HalfSpectrumMatchesNaiveDftAndInverts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RealFft2D,
-                         ::testing::Values(std::pair{4, 8}, std::pair{3, 6}, std::pair{1, 2},
-                                           std::pair{5, 4}));
+                         ::testing::Values(std::pair{4, 8}, std::pair{3, 6}, std::pair{1, 2}, std::pair{5, 4}));
 
 TEST(Fft2D, OddRealColumnCountIsRefused) {
     std::vector<double> data(5 * 5);

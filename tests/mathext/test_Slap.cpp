@@ -32,10 +32,10 @@ std::string CaseName(const TConvergenceCase& C, int32_t Itol) {
 // the ILU methods on the unsymmetric one, and on the symmetric one held as
 // its lower triangle.
 const TConvergenceCase ConvergenceCases[] = {
-    {Jac, false, false},  {Gs, false, false},   {Iccg, false, false}, {Jac, false, true},  {Gs, false, true},
-    {Iccg, false, true},  {Ilur, true, false},  {Lubc, true, false},  {Lucn, true, false}, {Lucs, true, false},
-    {Lugm, true, false},  {Luom, true, false},  {Ilur, false, true},  {Lubc, false, true}, {Lucn, false, true},
-    {Lucs, false, true},  {Lugm, false, true},  {Luom, false, true},
+    {Jac, false, false}, {Gs, false, false},  {Iccg, false, false}, {Jac, false, true},  {Gs, false, true},
+    {Iccg, false, true}, {Ilur, true, false}, {Lubc, true, false},  {Lucn, true, false}, {Lucs, true, false},
+    {Lugm, true, false}, {Luom, true, false}, {Ilur, false, true},  {Lubc, false, true}, {Lucn, false, true},
+    {Lucs, false, true}, {Lugm, false, true}, {Luom, false, true},
 };
 
 TEST(SlapDrivers, ConvergeToTheDirectSolutionUnderBothTests) {
@@ -288,8 +288,15 @@ TEST(SlapDrivers, IterationCountsOnLargerGrids) {
         TDriverId Id;
         const TTriads* T;
     };
-    for (const TCount& C : {TCount{Jac, &Spd}, {Gs, &Spd}, {Iccg, &Spd}, {Ilur, &Unsymmetric}, {Lubc, &Unsymmetric},
-                            {Lucn, &Unsymmetric}, {Lucs, &Unsymmetric}, {Lugm, &Unsymmetric}, {Luom, &Unsymmetric}}) {
+    for (const TCount& C : {TCount{Jac, &Spd},
+                            {Gs, &Spd},
+                            {Iccg, &Spd},
+                            {Ilur, &Unsymmetric},
+                            {Lubc, &Unsymmetric},
+                            {Lucn, &Unsymmetric},
+                            {Lucs, &Unsymmetric},
+                            {Lugm, &Unsymmetric},
+                            {Luom, &Unsymmetric}}) {
         const TSlapResult R = RunSlap({C.Id, 1, 1e-8, 5000, 10}, *C.T, b);
         EXPECT_EQ(R.Ierr, 0) << DriverName(C.Id);
         RecordProperty(std::string(DriverName(C.Id)) + " iterations", R.Iter);

@@ -34,19 +34,51 @@ int64_t UlpDistance(double a, double b) {
 // Zeros, subnormals, huge values, NaN and both infinities, and an odd count so
 // the kernels' tails run too.
 const std::vector<double>& Arguments() {
-    static const std::vector<double> values = {
-        0.0, -0.0, 4.9406564584124654e-324, -4.9406564584124654e-324, 1e-310, -2.5e-308,
-        1e-200, 1e-8, -1e-8, 0.5, -0.5, 0.75, 1.0, -1.0, 1.5, 2.0, 3.0, -3.0, 10.0, -17.5,
-        100.0, 705.0, 709.9, 711.0, -708.0, -745.0, -746.0, 1e5, 1e22, -1e22, 1e300, -1e300,
-        DBL_MAX, -DBL_MAX, Inf, -Inf, QNaN};
+    static const std::vector<double> values = {0.0,
+                                               -0.0,
+                                               4.9406564584124654e-324,
+                                               -4.9406564584124654e-324,
+                                               1e-310,
+                                               -2.5e-308,
+                                               1e-200,
+                                               1e-8,
+                                               -1e-8,
+                                               0.5,
+                                               -0.5,
+                                               0.75,
+                                               1.0,
+                                               -1.0,
+                                               1.5,
+                                               2.0,
+                                               3.0,
+                                               -3.0,
+                                               10.0,
+                                               -17.5,
+                                               100.0,
+                                               705.0,
+                                               709.9,
+                                               711.0,
+                                               -708.0,
+                                               -745.0,
+                                               -746.0,
+                                               1e5,
+                                               1e22,
+                                               -1e22,
+                                               1e300,
+                                               -1e300,
+                                               DBL_MAX,
+                                               -DBL_MAX,
+                                               Inf,
+                                               -Inf,
+                                               QNaN};
     return values;
 }
 
 struct UnaryCase {
     const char* Name;
     void (*Vector)(int32_t, const double*, double*);
-    double (*Reference)(double);  // <cmath>: the special values to match
-    long double (*Precise)(long double);  // rounded to double: the correctly rounded value
+    double (*Reference)(double);         // <cmath>: the special values to match
+    long double (*Precise)(long double); // rounded to double: the correctly rounded value
 };
 
 // Same class as <cmath>'s result (NaN, signed infinity, signed zero) and, for
@@ -62,8 +94,7 @@ void ExpectMatches(const char* Name, double Arg, double Got, double Reference, l
         return;
     }
     const double precise = static_cast<double>(Precise);
-    EXPECT_LE(UlpDistance(Got, precise), 1)
-        << Name << "(" << Arg << ") = " << Got << ", expected " << precise;
+    EXPECT_LE(UlpDistance(Got, precise), 1) << Name << "(" << Arg << ") = " << Got << ", expected " << precise;
 }
 
 long double InvSqrtL(long double x) { return 1.0L / std::sqrt(x); }

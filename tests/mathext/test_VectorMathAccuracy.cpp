@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <vector>
@@ -144,8 +144,9 @@ TEST_P(VectorMathAtLevel, SinIsWithinOneUlpOverTheWholeRange) {
 // one vector with ordinary arguments, which the special lanes must not spoil.
 TEST_P(VectorMathAtLevel, LnAndSinSpecialValuesMatchCmath) {
     constexpr double Inf = std::numeric_limits<double>::infinity();
-    const std::vector<double> special = {0.0, -0.0, -1.0, -Inf, Inf, std::numeric_limits<double>::quiet_NaN(),
-                                         -4.9406564584124654e-324, -1e-300, -1e30, 1.0};
+    const std::vector<double> special = {
+        0.0,     -0.0,  -1.0, -Inf, Inf, std::numeric_limits<double>::quiet_NaN(), -4.9406564584124654e-324,
+        -1e-300, -1e30, 1.0};
     const std::vector<double> ordinary = {4.9406564584124654e-324, 2.2250738585072014e-308, 0.5, 3.0, 1e300, 1e30, 7.0};
     std::vector<double> x = special;
     x.insert(x.end(), ordinary.begin(), ordinary.end());

@@ -93,7 +93,7 @@ protected:
 TEST(OptimizationSettings, GradStepSizeIsTheSeventhRootOfEpsilonOverFour) {
     EXPECT_DOUBLE_EQ(GradStepSize, 0.0014511662979853012);
     GradStepSize = 0.01;
-    InitOptimization();  // counted: a second start-up changes nothing
+    InitOptimization(); // counted: a second start-up changes nothing
     EXPECT_EQ(GradStepSize, 0.01);
     DoneOptimization();
     GradStepSize = 0.0014511662979853012;
@@ -121,8 +121,10 @@ TEST_F(OptimizationTest, LineFunctionEvaluatesAlongTheDirection) {
     TVec *X0, *D, *W;
     TCacheGuard Guard(X0, D, W);
     SetVecSize(2, false, {X0, D});
-    (*X0)[0] = 1; (*X0)[1] = 2;
-    (*D)[0] = 1; (*D)[1] = -1;
+    (*X0)[0] = 1;
+    (*X0)[1] = 2;
+    (*D)[0] = 1;
+    (*D)[1] = -1;
     const TRealFunction Fun = Bowl;
     const double Consts[] = {0, 0, 0.25};
     void* Mine = &Guard;
@@ -137,7 +139,7 @@ TEST_F(OptimizationTest, LineFunctionEvaluatesAlongTheDirection) {
     // Minimized along the line: (1 + a)^2 + 2(2 - a)^2 is least at a = 1.
     double A = -1;
     MinBrent(0, 3, LineFunction, Consts, Objs, A, 100, 1e-10, nullptr);
-    EXPECT_NEAR(A, 1, 1e-7);  // x is resolved to sqrt(eps)*|x|
+    EXPECT_NEAR(A, 1, 1e-7); // x is resolved to sqrt(eps)*|x|
 }
 
 TEST(OptimizationProgress, FixedTextRoundsToOneSignificantDigit) {
@@ -148,12 +150,28 @@ TEST(OptimizationProgress, FixedTextRoundsToOneSignificantDigit) {
         int32_t Digits;
         const char* Text;
     } Cases[] = {
-        {0.123, 3, "0.100"},   {5.3, 2, "5.00"},      {-5.3, 0, "-5"},     {0.96, 1, "1.0"},
-        {9.4, 2, "9.00"},      {9.6, 2, "1E1"},       {12.3, 3, "1E1"},    {150, 2, "2E2"},
-        {-123456, 2, "-1E5"},  {1e300, 6, "1E300"},   {0.25, 2, "0.30"},   {-0.25, 2, "-0.30"},
-        {0.0006, 3, "0.001"},  {0.0004, 3, "0.000"},  {-0.0004, 3, "0.000"}, {0, 3, "0.000"},
-        {1e-20, 0, "0"},       {2.5, 0, "3"},         {0.0123, 30, "0.010000000000000000"},
-        {NaN, 3, "NAN"},       {Inf, 3, "INF"},       {-Inf, 3, "-INF"},
+        {0.123, 3, "0.100"},
+        {5.3, 2, "5.00"},
+        {-5.3, 0, "-5"},
+        {0.96, 1, "1.0"},
+        {9.4, 2, "9.00"},
+        {9.6, 2, "1E1"},
+        {12.3, 3, "1E1"},
+        {150, 2, "2E2"},
+        {-123456, 2, "-1E5"},
+        {1e300, 6, "1E300"},
+        {0.25, 2, "0.30"},
+        {-0.25, 2, "-0.30"},
+        {0.0006, 3, "0.001"},
+        {0.0004, 3, "0.000"},
+        {-0.0004, 3, "0.000"},
+        {0, 3, "0.000"},
+        {1e-20, 0, "0"},
+        {2.5, 0, "3"},
+        {0.0123, 30, "0.010000000000000000"},
+        {NaN, 3, "NAN"},
+        {Inf, 3, "INF"},
+        {-Inf, 3, "-INF"},
     };
     for (const auto& C : Cases)
         EXPECT_EQ(FormatFixed(C.Value, 1, C.Digits), C.Text) << C.Value << " with " << C.Digits;
@@ -180,7 +198,7 @@ TEST(OptimizationProgress, LinesCarryTheNumberSixBlanksAndTheValue) {
                         "0007      0.040\n"
                         "12345      4E1  0.001\n");
     TProgressLog Silent(nullptr, 1e-3);
-    Silent.Header("X", "Y");  // nothing to write to, nothing happens
+    Silent.Header("X", "Y"); // nothing to write to, nothing happens
     Silent.Line(1, 1);
 }
 
@@ -191,11 +209,9 @@ TEST_F(OptimizationTest, MinBrentFindsKnownMinimizers) {
         TRealFunction Fun;
         double a, b, Minimizer;
     } Cases[] = {
-        {ShiftedSquare, 0, 5, 2},
-        {ShiftedSquare, 5, 0, 2},  // the ends in either order
-        {XMinusLnX, 0.1, 5, 1},
-        {Sine, 2, 6, 1.5 * std::numbers::pi},
-        {Sine, 0, 1, 0},  // increasing: the minimum sits at the left end
+        {ShiftedSquare, 0, 5, 2}, {ShiftedSquare, 5, 0, 2}, // the ends in either order
+        {XMinusLnX, 0.1, 5, 1},   {Sine, 2, 6, 1.5 * std::numbers::pi},
+        {Sine, 0, 1, 0}, // increasing: the minimum sits at the left end
     };
     for (const auto& C : Cases) {
         double X = -99;
@@ -226,8 +242,8 @@ TEST_F(OptimizationTest, MinBrentProgressLinesShowX) {
     // The first line is numbered 0002 and shows the golden-section start
     // 5 * (3 - sqrt 5) / 2 = 1.9098..., rounded to one digit.
     EXPECT_EQ(L[2], "0002      2.000");
-    EXPECT_EQ(L[L.Count() - 1].substr(0, 4), std::string(4 - std::to_string(Iter + 1).size(), '0') +
-                                                  std::to_string(Iter + 1));
+    EXPECT_EQ(L[L.Count() - 1].substr(0, 4),
+              std::string(4 - std::to_string(Iter + 1).size(), '0') + std::to_string(Iter + 1));
 }
 
 // ---- Simplex ---------------------------------------------------------------
@@ -321,7 +337,7 @@ TEST_F(OptimizationTest, NumericGradientsMatchTheAnalyticOnes) {
     const std::vector<std::vector<double>> Points = {{0.3, -1.1, 0.7}, {0, 0, 0}, {2.5, 10, -4}};
     struct Method {
         TGrad Grad;
-        double Tol;  // relative to the gradient's size
+        double Tol; // relative to the gradient's size
     } Methods[] = {{NumericGradRichardson, 1e-9}, {NumericGradDifference, 1e-6}};
     for (const auto& M : Methods) {
         for (const auto& x : Points) {
@@ -381,7 +397,7 @@ TEST_F(OptimizationTest, NumericGradHessWithoutAMatrixGivesTheGradientOnly) {
     TVec G;
     NumericGradHess(Quadratic, x, {}, {}, G, nullptr);
     EXPECT_NEAR(G[0], 0.8, 1e-9);
-    const TGradHess Shaped = NumericGradHess;  // the routine fits the type
+    const TGradHess Shaped = NumericGradHess; // the routine fits the type
     Shaped(Quadratic, std::span<const double>(x), {}, {}, G, nullptr);
     EXPECT_NEAR(G[1], -5.95, 1e-9);
 }
@@ -389,7 +405,9 @@ TEST_F(OptimizationTest, NumericGradHessWithoutAMatrixGivesTheGradientOnly) {
 TEST_F(OptimizationTest, NumericGradientMayReadItsParametersFromTheTarget) {
     TVec G;
     G.Size(3, false);
-    G[0] = 0.3; G[1] = -1.1; G[2] = 0.7;
+    G[0] = 0.3;
+    G[1] = -1.1;
+    G[2] = 0.7;
     const auto Exact = SmoothGrad({0.3, -1.1, 0.7});
     NumericGradRichardson(Smooth, G.Values(), {}, {}, G);
     for (int i = 0; i < 3; ++i)
@@ -409,7 +427,7 @@ TEST_F(OptimizationTest, NumericGradientStepFollowsGradStepSize) {
     NumericGradRichardson(Cube, x, {}, {}, G);
     const double Extrapolated = G[0];
     GradStepSize = 0.0014511662979853012;
-    EXPECT_NEAR(Central, 1e-4, 1e-12);  // h = 0.01 * (|0| + 1)
+    EXPECT_NEAR(Central, 1e-4, 1e-12); // h = 0.01 * (|0| + 1)
     EXPECT_NEAR(Extrapolated, 0, 1e-12);
 }
 

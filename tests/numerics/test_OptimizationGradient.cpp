@@ -171,7 +171,8 @@ protected:
         EXPECT_EQ(VecCacheUsed.load(), VecUsed);
         EXPECT_EQ(QmatCacheUsed.load(), QmatUsed);
     }
-    void ExpectAt(const std::vector<double>& X, const std::vector<double>& Expected, double Tol, const std::string& What) {
+    void ExpectAt(const std::vector<double>& X, const std::vector<double>& Expected, double Tol,
+                  const std::string& What) {
         for (size_t i = 0; i < X.size(); ++i)
             EXPECT_NEAR(X[i], Expected[i], Tol) << What << " coordinate " << i;
     }
@@ -192,8 +193,8 @@ TEST_F(GradientMinimizerTest, BFGSAndDFPReachTheMinimaOfTheStandardProblems) {
             TQmat InvHess;
             Evaluations = 0;
             // DFP needs the strict search: with loose steps its update degrades.
-            const int32_t Iter = BFGS(P.Fun, P.Grad, X, {}, Counter, FMin, &InvHess, Reason, DFP, !DFP, 2000, 1e-10,
-                                      1e-12, nullptr);
+            const int32_t Iter =
+                BFGS(P.Fun, P.Grad, X, {}, Counter, FMin, &InvHess, Reason, DFP, !DFP, 2000, 1e-10, 1e-12, nullptr);
             const std::string What = std::string(P.Name) + (DFP ? " DFP" : " BFGS");
             EXPECT_TRUE(Succeeded(Reason)) << What << " stopped with " << Reason;
             ExpectAt(X, P.Minimizer, P.Accuracy, What);
@@ -252,9 +253,9 @@ TEST_F(GradientMinimizerTest, AZeroGradientAtTheStartEndsAtOnce) {
     std::vector<double> X = {1.0 / 11, 7.0 / 11};
     double FMin = 0;
     TOptStopReason Reason = OptResNotFound;
-    EXPECT_EQ(BFGS(Quadratic, QuadraticGrad, X, {}, Counter, FMin, nullptr, Reason, false, true, 100, 1e-8, 1e-6,
-                   nullptr),
-              0);
+    EXPECT_EQ(
+        BFGS(Quadratic, QuadraticGrad, X, {}, Counter, FMin, nullptr, Reason, false, true, 100, 1e-8, 1e-6, nullptr),
+        0);
     EXPECT_EQ(Reason, OptResSmallGrad);
     EXPECT_EQ(ConjGrad(Quadratic, QuadraticGrad, X, {}, Counter, FMin, Reason, true, true, 100, 1e-8, 1e-6, nullptr),
               0);
@@ -356,8 +357,8 @@ TEST_F(GradientMinimizerTest, MarquardtRaisesTheDampingForAnIndefiniteHessian) {
     std::vector<double> X = {0.0, 0.1};
     double FMin = 0;
     TOptStopReason Reason = OptResNotFound;
-    EXPECT_NO_THROW(
-        Marquardt(Indefinite, NumericGradHess, X, {}, Counter, FMin, nullptr, Reason, 100, 1e-8, 1e-12, 0.001, nullptr));
+    EXPECT_NO_THROW(Marquardt(Indefinite, NumericGradHess, X, {}, Counter, FMin, nullptr, Reason, 100, 1e-8, 1e-12,
+                              0.001, nullptr));
     // y's second derivative is -1 + 3y^2 < 0 at y = 0.1 and its diagonal
     // damping cannot make it positive: the search ends as singular.
     EXPECT_EQ(Reason, OptResSingular);

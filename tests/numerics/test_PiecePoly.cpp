@@ -30,8 +30,13 @@ void ExpectNear(const TVec& V, const std::vector<double>& Expected, double Tol, 
 // sin(x) + 0.3 x at unevenly spaced points, and query points inside,
 // on the ends and outside.
 const std::vector<double> Xs = {0.0, 0.7, 1.5, 2.2, 3.0, 4.1, 5.0};
-const std::vector<double> Ys = {0.0, 0.854217687237691, 1.4474949866040543, 1.4684964038195902,
-                                1.041120008059867, 0.4117228889355894, 0.5410757253368614};
+const std::vector<double> Ys = {0.0,
+                                0.854217687237691,
+                                1.4474949866040543,
+                                1.4684964038195902,
+                                1.041120008059867,
+                                0.4117228889355894,
+                                0.5410757253368614};
 const std::vector<double> Queries = {-0.4, 0.0, 0.35, 1.5, 2.9, 4.5, 5.0, 5.6};
 
 class PiecePolyTest : public KelruneTest::TCacheCheckedTest {
@@ -50,8 +55,8 @@ TEST_F(PiecePolyTest, SplineEndConditionsMatchScipyCubicSpline) {
     EXPECT_EQ(PP.Order(), 4);
     PP.Evaluate(XI, YI, true);
     ExpectNear(YI,
-               {-0.5521653396588234, 0.0, 0.45333267177440695, 1.4474949866040543, 1.107997278912333, 0.3580149581228301,
-                0.5410757253368614, 1.2584074670505578},
+               {-0.5521653396588234, 0.0, 0.45333267177440695, 1.4474949866040543, 1.107997278912333,
+                0.3580149581228301, 0.5410757253368614, 1.2584074670505578},
                1e-13, "not-a-knot");
     // clamped: bc_type=((1, 0.5), (1, -1.25))
     std::vector<double> WithSlopes = {0.5};
@@ -72,8 +77,8 @@ TEST_F(PiecePolyTest, SplineEndConditionsMatchScipyCubicSpline) {
     EXPECT_EQ(PP.Breaks().Values()[1], 1.5);
     PP.Evaluate(XI, YI, true);
     ExpectNear(YI,
-               {-0.6285472709249037, 0.0, 0.46620384948625987, 1.447494986604054, 1.5027701129716287, 0.03405574177057957,
-                -0.760017549521872, -1.9235398163992903},
+               {-0.6285472709249037, 0.0, 0.46620384948625987, 1.447494986604054, 1.5027701129716287,
+                0.03405574177057957, -0.760017549521872, -1.9235398163992903},
                1e-13, "parabola");
     // X = 0, 1, 2, ...
     SetReal(Y, {Ys[0], Ys[1], Ys[2], Ys[3], Ys[4], Ys[5]});
@@ -186,13 +191,14 @@ TEST_F(PiecePolyTest, InterpolationMatchesNumpyInterpAndCubicSpline) {
     SetReal(Y, Ys);
     SetReal(XI, {0.0, 0.35, 1.5, 2.9, 4.5, 5.0});
     Interpolate(X, Y, XI, YI, IntLinear, true);
-    ExpectNear(YI, {0.0, 0.42710884361884555, 1.4474949866040543, 1.0945420575298326, 0.46921303844726586, 0.5410757253368614},
-               1e-14, "linear");
+    ExpectNear(
+        YI, {0.0, 0.42710884361884555, 1.4474949866040543, 1.0945420575298326, 0.46921303844726586, 0.5410757253368614},
+        1e-14, "linear");
     SetReal(XI, Queries);
     Interpolate(X, Y, XI, YI, IntCubic, false);
     ExpectNear(YI,
-               {-0.5521653396588234, 0.0, 0.45333267177440695, 1.4474949866040543, 1.107997278912333, 0.3580149581228301,
-                0.5410757253368614, 1.2584074670505578},
+               {-0.5521653396588234, 0.0, 0.45333267177440695, 1.4474949866040543, 1.107997278912333,
+                0.3580149581228301, 0.5410757253368614, 1.2584074670505578},
                1e-13, "cubic");
     // X = 0, 1, 2, ...
     SetReal(Y, {0, 1, 4, 9});

@@ -39,7 +39,8 @@ void ExpectNear(const TVec& V, const CV& Expected, double Tol, const char* What)
 // Sorted by real part, then imaginary part, as the references are.
 CV SortedRoots(const TVec& Roots) {
     CV R = Get(Roots);
-    std::sort(R.begin(), R.end(), [](C a, C b) { return a.real() != b.real() ? a.real() < b.real() : a.imag() < b.imag(); });
+    std::sort(R.begin(), R.end(),
+              [](C a, C b) { return a.real() != b.real() ? a.real() < b.real() : a.imag() < b.imag(); });
     return R;
 }
 
@@ -65,11 +66,13 @@ TEST_F(PolynomsTest, FitAndErrorEstimateMatchNumpyPolyfitWithUnscaledCovariance)
     TVec XI;
     SetReal(XI, {-0.5, 1.0, 2.5, 4.4, 6.0});
     PolyEval(XI, Coeff, R, DF, NormR, Out, Delta);
-    ExpectNear(Out, Reals({1.5423258438081486, 1.1650531707356488, 3.310022510313744, 5.60012535064166, 3.578170366531445}),
+    ExpectNear(Out,
+               Reals({1.5423258438081486, 1.1650531707356488, 3.310022510313744, 5.60012535064166, 3.578170366531445}),
                1e-12, "values");
-    ExpectNear(Delta,
-               Reals({1.8584139915862126, 1.0592628057139464, 1.0037678689353784, 1.096174801366226, 2.516203042895353}),
-               1e-12, "delta");
+    ExpectNear(
+        Delta,
+        Reals({1.8584139915862126, 1.0592628057139464, 1.0037678689353784, 1.096174801366226, 2.516203042895353}),
+        1e-12, "delta");
     // The short form gives the same coefficients.
     TVec Short;
     PolyFit(X, Y, 3, Short);
@@ -157,10 +160,12 @@ TEST_F(PolynomsTest, RootsMatchNumpyRoots) {
     } Cases[] = {
         {Reals({2, -3, -11, 6, 5, -1}), false,
          Reals({-1.8721094450158215, -0.6008153483078847, 0.17544553912528799, 0.863601553485943, 2.933877700712477})},
-        {Reals({1, 2, 3, 4}), false,
+        {Reals({1, 2, 3, 4}),
+         false,
          {C(-1.6506291914393885, 0), C(-0.17468540428030543, -1.5468688872313967),
           C(-0.17468540428030543, 1.5468688872313967)}},
-        {{C(1, 2), C(-3, 0.5), C(2, -1)}, true,
+        {{C(1, 2), C(-3, 0.5), C(2, -1)},
+         true,
          {C(-0.27461055302074056, -1.4295865423663066), C(0.6746105530207409, 0.1295865423663068)}},
     };
     for (const Case& K : Cases) {
@@ -256,14 +261,16 @@ TEST_F(PolynomsTest, FilterMatchesScipyLfilter) {
     SetReal(A, {1.0, -0.5, 0.25, 0.1});
     SetReal(X, Signal);
     IIRFilter(B, A, X, Out);
-    ExpectNear(Out, Reals({0.2, 0.0, -0.65, 0.605, 1.315, 0.07124999999999992, -0.2536249999999999, 0.47387500000000005}),
+    ExpectNear(Out,
+               Reals({0.2, 0.0, -0.65, 0.605, 1.315, 0.07124999999999992, -0.2536249999999999, 0.47387500000000005}),
                1e-14, "lfilter");
     // a[0] different from 1 scales everything, in place.
     SetReal(B, {1.0, 2.0});
     SetReal(A, {2.0, 0.5});
     IIRFilter(B, A, X, X);
-    ExpectNear(X, Reals({0.5, -0.125, -1.71875, 2.4296875, 2.392578125, -1.09814453125, 0.2745361328125, 2.056365966796875}),
-               1e-14, "a0 = 2");
+    ExpectNear(
+        X, Reals({0.5, -0.125, -1.71875, 2.4296875, 2.392578125, -1.09814453125, 0.2745361328125, 2.056365966796875}),
+        1e-14, "a0 = 2");
     // Complex taps and data.
     CV Data;
     for (size_t i = 0; i < Signal.size(); ++i)

@@ -21,7 +21,8 @@ using TScalarForm = std::function<double(double)>;
 
 void SetReal(TVec& V, const std::vector<double>& Values) {
     V.Size(static_cast<int32_t>(Values.size()), false);
-    for (std::size_t i = 0; i < Values.size(); ++i) V.Values()[i] = Values[i];
+    for (std::size_t i = 0; i < Values.size(); ++i)
+        V.Values()[i] = Values[i];
 }
 
 // Same value, NaN matching NaN and infinities matching by sign.
@@ -31,15 +32,15 @@ bool SameValue(double A, double B) { return (std::isnan(A) && std::isnan(B)) || 
 // use extended precision: finite nonzero values agree to 1e-13 relative,
 // everything else (NaN, infinities, zeros, the edges) exactly.
 bool Agrees(double Got, double Want) {
-    if (SameValue(Got, Want)) return true;
+    if (SameValue(Got, Want))
+        return true;
     return std::isfinite(Got) && std::isfinite(Want) && Want != 0 && std::fabs(Got - Want) <= 1e-13 * std::fabs(Want);
 }
 
 // Points that cross the usual domain edges: negatives, 0, the unit interval
 // and its ends, whole and fractional counts, beyond the support, NaN, INF.
-const std::vector<double> Points = {-INFINITY, -3.5, -1, -1e-300, 0,   1e-300, 0.001, 0.25, 0.5,
-                                    0.75,      0.999, 1,  1.5,     2,  2.5,    3,     5,    7.25,
-                                    10,        40,    INFINITY, NAN};
+const std::vector<double> Points = {-INFINITY, -3.5, -1, -1e-300, 0, 1e-300, 0.001, 0.25, 0.5, 0.75,     0.999,
+                                    1,         1.5,  2,  2.5,     3, 5,      7.25,  10,   40,  INFINITY, NAN};
 
 struct TFormCase {
     const char* Name;
@@ -47,43 +48,108 @@ struct TFormCase {
     TScalarForm Scalar;
 };
 
-#define CASE(Name, ...)                                                                      \
-    TFormCase {                                                                              \
-        #Name "(" #__VA_ARGS__ ")",                                                          \
-            [](const TVec& X, TVec& R) { Name(X, __VA_ARGS__, R); },                         \
-            [](double V) { return Name(V, __VA_ARGS__); }                                    \
+#define CASE(Name, ...)                                                                                            \
+    TFormCase {                                                                                                    \
+#Name "(" #__VA_ARGS__ ")",                                                                                \
+            [](const TVec& X, TVec& R) { Name(X, __VA_ARGS__, R); }, [](double V) { return Name(V, __VA_ARGS__); } \
     }
 
 // Each form with valid parameters and, where the scalar form has special
 // parameter rules, with invalid or boundary ones too.
 std::vector<TFormCase> FormCases() {
     return {
-        CASE(BetaPDF, 2.0, 3.0), CASE(BetaPDF, 0.5, 0.5), CASE(BetaPDF, 0.5, -1.0), CASE(BetaCDF, 2.0, 3.0),
-        CASE(BetaCDF, -1.0, 3.0), CASE(BetaCDFInv, 2.0, 3.0), CASE(BetaCDFInv, 1.0, 1.0),
-        CASE(CauchyPDF, 1.0, 0.0), CASE(CauchyPDF, 2.0, 1.5), CASE(CauchyCDF, 2.0, 1.5),
-        CASE(CauchyCDFInv, 2.0, 1.5), CASE(ChiSquarePDF, 3.0), CASE(ChiSquarePDF, 1.0),
-        CASE(ChiSquareCDF, 4), CASE(ChiSquareCDF, 0), CASE(ChiSquareCDFInv, 4), CASE(ChiSquareCDFInv, -1),
-        CASE(ExpPDF, 2.0), CASE(ExpCDF, 2.0), CASE(ExpCDFInv, 2.0), CASE(ExpCDFInv, -1.0),
-        CASE(FPDF, 2, 3), CASE(FPDF, 5, 7), CASE(FPDF, 0, 3), CASE(FCDF, 2, 3), CASE(FCDF, 3, -1),
-        CASE(GammaPDF, 2.0, 3.0), CASE(GammaPDF, 0.5, -1.0), CASE(GammaPDF, 1.0, 2.0), CASE(GammaCDF, 2.0, 3.0),
-        CASE(GammaCDFInv, 2.0, 3.0), CASE(LogNormalPDF, 0.2, 0.5), CASE(LogNormalPDF, 0.2, 0.0),
-        CASE(LogNormalCDF, 0.2, 0.5), CASE(LogNormalCDFInv, 0.2, 0.5), CASE(MaxwellPDF, 1.5),
-        CASE(MaxwellPDF, 0.0), CASE(MaxwellCDF, 1.5), CASE(MaxwellCDFInv, 1.5), CASE(NormalPDF, 0.0, 2.0),
-        CASE(NormalPDF, 0.0, 0.0), CASE(NormalCDF, 1.0, 2.0), CASE(NormalCDFInv, 1.0, 2.0),
-        CASE(NormalCDFInv, 1.0, -2.0), CASE(ParetoPDF, 3.0, 1.0), CASE(ParetoCDF, 3.0, 1.0),
-        CASE(ParetoCDFInv, 3.0, 1.0), CASE(RayleighPDF, 2.0), CASE(RayleighPDF, -2.0), CASE(RayleighCDF, 2.0),
-        CASE(RayleighCDFInv, 2.0), CASE(StudentPDF, 5), CASE(StudentPDF, 0), CASE(StudentCDF, 1),
-        CASE(StudentCDF, 5), CASE(StudentCDFInv, 1), CASE(StudentCDFInv, 5), CASE(UniformPDF, 0.5, 2.5),
-        CASE(UniformPDF, 2.0, 1.0), CASE(UniformCDF, 0.5, 2.5), CASE(UniformCDFInv, 0.5, 2.5),
-        CASE(WeibullPDF, 2.0, 0.5), CASE(WeibullPDF, 2.0, 1.0), CASE(WeibullPDF, 0.5, 2.0),
-        CASE(WeibullCDF, 0.5, 2.0), CASE(WeibullCDF, -0.5, 2.0), CASE(WeibullCDFInv, 0.5, 2.0),
-        CASE(BoseEinsteinPDF, 1.5), CASE(FermiDiracPDF, 1.5, -0.75), CASE(FermiDiracPDF, 1.0, 0.0),
-        CASE(BinomPDF, 5, 0.3), CASE(BinomPDF, 5, 1.5), CASE(BinomCDF, 5, 0.3), CASE(BinomCDFInv, 5, 0.3),
-        CASE(GeometricPDF, 0.4), CASE(GeometricPDF, 1.0), CASE(GeometricCDF, 0.4), CASE(GeometricCDFInv, 0.4),
-        CASE(HypGeometricPDF, 10, 5, 3), CASE(HypGeometricPDF, 10, 11, 3), CASE(HypGeometricCDF, 10, 5, 3),
-        CASE(HypGeometricCDFInv, 10, 5, 3), CASE(NegBinomPDF, 3, 0.4), CASE(NegBinomCDF, 3, 0.4),
-        CASE(NegBinomCDFInv, 3, 0.4), CASE(PoissonCDF, 2.5), CASE(PoissonCDF, -1.0), CASE(PoissonCDFInv, 2.5),
-        CASE(UniformDPDF, 6), CASE(UniformDPDF, 0), CASE(UniformDCDF, 6), CASE(UniformDCDFInv, 6),
+        CASE(BetaPDF, 2.0, 3.0),
+        CASE(BetaPDF, 0.5, 0.5),
+        CASE(BetaPDF, 0.5, -1.0),
+        CASE(BetaCDF, 2.0, 3.0),
+        CASE(BetaCDF, -1.0, 3.0),
+        CASE(BetaCDFInv, 2.0, 3.0),
+        CASE(BetaCDFInv, 1.0, 1.0),
+        CASE(CauchyPDF, 1.0, 0.0),
+        CASE(CauchyPDF, 2.0, 1.5),
+        CASE(CauchyCDF, 2.0, 1.5),
+        CASE(CauchyCDFInv, 2.0, 1.5),
+        CASE(ChiSquarePDF, 3.0),
+        CASE(ChiSquarePDF, 1.0),
+        CASE(ChiSquareCDF, 4),
+        CASE(ChiSquareCDF, 0),
+        CASE(ChiSquareCDFInv, 4),
+        CASE(ChiSquareCDFInv, -1),
+        CASE(ExpPDF, 2.0),
+        CASE(ExpCDF, 2.0),
+        CASE(ExpCDFInv, 2.0),
+        CASE(ExpCDFInv, -1.0),
+        CASE(FPDF, 2, 3),
+        CASE(FPDF, 5, 7),
+        CASE(FPDF, 0, 3),
+        CASE(FCDF, 2, 3),
+        CASE(FCDF, 3, -1),
+        CASE(GammaPDF, 2.0, 3.0),
+        CASE(GammaPDF, 0.5, -1.0),
+        CASE(GammaPDF, 1.0, 2.0),
+        CASE(GammaCDF, 2.0, 3.0),
+        CASE(GammaCDFInv, 2.0, 3.0),
+        CASE(LogNormalPDF, 0.2, 0.5),
+        CASE(LogNormalPDF, 0.2, 0.0),
+        CASE(LogNormalCDF, 0.2, 0.5),
+        CASE(LogNormalCDFInv, 0.2, 0.5),
+        CASE(MaxwellPDF, 1.5),
+        CASE(MaxwellPDF, 0.0),
+        CASE(MaxwellCDF, 1.5),
+        CASE(MaxwellCDFInv, 1.5),
+        CASE(NormalPDF, 0.0, 2.0),
+        CASE(NormalPDF, 0.0, 0.0),
+        CASE(NormalCDF, 1.0, 2.0),
+        CASE(NormalCDFInv, 1.0, 2.0),
+        CASE(NormalCDFInv, 1.0, -2.0),
+        CASE(ParetoPDF, 3.0, 1.0),
+        CASE(ParetoCDF, 3.0, 1.0),
+        CASE(ParetoCDFInv, 3.0, 1.0),
+        CASE(RayleighPDF, 2.0),
+        CASE(RayleighPDF, -2.0),
+        CASE(RayleighCDF, 2.0),
+        CASE(RayleighCDFInv, 2.0),
+        CASE(StudentPDF, 5),
+        CASE(StudentPDF, 0),
+        CASE(StudentCDF, 1),
+        CASE(StudentCDF, 5),
+        CASE(StudentCDFInv, 1),
+        CASE(StudentCDFInv, 5),
+        CASE(UniformPDF, 0.5, 2.5),
+        CASE(UniformPDF, 2.0, 1.0),
+        CASE(UniformCDF, 0.5, 2.5),
+        CASE(UniformCDFInv, 0.5, 2.5),
+        CASE(WeibullPDF, 2.0, 0.5),
+        CASE(WeibullPDF, 2.0, 1.0),
+        CASE(WeibullPDF, 0.5, 2.0),
+        CASE(WeibullCDF, 0.5, 2.0),
+        CASE(WeibullCDF, -0.5, 2.0),
+        CASE(WeibullCDFInv, 0.5, 2.0),
+        CASE(BoseEinsteinPDF, 1.5),
+        CASE(FermiDiracPDF, 1.5, -0.75),
+        CASE(FermiDiracPDF, 1.0, 0.0),
+        CASE(BinomPDF, 5, 0.3),
+        CASE(BinomPDF, 5, 1.5),
+        CASE(BinomCDF, 5, 0.3),
+        CASE(BinomCDFInv, 5, 0.3),
+        CASE(GeometricPDF, 0.4),
+        CASE(GeometricPDF, 1.0),
+        CASE(GeometricCDF, 0.4),
+        CASE(GeometricCDFInv, 0.4),
+        CASE(HypGeometricPDF, 10, 5, 3),
+        CASE(HypGeometricPDF, 10, 11, 3),
+        CASE(HypGeometricCDF, 10, 5, 3),
+        CASE(HypGeometricCDFInv, 10, 5, 3),
+        CASE(NegBinomPDF, 3, 0.4),
+        CASE(NegBinomCDF, 3, 0.4),
+        CASE(NegBinomCDFInv, 3, 0.4),
+        CASE(PoissonCDF, 2.5),
+        CASE(PoissonCDF, -1.0),
+        CASE(PoissonCDFInv, 2.5),
+        CASE(UniformDPDF, 6),
+        CASE(UniformDPDF, 0),
+        CASE(UniformDCDF, 6),
+        CASE(UniformDCDFInv, 6),
     };
 }
 
@@ -91,10 +157,9 @@ std::vector<TFormCase> FormCases() {
 // parameters that send them to the scalar routine.
 std::vector<TFormCase> BlockFormCases() {
     return {
-        CASE(NormalPDF, 0.5, 1.5),    CASE(NormalCDF, 0.5, 1.5),   CASE(NormalCDF, 0.5, 0.0),
-        CASE(GammaPDF, 2.5, 1.5),     CASE(GammaPDF, 0.5, 1.5),    CASE(GammaPDF, 40.0, 0.1),
-        CASE(LogNormalPDF, 0.2, 0.7), CASE(ExpPDF, 2.0),           CASE(ExpCDF, 2.0),
-        CASE(UniformPDF, -1.0, 2.0),  CASE(UniformCDF, -1.0, 2.0),
+        CASE(NormalPDF, 0.5, 1.5), CASE(NormalCDF, 0.5, 1.5),   CASE(NormalCDF, 0.5, 0.0),    CASE(GammaPDF, 2.5, 1.5),
+        CASE(GammaPDF, 0.5, 1.5),  CASE(GammaPDF, 40.0, 0.1),   CASE(LogNormalPDF, 0.2, 0.7), CASE(ExpPDF, 2.0),
+        CASE(ExpCDF, 2.0),         CASE(UniformPDF, -1.0, 2.0), CASE(UniformCDF, -1.0, 2.0),
     };
 }
 #undef CASE
@@ -123,8 +188,7 @@ std::vector<double> AnsweredPoints(const TFormCase& C) {
         try {
             C.Scalar(X);
             Out.push_back(X);
-        } catch (const Kelrune::Exception&) {
-        }
+        } catch (const Kelrune::Exception&) {}
     }
     return Out;
 }
@@ -216,8 +280,10 @@ TEST(ProbabilitiesVec, KeepsTheScalarDomainRules) {
 // routine.
 TEST(ProbabilitiesVec, BlockFormsKeepTheScalarValuesAtTheEdges) {
     std::vector<double> X(2500);
-    for (std::size_t I = 0; I < X.size(); ++I) X[I] = -6 + 12.0 * I / X.size();
-    for (std::size_t I = 0; I < X.size(); I += 97) X[I] = Points[I % Points.size()];
+    for (std::size_t I = 0; I < X.size(); ++I)
+        X[I] = -6 + 12.0 * I / X.size();
+    for (std::size_t I = 0; I < X.size(); I += 97)
+        X[I] = Points[I % Points.size()];
     for (const TFormCase& C : BlockFormCases()) {
         TVec In, Res;
         SetReal(In, X);
@@ -247,8 +313,8 @@ TEST(ProbabilitiesVec, FCDFInvOverVectorsOfDegreesOfFreedom) {
     EXPECT_EQ(Res.Values()[0], FCDFInv(0.9, 2, 3));
     EXPECT_TRUE(std::isnan(Res.Values()[1]));
     EXPECT_EQ(Res.Values()[2], FCDFInv(0.9, 4, 5));
-    EXPECT_TRUE(std::isnan(Res.Values()[3]));       // 0.99995 above its truncation
-    EXPECT_TRUE(std::isnan(Res.Values()[4]));       // not a 32-bit count
+    EXPECT_TRUE(std::isnan(Res.Values()[3])); // 0.99995 above its truncation
+    EXPECT_TRUE(std::isnan(Res.Values()[4])); // not a 32-bit count
     EXPECT_TRUE(std::isnan(Res.Values()[5]));
 }
 
@@ -313,6 +379,7 @@ TEST(ProbabilitiesVec, InversesConvergeElementByElement) {
     SetReal(P, {0.5, 1e-6, 0.25, 1 - 1e-12});
     BetaCDFInv(P, 0.01, 0.01, Res);
     ASSERT_EQ(Res.Length(), 4);
-    for (int I = 0; I < 4; ++I) EXPECT_EQ(Res.Values()[I], BetaCDFInv(P.Values()[I], 0.01, 0.01)) << I;
+    for (int I = 0; I < 4; ++I)
+        EXPECT_EQ(Res.Values()[I], BetaCDFInv(P.Values()[I], 0.01, 0.01)) << I;
     EXPECT_EQ(Res.Values()[1], 0);
 }

@@ -17,18 +17,18 @@ enum class TB { J, Y, I, K, H1, H2 };
 
 TCplx Bessel(TB Kind, double Nu, const TCplx& Z, bool Scaled) {
     switch (Kind) {
-    case TB::J:
-        return Besj(Nu, Z, Scaled);
-    case TB::Y:
-        return Besy(Nu, Z, Scaled);
-    case TB::I:
-        return Besi(Nu, Z, Scaled);
-    case TB::K:
-        return Besk(Nu, Z, Scaled);
-    case TB::H1:
-        return Besh(Nu, Z, Scaled, true);
-    case TB::H2:
-        return Besh(Nu, Z, Scaled, false);
+        case TB::J:
+            return Besj(Nu, Z, Scaled);
+        case TB::Y:
+            return Besy(Nu, Z, Scaled);
+        case TB::I:
+            return Besi(Nu, Z, Scaled);
+        case TB::K:
+            return Besk(Nu, Z, Scaled);
+        case TB::H1:
+            return Besh(Nu, Z, Scaled, true);
+        case TB::H2:
+            return Besh(Nu, Z, Scaled, false);
     }
     return CNAN;
 }
@@ -210,14 +210,12 @@ const TAiryCase MpmathAiry[] = {
     {true, true, {100.0, 0.0}, true, {1.7838637549628087, 0.0}},
 };
 
-TCplx AiryOf(const TAiryCase& c) {
-    return c.B ? Biry(c.Z, c.Derivative, c.Scaled) : Airy(c.Z, c.Derivative, c.Scaled);
-}
+TCplx AiryOf(const TAiryCase& c) { return c.B ? Biry(c.Z, c.Derivative, c.Scaled) : Airy(c.Z, c.Derivative, c.Scaled); }
 
 TEST(SpecialfuncsAiry, CorrectlyRoundedAgainstMpmath) {
     for (const TAiryCase& c : MpmathAiry) {
-        SCOPED_TRACE(testing::Message() << (c.B ? "Bi" : "Ai") << (c.Derivative ? "'" : "") << " z=(" << c.Z.Re
-                                        << ", " << c.Z.Im << ") scaled=" << c.Scaled);
+        SCOPED_TRACE(testing::Message() << (c.B ? "Bi" : "Ai") << (c.Derivative ? "'" : "") << " z=(" << c.Z.Re << ", "
+                                        << c.Z.Im << ") scaled=" << c.Scaled);
         ExpectRounded(AiryOf(c), c.Expected);
     }
 }
@@ -333,8 +331,8 @@ const TAiryCase ScipyAiry[] = {
 
 TEST(SpecialfuncsAiry, AgreesWithScipy) {
     for (const TAiryCase& c : ScipyAiry) {
-        SCOPED_TRACE(testing::Message() << (c.B ? "Bi" : "Ai") << (c.Derivative ? "'" : "") << " z=(" << c.Z.Re
-                                        << ", " << c.Z.Im << ") scaled=" << c.Scaled);
+        SCOPED_TRACE(testing::Message() << (c.B ? "Bi" : "Ai") << (c.Derivative ? "'" : "") << " z=(" << c.Z.Re << ", "
+                                        << c.Z.Im << ") scaled=" << c.Scaled);
         ExpectNear(AiryOf(c), c.Expected, 1e-13);
     }
 }
@@ -407,17 +405,26 @@ TEST(SpecialfuncsBessel, ZeroArgument) {
         TCplx Got;
         TCplx Expected;
     } const cases[] = {
-        {Besj(0.0, zero), {1.0, 0.0}},       {Besj(0.0, 0.0), {1.0, 0.0}},
-        {Besi(0.0, zero), {1.0, 0.0}},       {Besi(0.0, 0.0, true), {1.0, 0.0}},
-        {Besj(0.5, zero), {0.0, 0.0}},       {Besi(2.0, 0.0), {0.0, 0.0}},
-        {Besy(0.0, zero), {-inf, 0.0}},      {Besy(1.5, 0.0, true), {-inf, 0.0}},
-        {Besk(1.0, 0.0), {inf, 0.0}},        {Besk(-2.5, zero, true), {inf, 0.0}},
-        {Besj(-2.0, zero), {0.0, 0.0}},      {Besi(-3.0, 0.0), {0.0, 0.0}},
-        {Besy(-3.0, zero), {inf, 0.0}},      {Besy(-2.0, zero), {-inf, 0.0}},
+        {Besj(0.0, zero), {1.0, 0.0}},
+        {Besj(0.0, 0.0), {1.0, 0.0}},
+        {Besi(0.0, zero), {1.0, 0.0}},
+        {Besi(0.0, 0.0, true), {1.0, 0.0}},
+        {Besj(0.5, zero), {0.0, 0.0}},
+        {Besi(2.0, 0.0), {0.0, 0.0}},
+        {Besy(0.0, zero), {-inf, 0.0}},
+        {Besy(1.5, 0.0, true), {-inf, 0.0}},
+        {Besk(1.0, 0.0), {inf, 0.0}},
+        {Besk(-2.5, zero, true), {inf, 0.0}},
+        {Besj(-2.0, zero), {0.0, 0.0}},
+        {Besi(-3.0, 0.0), {0.0, 0.0}},
+        {Besy(-3.0, zero), {inf, 0.0}},
+        {Besy(-2.0, zero), {-inf, 0.0}},
         // Non-integer negative orders: (z/2)^-v / Gamma(1 - v) blows up with
         // the sign of sin(v pi) (J, I), Y_-v with the sign of -cos(v pi).
-        {Besj(-0.5, zero), {inf, 0.0}},      {Besj(-1.5, 0.0), {-inf, 0.0}},
-        {Besi(-0.5, zero), {inf, 0.0}},      {Besy(-0.5, zero), {0.0, 0.0}},
+        {Besj(-0.5, zero), {inf, 0.0}},
+        {Besj(-1.5, 0.0), {-inf, 0.0}},
+        {Besi(-0.5, zero), {inf, 0.0}},
+        {Besy(-0.5, zero), {0.0, 0.0}},
         {Besy(-0.25, 0.0), {-inf, 0.0}},
     };
     for (const auto& c : cases) {

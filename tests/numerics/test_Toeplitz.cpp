@@ -55,8 +55,7 @@ T Element(const std::vector<T>& r, const std::vector<T>& c, std::size_t i, std::
 
 // max_i |(T*x - b)_i| with the explicit matrix.
 template <class T>
-double Residual(const std::vector<T>& r, const std::vector<T>& c, const std::vector<T>& x,
-                const std::vector<T>& b) {
+double Residual(const std::vector<T>& r, const std::vector<T>& c, const std::vector<T>& x, const std::vector<T>& b) {
     double Worst = 0;
     for (std::size_t i = 0; i < b.size(); ++i) {
         T Row{};
@@ -85,8 +84,7 @@ std::vector<T> SolveVia(const std::vector<T>& r, const std::vector<T>& c, const 
 
 // scipy.linalg.solve_toeplitz((c_full, r), b) of a non-symmetric system.
 TEST(ToeplitzSolve, RealNonSymmetricMatchesScipy) {
-    const std::vector<double> r{5.0, -1.5, 0.75, 2.0, -0.25}, c{2.5, -1.0, 0.5, 1.25},
-        b{1.0, -2.0, 3.5, 0.25, -4.0};
+    const std::vector<double> r{5.0, -1.5, 0.75, 2.0, -0.25}, c{2.5, -1.0, 0.5, 1.25}, b{1.0, -2.0, 3.5, 0.25, -4.0};
     const std::vector<double> Expected{0.24731079261821037, -0.05035454538260034, 0.7024395219616772,
                                        -0.47905482703162333, -0.47677692570814556};
     const auto x = SolveVia(r, c, b);
@@ -115,8 +113,8 @@ TEST(ToeplitzSolve, SmallSystemsHaveClosedForms) {
 
     const double r0 = 3, r1 = -2, c0 = 0.5, b0 = 1.5, b1 = -4;
     const double Det = r0 * r0 - r1 * c0;
-    ExpectNear(SolveVia<double>({r0, r1}, {c0}, {b0, b1}),
-               {(r0 * b0 - r1 * b1) / Det, (r0 * b1 - c0 * b0) / Det}, 1e-15);
+    ExpectNear(SolveVia<double>({r0, r1}, {c0}, {b0, b1}), {(r0 * b0 - r1 * b1) / Det, (r0 * b1 - c0 * b0) / Det},
+               1e-15);
 
     ExpectNear(SolveVia<double>({4, 1, 0}, {1, 0}, {5, 6, 5}), {1, 1, 1}, 1e-15);
 }
@@ -214,8 +212,7 @@ TEST(ToeplitzSolve, ZeroPivotRaises) {
     // [[1 1 0] [1 1 1] [2 1 1]] has determinant 1; its leading 2 x 2 block
     // is singular.
     EXPECT_EQ(RaisedMessage([] { SolveVia<double>({1, 1, 0}, {1, 2}, {1, 2, 3}); }), ToeplitzZeroPivotMsg);
-    EXPECT_EQ(RaisedMessage([] { SolveVia<Cplx>({{0, 1}, {0, 1}}, {{0, 1}}, {1.0, 1.0}); }),
-              ToeplitzZeroPivotMsg);
+    EXPECT_EQ(RaisedMessage([] { SolveVia<Cplx>({{0, 1}, {0, 1}}, {{0, 1}}, {1.0, 1.0}); }), ToeplitzZeroPivotMsg);
 }
 
 // ---- Levinson --------------------------------------------------------------------------

@@ -160,7 +160,7 @@ TEST(ExpressionList, HexEvaluation) {
         const char* Text;
         const char* Hex;
     };
-    const Case Cases[] = {{"255", "$FF"}, {"$ff", "$FF"}, {"0", "$0"}, {"-1", "$FFFFFFFFFFFFFFFF"},
+    const Case Cases[] = {{"255", "$FF"},  {"$ff", "$FF"},          {"0", "$0"}, {"-1", "$FFFFFFFFFFFFFFFF"},
                           {"16.5", "$10"}, {"2^40", "$10000000000"}};
     for (const Case& C : Cases) {
         TQmatExpression E;
@@ -245,8 +245,7 @@ TEST(ExpressionList, InsertPutStringDeleteAndMove) {
     EXPECT_EQ(E.Evaluate(0), 7);
     E.SetStrings(1, "");
     EXPECT_EQ(Lines(E), "7\n5\n");
-    EXPECT_EQ(RaisedMessage([&] { E.PutString(0, "2+"); }),
-              "Syntax error: function or operand has too few arguments");
+    EXPECT_EQ(RaisedMessage([&] { E.PutString(0, "2+"); }), "Syntax error: function or operand has too few arguments");
     EXPECT_EQ(Lines(E), "7\n5\n");
     EXPECT_EQ(E.Evaluate(0), 7);
     E.SetExpressionIndex(1);
@@ -298,8 +297,7 @@ TEST(ExpressionList, LoadingIsAllOrNothing) {
     E.Add("20");
     TMemoryStream M;
     WriteListText(M, "1\r\n\r\n2\n3+\r\n");
-    EXPECT_EQ(RaisedMessage([&] { E.LoadFromStream(M); }),
-              "Syntax error: function or operand has too few arguments");
+    EXPECT_EQ(RaisedMessage([&] { E.LoadFromStream(M); }), "Syntax error: function or operand has too few arguments");
     EXPECT_EQ(Lines(E), "10\n20\n");
     EXPECT_EQ(E.ExpressionIndex(), 1);
     EXPECT_EQ(E.Evaluate(), 20);

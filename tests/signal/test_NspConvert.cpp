@@ -55,14 +55,15 @@ TEST(NspConvert, WordSizesRoundTripAndSpecialValues) {
 }
 
 // Reference codes of the G.711 reference implementation for 16-bit samples.
-const std::vector<double> Linear = {-32768, -32000, -20000, -32636, -5000, -1000, -100, -33, -4, -1, 0,
-                                    1, 4, 33, 100, 1000, 5000, 8000, 20000, 32000, 32767};
-const std::vector<int> MuCodes = {0, 0, 12, 0, 43, 78, 114, 122, 126, 126, 255,
+const std::vector<double> Linear = {-32768, -32000, -20000, -32636, -5000, -1000, -100, -33,   -4,    -1,   0,
+                                    1,      4,      33,     100,    1000,  5000,  8000, 20000, 32000, 32767};
+const std::vector<int> MuCodes = {0,   0,   12,  0,   43,  78,  114, 122, 126, 126, 255,
                                   255, 254, 251, 242, 206, 171, 160, 140, 128, 128};
-const std::vector<int> ACodes = {42, 42, 38, 42, 6, 122, 83, 87, 85, 85, 213,
+const std::vector<int> ACodes = {42,  42,  38,  42,  6,   122, 83,  87,  85,  85, 213,
                                  213, 213, 215, 211, 250, 134, 138, 166, 170, 170};
 const std::vector<unsigned char> Codes = {0, 1, 0x0F, 0x10, 0x35, 0x55, 0x7F, 0x80, 0x81, 0xAA, 0xD5, 0xF0, 0xFE, 0xFF};
-const std::vector<double> MuDecoded = {-32124, -31100, -16764, -15996, -3260, -716, 0, 32124, 31100, 5372, 716, 120, 8, 0};
+const std::vector<double> MuDecoded = {-32124, -31100, -16764, -15996, -3260, -716, 0,
+                                       32124,  31100,  5372,   716,    120,   8,    0};
 const std::vector<double> ADecoded = {-5504, -5248, -6784, -2752, -8448, -8, -848, 5504, 5248, 32256, 8, 688, 880, 848};
 
 TEST(NspG711, EncodesAndDecodesLikeTheReference) {

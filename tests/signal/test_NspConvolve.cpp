@@ -45,7 +45,8 @@ TOperand MakeOperand(int n, bool complex, bool reversed, bool conjugated, double
 C DirectSum(const std::vector<C>& x, const std::vector<C>& h, int64_t c, double& scale) {
     C s;
     scale = 0.0;
-    const int64_t j0 = std::max<int64_t>(0, c - int64_t(h.size()) + 1), j1 = std::min<int64_t>(int64_t(x.size()), c + 1);
+    const int64_t j0 = std::max<int64_t>(0, c - int64_t(h.size()) + 1),
+                  j1 = std::min<int64_t>(int64_t(x.size()), c + 1);
     for (int64_t j = j0; j < j1; ++j) {
         s += x[j] * h[c - j];
         scale += std::abs(x[j]) * std::abs(h[c - j]);

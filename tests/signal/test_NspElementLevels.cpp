@@ -27,12 +27,24 @@ std::vector<double> Doubles(size_t n, unsigned seed) {
     std::vector<double> x(n);
     for (double& v : x) {
         switch (kind(gen)) {
-        case 0: v = std::numeric_limits<double>::quiet_NaN(); break;
-        case 1: v = -std::numeric_limits<double>::infinity(); break;
-        case 2: v = std::numeric_limits<double>::denorm_min() * 3; break;
-        case 3: v = -0.0; break;
-        case 4: v = 0.0; break;
-        default: v = u(gen) * std::ldexp(1.0, int(u(gen) * 100)); break;
+            case 0:
+                v = std::numeric_limits<double>::quiet_NaN();
+                break;
+            case 1:
+                v = -std::numeric_limits<double>::infinity();
+                break;
+            case 2:
+                v = std::numeric_limits<double>::denorm_min() * 3;
+                break;
+            case 3:
+                v = -0.0;
+                break;
+            case 4:
+                v = 0.0;
+                break;
+            default:
+                v = u(gen) * std::ldexp(1.0, int(u(gen) * 100));
+                break;
         }
     }
     return x;
@@ -57,8 +69,8 @@ struct Placement {
     int a, b, y; // offsets in elements
 };
 const Placement Placements[] = {
-    {"apart", 0, 2000, 4000}, {"into a", 0, 2000, 0},       {"into b", 0, 2000, 2000},
-    {"all one", 0, 0, 0},     {"y behind a", 3, 2000, 0},   {"y ahead of b", 0, 2000, 2003},
+    {"apart", 0, 2000, 4000}, {"into a", 0, 2000, 0},     {"into b", 0, 2000, 2000},
+    {"all one", 0, 0, 0},     {"y behind a", 3, 2000, 0}, {"y ahead of b", 0, 2000, 2003},
 };
 
 using RealBinary = std::function<void(const double*, const double*, double*, int)>;

@@ -72,7 +72,8 @@ TEST(NspRandom, UniformFillRefusesReversedBounds) {
     std::vector<TDCplx> z(4, TDCplx{7, 7});
     nspzbRandUni(&u, z.data(), 4);
     EXPECT_EQ(nspGetErrStatus(), NSP_StsBadArg);
-    for (const TDCplx& c : z) EXPECT_TRUE(c.Re == 7 && c.Im == 7);
+    for (const TDCplx& c : z)
+        EXPECT_TRUE(c.Re == 7 && c.Im == 7);
 
     nspdRandUniInit(5, 2, 2, &u);
     nspdbRandUni(&u, v.data(), 8);

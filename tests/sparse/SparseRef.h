@@ -55,8 +55,8 @@ inline std::vector<double> Doubles(const Kelrune::TVec& V) {
     return {X.begin(), X.end()};
 }
 
-inline void ExpectDoubles(const std::vector<double>& Got, const std::vector<double>& Expected,
-                          double RelTol, const std::string& What) {
+inline void ExpectDoubles(const std::vector<double>& Got, const std::vector<double>& Expected, double RelTol,
+                          const std::string& What) {
     ASSERT_EQ(Got.size(), Expected.size()) << What;
     for (std::size_t i = 0; i < Got.size(); ++i) {
         if (std::isnan(Expected[i])) {
@@ -68,8 +68,7 @@ inline void ExpectDoubles(const std::vector<double>& Got, const std::vector<doub
 }
 
 // S holds exactly R's shape, kind and pattern, and its values to RelTol.
-inline void ExpectSparse(const Kelrune::TSparseQmat& S, const TRef& R, const std::string& What,
-                         double RelTol = 1e-14) {
+inline void ExpectSparse(const Kelrune::TSparseQmat& S, const TRef& R, const std::string& What, double RelTol = 1e-14) {
     EXPECT_EQ(S.Rows(), R.Rows) << What;
     EXPECT_EQ(S.Cols(), R.Cols) << What;
     ASSERT_EQ(S.Complex(), R.Complex) << What;

@@ -85,8 +85,8 @@ TEST(SparseQmat, SettersKeepControlInStep) {
     S.SetReportLevel(prlAll);
     EXPECT_EQ(S.Control()[0], 5.0);
     const std::pair<TSparseSystem, const char*> Systems[] = {
-        {spsA, "Ax=b"},     {spsAT, "A'x=b"},   {spsPTL, "P'Lx=b"}, {spsLTP, "L'Px=b"}, {spsUQT, "UQ'x=b"},
-        {spsQUT, "QU'x=b"}, {spsL, "Lx=b"},     {spsLT, "L'x=b"},   {spsU, "Ux=b"},     {spsUT, "U'x=b"}};
+        {spsA, "Ax=b"},     {spsAT, "A'x=b"}, {spsPTL, "P'Lx=b"}, {spsLTP, "L'Px=b"}, {spsUQT, "UQ'x=b"},
+        {spsQUT, "QU'x=b"}, {spsL, "Lx=b"},   {spsLT, "L'x=b"},   {spsU, "Ux=b"},     {spsUT, "U'x=b"}};
     for (auto [System, Text] : Systems) {
         S.SetSparseSystem(System);
         EXPECT_EQ(S.SystemText(), Text);

@@ -22,9 +22,7 @@ namespace {
 std::vector<double> DenseDoubles(const TQmat& D) { return {D.ValuesPtr(), D.ValuesPtr() + D.DoubleCount()}; }
 
 // A tridiagonal 4 x 4 matrix.
-void Tridiagonal(TSparseQmat& S) {
-    FromRows(S, 4, 4, {2, -1, 0, 0, -1, 2, -1, 0, 0, -1, 2, -1, 0, 0, -1, 2});
-}
+void Tridiagonal(TSparseQmat& S) { FromRows(S, 4, 4, {2, -1, 0, 0, -1, 2, -1, 0, 0, -1, 2, -1, 0, 0, -1, 2}); }
 
 } // namespace
 
@@ -52,7 +50,9 @@ TEST(SparseConvert, TransposesMatchScipy) {
 TEST(SparseConvert, TransposeChecksItsPermutations) {
     TSparseQmat A, Result;
     Load(A, R::A);
-    EXPECT_EQ(RaisedMessage([&] { Result.Transp(A, TIntArray{0, 1, 2, 3, 4, 4}, {}); }),
+    EXPECT_EQ(RaisedMessage([&] {
+                  Result.Transp(A, TIntArray{0, 1, 2, 3, 4, 4}, {});
+              }),
               "P is not a permutation of the rows");
     EXPECT_EQ(RaisedMessage([&] { Result.Transp(A, TIntArray{0, 1}, {}); }), "P is not a permutation of the rows");
     EXPECT_EQ(RaisedMessage([&] { Result.Transp(A, {}, TIntArray{5}); }), "Q[i] out of range");

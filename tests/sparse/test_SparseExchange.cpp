@@ -17,8 +17,8 @@
 #include "framework/Streams.h"
 #include "framework/Strings.h"
 #include "tests/common/Raises.h"
-#include "tests/common/StringLists.h"
 #include "tests/common/StreamBytes.h"
+#include "tests/common/StringLists.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TextFiles.h"
 
@@ -40,8 +40,6 @@ TDense DenseOf(const TSparseQmat& S) {
         }
     return D;
 }
-
-
 
 // A sparse matrix from (row, column, value) triplets, complex when Complex;
 // no triplets give an empty Rows x Cols matrix.
@@ -138,8 +136,7 @@ TEST(SparseMatrixMarket, PatternDuplicatesAreSummedAndArraysReadByColumns) {
                       spfMatrixMarket);
     EXPECT_EQ(S.NonZeros(), 1);
     EXPECT_EQ(DenseOf(S), (TDense{{0, 2}, {0, 0}}));
-    S.StringsToValues(ListOf({"%%MatrixMarket matrix array real general", "2 2", "1", "2", "0", "4"}),
-                      spfMatrixMarket);
+    S.StringsToValues(ListOf({"%%MatrixMarket matrix array real general", "2 2", "1", "2", "0", "4"}), spfMatrixMarket);
     EXPECT_EQ(DenseOf(S), (TDense{{1, 0}, {2, 4}}));
     EXPECT_EQ(S.NonZeros(), 3); // the zero is not stored
 }
@@ -195,12 +192,10 @@ TEST(SparseMatrixMarket, FilesWrittenByScipyReadBackEqual) {
         bool Complex;
         TDense Want;
     } Cases[] = {
-        {"scipy_general_real.mtx", false,
-         {{0.1, 0, 0}, {0, 0, 1e-300}, {0, 2.5e300, 0}, {-1.0 / 3, 0, Pi}}},
+        {"scipy_general_real.mtx", false, {{0.1, 0, 0}, {0, 0, 1e-300}, {0, 2.5e300, 0}, {-1.0 / 3, 0, Pi}}},
         {"scipy_symmetric_real.mtx", false, {{2, -0.75, 0}, {-0.75, 0, 1.0 / 7}, {0, 1.0 / 7, 5}}},
         {"scipy_skew_real.mtx", false, {{0, -3, 0.5}, {3, 0, 0}, {-0.5, 0, 0}}},
-        {"scipy_hermitian_complex.mtx", true,
-         {{1, {2, 1.5}, 0}, {{2, -1.5}, 0, {-0.1, -0.2}}, {0, {-0.1, 0.2}, 3}}},
+        {"scipy_hermitian_complex.mtx", true, {{1, {2, 1.5}, 0}, {{2, -1.5}, 0, {-0.1, -0.2}}, {0, {-0.1, 0.2}, 3}}},
         {"scipy_general_complex.mtx", true, {{0, {1.0 / 3, -2}}, {{-1e-310, 0.5}, 0}}},
         {"scipy_pattern.mtx", false, {{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 1}}},
         {"scipy_integer.mtx", false, {{7, 0, 123456789}, {0, 0, -12}}},
@@ -235,23 +230,33 @@ TEST(SparseMatrixMarket, BadTextRaisesAndLeavesTheMatrix) {
         {"negative size", {General, "-1 2 0"}, "Matrix Market: line 2: sizes must lie..."},
         {"huge size", {General, "2000000000 2000000000 1", "1 1 1"}, "Matrix Market: line 2: sizes must lie..."},
         {"negative entry count", {General, "1 1 -2"}, "Matrix Market: line 2: the entry count is negative"},
-        {"entry count huge", {General, "3 3 1000000000", "1 1 1"},
+        {"entry count huge",
+         {General, "3 3 1000000000", "1 1 1"},
          "Matrix Market: the size line announces 1000000000 entries, the text holds 1"},
-        {"entries missing", {General, "3 3 3", "1 1 1", "2 2 2"}, "Matrix Market: the size line announces 3 entries, the text holds 2"},
+        {"entries missing",
+         {General, "3 3 3", "1 1 1", "2 2 2"},
+         "Matrix Market: the size line announces 3 entries, the text holds 2"},
         {"entries left over", {General, "3 3 1", "1 1 1", "2 2 2"}, "Matrix Market: the size line announces 1..."},
         {"row 0", {General, "2 2 1", "0 1 1"}, "Invalid triplet!"},
         {"column past the end", {General, "2 2 1", "1 3 1"}, "Invalid triplet!"},
         {"value missing", {General, "2 2 1", "1 1"}, "Matrix Market: line 3: an entry must hold 3 numbers"},
         {"value garbage", {General, "2 2 1", "1 1 x1"}, "Matrix Market: line 3: ..."},
         {"index garbage", {General, "2 2 1", "1e0 1 1"}, "Matrix Market: line 3: '1e0' is not an integer"},
-        {"upper triangle of a symmetric matrix", {RealSymmetric, "2 2 1", "1 2 1"}, "Matrix Market: line 3: a symmetric..."},
-        {"skew diagonal", {"%%MatrixMarket matrix coordinate real skew-symmetric", "2 2 1", "1 1 1"},
+        {"upper triangle of a symmetric matrix",
+         {RealSymmetric, "2 2 1", "1 2 1"},
+         "Matrix Market: line 3: a symmetric..."},
+        {"skew diagonal",
+         {"%%MatrixMarket matrix coordinate real skew-symmetric", "2 2 1", "1 1 1"},
          "Matrix Market: line 3: a skew-symmetric..."},
         {"symmetric but not square", {RealSymmetric, "2 3 0"}, "Matrix Market: line 2: a symmetric..."},
-        {"array too short", {"%%MatrixMarket matrix array real general", "2 2", "1", "2", "3"},
+        {"array too short",
+         {"%%MatrixMarket matrix array real general", "2 2", "1", "2", "3"},
          "Matrix Market: the size line announces 4 entries, the text holds 3"},
-        {"array pattern", {"%%MatrixMarket matrix array pattern general", "1 1", "1"}, "Matrix Market: an array file cannot be a pattern"},
-        {"complex value short", {"%%MatrixMarket matrix coordinate complex general", "1 1 1", "1 1 2"},
+        {"array pattern",
+         {"%%MatrixMarket matrix array pattern general", "1 1", "1"},
+         "Matrix Market: an array file cannot be a pattern"},
+        {"complex value short",
+         {"%%MatrixMarket matrix coordinate complex general", "1 1 1", "1 1 2"},
          "Matrix Market: line 3: an entry must hold 4 numbers"},
     };
     for (const auto& C : Cases) {
@@ -266,7 +271,9 @@ TEST(SparseMatrixMarket, BadTextRaisesAndLeavesTheMatrix) {
         EXPECT_EQ(S.Caption(), "old") << C.Name;
     }
     TSparseQmat S;
-    EXPECT_EQ(RaisedMessage([&] { S.StringsToValues(ListOf({General, "1 1 0"}), static_cast<TSparseFormat>(1)); }),
+    EXPECT_EQ(RaisedMessage([&] {
+                  S.StringsToValues(ListOf({General, "1 1 0"}), static_cast<TSparseFormat>(1));
+              }),
               "Format must be HarwellBoeing or MatrixMarket!");
 }
 
@@ -305,18 +312,43 @@ TEST(SparseStream, GoldenBytesOfASmallMatrix) {
     S.SetCaption("s");
     TMemoryStream M;
     S.SaveToStream(M, prDouble, rnTrunc);
-    const std::string Hex =
-        "00000000" "00000040" "0000803f" "00000040" // 0, prlBasic 2, AutoPattern 1, refinement 2
-        "00000000" "00000000" "00000040" "00000040" // spsA, itmSGS, Cols 2, NonZeros 2
-        "00001643" "00000040" "00008041" "00000000" // version 150, Rows 2, BlockSize 16, cvcNorm2
-        "0000003f" "0000fa43" "00002041"             // Tolerance 0.5, MaxIters 500, VectorCount 10
-        "000000000000000000000000000000000000000000000000" // slots 15-20
-        "00000000" "01000000"                        // Ai
-        "00000000" "02000000" "02000000"             // Ap
-        "00000000" "00000040" "00000000" "0000803f" "00000000" "00001643" "00000041" "00000000"
-        "00137a47" "00000000" "00000000" "00000000" // the values' vector header, no caption
-        "0000000000001040" "000000000000f8bf"        // 4, -1.5
-        "01000000" "73";                             // caption "s"
+    const std::string Hex = "00000000"
+                            "00000040"
+                            "0000803f"
+                            "00000040" // 0, prlBasic 2, AutoPattern 1, refinement 2
+                            "00000000"
+                            "00000000"
+                            "00000040"
+                            "00000040" // spsA, itmSGS, Cols 2, NonZeros 2
+                            "00001643"
+                            "00000040"
+                            "00008041"
+                            "00000000" // version 150, Rows 2, BlockSize 16, cvcNorm2
+                            "0000003f"
+                            "0000fa43"
+                            "00002041" // Tolerance 0.5, MaxIters 500, VectorCount 10
+                            "000000000000000000000000000000000000000000000000" // slots 15-20
+                            "00000000"
+                            "01000000" // Ai
+                            "00000000"
+                            "02000000"
+                            "02000000" // Ap
+                            "00000000"
+                            "00000040"
+                            "00000000"
+                            "0000803f"
+                            "00000000"
+                            "00001643"
+                            "00000041"
+                            "00000000"
+                            "00137a47"
+                            "00000000"
+                            "00000000"
+                            "00000000" // the values' vector header, no caption
+                            "0000000000001040"
+                            "000000000000f8bf" // 4, -1.5
+                            "01000000"
+                            "73"; // caption "s"
     EXPECT_EQ(BytesOf(M), FromHex(Hex));
 }
 
@@ -423,8 +455,10 @@ TEST(SparseStream, CorruptOrTruncatedStreamsRaiseAndLeaveTheMatrix) {
         {"system 10", [](TBytes& B) { PutSlot(B, 4, 10); }, "Wrong file format! Invalid system"},
         {"method NaN", [](TBytes& B) { PutSlot(B, 5, NAN); }, "Wrong file format! Invalid iterative method"},
         {"convergence 2", [](TBytes& B) { PutSlot(B, 11, 2); }, "Wrong file format! Invalid convergence"},
-        {"row index past Rows", [](TBytes& B) { StoreLE<int32_t>(B.data() + 88, 2); }, "Wrong file format! A row index"},
-        {"negative row index", [](TBytes& B) { StoreLE<int32_t>(B.data() + 84, -1); }, "Wrong file format! A row index"},
+        {"row index past Rows", [](TBytes& B) { StoreLE<int32_t>(B.data() + 88, 2); },
+         "Wrong file format! A row index"},
+        {"negative row index", [](TBytes& B) { StoreLE<int32_t>(B.data() + 84, -1); },
+         "Wrong file format! A row index"},
         {"starts falling", [](TBytes& B) { StoreLE<int32_t>(B.data() + 96, 2), StoreLE<int32_t>(B.data() + 100, 1); },
          "Wrong file format! The column starts fall"},
         {"last start not NonZeros", [](TBytes& B) { StoreLE<int32_t>(B.data() + 104, 1); },

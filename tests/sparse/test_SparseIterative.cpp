@@ -36,8 +36,7 @@ void SetVec(TVec& V, const std::vector<double>& X) {
 std::vector<double> Get(const TVec& V) { return {V.ValuesPtr(), V.ValuesPtr() + V.Length()}; }
 
 // Solves T's system with b (GridRhs by default) from X = 0.
-std::vector<double> Solve(TSparseQmat& S, const TTriads& T, bool Symmetric,
-                          const std::vector<double>& b = GridRhs) {
+std::vector<double> Solve(TSparseQmat& S, const TTriads& T, bool Symmetric, const std::vector<double>& b = GridRhs) {
     SetSparse(S, T);
     TVec B, X;
     SetVec(B, b);
@@ -47,7 +46,7 @@ std::vector<double> Solve(TSparseQmat& S, const TTriads& T, bool Symmetric,
 }
 
 const char* MethodName(TIterativeMethod M) {
-    static const char* Names[] = {"itmSGS",   "itmICCG",  "itmILUR",    "itmJAC", "itmLUBC",
+    static const char* Names[] = {"itmSGS",   "itmICCG", "itmILUR",    "itmJAC", "itmLUBC",
                                   "itmSLUCN", "itmLUCS", "itmLUGMRES", "itmLUOM"};
     return Names[M];
 }
@@ -289,8 +288,8 @@ void FakeDriver(const int32_t* n, double*, double*, const int32_t* nelt, int32_t
 
 void FakeSavingDriver(const int32_t* n, double*, double*, const int32_t* nelt, int32_t* ia, int32_t* ja, double*,
                       const int32_t* isym, const int32_t* nsave, const int32_t* itol, double*, const int32_t*,
-                      int32_t* iter, double*, int32_t* ierr, const int32_t*, double*, const int32_t* lenw,
-                      int32_t*, const int32_t* leniw) {
+                      int32_t* iter, double*, int32_t* ierr, const int32_t*, double*, const int32_t* lenw, int32_t*,
+                      const int32_t* leniw) {
     Record(n, nelt, ia, ja, isym, itol, lenw, leniw);
     Received.nsave = *nsave;
     *iter = 0;

@@ -35,8 +35,10 @@ struct TProductCase {
 
 TEST(SparseProducts, MulMatchesScipyForEveryKind) {
     const TProductCase Cases[] = {
-        {"A C", R::A, R::C, false, R::A_times_C},          {"AZ CZ", R::AZ, R::CZ, false, R::AZ_times_CZ},
-        {"A CZ", R::A, R::CZ, false, R::A_times_CZ},       {"AZ C", R::AZ, R::C, false, R::AZ_times_C},
+        {"A C", R::A, R::C, false, R::A_times_C},
+        {"AZ CZ", R::AZ, R::CZ, false, R::AZ_times_CZ},
+        {"A CZ", R::A, R::CZ, false, R::A_times_CZ},
+        {"AZ C", R::AZ, R::C, false, R::AZ_times_C},
         {"AZ conj(CZ)", R::AZ, R::CZ, true, R::AZ_times_conjCZ},
     };
     for (const auto& Case : Cases) {
@@ -61,7 +63,7 @@ TEST(SparseProducts, AddAndSubMatchScipyForEveryKind) {
         bool Sub;
         const TRef& Expected;
     } Cases[] = {
-        {"A + B", R::A, R::B, false, R::A_plus_B},     {"A - B", R::A, R::B, true, R::A_minus_B},
+        {"A + B", R::A, R::B, false, R::A_plus_B},       {"A - B", R::A, R::B, true, R::A_minus_B},
         {"AZ + BZ", R::AZ, R::BZ, false, R::AZ_plus_BZ}, {"A + BZ", R::A, R::BZ, false, R::A_plus_BZ},
         {"AZ - B", R::AZ, R::B, true, R::AZ_minus_B},
     };
@@ -150,8 +152,8 @@ TEST(SparseProducts, ResultMayBeAnOperand) {
     ConjS.Conj(S);
     Expected.Mul(S, ConjS, Plenty);
     S.ConjMul(S, S, Plenty);
-    ExpectSparse(S, TRef{Expected.Rows(), Expected.Cols(), true, Expected.Ap(), Expected.Ai(),
-                         Doubles(Expected.Values())},
+    ExpectSparse(S,
+                 TRef{Expected.Rows(), Expected.Cols(), true, Expected.Ap(), Expected.Ai(), Doubles(Expected.Values())},
                  "S := S conj(S)");
 }
 
@@ -220,7 +222,7 @@ TEST(SparseProducts, DenseProductsMatchNumpy) {
         bool Left;
         const TDenseRef& Expected;
     } Cases[] = {
-        {"A X", R::A, R::X, false, R::A_X},   {"AZ X", R::AZ, R::X, false, R::AZ_X},
+        {"A X", R::A, R::X, false, R::A_X},    {"AZ X", R::AZ, R::X, false, R::AZ_X},
         {"A XZ", R::A, R::XZ, false, R::A_XZ}, {"W A", R::A, R::W, true, R::W_A},
         {"W AZ", R::AZ, R::W, true, R::W_AZ},
     };
@@ -248,8 +250,8 @@ TEST(SparseProducts, VectorProductsMatchNumpy) {
         bool Left;
         const TDenseRef& Expected;
     } Cases[] = {
-        {"A x", R::A, R::x, false, R::A_x},  {"AZ xz", R::AZ, R::xz, false, R::AZ_xz},
-        {"A xz", R::A, R::xz, false, R::A_xz}, {"A' w", R::A, R::w, true, R::AT_w},
+        {"A x", R::A, R::x, false, R::A_x},     {"AZ xz", R::AZ, R::xz, false, R::AZ_xz},
+        {"A xz", R::A, R::xz, false, R::A_xz},  {"A' w", R::A, R::w, true, R::AT_w},
         {"AZ' w", R::AZ, R::w, true, R::AZT_w},
     };
     for (const auto& Case : Cases) {

@@ -154,16 +154,26 @@ TFactors UmfpackFactors(TSparseQmat& S) {
 // The left-hand side of the system for x: what must equal b.
 CV SystemSide(TSparseSystem System, const TDense& A, const TFactors& F, const CV& X) {
     switch (System) {
-    case spsA: return Mul(A, X);
-    case spsAT: return Mul(A, X, true);
-    case spsPTL: return Scatter(Mul(F.L, X), F.P);
-    case spsLTP: return Mul(F.L, Gather(X, F.P), true);
-    case spsUQT: return Mul(F.U, Gather(X, F.Q));
-    case spsQUT: return Scatter(Mul(F.U, X, true), F.Q);
-    case spsL: return Mul(F.L, X);
-    case spsLT: return Mul(F.L, X, true);
-    case spsU: return Mul(F.U, X);
-    case spsUT: return Mul(F.U, X, true);
+        case spsA:
+            return Mul(A, X);
+        case spsAT:
+            return Mul(A, X, true);
+        case spsPTL:
+            return Scatter(Mul(F.L, X), F.P);
+        case spsLTP:
+            return Mul(F.L, Gather(X, F.P), true);
+        case spsUQT:
+            return Mul(F.U, Gather(X, F.Q));
+        case spsQUT:
+            return Scatter(Mul(F.U, X, true), F.Q);
+        case spsL:
+            return Mul(F.L, X);
+        case spsLT:
+            return Mul(F.L, X, true);
+        case spsU:
+            return Mul(F.U, X);
+        case spsUT:
+            return Mul(F.U, X, true);
     }
     return {};
 }
@@ -177,10 +187,14 @@ TDense Laplacian2D(int m) {
         for (int c = 0; c < m; ++c) {
             const int k = r * m + c;
             D(k, k) = 4;
-            if (r > 0) D(k, k - m) = -1;
-            if (r + 1 < m) D(k, k + m) = -1;
-            if (c > 0) D(k, k - 1) = -1;
-            if (c + 1 < m) D(k, k + 1) = -1;
+            if (r > 0)
+                D(k, k - m) = -1;
+            if (r + 1 < m)
+                D(k, k + m) = -1;
+            if (c > 0)
+                D(k, k - 1) = -1;
+            if (c + 1 < m)
+                D(k, k + 1) = -1;
         }
     return D;
 }
@@ -214,9 +228,7 @@ TDense RealParts(TDense D) {
 }
 
 // The 5 x 5 real and 4 x 4 complex systems solved by scipy.sparse.linalg.spsolve.
-TDense Real5() {
-    return {5, {4, -1, 0, 0, 2, 1, 5, -2, 0, 0, 0, 3, 6, 1, 0, -2, 0, 1, 7, -1, 0, 1, 0, -3, 8}};
-}
+TDense Real5() { return {5, {4, -1, 0, 0, 2, 1, 5, -2, 0, 0, 0, 3, 6, 1, 0, -2, 0, 1, 7, -1, 0, 1, 0, -3, 8}}; }
 const CV Real5B{1, -2, 3, 0.5, 4};
 const CV Real5X{-0.05920577617328519, -0.15956678700361007, 0.5714801444043321, 0.04981949458483754,
                 0.5386281588447653};
@@ -251,13 +263,22 @@ TEST_F(SparseSolve, SolutionsMatchScipy) {
     };
     const TCase Cases[] = {
         {false, spsA, Real5X},
-        {false, spsAT, {0.4898916967509025, -0.5518652226233454, 0.28206979542719623, 0.20385078219013236,
-                        0.40300842358604094}},
-        {true, spsA, {{0.4270209401504623, 0.35694091714983944}, {-0.6848914658105324, -0.5549858642004888},
-                      {0.2143130959796828, -0.06921749964061523}, {0.4250802625904451, 0.07523120417844653}}},
+        {false,
+         spsAT,
+         {0.4898916967509025, -0.5518652226233454, 0.28206979542719623, 0.20385078219013236, 0.40300842358604094}},
+        {true,
+         spsA,
+         {{0.4270209401504623, 0.35694091714983944},
+          {-0.6848914658105324, -0.5549858642004888},
+          {0.2143130959796828, -0.06921749964061523},
+          {0.4250802625904451, 0.07523120417844653}}},
         // ' is the conjugate transpose for complex matrices.
-        {true, spsAT, {{-0.14763524845464562, 0.6715463127126359}, {-0.6371651732234415, 0.7010877377928987},
-                       {0.37268196846997936, 0.03093104604916384}, {0.3702141933010686, -0.3947961090612871}}},
+        {true,
+         spsAT,
+         {{-0.14763524845464562, 0.6715463127126359},
+          {-0.6371651732234415, 0.7010877377928987},
+          {0.37268196846997936, 0.03093104604916384},
+          {0.3702141933010686, -0.3947961090612871}}},
     };
     for (const auto& Case : Cases) {
         TSparseQmat S;
@@ -277,16 +298,15 @@ TEST_F(SparseSolve, SolutionsMatchScipy) {
 }
 
 TEST_F(SparseSolve, InverseMatchesNumpy) {
-    const CV RealInv{0.22454873646209386,  0.04500601684717208,  0.0197352587244284,  -0.02839951865222623,
-                     -0.05968712394705175, -0.04115523465703971, 0.15788206979542718, 0.05318892900120337,
-                     -0.00336943441636583, 0.0098676293622142,   0.00938628158844765, -0.08279181708784597,
-                     0.14283995186522264,  -0.02262334536702768, -0.00517448856799037, 0.06714801444043321,
-                     0.02310469314079422,  -0.01660649819494585, 0.14584837545126353, 0.00144404332129964,
-                     0.03032490974729242,  -0.01107099879663056, -0.01287605294825511, 0.05511432009626955,
-                     0.1243080625752106};
-    const CV CplxInv{{0.3450093440030667, -0.14049547175235994},  {0.02453399779577364, -0.01887967799127893},
-                     {-0.01600460012458673, 0.20762853993962335}, {0.01605251808903157, 0.04624083568929991},
-                     {-0.02415065408021468, 0.0498346830226652},  {0.35828262015429585, 0.1813215774593895},
+    const CV RealInv{
+        0.22454873646209386,  0.04500601684717208,  0.0197352587244284,   -0.02839951865222623, -0.05968712394705175,
+        -0.04115523465703971, 0.15788206979542718,  0.05318892900120337,  -0.00336943441636583, 0.0098676293622142,
+        0.00938628158844765,  -0.08279181708784597, 0.14283995186522264,  -0.02262334536702768, -0.00517448856799037,
+        0.06714801444043321,  0.02310469314079422,  -0.01660649819494585, 0.14584837545126353,  0.00144404332129964,
+        0.03032490974729242,  -0.01107099879663056, -0.01287605294825511, 0.05511432009626955,  0.1243080625752106};
+    const CV CplxInv{{0.3450093440030667, -0.14049547175235994},   {0.02453399779577364, -0.01887967799127893},
+                     {-0.01600460012458673, 0.20762853993962335},  {0.01605251808903157, 0.04624083568929991},
+                     {-0.02415065408021468, 0.0498346830226652},   {0.35828262015429585, 0.1813215774593895},
                      {-0.01887967799127893, -0.02453399779577363}, {0.0488763237337678, -0.053236858498251},
                      {-0.06569552925391728, -0.05491398725382145}, {-0.03133834874694523, -0.03057166131582731},
                      {0.29388087594039003, -0.01911926781350327},  {0.06152666634721357, -0.03172169246250418},
@@ -542,17 +562,28 @@ TEST_F(SparseSolve, NoColumnsOnlySizesX) {
 
 TEST_F(SparseSolve, StatusTextsFollowTheStepName) {
     const std::pair<int, const char*> Cases[] = {
-        {-1, "step: Out of memory!"},         {-2, "step: Singular matrix!"},
-        {1, "step: Singular matrix!"},        {-3, "step: invalid_Numeric_object!"},
-        {-4, "step: invalid_Symbolic_object"}, {-5, "step: argument_missing"},
-        {-6, "step: n_nonpositive"},          {-7, "step: nz_negative"},
-        {-8, "step: jumbled_matrix"},         {-9, "step: Ap0_nonzero"},
-        {-10, "step: row_index_out_of_bounds"}, {-11, "step: different_pattern"},
-        {-12, "step: col_length_negative"},   {-13, "step: invalid_system"},
-        {-14, "step: invalid_triplet"},       {-15, "step: invalid_permutation"},
-        {-16, "step: problem_too_large"},     {-911, "step: internal_error"},
-        {2, "step: determinant_underflow"},   {3, "step: determinant_overflow"},
-        {-17, "step: file_IO"},               {-18, "step: ordering_failed"},
+        {-1, "step: Out of memory!"},
+        {-2, "step: Singular matrix!"},
+        {1, "step: Singular matrix!"},
+        {-3, "step: invalid_Numeric_object!"},
+        {-4, "step: invalid_Symbolic_object"},
+        {-5, "step: argument_missing"},
+        {-6, "step: n_nonpositive"},
+        {-7, "step: nz_negative"},
+        {-8, "step: jumbled_matrix"},
+        {-9, "step: Ap0_nonzero"},
+        {-10, "step: row_index_out_of_bounds"},
+        {-11, "step: different_pattern"},
+        {-12, "step: col_length_negative"},
+        {-13, "step: invalid_system"},
+        {-14, "step: invalid_triplet"},
+        {-15, "step: invalid_permutation"},
+        {-16, "step: problem_too_large"},
+        {-911, "step: internal_error"},
+        {2, "step: determinant_underflow"},
+        {3, "step: determinant_overflow"},
+        {-17, "step: file_IO"},
+        {-18, "step: ordering_failed"},
         {-99, ""},
     };
     for (const auto& [Status, Text] : Cases) {
@@ -598,8 +629,8 @@ TEST_F(SparseSolve, ReportGrowsWithTheLevel) {
         EXPECT_EQ(S.QmatError(), "umfpack_numeric: Singular matrix!");
         return R;
     };
-    const TRun None = Run(prlNone), Errors = Run(prlErrorsOnly), Basic = Run(prlBasic),
-               Extensive = Run(prlExtensive), Complete = Run(prlComplete), All = Run(prlAll);
+    const TRun None = Run(prlNone), Errors = Run(prlErrorsOnly), Basic = Run(prlBasic), Extensive = Run(prlExtensive),
+               Complete = Run(prlComplete), All = Run(prlAll);
     // Nothing from UMFPACK at prlNone: only the failed steps.
     EXPECT_EQ(None.Good, "");
     EXPECT_EQ(None.Singular, "umfpack_numeric failed!\numfpack_solve failed!\n");
@@ -646,21 +677,25 @@ void (*SavedFree)(void*) = nullptr;
 
 void* CountingMalloc(size_t n) {
     void* p = std::malloc(n);
-    if (p) ++LiveBlocks;
+    if (p)
+        ++LiveBlocks;
     return p;
 }
 void* CountingCalloc(size_t n, size_t s) {
     void* p = std::calloc(n, s);
-    if (p) ++LiveBlocks;
+    if (p)
+        ++LiveBlocks;
     return p;
 }
 void* CountingRealloc(void* p, size_t n) {
     void* q = std::realloc(p, n);
-    if (!p && q) ++LiveBlocks;
+    if (!p && q)
+        ++LiveBlocks;
     return q;
 }
 void CountingFree(void* p) {
-    if (p) --LiveBlocks;
+    if (p)
+        --LiveBlocks;
     std::free(p);
 }
 

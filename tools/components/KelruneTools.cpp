@@ -21,8 +21,8 @@ const TEnumInfo& EnumInfo(TOptStopReason) {
 inline namespace KelruneTools {
 
 const TEnumInfo& EnumInfo(TOptMethod) {
-    static const TEnumInfo Info{
-        "TOptMethod", {"optSimplex", "optMarquardt", "optBFGS", "optDFP", "optConjGradFR", "optConjGradPR"}};
+    static const TEnumInfo Info{"TOptMethod",
+                                {"optSimplex", "optMarquardt", "optBFGS", "optDFP", "optConjGradFR", "optConjGradPR"}};
     return Info;
 }
 
@@ -36,16 +36,20 @@ const TClassInfo& TQmatOptimization::StaticClassInfo() {
     static const TClassInfo Info =
         TPublished<T>("TQmatOptimization", &TQmatComponent::StaticClassInfo())
             .Property("Dirty", &T::Dirty, &T::SetDirty)
-            .Property("OptimizationMethod", &T::OptimizationMethod, &T::SetOptimizationMethod).Default(optSimplex)
-            .Property("MaxIterations", &T::MaxIterations, &T::SetMaxIterations).Default(10000)
+            .Property("OptimizationMethod", &T::OptimizationMethod, &T::SetOptimizationMethod)
+            .Default(optSimplex)
+            .Property("MaxIterations", &T::MaxIterations, &T::SetMaxIterations)
+            .Default(10000)
             .Property("Tolerance", &T::Tolerance, &T::SetTolerance)
             .Property("VariableParameters", &T::VariableParameters, &T::SetVariableParameters)
             .Property("ConstantParameters", &T::ConstantParameters, &T::SetConstantParameters)
             .Property("Lambda0", &T::Lambda0, &T::SetLambda0)
             .Property("GradTolerance", &T::GradTolerance, &T::SetGradTolerance)
-            .Property("SoftSearch", &T::SoftSearch, &T::SetSoftSearch).Default(1)
+            .Property("SoftSearch", &T::SoftSearch, &T::SetSoftSearch)
+            .Default(1)
             .Property("StopReason", &T::StopReason, &T::SetStopReason)
-            .Property("NumericGradMethod", &T::NumericGradMethod, &T::SetNumericGradMethod).Default(numRichardson)
+            .Property("NumericGradMethod", &T::NumericGradMethod, &T::SetNumericGradMethod)
+            .Default(numRichardson)
             .Build();
     return Info;
 }
@@ -53,8 +57,7 @@ const TClassInfo& TQmatOptimization::StaticClassInfo() {
 // The vectors and the matrix are the component's own (made with new, not
 // lent by the object cache), since they live as long as the component.
 TQmatOptimization::TQmatOptimization(TComponent* AOwner)
-    : TQmatComponent(AOwner), FConstantParameters(new TVec), FVariableParameters(new TVec),
-      FInverseHessian(new TQmat) {
+    : TQmatComponent(AOwner), FConstantParameters(new TVec), FVariableParameters(new TVec), FInverseHessian(new TQmat) {
     SetGradProcedure(nullptr);
     SetGradHessProcedure(nullptr);
 }
@@ -90,9 +93,7 @@ void TQmatOptimization::SetGradProcedure(TGrad Value) {
         FGradProcedure = FNumericGradMethod == numRichardson ? NumericGradRichardson : NumericGradDifference;
 }
 
-void TQmatOptimization::SetGradHessProcedure(TGradHess Value) {
-    FGradHessProcedure = Value ? Value : NumericGradHess;
-}
+void TQmatOptimization::SetGradHessProcedure(TGradHess Value) { FGradHessProcedure = Value ? Value : NumericGradHess; }
 
 void TQmatOptimization::SetPointers(std::span<void* const> Pointers) {
     FPointers.assign(Pointers.begin(), Pointers.end());
@@ -111,27 +112,27 @@ void TQmatOptimization::Recalculate() {
     const std::span<const double> Consts = std::as_const(*FConstantParameters).Values();
     const std::span<void* const> Pointers(FPointers);
     switch (FOptimizationMethod) {
-    case optSimplex:
-        FIterations = Simplex(FRealFunction, Pars, Consts, Pointers, FFunctionMinimum, FStopReason, FMaxIterations,
-                              FTolerance, FVerbose);
-        break;
-    case optMarquardt:
-        FIterations = Marquardt(FRealFunction, FGradHessProcedure, Pars, Consts, Pointers, FFunctionMinimum,
-                                FInverseHessian, FStopReason, FMaxIterations, FTolerance, FGradTolerance, FLambda0,
-                                FVerbose);
-        break;
-    case optBFGS:
-    case optDFP:
-        FIterations = BFGS(FRealFunction, FGradProcedure, Pars, Consts, Pointers, FFunctionMinimum, FInverseHessian,
-                           FStopReason, FOptimizationMethod == optDFP, FSoftSearch, FMaxIterations, FTolerance,
-                           FGradTolerance, FVerbose);
-        break;
-    case optConjGradFR:
-    case optConjGradPR:
-        FIterations = ConjGrad(FRealFunction, FGradProcedure, Pars, Consts, Pointers, FFunctionMinimum, FStopReason,
-                               FOptimizationMethod == optConjGradFR, FSoftSearch, FMaxIterations, FTolerance,
+        case optSimplex:
+            FIterations = Simplex(FRealFunction, Pars, Consts, Pointers, FFunctionMinimum, FStopReason, FMaxIterations,
+                                  FTolerance, FVerbose);
+            break;
+        case optMarquardt:
+            FIterations =
+                Marquardt(FRealFunction, FGradHessProcedure, Pars, Consts, Pointers, FFunctionMinimum, FInverseHessian,
+                          FStopReason, FMaxIterations, FTolerance, FGradTolerance, FLambda0, FVerbose);
+            break;
+        case optBFGS:
+        case optDFP:
+            FIterations = BFGS(FRealFunction, FGradProcedure, Pars, Consts, Pointers, FFunctionMinimum, FInverseHessian,
+                               FStopReason, FOptimizationMethod == optDFP, FSoftSearch, FMaxIterations, FTolerance,
                                FGradTolerance, FVerbose);
-        break;
+            break;
+        case optConjGradFR:
+        case optConjGradPR:
+            FIterations = ConjGrad(FRealFunction, FGradProcedure, Pars, Consts, Pointers, FFunctionMinimum, FStopReason,
+                                   FOptimizationMethod == optConjGradFR, FSoftSearch, FMaxIterations, FTolerance,
+                                   FGradTolerance, FVerbose);
+            break;
     }
     FDirty = false;
 }

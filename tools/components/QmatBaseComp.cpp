@@ -52,25 +52,25 @@ void ResetObject(TObjectRef Instance) {
         if (!Prop->IsStored(Object) || !(Prop->HasSetter || Prop->Kind == tkClass))
             continue;
         switch (Prop->Kind) {
-        case tkInteger:
-        case tkEnumeration:
-        case tkSet:
-            if (Prop->Default != NoDefault)
-                Prop->SetOrd(Object, Prop->Default);
-            break;
-        case tkFloat:
-            Prop->SetFloat(Object, 0);
-            break;
-        case tkInt64:
-            Prop->SetOrd(Object, 0);
-            break;
-        case tkClass:
-            // Owned sub-objects are reset; referenced components are not ours.
-            if (const TObjectRef Sub = Prop->GetObject(Object); Sub && !IsComponent(Sub))
-                ResetObject(Sub);
-            break;
-        case tkString:
-            break;
+            case tkInteger:
+            case tkEnumeration:
+            case tkSet:
+                if (Prop->Default != NoDefault)
+                    Prop->SetOrd(Object, Prop->Default);
+                break;
+            case tkFloat:
+                Prop->SetFloat(Object, 0);
+                break;
+            case tkInt64:
+                Prop->SetOrd(Object, 0);
+                break;
+            case tkClass:
+                // Owned sub-objects are reset; referenced components are not ours.
+                if (const TObjectRef Sub = Prop->GetObject(Object); Sub && !IsComponent(Sub))
+                    ResetObject(Sub);
+                break;
+            case tkString:
+                break;
         }
     }
 }
@@ -78,8 +78,7 @@ void ResetObject(TObjectRef Instance) {
 } // namespace
 
 const TClassInfo& TQmatComponent::StaticClassInfo() {
-    static const TClassInfo Info =
-        TPublished<TQmatComponent>("TQmatComponent", &TComponent::StaticClassInfo()).Build();
+    static const TClassInfo Info = TPublished<TQmatComponent>("TQmatComponent", &TComponent::StaticClassInfo()).Build();
     return Info;
 }
 

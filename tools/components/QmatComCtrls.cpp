@@ -140,19 +140,19 @@ protected:
     }
     void keyPressEvent(QKeyEvent* Event) override {
         switch (Event->key()) {
-        case Qt::Key_Space:
-            FControl.FocusedButton().Click();
-            break;
-        case Qt::Key_Up:
-            FControl.SetFocusedButton(FControl.UpButton());
-            FControl.UpButton().Click();
-            break;
-        case Qt::Key_Down:
-            FControl.SetFocusedButton(FControl.DownButton());
-            FControl.DownButton().Click();
-            break;
-        default:
-            QWidget::keyPressEvent(Event);
+            case Qt::Key_Space:
+                FControl.FocusedButton().Click();
+                break;
+            case Qt::Key_Up:
+                FControl.SetFocusedButton(FControl.UpButton());
+                FControl.UpButton().Click();
+                break;
+            case Qt::Key_Down:
+                FControl.SetFocusedButton(FControl.DownButton());
+                FControl.DownButton().Click();
+                break;
+            default:
+                QWidget::keyPressEvent(Event);
         }
     }
     void focusInEvent(QFocusEvent* Event) override {
@@ -422,9 +422,7 @@ TQmatFloatEdit::~TQmatFloatEdit() {
         SaveToRegistry();
 }
 
-Detail::TFloatEditWidget& TQmatFloatEdit::Box() const {
-    return static_cast<Detail::TFloatEditWidget&>(*Widget());
-}
+Detail::TFloatEditWidget& TQmatFloatEdit::Box() const { return static_cast<Detail::TFloatEditWidget&>(*Widget()); }
 QLineEdit* TQmatFloatEdit::Edit() const { return &Box(); }
 
 void TQmatFloatEdit::SetName(const std::string& Value) {
@@ -583,15 +581,13 @@ void TQmatFloatEdit::LoadFromRegistry() {
     };
     try {
         SetValue(Text("Value", Value()));
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     FScientific = Settings->value("Scientific", FScientific).toBool();
     SetReFormat(Text("ReFormat", FReFormat));
     SetImFormat(Text("ImFormat", FImFormat));
     try {
         SetIncrement(Text("Increment", Increment()));
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
 }
 
 void TQmatFloatEdit::SaveToRegistry() {

@@ -78,9 +78,7 @@ int32_t InputInteger(QWidget* Parent, const std::string& Caption, const std::str
     return StrToInt(Detail::EditInputBox(Parent, Caption, Prompt, std::to_string(Current)));
 }
 
-std::string FolderOf(const std::string& FileName) {
-    return std::filesystem::path(FileName).parent_path().string();
-}
+std::string FolderOf(const std::string& FileName) { return std::filesystem::path(FileName).parent_path().string(); }
 
 // A spreadsheet's copy ends with a line break and may start with a row of
 // column titles: the empty last lines are dropped, and a first line holding
@@ -264,11 +262,12 @@ void TKelruneEditForm::ReadSettings(bool StayOnTop) {
     const bool OnTop = StayOnTop || Settings->value("FormStyle", 0).toInt() == StayOnTopStyle;
     setWindowFlag(Qt::WindowStaysOnTopHint, OnTop);
     const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
-    Position = static_cast<TPosition>(
-        std::clamp(Settings->value("FormPosition", int(poScreenCenter)).toInt(), int(poDesigned), int(poOwnerFormCenter)));
+    Position = static_cast<TPosition>(std::clamp(Settings->value("FormPosition", int(poScreenCenter)).toInt(),
+                                                 int(poDesigned), int(poOwnerFormCenter)));
     move(Settings->value("FormLeft", x()).toInt(), Settings->value("FormTop", y()).toInt());
     Delimiter = Settings->value("Delimiter", "\t").toString().toStdString();
-    StringFormat = Settings->value("StringFormat", QString::fromStdString(KelruneEditStringFormat)).toString().toStdString();
+    StringFormat =
+        Settings->value("StringFormat", QString::fromStdString(KelruneEditStringFormat)).toString().toStdString();
     ColumnWidth = Settings->value("ColumnWidth", KelruneEditColumnWidth).toInt();
     if (ColumnWidth < 4)
         ColumnWidth = KelruneEditColumnWidth;
@@ -276,7 +275,8 @@ void TKelruneEditForm::ReadSettings(bool StayOnTop) {
     ScientificFormatItem->setChecked(Scientific);
     LastSaveDir = Settings->value("LastSaveDir", "").toString().toStdString();
     LastOpenDir = Settings->value("LastOpenDir", "").toString().toStdString();
-    resize(Settings->value("Width", Screen.width() / 2).toInt(), Settings->value("Height", Screen.height() / 2).toInt());
+    resize(Settings->value("Width", Screen.width() / 2).toInt(),
+           Settings->value("Height", Screen.height() / 2).toInt());
 }
 
 void TKelruneEditForm::WriteSettings() const {
@@ -396,10 +396,17 @@ void TKelruneEditForm::Load() {
         LastOpenDir = FolderOf(Choice->FileName);
         ReadGridBack();
         switch (Choice->FilterIndex) {
-        case 1: Matrix->LoadFromFile(Choice->FileName); break;
-        case 2: LoadVectorFile(Choice->FileName, *Matrix); break;
-        case 3: LoadTextFile(Choice->FileName, Delimiter, *Matrix); break;
-        default: break;
+            case 1:
+                Matrix->LoadFromFile(Choice->FileName);
+                break;
+            case 2:
+                LoadVectorFile(Choice->FileName, *Matrix);
+                break;
+            case 3:
+                LoadTextFile(Choice->FileName, Delimiter, *Matrix);
+                break;
+            default:
+                break;
         }
     }
     FillGrid();
@@ -417,10 +424,18 @@ void TKelruneEditForm::Save() {
     LastSaveDir = FolderOf(FileName);
     ReadGridBack();
     switch (Choice->FilterIndex) {
-    case 1: Matrix->SaveToFile(FileName, false); break;
-    case 2: SaveVectorFile(*Matrix, FileName); break;
-    case 3: Detail::SaveTextFile(FileName, DelimitedText(*Matrix, Delimiter, "\r\n")); break;
-    case 4: Matrix->SaveToMatrixMarketFile(FileName); break;
+        case 1:
+            Matrix->SaveToFile(FileName, false);
+            break;
+        case 2:
+            SaveVectorFile(*Matrix, FileName);
+            break;
+        case 3:
+            Detail::SaveTextFile(FileName, DelimitedText(*Matrix, Delimiter, "\r\n"));
+            break;
+        case 4:
+            Matrix->SaveToMatrixMarketFile(FileName);
+            break;
     }
 }
 
@@ -493,9 +508,15 @@ void TKelruneEditForm::ComplexPart(int Part) {
     TQmat* Result;
     TCacheGuard Guard(Result);
     switch (Part) {
-    case 0: Result->RealPart(*Matrix); break;
-    case 1: Result->ImagPart(*Matrix); break;
-    default: Result->Mag(*Matrix); break;
+        case 0:
+            Result->RealPart(*Matrix);
+            break;
+        case 1:
+            Result->ImagPart(*Matrix);
+            break;
+        default:
+            Result->Mag(*Matrix);
+            break;
     }
     Matrix->Copy(*Result);
     FillGrid();

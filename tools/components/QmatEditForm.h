@@ -41,9 +41,9 @@ public:
     int32_t ColumnWidth = 64;
     std::string LastSaveDir;
     std::string LastOpenDir;
-    TQmat* SourceMatrix = nullptr;  // the caller's matrix (not owned)
-    TQmat* Matrix;                  // the working matrix (owned)
-    TVec* SourceVector = nullptr;   // the caller's vector (not owned)
+    TQmat* SourceMatrix = nullptr; // the caller's matrix (not owned)
+    TQmat* Matrix;                 // the working matrix (owned)
+    TVec* SourceVector = nullptr;  // the caller's vector (not owned)
     bool Editable = false;
     // The file dialogs' default extension and filter index.
     std::string DefaultExt = "qmat";

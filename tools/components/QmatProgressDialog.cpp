@@ -40,13 +40,20 @@ namespace {
 
 QThread::Priority QtPriority(TThreadPriority Priority) {
     switch (Priority) {
-    case tpIdle: return QThread::IdlePriority;
-    case tpLowest: return QThread::LowestPriority;
-    case tpLower: return QThread::LowPriority;
-    case tpNormal: return QThread::NormalPriority;
-    case tpHigher: return QThread::HighPriority;
-    case tpHighest: return QThread::HighestPriority;
-    case tpTimeCritical: return QThread::TimeCriticalPriority;
+        case tpIdle:
+            return QThread::IdlePriority;
+        case tpLowest:
+            return QThread::LowestPriority;
+        case tpLower:
+            return QThread::LowPriority;
+        case tpNormal:
+            return QThread::NormalPriority;
+        case tpHigher:
+            return QThread::HighPriority;
+        case tpHighest:
+            return QThread::HighestPriority;
+        case tpTimeCritical:
+            return QThread::TimeCriticalPriority;
     }
     return QThread::NormalPriority;
 }
@@ -61,15 +68,16 @@ constexpr int ButtonHeight = 24;
 } // namespace
 
 const TEnumInfo& EnumInfo(TThreadPriority) {
-    static const TEnumInfo Info{"TThreadPriority",
-                                {"tpIdle", "tpLowest", "tpLower", "tpNormal", "tpHigher", "tpHighest", "tpTimeCritical"}};
+    static const TEnumInfo Info{
+        "TThreadPriority", {"tpIdle", "tpLowest", "tpLower", "tpNormal", "tpHigher", "tpHighest", "tpTimeCritical"}};
     return Info;
 }
 
 const TClassInfo& TQmatProgressDialog::StaticClassInfo() {
     using T = TQmatProgressDialog;
     static const TClassInfo Info = TPublished<T>("TQmatProgressDialog", &TQmatComponent::StaticClassInfo())
-                                       .Property("Loops", &T::Loops, &T::SetLoops).Default(1)
+                                       .Property("Loops", &T::Loops, &T::SetLoops)
+                                       .Default(1)
                                        .Property("ThreadPriority", &T::ThreadPriority, &T::SetThreadPriority)
                                        .Default(tpNormal)
                                        .Property("InternalLoop", &T::InternalLoop, &T::SetInternalLoop)
@@ -165,8 +173,8 @@ void TQmatProgressDialog::BuildWindow() {
         return;
     if (!HasWidgetApplication())
         ERaise("TQmatProgressDialog: no QApplication");
-    auto Window = std::make_unique<QWidget>(
-        nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto Window = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                                                         Qt::WindowTitleHint);
     Window->setWindowTitle("Processing");
     const QRect Screen = QGuiApplication::primaryScreen()->geometry();
     Window->resize(Screen.width() / 8, Screen.height() / 10);
@@ -231,7 +239,8 @@ void TQmatProgressDialog::Start() {
     }
     QThread* Worker = QThread::create([this] { WorkerBody(); });
     // The clean-up runs in the main thread (the timer's) once the worker ended.
-    QObject::connect(Worker, &QThread::finished, &FRun->Timer, [this] { CleanUp(); }, Qt::QueuedConnection);
+    QObject::connect(
+        Worker, &QThread::finished, &FRun->Timer, [this] { CleanUp(); }, Qt::QueuedConnection);
     FRun->Worker = Worker;
     Worker->start(QtPriority(FThreadPriority));
 }

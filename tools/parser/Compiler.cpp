@@ -321,8 +321,8 @@ void TQmatExpression1::Check(TExprCollection& Tokens) {
             }
         }
         // A run of "not": an even one vanishes, an odd one is a single "not".
-        if (HasName(Tokens.Word(i), "not") && (i == 0 || HasVarType(Tokens.Word(i - 1), vtLeftBracket) ||
-                                               Tokens.Word(i - 1)->IsOper())) {
+        if (HasName(Tokens.Word(i), "not") &&
+            (i == 0 || HasVarType(Tokens.Word(i - 1), vtLeftBracket) || Tokens.Word(i - 1)->IsOper())) {
             int32_t End = i;
             while (End < Tokens.Count() && HasName(Tokens.Word(End), "not"))
                 ++End;

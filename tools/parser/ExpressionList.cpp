@@ -302,9 +302,7 @@ void TQmatExpression1::SetSeparator(char C) {
 
 void TQmatExpression1::DefineVariable(const std::string& Name, double* P) { AddWord(new TDoubleVariable(Name, P)); }
 
-void TQmatExpression1::DefineVariableCplx(const std::string& Name, TCplx* P) {
-    AddWord(new TDoubleVariable(Name, P));
-}
+void TQmatExpression1::DefineVariableCplx(const std::string& Name, TCplx* P) { AddWord(new TDoubleVariable(Name, P)); }
 
 void TQmatExpression1::DefineStringVariable(const std::string& Name, std::string* P) {
     AddWord(new TStringVariable(Name, P));

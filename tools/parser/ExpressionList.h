@@ -87,9 +87,7 @@ public:
 
     // The selected expression's value (the real part of a complex result).
     // Raises "No expression found!" when nothing is selected.
-    double Evaluate() {
-        return ResultReal(*EvaluateSelected());
-    }
+    double Evaluate() { return ResultReal(*EvaluateSelected()); }
     TCplx EvaluateCplx();
     // Raises "Expression is not boolean" unless isBoolean.
     bool EvaluateBool();

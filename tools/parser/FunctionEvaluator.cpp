@@ -46,18 +46,18 @@ void TQmatFunctionEvaluator::SetFormula(const std::string& S) {
     if (FExpressions->ExpressionIndex() < 0)
         return;
     switch (FResultFormat) {
-    case frfDouble:
-        FResult = FloatToStr(FExpressions->Evaluate());
-        break;
-    case frfComplex:
-        FResult = CplxToStr(FExpressions->EvaluateCplx(), 0);
-        break;
-    case frfBool:
-        FResult.assign(1, FExpressions->EvaluateBool() ? '1' : '0');
-        break;
-    case frfHex:
-        FResult = FExpressions->EvaluateHex();
-        break;
+        case frfDouble:
+            FResult = FloatToStr(FExpressions->Evaluate());
+            break;
+        case frfComplex:
+            FResult = CplxToStr(FExpressions->EvaluateCplx(), 0);
+            break;
+        case frfBool:
+            FResult.assign(1, FExpressions->EvaluateBool() ? '1' : '0');
+            break;
+        case frfHex:
+            FResult = FExpressions->EvaluateHex();
+            break;
     }
 }
 

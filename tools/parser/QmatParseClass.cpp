@@ -51,8 +51,7 @@ void _LogString(PExpressionRec Node) {
 
 TExprWord::TExprWord(std::string_view Name, TDoubleFunc Oper) : FName(Detail::AsciiLower(Name)), FOper(Oper) {}
 
-TDoubleConstant::TDoubleConstant(std::string_view Name, std::string_view ValueText)
-    : TExprWord(Name, &_Variable) {
+TDoubleConstant::TDoubleConstant(std::string_view Name, std::string_view ValueText) : TExprWord(Name, &_Variable) {
     // No text: a real NaN, which the application may overwrite.
     if (ValueText.empty()) {
         SetValue(CNAN);
@@ -66,9 +65,7 @@ TDoubleConstant::TDoubleConstant(std::string_view Name, double X) : TExprWord(Na
     SetValue(TCplx{X, 0.0});
 }
 
-TDoubleConstant::TDoubleConstant(std::string_view Name, const TCplx& Z) : TExprWord(Name, &_Variable) {
-    SetValue(Z);
-}
+TDoubleConstant::TDoubleConstant(std::string_view Name, const TCplx& Z) : TExprWord(Name, &_Variable) { SetValue(Z); }
 
 void TDoubleConstant::SetValue(const TCplx& Z) noexcept {
     FCell.Value = Z.Re;
@@ -96,8 +93,7 @@ TStringVariable::TStringVariable(std::string_view Name, std::string* P) : TExprW
 
 std::string TStringVariable::GetAsString() const { return Unquoted(*FPString); }
 
-TFunction::TFunction(std::string_view Name, TDoubleFunc Oper, int32_t NArgs)
-    : TFunction(Name, Oper, NArgs, false, 0) {}
+TFunction::TFunction(std::string_view Name, TDoubleFunc Oper, int32_t NArgs) : TFunction(Name, Oper, NArgs, false, 0) {}
 
 TFunction::TFunction(std::string_view Name, TDoubleFunc Oper, int32_t NArgs, bool IsOper, int32_t Precedence)
     : TExprWord(Name, Oper), FIsOper(IsOper), FPrecedence(Precedence), FNArgs(NArgs) {
@@ -112,18 +108,18 @@ bool TLogicalStringOper::Evaluate() const {
     const std::string L = FLeft->AsString();
     const std::string R = FRight->AsString();
     switch (FOperation) {
-    case op_eq:
-        return L == R;
-    case op_gt:
-        return L > R;
-    case op_lt:
-        return L < R;
-    case op_ge:
-        return L >= R;
-    case op_le:
-        return L <= R;
-    case op_in:
-        return InList(L, R);
+        case op_eq:
+            return L == R;
+        case op_gt:
+            return L > R;
+        case op_lt:
+            return L < R;
+        case op_ge:
+            return L >= R;
+        case op_le:
+            return L <= R;
+        case op_in:
+            return InList(L, R);
     }
     return false;
 }
@@ -167,7 +163,8 @@ void TExprCollection::EraseExtraBrackets() {
 }
 
 void TExprCollection::ExtraBrackets(int32_t& First, int32_t& Last) const {
-    while (Last - First >= 2 && Word(First)->VarType() == vtLeftBracket && Word(Last - 1)->VarType() == vtRightBracket) {
+    while (Last - First >= 2 && Word(First)->VarType() == vtLeftBracket &&
+           Word(Last - 1)->VarType() == vtRightBracket) {
         // The first bracket must close exactly at the last token.
         int32_t Depth = 0;
         int32_t i = First;

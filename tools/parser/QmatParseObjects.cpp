@@ -14,8 +14,7 @@ TOCollection::~TOCollection() {
     // A destructor must not raise: an item whose destructor raises is lost.
     try {
         FreeAll();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void TOCollection::AtFree(int32_t Index) {

@@ -44,13 +44,15 @@ LD GuardFloor(LD V) { return std::fabs(V) < kFloor ? kFloor : V; }
 // v = mu / (2 + mu): mu v - 2 (v^3/3 + v^5/5 + ...), whose terms do not
 // cancel.
 LD Deviance(LD Mu, LD Ratio) {
-    if (std::fabs(Mu) >= 0.5L) return Mu - std::log(Ratio);
+    if (std::fabs(Mu) >= 0.5L)
+        return Mu - std::log(Ratio);
     const LD V = Mu / (2.0L + Mu), V2 = V * V;
     LD Sum = Mu * V, Power = 2.0L * V;
     for (int J = 1; J < 200; ++J) {
         Power *= V2;
         const LD Next = Sum - Power / (2 * J + 1);
-        if (Next == Sum) break;
+        if (Next == Sum)
+            break;
         Sum = Next;
     }
     return Sum;
@@ -59,13 +61,14 @@ LD Deviance(LD Mu, LD Ratio) {
 // ln Gamma*(a) = ln Gamma(a) - (a - 1/2) ln a + a - ln sqrt(2 pi): Stirling's
 // series from a = 10 (ten terms leave less than 1e-19), lgamma below.
 LD LnGammaStar(LD A) {
-    if (A < 10.0L) return std::lgamma(A) - ((A - 0.5L) * std::log(A) - A + kLnSqrt2Pi);
-    constexpr LD C[] = {1.0L / 12,          -1.0L / 360,          1.0L / 1260,         -1.0L / 1680,
-                        1.0L / 1188,        -691.0L / 360360,     1.0L / 156,          -3617.0L / 122400,
-                        43867.0L / 244188,  -174611.0L / 125400};
+    if (A < 10.0L)
+        return std::lgamma(A) - ((A - 0.5L) * std::log(A) - A + kLnSqrt2Pi);
+    constexpr LD C[] = {1.0L / 12,        -1.0L / 360, 1.0L / 1260,       -1.0L / 1680,      1.0L / 1188,
+                        -691.0L / 360360, 1.0L / 156,  -3617.0L / 122400, 43867.0L / 244188, -174611.0L / 125400};
     const LD R = 1.0L / A, R2 = R * R;
     LD Sum = 0;
-    for (int K = 9; K >= 0; --K) Sum = Sum * R2 + C[K];
+    for (int K = 9; K >= 0; --K)
+        Sum = Sum * R2 + C[K];
     return Sum * R;
 }
 
@@ -78,7 +81,8 @@ LD GammaSeries(LD A, LD X, LD Factor) {
         D += 1.0L;
         Term *= X / D;
         Sum += Term;
-        if (Converged(Term, kTol * Sum)) return Sum * Factor;
+        if (Converged(Term, kTol * Sum))
+            return Sum * Factor;
     }
     return NaNL();
 }
@@ -93,7 +97,8 @@ LD GammaFraction(LD A, LD X, LD Factor) {
         C = GuardFloor(B + An / C);
         const LD Delta = D * C;
         H *= Delta;
-        if (Converged(std::fabs(Delta - 1.0L), kTol)) return Factor * H;
+        if (Converged(std::fabs(Delta - 1.0L), kTol))
+            return Factor * H;
     }
     return NaNL();
 }
@@ -102,16 +107,19 @@ LD GammaFraction(LD A, LD X, LD Factor) {
 // lgamma has only absolute accuracy: for a <= 1/2 from
 // ln Gamma(1 + a) = -ln(1 + a) + a (1 - gamma) + sum (zeta(k) - 1) (-a)^k / k.
 LD LnGammaOnePlus(LD A) {
-    if (A > 0.5L) return std::lgamma(1.0L + A);
-    constexpr LD ZetaMinus1[] = {
-        6.44934066848226436472e-1L, 2.020569031595942854e-1L,   8.2323233711138191516e-2L, 3.69277551433699263314e-2L,
-        1.73430619844491397145e-2L, 8.3492773819228268398e-3L,  4.07735619794433937869e-3L, 2.00839282608221441785e-3L,
-        9.94575127818085337146e-4L, 4.94188604119464558702e-4L, 2.46086553308048298638e-4L, 1.22713347578489146752e-4L,
-        6.12481350587048292585e-5L, 3.05882363070204935517e-5L, 1.52822594086518717326e-5L, 7.6371976378997622736e-6L,
-        3.81729326499983985646e-6L, 1.90821271655393892566e-6L, 9.53962033872796113152e-7L, 4.76932986787806463117e-7L,
-        2.38450502727732990004e-7L, 1.19219925965311073068e-7L, 5.96081890512594796124e-8L, 2.98035035146522801861e-8L,
-        1.49015548283650412347e-8L, 7.45071178983542949198e-9L, 3.72533402478845705482e-9L, 1.8626597235130490064e-9L,
-        9.31327432419668182872e-10L, 4.65662906503378407299e-10L, 2.328311833676505492e-10L, 1.16415501727005197759e-10L};
+    if (A > 0.5L)
+        return std::lgamma(1.0L + A);
+    constexpr LD ZetaMinus1[] = {6.44934066848226436472e-1L, 2.020569031595942854e-1L,    8.2323233711138191516e-2L,
+                                 3.69277551433699263314e-2L, 1.73430619844491397145e-2L,  8.3492773819228268398e-3L,
+                                 4.07735619794433937869e-3L, 2.00839282608221441785e-3L,  9.94575127818085337146e-4L,
+                                 4.94188604119464558702e-4L, 2.46086553308048298638e-4L,  1.22713347578489146752e-4L,
+                                 6.12481350587048292585e-5L, 3.05882363070204935517e-5L,  1.52822594086518717326e-5L,
+                                 7.6371976378997622736e-6L,  3.81729326499983985646e-6L,  1.90821271655393892566e-6L,
+                                 9.53962033872796113152e-7L, 4.76932986787806463117e-7L,  2.38450502727732990004e-7L,
+                                 1.19219925965311073068e-7L, 5.96081890512594796124e-8L,  2.98035035146522801861e-8L,
+                                 1.49015548283650412347e-8L, 7.45071178983542949198e-9L,  3.72533402478845705482e-9L,
+                                 1.8626597235130490064e-9L,  9.31327432419668182872e-10L, 4.65662906503378407299e-10L,
+                                 2.328311833676505492e-10L,  1.16415501727005197759e-10L};
     constexpr LD EulerGamma = 0.5772156649015328606065121L;
     LD Sum = 0, Power = -A; // (-a)^k
     for (int K = 2; K < 2 + static_cast<int>(std::size(ZetaMinus1)); ++K) {
@@ -133,7 +141,8 @@ LD SmallShapeUpper(LD A, LD X) {
         Term *= -X / N;
         const LD Part = Term / (A + N);
         T += Part;
-        if (std::fabs(Part) <= 1e-21L * std::fabs(T)) break;
+        if (std::fabs(Part) <= 1e-21L * std::fabs(T))
+            break;
     }
     return -(U + V + U * V) - (1.0L + U) * (1.0L + V) * A * T;
 }
@@ -150,7 +159,8 @@ TTails GammaTemme(LD A, LD X) {
     for (int K = 0; K < static_cast<int>(std::size(TemmeLengths)); ++K) {
         const long double* C = TemmeTables[K];
         LD Ck = 0;
-        for (int J = TemmeLengths[K] - 1; J >= 0; --J) Ck = Ck * Eta + C[J];
+        for (int J = TemmeLengths[K] - 1; J >= 0; --J)
+            Ck = Ck * Eta + C[J];
         Sum += Ck * InvAk;
         InvAk /= A;
     }
@@ -171,7 +181,8 @@ bool InTemmeRange(LD A, LD X) {
 // from Stirling's series.
 LD LnBeta(LD A, LD B) {
     const LD S = std::fmin(A, B), L = std::fmax(A, B);
-    if (L < 10.0L) return std::lgamma(A) + std::lgamma(B) - std::lgamma(A + B);
+    if (L < 10.0L)
+        return std::lgamma(A) + std::lgamma(B) - std::lgamma(A + B);
     const LD LnRatio = (L - 0.5L) * std::log1p(S / L) + S * std::log(L + S) - S + LnGammaStar(L + S) - LnGammaStar(L);
     return std::lgamma(S) - LnRatio;
 }
@@ -192,7 +203,8 @@ LD BetaFraction(LD X, LD A, LD B) {
         C = GuardFloor(1.0L + Odd / C);
         const LD Delta = D * C;
         H *= Delta;
-        if (Converged(std::fabs(Delta - 1.0L), kTol)) return H;
+        if (Converged(std::fabs(Delta - 1.0L), kTol))
+            return H;
     }
     return NaNL();
 }
@@ -204,14 +216,17 @@ LD StirlingError(LD N) { return LnGammaStar(N); }
 
 // x ln(x / m) + m - x, without the cancellation near x = m.
 LD DevianceTerm(LD X, LD M) {
-    if (X == 0) return M;
-    if (std::fabs(X - M) >= 0.1L * (X + M)) return X * std::log(X / M) + M - X;
+    if (X == 0)
+        return M;
+    if (std::fabs(X - M) >= 0.1L * (X + M))
+        return X * std::log(X / M) + M - X;
     const LD V = (X - M) / (X + M), V2 = V * V;
     LD Sum = (X - M) * V, Power = 2.0L * X * V;
     for (int J = 1; J < 200; ++J) {
         Power *= V2;
         const LD Next = Sum + Power / (2 * J + 1);
-        if (Next == Sum) break;
+        if (Next == Sum)
+            break;
         Sum = Next;
     }
     return Sum;
@@ -234,9 +249,11 @@ struct TSlopePoint {
 // dozen halvings, not thousands), 0 counting as the smallest magnitude.
 LD Midpoint(LD Lo, LD Hi) {
     const LD Tiny = std::numeric_limits<LD>::denorm_min();
-    if (!(Lo * Hi >= 0)) return Lo + (Hi - Lo) / 2;
+    if (!(Lo * Hi >= 0))
+        return Lo + (Hi - Lo) / 2;
     const LD A = std::fmax(std::fabs(Lo), Tiny), B = std::fmax(std::fabs(Hi), Tiny);
-    if (std::fmax(A, B) < 8 * std::fmin(A, B)) return Lo + (Hi - Lo) / 2;
+    if (std::fmax(A, B) < 8 * std::fmin(A, B))
+        return Lo + (Hi - Lo) / 2;
     return std::copysign(std::sqrt(A) * std::sqrt(B), Lo + Hi);
 }
 
@@ -249,7 +266,8 @@ LD SolveIncreasing(TEval F, LD Lo, LD Hi, LD T, LD Floor) {
     int SlowSteps = 0;
     for (int I = 0; I < 600; ++I) {
         const TSlopePoint V = F(T);
-        if (V.Value == 0) return T;
+        if (V.Value == 0)
+            return T;
         if (V.Value < 0)
             Lo = T;
         else
@@ -261,8 +279,10 @@ LD SolveIncreasing(TEval F, LD Lo, LD Hi, LD T, LD Floor) {
             SlowSteps = 0;
         }
         const LD Tol = std::fmax(Floor, 0x1p-62L * std::fabs(Next));
-        if (std::fabs(Next - T) <= Tol || Hi - Lo <= Tol) return Next;
-        if (std::fabs(Next - T) > WidthBefore / 4) ++SlowSteps;
+        if (std::fabs(Next - T) <= Tol || Hi - Lo <= Tol)
+            return Next;
+        if (std::fabs(Next - T) > WidthBefore / 4)
+            ++SlowSteps;
         T = Next;
     }
     ERaise("Failed to converge!");
@@ -276,7 +296,8 @@ constexpr LD kLnMax = 11350.0L;
 
 // Abramowitz and Stegun 26.2.23; 0 outside (0, 1).
 long double RoughNormalQuantile(long double P) {
-    if (!(P > 0 && P < 1)) return 0.0L;
+    if (!(P > 0 && P < 1))
+        return 0.0L;
     const LD Pt = P < 0.5L ? P : 1.0L - P;
     const LD T = std::sqrt(-2.0L * std::log(Pt));
     const LD Z = T - (2.515517L + 0.802853L * T + 0.010328L * T * T) /
@@ -287,17 +308,24 @@ long double RoughNormalQuantile(long double P) {
 // ---- Gamma ----------------------------------------------------------------------------
 
 long double GammaFactor(long double A, long double X) {
-    if (std::isnan(A) || std::isnan(X)) return NaNL();
-    if (X <= 0 || std::isinf(X)) return 0.0L;
-    if (A < 10.0L) return std::exp(A * std::log(X) - X - std::lgamma(A));
+    if (std::isnan(A) || std::isnan(X))
+        return NaNL();
+    if (X <= 0 || std::isinf(X))
+        return 0.0L;
+    if (A < 10.0L)
+        return std::exp(A * std::log(X) - X - std::lgamma(A));
     return std::exp(-A * Deviance((X - A) / A, X / A) - LnGammaStar(A)) * std::sqrt(A / kTwoPi);
 }
 
 TTails GammaTails(long double A, long double X) {
-    if (std::isnan(A) || std::isnan(X)) return {NaNL(), NaNL()};
-    if (X <= 0) return {0.0L, 1.0L};
-    if (std::isinf(X)) return {1.0L, 0.0L};
-    if (InTemmeRange(A, X)) return GammaTemme(A, X);
+    if (std::isnan(A) || std::isnan(X))
+        return {NaNL(), NaNL()};
+    if (X <= 0)
+        return {0.0L, 1.0L};
+    if (std::isinf(X))
+        return {1.0L, 0.0L};
+    if (InTemmeRange(A, X))
+        return GammaTemme(A, X);
     const LD Factor = GammaFactor(A, X);
     if (X < A + 1.0L) {
         const LD P = GammaSeries(A, X, Factor);
@@ -316,9 +344,11 @@ long double GammaQuantile(double P, long double A) {
     LD X0 = A * Cube * Cube * Cube;
     if (!(Cube > 0) || A < 1.0L) {
         const LD Small = std::exp((std::log(static_cast<LD>(P)) + std::lgamma(A + 1.0L)) / A);
-        if (LowerSide || !(Cube > 0)) X0 = Small;
+        if (LowerSide || !(Cube > 0))
+            X0 = Small;
     }
-    if (!(X0 > 0) || std::isinf(X0)) X0 = A;
+    if (!(X0 > 0) || std::isinf(X0))
+        X0 = A;
     // In t = ln x the lower side is nearly linear where it is small; the upper
     // side is solved as ln q - ln Q, also increasing in t.
     const LD T = SolveIncreasing(
@@ -326,7 +356,8 @@ long double GammaQuantile(double P, long double A) {
             const LD X = std::exp(T);
             const TTails S = GammaTails(A, X);
             const LD Factor = GammaFactor(A, X);
-            if (LowerSide) return {std::log(S.Lower) - Target, Factor / S.Lower};
+            if (LowerSide)
+                return {std::log(S.Lower) - Target, Factor / S.Lower};
             return {Target - std::log(S.Upper), Factor / S.Upper};
         },
         kLnMin, kLnMax, std::log(X0), 0x1p-64L);
@@ -336,17 +367,20 @@ long double GammaQuantile(double P, long double A) {
 // ---- Beta -----------------------------------------------------------------------------
 
 long double BetaFactor(long double X, long double Y, long double A, long double B) {
-    if (std::isnan(X) || std::isnan(Y) || std::isnan(A) || std::isnan(B)) return NaNL();
-    if (X <= 0 || Y <= 0) return 0.0L;
-    if (A < 10.0L || B < 10.0L) return std::exp(A * std::log(X) + B * std::log(Y) - LnBeta(A, B));
+    if (std::isnan(X) || std::isnan(Y) || std::isnan(A) || std::isnan(B))
+        return NaNL();
+    if (X <= 0 || Y <= 0)
+        return 0.0L;
+    if (A < 10.0L || B < 10.0L)
+        return std::exp(A * std::log(X) + B * std::log(Y) - LnBeta(A, B));
     // x^a y^b / B(a, b) = sqrt(ab / (2 pi (a+b))) Gamma*(a+b) / (Gamma*(a) Gamma*(b))
     //                     * (x/x0)^a (y/y0)^b with x0 = a/(a+b), y0 = b/(a+b);
     // since a t + b s = 0 for x/x0 = 1 + t, y/y0 = 1 + s, the powers are
     // exp(-(a dev(t) + b dev(s))), free of cancellation near the peak.
     const LD T = (X * B - Y * A) / A, S = (Y * A - X * B) / B;
     const LD Sum = A + B;
-    const LD LnConst = 0.5L * std::log(A * B / (kTwoPi * (A + B))) + LnGammaStar(A + B) - LnGammaStar(A) -
-                       LnGammaStar(B);
+    const LD LnConst =
+        0.5L * std::log(A * B / (kTwoPi * (A + B))) + LnGammaStar(A + B) - LnGammaStar(A) - LnGammaStar(B);
     return std::exp(LnConst - (A * Deviance(T, X * Sum / A) + B * Deviance(S, Y * Sum / B)));
 }
 
@@ -375,10 +409,10 @@ constexpr LD kLegendreNodes[] = {9.931285991850949247861e-1L, 9.6397192727791379
                                  8.391169718222188233945e-1L, 7.463319064601507926143e-1L, 6.360536807265150254528e-1L,
                                  5.108670019508270980044e-1L, 3.737060887154195606725e-1L, 2.277858511416450780805e-1L,
                                  7.652652113349733375464e-2L};
-constexpr LD kLegendreWeights[] = {1.761400713915211831186e-2L, 4.060142980038694133104e-2L, 6.267204833410906356951e-2L,
-                                   8.327674157670474872476e-2L, 1.019301198172404350368e-1L, 1.181945319615184173124e-1L,
-                                   1.316886384491766268985e-1L, 1.420961093183820513293e-1L, 1.491729864726037467878e-1L,
-                                   1.527533871307258506981e-1L};
+constexpr LD kLegendreWeights[] = {
+    1.761400713915211831186e-2L, 4.060142980038694133104e-2L, 6.267204833410906356951e-2L, 8.327674157670474872476e-2L,
+    1.019301198172404350368e-1L, 1.181945319615184173124e-1L, 1.316886384491766268985e-1L, 1.420961093183820513293e-1L,
+    1.491729864726037467878e-1L, 1.527533871307258506981e-1L};
 
 // The integral of the beta density over [Lo, Hi].
 LD BetaDensityIntegral(LD Lo, LD Hi, LD A, LD B) {
@@ -399,14 +433,18 @@ LD BetaDensityIntegral(LD Lo, LD Hi, LD A, LD B) {
 } // namespace
 
 TTails BetaTails(long double X, long double Y, long double A, long double B) {
-    if (std::isnan(X) || std::isnan(Y) || std::isnan(A) || std::isnan(B)) return {NaNL(), NaNL()};
-    if (X <= 0) return {0.0L, 1.0L};
-    if (Y <= 0) return {1.0L, 0.0L};
+    if (std::isnan(X) || std::isnan(Y) || std::isnan(A) || std::isnan(B))
+        return {NaNL(), NaNL()};
+    if (X <= 0)
+        return {0.0L, 1.0L};
+    if (Y <= 0)
+        return {1.0L, 0.0L};
     if (A >= kQuadratureShape && B >= kQuadratureShape) {
         const LD Mean = A / (A + B), Sd = std::sqrt(A * B / ((A + B) * (A + B) * (A + B + 1)));
         // A spread below the resolution of long double near the mean: a step.
         if (Mean - 3 * Sd == Mean || Mean + 3 * Sd == Mean) {
-            if (X == Mean) return {0.5L, 0.5L};
+            if (X == Mean)
+                return {0.5L, 0.5L};
             return X < Mean ? TTails{0.0L, 1.0L} : TTails{1.0L, 0.0L};
         }
         if (std::fabs(X - Mean) <= 2 * Sd) {
@@ -437,14 +475,16 @@ TBetaQuantile BetaQuantile(double P, long double A, long double B) {
     const LD Level = OnX ? P : 1.0L - P;
     // Start: the small-x form I ~ x^a / (a B(a, b)), at most 1/2.
     LD V0 = std::exp((std::log(Level) + std::log(A1) + LnBeta(A1, B1)) / A1);
-    if (!(V0 > 0 && V0 < 0.5L)) V0 = std::fmin(A1 / (A1 + B1), 0.25L);
+    if (!(V0 > 0 && V0 < 0.5L))
+        V0 = std::fmin(A1 / (A1 + B1), 0.25L);
     const LD T = SolveIncreasing(
         [&](LD T) -> TSlopePoint {
             const LD V = std::exp(T), W = -std::expm1(T);
             const TTails S = BetaTails(V, W, A1, B1);
             // d ln I / d ln v = v^a w^(b-1) / (B(a, b) I), likewise for -ln J.
             const LD Density = BetaFactor(V, W, A1, B1) / W;
-            if (CompareLower) return {std::log(S.Lower) - Side, Density / S.Lower};
+            if (CompareLower)
+                return {std::log(S.Lower) - Side, Density / S.Lower};
             return {Side - std::log(S.Upper), Density / S.Upper};
         },
         kLnMin, std::log(0.5L), std::log(V0), 0x1p-64L);
@@ -455,14 +495,19 @@ TBetaQuantile BetaQuantile(double P, long double A, long double B) {
 // ---- Counts -----------------------------------------------------------------------------
 
 long double BinomialProb(long double K, long double N, long double P, long double Q) {
-    if (K < 0 || K > N) return 0.0L;
-    if (P == 0) return K == 0 ? 1.0L : 0.0L;
-    if (Q == 0) return K == N ? 1.0L : 0.0L;
+    if (K < 0 || K > N)
+        return 0.0L;
+    if (P == 0)
+        return K == 0 ? 1.0L : 0.0L;
+    if (Q == 0)
+        return K == N ? 1.0L : 0.0L;
     if (K == 0) {
-        if (N == 0) return 1.0L;
+        if (N == 0)
+            return 1.0L;
         return std::exp(P < 0.1L ? -DevianceTerm(N, N * Q) - N * P : N * std::log(Q));
     }
-    if (K == N) return std::exp(Q < 0.1L ? -DevianceTerm(N, N * P) - N * Q : N * std::log(P));
+    if (K == N)
+        return std::exp(Q < 0.1L ? -DevianceTerm(N, N * P) - N * Q : N * std::log(P));
     const LD Lc = StirlingError(N) - StirlingError(K) - StirlingError(N - K) - DevianceTerm(K, N * P) -
                   DevianceTerm(N - K, N * Q);
     const LD Lf = std::log(kTwoPi) + std::log(K) + std::log1p(-K / N);
@@ -470,9 +515,12 @@ long double BinomialProb(long double K, long double N, long double P, long doubl
 }
 
 long double PoissonProb(long double K, long double Lambda) {
-    if (K < 0 || std::isinf(K)) return 0.0L;
-    if (Lambda == 0) return K == 0 ? 1.0L : 0.0L;
-    if (K == 0) return std::exp(-Lambda);
+    if (K < 0 || std::isinf(K))
+        return 0.0L;
+    if (Lambda == 0)
+        return K == 0 ? 1.0L : 0.0L;
+    if (K == 0)
+        return std::exp(-Lambda);
     return std::exp(-StirlingError(K) - DevianceTerm(K, Lambda)) / std::sqrt(kTwoPi * K);
 }
 

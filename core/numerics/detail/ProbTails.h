@@ -55,8 +55,10 @@ long double RoughNormalQuantile(long double P);
 // a few dozen tests for any range.
 template <class TReaches>
 double SmallestCount(double Lo, double Hi, double Guess, TReaches Reaches) {
-    if (!(Guess >= Lo)) Guess = Lo;
-    if (!(Guess <= Hi)) Guess = Hi;
+    if (!(Guess >= Lo))
+        Guess = Lo;
+    if (!(Guess <= Hi))
+        Guess = Hi;
     Guess = std::floor(Guess);
     // Steps below the spacing of doubles at Guess would not move it.
     const double FirstStep = std::fmax(1.0, std::nextafter(Guess, INFINITY) - Guess);
@@ -71,7 +73,8 @@ double SmallestCount(double Lo, double Hi, double Guess, TReaches Reaches) {
             Step *= 2;
             Below = Above - Step;
         }
-        if (Below < Lo) Below = Lo - 1;
+        if (Below < Lo)
+            Below = Lo - 1;
     } else {
         Below = Guess;
         double Step = FirstStep;
@@ -81,11 +84,13 @@ double SmallestCount(double Lo, double Hi, double Guess, TReaches Reaches) {
             Step *= 2;
             Above = Below + Step;
         }
-        if (Above >= Hi) Above = Hi;
+        if (Above >= Hi)
+            Above = Hi;
     }
     while (Above - Below > 1) {
         const double Mid = std::floor(Below + (Above - Below) / 2);
-        if (Mid <= Below || Mid >= Above) break; // beyond 2^53 no whole number lies between
+        if (Mid <= Below || Mid >= Above)
+            break; // beyond 2^53 no whole number lies between
         if (Reaches(Mid))
             Above = Mid;
         else

@@ -44,8 +44,7 @@ void SortColumns(TColumnBuild<T>& B) {
         for (int32_t p = Read; p < ReadEnd; ++p)
             Column.emplace_back(B.Ai[p], B.Ax[p]);
         Read = ReadEnd;
-        std::stable_sort(Column.begin(), Column.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(Column.begin(), Column.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         const int32_t Start = Write;
         for (const auto& [Row, Value] : Column) {
             if (Write > Start && B.Ai[Write - 1] == Row) {
@@ -90,8 +89,7 @@ TIntArray TakeSpareIndices() {
     return TakeFrom(SpareIndices[0].capacity() >= SpareIndices[1].capacity() ? SpareIndices[0] : SpareIndices[1]);
 }
 void KeepSpareIndices(TIntArray&& A) {
-    KeepIn(SpareIndices[0].capacity() <= SpareIndices[1].capacity() ? SpareIndices[0] : SpareIndices[1],
-           std::move(A));
+    KeepIn(SpareIndices[0].capacity() <= SpareIndices[1].capacity() ? SpareIndices[0] : SpareIndices[1], std::move(A));
 }
 template <>
 std::vector<double> TakeSpareValues<double>() {
@@ -115,8 +113,7 @@ namespace {
 // Self := Rows x Cols with the pattern Ap, Ai and Count values of the kind
 // Complex, written by Fill into the values' storage.
 template <class F>
-void InstallWith(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai, bool Complex,
-                 F Fill) {
+void InstallWith(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai, bool Complex, F Fill) {
     const auto Count = static_cast<int32_t>(Ai.size());
     // Emptied first, the vector changes kind without passing through another
     // length (a vector of the same kind keeps its storage for the new values).
@@ -144,8 +141,7 @@ void Install(TSparseQmat& Self, TColumnBuild<T>&& B) {
     B = TColumnBuild<T>();
 }
 
-void InstallValues(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai,
-                   const TVec& Values) {
+void InstallValues(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai, const TVec& Values) {
     InstallWith(Self, Rows, Cols, std::move(Ap), std::move(Ai), Values.Complex(), [&](double* X) {
         std::memcpy(X, Values.ValuesPtr(), sizeof(double) * static_cast<std::size_t>(Values.DoubleLength()));
     });
@@ -164,10 +160,10 @@ TColumnBuild<T> SortedCopy(const TSparseQmat& S) {
 
 void CheckStorage(const TSparseQmat& S) {
     const bool NoStarts = S.Ap().empty() && S.Cols() == 0;
-    const bool StartsOk = NoStarts || (static_cast<int64_t>(S.Ap().size()) == int64_t(S.Cols()) + 1 &&
-                                       S.Ap()[0] == 0 && S.Ap()[S.Cols()] == S.NonZeros());
-    Require(StartsOk && static_cast<int64_t>(S.Ai().size()) == S.NonZeros() &&
-                S.Values().Length() == S.NonZeros() && S.Values().Complex() == S.Complex(),
+    const bool StartsOk = NoStarts || (static_cast<int64_t>(S.Ap().size()) == int64_t(S.Cols()) + 1 && S.Ap()[0] == 0 &&
+                                       S.Ap()[S.Cols()] == S.NonZeros());
+    Require(StartsOk && static_cast<int64_t>(S.Ai().size()) == S.NonZeros() && S.Values().Length() == S.NonZeros() &&
+                S.Values().Complex() == S.Complex(),
             "Ap[Cols] <> NonZeros");
 }
 

@@ -114,8 +114,7 @@ void Install(TSparseQmat& Self, TColumnBuild<T>&& B);
 // length is Ai's). The values vector changes kind only while it is empty:
 // switching the kind of a filled vector passes through a halved or doubled
 // length, which the matrix would follow by cutting its row indices.
-void InstallValues(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai,
-                   const TVec& Values);
+void InstallValues(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai, const TVec& Values);
 
 // True when each column's row indices ascend strictly.
 bool ColumnsSorted(const TIntArray& Ap, const TIntArray& Ai);

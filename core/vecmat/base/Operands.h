@@ -146,8 +146,7 @@ TRangeSource(const T&, int32_t) -> TRangeSource<T>;
 namespace Detail {
 
 template <class T, class... S>
-bool TestRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& M,
-               const S&... Sources) {
+bool TestRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& M, const S&... Sources) {
     const bool NoneNegative = Len >= 0 && Index >= 0 && ((Sources.Index >= 0) && ...);
     if (M.Negative == nullptr && !NoneNegative)
         return false;
@@ -177,8 +176,7 @@ bool TestRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& 
 
 // The range tests, always made. Returns whether there is work to do (Len > 0).
 template <class T, class... S>
-inline bool CheckRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& M,
-                       const S&... Sources) {
+inline bool CheckRange(const T& Self, int32_t Index, int32_t Len, const TRangeMessages& M, const S&... Sources) {
     return Detail::TestRange(Self, Index, Len, M, Sources...);
 }
 
@@ -225,8 +223,8 @@ inline bool CheckSourceRange(const T& Self, const T& X, int32_t XIndex, int32_t 
 // The same tests, made only under the target's ConditionCheck. A negative
 // count or index is "nothing to do" also without it when Negative is null.
 template <class T>
-inline bool CheckSourceRangeIfEnabled(const T& Self, const T& X, int32_t XIndex, int32_t Index,
-                                      int32_t Len, const TSourceRangeMessages& M) {
+inline bool CheckSourceRangeIfEnabled(const T& Self, const T& X, int32_t XIndex, int32_t Index, int32_t Len,
+                                      const TSourceRangeMessages& M) {
     if (!Self.ConditionCheck())
         return Len > 0 && (M.Negative != nullptr || (Index >= 0 && XIndex >= 0));
     return CheckSourceRange(Self, X, XIndex, Index, Len, M);
@@ -235,22 +233,20 @@ inline bool CheckSourceRangeIfEnabled(const T& Self, const T& X, int32_t XIndex,
 // ---- The vector operations' standard message sets -------------------------------
 
 // A two-operand whole form (Sub, Mul, Divide and most later operations).
-inline constexpr TPairMessages VecPairMessages{"Vec1.Length <> Vec2.Length",
-                                               "Vec1.Complex  <> Vec2.Complex",
+inline constexpr TPairMessages VecPairMessages{"Vec1.Length <> Vec2.Length", "Vec1.Complex  <> Vec2.Complex",
                                                "(Self = Vec1) or (Self = Vec2)"};
 
 // Self := Self * Vec (and the forms built on that product).
 inline constexpr TInPlaceMessages VecMulMessages{"Length <> Vec.Length", nullptr, "Self = Vec"};
 
 // A range of the target with one source range (Self[Index..] op= Vec[VecIndex..]).
-inline constexpr TRangeMessages VecRangeMessages{
-    "(Len <= 0) or (Index < 0) or (VecIndex < 0)",
-    {"VecIndex + Len) > Vec.Length", nullptr},
-    "(Index + Len) > Length",
-    nullptr,
-    "Complex <> Vec.Complex",
-    0,
-    "Self = Vec"};
+inline constexpr TRangeMessages VecRangeMessages{"(Len <= 0) or (Index < 0) or (VecIndex < 0)",
+                                                 {"VecIndex + Len) > Vec.Length", nullptr},
+                                                 "(Index + Len) > Length",
+                                                 nullptr,
+                                                 "Complex <> Vec.Complex",
+                                                 0,
+                                                 "Self = Vec"};
 
 // A range of the target with two source ranges; the target's complex test
 // differs per operation and is filled in by it.
@@ -264,8 +260,7 @@ inline constexpr TRangeMessages VecPairRangeMessages(const char* Negative, const
             ComplexSource,
             "(Self = Vec1) or (Self = Vec2)"};
 }
-inline constexpr const char* VecPairRangeNegative =
-    "(Len <= 0) or (Index < 0) or (Vec1Index < 0) or (Vec2Index < 0)";
+inline constexpr const char* VecPairRangeNegative = "(Len <= 0) or (Index < 0) or (Vec1Index < 0) or (Vec2Index < 0)";
 
 // A range of the target alone, with a scalar (Offset and the like).
 inline constexpr TRangeMessages VecScalarRangeMessages(const char* TargetEnd) {
@@ -280,7 +275,7 @@ inline constexpr TRangeMessages VecLenientRangeMessages(const char* TargetEnd, c
 
 // Self[Index..] := f(X[XIndex..]), X possibly the target; a negative count or
 // index does nothing.
-inline constexpr TSourceRangeMessages VecSourceRangeMessages{
-    nullptr, nullptr, "Complex <> X.Complex", "(Index + Len) > FLength", "(XIndex + Len) > X.Length"};
+inline constexpr TSourceRangeMessages VecSourceRangeMessages{nullptr, nullptr, "Complex <> X.Complex",
+                                                             "(Index + Len) > FLength", "(XIndex + Len) > X.Length"};
 
 } // namespace Kelrune

@@ -10,8 +10,8 @@ namespace Kelrune {
 double* AllocateStorage(int64_t RawSize, const char* Routine) {
     if (RawSize <= 0)
         return nullptr;
-    void* Block = ::operator new(static_cast<std::size_t>(RawSize), std::align_val_t{KelruneStorageAlignment},
-                                 std::nothrow);
+    void* Block =
+        ::operator new (static_cast<std::size_t>(RawSize), std::align_val_t{KelruneStorageAlignment}, std::nothrow);
     if (Block == nullptr)
         ERaise(std::string(Routine) + ": cannot allocate " + std::to_string(RawSize) + " bytes");
     return static_cast<double*>(Block);
@@ -19,7 +19,7 @@ double* AllocateStorage(int64_t RawSize, const char* Routine) {
 
 void FreeStorage(double* Block) noexcept {
     if (Block != nullptr)
-        ::operator delete(Block, std::align_val_t{KelruneStorageAlignment});
+        ::operator delete (Block, std::align_val_t{KelruneStorageAlignment});
 }
 
 } // namespace Kelrune

@@ -47,10 +47,17 @@ constexpr int64_t ChunkBytes = 16384;
 int IntegerFlags(TRounding Rounding, bool Unsigned) noexcept {
     int Flags = NSP_Clip;
     switch (Rounding) {
-    case rnTrunc: Flags |= NSP_TruncZero; break;
-    case rnTruncNeg: Flags |= NSP_TruncNeg; break;
-    case rnRound: Flags |= NSP_Round; break;
-    default: break;
+        case rnTrunc:
+            Flags |= NSP_TruncZero;
+            break;
+        case rnTruncNeg:
+            Flags |= NSP_TruncNeg;
+            break;
+        case rnRound:
+            Flags |= NSP_Round;
+            break;
+        default:
+            break;
     }
     return Unsigned ? Flags | NSP_Unsigned : Flags;
 }
@@ -70,16 +77,24 @@ void SwapToLittleEndian(uint8_t* Data, int64_t Count, int32_t Bytes) noexcept {
 void EncodeChunk(const double* Src, uint8_t* Dest, int Count, TPrecision Precision, TRounding Rounding) {
     const TStoredForm& Form = StoredForms[Precision];
     switch (Precision) {
-    case prDouble: std::memcpy(Dest, Src, static_cast<std::size_t>(Count) * sizeof(double)); break;
-    case prSingle:
-        for (int i = 0; i < Count; ++i) {
-            const float F = ToSingle(Src[i]);
-            std::memcpy(Dest + i * sizeof(float), &F, sizeof(float));
-        }
-        break;
-    case prMuLaw: nspdbLinToMuLaw(Src, Dest, Count); break;
-    case prALaw: nspdbLinToALaw(Src, Dest, Count); break;
-    default: nspdbFloatToInt(Src, Dest, Count, Form.WordSize, IntegerFlags(Rounding, Form.Unsigned)); break;
+        case prDouble:
+            std::memcpy(Dest, Src, static_cast<std::size_t>(Count) * sizeof(double));
+            break;
+        case prSingle:
+            for (int i = 0; i < Count; ++i) {
+                const float F = ToSingle(Src[i]);
+                std::memcpy(Dest + i * sizeof(float), &F, sizeof(float));
+            }
+            break;
+        case prMuLaw:
+            nspdbLinToMuLaw(Src, Dest, Count);
+            break;
+        case prALaw:
+            nspdbLinToALaw(Src, Dest, Count);
+            break;
+        default:
+            nspdbFloatToInt(Src, Dest, Count, Form.WordSize, IntegerFlags(Rounding, Form.Unsigned));
+            break;
     }
 }
 
@@ -87,17 +102,25 @@ void EncodeChunk(const double* Src, uint8_t* Dest, int Count, TPrecision Precisi
 void DecodeChunk(const uint8_t* Src, double* Dest, int Count, TPrecision Precision) {
     const TStoredForm& Form = StoredForms[Precision];
     switch (Precision) {
-    case prDouble: std::memcpy(Dest, Src, static_cast<std::size_t>(Count) * sizeof(double)); break;
-    case prSingle:
-        for (int i = 0; i < Count; ++i) {
-            float F;
-            std::memcpy(&F, Src + i * sizeof(float), sizeof(float));
-            Dest[i] = F;
-        }
-        break;
-    case prMuLaw: nspdbMuLawToLin(Src, Dest, Count); break;
-    case prALaw: nspdbALawToLin(Src, Dest, Count); break;
-    default: nspdbIntToFloat(Src, Dest, Count, Form.WordSize, Form.Unsigned ? NSP_Unsigned : 0); break;
+        case prDouble:
+            std::memcpy(Dest, Src, static_cast<std::size_t>(Count) * sizeof(double));
+            break;
+        case prSingle:
+            for (int i = 0; i < Count; ++i) {
+                float F;
+                std::memcpy(&F, Src + i * sizeof(float), sizeof(float));
+                Dest[i] = F;
+            }
+            break;
+        case prMuLaw:
+            nspdbMuLawToLin(Src, Dest, Count);
+            break;
+        case prALaw:
+            nspdbALawToLin(Src, Dest, Count);
+            break;
+        default:
+            nspdbIntToFloat(Src, Dest, Count, Form.WordSize, Form.Unsigned ? NSP_Unsigned : 0);
+            break;
     }
 }
 
@@ -128,8 +151,8 @@ int32_t SizeOfPrecision(TPrecision Precision, bool Complex) noexcept {
     return StoredForms[Precision].Bytes * (Complex ? 2 : 1);
 }
 
-void WriteBinaryValues(TStream& Stream, std::span<const double> Values, TPrecision Precision,
-                       TRounding Rounding, int32_t Len, bool Complex) {
+void WriteBinaryValues(TStream& Stream, std::span<const double> Values, TPrecision Precision, TRounding Rounding,
+                       int32_t Len, bool Complex) {
     const int64_t Count = NumberCount(Len, Complex, Values.size(), "WriteBinaryValues");
     if (!IsKnownPrecision(Precision) || Count == 0)
         return;
@@ -149,8 +172,7 @@ void WriteBinaryValues(TStream& Stream, std::span<const double> Values, TPrecisi
     }
 }
 
-int32_t ReadBinaryValues(TStream& Stream, std::span<double> Values, TPrecision Precision, int32_t Len,
-                         bool Complex) {
+int32_t ReadBinaryValues(TStream& Stream, std::span<double> Values, TPrecision Precision, int32_t Len, bool Complex) {
     const int64_t Count = NumberCount(Len, Complex, Values.size(), "ReadBinaryValues");
     if (!IsKnownPrecision(Precision) || Count == 0)
         return 0;

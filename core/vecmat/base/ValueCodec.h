@@ -51,15 +51,14 @@ int32_t SizeOfPrecision(TPrecision Precision, bool Complex) noexcept;
 // values as 16-bit linear samples, unscaled. Another ordinal writes nothing.
 // Raises when Len is negative or Values holds fewer numbers, and (EWriteError)
 // when the stream takes fewer bytes than written.
-void WriteBinaryValues(TStream& Stream, std::span<const double> Values, TPrecision Precision,
-                       TRounding Rounding, int32_t Len, bool Complex);
+void WriteBinaryValues(TStream& Stream, std::span<const double> Values, TPrecision Precision, TRounding Rounding,
+                       int32_t Len, bool Complex);
 
 // Reads Len elements in Precision into Values (which must hold room for them)
 // and returns the count of whole numbers read. When the stream ends early the
 // numbers past those read are set to 0. Another ordinal reads nothing and
 // returns 0.
-int32_t ReadBinaryValues(TStream& Stream, std::span<double> Values, TPrecision Precision, int32_t Len,
-                         bool Complex);
+int32_t ReadBinaryValues(TStream& Stream, std::span<double> Values, TPrecision Precision, int32_t Len, bool Complex);
 
 // The caption string: a 32-bit byte count, then the bytes, no terminator.
 void WriteShortString(TStream& Stream, const std::string& S);

@@ -5,16 +5,15 @@
 #include <limits>
 
 #include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/base/Storage.h"
-#include "native/transpose/Transpose.h"
+#include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/VecWindows.h"
+#include "native/transpose/Transpose.h"
 
 namespace Kelrune {
 
 namespace {
-
 
 // Spare bytes behind the last element: vector kernels may read a whole line
 // past it.

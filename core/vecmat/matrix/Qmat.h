@@ -47,8 +47,15 @@ using TQmat1 = TQmat;
 // Kind of matrix: selects the LAPACK/BLAS routine family of products, solves,
 // inverses and eigenproblems. The band kinds use SubDiag/SuperDiag.
 enum TQmatType : int32_t {
-    mtSymmPosDef, mtSymmetric, mtHermPosDef, mtHermitian, mtTriangle, mtGeneral,
-    mtBandSymmPosDef, mtBandHermPosDef, mtBandGeneral
+    mtSymmPosDef,
+    mtSymmetric,
+    mtHermPosDef,
+    mtHermitian,
+    mtTriangle,
+    mtGeneral,
+    mtBandSymmPosDef,
+    mtBandHermPosDef,
+    mtBandGeneral
 };
 // Use an operand as is, transposed or conjugate-transposed (TRANS 'N', 'T', 'C').
 enum TQmatOperation : int32_t { opNone, opTran, opHerm };
@@ -216,8 +223,8 @@ public:
     TQmat& Copy(const TQmat& Qmat);
     // The NrRows x NrCols block of Qmat at (QmatRow, QmatCol) into Self at
     // (Row, Col), transposed when Transp. Self's shape is kept.
-    TQmat& Copy(const TQmat& Qmat, int32_t QmatRow, int32_t QmatCol, int32_t Row, int32_t Col,
-                int32_t NrRows, int32_t NrCols, bool Transp);
+    TQmat& Copy(const TQmat& Qmat, int32_t QmatRow, int32_t QmatCol, int32_t Row, int32_t Col, int32_t NrRows,
+                int32_t NrCols, bool Transp);
     // "Qmat = Self" (always); Copy when KelruneAssignCopyData, then the
     // settings (not results, events, Alpha/Beta or CacheIndex).
     TQmat& Assign(const TQmat& Qmat);
@@ -321,15 +328,15 @@ public:
     // Phase, RealPart, ImagPart real) and then works in place; an empty source
     // leaves nothing more to do. Messages as quoted; "always" checks are made
     // whatever ConditionCheck says, the others only under it.
-    TQmat& Abs(const TQmat& Qmat);       // "Self = Qmat" always; complex: magnitudes
-    TQmat& Abs();                        // "Complex = True" for a complex matrix
-    TQmat& Conj(const TQmat& Qmat);      // "Self = Qmat" always
-    TQmat& Conj();                       // nothing for a real matrix
-    TQmat& Exp(const TQmat& Qmat);       // "Self = Qmat" always
+    TQmat& Abs(const TQmat& Qmat);  // "Self = Qmat" always; complex: magnitudes
+    TQmat& Abs();                   // "Complex = True" for a complex matrix
+    TQmat& Conj(const TQmat& Qmat); // "Self = Qmat" always
+    TQmat& Conj();                  // nothing for a real matrix
+    TQmat& Exp(const TQmat& Qmat);  // "Self = Qmat" always
     TQmat& Exp();
-    TQmat& Ln(const TQmat& Qmat);        // "Qmat = Self" always
+    TQmat& Ln(const TQmat& Qmat); // "Qmat = Self" always
     TQmat& Ln();
-    TQmat& Log10(const TQmat& Qmat);     // "Qmat = Self" always
+    TQmat& Log10(const TQmat& Qmat); // "Qmat = Self" always
     TQmat& Log10();
     TQmat& LogN(double N, const TQmat& Qmat); // "N = 0", then "Qmat = Self"; always
     TQmat& LogN(double N);
@@ -369,9 +376,9 @@ public:
     // Self := complex matrix of Omega's shape, (cos w, sin w). "Omega.Complex
     // := True" for a complex Omega, "Omega = Self"; always.
     TQmat& Expj(const TQmat& Omega);
-    TQmat& SqrElem(const TQmat& Qmat);   // "Qmat = Self" always
+    TQmat& SqrElem(const TQmat& Qmat); // "Qmat = Self" always
     TQmat& SqrElem();
-    TQmat& SqrtElem(const TQmat& Qmat);  // "Qmat = Self" always
+    TQmat& SqrtElem(const TQmat& Qmat); // "Qmat = Self" always
     TQmat& SqrtElem();
     TQmat& Sign();
     // 1/x with magnitudes limited from below by Threshold; "Self = SrcQmat" always.
@@ -379,7 +386,7 @@ public:
     TQmat& InvElem(double Threshold);
     TQmat& ThreshBottom(const TQmat& Qmat, double Threshold); // "Qmat = Self" always
     TQmat& ThreshBottom(double Threshold);
-    TQmat& ThreshTop(const TQmat& Qmat, double Threshold);    // "Qmat = Self" always
+    TQmat& ThreshTop(const TQmat& Qmat, double Threshold); // "Qmat = Self" always
     TQmat& ThreshTop(double Threshold);
     // Every double (both parts) rounded to nearest even / truncated through
     // 32-bit integers.
@@ -628,8 +635,8 @@ public:
     // (the block's rows past Rows), "(Col + ColumnCount) > fCols",
     // "(ListIndex+ListLen-1) > Alist.Count" (lines past the list), and a
     // field past the column count "k > AQmat.Cols-1".
-    TQmat& StringsToValues(const class TStrings& Strings, int32_t ListIndex, int32_t ListLen, int32_t Row,
-                           int32_t Col, std::string_view Delimiter);
+    TQmat& StringsToValues(const class TStrings& Strings, int32_t ListIndex, int32_t ListLen, int32_t Row, int32_t Col,
+                           std::string_view Delimiter);
     // Self := Strings.Count x ColumnCount(Strings, 0, Delimiter), real unless
     // an imaginary part is non-zero; an empty list gives 0 x 0.
     TQmat& StringsToValues(const class TStrings& Strings, std::string_view Delimiter);

@@ -120,8 +120,7 @@ void ForEachBlock(const TQmat& Self, int32_t ARows, int32_t ACols, TQmat::TQmatB
 }
 
 void CheckBlockCount(int32_t ARows, int32_t ACols, size_t Count) {
-    Require(ARows >= 0 && ACols >= 0 && int64_t(ARows) * ACols == int64_t(Count),
-            "(ARows*ACols) <> (High(Dst)+1)");
+    Require(ARows >= 0 && ACols >= 0 && int64_t(ARows) * ACols == int64_t(Count), "(ARows*ACols) <> (High(Dst)+1)");
 }
 
 } // namespace
@@ -183,8 +182,7 @@ TQmat& TQmat::Split(int32_t ARows, int32_t ACols, TQmatBlocks Dst) {
     CheckBlockCount(ARows, ACols, Dst.size());
     for (TQmat* A : Dst)
         A->SetComplex(FComplex);
-    ForEachBlock(*this, ARows, ACols, Dst,
-                 [&](TQmat& A, int32_t Row, int32_t Col) { CutBlock(*this, Row, Col, A); });
+    ForEachBlock(*this, ARows, ACols, Dst, [&](TQmat& A, int32_t Row, int32_t Col) { CutBlock(*this, Row, Col, A); });
     return *this;
 }
 TQmat& TQmat::Split(int32_t ARows, int32_t ACols, std::initializer_list<TQmat*> Dst) {

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "core/math/Rodu387Complex.h"
-#include "core/vecmat/matrix/detail/BandStorage.h"
 #include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/detail/OuterProduct.h"
 #include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/matrix/detail/BandStorage.h"
+#include "core/vecmat/matrix/detail/OuterProduct.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/matrix/detail/QmatElements.h"
 #include "core/vecmat/vector/Vec.h"

@@ -9,8 +9,8 @@
 // LAPACK's result gives A's eigenvectors in columns.
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/math/Rura.h"
@@ -30,14 +30,14 @@ const char* const ComplexSymmetricText = "Eig: Complex symmetric matrix type not
 
 char BalanceJob(TBalanceType Balance) {
     switch (Balance) {
-    case btNone:
-        return 'N';
-    case btScale:
-        return 'S';
-    case btPerm:
-        return 'P';
-    case btFull:
-        break;
+        case btNone:
+            return 'N';
+        case btScale:
+            return 'S';
+        case btPerm:
+            return 'P';
+        case btFull:
+            break;
     }
     return 'B';
 }
@@ -305,8 +305,7 @@ void SymmetricEigenvectors(TQmat& A, TQmatType Kind, TQmat* VL, TQmat* VR, TVec&
 // General kinds, eigenvectors through xGEEV on W = A's transpose (LAPACK
 // sees A itself).
 template <class T>
-void GeneralEigenvectors(TQmat& A, TQmat* VL, TQmat* VR, bool ComplexVectors, TQmat& W, TVec& WorkVec,
-                         TVec& D) {
+void GeneralEigenvectors(TQmat& A, TQmat* VL, TQmat* VR, bool ComplexVectors, TQmat& W, TVec& WorkVec, TVec& D) {
     Require(VL != nullptr || VR != nullptr, "VL or VR must be <> nil!");
     const int32_t N = A.Rows();
     W.Transp(A);
@@ -349,8 +348,8 @@ void SchurForm(TQmat& A, TQmat* VL, TQmat* VR, TVec& WorkVec, TVec& D) {
 }
 
 template <class T>
-void EigenvectorsOf(TQmat& A, TQmatType Kind, TQmat* VL, TQmat* VR, TVectorForm Form, bool ComplexVectors,
-                    TQmat& W, TVec& WorkVec, TVec& D) {
+void EigenvectorsOf(TQmat& A, TQmatType Kind, TQmat* VL, TQmat* VR, TVectorForm Form, bool ComplexVectors, TQmat& W,
+                    TVec& WorkVec, TVec& D) {
     if (IsSymmetricKind(Kind))
         SymmetricEigenvectors<T>(A, Kind, VL, VR, WorkVec, D);
     else if (Form == vfSchur)
@@ -408,8 +407,7 @@ void GeneralizedEigen(TQmat& A, int32_t IType, TQmat& WA, TQmat& WB, TVec& WorkV
 
 // Outputs of a call refused before LAPACK ran: N eigenvalues (complex for
 // the general kinds) and N x N matrices, to be filled with NaN.
-void ShapeRefusedOutputs(int32_t N, bool ComplexValues, bool Complex, TVec& D,
-                         std::initializer_list<TQmat*> Matrices) {
+void ShapeRefusedOutputs(int32_t N, bool ComplexValues, bool Complex, TVec& D, std::initializer_list<TQmat*> Matrices) {
     D.Size(N, ComplexValues);
     for (TQmat* V : Matrices)
         if (V != nullptr)
@@ -428,8 +426,8 @@ void MarkFailedOutputs(TQmat& A, TVec& D, std::initializer_list<TQmat*> Matrices
     for (TQmat* V : Matrices)
         if (V != nullptr && (V->Rows() != N || V->Cols() != N))
             V->Size(N, N, A.Complex());
-    Detail::RecordFailure(A, Info, Info > 0 ? std::string(FailedText)
-                                            : "Eig: Invalid parameter: " + std::to_string(Info));
+    Detail::RecordFailure(A, Info,
+                          Info > 0 ? std::string(FailedText) : "Eig: Invalid parameter: " + std::to_string(Info));
     Detail::FillNaN({&D}, Matrices);
 }
 
@@ -469,8 +467,7 @@ TQmat& TQmat::Eig(TVec& D, TQmatType QmatType) {
     return *this;
 }
 
-TQmat& TQmat::Eig(TQmat* VL, TVec& D, TQmat* VR, TQmatType QmatType, TVectorForm VectorForm,
-                  bool ComplexVectors) {
+TQmat& TQmat::Eig(TQmat* VL, TVec& D, TQmat* VR, TQmatType QmatType, TVectorForm VectorForm, bool ComplexVectors) {
     Require(VL != this, "VL = Self");
     Require(VR != this, "VR = Self");
     // LAPACK would write both results into one array.

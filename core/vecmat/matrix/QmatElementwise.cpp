@@ -202,12 +202,12 @@ TQmat& TQmat::Expj(const TQmat& Omega) {
 
 // ---- Trigonometric and hyperbolic functions ----------------------------------------
 
-#define KELRUNE_QMAT_ELEMENTWISE(Name)                                                                   \
-    TQmat& TQmat::Name(const TQmat& Qmat) {                                                              \
-        return CopyThen(*this, Qmat, [](TVec& V) { V.Name(); });                                         \
-    }                                                                                                    \
-    TQmat& TQmat::Name() {                                                                               \
-        return InPlace(*this, [](TVec& V) { V.Name(); });                                                \
+#define KELRUNE_QMAT_ELEMENTWISE(Name)                           \
+    TQmat& TQmat::Name(const TQmat& Qmat) {                      \
+        return CopyThen(*this, Qmat, [](TVec& V) { V.Name(); }); \
+    }                                                            \
+    TQmat& TQmat::Name() {                                       \
+        return InPlace(*this, [](TVec& V) { V.Name(); });        \
     }
 
 KELRUNE_QMAT_ELEMENTWISE(Sin)

@@ -72,9 +72,7 @@ namespace {
 
 // The cell of source index i: trunc(i*Scale), kept inside Count cells
 // against rounding.
-int32_t CellOf(int32_t i, double Scale, int32_t Count) {
-    return std::min(int32_t(std::trunc(i * Scale)), Count - 1);
-}
+int32_t CellOf(int32_t i, double Scale, int32_t Count) { return std::min(int32_t(std::trunc(i * Scale)), Count - 1); }
 
 } // namespace
 
@@ -99,16 +97,16 @@ TQmat& TQmat::PixelDownSample(TQmat& Dst, int32_t Width, TPixelDownSample Method
         for (int32_t j = 0; j < SrcCols; ++j) {
             double& Cell = Cells[CellOf(j, Scale, DstCols)];
             switch (Method) {
-            case pdsPattern:
-                if (Src[j] != 0.0)
-                    Cell += Weight;
-                break;
-            case pdsAverage:
-                Cell += Src[j];
-                break;
-            case pdsPeak:
-                Cell = std::max(Cell, Src[j]);
-                break;
+                case pdsPattern:
+                    if (Src[j] != 0.0)
+                        Cell += Weight;
+                    break;
+                case pdsAverage:
+                    Cell += Src[j];
+                    break;
+                case pdsPeak:
+                    Cell = std::max(Cell, Src[j]);
+                    break;
             }
         }
     }

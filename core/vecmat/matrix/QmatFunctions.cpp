@@ -60,8 +60,7 @@ void MarkFailed(TQmat& Self, const TQmat& From, int32_t N, bool Complex) {
 
 } // namespace
 
-TQmat& TQmat::QmatFunction(const TQmat& Src, std::span<const TCplx> Params, TQmatFunction Func,
-                           TQmatType QmatType) {
+TQmat& TQmat::QmatFunction(const TQmat& Src, std::span<const TCplx> Params, TQmatFunction Func, TQmatType QmatType) {
     if (Src.ElementCount() == 0)
         return *this;
     Require(Src.Quadratic(), "not Src.Quadratic");

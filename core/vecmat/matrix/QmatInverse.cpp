@@ -98,17 +98,17 @@ struct TInverse {
 
     bool Run(TQmatType Kind, bool UnitDiagonal) {
         switch (Kind) {
-        case mtSymmPosDef:
-        case mtHermPosDef:
-            return PositiveDefinite();
-        case mtSymmetric:
-            return Symmetric();
-        case mtHermitian:
-            return Hermitian();
-        case mtTriangle:
-            return Triangle(UnitDiagonal ? 'U' : 'N');
-        default:
-            return General();
+            case mtSymmPosDef:
+            case mtHermPosDef:
+                return PositiveDefinite();
+            case mtSymmetric:
+                return Symmetric();
+            case mtHermitian:
+                return Hermitian();
+            case mtTriangle:
+                return Triangle(UnitDiagonal ? 'U' : 'N');
+            default:
+                return General();
         }
     }
 };

@@ -14,8 +14,8 @@
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/matrix/detail/QmatLapack.h"
-#include "native/transpose/Transpose.h"
 #include "core/vecmat/vector/Vec.h"
+#include "native/transpose/Transpose.h"
 
 namespace Kelrune {
 
@@ -49,8 +49,8 @@ void FactorCall(const RealRoutine& Real, const CplxRoutine& Cplx, TQmat& F, int3
         Real(D..., F.ValuesPtr(), Lda, W.Tau, W.Work, W.LWork, Info);
 }
 
-void Gels(char Trans, TQmat& F, int32_t M, int32_t N, int32_t NRHS, double* B, int32_t Ldb, double* Work,
-          int32_t LWork, int32_t& Info) {
+void Gels(char Trans, TQmat& F, int32_t M, int32_t N, int32_t NRHS, double* B, int32_t Ldb, double* Work, int32_t LWork,
+          int32_t& Info) {
     if (F.Complex())
         ZGELS(Trans, M, N, NRHS, F.CValuesPtr(), M, AsCplx(B), Ldb, AsCplx(Work), LWork, Info);
     else

@@ -47,9 +47,7 @@ void SplitFactors(const T* F, int32_t N, TFactorPart Part, TQmat& L, TQmat& U) {
     }
 }
 
-TFactorPart TrianglePart(TTriangleForm Form) {
-    return Form == tfLower ? TFactorPart::Lower : TFactorPart::Upper;
-}
+TFactorPart TrianglePart(TTriangleForm Form) { return Form == tfLower ? TFactorPart::Lower : TFactorPart::Upper; }
 
 // The factorization of one LUD call: W is Self transposed (Self to LAPACK).
 template <class T>
@@ -73,24 +71,24 @@ struct TLUDJob {
     // still one, an unfinished Cholesky factor is not.
     bool Run(TQmatType Kind, char Uplo) {
         switch (Kind) {
-        case mtSymmPosDef:
-        case mtHermPosDef:
-            Pick<T>(dpotrf, zpotrf)(Uplo, N, W, N, Info);
-            Report("Cholesky: leading minor of order " + InfoText() + "is not positive definite");
-            return Info == 0;
-        case mtSymmetric:
-            Pick<T>(dsytrf, zsytrf)(Uplo, N, W, N, Work.Ipiv, Work.Work, Work.LWork, Info);
-            Report("Bunch Kauffman: singular at D(" + InfoText() + "," + InfoText() + ") = 0");
-            return Info >= 0;
-        case mtHermitian:
-            if constexpr (!IsReal<T>)
-                zhetrf(Uplo, N, W, N, Work.Ipiv, Work.Work, Work.LWork, Info);
-            Report("");
-            return Info >= 0;
-        default:
-            Pick<T>(dgetrf, zgetrf)(N, N, W, N, Work.Ipiv, Info);
-            Report("Gauss-Jordan: singular at U(" + InfoText() + "," + InfoText() + ") = 0");
-            return Info >= 0;
+            case mtSymmPosDef:
+            case mtHermPosDef:
+                Pick<T>(dpotrf, zpotrf)(Uplo, N, W, N, Info);
+                Report("Cholesky: leading minor of order " + InfoText() + "is not positive definite");
+                return Info == 0;
+            case mtSymmetric:
+                Pick<T>(dsytrf, zsytrf)(Uplo, N, W, N, Work.Ipiv, Work.Work, Work.LWork, Info);
+                Report("Bunch Kauffman: singular at D(" + InfoText() + "," + InfoText() + ") = 0");
+                return Info >= 0;
+            case mtHermitian:
+                if constexpr (!IsReal<T>)
+                    zhetrf(Uplo, N, W, N, Work.Ipiv, Work.Work, Work.LWork, Info);
+                Report("");
+                return Info >= 0;
+            default:
+                Pick<T>(dgetrf, zgetrf)(N, N, W, N, Work.Ipiv, Info);
+                Report("Gauss-Jordan: singular at U(" + InfoText() + "," + InfoText() + ") = 0");
+                return Info >= 0;
         }
     }
 };
@@ -173,8 +171,8 @@ TQmat& TQmat::LUD(TVec& P, TQmat& L, TQmat& U, TQmatType QmatType) {
     TVec* Work = nullptr;
     TCacheGuard VecGuard(Work);
     W->Transp(*this);
-    const bool Complete = FComplex ? Factorize<TCplx>(*this, Kind, *W, *Work, P)
-                                   : Factorize<double>(*this, Kind, *W, *Work, P);
+    const bool Complete =
+        FComplex ? Factorize<TCplx>(*this, Kind, *W, *Work, P) : Factorize<double>(*this, Kind, *W, *Work, P);
     const TFactorPart Part = Kind == mtGeneral ? TFactorPart::UnitLowerAndUpper : TrianglePart(FTriangleForm);
     W->Transp();
     ForKind(FComplex, [&](auto Zero) {

@@ -5,8 +5,8 @@
 
 #include "core/math/Rodu387Complex.h"
 #include "core/math/Rura.h"
-#include "core/vecmat/matrix/detail/OuterProduct.h"
 #include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/matrix/detail/OuterProduct.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/vector/Vec.h"
 

@@ -138,12 +138,12 @@ void SymmetricProduct(TQmat& Self, const TStructured& S, const TQmat& G, bool Sy
     const int32_t LdS = S.Q.Cols(), LdG = G.Cols();
     if (S.Q.Complex()) {
         const TCplx Beta = SizeProduct(Self, Rows, Cols, true, Self.Beta());
-        zhemm(Side, Uplo, Cols, Rows, Self.Alpha(), S.Q.CValuesPtr(), LdS, G.CValuesPtr(), LdG, Beta,
-              Self.CValuesPtr(), Cols);
+        zhemm(Side, Uplo, Cols, Rows, Self.Alpha(), S.Q.CValuesPtr(), LdS, G.CValuesPtr(), LdG, Beta, Self.CValuesPtr(),
+              Cols);
     } else {
         const double Beta = SizeProduct(Self, Rows, Cols, false, Self.Beta().Re);
-        dsymm(Side, Uplo, Cols, Rows, Self.Alpha().Re, S.Q.ValuesPtr(), LdS, G.ValuesPtr(), LdG, Beta,
-              Self.ValuesPtr(), Cols);
+        dsymm(Side, Uplo, Cols, Rows, Self.Alpha().Re, S.Q.ValuesPtr(), LdS, G.ValuesPtr(), LdG, Beta, Self.ValuesPtr(),
+              Cols);
     }
 }
 
@@ -219,8 +219,7 @@ TQmat& TQmat::Mul(const TQmat& Qmat1, const TQmat& Qmat2, TQmatType Qmat1Type, T
     return *this;
 }
 
-TQmat& TQmat::Mul(const TQmat& Qmat1, const TQmat& Qmat2, TQmatOperation Operation1,
-                  TQmatOperation Operation2) {
+TQmat& TQmat::Mul(const TQmat& Qmat1, const TQmat& Qmat2, TQmatOperation Operation1, TQmatOperation Operation2) {
     return Mul(Qmat1, Qmat2, mtGeneral, mtGeneral, Operation1, Operation2);
 }
 

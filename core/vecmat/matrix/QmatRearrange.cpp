@@ -17,10 +17,10 @@ void TransposeInto(TQmat& Self, const TQmat& Src, bool Conjugate) {
         return;
     if (Src.Complex())
         Native::TransposeCopy(Src.CValuesPtr(), Src.LeadingDim(), Self.CValuesPtr(), Self.LeadingDim(), Src.Rows(),
-                      Src.Cols(), Conjugate);
+                              Src.Cols(), Conjugate);
     else
         Native::TransposeCopy(Src.ValuesPtr(), Src.LeadingDim(), Self.ValuesPtr(), Self.LeadingDim(), Src.Rows(),
-                      Src.Cols());
+                              Src.Cols());
     Self.SetQuadratic(Src.Quadratic());
 }
 

@@ -155,8 +155,8 @@ void SortColumnKeys(const TQmat& Q, int32_t Col, TSortOrder Order, std::span<dou
     for (int32_t I = 0; I < Rows; ++I)
         Column->CValues()[I] = Q.CRowPtr(I)[Col];
     nspzbPowerSpectr(Column->CValuesPtr(), Keys->ValuesPtr(), Rows);
-    (Ascend ? QuickSortCplxAscendIndexed : QuickSortCplxDescendIndexed)(Column->CValues(), Positions,
-                                                                        Keys->Values(), 0, Rows - 1);
+    (Ascend ? QuickSortCplxAscendIndexed : QuickSortCplxDescendIndexed)(Column->CValues(), Positions, Keys->Values(), 0,
+                                                                        Rows - 1);
 }
 
 void SortRowsByColumn(TQmat& Q, int32_t Col, TSortOrder Order, const char* ColMsg) {

@@ -139,12 +139,12 @@ std::string FactorizationFailure(TFactorization Kind, int32_t Info) {
     if (Info < 0)
         return K + "parameter is invalid!";
     switch (Kind) {
-    case TFactorization::Cholesky:
-        return "Cholesky: leading minor of order " + K + "is not positive definite";
-    case TFactorization::BunchKaufman:
-        return "Bunch Kauffman: singular at D(" + K + "," + K + ") = 0";
-    case TFactorization::LU:
-        break;
+        case TFactorization::Cholesky:
+            return "Cholesky: leading minor of order " + K + "is not positive definite";
+        case TFactorization::BunchKaufman:
+            return "Bunch Kauffman: singular at D(" + K + "," + K + ") = 0";
+        case TFactorization::LU:
+            break;
     }
     return "LU factorization: U(" + K + "," + K + ") = 0 (singular)";
 }
@@ -158,8 +158,8 @@ TStepTexts CholeskyTexts() {
     else
         return {"Cholesky: Erorr at solve:", "LU: Erorr at refine solution:", CondBK};
 }
-const TStepTexts BunchKaufmanTexts{"Bunch-Kauffman: Erorr at solve:", "Bunch-Kauffman: Erorr at refine solution:",
-                                   CondBK};
+const TStepTexts BunchKaufmanTexts{
+    "Bunch-Kauffman: Erorr at solve:", "Bunch-Kauffman: Erorr at refine solution:", CondBK};
 const TStepTexts TriangleTexts{"Triangle: Erorr at solve:", "Triangle: Erorr at refine solution:",
                                "Triangle: Erorr at condition number estimate:"};
 template <class T>
@@ -375,37 +375,36 @@ struct TSolveJob {
             return;
         if (Refine) {
             // The unfactored band starts behind the KL fill-in slots.
-            Pick<T>(DGBRFS, ZGBRFS)(Trans, N, KL, KU, NRHS, S + KL, Ldab, W, Ldab, Ipiv, B, N, X, N, Ferr, Berr,
-                                    Work, Aux(), Info);
+            Pick<T>(DGBRFS, ZGBRFS)(Trans, N, KL, KU, NRHS, S + KL, Ldab, W, Ldab, Ipiv, B, N, X, N, Ferr, Berr, Work,
+                                    Aux(), Info);
             if (!Refined(Texts.Refine))
                 return;
         }
         if (Estimate) {
             double Rcond = 0.0;
-            Pick<T>(DGBCON, ZGBCON)(Norm, N, KL, KU, W, Ldab, Ipiv, BandMatrixNorm(false), Rcond, Work, Aux(),
-                                    Info);
+            Pick<T>(DGBCON, ZGBCON)(Norm, N, KL, KU, W, Ldab, Ipiv, BandMatrixNorm(false), Rcond, Work, Aux(), Info);
             Estimated(Rcond, Texts.Condition);
         }
     }
 
     void Run(TQmatType Kind) {
         switch (Kind) {
-        case mtSymmPosDef:
-        case mtHermPosDef:
-            return SolvePositiveDefinite();
-        case mtSymmetric:
-            return SolveSymmetric();
-        case mtHermitian:
-            return SolveHermitian();
-        case mtTriangle:
-            return SolveTriangle();
-        case mtGeneral:
-            return SolveGeneral();
-        case mtBandSymmPosDef:
-        case mtBandHermPosDef:
-            return SolveBandPositiveDefinite();
-        case mtBandGeneral:
-            return SolveBandGeneral();
+            case mtSymmPosDef:
+            case mtHermPosDef:
+                return SolvePositiveDefinite();
+            case mtSymmetric:
+                return SolveSymmetric();
+            case mtHermitian:
+                return SolveHermitian();
+            case mtTriangle:
+                return SolveTriangle();
+            case mtGeneral:
+                return SolveGeneral();
+            case mtBandSymmPosDef:
+            case mtBandHermPosDef:
+                return SolveBandPositiveDefinite();
+            case mtBandGeneral:
+                return SolveBandGeneral();
         }
     }
 };

@@ -189,8 +189,8 @@ int32_t TQmat::ReadValues(TStream& Stream, TPrecision Precision) {
     const int32_t Width = FComplex ? 2 : 1;
     int64_t Read = 0;
     for (int32_t R = 0; R < FRows; ++R)
-        Read += ReadBinaryValues(Stream, {RowPtr(R), static_cast<std::size_t>(FCols) * Width}, Precision, FCols,
-                                 FComplex);
+        Read +=
+            ReadBinaryValues(Stream, {RowPtr(R), static_cast<std::size_t>(FCols) * Width}, Precision, FCols, FComplex);
     return static_cast<int32_t>(std::min<int64_t>(Read, std::numeric_limits<int32_t>::max()));
 }
 

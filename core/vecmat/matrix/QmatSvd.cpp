@@ -17,8 +17,8 @@
 #include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/matrix/detail/QmatElements.h"
 #include "core/vecmat/matrix/detail/QmatLapack.h"
-#include "native/transpose/Transpose.h"
 #include "core/vecmat/vector/Vec.h"
+#include "native/transpose/Transpose.h"
 
 namespace Kelrune {
 
@@ -101,8 +101,7 @@ void Decompose(TQmat& A, TQmat* U, TVec& S, TQmat* V, bool EconomySize, TQmat& W
         if constexpr (IsReal<T>)
             dgesdd(Jobz, M, N, ElementsOf<T>(W), M, S.ValuesPtr(), Up, Ldu, Vp, Ldvt, WorkP, LWork, IWork, Info);
         else
-            zgesdd(Jobz, M, N, ElementsOf<T>(W), M, S.ValuesPtr(), Up, Ldu, Vp, Ldvt, WorkP, LWork, RWork, IWork,
-                   Info);
+            zgesdd(Jobz, M, N, ElementsOf<T>(W), M, S.ValuesPtr(), Up, Ldu, Vp, Ldvt, WorkP, LWork, RWork, IWork, Info);
     };
     if (!Detail::RefuseNonFinite(A, "SVD", {&A})) {
         T Query{};
@@ -158,8 +157,7 @@ void LoadRightHandSides(const double* B, bool BComplex, int32_t Rows, int32_t NR
 int32_t GelsdLevels(int32_t K) { return std::max(0, int32_t(std::nearbyint(std::log2(K / 4.0) + 1.0))); }
 
 template <class T>
-void MinimumNormSolve(TQmat& A, TQmat& W, TVec& Work, T* X, int32_t NRHS, TVec& S, double Threshold,
-                      int32_t& Rank) {
+void MinimumNormSolve(TQmat& A, TQmat& W, TVec& Work, T* X, int32_t NRHS, TVec& S, double Threshold, int32_t& Rank) {
     const int32_t M = A.Rows();
     const int32_t N = A.Cols();
     const int64_t K = std::min(M, N);
@@ -170,11 +168,11 @@ void MinimumNormSolve(TQmat& A, TQmat& W, TVec& Work, T* X, int32_t NRHS, TVec& 
     int32_t Info = 0;
     auto Gelsd = [&](T* WorkP, int32_t LWork) {
         if constexpr (IsReal<T>)
-            dgelsd(M, N, NRHS, ElementsOf<T>(W), M, X, int32_t(MaxDim), S.ValuesPtr(), Threshold, Rank, WorkP,
-                   LWork, IWork, Info);
+            dgelsd(M, N, NRHS, ElementsOf<T>(W), M, X, int32_t(MaxDim), S.ValuesPtr(), Threshold, Rank, WorkP, LWork,
+                   IWork, Info);
         else
-            zgelsd(M, N, NRHS, ElementsOf<T>(W), M, X, int32_t(MaxDim), S.ValuesPtr(), Threshold, Rank, WorkP,
-                   LWork, RWork, IWork, Info);
+            zgelsd(M, N, NRHS, ElementsOf<T>(W), M, X, int32_t(MaxDim), S.ValuesPtr(), Threshold, Rank, WorkP, LWork,
+                   RWork, IWork, Info);
     };
     // The query reports the optimal WORK in WORK(1) and the integer and real
     // workspace it needs in IWORK(1) and RWORK(1).

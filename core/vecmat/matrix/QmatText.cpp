@@ -23,12 +23,9 @@ namespace {
 
 // Raises Msg when Count items from Start run past Limit; 64-bit so that no
 // sum of caller values can wrap.
-void RequireFits(int64_t Start, int64_t Count, int64_t Limit, const char* Msg) {
-    Require(Start + Count <= Limit, Msg);
-}
+void RequireFits(int64_t Start, int64_t Count, int64_t Limit, const char* Msg) { Require(Start + Count <= Limit, Msg); }
 
-std::string ElementText(const TQmat& M, int32_t R, int32_t C, std::string_view ReFormat,
-                        std::string_view ImFormat) {
+std::string ElementText(const TQmat& M, int32_t R, int32_t C, std::string_view ReFormat, std::string_view ImFormat) {
     if (M.Complex())
         return FormatCplx(M.CRowPtr(R)[C], ReFormat, ImFormat);
     return FormatSample(ReFormat, M.RowPtr(R)[C]);
@@ -54,8 +51,8 @@ void PlaceBlock(TQmat& Self, const TQmat& Work, int32_t Row, int32_t Col, bool C
 // Work := the ListLen lines from ListIndex split into Cols complex fields;
 // fields a line lacks are 0. Returns whether an imaginary part is non-zero
 // (NaN counts as non-zero).
-bool ParseLines(const TStrings& Strings, int32_t ListIndex, int32_t ListLen, int32_t Cols,
-                std::string_view Delimiter, TQmat& Work) {
+bool ParseLines(const TStrings& Strings, int32_t ListIndex, int32_t ListLen, int32_t Cols, std::string_view Delimiter,
+                TQmat& Work) {
     Work.Size(ListLen, Cols, true);
     Work.SetZero();
     bool AnyImaginary = false;
@@ -88,8 +85,8 @@ void ParseGrid(const TStringGrid& Grid, int32_t SrcRow, int32_t SrcCol, int32_t 
         }
 }
 
-void CheckGridSource(const TStringGrid& Grid, int32_t SrcRow, int32_t SrcCol, int32_t RowCount,
-                     int32_t ColCount, bool IsComplex) {
+void CheckGridSource(const TStringGrid& Grid, int32_t SrcRow, int32_t SrcCol, int32_t RowCount, int32_t ColCount,
+                     bool IsComplex) {
     RequireFits(SrcRow, RowCount, Grid.RowCount(), "(SrcRow + RowCount) > Src.RowCount");
     RequireFits(SrcCol, int64_t{ColCount} * (IsComplex ? 2 : 1), Grid.ColCount(),
                 "(SrcCol + ColCount*(Byte(IsComplex)+1)) > Src.ColCount)");
@@ -145,8 +142,8 @@ void TQmat::ValuesToStrings(TStrings& Strings, std::string_view Delimiter, std::
     ValuesToStrings(Strings, Strings.Count(), 0, 0, FRows, FCols, Delimiter, ReFormat, ImFormat);
 }
 
-TQmat& TQmat::StringsToValues(const TStrings& Strings, int32_t ListIndex, int32_t ListLen, int32_t Row,
-                              int32_t Col, std::string_view Delimiter) {
+TQmat& TQmat::StringsToValues(const TStrings& Strings, int32_t ListIndex, int32_t ListLen, int32_t Row, int32_t Col,
+                              std::string_view Delimiter) {
     CheckNotNegative("(ListIndex < 0) or (ListLen < 0) or (Row < 0) or (Col < 0)", {ListIndex, ListLen, Row, Col});
     if (ListLen == 0)
         return *this;

@@ -228,13 +228,9 @@ void TVec::RaiseIndex(int32_t Indx) const {
     ERaise("Indx < 0 ");
 }
 
-void TVec::CheckComplex() const {
-    Require(FComplex, "not Complex!");
-}
+void TVec::CheckComplex() const { Require(FComplex, "not Complex!"); }
 
-void TVec::CheckNotSubRange() const {
-    Require(!FIsSubRange, "IsSubRange = True!");
-}
+void TVec::CheckNotSubRange() const { Require(!FIsSubRange, "IsSubRange = True!"); }
 
 void TVec::CheckNotEmpty(const char* Routine) const {
     if (FLength == 0)

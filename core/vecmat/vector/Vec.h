@@ -27,8 +27,8 @@
 #include "core/vecmat/base/IndexType.h"
 #include "core/vecmat/base/ObjectSettings.h"
 #include "core/vecmat/base/Storage.h"
-#include "core/vecmat/base/ValueCodec.h"
 #include "core/vecmat/base/Thresholds.h"
+#include "core/vecmat/base/ValueCodec.h"
 
 namespace Kelrune {
 
@@ -155,13 +155,9 @@ public:
     // complex elements (Length/2 of them when real). Valid until the storage
     // changes.
     std::span<double> Values() noexcept { return {FValues, static_cast<std::size_t>(DoubleLength())}; }
-    std::span<const double> Values() const noexcept {
-        return {FValues, static_cast<std::size_t>(DoubleLength())};
-    }
+    std::span<const double> Values() const noexcept { return {FValues, static_cast<std::size_t>(DoubleLength())}; }
     std::span<TCplx> CValues() noexcept { return {CValuesPtr(), static_cast<std::size_t>(CplxLength())}; }
-    std::span<const TCplx> CValues() const noexcept {
-        return {CValuesPtr(), static_cast<std::size_t>(CplxLength())};
-    }
+    std::span<const TCplx> CValues() const noexcept { return {CValuesPtr(), static_cast<std::size_t>(CplxLength())}; }
     // Raw access for the kernels: the first element of the current view (nil
     // when there is none), and the count of doubles and of TCplx it holds.
     double* ValuesPtr() noexcept { return FValues; }
@@ -370,8 +366,7 @@ public:
     TVec& Add(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, double ScaleRe = 1.0,
               double ScaleIm = 0.0);
     // Self[Index..] := Vec1[Vec1Index..] + Vec2[Vec2Index..]; under ConditionCheck.
-    TVec& Add(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-              int32_t Len);
+    TVec& Add(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index, int32_t Len);
     // Self := Vec1 + Vec2, sized like Vec1.
     TVec& Add(const TVec& Vec1, const TVec& Vec2);
 
@@ -379,24 +374,22 @@ public:
     // minus a complex Vec becomes complex with negated imaginary parts).
     TVec& Sub(const TVec& Vec);
     TVec& Sub(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    TVec& Sub(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-              int32_t Len);
+    TVec& Sub(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index, int32_t Len);
     TVec& Sub(const TVec& Vec1, const TVec& Vec2);
 
     // Self := Self * Vec. A real Vec scales both parts of a complex target; a
     // real target times a complex Vec becomes complex.
     TVec& Mul(const TVec& Vec);
     TVec& Mul(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    TVec& Mul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-              int32_t Len);
+    TVec& Mul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index, int32_t Len);
     TVec& Mul(const TVec& Vec1, const TVec& Vec2);
 
     // Self := Self * Recip(Vec), mixed operands as for Mul.
     TVec& Divide(const TVec& Vec, double Threshold);
     TVec& Divide(const TVec& Vec, double Threshold, int32_t VecIndex, int32_t Index, int32_t Len);
     // Self[Index..] := Vec1[Vec1Index..] * Recip(Vec2[Vec2Index..]).
-    TVec& Divide(const TVec& Vec1, const TVec& Vec2, double Threshold, int32_t Vec1Index,
-                 int32_t Vec2Index, int32_t Index, int32_t Len);
+    TVec& Divide(const TVec& Vec1, const TVec& Vec2, double Threshold, int32_t Vec1Index, int32_t Vec2Index,
+                 int32_t Index, int32_t Len);
     // Self := Vec1 * Recip(Vec2), sized like Vec1.
     TVec& Divide(const TVec& Vec1, const TVec& Vec2, double Threshold);
 
@@ -561,8 +554,7 @@ public:
     TVec& ConjMul(TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
     // Self[Index..] := Vec1[Vec1Index..] * conj(Vec2[Vec2Index..]); the range
     // tests of Conj (Vec2), then of Mul (Vec1), all before anything is written.
-    TVec& ConjMul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-                  int32_t Len);
+    TVec& ConjMul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index, int32_t Len);
     // Self := Vec1 * conj(Vec2), sized like Vec2; a real Vec2 is Mul(Vec1, Vec2).
     // Under ConditionCheck: "Vec1.Length <> Vec2.Length", "(Self = Vec1) or
     // (Self = Vec2)".
@@ -600,8 +592,7 @@ public:
     // ("(Len <= 0) or (Index < 0) or (ReIndex < 0) or (ImIndex < 0)"), the
     // three range ends, "Complex = False", "ReVec.Complex = True",
     // "ImVec.Complex = True", "(Self = ReVec) or (Self = ImVec)".
-    TVec& CplxToReal(TVec& ReVec, TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index,
-                     int32_t Len);
+    TVec& CplxToReal(TVec& ReVec, TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index, int32_t Len);
     // Self := ReVec + i*ImVec, complex with ReVec's Length (the sources are
     // read as real vectors).
     TVec& RealToCplx(const TVec& ReVec, const TVec& ImVec);
@@ -632,8 +623,8 @@ public:
     // Range form: the target is made complex without resizing (a real target
     // then holds Length/2 elements). Under ConditionCheck the first three
     // tests above, negative values, the three range ends, the aliasing.
-    TVec& PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec, int32_t AIndex, int32_t PIndex,
-                      int32_t Index, int32_t Len);
+    TVec& PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec, int32_t AIndex, int32_t PIndex, int32_t Index,
+                      int32_t Len);
 
     // Self[Index..] := (im, re), (im, -re) and i*x = (-im, re) of X[XIndex..].
     // Len = -1 is the whole X and sizes the target like X. X may be the target
@@ -906,44 +897,44 @@ public:
     // ==== Statistics, norms, comparison and sorting ==================================
     // Reductions to scalars. Overloads that share a name differ by the type of
     // their out parameter (double or TCplx) and by whether a range is given.
-    double Mean() const;                                              // real; 0 when empty
-    TVec& Mean(double& Value, int32_t Index, int32_t Len);            // real range; 0 for Len = 0
-    TVec& Mean(TCplx& Value, int32_t Index, int32_t Len);             // complex range
-    TVec& Mean(TCplx& Value);                                         // complex, whole vector
-    double Sum() const;                                               // real; NaN when empty
-    TVec& Sum(double& Value, int32_t Index, int32_t Len);             // Value kept for Len = 0
+    double Mean() const;                                   // real; 0 when empty
+    TVec& Mean(double& Value, int32_t Index, int32_t Len); // real range; 0 for Len = 0
+    TVec& Mean(TCplx& Value, int32_t Index, int32_t Len);  // complex range
+    TVec& Mean(TCplx& Value);                              // complex, whole vector
+    double Sum() const;                                    // real; NaN when empty
+    TVec& Sum(double& Value, int32_t Index, int32_t Len);  // Value kept for Len = 0
     TVec& Sum(TCplx& Value);
     TVec& Sum(TCplx& Value, int32_t Index, int32_t Len);
-    TVec& Product(double& Value);                                     // 1 when empty
+    TVec& Product(double& Value); // 1 when empty
     TVec& Product(double& Value, int32_t Index, int32_t Len);
-    TVec& Product(TCplx& Value);                                      // (1, 0) when empty
+    TVec& Product(TCplx& Value); // (1, 0) when empty
     TVec& Product(TCplx& Value, int32_t Index, int32_t Len);
-    double Max() const;                                               // NaN when empty
+    double Max() const; // NaN when empty
     double Min() const;
-    TVec& Max(double& Value, int32_t& Idx);                           // NaN and 0 when empty
+    TVec& Max(double& Value, int32_t& Idx); // NaN and 0 when empty
     TVec& Min(double& Value, int32_t& Idx);
     TVec& Max(double& Value, int32_t& Idx, int32_t Index, int32_t Len); // NaN and -1 for Len = 0
     TVec& Min(double& Value, int32_t& Idx, int32_t Index, int32_t Len);
-    int32_t Max(TCplx& Value, int32_t Index, int32_t Len);            // largest |z|, ties by argument
+    int32_t Max(TCplx& Value, int32_t Index, int32_t Len); // largest |z|, ties by argument
     int32_t Min(TCplx& Value, int32_t Index, int32_t Len);
-    double RMS() const;                                               // real or |sum z^2|; NaN when empty
-    double RMS(int32_t Index, int32_t Len) const;                     // real range; NaN for Len = 0
-    TVec& RMS(TCplx& Value, int32_t Index, int32_t Len);              // complex sqrt(sum z^2 / Len)
-    double StdDev(double AMean) const;                                // sample deviation about AMean
+    double RMS() const;                                  // real or |sum z^2|; NaN when empty
+    double RMS(int32_t Index, int32_t Len) const;        // real range; NaN for Len = 0
+    TVec& RMS(TCplx& Value, int32_t Index, int32_t Len); // complex sqrt(sum z^2 / Len)
+    double StdDev(double AMean) const;                   // sample deviation about AMean
     double StdDev(double AMean, int32_t Index, int32_t Len) const;
     double StdDev(const TCplx& AMean) const;
     double StdDev(const TCplx& AMean, int32_t Index, int32_t Len) const;
     double Skewness(double AMean, double AStdDev) const;
-    double Kurtosis(double AMean, double AStdDev) const;              // 3 for a normal sample
-    double Median() const;                                            // NaN when empty
-    double NormL1() const;                                            // NaN when empty
+    double Kurtosis(double AMean, double AStdDev) const; // 3 for a normal sample
+    double Median() const;                               // NaN when empty
+    double NormL1() const;                               // NaN when empty
     double NormL2() const;
     double NormC() const;
-    double NormL1(const TVec& Vec, bool Relative) const;              // norm of Self - Vec
+    double NormL1(const TVec& Vec, bool Relative) const; // norm of Self - Vec
     double NormL2(const TVec& Vec, bool Relative) const;
     double NormC(const TVec& Vec, bool Relative) const;
-    double DotProd(const TVec& Vec) const;                            // real
-    TVec& DotProd(const TVec& Vec, TCplx& Value, bool ConjVec);       // complex or mixed
+    double DotProd(const TVec& Vec) const;                      // real
+    TVec& DotProd(const TVec& Vec, TCplx& Value, bool ConjVec); // complex or mixed
     bool Equal(const TVec& Vec, double Tolerance) const;
 
     // ---- Sorting, search and comparison masks ----------------------------------
@@ -1276,8 +1267,8 @@ public:
     void ValuesToGrid(class TStringGrid& Dst, int32_t DstRow, int32_t DstCol, int32_t Index, int32_t Len,
                       std::string_view Format, bool Headers, bool Vertical) const;
     // The whole vector from (DstCol, DstRow).
-    void ValuesToGrid(class TStringGrid& Dst, int32_t DstRow, int32_t DstCol, std::string_view Format,
-                      bool Headers, bool Vertical) const;
+    void ValuesToGrid(class TStringGrid& Dst, int32_t DstRow, int32_t DstCol, std::string_view Format, bool Headers,
+                      bool Vertical) const;
     // Reads Len elements of kind IsComplex (StrToSample of each cell) laid
     // out as ValuesToGrid writes them, from (SrcCol, SrcRow), into
     // Self[Index..]. Complex data makes a real Self complex with zero

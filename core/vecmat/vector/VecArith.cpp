@@ -79,8 +79,7 @@ void AddOrSubWhole(TVec& Self, const TVec& Vec, const TMixedOp& Op) {
 void MulWhole(TVec& Self, const TVec& Factor) {
     const int32_t n = Self.Length();
     const bool Complex = Self.Complex();
-    ApplyMixedWhole(Self, Factor, MixedMul,
-                    [&](const double* Src, double* Dst) { MulInPlace(Src, Dst, n, Complex); });
+    ApplyMixedWhole(Self, Factor, MixedMul, [&](const double* Src, double* Dst) { MulInPlace(Src, Dst, n, Complex); });
 }
 
 // ---- Message sets --------------------------------------------------------------
@@ -88,30 +87,23 @@ void MulWhole(TVec& Self, const TVec& Factor) {
 constexpr TPairMessages AddPairMessages{"Vec1.Length <> Vec2.Length", "Vec1.Complex <> Vec2.Complex",
                                         "(Self = Vec1) or (Self = Vec2)"};
 constexpr TInPlaceMessages SubMessages{"Vec.Length <> Length", nullptr, "Vec = Src"};
-constexpr TInPlaceMessages DivideMessages{"TVec.Divide: Length <> Vec.Length", nullptr,
-                                          "TVec.Divide: Self = Vec"};
+constexpr TInPlaceMessages DivideMessages{"TVec.Divide: Length <> Vec.Length", nullptr, "TVec.Divide: Self = Vec"};
 
-constexpr TRangeMessages AddRangeMessages =
-    VecPairRangeMessages(VecPairRangeNegative, "Complex  <> Vec2.Complex", 1);
+constexpr TRangeMessages AddRangeMessages = VecPairRangeMessages(VecPairRangeNegative, "Complex  <> Vec2.Complex", 1);
 constexpr TRangeMessages SubRangeMessages =
     VecPairRangeMessages(VecRangeMessages.Negative, "Complex <> Vec1.Complex", 0);
-constexpr TRangeMessages MulRangeMessages =
-    VecPairRangeMessages(VecPairRangeNegative, "Complex <> Vec1.Complex", 0);
+constexpr TRangeMessages MulRangeMessages = VecPairRangeMessages(VecPairRangeNegative, "Complex <> Vec1.Complex", 0);
 constexpr TRangeMessages DivideRangeMessages =
     VecPairRangeMessages(VecPairRangeNegative, "Vec1.Complex  <> Complex", 0);
 
 constexpr TPairMessages DivideVecPairMessages{"Num.Length <> Den.Length", "Num.Complex  <> Den.Complex",
                                               "(Self = Num) or (Self = Den)"};
-constexpr TInPlaceMessages DivideVecMessages{"Vec.Length <> Length", "Vec.Complex  <> Complex",
-                                             "(Self = Vec)"};
+constexpr TInPlaceMessages DivideVecMessages{"Vec.Length <> Length", "Vec.Complex  <> Complex", "(Self = Vec)"};
 // The range form tests its range as its siblings do, and its operands with
 // the messages of the whole in-place form.
-constexpr TRangeMessages DivideVecRangeMessages{VecRangeMessages.Negative,
-                                                {VecRangeMessages.SourceEnd[0], nullptr},
-                                                VecRangeMessages.TargetEnd,
-                                                nullptr,
-                                                DivideVecMessages.Complex,
-                                                0,
+constexpr TRangeMessages DivideVecRangeMessages{VecRangeMessages.Negative,  {VecRangeMessages.SourceEnd[0], nullptr},
+                                                VecRangeMessages.TargetEnd, nullptr,
+                                                DivideVecMessages.Complex,  0,
                                                 DivideVecMessages.Alias};
 
 // ---- Reciprocals -------------------------------------------------------------------
@@ -168,8 +160,7 @@ TVec& TVec::Add(const TVec& Vec, double ScaleRe, double ScaleIm) {
     return *this;
 }
 
-TVec& TVec::Add(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, double ScaleRe,
-                double ScaleIm) {
+TVec& TVec::Add(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, double ScaleRe, double ScaleIm) {
     if (!CheckRangeIfEnabled(*this, Index, Len, VecRangeMessages, TRangeSource{Vec, VecIndex}))
         return *this;
     if (ScaleRe == 1.0 && ScaleIm == 0.0)
@@ -181,8 +172,7 @@ TVec& TVec::Add(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, d
     return *this;
 }
 
-TVec& TVec::Add(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-                int32_t Len) {
+TVec& TVec::Add(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index, int32_t Len) {
     if (CheckRangeIfEnabled(*this, Index, Len, AddRangeMessages, TRangeSource{Vec1, Vec1Index},
                             TRangeSource{Vec2, Vec2Index}))
         nspdbAdd3(At(Vec1, Vec1Index), At(Vec2, Vec2Index), At(*this, Index), Doubles(*this, Len));
@@ -212,8 +202,7 @@ TVec& TVec::Sub(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
     return *this;
 }
 
-TVec& TVec::Sub(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-                int32_t Len) {
+TVec& TVec::Sub(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index, int32_t Len) {
     if (CheckRangeIfEnabled(*this, Index, Len, SubRangeMessages, TRangeSource{Vec1, Vec1Index},
                             TRangeSource{Vec2, Vec2Index}))
         nspdbSub3(At(Vec1, Vec1Index), At(Vec2, Vec2Index), At(*this, Index), Doubles(*this, Len));
@@ -243,8 +232,7 @@ TVec& TVec::Mul(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
     return *this;
 }
 
-TVec& TVec::Mul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index,
-                int32_t Len) {
+TVec& TVec::Mul(const TVec& Vec1, const TVec& Vec2, int32_t Vec1Index, int32_t Vec2Index, int32_t Index, int32_t Len) {
     if (!CheckRangeIfEnabled(*this, Index, Len, MulRangeMessages, TRangeSource{Vec1, Vec1Index},
                              TRangeSource{Vec2, Vec2Index}))
         return *this;
@@ -292,8 +280,8 @@ TVec& TVec::Divide(const TVec& Vec, double Threshold, int32_t VecIndex, int32_t 
     return *this;
 }
 
-TVec& TVec::Divide(const TVec& Vec1, const TVec& Vec2, double Threshold, int32_t Vec1Index,
-                   int32_t Vec2Index, int32_t Index, int32_t Len) {
+TVec& TVec::Divide(const TVec& Vec1, const TVec& Vec2, double Threshold, int32_t Vec1Index, int32_t Vec2Index,
+                   int32_t Index, int32_t Len) {
     if (!CheckRangeIfEnabled(*this, Index, Len, DivideRangeMessages, TRangeSource{Vec1, Vec1Index},
                              TRangeSource{Vec2, Vec2Index}))
         return *this;

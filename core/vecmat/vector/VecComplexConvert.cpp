@@ -20,14 +20,13 @@ constexpr const char* PolarAlias = "(Self = AmpltVec) or (Self = PhaseVec)";
 constexpr const char* CartToPolarNotComplex = "TVec.CartToPolar: Not complex!";
 
 // The ranges of the split and join forms (target, real part, imaginary part).
-constexpr TRangeMessages PartsRangeMessages{
-    "(Len <= 0) or (Index < 0) or (ReIndex < 0) or (ImIndex < 0)",
-    {"(ReIndex + Len) > ReVec.Length", "(ImIndex + Len) > ImVec.Length"},
-    "(Index + Len) > Length",
-    nullptr,
-    nullptr,
-    0,
-    nullptr};
+constexpr TRangeMessages PartsRangeMessages{"(Len <= 0) or (Index < 0) or (ReIndex < 0) or (ImIndex < 0)",
+                                            {"(ReIndex + Len) > ReVec.Length", "(ImIndex + Len) > ImVec.Length"},
+                                            "(Index + Len) > Length",
+                                            nullptr,
+                                            nullptr,
+                                            0,
+                                            nullptr};
 
 constexpr TRangeMessages CartToPolarRangeMessages = VecScalarRangeMessages("(Index + Len) > Length");
 
@@ -35,8 +34,8 @@ constexpr TRangeMessages CartToPolarRangeMessages = VecScalarRangeMessages("(Ind
 
 // The range tests of CplxToReal and RealToCplx, under ConditionCheck: the
 // ranges, a complex target, real parts, no aliasing.
-bool CheckPartsRange(const TVec& Self, const TVec& ReVec, const TVec& ImVec, int32_t ReIndex,
-                     int32_t ImIndex, int32_t Index, int32_t Len) {
+bool CheckPartsRange(const TVec& Self, const TVec& ReVec, const TVec& ImVec, int32_t ReIndex, int32_t ImIndex,
+                     int32_t Index, int32_t Len) {
     if (!CheckRangeIfEnabled(Self, Index, Len, PartsRangeMessages, TRangeSource{ReVec, ReIndex},
                              TRangeSource{ImVec, ImIndex}))
         return false;
@@ -112,17 +111,15 @@ void CheckExchangeRange(const TVec& Self, const TVec& X, int32_t XIndex, int32_t
                         const TExchangeRule& Rule) {
     if (&X == &Self)
         Require(XIndex == Index, Rule.SelfAlias);
-    constexpr TSourceRangeMessages ExchangeRangeMessages{nullptr, "(Len <= 0) or (Index < 0) or (XIndex < 0)",
-                                                         VecSourceRangeMessages.Complex,
-                                                         VecSourceRangeMessages.TargetEnd,
-                                                         VecSourceRangeMessages.SourceEnd};
+    constexpr TSourceRangeMessages ExchangeRangeMessages{
+        nullptr, "(Len <= 0) or (Index < 0) or (XIndex < 0)", VecSourceRangeMessages.Complex,
+        VecSourceRangeMessages.TargetEnd, VecSourceRangeMessages.SourceEnd};
     CheckSourceRange(Self, X, XIndex, Index, Len, ExchangeRangeMessages);
 }
 
 // The values pass through two real temporaries, so X may be Self at the
 // same index.
-TVec& ExchangeParts(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len,
-                    const TExchangeRule& Rule) {
+TVec& ExchangeParts(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len, const TExchangeRule& Rule) {
     if (!X.Complex()) {
         const bool Whole = Len == -1 || (Rule.WholeByLength && Len == Self.Length());
         Require(Whole, "(X.Complex = false) and (Len = -1)");
@@ -164,11 +161,9 @@ TVec& TVec::CplxToReal(TVec& ReVec, TVec& ImVec) {
     return *this;
 }
 
-TVec& TVec::CplxToReal(TVec& ReVec, TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index,
-                       int32_t Len) {
+TVec& TVec::CplxToReal(TVec& ReVec, TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index, int32_t Len) {
     if (CheckPartsRange(*this, ReVec, ImVec, ReIndex, ImIndex, Index, Len))
-        nspzbCplxTo2Real(AsCplx(At(*this, Index)), ReVec.ValuesPtr() + ReIndex, ImVec.ValuesPtr() + ImIndex,
-                         Len);
+        nspzbCplxTo2Real(AsCplx(At(*this, Index)), ReVec.ValuesPtr() + ReIndex, ImVec.ValuesPtr() + ImIndex, Len);
     return *this;
 }
 
@@ -184,8 +179,7 @@ TVec& TVec::RealToCplx(const TVec& ReVec, const TVec& ImVec) {
 TVec& TVec::RealToCplx(const TVec& ReVec, const TVec& ImVec, int32_t ReIndex, int32_t ImIndex, int32_t Index,
                        int32_t Len) {
     if (CheckPartsRange(*this, ReVec, ImVec, ReIndex, ImIndex, Index, Len))
-        nspzb2RealToCplx(ReVec.ValuesPtr() + ReIndex, ImVec.ValuesPtr() + ImIndex, AsCplx(At(*this, Index)),
-                         Len);
+        nspzb2RealToCplx(ReVec.ValuesPtr() + ReIndex, ImVec.ValuesPtr() + ImIndex, AsCplx(At(*this, Index)), Len);
     return *this;
 }
 
@@ -246,8 +240,8 @@ TVec& TVec::PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec) {
     return *this;
 }
 
-TVec& TVec::PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec, int32_t AIndex, int32_t PIndex,
-                        int32_t Index, int32_t Len) {
+TVec& TVec::PolarToCart(const TVec& AmpltVec, const TVec& PhaseVec, int32_t AIndex, int32_t PIndex, int32_t Index,
+                        int32_t Len) {
     if (FConditionCheck) {
         CheckPolarSources(AmpltVec, PhaseVec);
         CheckNotNegative("(Len <= 0) or (Index < 0) or (AIndex < 0) or (PIndex < 0)", {Len, Index, AIndex, PIndex});

@@ -18,13 +18,8 @@ constexpr const char* SelfIsVec = VecRangeMessages.Alias;
 
 // The operand range that ConjMul conjugates in place: negative values and its
 // end, tested whatever ConditionCheck says, since the operation writes there.
-constexpr TRangeMessages ConjMulOperandMessages{VecRangeMessages.Negative,
-                                                {"VecIndex+Len > Vec.Length", nullptr},
-                                                nullptr,
-                                                nullptr,
-                                                nullptr,
-                                                0,
-                                                nullptr};
+constexpr TRangeMessages ConjMulOperandMessages{
+    VecRangeMessages.Negative, {"VecIndex+Len > Vec.Length", nullptr}, nullptr, nullptr, nullptr, 0, nullptr};
 
 // ---- Kernels -------------------------------------------------------------------------
 
@@ -210,9 +205,7 @@ TVec& TVec::RealPart(const TVec& Vec) {
 
 TVec& TVec::ImagPart(const TVec& Vec) { return RealOfComplex(*this, Vec, "Vec.Complex = False", nspzbImag); }
 
-TVec& TVec::PhaseSpectrum(const TVec& Vec) {
-    return RealOfComplex(*this, Vec, "Vec.Complex = False", nspzbPhase);
-}
+TVec& TVec::PhaseSpectrum(const TVec& Vec) { return RealOfComplex(*this, Vec, "Vec.Complex = False", nspzbPhase); }
 
 TVec& TVec::PowerSpectrum(const TVec& Vec) {
     if (Vec.Length() == 0)

@@ -32,8 +32,7 @@ constexpr TRangeMessages LnInPlaceRangeMessages = VecLenientRangeMessages("(Inde
 
 // In place on Self[Index..] with the range tests of Messages.
 template <class R, class C>
-TVec& ApplyInPlaceRange(TVec& Self, int32_t Index, int32_t Len, const TRangeMessages& Messages, R Real,
-                        C Cplx) {
+TVec& ApplyInPlaceRange(TVec& Self, int32_t Index, int32_t Len, const TRangeMessages& Messages, R Real, C Cplx) {
     if (CheckRangeIfEnabled(Self, Index, Len, Messages))
         ApplyToRange(Self, Self, Index, Index, Len, Real, Cplx);
     return Self;
@@ -220,18 +219,18 @@ TVec& TVec::LogN(double N, int32_t Index, int32_t Len) {
 
 // ---- Squares and roots -----------------------------------------------------------------------------------
 
-#define KELRUNE_ROOT_FORMS(Name, Messages, Real, Cplx, CplxFromSource)                                \
-    TVec& TVec::Name() {                                                                            \
-        ApplyInPlace(*this, Real, Cplx);                                                            \
-        return *this;                                                                               \
-    }                                                                                               \
-    TVec& TVec::Name(const TVec& Vec) {                                                             \
-        ApplyFrom(*this, Vec, Real, CplxFromSource);                                                \
-        return *this;                                                                               \
-    }                                                                                               \
-    TVec& TVec::Name(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {               \
-        ApplyCheckedRange(*this, Vec, VecIndex, Index, Len, Messages, Real, CplxFromSource);        \
-        return *this;                                                                               \
+#define KELRUNE_ROOT_FORMS(Name, Messages, Real, Cplx, CplxFromSource)                       \
+    TVec& TVec::Name() {                                                                     \
+        ApplyInPlace(*this, Real, Cplx);                                                     \
+        return *this;                                                                        \
+    }                                                                                        \
+    TVec& TVec::Name(const TVec& Vec) {                                                      \
+        ApplyFrom(*this, Vec, Real, CplxFromSource);                                         \
+        return *this;                                                                        \
+    }                                                                                        \
+    TVec& TVec::Name(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {        \
+        ApplyCheckedRange(*this, Vec, VecIndex, Index, Len, Messages, Real, CplxFromSource); \
+        return *this;                                                                        \
     }
 
 KELRUNE_ROOT_FORMS(Sqr, SqrRangeMessages, RealSqr, CplxSqr, CplxSqr)

@@ -52,8 +52,7 @@ constexpr double ExpPartLimit = 708.0;
 // order, e^(h + l) = e^h (1 + l) and cos(h + l) = cos h - l sin h: rounding s b
 // alone would shift the angle by |s b| eps. Elements out of the exponential's
 // safe range go to Scalar, the library's one-element routine.
-void CplxExpScaled(const TCplx* Src, TCplx* Dst, int32_t n, const TSplitFactor& Scale,
-                   TCplx (*Scalar)(const TCplx&)) {
+void CplxExpScaled(const TCplx* Src, TCplx* Dst, int32_t n, const TSplitFactor& Scale, TCplx (*Scalar)(const TCplx&)) {
     TVec *AV, *BV, *SV, *CV, *ALoV, *BLoV;
     TCacheGuard Guard(AV, BV, SV, CV);
     TCacheGuard LowGuard(ALoV, BLoV);

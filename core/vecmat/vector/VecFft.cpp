@@ -182,9 +182,9 @@ TVec& TVec::FFT(const TVec& Vec) {
 }
 
 TVec& TVec::FFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
-    if (!CheckTransformRange(*this, Vec, VecIndex, Index, Len,
-                             {Len, "(Index + Len) > Length", "Len is not power of two!", true, "Complex = False",
-                              false, nullptr}))
+    if (!CheckTransformRange(
+            *this, Vec, VecIndex, Index, Len,
+            {Len, "(Index + Len) > Length", "Len is not power of two!", true, "Complex = False", false, nullptr}))
         return *this;
     const int32_t K = FloorLog2(Len);
     if (Vec.Complex())
@@ -218,8 +218,8 @@ TVec& TVec::IFFT(const TVec& Vec, bool NoScale) {
 
 TVec& TVec::IFFT(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len, bool NoScale) {
     if (!CheckTransformRange(*this, Vec, VecIndex, Index, Len,
-                             {Len, "(Index + Len) > Length", "Len is not power of two!", true, "Complex = False",
-                              true, "Vec.Complex = False"}))
+                             {Len, "(Index + Len) > Length", "Len is not power of two!", true, "Complex = False", true,
+                              "Vec.Complex = False"}))
         return *this;
     Run(nspzFftNip, Vec.CValuesPtr() + VecIndex, CValuesPtr() + Index, FloorLog2(Len), InverseFlags(NoScale));
     return *this;

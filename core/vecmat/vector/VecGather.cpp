@@ -140,34 +140,34 @@ constexpr const char* QmatEmpty = "Qmat.Rows*Qmat.Cols = 0";
 
 TVec& TVec::Gather(const TVec& X, const TVec* Indexes, TIndexType IndexType, int32_t Increment, int32_t Offset) {
     switch (IndexType) {
-    case indIncrement: {
-        RequireStride(Increment, Offset);
-        RequireOffsetInStride(Increment, Offset);
-        const TDistinctSource Src(*this, &X);
-        const int32_t N = Src->Length() / Increment;
-        Size(N, Src->Complex());
-        if (N > 0)
-            PackStrided(At(*Src, Offset), Increment, ValuesPtr(), N, Complex());
-        break;
-    }
-    case indVector: {
-        RequireIndexValues(RequireIndexes(Indexes), int64_t{X.Length()} - 1,
-                           "Indexes.Values[Indexes.length-1] > (X.Length-1)");
-        const TDistinctSource Src(*this, &X), Ind(*this, Indexes);
-        Size(Ind->Length(), Src->Complex());
-        for (int32_t j = 0; j < Length(); ++j)
-            CopyElement(Src->ValuesPtr(), Position(Ind->ValuesPtr()[j]), ValuesPtr(), j, Complex());
-        break;
-    }
-    case indMask: {
-        CheckSameLength(X, RequireIndexes(Indexes), "X.Length <> Indexes.Length");
-        const TDistinctSource Src(*this, &X), Mask(*this, Indexes);
-        Size(MaskCount(*Mask), Src->Complex());
-        for (int32_t i = 0, j = 0; i < Src->Length(); ++i)
-            if (Mask->ValuesPtr()[i] > 0)
-                CopyElement(Src->ValuesPtr(), i, ValuesPtr(), j++, Complex());
-        break;
-    }
+        case indIncrement: {
+            RequireStride(Increment, Offset);
+            RequireOffsetInStride(Increment, Offset);
+            const TDistinctSource Src(*this, &X);
+            const int32_t N = Src->Length() / Increment;
+            Size(N, Src->Complex());
+            if (N > 0)
+                PackStrided(At(*Src, Offset), Increment, ValuesPtr(), N, Complex());
+            break;
+        }
+        case indVector: {
+            RequireIndexValues(RequireIndexes(Indexes), int64_t{X.Length()} - 1,
+                               "Indexes.Values[Indexes.length-1] > (X.Length-1)");
+            const TDistinctSource Src(*this, &X), Ind(*this, Indexes);
+            Size(Ind->Length(), Src->Complex());
+            for (int32_t j = 0; j < Length(); ++j)
+                CopyElement(Src->ValuesPtr(), Position(Ind->ValuesPtr()[j]), ValuesPtr(), j, Complex());
+            break;
+        }
+        case indMask: {
+            CheckSameLength(X, RequireIndexes(Indexes), "X.Length <> Indexes.Length");
+            const TDistinctSource Src(*this, &X), Mask(*this, Indexes);
+            Size(MaskCount(*Mask), Src->Complex());
+            for (int32_t i = 0, j = 0; i < Src->Length(); ++i)
+                if (Mask->ValuesPtr()[i] > 0)
+                    CopyElement(Src->ValuesPtr(), i, ValuesPtr(), j++, Complex());
+            break;
+        }
     }
     return *this;
 }
@@ -176,34 +176,34 @@ TVec& TVec::Scatter(const TVec& X, const TVec* Indexes, TIndexType IndexType, in
     Require(Indexes == nullptr || !Indexes->Complex(), "Indexes.Complex = True");
     CheckSameComplex(X, *this, "X.Complex <> Complex");
     switch (IndexType) {
-    case indIncrement: {
-        RequireStride(Increment, Offset);
-        Require(Length() >= int64_t{X.Length()} * Increment, "Length < X.Length*Increment");
-        RequireOffsetInStride(Increment, Offset);
-        if (X.Length() == 0)
+        case indIncrement: {
+            RequireStride(Increment, Offset);
+            Require(Length() >= int64_t{X.Length()} * Increment, "Length < X.Length*Increment");
+            RequireOffsetInStride(Increment, Offset);
+            if (X.Length() == 0)
+                break;
+            const TDistinctSource Src(*this, &X);
+            UnpackStrided(Src->ValuesPtr(), At(*this, Offset), Increment, Src->Length(), Complex());
             break;
-        const TDistinctSource Src(*this, &X);
-        UnpackStrided(Src->ValuesPtr(), At(*this, Offset), Increment, Src->Length(), Complex());
-        break;
-    }
-    case indVector: {
-        const TVec& Ind0 = RequireIndexes(Indexes);
-        Require(X.Length() >= Ind0.Length(), "X.Length < Indexes.Length");
-        RequireIndexValues(Ind0, int64_t{Length()} - 1, "Length < (Indexes.Values[Indexes.Length-1]-1)");
-        const TDistinctSource Src(*this, &X), Ind(*this, Indexes);
-        for (int32_t j = 0; j < Ind->Length(); ++j)
-            CopyElement(Src->ValuesPtr(), j, ValuesPtr(), Position(Ind->ValuesPtr()[j]), Complex());
-        break;
-    }
-    case indMask: {
-        Require(MaskCount(RequireIndexes(Indexes)) <= X.Length(), "i > X.Length");
-        const TDistinctSource Src(*this, &X), Mask(*this, Indexes);
-        Size(Mask->Length(), Src->Complex());
-        for (int32_t i = 0, j = 0; i < Length(); ++i)
-            if (Mask->ValuesPtr()[i] > 0)
-                CopyElement(Src->ValuesPtr(), j++, ValuesPtr(), i, Complex());
-        break;
-    }
+        }
+        case indVector: {
+            const TVec& Ind0 = RequireIndexes(Indexes);
+            Require(X.Length() >= Ind0.Length(), "X.Length < Indexes.Length");
+            RequireIndexValues(Ind0, int64_t{Length()} - 1, "Length < (Indexes.Values[Indexes.Length-1]-1)");
+            const TDistinctSource Src(*this, &X), Ind(*this, Indexes);
+            for (int32_t j = 0; j < Ind->Length(); ++j)
+                CopyElement(Src->ValuesPtr(), j, ValuesPtr(), Position(Ind->ValuesPtr()[j]), Complex());
+            break;
+        }
+        case indMask: {
+            Require(MaskCount(RequireIndexes(Indexes)) <= X.Length(), "i > X.Length");
+            const TDistinctSource Src(*this, &X), Mask(*this, Indexes);
+            Size(Mask->Length(), Src->Complex());
+            for (int32_t i = 0, j = 0; i < Length(); ++i)
+                if (Mask->ValuesPtr()[i] > 0)
+                    CopyElement(Src->ValuesPtr(), j++, ValuesPtr(), i, Complex());
+            break;
+        }
     }
     return *this;
 }
@@ -239,8 +239,8 @@ TVec& TVec::GetRow(const TQmat& Qmat, int32_t Row) {
 }
 
 TVec& TVec::GetCol(const TQmat& Qmat, int32_t Col) {
-    return GetRun(*this, Qmat, {0, Col, Qmat.Rows(), false}, {QmatEmpty, nullptr, "Col > Qmat.Cols-1", nullptr, nullptr},
-                  true);
+    return GetRun(*this, Qmat, {0, Col, Qmat.Rows(), false},
+                  {QmatEmpty, nullptr, "Col > Qmat.Cols-1", nullptr, nullptr}, true);
 }
 
 TVec& TVec::GetRow(const TQmat& Qmat, int32_t Row, int32_t Col, int32_t Len) {

@@ -32,13 +32,9 @@ constexpr TRangeMessages ReverseRangeMessages{"(Len < 0) or (Index < 0) or (VecI
 
 constexpr const char* DifferenceNegative = "(Len < 0) or (Index < 0) or (VecIndex < 0)";
 constexpr const char* DifferenceSourceEnd = "(Len + VecIndex) > Vec.Length";
-constexpr TRangeMessages DifferenceRangeMessages{DifferenceNegative,
-                                                 {DifferenceSourceEnd, nullptr},
-                                                 "(Len + Index) > Length",
-                                                 nullptr,
-                                                 "Complex <> Vec.Complex",
-                                                 0,
-                                                 "Vec = Self"};
+constexpr TRangeMessages DifferenceRangeMessages{
+    DifferenceNegative, {DifferenceSourceEnd, nullptr}, "(Len + Index) > Length", nullptr, "Complex <> Vec.Complex", 0,
+    "Vec = Self"};
 
 // ---- Kernels -------------------------------------------------------------------------
 

@@ -225,8 +225,7 @@ TVec& TVec::Frac(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
     // may be read and written.
     if (&X == this)
         Require(XIndex == Index, "Self = Vec");
-    Detail::ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, Detail::RealFrac,
-                             Detail::CplxFrac);
+    Detail::ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, Detail::RealFrac, Detail::CplxFrac);
     return *this;
 }
 

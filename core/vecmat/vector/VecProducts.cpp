@@ -29,19 +29,19 @@ enum class TPath { General, Symmetric, Hermitian, Triangle };
 TPath PathFor(TQmatType Kind, const TQmat& Q) {
     const bool Square = Q.Rows() == Q.Cols();
     switch (Kind) {
-    case mtSymmPosDef:
-    case mtSymmetric:
-        return Square && !Q.Complex() ? TPath::Symmetric : TPath::General;
-    case mtHermPosDef:
-    case mtHermitian:
-        Require(Q.Complex(), "QmatType not supported");
-        return Square ? TPath::Hermitian : TPath::General;
-    case mtTriangle:
-        return Square ? TPath::Triangle : TPath::General;
-    case mtGeneral:
-        return TPath::General;
-    default:
-        RaiseOperandError("QmatType not supported");
+        case mtSymmPosDef:
+        case mtSymmetric:
+            return Square && !Q.Complex() ? TPath::Symmetric : TPath::General;
+        case mtHermPosDef:
+        case mtHermitian:
+            Require(Q.Complex(), "QmatType not supported");
+            return Square ? TPath::Hermitian : TPath::General;
+        case mtTriangle:
+            return Square ? TPath::Triangle : TPath::General;
+        case mtGeneral:
+            return TPath::General;
+        default:
+            RaiseOperandError("QmatType not supported");
     }
 }
 
@@ -131,8 +131,7 @@ TVec& TVec::TensorProdInt(const TVec& Vec, const TQmat& Qmat, TQmatType QmatType
     const bool Empty = Vec.Length() == 0 || Qmat.Rows() == 0 || Qmat.Cols() == 0;
     // Detection reads the elements and records the triangle it found in the
     // matrix's TriangleForm, which the routines below then read.
-    const TQmatType Kind =
-        Qmat.AutoQmatType() && !Empty ? const_cast<TQmat&>(Qmat).DetectQmatType(false) : QmatType;
+    const TQmatType Kind = Qmat.AutoQmatType() && !Empty ? const_cast<TQmat&>(Qmat).DetectQmatType(false) : QmatType;
     const TPath Path = PathFor(Kind, Qmat);
     const TDistinctSource X(*this, &Vec);
     const int32_t Len = Empty ? 0 : (Operation == opNone ? Qmat.Cols() : Qmat.Rows());
@@ -141,18 +140,18 @@ TVec& TVec::TensorProdInt(const TVec& Vec, const TQmat& Qmat, TQmatType QmatType
     Size(Len, Vec.Complex());
     if (Len > 0) {
         switch (Path) {
-        case TPath::General:
-            GeneralProduct(*this, Qmat, *X, BlasTrans(Operation, Qmat.Complex()), Scale);
-            break;
-        case TPath::Symmetric:
-            SymmetricProduct(*this, Qmat, *X, Scale);
-            break;
-        case TPath::Hermitian:
-            HermitianProduct(*this, Qmat, *X, Operation, Scale);
-            break;
-        case TPath::Triangle:
-            TriangularProduct(*this, Qmat, *X, Operation, Scale);
-            break;
+            case TPath::General:
+                GeneralProduct(*this, Qmat, *X, BlasTrans(Operation, Qmat.Complex()), Scale);
+                break;
+            case TPath::Symmetric:
+                SymmetricProduct(*this, Qmat, *X, Scale);
+                break;
+            case TPath::Hermitian:
+                HermitianProduct(*this, Qmat, *X, Operation, Scale);
+                break;
+            case TPath::Triangle:
+                TriangularProduct(*this, Qmat, *X, Operation, Scale);
+                break;
         }
     }
     SetAlpha({1.0, 0.0});

@@ -48,13 +48,20 @@ struct TVec::TRandStates {
     // The uniform generator runs with the bounds of its last start; the normal
     // one with the mean and deviation its own state holds.
     static TGenerator<TNSPDRandUniState> UniformOf(TVec& V) {
-        return {V.RandStates().Uniform, nspdRandUniInit, {nspdbRandUni, nspzbRandUni}, V.FUniformInitialized,
-                V.FUniformSeeded, V.FUniformSeed, V.FUniformLow, V.FUniformHigh};
+        return {V.RandStates().Uniform, nspdRandUniInit,  {nspdbRandUni, nspzbRandUni},
+                V.FUniformInitialized,  V.FUniformSeeded, V.FUniformSeed,
+                V.FUniformLow,          V.FUniformHigh};
     }
     static TGenerator<TNSPDRandGausState> GaussOf(TVec& V) {
         TNSPDRandGausState& State = V.RandStates().Gauss;
-        return {State, nspdRandGausInit, {nspdbRandGaus, nspzbRandGaus}, V.FGaussInitialized, V.FGaussSeeded,
-                V.FGaussSeed, State.mean, State.stdDev};
+        return {State,
+                nspdRandGausInit,
+                {nspdbRandGaus, nspzbRandGaus},
+                V.FGaussInitialized,
+                V.FGaussSeeded,
+                V.FGaussSeed,
+                State.mean,
+                State.stdDev};
     }
 };
 

@@ -90,8 +90,7 @@ TVec& TVec::DownSample(const TVec& Src, int32_t Factor, int32_t Phase) {
     return *this;
 }
 
-TVec& TVec::DownSample(const TVec& Src, int32_t Factor, int32_t SrcIndex, int32_t Index, int32_t Len,
-                       int32_t Phase) {
+TVec& TVec::DownSample(const TVec& Src, int32_t Factor, int32_t SrcIndex, int32_t Index, int32_t Len, int32_t Phase) {
     Require(Phase < Factor, PhaseTooLarge);
     CheckNotNegative(RangeNegative, {Len, Index, SrcIndex, Phase});
     CheckRangeEnd(SrcIndex, Len, Src.Length(), "SrcIndex+Len > Src.Length");
@@ -117,8 +116,7 @@ TVec& TVec::UpSample(const TVec& Src, int32_t Factor, int32_t Phase) {
     return *this;
 }
 
-TVec& TVec::UpSample(const TVec& Src, int32_t Factor, int32_t SrcIndex, int32_t Index, int32_t Len,
-                     int32_t Phase) {
+TVec& TVec::UpSample(const TVec& Src, int32_t Factor, int32_t SrcIndex, int32_t Index, int32_t Len, int32_t Phase) {
     Require(Phase < Factor, PhaseTooLarge);
     CheckNotNegative(RangeNegative, {Len, Index, SrcIndex, Phase});
     CheckNotOperand(*this, "Self = Src", Src);

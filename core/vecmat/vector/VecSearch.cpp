@@ -35,9 +35,7 @@ std::optional<TRelation> ParseRelation(const std::string& Op) {
     return std::nullopt;
 }
 
-[[noreturn]] void RaiseUnknownRelation(const std::string& Op) {
-    ERaise("Parameter: " + Op + " not recognized!");
-}
+[[noreturn]] void RaiseUnknownRelation(const std::string& Op) { ERaise("Parameter: " + Op + " not recognized!"); }
 
 // Doubles compare as doubles (false with a NaN); every other pairing in the
 // complex order, which is false with a NaN too.
@@ -66,40 +64,64 @@ bool Matches(const A& X, const B& Y) {
 
 struct TBelow {
     template <class A, class B>
-    bool operator()(const A& X, const B& Y) const { return IsBelow(X, Y); }
+    bool operator()(const A& X, const B& Y) const {
+        return IsBelow(X, Y);
+    }
 };
 struct TAtMost {
     template <class A, class B>
-    bool operator()(const A& X, const B& Y) const { return IsAtMost(X, Y); }
+    bool operator()(const A& X, const B& Y) const {
+        return IsAtMost(X, Y);
+    }
 };
 // a >= b is b <= a, a > b is b < a.
 struct TAtLeast {
     template <class A, class B>
-    bool operator()(const A& X, const B& Y) const { return IsAtMost(Y, X); }
+    bool operator()(const A& X, const B& Y) const {
+        return IsAtMost(Y, X);
+    }
 };
 struct TAbove {
     template <class A, class B>
-    bool operator()(const A& X, const B& Y) const { return IsBelow(Y, X); }
+    bool operator()(const A& X, const B& Y) const {
+        return IsBelow(Y, X);
+    }
 };
 struct TMatches {
     template <class A, class B>
-    bool operator()(const A& X, const B& Y) const { return Matches(X, Y); }
+    bool operator()(const A& X, const B& Y) const {
+        return Matches(X, Y);
+    }
 };
 struct TDiffers {
     template <class A, class B>
-    bool operator()(const A& X, const B& Y) const { return !Matches(X, Y); }
+    bool operator()(const A& X, const B& Y) const {
+        return !Matches(X, Y);
+    }
 };
 
 // Calls Do with the predicate object of Relation.
 template <class F>
 void WithRelation(TRelation Relation, F&& Do) {
     switch (Relation) {
-    case TRelation::Below: Do(TBelow{}); break;
-    case TRelation::AtMost: Do(TAtMost{}); break;
-    case TRelation::AtLeast: Do(TAtLeast{}); break;
-    case TRelation::Above: Do(TAbove{}); break;
-    case TRelation::Matches: Do(TMatches{}); break;
-    case TRelation::Differs: Do(TDiffers{}); break;
+        case TRelation::Below:
+            Do(TBelow{});
+            break;
+        case TRelation::AtMost:
+            Do(TAtMost{});
+            break;
+        case TRelation::AtLeast:
+            Do(TAtLeast{});
+            break;
+        case TRelation::Above:
+            Do(TAbove{});
+            break;
+        case TRelation::Matches:
+            Do(TMatches{});
+            break;
+        case TRelation::Differs:
+            Do(TDiffers{});
+            break;
     }
 }
 

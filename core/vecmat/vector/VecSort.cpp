@@ -46,8 +46,7 @@ public:
         double Companion;
     };
 
-    TCplxAccess(TCplx* Values, double* Keys, double* Companion)
-        : FValues(Values), FKeys(Keys), FCompanion(Companion) {}
+    TCplxAccess(TCplx* Values, double* Keys, double* Companion) : FValues(Values), FKeys(Keys), FCompanion(Companion) {}
 
     TItem Get(int64_t i) const { return {FValues[i], FKeys[i], Indexed ? FCompanion[i] : 0.0}; }
     // A key is NaN exactly when a part of the value is.
@@ -67,9 +66,7 @@ public:
     }
 
 private:
-    static bool AngleBefore(const TCplx& A, const TCplx& B) {
-        return Descending ? Bigger2(A, B) : Smaller2(A, B);
-    }
+    static bool AngleBefore(const TCplx& A, const TCplx& B) { return Descending ? Bigger2(A, B) : Smaller2(A, B); }
 
     TCplx* FValues;
     double* FKeys;
@@ -82,9 +79,7 @@ template <class A>
 class TCompanionOrder : public A {
 public:
     explicit TCompanionOrder(const A& Access) : A(Access) {}
-    bool Before(const typename A::TItem& X, const typename A::TItem& Y) const {
-        return X.Companion < Y.Companion;
-    }
+    bool Before(const typename A::TItem& X, const typename A::TItem& Y) const { return X.Companion < Y.Companion; }
 };
 
 // ---- The algorithm ----------------------------------------------------------------
@@ -218,8 +213,7 @@ struct TPair {
 // The pairs are sorted in a pooled buffer: numbers by value, equal values
 // and the NaN values gathered after them by companion.
 template <class Order>
-void SortRealIndexed(std::span<double> Values, std::span<double> Companion, int32_t Lo, int32_t Hi,
-                     Order ValueOrder) {
+void SortRealIndexed(std::span<double> Values, std::span<double> Companion, int32_t Lo, int32_t Hi, Order ValueOrder) {
     if (Lo >= Hi)
         return;
     const int32_t N = Hi - Lo + 1;

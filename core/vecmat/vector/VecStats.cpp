@@ -90,8 +90,7 @@ void RealExtreme(const TVec& V, TExtremeKernel Kernel, double& Value, int32_t& I
 }
 
 // The extreme of a real range and its index in the vector; NaN and -1 when empty.
-void RealRangeExtreme(const TVec& V, TExtremeKernel Kernel, double& Value, int32_t& Idx, int32_t Index,
-                      int32_t Len) {
+void RealRangeExtreme(const TVec& V, TExtremeKernel Kernel, double& Value, int32_t& Idx, int32_t Index, int32_t Len) {
     CheckKind(V, false, RealOnly);
     Value = NaNValue();
     Idx = -1;
@@ -286,9 +285,7 @@ TVec& TVec::Min(double& Value, int32_t& Idx, int32_t Index, int32_t Len) {
     return *this;
 }
 
-int32_t TVec::Max(TCplx& Value, int32_t Index, int32_t Len) {
-    return CplxRangeExtreme(*this, true, Value, Index, Len);
-}
+int32_t TVec::Max(TCplx& Value, int32_t Index, int32_t Len) { return CplxRangeExtreme(*this, true, Value, Index, Len); }
 
 int32_t TVec::Min(TCplx& Value, int32_t Index, int32_t Len) {
     return CplxRangeExtreme(*this, false, Value, Index, Len);
@@ -453,15 +450,9 @@ double TVec::NormL1() const { return VecNorm(*this, nullptr, NSP_L1); }
 double TVec::NormL2() const { return VecNorm(*this, nullptr, NSP_L2); }
 double TVec::NormC() const { return VecNorm(*this, nullptr, NSP_C); }
 
-double TVec::NormL1(const TVec& Vec, bool Relative) const {
-    return VecNorm(*this, &Vec, NormFlag(NSP_L1, Relative));
-}
-double TVec::NormL2(const TVec& Vec, bool Relative) const {
-    return VecNorm(*this, &Vec, NormFlag(NSP_L2, Relative));
-}
-double TVec::NormC(const TVec& Vec, bool Relative) const {
-    return VecNorm(*this, &Vec, NormFlag(NSP_C, Relative));
-}
+double TVec::NormL1(const TVec& Vec, bool Relative) const { return VecNorm(*this, &Vec, NormFlag(NSP_L1, Relative)); }
+double TVec::NormL2(const TVec& Vec, bool Relative) const { return VecNorm(*this, &Vec, NormFlag(NSP_L2, Relative)); }
+double TVec::NormC(const TVec& Vec, bool Relative) const { return VecNorm(*this, &Vec, NormFlag(NSP_C, Relative)); }
 
 double TVec::DotProd(const TVec& Vec) const {
     const int32_t N = std::min(Length(), Vec.Length());
@@ -478,8 +469,7 @@ TVec& TVec::DotProd(const TVec& Vec, TCplx& Value, bool ConjVec) {
     Value = CZero;
     if (N == 0)
         return *this;
-    Require(!ConjVec || (Complex() && Vec.Complex()),
-            "Operation not supported: Conj(complex vector)*(real vector)!");
+    Require(!ConjVec || (Complex() && Vec.Complex()), "Operation not supported: Conj(complex vector)*(real vector)!");
     if (Complex() && Vec.Complex()) {
         if (ConjVec) {
             const TCplx* A = CValuesPtr();

@@ -15,9 +15,7 @@ namespace {
 
 // Raises Msg when Count cells from Start run past Limit; 64-bit so that no
 // sum of caller values can wrap.
-void RequireFits(int64_t Start, int64_t Count, int64_t Limit, const char* Msg) {
-    Require(Start + Count <= Limit, Msg);
-}
+void RequireFits(int64_t Start, int64_t Count, int64_t Limit, const char* Msg) { Require(Start + Count <= Limit, Msg); }
 
 std::string ElementText(const TVec& V, int32_t I, std::string_view ReFormat, std::string_view ImFormat) {
     if (V.Complex())
@@ -55,8 +53,8 @@ void TVec::ValuesToStrings(TStrings& Strings, std::string_view ReFormat, std::st
     ValuesToStrings(Strings, Strings.Count(), 0, Length(), ReFormat, ImFormat);
 }
 
-void TVec::ValuesToStrings(TStrings& Strings, int32_t ListIndex, int32_t Index, int32_t Len,
-                           std::string_view ReFormat, std::string_view ImFormat) const {
+void TVec::ValuesToStrings(TStrings& Strings, int32_t ListIndex, int32_t Index, int32_t Len, std::string_view ReFormat,
+                           std::string_view ImFormat) const {
     CheckNotNegative("(Len < 0) or (Index < 0) or (ListIndex < 0)", {Len, Index, ListIndex});
     CheckRangeEnd(Index, Len, Length(), "Index + Len > fLength");
     for (int32_t K = 0; K < Len; ++K) {

@@ -164,8 +164,8 @@ constexpr TPairOutputMessages SinhCoshMessages{"Sinhx = Self",
 // First[FirstIndex..], Second[SecondIndex..] := the pair of Self[Index..].
 // The aliasing is tested before Len = -1 sizes the outputs, so a refused
 // call leaves them as they were.
-TVec& PairOutputs(TVec& Self, TVec& First, TVec& Second, int32_t FirstIndex, int32_t SecondIndex,
-                  int32_t Index, int32_t Len, const TPairOutputMessages& M, TPairKernel Kernel) {
+TVec& PairOutputs(TVec& Self, TVec& First, TVec& Second, int32_t FirstIndex, int32_t SecondIndex, int32_t Index,
+                  int32_t Len, const TPairOutputMessages& M, TPairKernel Kernel) {
     CheckKind(Self, false, "Complex = True");
     if (Self.ConditionCheck()) {
         CheckNotOperand(Self, M.FirstAlias, First);
@@ -196,13 +196,9 @@ TVec& PairOutputs(TVec& Self, TVec& First, TVec& Second, int32_t FirstIndex, int
 // ---- Range forms ----------------------------------------------------------------------------
 
 // Sin and Cos on a range: always tested; negative values do nothing.
-constexpr TRangeMessages CircularRangeMessages{nullptr,
-                                               {"XIndex + Len) > X.Length", nullptr},
-                                               "(Index + Len) > Length",
-                                               nullptr,
-                                               "Complex <> X.Complex",
-                                               0,
-                                               nullptr};
+constexpr TRangeMessages CircularRangeMessages{
+    nullptr, {"XIndex + Len) > X.Length", nullptr}, "(Index + Len) > Length", nullptr, "Complex <> X.Complex", 0,
+    nullptr};
 
 template <class RealKernel, class CplxKernel>
 TVec& CircularRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len, RealKernel Real,
@@ -221,8 +217,8 @@ constexpr TSourceRangeMessages ReciprocalRangeMessages{"Self = Vec", nullptr, Ve
 // tests of M under ConditionCheck; Len = -1 is the whole X into the whole
 // target, whatever the indexes say.
 template <class Kernel>
-TVec& SourceRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len,
-                  const TSourceRangeMessages& M, Kernel K) {
+TVec& SourceRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len, const TSourceRangeMessages& M,
+                  Kernel K) {
     if (Len == -1)
         XIndex = Index = 0;
     ApplySourceRange(Self, X, XIndex, Index, Len, M, K, K);
@@ -249,11 +245,11 @@ TVec& InPlaceRange(TVec& Self, int32_t Index, int32_t Len, Kernel K) {
 
 // ---- Whole-vector forms ----------------------------------------------------------------------
 
-#define KELRUNE_WHOLE_FORMS(Name, RealKernel, CplxKernel)                                          \
-    TVec& TVec::Name() { return Name(*this); }                                                     \
-    TVec& TVec::Name(const TVec& X) {                                                              \
-        ApplyFrom(*this, X, RealKernel, CplxKernel);                                               \
-        return *this;                                                                              \
+#define KELRUNE_WHOLE_FORMS(Name, RealKernel, CplxKernel) \
+    TVec& TVec::Name() { return Name(*this); }            \
+    TVec& TVec::Name(const TVec& X) {                     \
+        ApplyFrom(*this, X, RealKernel, CplxKernel);      \
+        return *this;                                     \
     }
 
 KELRUNE_WHOLE_FORMS(Sin, VectorCall(vdsin), SplitParts(SinRule))
@@ -270,10 +266,10 @@ KELRUNE_WHOLE_FORMS(ArcTanh, KELRUNE_SCALAR_KERNEL(ArcTanh), KELRUNE_SCALAR_KERN
 
 // ---- Sin and Cos on ranges -------------------------------------------------------------------
 
-#define KELRUNE_CIRCULAR_RANGE_FORMS(Name, RealKernel, CplxKernel)                                 \
-    TVec& TVec::Name(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {                  \
-        return CircularRange(*this, X, XIndex, Index, Len, RealKernel, CplxKernel);                \
-    }                                                                                              \
+#define KELRUNE_CIRCULAR_RANGE_FORMS(Name, RealKernel, CplxKernel)                  \
+    TVec& TVec::Name(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {   \
+        return CircularRange(*this, X, XIndex, Index, Len, RealKernel, CplxKernel); \
+    }                                                                               \
     TVec& TVec::Name(int32_t Index, int32_t Len) { return Name(*this, Index, Index, Len); }
 
 KELRUNE_CIRCULAR_RANGE_FORMS(Sin, VectorCall(vdsin), SplitParts(SinRule))
@@ -287,13 +283,12 @@ TVec& TVec::ArcSinh(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
 
 TVec& TVec::ArcSinh(int32_t Index, int32_t Len) { return ArcSinh(*this, Index, Index, Len); }
 
-#define KELRUNE_RECIPROCAL_FORMS(Name)                                                             \
-    TVec& TVec::Name(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {                  \
-        return SourceRange(*this, X, XIndex, Index, Len, ReciprocalRangeMessages,                  \
-                           KELRUNE_SCALAR_KERNEL(Name));                                           \
-    }                                                                                              \
-    TVec& TVec::Name(int32_t Index, int32_t Len) {                                                 \
-        return InPlaceRange(*this, Index, Len, KELRUNE_SCALAR_KERNEL(Name));                       \
+#define KELRUNE_RECIPROCAL_FORMS(Name)                                                                          \
+    TVec& TVec::Name(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {                               \
+        return SourceRange(*this, X, XIndex, Index, Len, ReciprocalRangeMessages, KELRUNE_SCALAR_KERNEL(Name)); \
+    }                                                                                                           \
+    TVec& TVec::Name(int32_t Index, int32_t Len) {                                                              \
+        return InPlaceRange(*this, Index, Len, KELRUNE_SCALAR_KERNEL(Name));                                    \
     }
 
 KELRUNE_RECIPROCAL_FORMS(Sec)
@@ -315,10 +310,8 @@ TVec& TVec::SinCos(TVec& SinX, TVec& CosX, int32_t SinXIndex, int32_t CosXIndex,
     return PairOutputs(*this, SinX, CosX, SinXIndex, CosXIndex, Index, Len, SinCosMessages, SinCosKernel);
 }
 
-TVec& TVec::SinhCosh(TVec& SinhX, TVec& CoshX, int32_t SinhXIndex, int32_t CoshXIndex, int32_t Index,
-                     int32_t Len) {
-    return PairOutputs(*this, SinhX, CoshX, SinhXIndex, CoshXIndex, Index, Len, SinhCoshMessages,
-                       SinhCoshKernel);
+TVec& TVec::SinhCosh(TVec& SinhX, TVec& CoshX, int32_t SinhXIndex, int32_t CoshXIndex, int32_t Index, int32_t Len) {
+    return PairOutputs(*this, SinhX, CoshX, SinhXIndex, CoshXIndex, Index, Len, SinhCoshMessages, SinhCoshKernel);
 }
 
 } // namespace Kelrune

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "core/vecmat/base/Operands.h"
+#include "core/vecmat/base/Storage.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/base/Storage.h"
 #include "core/vecmat/vector/VecWindows.h"
 
 namespace Kelrune {
@@ -218,16 +218,14 @@ void Slices(T* Base, int32_t N1, int32_t N2, int32_t N3, T*& P1, T*& P2, T*& P3,
 
 } // namespace
 
-void TVec::SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, double*& P1, double*& P2, double*& P3,
-                   double*& P4) {
+void TVec::SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, double*& P1, double*& P2, double*& P3, double*& P4) {
     const int32_t Total = SliceTotal(N1, N2, N3, N4);
     SetComplex(false);
     SetLength(Total);
     Slices(ValuesPtr(), N1, N2, N3, P1, P2, P3, P4);
 }
 
-void TVec::SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, TCplx*& P1, TCplx*& P2, TCplx*& P3,
-                   TCplx*& P4) {
+void TVec::SliceIt(int32_t N1, int32_t N2, int32_t N3, int32_t N4, TCplx*& P1, TCplx*& P2, TCplx*& P3, TCplx*& P4) {
     const int32_t Total = SliceTotal(N1, N2, N3, N4);
     SetComplex(true);
     SetLength(Total);

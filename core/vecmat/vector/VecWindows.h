@@ -22,22 +22,24 @@ inline void Enlist(TQmat& M, T2DCplxView& A) { A = M.CValues(); }
 
 // Two, three and four objects of one kind: the same per pair, in order.
 template <class O, class A>
-concept TEnlistable = requires(O& Obj, A& View) { Enlist(Obj, View); };
+concept TEnlistable = requires(O& Obj, A& View) {
+    Enlist(Obj, View);
+};
 
 template <class O, class A>
-    requires TEnlistable<O, A>
+requires TEnlistable<O, A>
 void Enlist(O& V1, O& V2, A& A1, A& A2) {
     Enlist(V1, A1);
     Enlist(V2, A2);
 }
 template <class O, class A>
-    requires TEnlistable<O, A>
+requires TEnlistable<O, A>
 void Enlist(O& V1, O& V2, O& V3, A& A1, A& A2, A& A3) {
     Enlist(V1, V2, A1, A2);
     Enlist(V3, A3);
 }
 template <class O, class A>
-    requires TEnlistable<O, A>
+requires TEnlistable<O, A>
 void Enlist(O& V1, O& V2, O& V3, O& V4, A& A1, A& A2, A& A3, A& A4) {
     Enlist(V1, V2, V3, A1, A2, A3);
     Enlist(V4, A4);
@@ -45,10 +47,7 @@ void Enlist(O& V1, O& V2, O& V3, O& V4, A& A1, A& A2, A& A3, A& A4) {
 
 // Ends one to four views; nothing is released.
 template <class... T>
-    requires(sizeof...(T) >= 1 && sizeof...(T) <= 4)
-void Dismiss(std::span<T>&... A) {
-    ((A = std::span<T>{}), ...);
-}
+requires(sizeof...(T) >= 1 && sizeof...(T) <= 4) void Dismiss(std::span<T>&... A) { ((A = std::span<T>{}), ...); }
 
 // "TestNil: Nil pointer" when any argument is nil.
 void TestNil(const void* P1);

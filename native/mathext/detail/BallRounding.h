@@ -32,8 +32,7 @@ TRoundedValue EvaluateRounded(TBallFunction F, const void* Context);
 template <class F>
 TRoundedValue EvaluateRounded(const F& Compute) {
     return EvaluateRounded(
-        [](acb_ptr Res, slong Prec, const void* Context) { (*static_cast<const F*>(Context))(Res, Prec); },
-        &Compute);
+        [](acb_ptr Res, slong Prec, const void* Context) { (*static_cast<const F*>(Context))(Res, Prec); }, &Compute);
 }
 
 // An Arb variable (acb_t, arb_t) that clears itself.

@@ -119,7 +119,7 @@ TIncompleteFactor::TForm IluForm(const TSlapMatrix& A) noexcept;
 
 // ---- Arguments, work arrays and results -------------------------------------------
 // The common arguments gathered from the parameter list (Slap.h).
-#define KELRUNE_SLAP_ARGS                                                                           \
+#define KELRUNE_SLAP_ARGS \
     TSlapArgs { n, b, x, nelt, ia, ja, a, isym, itol, tol, itmax, iter, err, ierr, rwork, lenw, iwork, leniw }
 
 // The arguments every driver takes, by reference where the driver writes them.
@@ -215,8 +215,8 @@ void SolveZeroRhs(TSlapArgs& Args);
 // An iteration: works on Args.X with the preconditioner M and the doubles of
 // Vectors; returns the error code (0, 2, 5 or 6). The frame handles a zero
 // right-hand side before calling it.
-using TSlapMethod = int32_t (*)(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M,
-                                const TStopTest& Stop, double* Vectors);
+using TSlapMethod = int32_t (*)(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, const TStopTest& Stop,
+                                double* Vectors);
 
 enum class TPreconditionerKind { Jacobi, GaussSeidel, IncompleteCholesky, IncompleteLU };
 
@@ -244,8 +244,8 @@ int32_t FirstCheckpoint(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditi
 // The same after step Step: err from the pair (r, z) as the recurrence left
 // it; when it meets the test, r and z are measured afresh from x and the
 // measured err decides.
-int32_t Checkpoint(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, const TStopTest& Stop,
-                   int32_t Step, double* r, double* z);
+int32_t Checkpoint(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, const TStopTest& Stop, int32_t Step,
+                   double* r, double* z);
 constexpr int32_t GoOn = -1000;
 
 } // namespace Kelrune::Native::Detail

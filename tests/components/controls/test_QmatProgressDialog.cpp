@@ -106,9 +106,8 @@ TEST_F(ProgressDialog, InternalLoopRunsOncePerCounterValue) {
         Events.clear();
         Dialog->DefineLoop(C.Min, C.Max);
         Dialog->SetShowDialog(true);
-        Dialog->SetOnCompute([&](TObject* Sender) {
-            Seen.push_back(static_cast<TQmatProgressDialog*>(Sender)->Counter());
-        });
+        Dialog->SetOnCompute(
+            [&](TObject* Sender) { Seen.push_back(static_cast<TQmatProgressDialog*>(Sender)->Counter()); });
         Dialog->Start();
         EXPECT_TRUE(Dialog->Running());
         EXPECT_TRUE(Dialog->Window()->isVisible());

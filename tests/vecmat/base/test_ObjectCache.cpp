@@ -97,7 +97,7 @@ TEST_F(ObjectCache, ThirtyThirdTakeConstructsAFreeStandingVector) {
     EXPECT_EQ(VecCount, PoolSize);
     EXPECT_EQ(VecCacheUsed, PoolSize);
 
-    FreeIt(Extra);  // destroyed (ASan would report a leak or double free)
+    FreeIt(Extra); // destroyed (ASan would report a leak or double free)
     EXPECT_EQ(Extra, nullptr);
     EXPECT_EQ(VecCacheUsed, PoolSize);
     ReturnAll(Lent);
@@ -139,8 +139,8 @@ TEST_F(ObjectCache, MultiObjectFormsTakeInOrderAndReturnTheLastFirst) {
 
 TEST_F(ObjectCache, CompactionKeepsLentOrderAndHandsOutTheHighestFreeSlot) {
     struct Case {
-        std::vector<int> Returned;  // old slots returned before the take
-        int HandedOut;              // old slot of the vector the take gets
+        std::vector<int> Returned; // old slots returned before the take
+        int HandedOut;             // old slot of the vector the take gets
     };
     const Case Cases[] = {{{5}, 5}, {{3, 7}, 7}, {{7, 3}, 7}};
     for (const Case& C : Cases) {
@@ -153,8 +153,7 @@ TEST_F(ObjectCache, CompactionKeepsLentOrderAndHandsOutTheHighestFreeSlot) {
         CreateIt(Next);
         EXPECT_EQ(Next, Old[C.HandedOut]);
         const int LentBefore = PoolSize - static_cast<int>(C.Returned.size());
-        EXPECT_EQ(Next->CacheIndex(), LentBefore)
-            << "the free vectors went to the back, the highest old index first";
+        EXPECT_EQ(Next->CacheIndex(), LentBefore) << "the free vectors went to the back, the highest old index first";
         int Slot = 0;
         for (int I = 0; I < PoolSize; ++I) {
             if (Lent[I] != nullptr) {
@@ -198,7 +197,7 @@ TEST_F(ObjectCache, RebuildSizesTheVectorsAndTheMinimum) {
 TEST_F(ObjectCache, RebuildWhileLentRaisesAndChangesNothing) {
     TVec *A = nullptr, *B = nullptr, *C = nullptr, *D = nullptr;
     CreateIt(A, B, C, D);
-    FreeIt(A, B, C);  // slot 3 stays lent
+    FreeIt(A, B, C); // slot 3 stays lent
     std::vector<TVec*> Before;
     for (int I = 0; I < PoolSize; ++I)
         Before.push_back(VecCacheItem(I));
@@ -255,7 +254,7 @@ TEST_F(ObjectCache, ReturningTwiceOrAForeignObjectRaisesAndLeavesThePoolAlone) {
     EXPECT_EQ(RaisedMessage([&] { FreeIt(F); }), "FreeIt: object is not the one in VecCache[1]");
     Foreign.SetCacheIndex(PoolSize);
     EXPECT_EQ(RaisedMessage([&] { FreeIt(F); }), "FreeIt: object is not the one in VecCache[32]");
-    Foreign.SetCacheIndex(-1);  // it lives on the stack: never hand it to FreeIt
+    Foreign.SetCacheIndex(-1); // it lives on the stack: never hand it to FreeIt
 
     EXPECT_EQ(VecCount, 2);
     EXPECT_EQ(VecCacheUsed, 1);

@@ -108,9 +108,13 @@ TEST(OperandsRange, TargetComplexUsesTheNamedSourceAndAliasingComesLast) {
     const TFake V1{5, true}, V2{5, true}, R{5, false};
     EXPECT_EQ(RaisedMessage([&] { CheckRange(Self, 0, 5, Range, TRangeSource{V1, 0}, TRangeSource{V2, 0}); }), "");
     TFake Real{10, false};
-    EXPECT_EQ(RaisedMessage([&] { CheckRange(Real, 0, 5, Range, TRangeSource{V1, 0}, TRangeSource{V2, 0}); }),
+    EXPECT_EQ(RaisedMessage([&] {
+                  CheckRange(Real, 0, 5, Range, TRangeSource{V1, 0}, TRangeSource{V2, 0});
+              }),
               "tgtCplx");
-    EXPECT_EQ(RaisedMessage([&] { CheckRange(Self, 0, 5, Range, TRangeSource{Self, 0}, TRangeSource{V2, 0}); }),
+    EXPECT_EQ(RaisedMessage([&] {
+                  CheckRange(Self, 0, 5, Range, TRangeSource{Self, 0}, TRangeSource{V2, 0});
+              }),
               "alias");
     // With one source the target is compared with that source.
     constexpr TRangeMessages One{"neg", {"end", nullptr}, "endT", nullptr, "tgtCplx", 0, "alias"};

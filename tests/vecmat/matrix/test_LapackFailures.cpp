@@ -21,14 +21,16 @@ const double Inf = std::numeric_limits<double>::infinity();
 
 bool AllNaN(const TVec& V) {
     for (double X : V.Values())
-        if (!std::isnan(X)) return false;
+        if (!std::isnan(X))
+            return false;
     return V.Length() > 0;
 }
 
 bool AllNaN(const TQmat& Q) {
     const double* V = Q.ValuesPtr();
     for (int64_t i = 0; i < int64_t(Q.ElementCount()) * (Q.Complex() ? 2 : 1); ++i)
-        if (!std::isnan(V[i])) return false;
+        if (!std::isnan(V[i]))
+            return false;
     return Q.ElementCount() > 0;
 }
 

@@ -131,9 +131,12 @@ Dense Stored(Dense D, Kind K, TTriangleForm Form, bool Unit) {
 
 TQmatType TypeOf(Kind K, bool Complex) {
     switch (K) {
-    case Kind::Symmetric: return Complex ? mtHermitian : mtSymmetric;
-    case Kind::Triangle: return mtTriangle;
-    default: return mtGeneral;
+        case Kind::Symmetric:
+            return Complex ? mtHermitian : mtSymmetric;
+        case Kind::Triangle:
+            return mtTriangle;
+        default:
+            return mtGeneral;
     }
 }
 
@@ -149,9 +152,9 @@ struct TOperand {
 // An operand whose op(X) is Rows x Cols.
 // Only the operand that chooses the BLAS routine (Leads) is read by its
 // triangle; the other one is multiplied as stored.
-void MakeOperand(TOperand& O, Kind K, bool Leads, int Rows, int Cols, TQmatOperation Oper, bool Complex,
-                 int Seed, TTriangleForm Form, bool Unit) {
-    Dense Full = K == Kind::General   ? Sample(Oper == opNone ? Rows : Cols, Oper == opNone ? Cols : Rows, Complex, Seed)
+void MakeOperand(TOperand& O, Kind K, bool Leads, int Rows, int Cols, TQmatOperation Oper, bool Complex, int Seed,
+                 TTriangleForm Form, bool Unit) {
+    Dense Full = K == Kind::General ? Sample(Oper == opNone ? Rows : Cols, Oper == opNone ? Cols : Rows, Complex, Seed)
                  : K == Kind::Symmetric ? SymmetricOf(Rows, Complex, Seed)
                                         : TriangleOf(Rows, Complex, Seed, Form, Unit);
     Store(O.Q, Leads ? Stored(Full, K, Form, Unit) : Full, Complex);
@@ -170,9 +173,9 @@ Dense Scaled(Dense D, Cx Alpha) {
 // ---- The product: every kind pair, operation pair, kind of number ------------
 
 TEST(QmatProduct, EveryKindAndOperationMatchesNaiveLoops) {
-    const Kind Pairs[][2] = {{Kind::General, Kind::General},  {Kind::Symmetric, Kind::General},
-                             {Kind::General, Kind::Symmetric}, {Kind::Triangle, Kind::General},
-                             {Kind::General, Kind::Triangle},  {Kind::Symmetric, Kind::Triangle},
+    const Kind Pairs[][2] = {{Kind::General, Kind::General},    {Kind::Symmetric, Kind::General},
+                             {Kind::General, Kind::Symmetric},  {Kind::Triangle, Kind::General},
+                             {Kind::General, Kind::Triangle},   {Kind::Symmetric, Kind::Triangle},
                              {Kind::Triangle, Kind::Symmetric}, {Kind::Triangle, Kind::Triangle}};
     const TQmatOperation Ops[] = {opNone, opTran, opHerm};
     const int M = 3, K = 4, N = 5;
@@ -196,8 +199,8 @@ TEST(QmatProduct, EveryKindAndOperationMatchesNaiveLoops) {
                             // The other triangle and unit setting on the second operand: each
                             // operand's own settings must decide.
                             MakeOperand(A, P[0], FirstLeads, Rows, K, Op1, Complex, 1, Form, Unit);
-                            MakeOperand(B, P[1], !FirstLeads, K, Cols, Op2, Complex, 2, Form == tfLower ? tfUpper : tfLower,
-                                        !Unit);
+                            MakeOperand(B, P[1], !FirstLeads, K, Cols, Op2, Complex, 2,
+                                        Form == tfLower ? tfUpper : tfLower, !Unit);
                             const TCplx Alpha{1.5, Complex ? -0.75 : 0.0};
                             TQmat C;
                             C.SetAlpha({Alpha.Re, Complex ? Alpha.Im : 0.25}); // real products ignore Im
@@ -257,9 +260,7 @@ TEST(QmatProduct, AgreementAndSquareMessages) {
         TQmat A, B, C;
         Store(A, Sample(T.K1 == Kind::General ? 2 : 3, 3, T.Complex, 1), T.Complex);
         Store(B, Sample(4, T.K2 == Kind::General ? 5 : 4, T.Complex, 2), T.Complex);
-        EXPECT_EQ(RaisedMessage([&] {
-                      C.Mul(A, B, TypeOf(T.K1, T.Complex), TypeOf(T.K2, T.Complex), T.Op1, T.Op2);
-                  }),
+        EXPECT_EQ(RaisedMessage([&] { C.Mul(A, B, TypeOf(T.K1, T.Complex), TypeOf(T.K2, T.Complex), T.Op1, T.Op2); }),
                   T.Message);
     }
     TQmat Wide, Square, C;
@@ -270,7 +271,8 @@ TEST(QmatProduct, AgreementAndSquareMessages) {
         const std::string Name = Complex ? "Hermitian" : "Symmetric";
         EXPECT_EQ(RaisedMessage([&] { C.Mul(Wide, Wide, S, mtGeneral, opNone, opTran); }),
                   "Qmat1." + Name + " and not Qmat1.Quadratic");
-        EXPECT_EQ(RaisedMessage([&] { C.Mul(Square, Wide, mtGeneral, S); }), "Qmat2." + Name + " and not Qmat2.Quadratic");
+        EXPECT_EQ(RaisedMessage([&] { C.Mul(Square, Wide, mtGeneral, S); }),
+                  "Qmat2." + Name + " and not Qmat2.Quadratic");
         // The positive definite kinds take the same path.
         const TQmatType PD = Complex ? mtHermPosDef : mtSymmPosDef;
         EXPECT_EQ(RaisedMessage([&] { C.Mul(Wide, Wide, PD, mtGeneral, opNone, opTran); }),

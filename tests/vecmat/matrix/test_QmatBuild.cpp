@@ -31,8 +31,9 @@ void SetCplx(TQmat& M, int32_t Rows, int32_t Cols, const Elements& V) { SetQmat(
 // Shape, kind and every element exactly (NaN equal to NaN).
 ::testing::AssertionResult IsMatrix(const TQmat& M, int32_t Rows, int32_t Cols, bool Complex, const Elements& V) {
     if (M.Rows() != Rows || M.Cols() != Cols || M.Complex() != Complex)
-        return ::testing::AssertionFailure() << "shape " << M.Rows() << "x" << M.Cols() << (M.Complex() ? " complex" : " real")
-                                             << ", expected " << Rows << "x" << Cols << (Complex ? " complex" : " real");
+        return ::testing::AssertionFailure()
+               << "shape " << M.Rows() << "x" << M.Cols() << (M.Complex() ? " complex" : " real") << ", expected "
+               << Rows << "x" << Cols << (Complex ? " complex" : " real");
     auto Same = [](double A, double B) { return A == B || (std::isnan(A) && std::isnan(B)); };
     for (int32_t i = 0; i < Rows; ++i)
         for (int32_t j = 0; j < Cols; ++j) {
@@ -212,14 +213,18 @@ TEST(QmatBuild, ConcatIntoExistingMatrix) {
         const char* Message;
     };
     const Case Cases[] = {
-        {true, 0, 3, "DestCol + Src[i].Cols > Cols"}, {true, 2, 0, "Too many rows!"},
-        {false, 3, 0, "DestRow + Src[i].Rows > Rows"}, {false, 0, 1, "Too many columns!"},
-        {true, -1, 0, "DestRow < 0"},                  {false, 0, -1, "DestCol < 0"},
+        {true, 0, 3, "DestCol + Src[i].Cols > Cols"},
+        {true, 2, 0, "Too many rows!"},
+        {false, 3, 0, "DestRow + Src[i].Rows > Rows"},
+        {false, 0, 1, "Too many columns!"},
+        {true, -1, 0, "DestRow < 0"},
+        {false, 0, -1, "DestCol < 0"},
     };
     M.Size(3, 4, false);
     for (const Case& K : Cases) {
-        const std::string Got = RaisedMessage(
-            [&] { K.Vertical ? M.ConcatVert(K.DestRow, K.DestCol, {&A, &B}) : M.ConcatHorz(K.DestRow, K.DestCol, {&A, &B}); });
+        const std::string Got = RaisedMessage([&] {
+            K.Vertical ? M.ConcatVert(K.DestRow, K.DestCol, {&A, &B}) : M.ConcatHorz(K.DestRow, K.DestCol, {&A, &B});
+        });
         EXPECT_EQ(Got, K.Message) << K.DestRow << ", " << K.DestCol;
     }
     EXPECT_EQ(RaisedMessage([&] { M.ConcatVert(0, 0, {&A, &C}); }), "Complex <> Src[i].Complex");
@@ -237,8 +242,8 @@ TEST(QmatBuild, ConcatAndSplitBlockMatrix) {
         SetQmat(C, 2, 2, Complex, {9, 10, 13, 14});
         SetQmat(D, 2, 2, Complex, {11, 12, 15, 16.0 + I});
         M.Concat(2, 2, {&A, &B, &C, &D});
-        EXPECT_TRUE(IsMatrix(M, 4, 4, Complex,
-                             {1.0 + I, 2, 3, 4, 5, 6, 7, 8.0 - I, 9, 10, 11, 12, 13, 14, 15, 16.0 + I}));
+        EXPECT_TRUE(
+            IsMatrix(M, 4, 4, Complex, {1.0 + I, 2, 3, 4, 5, 6, 7, 8.0 - I, 9, 10, 11, 12, 13, 14, 15, 16.0 + I}));
         TQmat P, Q, R, S;
         for (TQmat* X : {&P, &Q, &R, &S})
             X->Size(2, 2, Complex);
@@ -423,12 +428,12 @@ TEST(QmatBuild, TrianglesLikeTriuAndTril) {
         Elements Want; // Self held 0 (.. 8 as -1 .. -9) before
     };
     const Case Cases[] = {
-        {true, true, true, {1, 2, 3, 0, 5, 6, 0, 0, 9}},        // triu(A)
-        {true, true, false, {0, 2, 3, 0, 0, 6, 0, 0, 0}},       // triu(A, 1)
-        {true, false, true, {1, 2, 3, -4, 5, 6, -7, -8, 9}},    // lower part left alone
-        {false, true, true, {1, 0, 0, 4, 5, 0, 7, 8, 9}},       // tril(A)
-        {false, true, false, {0, 0, 0, 4, 0, 0, 7, 8, 0}},      // tril(A, -1)
-        {false, false, true, {1, -2, -3, 4, 5, -6, 7, 8, 9}},   // upper part left alone
+        {true, true, true, {1, 2, 3, 0, 5, 6, 0, 0, 9}},          // triu(A)
+        {true, true, false, {0, 2, 3, 0, 0, 6, 0, 0, 0}},         // triu(A, 1)
+        {true, false, true, {1, 2, 3, -4, 5, 6, -7, -8, 9}},      // lower part left alone
+        {false, true, true, {1, 0, 0, 4, 5, 0, 7, 8, 9}},         // tril(A)
+        {false, true, false, {0, 0, 0, 4, 0, 0, 7, 8, 0}},        // tril(A, -1)
+        {false, false, true, {1, -2, -3, 4, 5, -6, 7, 8, 9}},     // upper part left alone
         {false, false, false, {-1, -2, -3, 4, -5, -6, 7, 8, -9}}, // diagonal too
     };
     for (const Case& C : Cases) {

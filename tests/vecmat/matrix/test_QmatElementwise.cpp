@@ -43,8 +43,8 @@ struct TCase {
     std::string Name;
     std::function<void(TQmat&, const TQmat&)> From;
     std::function<void(TQmat&)> InPlace;
-    std::function<Z(Z)> Real;  // std:: reference on the real part
-    std::function<Z(Z)> Cplx;  // std::complex reference
+    std::function<Z(Z)> Real; // std:: reference on the real part
+    std::function<Z(Z)> Cplx; // std::complex reference
 };
 
 std::vector<TCase> Cases() {
@@ -91,8 +91,11 @@ std::vector<TCase> Cases() {
         {"Sign", nullptr, [](TQmat& S) { S.Sign(); }, [](Z x) { return -x; }, [](Z z) { return -z; }},
         {"InvElem", [](TQmat& S, const TQmat& Q) { S.InvElem(Q, 1e-30); }, [](TQmat& S) { S.InvElem(1e-30); },
          [](Z x) { return 1.0 / x; }, [](Z z) { return 1.0 / z; }},
-        {"Power(1.5-0.5i)", [](TQmat& S, const TQmat& Q) { S.Power(Q, TCplx{1.5, -0.5}); }, nullptr,
-         [](Z x) { return Z(std::pow(x.real(), 1.5), 0); },
+        {"Power(1.5-0.5i)",
+         [](TQmat& S, const TQmat& Q) {
+             S.Power(Q, TCplx{1.5, -0.5});
+         },
+         nullptr, [](Z x) { return Z(std::pow(x.real(), 1.5), 0); },
          [](Z z) { return std::exp(Z(1.5, -0.5) * std::log(z)); }},
         {"Power(2.5)", [](TQmat& S, const TQmat& Q) { S.Power(Q, 2.5); }, nullptr,
          [](Z x) { return Z(std::pow(x.real(), 2.5), 0); }, [](Z z) { return std::exp(2.5 * std::log(z)); }},
@@ -117,7 +120,7 @@ TEST_F(QmatElementwise, FunctionsMatchStdOnEveryElementOfBothKinds) {
             SetSource(Src, Complex);
             auto Ref = [&](int32_t K) { return Complex ? C.Cplx(At(Src, K)) : C.Real(At(Src, K)); };
             if (C.From) {
-                Dst.Size(5, 1, !Complex);  // whatever Self held before
+                Dst.Size(5, 1, !Complex); // whatever Self held before
                 C.From(Dst, Src);
                 ASSERT_EQ(Dst.Rows(), 2);
                 ASSERT_EQ(Dst.Cols(), 3);
@@ -142,7 +145,7 @@ TEST_F(QmatElementwise, PowerQmatElementByElement) {
         SCOPED_TRACE(Complex ? "complex" : "real");
         TQmat B, X, R;
         SetSource(B, Complex);
-        SetQmat(X, 3, 2, Complex, E);  // only the counts must agree
+        SetQmat(X, 3, 2, Complex, E); // only the counts must agree
         R.PowerQmat(B, X);
         ASSERT_EQ(R.Rows(), 2);
         for (int32_t K = 0; K < 6; ++K) {
@@ -340,7 +343,11 @@ TEST_F(QmatElementwise, ExactMessages) {
         {[&] { A.Phase(Real); }, "Qmat.Complex = False"},
         {[&] { M.ImagPart(M); }, "Qmat = Self"},
         {[&] { Real.CartToPolar(A, P); }, "Not complex!"},
-        {[&] { Empty.SetComplex(true); Empty.CartToPolar(A, P); }, "Rows*Cols = 0"},
+        {[&] {
+             Empty.SetComplex(true);
+             Empty.CartToPolar(A, P);
+         },
+         "Rows*Cols = 0"},
         {[&] { M.CartToPolar(M, P); }, "(AmpltQmat = Self) or (PhaseQmat = Self)"},
         {[&] { M.PolarToCart(Empty, Real); }, "AmpltQmat.Rows*AmpltQmat.Cols = 0 "},
         {[&] { M.PolarToCart(Real, Other); }, "PhaseQmat.Cols <> AmpltQmat.Cols"},
@@ -464,7 +471,7 @@ TEST_F(QmatElementwise, StreamsContinueUntilResetRand) {
     A.RandUniform(9.0, 0.0, 1.0);
     const std::vector<double> First = Doubles(A);
     A.RandUniform(9.0, 0.0, 1.0);
-    EXPECT_NE(Doubles(A), First);  // the stream continues
+    EXPECT_NE(Doubles(A), First); // the stream continues
     // A Gaussian fill in between leaves the uniform stream where it was.
     B.RandUniform(9.0, 0.0, 1.0);
     B.RandGauss(0.0, 1.0);

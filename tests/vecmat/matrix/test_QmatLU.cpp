@@ -11,8 +11,8 @@
 #include "tests/common/Raises.h"
 
 using namespace Kelrune;
-using KelruneTest::ExpectQmatNear;
 using KelruneTest::ElementAt;
+using KelruneTest::ExpectQmatNear;
 using KelruneTest::RaisedMessage;
 using KelruneTest::SetQmat;
 
@@ -26,8 +26,8 @@ constexpr Cplx I1{0.0, 1.0};
 // matters (LAPACK's pivots 4, 3, 3, 4): scipy.linalg.lu_factor and lu.
 const Values A4{1, 2, 3, 4, 5, 6, 7, 8.5, 2, 9, 1, 3, 8, 1, 4, 2};
 const std::vector<double> A4Pivots{3, 2, 2, 3};
-const Values A4L{1, 0, 0, 0, 0.25, 1, 0, 0, 0.625, 0.6142857142857142, 1, 0, 0.125, 0.21428571428571427,
-                 0.5555555555555556, 1};
+const Values A4L{
+    1, 0, 0, 0, 0.25, 1, 0, 0, 0.625, 0.6142857142857142, 1, 0, 0.125, 0.21428571428571427, 0.5555555555555556, 1};
 const Values A4U{8, 1, 4, 2, 0, 8.75, 0, 2.5, 0, 0, 4.5, 5.714285714285714, 0, 0, 0, 0.03968253968253954};
 
 // A with its rows interchanged by P (i with P[i], in increasing order).
@@ -92,8 +92,7 @@ TEST(LUD, CholeskyFactorInTheNamedTriangle) {
     ExpectQmatNear(L, 3, 3, {2, 0, 0, 0.5, 1.6583123951777, 0, 0.25, 0.04522670168666455, 1.391206147720224}, 1e-15);
     EXPECT_EQ(P.ValuesPtr()[0], 0.0);
     // scipy.linalg.cholesky(lower=False) of a Hermitian matrix: A = U^H U.
-    SetQmat(A, 3, 3, true,
-            {4.0, 1.0 + I1, 0.5 - 0.2 * I1, 1.0 - I1, 3.0, 0.2 * I1, 0.5 + 0.2 * I1, -0.2 * I1, 2.0});
+    SetQmat(A, 3, 3, true, {4.0, 1.0 + I1, 0.5 - 0.2 * I1, 1.0 - I1, 3.0, 0.2 * I1, 0.5 + 0.2 * I1, -0.2 * I1, 2.0});
     A.SetTriangleForm(tfUpper);
     A.LUD(P, L, U, mtHermPosDef);
     ExpectQmatNear(U, 3, 3,
@@ -218,20 +217,23 @@ TEST_P(Determinant, MatchesScipy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Determinant,
-    ::testing::Values(
-        TDetCase{"Real", 3, false, {2, 1, -1, -3, -1, 2, -2, 1, 2}, -1.0, 1e-15},
-        TDetCase{"Complex",
-                 3,
-                 true,
-                 {1.0 + 2.0 * I1, 2.0 - I1, 0.5, 0.3 * I1, -1.0 + I1, 2.0, 1.0, 1.0 - I1, 3.0 + 0.5 * I1},
-                 {-10.45, -10.8},
-                 1e-15},
-        TDetCase{"TinyDiagonal", 4, false, {1e-17, 0, 0, 0, 0, 1e-17, 0, 0, 0, 0, 1e-17, 0, 0, 0, 0, 1e-17},
-                 1.0000000000000003e-68, 1e-15},
-        TDetCase{"ExactlySingular", 2, false, {1, 2, 2, 4}, 0.0, 0.0},
-        TDetCase{"ExactlySingular3", 3, false, {2, 4, 6, 1, 2, 3, 0, 1, 1}, 0.0, 0.0},
-        TDetCase{"ZeroFirstColumn", 2, false, {0, 1, 0, 2}, 0.0, 0.0},
-        TDetCase{"OneInterchange", 3, false, {0, 1, 0, 1, 0, 0, 0, 0, 1}, -1.0, 0.0}),
+    ::testing::Values(TDetCase{"Real", 3, false, {2, 1, -1, -3, -1, 2, -2, 1, 2}, -1.0, 1e-15},
+                      TDetCase{"Complex",
+                               3,
+                               true,
+                               {1.0 + 2.0 * I1, 2.0 - I1, 0.5, 0.3 * I1, -1.0 + I1, 2.0, 1.0, 1.0 - I1, 3.0 + 0.5 * I1},
+                               {-10.45, -10.8},
+                               1e-15},
+                      TDetCase{"TinyDiagonal",
+                               4,
+                               false,
+                               {1e-17, 0, 0, 0, 0, 1e-17, 0, 0, 0, 0, 1e-17, 0, 0, 0, 0, 1e-17},
+                               1.0000000000000003e-68,
+                               1e-15},
+                      TDetCase{"ExactlySingular", 2, false, {1, 2, 2, 4}, 0.0, 0.0},
+                      TDetCase{"ExactlySingular3", 3, false, {2, 4, 6, 1, 2, 3, 0, 1, 1}, 0.0, 0.0},
+                      TDetCase{"ZeroFirstColumn", 2, false, {0, 1, 0, 2}, 0.0, 0.0},
+                      TDetCase{"OneInterchange", 3, false, {0, 1, 0, 1, 0, 0, 0, 0, 1}, -1.0, 0.0}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(DeterminantForms, EmptyRealFormAndErrors) {

@@ -22,8 +22,8 @@ using Cplx = std::complex<double>;
 
 // A 3 x 4 complex matrix with numpy's norm(A, 1), norm(A, inf), trace and
 // sqrt(sum(A*A)/3) (the complex form of NormFro).
-const std::vector<Cplx> ComplexA = {{1, 2},  {-3, 0.5},  {0.25, -4}, {0, 2},    {-1.5, 1}, {2, -2},
-                                    {3, 3},  {-0.5, 0},  {4, -1},    {0.5, 0.5}, {-2, 1},  {1, -3}};
+const std::vector<Cplx> ComplexA = {{1, 2}, {-3, 0.5}, {0.25, -4}, {0, 2},     {-1.5, 1}, {2, -2},
+                                    {3, 3}, {-0.5, 0}, {4, -1},    {0.5, 0.5}, {-2, 1},   {1, -3}};
 // A 3 x 4 real matrix with numpy's norm(B, 1), norm(B, inf), norm(B, 'fro').
 const std::vector<double> RealB = {1.5, -2, 3.25, 0.5, -4, 0.125, 2, -1, 3, 3, -3, 7};
 

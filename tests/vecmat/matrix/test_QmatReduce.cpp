@@ -198,11 +198,12 @@ TEST_F(QmatReduce, RowAndColumnSumsMatchNumpy) {
     Z.SumRows(V);
     ExpectValues(V, {{-1.0, 3.0}, {3.0, 3.0}, {-0.5, -3.75}}, true, "complex SumRows");
     Z.MeanCols(V);
-    ExpectValues(V, {{1.1666666666666665, 3.083333333333333}, {-1.3333333333333333, -2.333333333333333}, {0.6666666666666666, 0.0}},
-                 true, "complex MeanCols");
+    ExpectValues(
+        V,
+        {{1.1666666666666665, 3.083333333333333}, {-1.3333333333333333, -2.333333333333333}, {0.6666666666666666, 0.0}},
+        true, "complex MeanCols");
     Z.MeanRows(V);
-    ExpectValues(V, {{-0.3333333333333333, 1.0}, {1.0, 1.0}, {-0.16666666666666666, -1.25}}, true,
-                 "complex MeanRows");
+    ExpectValues(V, {{-0.3333333333333333, 1.0}, {1.0, 1.0}, {-0.16666666666666666, -1.25}}, true, "complex MeanRows");
 }
 
 TEST_F(QmatReduce, SumsOfEmptyColumnsAreZeroAndTheirMeansNaN) {

@@ -116,8 +116,8 @@ Dense MakeMatrix(const TCase& C, int n, std::mt19937& Rng) {
     std::uniform_real_distribution<double> U(-1, 1);
     auto Rand = [&] { return C.Complex ? Cx(U(Rng), U(Rng)) : Cx(U(Rng), 0); };
     Dense F(size_t(n) * n);
-    const bool PosDef = C.Kind == mtSymmPosDef || C.Kind == mtHermPosDef || C.Kind == mtBandSymmPosDef ||
-                        C.Kind == mtBandHermPosDef;
+    const bool PosDef =
+        C.Kind == mtSymmPosDef || C.Kind == mtHermPosDef || C.Kind == mtBandSymmPosDef || C.Kind == mtBandHermPosDef;
     const bool Hermitian = C.Kind == mtHermitian || C.Kind == mtHermPosDef || C.Kind == mtBandHermPosDef;
     const bool Symmetric = PosDef || C.Kind == mtSymmetric || Hermitian;
     const int KL = C.Kind == mtBandGeneral ? C.KL : C.Form == tfLower ? C.KL : C.KU;
@@ -197,8 +197,7 @@ std::vector<Cx> RandomVector(int n, bool Complex, std::mt19937& Rng) {
 }
 
 // ||op(F) x' - b|| / (||F|| ||x'|| n eps), infinity norms.
-double ResidualRatio(const Dense& F, int n, TQmatOperation Op, const std::vector<Cx>& x,
-                     const std::vector<Cx>& b) {
+double ResidualRatio(const Dense& F, int n, TQmatOperation Op, const std::vector<Cx>& x, const std::vector<Cx>& b) {
     std::vector<Cx> r = Apply(F, n, Op, x);
     for (int i = 0; i < n; ++i)
         r[i] -= b[i];
@@ -343,8 +342,7 @@ TEST(QmatSolve, FactorizationFailureTexts) {
               "LUSolve: Bunch Kauffman: singular at D(2,2) = 0");
     // A zero on the diagonal of a triangle.
     Real(A, 2, 2, {1, 0, 5, 0});
-    EXPECT_EQ(RaisedMessage([&] { A.LUSolve(B, X, mtTriangle, opNone); }),
-              "LUSolve: Triangle: Erorr at solve:2");
+    EXPECT_EQ(RaisedMessage([&] { A.LUSolve(B, X, mtTriangle, opNone); }), "LUSolve: Triangle: Erorr at solve:2");
 }
 
 TEST(QmatSolve, ComplexKindChecks) {
@@ -367,8 +365,7 @@ TEST(QmatSolve, ComplexKindChecks) {
     TVec RB, RX;
     RB.Size(2, false);
     EXPECT_EQ(RaisedMessage([&] { R.LUSolve(RB, RX, mtHermitian, opNone); }), "Hermitian solve: not complex!");
-    EXPECT_EQ(RaisedMessage([&] { R.LUSolve(RB, RX, static_cast<TQmatType>(42), opNone); }),
-              "QmatType not supported");
+    EXPECT_EQ(RaisedMessage([&] { R.LUSolve(RB, RX, static_cast<TQmatType>(42), opNone); }), "QmatType not supported");
 }
 
 TEST(QmatSolve, ArgumentChecks) {

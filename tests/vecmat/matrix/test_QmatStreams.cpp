@@ -74,15 +74,32 @@ TEST(QmatStream, GoldenBytesOfASmallMatrix) {
     M.SetCaption("ab");
     TMemoryStream S;
     M.SaveToStream(S, prDouble, rnTrunc);
-    const std::string Hex =
-        "00000000" "00000040" "00000040" "0000803f" // complex 0, rows 2, cols 2, quadratic 1
-        "00000000" "00000000" "00004040" "0000803f" // auto type 0, etAzBz, btFull 3, check 1
-        "00000000" "00000000" "00000000" "0000803f" // cnNone, prDouble, refine 0, tfUpper 1
-        "00000000" "00000000" "00000000" "00000041" // unit 0, super 0, sub 0, 8.0
-        "00001643" "00000000" "00137a47"             // version 150, tag 0, magic 64019
-        "00000000000000000000000000000000000000000000000000000000" // slots 19-25
-        "02000000" "6162"                            // caption "ab"
-        "000000000000f03f" "0000000000000040" "0000000000000840" "0000000000001040";
+    const std::string Hex = "00000000"
+                            "00000040"
+                            "00000040"
+                            "0000803f" // complex 0, rows 2, cols 2, quadratic 1
+                            "00000000"
+                            "00000000"
+                            "00004040"
+                            "0000803f" // auto type 0, etAzBz, btFull 3, check 1
+                            "00000000"
+                            "00000000"
+                            "00000000"
+                            "0000803f" // cnNone, prDouble, refine 0, tfUpper 1
+                            "00000000"
+                            "00000000"
+                            "00000000"
+                            "00000041" // unit 0, super 0, sub 0, 8.0
+                            "00001643"
+                            "00000000"
+                            "00137a47" // version 150, tag 0, magic 64019
+                            "00000000000000000000000000000000000000000000000000000000" // slots 19-25
+                            "02000000"
+                            "6162" // caption "ab"
+                            "000000000000f03f"
+                            "0000000000000040"
+                            "0000000000000840"
+                            "0000000000001040";
     EXPECT_EQ(BytesOf(S), FromHex(Hex));
 }
 
@@ -110,9 +127,15 @@ struct TShape {
 TEST(QmatStream, RoundTripsInEveryPrecisionKindAndShape) {
     // Values each precision holds exactly, in ordinal order.
     const std::vector<double> Exact[] = {
-        {1.5, -2.25e300, 0.1, -0.0},     {1.5, -0.375, 0x1p100, 0x1p-120}, {-2147483648.0, 2147483647, 0, -5},
-        {0, 4294967295.0, 123, 7},       {-32768, 32767, -1, 0},           {0, 65535, 40000, 1},
-        {-128, 127, -3, 0},              {0, 255, 200, 1},                 {0, -8, 104, -32124, 32124, 5116},
+        {1.5, -2.25e300, 0.1, -0.0},
+        {1.5, -0.375, 0x1p100, 0x1p-120},
+        {-2147483648.0, 2147483647, 0, -5},
+        {0, 4294967295.0, 123, 7},
+        {-32768, 32767, -1, 0},
+        {0, 65535, 40000, 1},
+        {-128, 127, -3, 0},
+        {0, 255, 200, 1},
+        {0, -8, 104, -32124, 32124, 5116},
         {8, -8, 1008, -32256, 4992, -4992},
     };
     const TShape Shapes[] = {{0, 0}, {1, 5}, {5, 1}, {3, 4}};
@@ -417,7 +440,8 @@ TEST(QmatList, BadListStreamsRaiseAndLeaveListAndPosition) {
     } Cases[] = {
         {"negative count", [](TBytes& B) { StoreLE<int32_t>(B.data(), -1); }, "Error reading stream! The matrix count"},
         {"huge count", [](TBytes& B) { StoreLE<int32_t>(B.data(), 1 << 30); }, "Error reading stream! The matrix list"},
-        {"one more than there is", [](TBytes& B) { StoreLE<int32_t>(B.data(), 3); }, "Error reading stream! The matrix list"},
+        {"one more than there is", [](TBytes& B) { StoreLE<int32_t>(B.data(), 3); },
+         "Error reading stream! The matrix list"},
         {"second item cut", [](TBytes& B) { B.pop_back(); }, "Error reading stream! The values"},
         {"second item bad magic", [&](TBytes& B) { StoreLE<float>(B.data() + 4 + 116 + 72, 1.0f); },
          "Wrong file format!"},

@@ -19,8 +19,6 @@ namespace {
 
 using TCplxValues = std::vector<std::complex<double>>;
 
-
-
 TCplxValues ElementsOf(const TQmat& M) {
     TCplxValues V;
     for (int32_t I = 0; I < M.Rows(); ++I)
@@ -118,12 +116,10 @@ TEST(QmatText, ReadingChecksTheListAndTheBlockExactly) {
     SetQmat(M, 2, 2, false, {9, 9, 9, 9});
     M.SetConditionCheck(false); // the text comes from outside: checked anyway
     const TStringList Two = ListOf({"1 2", "3 4"});
-    EXPECT_EQ(RaisedMessage([&] { M.StringsToValues(Two, 1, 2, 0, 0, " "); }),
-              "(ListIndex+ListLen-1) > Alist.Count");
+    EXPECT_EQ(RaisedMessage([&] { M.StringsToValues(Two, 1, 2, 0, 0, " "); }), "(ListIndex+ListLen-1) > Alist.Count");
     EXPECT_EQ(RaisedMessage([&] { M.StringsToValues(Two, 0, 2, 1, 0, " "); }), "(Row + ListLen-1) > fRows");
     EXPECT_EQ(RaisedMessage([&] { M.StringsToValues(Two, 0, 1, 0, 1, " "); }), "(Col + ColumnCount) > fCols");
-    EXPECT_EQ(RaisedMessage([&] { M.StringsToValues(ListOf({"1", "2 3"}), 0, 2, 0, 0, " "); }),
-              "k > AQmat.Cols-1");
+    EXPECT_EQ(RaisedMessage([&] { M.StringsToValues(ListOf({"1", "2 3"}), 0, 2, 0, 0, " "); }), "k > AQmat.Cols-1");
     EXPECT_NE(RaisedMessage([&] { M.StringsToValues(ListOf({"1 x"}), 0, 1, 0, 0, " "); }), "");
     EXPECT_EQ(ElementsOf(M), (TCplxValues{9, 9, 9, 9}));
     EXPECT_NE(RaisedMessage([&] { M.StringsToValues(ListOf({"1", "x"}), " "); }), "");
@@ -236,8 +232,7 @@ TEST(QmatGrid, ReadingIntoABlockChecksAndKeepsSelfOnBadCells) {
     G.SetCells(1, 1, "oops");
     EXPECT_EQ(RaisedMessage([&] { M.GridToValues(G, 0, 0, 1, 0, 2, 1, false); }), "(Row + RowCount) > fRows");
     EXPECT_EQ(RaisedMessage([&] { M.GridToValues(G, 0, 0, 0, 1, 1, 2, false); }), "(Col + ColCount) > fCols");
-    EXPECT_EQ(RaisedMessage([&] { M.GridToValues(G, 1, 0, 0, 0, 2, 1, false); }),
-              "(SrcRow + RowCount) > Src.RowCount");
+    EXPECT_EQ(RaisedMessage([&] { M.GridToValues(G, 1, 0, 0, 0, 2, 1, false); }), "(SrcRow + RowCount) > Src.RowCount");
     EXPECT_EQ(RaisedMessage([&] { M.GridToValues(G, 0, 0, 0, 0, 1, 2, true); }),
               "(SrcCol + ColCount*(Byte(IsComplex)+1)) > Src.ColCount)");
     EXPECT_NE(RaisedMessage([&] { M.GridToValues(G, 0, 0, 0, 0, 2, 2, false); }), "");
@@ -255,7 +250,10 @@ TEST(QmatGrid, GridRoundTripsOfEveryShapeAndKind) {
         bool Complex;
         TCplxValues Values;
     } Cases[] = {
-        {1, 3, false, {1, -2.5, 0.125}}, {3, 1, true, {{1, 2}, {3, 4}, {5, -6}}}, {0, 0, false, {}}, {2, 2, true, {1, 2, 3, {4, 4}}},
+        {1, 3, false, {1, -2.5, 0.125}},
+        {3, 1, true, {{1, 2}, {3, 4}, {5, -6}}},
+        {0, 0, false, {}},
+        {2, 2, true, {1, 2, 3, {4, 4}}},
     };
     for (const auto& C : Cases)
         for (const bool Headers : {false, true}) {

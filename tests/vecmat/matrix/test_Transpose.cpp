@@ -128,7 +128,9 @@ std::string FirstDifference(const TBlock& Got, const TBlock& Want) {
 
 enum class TKind { Real, Cplx, Conj };
 const TKind Kinds[] = {TKind::Real, TKind::Cplx, TKind::Conj};
-const char* KindName(TKind Kind) { return Kind == TKind::Real ? "real" : Kind == TKind::Cplx ? "complex" : "conjugate"; }
+const char* KindName(TKind Kind) {
+    return Kind == TKind::Real ? "real" : Kind == TKind::Cplx ? "complex" : "conjugate";
+}
 
 using TCopy = void (*)(const double*, int64_t, double*, int64_t, int32_t, int32_t);
 TCopy CopyOf(const TTransposeKernels& K, TKind Kind) {
@@ -165,8 +167,7 @@ TEST_P(TransposeKernels, CopyMatchesNaiveLoop) {
             for (int32_t Cols : Edges)
                 for (int32_t Offset : {0, 1, 2, 6}) {
                     const int32_t W = Kind == TKind::Real ? 1 : 2;
-                    ExpectCopyMatchesNaive(*GetParam(), Kind, Rows, Cols, RoundUpToLine(Rows * W) / W + 8 / W,
-                                           Offset);
+                    ExpectCopyMatchesNaive(*GetParam(), Kind, Rows, Cols, RoundUpToLine(Rows * W) / W + 8 / W, Offset);
                     if (Offset == 1)
                         ExpectCopyMatchesNaive(*GetParam(), Kind, Rows, Cols, Rows + 1, Offset);
                 }

@@ -141,7 +141,7 @@ TEST(VecEvents, OnSetLengthFiresOncePerShapeChange) {
 TEST(VecIndexer, ChecksUnderConditionCheckAndReadsUncheckedWithout) {
     TVec V;
     Fill(V, {1, 2, 3});
-    V.SetLength(2);  // storage kept: element 2 is still there
+    V.SetLength(2); // storage kept: element 2 is still there
     EXPECT_EQ(RaisedMessage([&] { (void)V[2]; }), "Indx > Length-1");
     EXPECT_EQ(RaisedMessage([&] { V[-1] = 0; }), "Indx < 0 ");
 

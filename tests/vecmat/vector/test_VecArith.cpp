@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,10 +48,10 @@ class VecArith : public TCacheCheckedTest {};
 struct TBinary {
     const char* Name;
     TRef Ref;
-    std::function<TVec&(TVec&, const TVec&)> InPlace;                                   // TVecs
-    std::function<TVec&(TVec&, const TVec&, int32_t, int32_t, int32_t)> InPlaceRange;    // TVec0
+    std::function<TVec&(TVec&, const TVec&)> InPlace;                                                // TVecs
+    std::function<TVec&(TVec&, const TVec&, int32_t, int32_t, int32_t)> InPlaceRange;                // TVec0
     std::function<TVec&(TVec&, const TVec&, const TVec&, int32_t, int32_t, int32_t, int32_t)> Range; // TVec1
-    std::function<TVec&(TVec&, const TVec&, const TVec&)> Whole;                        // TVec
+    std::function<TVec&(TVec&, const TVec&, const TVec&)> Whole;                                     // TVec
 };
 
 const TBinary Binaries[] = {
@@ -105,8 +105,7 @@ TEST_F(VecArith, InPlaceWholeFormsMixRealAndComplexOperands) {
                 Set(S, A, SelfComplex);
                 Set(V, B, VecComplex);
                 Op.InPlace(S, V);
-                ExpectValues(S, Apply(Kind(A, SelfComplex), Kind(B, VecComplex), Op.Ref),
-                             SelfComplex || VecComplex,
+                ExpectValues(S, Apply(Kind(A, SelfComplex), Kind(B, VecComplex), Op.Ref), SelfComplex || VecComplex,
                              std::string(Op.Name) + " self " + (SelfComplex ? "complex" : "real") + ", vec " +
                                  (VecComplex ? "complex" : "real"));
             }
@@ -315,8 +314,7 @@ TEST_F(VecArith, ScalarFormsOnWholeVectorsAndRanges) {
         {"SetVal(double)", [](TVec& V) { V.SetVal(4.0); }, [](C, int) { return C(4.0); }},
         {"SetVal(double, range)", [](TVec& V) { V.SetVal(4.0, 1, 3); },
          [&](C X, int I) { return InRange(I) ? C(4.0) : X; }},
-        {"SetVal(TCplx, range)", [&](TVec& V) { V.SetVal(Tz, 1, 3); },
-         [&](C X, int I) { return InRange(I) ? Z : X; }},
+        {"SetVal(TCplx, range)", [&](TVec& V) { V.SetVal(Tz, 1, 3); }, [&](C X, int I) { return InRange(I) ? Z : X; }},
         {"SetVal(TCplx)", [&](TVec& V) { V.SetVal(Tz); }, [&](C, int) { return Z; }},
         {"SetZero", [](TVec& V) { V.SetZero(); }, [](C, int) { return C(0); }},
         {"SetZero(range)", [](TVec& V) { V.SetZero(1, 3); }, [&](C X, int I) { return InRange(I) ? C(0) : X; }},
@@ -528,23 +526,28 @@ TEST_F(VecArith, AlwaysTestedMessagesInTheirOrder) {
         {"Mul pair complex", [](TOperands& O) { O.R4.Mul(O.C5, O.R5); }, "Vec1.Complex  <> Vec2.Complex"},
         {"Divide pair complex", [T](TOperands& O) { O.R4.Divide(O.C5, O.R5, T); }, "Vec1.Complex  <> Vec2.Complex"},
         {"Mul pair length", [](TOperands& O) { O.R4.Mul(O.R5, O.R4); }, "Vec1.Length <> Vec2.Length"},
-        {"Divide pair length before aliasing", [T](TOperands& O) { O.R5.Divide(O.R4, O.R5, T); }, "Vec1.Length <> Vec2.Length"},
+        {"Divide pair length before aliasing", [T](TOperands& O) { O.R5.Divide(O.R4, O.R5, T); },
+         "Vec1.Length <> Vec2.Length"},
         {"Sub pair length before aliasing", [](TOperands& O) { O.R4.Sub(O.R5, O.R4); }, "Vec1.Length <> Vec2.Length"},
         {"Mul pair length before aliasing", [](TOperands& O) { O.R5.Mul(O.R4, O.R5); }, "Vec1.Length <> Vec2.Length"},
-        {"Sub pair alias", [](TOperands& O) { O.C5.Sub(O.C5, O.C5); },
-         "(Self = Vec1) or (Self = Vec2)"},
+        {"Sub pair alias", [](TOperands& O) { O.C5.Sub(O.C5, O.C5); }, "(Self = Vec1) or (Self = Vec2)"},
         // Normalize.
-        {"Normalize complex of a real vector", [](TOperands& O) { O.C5.Normalize(O.R5, TCplx{0, 0}, 1.0); },
+        {"Normalize complex of a real vector",
+         [](TOperands& O) {
+             O.C5.Normalize(O.R5, TCplx{0, 0}, 1.0);
+         },
          "Vec.Complex <> True"},
-        {"Normalize real of a complex vector before self",
-         [](TOperands& O) { O.C5.Normalize(O.C5, 0.0, 1.0); }, "Vec.Complex = True"},
+        {"Normalize real of a complex vector before self", [](TOperands& O) { O.C5.Normalize(O.C5, 0.0, 1.0); },
+         "Vec.Complex = True"},
         {"Normalize real self", [](TOperands& O) { O.R5.Normalize(O.R5, 0.0, 1.0); }, "Self = Vec"},
-        {"Normalize complex scalars self", [](TOperands& O) { O.R5.Normalize(O.R5, TCplx{}, TCplx{1, 0}); },
+        {"Normalize complex scalars self",
+         [](TOperands& O) {
+             O.R5.Normalize(O.R5, TCplx{}, TCplx{1, 0});
+         },
          "Self = Vec"},
         // Scalar range forms: negative first, then the end.
         {"Offset negative Index", [](TOperands& O) { O.R5.Offset(1.0, -1, 2); }, "(Len <= 0) or (Index < 0)"},
-        {"Offset negative before end", [](TOperands& O) { O.R5.Offset(TCplx{}, 9, -1); },
-         "(Len <= 0) or (Index < 0)"},
+        {"Offset negative before end", [](TOperands& O) { O.R5.Offset(TCplx{}, 9, -1); }, "(Len <= 0) or (Index < 0)"},
         {"Offset end", [](TOperands& O) { O.R5.Offset(1.0, 4, 2); }, "(Index + Len) > Length"},
         {"Offset complex end", [](TOperands& O) { O.C5.Offset(TCplx{}, 5, 1); }, "(Index + Len) > Length"},
         {"Offset Len 0 past the end", [](TOperands& O) { O.R5.Offset(1.0, 99, 0); }, ""},
@@ -565,10 +568,22 @@ TEST_F(VecArith, ScalarRangeFormsRejectNegativeIndexAndCount) {
     const std::vector<TMessageCase> Cases = {
         {"Scale(double) Index", [](TOperands& O) { O.R5.Scale(2.0, -1, 0); }, Neg},
         {"Scale(double) Len", [](TOperands& O) { O.R5.Scale(2.0, 9, -1); }, Neg},
-        {"Scale(TCplx) Index", [](TOperands& O) { O.C5.Scale(TCplx{2, 0}, -1, 2); }, Neg},
-        {"Scale(TCplx) Len", [](TOperands& O) { O.C5.Scale(TCplx{2, 0}, 0, -1); }, Neg},
+        {"Scale(TCplx) Index",
+         [](TOperands& O) {
+             O.C5.Scale(TCplx{2, 0}, -1, 2);
+         },
+         Neg},
+        {"Scale(TCplx) Len",
+         [](TOperands& O) {
+             O.C5.Scale(TCplx{2, 0}, 0, -1);
+         },
+         Neg},
         {"SetVal(double) Index", [](TOperands& O) { O.R5.SetVal(2.0, -1, 2); }, Neg},
-        {"SetVal(TCplx) Len", [](TOperands& O) { O.C5.SetVal(TCplx{2, 0}, 0, -1); }, Neg},
+        {"SetVal(TCplx) Len",
+         [](TOperands& O) {
+             O.C5.SetVal(TCplx{2, 0}, 0, -1);
+         },
+         Neg},
         {"SetZero Index", [](TOperands& O) { O.R5.SetZero(-1, 1); }, Neg},
         {"SetZero Len", [](TOperands& O) { O.R5.SetZero(2, -1); }, Neg},
         {"Offset Len", [](TOperands& O) { O.R5.Offset(2.0, 0, -1); }, Neg},
@@ -631,18 +646,18 @@ TEST_F(VecArith, TwoSourceRangeMessagesInTheirOrder) {
         const std::string N = Binaries[I].Name;
         const auto Op = Binaries[I].Range;
         const auto& [Negative, TargetComplex] = Texts[I];
-        Cases.push_back({N + " negative Vec2Index", [Op](TOperands& O) { Op(O.R4, O.R5, O.C5, 9, -1, 9, 9); },
-                         Negative});
+        Cases.push_back(
+            {N + " negative Vec2Index", [Op](TOperands& O) { Op(O.R4, O.R5, O.C5, 9, -1, 9, 9); }, Negative});
         Cases.push_back({N + " Vec1 end first", [Op](TOperands& O) { Op(O.R4, O.C4, O.R5, 3, 4, 3, 2); },
                          "(Vec1Index + Len) > Vec1.Length"});
         Cases.push_back({N + " Vec2 end", [Op](TOperands& O) { Op(O.R4, O.C4, O.R5, 0, 4, 3, 2); },
                          "(Vec2Index + Len) > Vec2.Length"});
-        Cases.push_back({N + " target end", [Op](TOperands& O) { Op(O.R4, O.C4, O.R5, 0, 0, 3, 2); },
-                         "(Index + Len) > Length"});
+        Cases.push_back(
+            {N + " target end", [Op](TOperands& O) { Op(O.R4, O.C4, O.R5, 0, 0, 3, 2); }, "(Index + Len) > Length"});
         Cases.push_back({N + " sources' complex", [Op](TOperands& O) { Op(O.R5, O.C4, O.R5, 0, 0, 0, 2); },
                          "Vec1.Complex  <> Vec2.Complex"});
-        Cases.push_back({N + " target complex", [Op](TOperands& O) { Op(O.R5, O.C4, O.C5, 0, 0, 0, 2); },
-                         TargetComplex});
+        Cases.push_back(
+            {N + " target complex", [Op](TOperands& O) { Op(O.R5, O.C4, O.C5, 0, 0, 0, 2); }, TargetComplex});
         Cases.push_back({N + " aliasing", [Op](TOperands& O) { Op(O.R5, O.R4, O.R5, 0, 0, 0, 2); },
                          "(Self = Vec1) or (Self = Vec2)"});
         Cases.push_back({N + " Len 0", [Op](TOperands& O) { Op(O.R5, O.C4, O.C5, 9, 9, 9, 0); }, ""});

@@ -5,8 +5,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -309,8 +309,7 @@ TEST_F(VecCopy, SplitIntoGivenSizes) {
     ExpectValues(A, {1, 2}, false, "first");
     ExpectValues(B, {4, 5, 6}, false, "after the skipped one");
     SetMade(A, {9}, false);
-    EXPECT_EQ(RaisedMessage([&] { V.Split(Dst, std::array<int32_t, 3>{2, 3, 2}); }),
-              "Self.Length exceeded at vec 3");
+    EXPECT_EQ(RaisedMessage([&] { V.Split(Dst, std::array<int32_t, 3>{2, 3, 2}); }), "Self.Length exceeded at vec 3");
     ExpectValues(A, {9}, false, "nothing written before the test fails");
     EXPECT_EQ(RaisedMessage([&] { V.Split(Dst, std::array<int32_t, 2>{1, 1}); }), "High(Dst) <> High(DstSize)");
     EXPECT_EQ(RaisedMessage([&] { V.Split(Dst, std::array<int32_t, 3>{1, -1, 1}); }), "DstSize[i] < 0");
@@ -330,8 +329,7 @@ TEST_F(VecCopy, ConcatMakesOneVector) {
     V.Concat(std::array<const TVec*, 3>{&V, &A, &V});
     ExpectValues(V, {7, 8, 1, 7, 8}, false, "Self as a source");
     SetMade(B, {3}, true);
-    EXPECT_EQ(RaisedMessage([&] { V.Concat(std::array<const TVec*, 2>{&A, &B}); }),
-              "src[i].Complex <> src[0].Complex");
+    EXPECT_EQ(RaisedMessage([&] { V.Concat(std::array<const TVec*, 2>{&A, &B}); }), "src[i].Complex <> src[0].Complex");
     EXPECT_EQ(RaisedMessage([&] { V.Concat(std::array<const TVec*, 2>{&A, nullptr}); }), "src[i] = nil");
 }
 
@@ -343,10 +341,14 @@ TEST_F(VecCopy, ConcatIntoARange) {
     V.Concat(1, std::array<const TVec*, 2>{&A, &B});
     ExpectValues(V, Make({0, 1, 2, 3, 4, 5}, true), true, "elements 1 to 5");
     SetMade(V, {0, 0, 0, 0, 0}, true);
-    EXPECT_EQ(RaisedMessage([&] { V.Concat(1, std::array<const TVec*, 2>{&A, &B}); }),
+    EXPECT_EQ(RaisedMessage([&] {
+                  V.Concat(1, std::array<const TVec*, 2>{&A, &B});
+              }),
               "(Index + Sum(Src[i].Length)) > Length");
     SetMade(V, {0, 0, 0, 0, 0, 0}, false);
-    EXPECT_EQ(RaisedMessage([&] { V.Concat(0, std::array<const TVec*, 2>{&A, &B}); }),
+    EXPECT_EQ(RaisedMessage([&] {
+                  V.Concat(0, std::array<const TVec*, 2>{&A, &B});
+              }),
               "src[i].Complex <> src[0].Complex");
     EXPECT_EQ(RaisedMessage([&] { V.Concat(-1, std::array<const TVec*, 1>{&A}); }), "Index < 0");
     // The target fits only alone: it stays as it is.
@@ -566,18 +568,36 @@ TEST_F(VecCopy, SetItMessages) {
     const std::pair<std::function<void()>, const char*> Cases[] = {
         {[&] { R.SetIt(Four); }, "(High(a)+1) > Length"},
         {[&] { Cx.SetIt(Six); }, "((High(A)+1) div 2) > Length"},
-        {[&] { R.SetIt(1, std::vector<double>{1, 2, 3}); }, "(High(a)+1) > Length"},
-        {[&] { R.SetDouble(1, std::vector<double>{1, 2, 3}); }, "(High(a)+1+Index) > Length"},
-        {[&] { R.SetSingle(2, std::vector<float>{1, 2}); }, "(High(a)+1+Index) > Length"},
-        {[&] { Cx.SetInteger(1, std::vector<int32_t>{1, 2, 3, 4}); }, "((High(A)+1) div 2) > Length"},
+        {[&] {
+             R.SetIt(1, std::vector<double>{1, 2, 3});
+         },
+         "(High(a)+1) > Length"},
+        {[&] {
+             R.SetDouble(1, std::vector<double>{1, 2, 3});
+         },
+         "(High(a)+1+Index) > Length"},
+        {[&] {
+             R.SetSingle(2, std::vector<float>{1, 2});
+         },
+         "(High(a)+1+Index) > Length"},
+        {[&] {
+             Cx.SetInteger(1, std::vector<int32_t>{1, 2, 3, 4});
+         },
+         "((High(A)+1) div 2) > Length"},
         {[&] { R.SetIt(-1, std::vector<double>{1}); }, "Index < 0"},
         {[&] { R.SetIt(2, 0, 2, Four); }, "(Len+Index) > Length"},
         {[&] { R.SetIt(0, 3, 2, Four); }, "(Len+AIndex) > Length(a)"},
         {[&] { Cx.SetIt(0, 1, 2, Four); }, "(Len+AIndex) > Length(a)"},
         {[&] { R.SetIt(0, -1, 1, Four); }, "(Len < 0) or (Index < 0) or (AIndex < 0)"},
         {[&] { R.SetIt(9, 9, 0, Four); }, ""},
-        {[&] { R.SetCplx(0, std::vector<TCplx>{{1, 1}}); }, "not Complex"},
-        {[&] { Cx.SetCplx(1, std::vector<TCplx>{{1, 1}, {2, 2}}); }, "(Index + a.Length) > Length"},
+        {[&] {
+             R.SetCplx(0, std::vector<TCplx>{{1, 1}});
+         },
+         "not Complex"},
+        {[&] {
+             Cx.SetCplx(1, std::vector<TCplx>{{1, 1}, {2, 2}});
+         },
+         "(Index + a.Length) > Length"},
     };
     for (const auto& [Action, Msg] : Cases)
         EXPECT_EQ(RaisedMessage(Action), Msg);
@@ -638,9 +658,8 @@ TEST_F(VecCopy, ShiftMovesInPlace) {
         std::initializer_list<double> Expected;
     };
     const TCase Cases[] = {
-        {2, {1, 2, 1, 2, 3}},  {-2, {3, 4, 5, 4, 5}}, {0, {1, 2, 3, 4, 5}},
-        {5, {1, 2, 3, 4, 5}},  {6, {1, 2, 3, 4, 5}},  {-6, {1, 2, 3, 4, 5}},
-        {-4, {5, 2, 3, 4, 5}}, {INT32_MIN, {1, 2, 3, 4, 5}},
+        {2, {1, 2, 1, 2, 3}}, {-2, {3, 4, 5, 4, 5}}, {0, {1, 2, 3, 4, 5}},  {5, {1, 2, 3, 4, 5}},
+        {6, {1, 2, 3, 4, 5}}, {-6, {1, 2, 3, 4, 5}}, {-4, {5, 2, 3, 4, 5}}, {INT32_MIN, {1, 2, 3, 4, 5}},
     };
     for (bool Cx : Kinds)
         for (const TCase& K : Cases) {

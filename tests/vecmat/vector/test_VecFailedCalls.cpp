@@ -72,8 +72,8 @@ TEST(VecFailedCalls, FailedAllocationKeepsTheShape) {
         TQmat Q;
         Q.Size(2, 4, false);
         const std::string QMessage = RaisedMessage([&] { Q.Size(20000, 20000, true); });
-        const bool QKept = QMessage.find("cannot allocate") != std::string::npos && Q.Rows() == 2 &&
-                           Q.Cols() == 4 && !Q.Complex();
+        const bool QKept =
+            QMessage.find("cannot allocate") != std::string::npos && Q.Rows() == 2 && Q.Cols() == 4 && !Q.Complex();
         TVec V;
         V.Size(6, false);
         const std::string VMessage = RaisedMessage([&] { V.Size(400000000, true); });
@@ -118,8 +118,8 @@ TEST(VecFailedCalls, GatherAndScatterRefuseHugeIndexValues) {
 TEST(VecStatsNaN, MedianAndMaximumNormAreNaN) {
     TVec V, W;
     Fill(V, {1, NaN, 3, -2, 7});
-    EXPECT_TRUE(std::isnan(V.Median()));           // numpy.median gives nan
-    EXPECT_TRUE(std::isnan(V.NormC()));            // as NormL1 and NormL2
+    EXPECT_TRUE(std::isnan(V.Median())); // numpy.median gives nan
+    EXPECT_TRUE(std::isnan(V.NormC()));  // as NormL1 and NormL2
     Fill(V, {NaN, 1, 5});
     EXPECT_TRUE(std::isnan(V.NormC()));
     Fill(W, {0, 1, 5});

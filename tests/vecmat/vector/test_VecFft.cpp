@@ -38,7 +38,8 @@ CV Scaled(CV X, double F) {
 CV Signal(size_t N, bool Complex) {
     CV X(N);
     for (size_t I = 0; I < N; ++I)
-        X[I] = C(std::sin(0.7 * double(I) + 0.3) + 0.1 * double(I % 5), Complex ? std::cos(1.3 * double(I)) - 0.2 : 0.0);
+        X[I] =
+            C(std::sin(0.7 * double(I) + 0.3) + 0.1 * double(I % 5), Complex ? std::cos(1.3 * double(I)) - 0.2 : 0.0);
     return X;
 }
 
@@ -249,8 +250,8 @@ TEST_F(VecFft, IsPowerOfTwoStoresTheOrder) {
         bool Result;
         int32_t Order;
     };
-    for (const Case& T : {Case{0, false, 1}, Case{1, false, 1}, Case{2, true, 1}, Case{3, false, 2},
-                          Case{6, false, 3}, Case{1024, true, 10}, Case{1025, false, 11}}) {
+    for (const Case& T : {Case{0, false, 1}, Case{1, false, 1}, Case{2, true, 1}, Case{3, false, 2}, Case{6, false, 3},
+                          Case{1024, true, 10}, Case{1025, false, 11}}) {
         TVec V;
         V.SetLength(T.Len);
         EXPECT_EQ(V.IsPowerOfTwo(), T.Result) << T.Len;
@@ -452,8 +453,8 @@ TEST_F(VecFft, DctMatchesScipyOrthonormalTypeTwoAndIdctInvertsIt) {
 TEST_F(VecFft, HilbertGivesTheAnalyticSignal) {
     // Imaginary parts: scipy.signal.hilbert(x).imag.
     const CV X = {1.0, 2.0, -1.0, 0.5, 3.0, -2.0, 0.0, 1.5};
-    const CV H = {-0.5606601717798214, 0.896446609406726,  1.2677669529663689, -2.3106601717798214,
-                  1.5606601717798214, 1.603553390593274, -2.267766952966369, -0.18933982822017859};
+    const CV H = {-0.5606601717798214, 0.896446609406726, 1.2677669529663689, -2.3106601717798214,
+                  1.5606601717798214,  1.603553390593274, -2.267766952966369, -0.18933982822017859};
     TVec V, A;
     Set(V, X, false);
     A.Hilbert(V);

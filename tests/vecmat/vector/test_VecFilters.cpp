@@ -41,13 +41,16 @@ TEST(VecConvolve, MatchesNumpyConvolve) {
         CV Expected;
     } Cases[] = {
         {false, false, {0.75, -2.125, 4.75, 1.4375, 1.625, 9.75, -1.8125, 2.125, 0.5625}},
-        {true, true,
+        {true,
+         true,
          {C(1.75, 1.0), C(-3.625, 2.5), C(1.25, -5.25), C(5.4375, 2.375), C(3.625, 6.375), C(5.625, -2.4375),
           C(0.1875, 6.375), C(1.125, -1.625), C(0.1875, 1.8125)}},
-        {false, true,
+        {false,
+         true,
          {C(0.75, -0.5), C(-2.125, 2.25), C(4.75, -4.25), C(1.4375, -0.125), C(1.625, 8.75), C(9.75, -0.75),
           C(-1.8125, 1.375), C(2.125, 1.0), C(0.5625, 0.125)}},
-        {true, false,
+        {true,
+         false,
          {C(0.75, 1.5), C(-2.125, 0.25), C(4.75, -1.0), C(1.4375, 2.5), C(1.625, -2.375), C(9.75, -1.6875),
           C(-1.8125, 5.0), C(2.125, -2.625), C(0.5625, 1.6875)}},
     };
@@ -55,8 +58,8 @@ TEST(VecConvolve, MatchesNumpyConvolve) {
         TVec X, H, Y;
         SetSignal(X, XRe, XIm, T.XComplex);
         SetSignal(H, HRe, HIm, T.HComplex);
-        const std::string What = std::string("x ") + (T.XComplex ? "complex" : "real") + ", h " +
-                                 (T.HComplex ? "complex" : "real");
+        const std::string What =
+            std::string("x ") + (T.XComplex ? "complex" : "real") + ", h " + (T.HComplex ? "complex" : "real");
         ExpectValues(Y.Convolve(X, H), T.Expected, T.XComplex || T.HComplex, What);
         ExpectValues(Y.Convolve(H, X), T.Expected, T.XComplex || T.HComplex, What + ", swapped");
     }
@@ -84,8 +87,8 @@ TEST(VecAutoCorr, MatchesNumpyCorrelate) {
     SetSignal(X, XRe, XIm, false);
     ExpectValues(R.AutoCorrNormal(X, 5), CV{19.6875, 0.75, -1.5625, 5.5625, -1.125}, false, "normal");
     ExpectValues(R.AutoCorrBiased(X, 5),
-                 CV{2.8125, 0.10714285714285714, -0.22321428571428573, 0.7946428571428571, -0.16071428571428573},
-                 false, "biased");
+                 CV{2.8125, 0.10714285714285714, -0.22321428571428573, 0.7946428571428571, -0.16071428571428573}, false,
+                 "biased");
     ExpectValues(R.AutoCorrUnBiased(X, 5), CV{2.8125, 0.125, -0.3125, 1.390625, -0.375}, false, "unbiased");
     SetSignal(X, XRe, XIm, true);
     ExpectValues(R.AutoCorrNormal(X, 5),

@@ -241,12 +241,34 @@ TEST(VecListStream, ExactBytesOfASmallList) {
     L[1].SetConditionCheck(false);
     TMemoryStream S;
     L.SaveToStream(S);
-    const TBytes Expected = FromHex(
-        "02000000"
-        "00000000" "00000040" "00000000" "0000803f" "00000000" "00001643" "00000041" "0000e040"
-        "00137a47" "00000000" "00000000" "02000000" "6162" "000000000000f83f" "00000000000000c0"
-        "0000803f" "00000000" "00000000" "00000000" "00000000" "00001643" "00000041" "000040c0"
-        "00137a47" "00000000" "00000000" "00000000");
+    const TBytes Expected = FromHex("02000000"
+                                    "00000000"
+                                    "00000040"
+                                    "00000000"
+                                    "0000803f"
+                                    "00000000"
+                                    "00001643"
+                                    "00000041"
+                                    "0000e040"
+                                    "00137a47"
+                                    "00000000"
+                                    "00000000"
+                                    "02000000"
+                                    "6162"
+                                    "000000000000f83f"
+                                    "00000000000000c0"
+                                    "0000803f"
+                                    "00000000"
+                                    "00000000"
+                                    "00000000"
+                                    "00000000"
+                                    "00001643"
+                                    "00000041"
+                                    "000040c0"
+                                    "00137a47"
+                                    "00000000"
+                                    "00000000"
+                                    "00000000");
     EXPECT_EQ(BytesOf(S), Expected);
 
     TVecList Back;
@@ -351,8 +373,7 @@ TEST_F(VecListCorrupt, ShortCountIsAStreamReadError) {
 
 TEST_F(VecListCorrupt, CountsTheStreamCannotHoldAreRefused) {
     EXPECT_EQ(LoadFails(WithCount(Good, -1)), "Error reading stream! The vector count -1 is negative");
-    EXPECT_EQ(LoadFails(WithCount(Good, INT32_MIN)),
-              "Error reading stream! The vector count -2147483648 is negative");
+    EXPECT_EQ(LoadFails(WithCount(Good, INT32_MIN)), "Error reading stream! The vector count -2147483648 is negative");
     const std::string Remaining = std::to_string(Good.size() - 4);
     EXPECT_EQ(LoadFails(WithCount(Good, INT32_MAX)),
               "Error reading stream! The vector list needs 94489280468 bytes, the stream holds " + Remaining);

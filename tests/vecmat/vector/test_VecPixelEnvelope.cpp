@@ -10,8 +10,8 @@
 #include "tests/common/VecFill.h"
 
 using namespace Kelrune;
-using KelruneTest::Reals;
 using KelruneTest::RaisedMessage;
+using KelruneTest::Reals;
 using KelruneTest::SetReal;
 
 namespace {
@@ -30,7 +30,9 @@ protected:
 TEST_F(PixelDownSampleTest, BlockMaximaAndMinimaAlternate) {
     // 1000 samples: 100 pixels give b = 10, 250 give b = 4, 400 give b = 2 (a copy).
     SetReal(Y, Iota(1000));
-    struct Case { int32_t Width, Expected; } Cases[] = {{100, 200}, {250, 500}, {400, 1000}};
+    struct Case {
+        int32_t Width, Expected;
+    } Cases[] = {{100, 200}, {250, 500}, {400, 1000}};
     for (const auto& C : Cases) {
         Env.PixelDownSample(C.Width, Y, nullptr, nullptr, true);
         ASSERT_EQ(Env.Length(), C.Expected) << C.Width;
@@ -76,7 +78,10 @@ TEST_F(PixelDownSampleTest, PositionsFollowTheSpacingOfX) {
     std::vector<double> Unit = Iota(100, 3.0), Fine(100);
     for (size_t i = 0; i < Fine.size(); ++i)
         Fine[i] = 2.0 + 0.01 * double(i);
-    struct Case { std::vector<double> X; double X0, Step; } Cases[] = {{Unit, 3.0, 5.0}, {Fine, 2.0, 0.05}};
+    struct Case {
+        std::vector<double> X;
+        double X0, Step;
+    } Cases[] = {{Unit, 3.0, 5.0}, {Fine, 2.0, 0.05}};
     for (const auto& C : Cases) {
         SetReal(X, C.X);
         Env.PixelDownSample(10, Y, &X, &NX, true);
@@ -100,8 +105,10 @@ TEST_F(PixelDownSampleTest, ArgumentChecks) {
     TVec C;
     C.Size(10, true);
     EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(0, Y, nullptr, nullptr, true); }), "Width < 1");
-    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, Y, -1, 3, nullptr, nullptr, true); }), "(Len < 0) or (Index < 0)");
-    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, Y, 5, 6, nullptr, nullptr, true); }), "Index+Len > Src.Length");
+    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, Y, -1, 3, nullptr, nullptr, true); }),
+              "(Len < 0) or (Index < 0)");
+    EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, Y, 5, 6, nullptr, nullptr, true); }),
+              "Index+Len > Src.Length");
     EXPECT_EQ(RaisedMessage([&] { Env.PixelDownSample(2, C, nullptr, nullptr, true); }), "Src.Complex = True");
 }
 

@@ -25,8 +25,8 @@ namespace {
 // the first six values of seed 12345 for uniform [-2, 3) and normal (5, 2).
 const std::vector<double> Uniform12345 = {0.14598708321977583, -1.3686127942877262, 2.5538128934382254,
                                           0.11534269512717588, 0.30269443338936464, 2.231868190408556};
-const std::vector<double> Gauss12345 = {4.610639674271573, 2.944810339516914, 6.665060168869372,
-                                        4.688151944583336, 4.7280916940731945,  7.386700759800711};
+const std::vector<double> Gauss12345 = {4.610639674271573, 2.944810339516914,  6.665060168869372,
+                                        4.688151944583336, 4.7280916940731945, 7.386700759800711};
 
 void ExpectNearAll(const std::vector<double>& Got, const std::vector<double>& Expected, const std::string& What) {
     ASSERT_EQ(Got.size(), Expected.size()) << What;
@@ -41,7 +41,7 @@ std::vector<double> Slice(const std::vector<double>& X, size_t From, size_t Coun
 // One seeded generator, seen through the vector's two seeded forms.
 struct TSeededForm {
     const char* Name;
-    std::function<void(TVec&, double Seed)> Fill; // parameters fixed per form
+    std::function<void(TVec&, double Seed)> Fill;      // parameters fixed per form
     std::function<void(TVec&, double Seed)> FillOther; // the same seed, other parameters
 };
 
@@ -199,13 +199,11 @@ TEST(VecRandom, UnseededStartDrawsSeedAndSkipFromTheFrameworkGenerator) {
 
         SetRandSeed(20261212);
         V.RandGauss(3.0, 0.5);
-        EXPECT_EQ(Reals(V), Slice(ExpectedGauss, static_cast<size_t>(Skipped), static_cast<size_t>(Doubles)))
-            << What;
+        EXPECT_EQ(Reals(V), Slice(ExpectedGauss, static_cast<size_t>(Skipped), static_cast<size_t>(Doubles))) << What;
         const uint32_t FrameworkState = RandSeed();
         V.RandGauss(3.0, 0.5);
         EXPECT_EQ(RandSeed(), FrameworkState) << What;
-        EXPECT_EQ(Reals(V),
-                  Slice(ExpectedGauss, static_cast<size_t>(Skipped + Doubles), static_cast<size_t>(Doubles)))
+        EXPECT_EQ(Reals(V), Slice(ExpectedGauss, static_cast<size_t>(Skipped + Doubles), static_cast<size_t>(Doubles)))
             << What;
     }
     Randomize();
@@ -303,10 +301,9 @@ TEST(VecRandom, UniformValuesStayInRangeWithUniformMoments) {
     TVec C;
     C.Size(StatCount, true);
     C.RandUniform(-1.0, 1.0);
-    ExpectIndependentRandomParts(C, 0.0, std::sqrt(1.0 / 3),
-                                 [](const std::vector<double>& Part, const std::string& What) {
-                                     ExpectUniformMoments(Part, -1.0, 1.0, What);
-                                 });
+    ExpectIndependentRandomParts(
+        C, 0.0, std::sqrt(1.0 / 3),
+        [](const std::vector<double>& Part, const std::string& What) { ExpectUniformMoments(Part, -1.0, 1.0, What); });
 }
 
 TEST(VecRandom, GaussValuesHaveTheirMeanAndDeviation) {

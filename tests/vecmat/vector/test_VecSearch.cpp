@@ -130,9 +130,9 @@ TEST(VecFind, Real) {
         int32_t Expected;
     };
     const TCase Cases[] = {
-        {{1, 2, 3}, 2, 1},         {{1, 2, 3}, 4, -1},  {{1, NaN}, NaN, 1},       {{}, 1, -1},
-        {{2, 2}, 2, 0},            {{0.0}, -0.0, 0},    {{NaN, 2}, 2, 1},         // a NaN is no number
-        {{-Inf, Inf}, Inf, 1},     {{Inf, -Inf}, -Inf, 1},                         // infinities keep their sign
+        {{1, 2, 3}, 2, 1},     {{1, 2, 3}, 4, -1},     {{1, NaN}, NaN, 1}, {{}, 1, -1},
+        {{2, 2}, 2, 0},        {{0.0}, -0.0, 0},       {{NaN, 2}, 2, 1}, // a NaN is no number
+        {{-Inf, Inf}, Inf, 1}, {{Inf, -Inf}, -Inf, 1},                   // infinities keep their sign
     };
     for (const TCase& C : Cases) {
         SetReal(V, C.Data);

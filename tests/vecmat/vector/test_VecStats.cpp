@@ -41,9 +41,9 @@ TEST_F(VecStats, RealMomentsMatchNumpyAndScipy) {
     const double M = A->Mean(), S = A->StdDev(M);
     EXPECT_NEAR(M, 2.0357142857142856, 1e-14);
     EXPECT_NEAR(A->Sum(), 14.25, 1e-13);
-    EXPECT_NEAR(S, 3.110561884627155, 1e-14);                     // numpy std ddof=1
-    EXPECT_NEAR(A->Skewness(M, S), 0.16367701678945273, 1e-14);   // about the sample deviation
-    EXPECT_NEAR(A->Kurtosis(M, S), 2.0358842335240577, 1e-13);    // scipy kurtosis(fisher=False)
+    EXPECT_NEAR(S, 3.110561884627155, 1e-14);                   // numpy std ddof=1
+    EXPECT_NEAR(A->Skewness(M, S), 0.16367701678945273, 1e-14); // about the sample deviation
+    EXPECT_NEAR(A->Kurtosis(M, S), 2.0358842335240577, 1e-13);  // scipy kurtosis(fisher=False)
     EXPECT_DOUBLE_EQ(A->Median(), 2.5);
     EXPECT_NEAR(A->RMS(), 3.526683994916471, 1e-14);
     double P;
@@ -91,7 +91,7 @@ TEST_F(VecStats, ComplexReductionsMatchNumpy) {
     ExpectCplx(V, C(24.625, -55.75));
     A->RMS(V, 0, 4);
     ExpectCplx(V, C(0.09302673572984281, -1.3436997334079328));
-    EXPECT_NEAR(Kelrune::RMS(*A), 1.3469160876317054, 1e-14);  // sqrt(|sum z^2| / n)
+    EXPECT_NEAR(Kelrune::RMS(*A), 1.3469160876317054, 1e-14); // sqrt(|sum z^2| / n)
     EXPECT_NEAR(A->StdDev(Cplx(0.0625, 1.375)), 3.0405248998596717, 1e-14);
     EXPECT_NEAR(A->NormL1(), 11.521322105619038, 1e-13);
     EXPECT_NEAR(A->NormL2(), 5.942432162002357, 1e-14);
@@ -106,10 +106,10 @@ TEST_F(VecStats, ComplexExtremesBreakMagnitudeTiesByArgument) {
     EXPECT_EQ(A->Max(V, 0, 4), 2);
     ExpectCplx(V, C(-1, 0));
     EXPECT_EQ(A->Min(V, 0, 4), 3);
-    EXPECT_EQ(A->Max(V, 1, 2), 2);  // index in the vector
+    EXPECT_EQ(A->Max(V, 1, 2), 2); // index in the vector
     Set(*A, Z, true);
     EXPECT_EQ(A->Max(V, 0, 4), 3);
-    EXPECT_EQ(A->Min(V, 0, 4), 2);  // |1+2i| = |2-i|: the smaller argument
+    EXPECT_EQ(A->Min(V, 0, 4), 2); // |1+2i| = |2-i|: the smaller argument
     EXPECT_EQ(A->Max(V, 0, 0), 0);
     EXPECT_TRUE(std::isnan(V.Re));
 }
@@ -119,11 +119,11 @@ TEST_F(VecStats, DotProductsMatchNumpy) {
     Set(*B, W, true);
     TCplx V;
     A->DotProd(*B, V, true);
-    ExpectCplx(V, C(-9.75, 22.125));  // vdot(w, z) = sum conj(w) z
+    ExpectCplx(V, C(-9.75, 22.125)); // vdot(w, z) = sum conj(w) z
     A->DotProd(*B, V, false);
     ExpectCplx(V, C(-3.75, 7.875));
     Set(*B, X, false);
-    A->DotProd(*B, V, false);  // over the smaller length
+    A->DotProd(*B, V, false); // over the smaller length
     ExpectCplx(V, C(13.625, 2.5));
     B->DotProd(*A, V, false);
     ExpectCplx(V, C(13.625, 2.5));
@@ -197,7 +197,7 @@ TEST_F(VecStats, EmptyVectorsAndRanges) {
     EXPECT_TRUE(std::isnan(A->RMS(1, 0)));
     EXPECT_TRUE(std::isnan(B->DotProd(*A)));
     Set(*A, {3.0}, false);
-    EXPECT_TRUE(std::isnan(A->StdDev(3.0, 0, 1)));  // 0/0 for one element
+    EXPECT_TRUE(std::isnan(A->StdDev(3.0, 0, 1))); // 0/0 for one element
     Set(*A, Z, true);
     TCplx CV;
     A->Product(CV, 1, 0);
@@ -286,9 +286,9 @@ TEST_F(VecStats, ExactMessages) {
         {[&] { A->Max(V, Idx); }, "Complex = True"},
         {[&] { A->Product(V); }, "Complex = True"},
         {[&] { A->Median(); }, "Complex = True"},
-        {[&] { A->Mean(V, 0, 9); }, "Index+Len > Length"},  // range before kind
+        {[&] { A->Mean(V, 0, 9); }, "Index+Len > Length"}, // range before kind
         {[&] { A->Mean(V, 0, 2); }, "Complex = True"},
-        {[&] { A->Min(V, Idx, 0, 9); }, "Complex = True"},  // kind before range
+        {[&] { A->Min(V, Idx, 0, 9); }, "Complex = True"}, // kind before range
         {[&] { B->Min(V, Idx, 5, 3); }, "Len+Index > Length"},
         {[&] { A->RMS(1, 9); }, "Len+Index > Length"},
         {[&] { B->Mean(CV); }, "Complex = False"},

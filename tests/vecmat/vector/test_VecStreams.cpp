@@ -11,9 +11,9 @@
 #include "core/vecmat/base/ValueCodec.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/Streams.h"
-#include "tests/common/TempDir.h"
 #include "tests/common/Raises.h"
 #include "tests/common/StreamBytes.h"
+#include "tests/common/TempDir.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;
@@ -44,12 +44,18 @@ struct TIntegerCase {
 
 int64_t StoredWord(const uint8_t* P, TPrecision Precision) {
     switch (Precision) {
-    case prInteger: return LoadLE<int32_t>(P);
-    case prCardinal: return LoadLE<uint32_t>(P);
-    case prSmallInt: return LoadLE<int16_t>(P);
-    case prWord: return LoadLE<uint16_t>(P);
-    case prShortInt: return LoadLE<int8_t>(P);
-    default: return LoadLE<uint8_t>(P);
+        case prInteger:
+            return LoadLE<int32_t>(P);
+        case prCardinal:
+            return LoadLE<uint32_t>(P);
+        case prSmallInt:
+            return LoadLE<int16_t>(P);
+        case prWord:
+            return LoadLE<uint16_t>(P);
+        case prShortInt:
+            return LoadLE<int8_t>(P);
+        default:
+            return LoadLE<uint8_t>(P);
     }
 }
 
@@ -373,19 +379,23 @@ TEST(VecStream, CorruptOrTruncatedStreamsRaiseAndLeaveTheVectorAlone) {
         {"future version", [](TBytes& B) { PutSlot(B, 5, 151); }, "Wrong file format! Invalid version in the header"},
         {"negative length", [](TBytes& B) { PutSlot(B, 1, -1); }, "Wrong file format! Invalid length in the header"},
         {"length NaN", [&](TBytes& B) { PutSlot(B, 1, NaN); }, "Wrong file format! Invalid length in the header"},
-        {"length beyond int32", [](TBytes& B) { PutSlot(B, 1, 1e20f); }, "Wrong file format! Invalid length in the header"},
+        {"length beyond int32", [](TBytes& B) { PutSlot(B, 1, 1e20f); },
+         "Wrong file format! Invalid length in the header"},
         {"length beyond the data", [](TBytes& B) { PutSlot(B, 1, 1e9f); }, "Error reading stream! The values..."},
         {"complex doubles the data", [](TBytes& B) { PutSlot(B, 0, 1); }, "Error reading stream! The values..."},
-        {"complex flag infinite", [](TBytes& B) { PutSlot(B, 0, INFINITY); }, "Wrong file format! Invalid complex flag..."},
+        {"complex flag infinite", [](TBytes& B) { PutSlot(B, 0, INFINITY); },
+         "Wrong file format! Invalid complex flag..."},
         {"precision 10", [](TBytes& B) { PutSlot(B, 4, 10); }, "Wrong file format! Invalid precision in the header"},
         {"precision -1", [](TBytes& B) { PutSlot(B, 4, -1); }, "Wrong file format! Invalid precision in the header"},
         {"precision wider than the data", [](TBytes& B) { PutSlot(B, 4, 0); }, "Error reading stream! The values..."},
         {"tag beyond int32", [](TBytes& B) { PutSlot(B, 7, 1e20f); }, "Wrong file format! Invalid tag in the header"},
-        {"caption count huge", [](TBytes& B) { StoreLE<int32_t>(B.data() + 44, 1000000); }, "Error reading stream! The caption..."},
+        {"caption count huge", [](TBytes& B) { StoreLE<int32_t>(B.data() + 44, 1000000); },
+         "Error reading stream! The caption..."},
         {"cut inside the caption count", [](TBytes& B) { B.resize(46); }, "Stream read error"},
         {"cut inside the caption", [](TBytes& B) { B.resize(49); }, "Error reading stream! The caption..."},
         {"last value cut short", [](TBytes& B) { B.pop_back(); }, "Error reading stream! The values..."},
-        {"values missing", [](TBytes& B) { B.resize(51); }, "Error reading stream! The values needs 12 bytes, the stream holds 0"},
+        {"values missing", [](TBytes& B) { B.resize(51); },
+         "Error reading stream! The values needs 12 bytes, the stream holds 0"},
     };
     for (const auto& C : Cases) {
         TBytes Bytes = Valid;

@@ -107,10 +107,10 @@ TEST_F(VecText, StringsToValuesKeepsOrWidensTheKind) {
         CV Expected;
         bool ExpectedComplex;
     } Cases[] = {
-        {{"1", "2+i"}, false, {C(1, 0), C(2, 1)}, true},         // complex text widens a real vector
-        {{"1", "-2.5"}, false, {C(1, 0), C(-2.5, 0)}, false},    // real text keeps it real
-        {{"1", "-2.5"}, true, {C(1, 0), C(-2.5, 0)}, true},      // and a complex one complex
-        {{"3+0i", " 4 "}, false, {C(3, 0), C(4, 0)}, false},     // zero imaginary parts are real
+        {{"1", "2+i"}, false, {C(1, 0), C(2, 1)}, true},      // complex text widens a real vector
+        {{"1", "-2.5"}, false, {C(1, 0), C(-2.5, 0)}, false}, // real text keeps it real
+        {{"1", "-2.5"}, true, {C(1, 0), C(-2.5, 0)}, true},   // and a complex one complex
+        {{"3+0i", " 4 "}, false, {C(3, 0), C(4, 0)}, false},  // zero imaginary parts are real
         {{"1e-3-2i", "-i"}, true, {C(1e-3, -2), C(0, -1)}, true},
     };
     for (const TCase& T : Cases) {
@@ -175,13 +175,31 @@ TEST_F(VecText, ValuesToGridLayouts) {
         int Cols, Rows;
         Strs Expected;
     } Cases[] = {
-        {"real vertical headers", {C(1.5, 0), C(2, 0), C(3, 0)}, false, true, true, 2, 4,
+        {"real vertical headers",
+         {C(1.5, 0), C(2, 0), C(3, 0)},
+         false,
+         true,
+         true,
+         2,
+         4,
          {"|0", "0|1.5", "1|2", "2|3"}},
-        {"complex vertical headers", {C(1, 2), C(-3, 0.5)}, true, true, true, 3, 3,
+        {"complex vertical headers",
+         {C(1, 2), C(-3, 0.5)},
+         true,
+         true,
+         true,
+         3,
+         3,
          {"|0-Re|0-Im", "0|1|2", "1|-3|0.5"}},
         {"complex vertical", {C(1, 2), C(-3, 0.5)}, true, false, true, 2, 2, {"1|2", "-3|0.5"}},
         {"real horizontal headers", {C(1, 0), C(2, 0)}, false, true, false, 3, 2, {"|0|1", "0|1|2"}},
-        {"complex horizontal headers", {C(1, 2), C(3, 4)}, true, true, false, 5, 2,
+        {"complex horizontal headers",
+         {C(1, 2), C(3, 4)},
+         true,
+         true,
+         false,
+         5,
+         2,
          {"|0-Re|0-Im|1-Re|1-Im", "0|1|2|3|4"}},
         {"real horizontal", {C(1, 0), C(2, 0)}, false, false, false, 2, 1, {"1|2"}},
     };
@@ -227,10 +245,9 @@ TEST_F(VecText, ValuesToGridChecksBeforeWriting) {
     for (const TCase& T : Cases) {
         Set(V, {C(1, 1), C(2, 2), C(3, 3)}, T.Complex);
         TStringGrid G(T.Cols, T.Rows);
-        EXPECT_EQ(RaisedMessage([&] {
-                      V.ValuesToGrid(G, T.DstRow, T.DstCol, T.Index, T.Len, "", T.Headers, T.Vertical);
-                  }),
-                  T.Message);
+        EXPECT_EQ(
+            RaisedMessage([&] { V.ValuesToGrid(G, T.DstRow, T.DstCol, T.Index, T.Len, "", T.Headers, T.Vertical); }),
+            T.Message);
         for (const std::string& R : Rows(G))
             EXPECT_EQ(R.find_first_not_of('|'), std::string::npos) << T.Message << ": written " << R;
     }
@@ -293,8 +310,9 @@ TEST_F(VecText, GridToValuesRejectsBadRangesAndCells) {
         for (const TCase& T : Cases) {
             Set(V, {C(5, 0), C(6, 0), C(7, 0)}, false);
             V.SetConditionCheck(Check);
-            EXPECT_EQ(RaisedMessage([&] { V.GridToValues(G, T.SrcRow, T.SrcCol, T.Index, T.Len, T.IsComplex, T.Vertical); }),
-                      T.Message);
+            EXPECT_EQ(
+                RaisedMessage([&] { V.GridToValues(G, T.SrcRow, T.SrcCol, T.Index, T.Len, T.IsComplex, T.Vertical); }),
+                T.Message);
             ExpectValues(V, {C(5, 0), C(6, 0), C(7, 0)}, false, T.Message);
         }
     // A cell that is no number (complex text included) leaves the vector as it was.

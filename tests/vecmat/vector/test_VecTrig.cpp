@@ -71,10 +71,10 @@ struct TFunctionCase {
     CV CplxArgs;
 };
 
-#define CASE(Name, RealF, CplxF, RealArgs, CplxArgs)                                               \
-    TFunctionCase {                                                                                \
-        #Name, [](TVec& S, const TVec& X) { S.Name(X); }, [](TVec& S) { S.Name(); }, RealF, CplxF, \
-            RealArgs, CplxArgs                                                                     \
+#define CASE(Name, RealF, CplxF, RealArgs, CplxArgs)                                                           \
+    TFunctionCase {                                                                                            \
+#Name, [](TVec & S, const TVec& X) { S.Name(X); }, [](TVec & S) { S.Name(); }, RealF, CplxF, RealArgs, \
+                                                                                    CplxArgs                   \
     }
 
 double RefSec(double X) { return 1 / std::cos(X); }
@@ -111,18 +111,30 @@ TMap OfInv(C (*F)(const C&)) {
 
 const std::vector<TFunctionCase>& FunctionCases() {
     static const std::vector<TFunctionCase> Cases = {
-        CASE(Sin, RealRef(StdSin), [](C Z) { return std::sin(Z); }, General, General),
-        CASE(Cos, RealRef(StdCos), [](C Z) { return std::cos(Z); }, General, General),
-        CASE(Tan, RealRef(StdTan), [](C Z) { return std::tan(Z); }, General, General),
-        CASE(Sinh, RealRef(StdSinh), [](C Z) { return std::sinh(Z); }, General, General),
-        CASE(Cosh, RealRef(StdCosh), [](C Z) { return std::cosh(Z); }, General, General),
-        CASE(Tanh, RealRef(StdTanh), [](C Z) { return std::tanh(Z); }, General, General),
-        CASE(ArcSin, RealRef(StdAsin), [](C Z) { return std::asin(Z); }, UnitDisc, General),
-        CASE(ArcCos, RealRef(StdAcos), [](C Z) { return std::acos(Z); }, UnitDisc, General),
-        CASE(ArcTan, RealRef(StdAtan), [](C Z) { return std::atan(Z); }, General, NonZero),
-        CASE(ArcSinh, RealRef(StdAsinh), [](C Z) { return std::asinh(Z); }, General, General),
-        CASE(ArcCosh, RealRef(StdAcosh), [](C Z) { return std::acosh(Z); }, UpperAbove1, UpperAbove1),
-        CASE(ArcTanh, RealRef(StdAtanh), [](C Z) { return std::atanh(Z); }, UnitDisc, General),
+        CASE(
+            Sin, RealRef(StdSin), [](C Z) { return std::sin(Z); }, General, General),
+        CASE(
+            Cos, RealRef(StdCos), [](C Z) { return std::cos(Z); }, General, General),
+        CASE(
+            Tan, RealRef(StdTan), [](C Z) { return std::tan(Z); }, General, General),
+        CASE(
+            Sinh, RealRef(StdSinh), [](C Z) { return std::sinh(Z); }, General, General),
+        CASE(
+            Cosh, RealRef(StdCosh), [](C Z) { return std::cosh(Z); }, General, General),
+        CASE(
+            Tanh, RealRef(StdTanh), [](C Z) { return std::tanh(Z); }, General, General),
+        CASE(
+            ArcSin, RealRef(StdAsin), [](C Z) { return std::asin(Z); }, UnitDisc, General),
+        CASE(
+            ArcCos, RealRef(StdAcos), [](C Z) { return std::acos(Z); }, UnitDisc, General),
+        CASE(
+            ArcTan, RealRef(StdAtan), [](C Z) { return std::atan(Z); }, General, NonZero),
+        CASE(
+            ArcSinh, RealRef(StdAsinh), [](C Z) { return std::asinh(Z); }, General, General),
+        CASE(
+            ArcCosh, RealRef(StdAcosh), [](C Z) { return std::acosh(Z); }, UpperAbove1, UpperAbove1),
+        CASE(
+            ArcTanh, RealRef(StdAtanh), [](C Z) { return std::atanh(Z); }, UnitDisc, General),
         CASE(Sec, RealRef(RefSec), Inv(std::cos), General, General),
         CASE(Csc, RealRef(RefCsc), Inv(std::sin), NonZero, NonZero),
         CASE(Cot, RealRef(RefCot), Inv(std::tan), NonZero, NonZero),
@@ -225,10 +237,9 @@ struct TRangeCase {
     TMap Cplx;
 };
 
-#define RANGE_CASE(Name, RealF, CplxF)                                                              \
-    TRangeCase {                                                                                    \
-        #Name, [](TVec& S, const TVec& X, int32_t XI, int32_t I, int32_t L) { S.Name(X, XI, I, L); }, \
-            RealF, CplxF                                                                            \
+#define RANGE_CASE(Name, RealF, CplxF)                                                                              \
+    TRangeCase {                                                                                                    \
+#Name, [](TVec & S, const TVec& X, int32_t XI, int32_t I, int32_t L) { S.Name(X, XI, I, L); }, RealF, CplxF \
     }
 
 const std::vector<TRangeCase>& RangeCases() {
@@ -335,11 +346,11 @@ struct TPairCase {
 };
 
 const std::vector<TPairCase> PairCases = {
-    {"SinCos", [](TVec& S, TVec& A, TVec& B, int32_t AI, int32_t BI, int32_t I,
-                  int32_t L) { S.SinCos(A, B, AI, BI, I, L); },
+    {"SinCos",
+     [](TVec& S, TVec& A, TVec& B, int32_t AI, int32_t BI, int32_t I, int32_t L) { S.SinCos(A, B, AI, BI, I, L); },
      StdSin, StdCos},
-    {"SinhCosh", [](TVec& S, TVec& A, TVec& B, int32_t AI, int32_t BI, int32_t I,
-                    int32_t L) { S.SinhCosh(A, B, AI, BI, I, L); },
+    {"SinhCosh",
+     [](TVec& S, TVec& A, TVec& B, int32_t AI, int32_t BI, int32_t I, int32_t L) { S.SinhCosh(A, B, AI, BI, I, L); },
      StdSinh, StdCosh},
 };
 
@@ -360,8 +371,7 @@ TEST_F(VecTrig, PairsFillBothOutputs) {
         Set(B, Filler, false);
         Case.Pair(Self, A, B, 1, 3, 2, 3);
         ExpectValues(A, MapRange(F, S, 2, 1, 3, RealRef(Case.First)), false, std::string(Case.Name) + " first range");
-        ExpectValues(B, MapRange(F, S, 2, 3, 3, RealRef(Case.Second)), false,
-                     std::string(Case.Name) + " second range");
+        ExpectValues(B, MapRange(F, S, 2, 3, 3, RealRef(Case.Second)), false, std::string(Case.Name) + " second range");
         Case.Pair(Self, A, B, 0, 0, 0, 0);
         Case.Pair(Self, A, B, -1, 0, 0, 2);
         ExpectValues(A, MapRange(F, S, 2, 1, 3, RealRef(Case.First)), false, std::string(Case.Name) + " nothing to do");

@@ -72,18 +72,18 @@ QVariant TEditGridModel::data(const QModelIndex& Index, int Role) const {
     if (!Index.isValid())
         return {};
     switch (Role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return QString::fromStdString(Cells(Index.column(), Index.row()));
-    case Qt::BackgroundRole:
-        if (IsFixed(Index.column(), Index.row()))
-            return QGuiApplication::palette().brush(QPalette::Button);
-        return {};
-    case Qt::TextAlignmentRole:
-        return IsFixed(Index.column(), Index.row()) ? QVariant(Qt::AlignCenter)
-                                                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    default:
-        return {};
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return QString::fromStdString(Cells(Index.column(), Index.row()));
+        case Qt::BackgroundRole:
+            if (IsFixed(Index.column(), Index.row()))
+                return QGuiApplication::palette().brush(QPalette::Button);
+            return {};
+        case Qt::TextAlignmentRole:
+            return IsFixed(Index.column(), Index.row()) ? QVariant(Qt::AlignCenter)
+                                                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return {};
     }
 }
 

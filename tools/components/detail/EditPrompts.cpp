@@ -50,8 +50,9 @@ std::string EditInputBox(QWidget* Parent, const std::string& Caption, const std:
     if (Installed().InputBox)
         return Installed().InputBox(Caption, Prompt, Default);
     bool Ok = false;
-    const QString Answer = QInputDialog::getText(Parent, QString::fromStdString(Caption), QString::fromStdString(Prompt),
-                                                 QLineEdit::Normal, QString::fromStdString(Default), &Ok);
+    const QString Answer =
+        QInputDialog::getText(Parent, QString::fromStdString(Caption), QString::fromStdString(Prompt),
+                              QLineEdit::Normal, QString::fromStdString(Default), &Ok);
     return Ok ? Answer.toStdString() : Default;
 }
 

@@ -194,19 +194,23 @@ int64_t RoundToInt64(double X, const char* Name) {
 // ---- Arithmetic and powers ------------------------------------------------------------
 
 void OpAdd(PExpressionRec N) {
-    Mixed(N, [](double A, double B) { return A + B; }, [](const auto& A, const auto& B) { return CAdd(A, B); });
+    Mixed(
+        N, [](double A, double B) { return A + B; }, [](const auto& A, const auto& B) { return CAdd(A, B); });
 }
 
 void OpSub(PExpressionRec N) {
-    Mixed(N, [](double A, double B) { return A - B; }, [](const auto& A, const auto& B) { return CSub(A, B); });
+    Mixed(
+        N, [](double A, double B) { return A - B; }, [](const auto& A, const auto& B) { return CSub(A, B); });
 }
 
 void OpMul(PExpressionRec N) {
-    Mixed(N, [](double A, double B) { return A * B; }, [](const auto& A, const auto& B) { return CMul(A, B); });
+    Mixed(
+        N, [](double A, double B) { return A * B; }, [](const auto& A, const auto& B) { return CMul(A, B); });
 }
 
 void OpDiv(PExpressionRec N) {
-    Mixed(N, [](double A, double B) { return A / B; }, [](const auto& A, const auto& B) { return CDiv(A, B); });
+    Mixed(
+        N, [](double A, double B) { return A / B; }, [](const auto& A, const auto& B) { return CDiv(A, B); });
 }
 
 void OpNeg(PExpressionRec N) {
@@ -219,7 +223,10 @@ void OpNeg(PExpressionRec N) {
 
 void OpCopy(PExpressionRec N) { SetFrom(N, *N->Args[0]); }
 
-void OpPower(PExpressionRec N) { Mixed(N, [](double A, double B) { return Power(A, B); }, PowerOf()); }
+void OpPower(PExpressionRec N) {
+    Mixed(
+        N, [](double A, double B) { return Power(A, B); }, PowerOf());
+}
 
 // An exponent that is no 32-bit integer takes the general power, which gives
 // the same value for whole exponents (and NaN for a NaN one).
@@ -277,33 +284,39 @@ void OpPercent(PExpressionRec N) {
 // ---- Comparisons and logic ------------------------------------------------------------
 
 void OpGreater(PExpressionRec N) {
-    Comparison(N, [](double A, double B) { return A > B; },
-               [](const TCplx& A, const TCplx& B) { return Bigger(A, B); }, false);
+    Comparison(
+        N, [](double A, double B) { return A > B; }, [](const TCplx& A, const TCplx& B) { return Bigger(A, B); },
+        false);
 }
 
 void OpGreaterEqual(PExpressionRec N) {
-    Comparison(N, [](double A, double B) { return A >= B; },
-               [](const TCplx& A, const TCplx& B) { return !Smaller(A, B); }, false);
+    Comparison(
+        N, [](double A, double B) { return A >= B; }, [](const TCplx& A, const TCplx& B) { return !Smaller(A, B); },
+        false);
 }
 
 void OpLess(PExpressionRec N) {
-    Comparison(N, [](double A, double B) { return A < B; },
-               [](const TCplx& A, const TCplx& B) { return Smaller(A, B); }, false);
+    Comparison(
+        N, [](double A, double B) { return A < B; }, [](const TCplx& A, const TCplx& B) { return Smaller(A, B); },
+        false);
 }
 
 void OpLessEqual(PExpressionRec N) {
-    Comparison(N, [](double A, double B) { return A <= B; },
-               [](const TCplx& A, const TCplx& B) { return !Bigger(A, B); }, false);
+    Comparison(
+        N, [](double A, double B) { return A <= B; }, [](const TCplx& A, const TCplx& B) { return !Bigger(A, B); },
+        false);
 }
 
 void OpEqual(PExpressionRec N) {
-    Comparison(N, [](double A, double B) { return A == B; },
-               [](const TCplx& A, const TCplx& B) { return Equal(A, B); }, false);
+    Comparison(
+        N, [](double A, double B) { return A == B; }, [](const TCplx& A, const TCplx& B) { return Equal(A, B); },
+        false);
 }
 
 void OpNotEqual(PExpressionRec N) {
-    Comparison(N, [](double A, double B) { return A != B; },
-               [](const TCplx& A, const TCplx& B) { return !Equal(A, B); }, true);
+    Comparison(
+        N, [](double A, double B) { return A != B; }, [](const TCplx& A, const TCplx& B) { return !Equal(A, B); },
+        true);
 }
 
 void OpAnd(PExpressionRec N) { SetBool(N, IsTrue(*N->Args[0]) && IsTrue(*N->Args[1])); }
@@ -444,7 +457,10 @@ void FnPolarToCart(PExpressionRec N) {
 // ---- Two arguments ----------------------------------------------------------------------------
 
 void FnPythag(PExpressionRec N) { WidenedPair<&Pythag, &CplxPythag>(N); }
-void FnLogN(PExpressionRec N) { Mixed(N, [](double A, double B) { return LogN(A, B); }, LogNOf()); }
+void FnLogN(PExpressionRec N) {
+    Mixed(
+        N, [](double A, double B) { return LogN(A, B); }, LogNOf());
+}
 void FnMax(PExpressionRec N) { WidenedPair<&RealMax, &CplxMax>(N); }
 void FnMin(PExpressionRec N) { WidenedPair<&RealMin, &CplxMin>(N); }
 void FnRem(PExpressionRec N) { WidenedPair<&Rem, &CplxRem>(N); }

@@ -55,8 +55,6 @@ inline void CheckComplex(const TQmat& A, const char* Msg) { CheckKind(A, true, M
 // A real matrix.
 inline void CheckReal(const TQmat& A, const char* Msg = "Complex = True") { CheckKind(A, false, Msg); }
 // A column index within 0 .. Cols-1.
-inline void CheckColumn(const TQmat& A, int32_t Col, const char* Msg) {
-    Require(Col >= 0 && Col < A.Cols(), Msg);
-}
+inline void CheckColumn(const TQmat& A, int32_t Col, const char* Msg) { Require(Col >= 0 && Col < A.Cols(), Msg); }
 
 } // namespace Kelrune

@@ -11,9 +11,7 @@ namespace Kelrune::Detail {
 inline int32_t Width(const TVec& V) noexcept { return V.Complex() ? 2 : 1; }
 
 // The first double of element Index of V.
-inline double* At(TVec& V, int32_t Index) noexcept {
-    return V.ValuesPtr() + static_cast<int64_t>(Index) * Width(V);
-}
+inline double* At(TVec& V, int32_t Index) noexcept { return V.ValuesPtr() + static_cast<int64_t>(Index) * Width(V); }
 inline const double* At(const TVec& V, int32_t Index) noexcept {
     return V.ValuesPtr() + static_cast<int64_t>(Index) * Width(V);
 }

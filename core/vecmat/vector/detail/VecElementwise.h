@@ -26,8 +26,7 @@ namespace Kelrune::Detail {
 // Real(Src, Dst, n) over n doubles, or Cplx over the same memory read as n
 // complex values.
 template <class RealKernel, class CplxKernel>
-inline void RunKernel(bool Complex, const double* Src, double* Dst, int32_t n, RealKernel Real,
-                      CplxKernel Cplx) {
+inline void RunKernel(bool Complex, const double* Src, double* Dst, int32_t n, RealKernel Real, CplxKernel Cplx) {
     if (Complex)
         Cplx(AsCplx(Src), AsCplx(Dst), n);
     else
@@ -71,7 +70,8 @@ public:
         : FPtr(Src) {
         bool Copy = false;
         for (const double* Dst : Dsts)
-            Copy = Copy || (Partial ? PartlyOverlap(Src, Dst, Doubles) : (Src == Dst || PartlyOverlap(Src, Dst, Doubles)));
+            Copy =
+                Copy || (Partial ? PartlyOverlap(Src, Dst, Doubles) : (Src == Dst || PartlyOverlap(Src, Dst, Doubles)));
         if (!Copy)
             return;
         FGuard.emplace(FCopy);

@@ -3,6 +3,9 @@
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
 #include "design/ValuesEditor.h"
+#include "tools/components/KelruneTools.h"
+#include "tools/components/QmatEdit.h"
+#include "tools/components/QmatProgressDialog.h"
 #include "tools/parser/FunctionEvaluator.h"
 
 namespace Kelrune {
@@ -17,8 +20,12 @@ std::vector<Detail::TDesignEntry> Register() {
         EditValues(*static_cast<TVec*>(Value.Object), "TVec", Parent);
     });
     // Palette order: TQmatOptimization, TQmatFloatEdit, TQmatViewDialog,
-    // TQmatProgressDialog, TQmatFunctionEvaluator.
+    // TQmatProgressDialog, TQmatFunctionEvaluator. The edit box is a control
+    // in front of its Qt widget, not a QWidget itself: it is not registered.
     return {
+        ComponentEntry<TQmatOptimization>("tools/components/KelruneTools.h"),
+        ComponentEntry<TQmatViewDialog>("tools/components/QmatEdit.h"),
+        ComponentEntry<TQmatProgressDialog>("tools/components/QmatProgressDialog.h"),
         ComponentEntry<TQmatFunctionEvaluator>("tools/parser/FunctionEvaluator.h"),
     };
 }

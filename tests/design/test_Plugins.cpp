@@ -57,7 +57,10 @@ TEST_P(PackageTest, LoadsAndListsItsPaletteItems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, PackageTest,
-                         testing::Values(TPackageCase{"DclQmatBasic", "Kelrune v1 Tools", {"TQmatFunctionEvaluator"}},
+                         testing::Values(TPackageCase{"DclQmatBasic",
+                                                      "Kelrune v1 Tools",
+                                                      {"TQmatOptimization", "TQmatViewDialog", "TQmatProgressDialog",
+                                                       "TQmatFunctionEvaluator"}},
                                          TPackageCase{"DclQmatDB", "Kelrune v1 Database Tools", {"TQmatDataset"}}),
                          [](const auto& Info) { return std::string(Info.param.Package); });
 

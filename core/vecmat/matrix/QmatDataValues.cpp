@@ -31,8 +31,11 @@ namespace {
 // when it holds no more elements than the matrix has now (a stream for a
 // smaller matrix sets Cols while the old Rows still stand).
 bool ShapeFitsStream(const TQmat& A, int64_t Rows, int64_t Cols, int64_t BytesLeft) {
+    // The row table takes a pointer a row even without columns: past what a
+    // header slot holds exactly, the rows must be paid for by the stream too.
+    const bool RowTableFits = Rows <= (int64_t{1} << 24) || Rows <= BytesLeft / 8;
     const int64_t Doubles = Rows * Cols * (A.Complex() ? 2 : 1);
-    return Doubles <= BytesLeft / 8 || Rows * Cols <= int64_t{A.Rows()} * A.Cols();
+    return RowTableFits && (Doubles <= BytesLeft / 8 || Rows * Cols <= int64_t{A.Rows()} * A.Cols());
 }
 } // namespace
 

@@ -44,6 +44,7 @@ enum TQmatHeaderSlot {
 
 using THeader = std::array<float, HeaderSlots>;
 
+constexpr int32_t MaxExactRows = 1 << 24;
 constexpr int32_t MaxInt32 = std::numeric_limits<int32_t>::max();
 
 // Everything a header says, checked, before any of it reaches the matrix.
@@ -81,6 +82,11 @@ TQmatStreamHeader ReadQmatStreamHeader(TStream& Stream) {
     H.Complex = StoredFlag(Slots[slComplex], "complex flag");
     H.Rows = StoredInteger(Slots[slRows], 0, MaxInt32, "row count");
     H.Cols = StoredInteger(Slots[slCols], 0, MaxInt32, "column count");
+    // The values bound Rows * Cols by the bytes the stream holds, but a
+    // matrix without columns has none, while its row table still takes a
+    // pointer a row: its rows are bounded by what a header slot holds exactly.
+    if (H.Cols == 0 && H.Rows > MaxExactRows)
+        ERaise("Wrong file format! Invalid row count in the header");
     H.Quadratic = StoredFlag(Slots[slQuadratic], "quadratic flag");
     H.AutoQmatType = StoredFlag(Slots[slAutoQmatType], "automatic type flag");
     H.EigGenType = StoredOrdinal<TEigGenType>(Slots[slEigGenType], 3, "eigenproblem type");

@@ -244,6 +244,10 @@ TEST(QmatStream, CorruptOrTruncatedStreamsRaiseAndLeaveTheMatrixAlone) {
         {"negative rows", [](TBytes& B) { PutSlot(B, 1, -1); }, "Wrong file format! Invalid row count..."},
         {"columns beyond int32", [](TBytes& B) { PutSlot(B, 2, 1e20f); }, "Wrong file format! Invalid column..."},
         {"rows beyond the data", [](TBytes& B) { PutSlot(B, 1, 1e9f); }, "Error reading stream! The values..."},
+        // No values bound the rows of a matrix without columns; its row table
+        // would take a pointer a row.
+        {"a billion rows without columns", [](TBytes& B) { PutSlot(B, 1, 1073741824.0f), PutSlot(B, 2, 0); },
+         "Wrong file format! Invalid row count..."},
         {"a product past int64", [](TBytes& B) { PutSlot(B, 1, 2e9f), PutSlot(B, 2, 2e9f); },
          "Error reading stream! The values..."},
         {"complex doubles the data", [](TBytes& B) { PutSlot(B, 0, 1); }, "Error reading stream! The values..."},

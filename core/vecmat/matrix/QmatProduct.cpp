@@ -8,6 +8,7 @@
 // triangle of the column-major view). The TRANS options carry over unchanged:
 // op(A)' is A's column-major view under the same operation.
 #include "core/math/Rura.h"
+#include "core/vecmat/base/BlasOptions.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
@@ -18,15 +19,10 @@ namespace {
 
 // ---- Options --------------------------------------------------------------------
 
-char TransChar(TQmatOperation Op, bool Complex) noexcept {
-    if (Op == opNone)
-        return 'N';
-    return (Op == opHerm && Complex) ? 'C' : 'T';
-}
-// The column-major view swaps the triangles.
-char ViewUplo(TTriangleForm Form) noexcept { return Form == tfUpper ? 'L' : 'U'; }
+using Detail::BlasDiag;
+using Detail::BlasTrans;
+using Detail::BlasViewUplo;
 TTriangleForm OtherTriangle(TTriangleForm Form) noexcept { return Form == tfUpper ? tfLower : tfUpper; }
-char DiagChar(bool Unit) noexcept { return Unit ? 'U' : 'N'; }
 
 // ---- Shapes and agreement -------------------------------------------------------
 
@@ -113,7 +109,7 @@ T SizeProduct(TQmat& Self, int32_t Rows, int32_t Cols, bool Complex, T Beta) {
 void GeneralProduct(TQmat& Self, const TQmat& A, const TQmat& B, TQmatOperation Op1, TQmatOperation Op2) {
     const bool Complex = A.Complex();
     const int32_t M = OpRows(A, Op1), N = OpCols(B, Op2), K = OpCols(A, Op1);
-    const char TA = TransChar(Op2, Complex), TB = TransChar(Op1, Complex);
+    const char TA = BlasTrans(Op2, Complex), TB = BlasTrans(Op1, Complex);
     if (Complex) {
         const TCplx Beta = SizeProduct(Self, M, N, true, Self.Beta());
         zgemm(TA, TB, N, M, K, Self.Alpha(), B.CValuesPtr(), B.Cols(), A.CValuesPtr(), A.Cols(), Beta,
@@ -134,7 +130,7 @@ void SymmetricProduct(TQmat& Self, const TStructured& S, const TQmat& G, bool Sy
     const int32_t Cols = SymmetricFirst ? G.Cols() : S.Q.Cols();
     // Self' = G' * S' (S first) or S' * G' (S second): S' is S's view.
     const char Side = SymmetricFirst ? 'R' : 'L';
-    const char Uplo = ViewUplo(S.Form);
+    const char Uplo = BlasViewUplo(S.Form);
     const int32_t LdS = S.Q.Cols(), LdG = G.Cols();
     if (S.Q.Complex()) {
         const TCplx Beta = SizeProduct(Self, Rows, Cols, true, Self.Beta());
@@ -151,9 +147,9 @@ void SymmetricProduct(TQmat& Self, const TStructured& S, const TQmat& G, bool Sy
 // with T square triangular; Self already holds the other factor.
 void TriangularProduct(TQmat& Self, const TQmat& T, TQmatOperation Op, bool TriangleFirst) {
     const char Side = TriangleFirst ? 'R' : 'L';
-    const char Uplo = ViewUplo(T.TriangleForm());
-    const char TransA = TransChar(Op, T.Complex());
-    const char Diag = DiagChar(T.TriangleUnit());
+    const char Uplo = BlasViewUplo(T.TriangleForm());
+    const char TransA = BlasTrans(Op, T.Complex());
+    const char Diag = BlasDiag(T.TriangleUnit());
     const int32_t M = Self.Cols(), N = Self.Rows();
     if (Self.ElementCount() == 0)
         return;

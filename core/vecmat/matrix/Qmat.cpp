@@ -67,6 +67,8 @@ TQmat& TQmat::Size(int32_t Rows, int32_t Cols, bool Complex) {
     const int64_t Elements = int64_t(Rows) * Cols;
     const int64_t Capacity = CapacityFor(Elements, Complex);
     Require(Capacity * Width(Complex) <= MaxStorageDoubles, "Size: Rows*Cols too large");
+    // A row's doubles are counted in 32 bits too, even in a matrix without rows.
+    Require(int64_t(Cols) * Width(Complex) <= MaxStorageDoubles, "Size: Rows*Cols too large");
     // A real matrix with an odd column count has no exact complex view: the
     // row table must then be rebuilt even when the shape comes out the same.
     const bool Inexact = Complex && !FComplex && (FCols & 1) != 0 && ElementCount() > 0;

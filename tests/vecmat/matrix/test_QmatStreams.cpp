@@ -246,6 +246,9 @@ TEST(QmatStream, CorruptOrTruncatedStreamsRaiseAndLeaveTheMatrixAlone) {
         {"rows beyond the data", [](TBytes& B) { PutSlot(B, 1, 1e9f); }, "Error reading stream! The values..."},
         // No values bound the rows of a matrix without columns; its row table
         // would take a pointer a row.
+        // A complex row of 2^30.8 elements has more doubles than 32 bits count.
+        {"complex columns without rows", [](TBytes& B) { PutSlot(B, 0, 1), PutSlot(B, 1, 0), PutSlot(B, 2, 1.9e9f); },
+         "Size: Rows*Cols too large"},
         {"a billion rows without columns", [](TBytes& B) { PutSlot(B, 1, 1073741824.0f), PutSlot(B, 2, 0); },
          "Wrong file format! Invalid row count..."},
         {"a product past int64", [](TBytes& B) { PutSlot(B, 1, 2e9f), PutSlot(B, 2, 2e9f); },

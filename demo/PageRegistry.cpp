@@ -14,13 +14,14 @@ std::deque<TPageClass>& Classes() {
 }
 } // namespace
 
-void RegisterPageClass(const std::string& Name, TPageFactory Create) {
+void RegisterPageClass(const std::string& Name, TPageFactory Create, TPageWalk Walk) {
     for (TPageClass& Class : Classes())
         if (Class.Name == Name) {
             Class.Create = std::move(Create);
+            Class.Walk = std::move(Walk);
             return;
         }
-    Classes().push_back({Name, std::move(Create)});
+    Classes().push_back({Name, std::move(Create), std::move(Walk)});
 }
 
 const TPageClass& FindPageClass(const std::string& Name) {

@@ -1,3 +1,7 @@
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+
 #include "demo/CalcSqrtQmat.h"
 #include "demo/ClipboardMSOffice.h"
 #include "demo/CopyCompare.h"
@@ -14,9 +18,15 @@
 namespace Kelrune::Demo {
 
 namespace {
+// Registers TPage as Name; Walk, when given, runs the page once (small
+// sizes, main button, no dialog).
 template <class TPage>
-void Register(const char* Name) {
-    RegisterPageClass(Name, [](QWidget* Parent) -> QWidget* { return new TPage(Parent); });
+void Register(const char* Name, std::function<void(TPage&)> Walk = {}) {
+    TPageWalk PageWalk;
+    if (Walk)
+        PageWalk = [Walk](QWidget* Page) { Walk(*static_cast<TPage*>(Page)); };
+    RegisterPageClass(
+        Name, [](QWidget* Parent) -> QWidget* { return new TPage(Parent); }, PageWalk);
 }
 
 void RegisterText(const char* Name) {
@@ -29,19 +39,31 @@ void RegisterText(const char* Name) {
 } // namespace
 
 void RegisterDemoPages() {
-    Register<TCopyComp>("TCopyComp");
+    Register<TCopyComp>("TCopyComp", [](TCopyComp& P) {
+        P.TrackBar1->setValue(300);
+        P.Button1->click();
+    });
     Register<TIntroduction>("TIntroduction");
     RegisterText("TIntroQmat");
-    Register<TMult1>("TMult1");
-    Register<TInvQmat>("TInvQmat");
-    Register<TEigVec1>("TEigVec1");
-    Register<TLQRDemo>("TLQRDemo");
-    Register<TLinearSystem1>("TLinearSystem1");
+    Register<TMult1>("TMult1", [](TMult1& P) {
+        P.TrackBar1->setValue(40);
+        P.Button4->click();
+    });
+    Register<TInvQmat>("TInvQmat", [](TInvQmat& P) { P.Button2->click(); });
+    Register<TEigVec1>("TEigVec1", [](TEigVec1& P) { P.Button1->click(); });
+    Register<TLQRDemo>("TLQRDemo", [](TLQRDemo& P) { P.Button1->click(); });
+    Register<TLinearSystem1>("TLinearSystem1", [](TLinearSystem1& P) {
+        P.ComboBox1->setCurrentIndex(1);
+        P.Button1->click();
+    });
     RegisterText("TIntroVec");
     RegisterText("TIntroExpImp");
-    Register<TFileH1>("TFileH1");
+    Register<TFileH1>("TFileH1", [](TFileH1& P) { P.Button4->click(); });
     Register<TMSOffice>("TMSOffice");
-    Register<TfrmSavePrec>("TfrmSavePrec");
+    Register<TfrmSavePrec>("TfrmSavePrec", [](TfrmSavePrec& P) {
+        P.CBPrecision->setCurrentIndex(2);
+        P.Button1->click();
+    });
     RegisterText("TIntroMemMan");
     RegisterText("TIntroPoly");
     RegisterText("TIntroFunList");
@@ -56,7 +78,7 @@ void RegisterDemoPages() {
     RegisterText("TfrmChanges101");
     RegisterText("TfrmChanges102");
     RegisterText("TfrmChanges15");
-    Register<TfrmSqrtQmat>("TfrmSqrtQmat");
+    Register<TfrmSqrtQmat>("TfrmSqrtQmat", [](TfrmSqrtQmat& P) { P.Button2->click(); });
 }
 
 } // namespace Kelrune::Demo

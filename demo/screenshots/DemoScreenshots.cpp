@@ -3,67 +3,21 @@
 // source tab of one page.
 // Usage: kelrune_demo_screenshots <output folder> <page source folder>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <string>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QPushButton>
 #include <QSettings>
-#include <QSlider>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "demo/CalcSqrtQmat.h"
-#include "demo/CopyCompare.h"
-#include "demo/EigenVectors1.h"
-#include "demo/FileHandling1.h"
-#include "demo/InverseQmat.h"
-#include "demo/LQR1.h"
 #include "demo/MainForm.h"
-#include "demo/Multiply1.h"
 #include "demo/PageRegistry.h"
-#include "demo/Save_Precision.h"
-#include "demo/SysLinear1.h"
 
 using namespace Kelrune::Demo;
 
 namespace {
-
-template <class TPage>
-std::function<void(QWidget*)> Run(std::function<void(TPage&)> Work) {
-    return [Work](QWidget* Page) { Work(*static_cast<TPage*>(Page)); };
-}
-
-// What each page does before its picture: small sizes, main button once.
-const std::map<std::string, std::function<void(QWidget*)>>& Actions() {
-    static const std::map<std::string, std::function<void(QWidget*)>> List = {
-        {"TCopyComp", Run<TCopyComp>([](TCopyComp& P) {
-             P.TrackBar1->setValue(300);
-             P.Button1->click();
-         })},
-        {"TMult1", Run<TMult1>([](TMult1& P) {
-             P.TrackBar1->setValue(40);
-             P.Button4->click();
-         })},
-        {"TInvQmat", Run<TInvQmat>([](TInvQmat& P) { P.Button2->click(); })},
-        {"TEigVec1", Run<TEigVec1>([](TEigVec1& P) { P.Button1->click(); })},
-        {"TLQRDemo", Run<TLQRDemo>([](TLQRDemo& P) { P.Button1->click(); })},
-        {"TLinearSystem1", Run<TLinearSystem1>([](TLinearSystem1& P) {
-             P.ComboBox1->setCurrentIndex(1);
-             P.Button1->click();
-         })},
-        {"TfrmSqrtQmat", Run<TfrmSqrtQmat>([](TfrmSqrtQmat& P) { P.Button2->click(); })},
-        {"TFileH1", Run<TFileH1>([](TFileH1& P) { P.Button4->click(); })},
-        {"TfrmSavePrec", Run<TfrmSavePrec>([](TfrmSavePrec& P) {
-             P.CBPrecision->setCurrentIndex(2);
-             P.Button1->click();
-         })},
-    };
-    return List;
-}
 
 bool Save(QWidget& Widget, const QString& Path) {
     const bool Ok = Widget.grab().save(Path);
@@ -102,8 +56,8 @@ int main(int argc, char** argv) {
         const std::string ClassName = Node->data(0, Qt::UserRole).toString().toStdString();
         if (ClassName.empty() || Seen[ClassName]++ > 0)
             continue;
-        if (auto Action = Actions().find(ClassName); Action != Actions().end())
-            Action->second(Main.CurrentPage());
+        if (const TPageWalk& Walk = FindPageClass(ClassName).Walk)
+            Walk(Main.CurrentPage());
         QApplication::processEvents();
         Ok = Save(Main, OutDir + "/demo_" + QString::fromStdString(ClassName) + ".png") && Ok;
         if (ClassName == "TInvQmat") {

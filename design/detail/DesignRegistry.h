@@ -8,7 +8,7 @@
 //     ComponentEntry<TQmatFunctionEvaluator>("tools/parser/FunctionEvaluator.h"),
 // which shows it as a placeholder widget carrying its published properties
 // (design/detail/Placeholder.h); a real widget is one line too,
-//     WidgetEntry<TQmatFloatEdit>("TQmatFloatEdit", "tools/components/QmatComCtrls.h"),
+//     WidgetEntry<TQmatFloatEditWidget>("TQmatFloatEdit", "tools/components/QmatFloatEditWidget.h"),
 // which Designer creates as itself, its Qt properties as it declares them.
 #include <QIcon>
 #include <QString>

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
-#include <QDialog>
-#include <QTableWidget>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUiLoader>
 #include <QtDesigner/QExtensionManager>
@@ -16,11 +16,12 @@
 #include "db/KelruneDBTools.h"
 #include "design/KelruneDBReg.h"
 #include "design/KelruneReg.h"
-#include "design/ValuesEditor.h"
 #include "design/detail/DesignCollection.h"
 #include "design/detail/PublishedBridge.h"
 #include "tests/components/KindsComponent.h"
 #include "tests/db/ListDataSet.h"
+#include "tools/components/QmatEditForm.h"
+#include "tools/components/detail/EditGridModel.h"
 #include "tools/parser/FunctionEvaluator.h"
 
 namespace {
@@ -143,20 +144,35 @@ TEST(DomXml, HoldsTheWidgetAndEveryPublishedValue) {
 
 // ---- Property editors and the task menu --------------------------------------------
 
-// Closes the next modal window once it is up, after Inspect has seen it.
+// Runs Inspect on the grid editor once it is up as the modal window, then
+// closes it.
 template <class F>
-void WhenModal(F Inspect) {
+void WhenEditorModal(F Inspect) {
     QTimer::singleShot(0, [Inspect] {
-        QWidget* Modal = QApplication::activeModalWidget();
-        ASSERT_NE(Modal, nullptr);
-        Inspect(*Modal);
-        Modal->close();
+        auto* Form = dynamic_cast<TKelruneEditForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(Form, nullptr) << "no grid editor shown modally";
+        Inspect(*Form);
+        Form->close();
     });
+}
+
+std::string Cell(const TKelruneEditForm& Form, int Col, int Row) { return Form.GridModel().Cells(Col, Row); }
+
+// Types Text into a cell of the grid (row and column 0 are the headers).
+void EditCell(TKelruneEditForm& Form, int Col, int Row, const QString& Text) {
+    auto& Model = Form.GridModel();
+    EXPECT_TRUE(Model.setData(Model.index(Row, Col), Text, Qt::EditRole));
 }
 
 class EditorsTest : public testing::Test {
 protected:
-    void SetUp() override { Kelrune::KelruneReg::Register(); }
+    void SetUp() override {
+        // The editor keeps its window settings per user: here, in a fresh folder.
+        ASSERT_TRUE(SettingsDir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsDir.path());
+        Kelrune::KelruneReg::Register();
+    }
+    QTemporaryDir SettingsDir;
 };
 
 TEST_F(EditorsTest, VectorAndMatrixPropertiesGetEditValues) {
@@ -172,50 +188,54 @@ TEST_F(EditorsTest, VectorAndMatrixPropertiesGetEditValues) {
     EXPECT_EQ(Menu.preferredEditAction(), Menu.taskActions()[0]);
 }
 
-TEST_F(EditorsTest, VectorEditorIsAModalWindowCaptionedTVecWithOneColumn) {
+TEST_F(EditorsTest, VectorEditorIsTheModalGridCaptionedTVecAndKeepsAnEdit) {
     auto W = NewKinds();
     const double X[] = {1.5, -2, 3};
     Kinds(*W).Values()->SetIt(false, X);
-    QString Caption;
-    int Rows = 0, Cols = 0;
-    QString Middle;
-    bool WasModal = false;
-    WhenModal([&](QWidget& Modal) {
-        Caption = Modal.windowTitle();
-        WasModal = Modal.isModal();
-        auto* Table = Modal.findChild<QTableWidget*>();
-        ASSERT_NE(Table, nullptr);
-        Rows = Table->rowCount();
-        Cols = Table->columnCount();
-        Middle = Table->item(1, 0)->text();
+    bool Inspected = false;
+    WhenEditorModal([&](TKelruneEditForm& Form) {
+        Inspected = true;
+        EXPECT_EQ(Form.windowTitle(), "TVec");
+        EXPECT_TRUE(Form.isModal());
+        EXPECT_EQ(Form.GridModel().rowCount(), 4);
+        EXPECT_EQ(Form.GridModel().columnCount(), 2) << "the vector is one column";
+        EXPECT_EQ(Cell(Form, 1, 2), "-2.0000");
+        Form.EditableAction->trigger();
+        EditCell(Form, 1, 2, "7.25");
     });
     TValuesTaskMenu Menu(W.get(), nullptr);
     Menu.taskActions()[0]->trigger();
-    EXPECT_EQ(Caption, "TVec");
-    EXPECT_TRUE(WasModal);
-    EXPECT_EQ(Rows, 3);
-    EXPECT_EQ(Cols, 1);
-    EXPECT_EQ(Middle, "-2");
+    ASSERT_TRUE(Inspected);
+    const TVec& V = *Kinds(*W).Values();
+    ASSERT_EQ(V.Length(), 3);
+    EXPECT_EQ(V.Values()[1], 7.25) << "the edit reaches the component's own vector";
+    EXPECT_EQ(V.Values()[0], 1.5);
 }
 
-TEST_F(EditorsTest, MatrixEditorIsCaptionedTQmatAndShowsEveryElement) {
+TEST_F(EditorsTest, MatrixEditorIsCaptionedTQmatAndAnEditReachesTheComponent) {
     auto W = NewKinds();
     TQmat& A = *Kinds(*W).Matrix();
     A.Size(2, 3, true);
     A.CValues1D()[5] = {4, -0.5};
-    QString Caption, Last;
-    WhenModal([&](QWidget& Modal) {
-        Caption = Modal.windowTitle();
-        auto* Table = Modal.findChild<QTableWidget*>();
-        ASSERT_NE(Table, nullptr);
-        ASSERT_EQ(Table->rowCount(), 2);
-        ASSERT_EQ(Table->columnCount(), 3);
-        Last = Table->item(1, 2)->text();
+    bool Inspected = false;
+    WhenEditorModal([&](TKelruneEditForm& Form) {
+        Inspected = true;
+        EXPECT_EQ(Form.windowTitle(), "TQmat");
+        ASSERT_EQ(Form.GridModel().rowCount(), 3);
+        ASSERT_EQ(Form.GridModel().columnCount(), 7) << "a real and an imaginary column per matrix column";
+        EXPECT_EQ(Cell(Form, 5, 2), "4.0000");
+        EXPECT_EQ(Cell(Form, 6, 2), "-0.5000");
+        Form.SetEditable(true);
+        EditCell(Form, 2, 1, "-3");
     });
     TValuesTaskMenu Menu(W.get(), nullptr);
     Menu.taskActions()[1]->trigger();
-    EXPECT_EQ(Caption, "TQmat");
-    EXPECT_EQ(Last, "4-0.5i");
+    ASSERT_TRUE(Inspected);
+    ASSERT_EQ(A.Rows(), 2);
+    ASSERT_EQ(A.Cols(), 3);
+    EXPECT_EQ(A.CValues1D()[0].Im, -3);
+    EXPECT_EQ(A.CValues1D()[5].Re, 4);
+    EXPECT_EQ(A.CValues1D()[5].Im, -0.5);
 }
 
 TEST_F(EditorsTest, FactoryServesOnlyPlaceholdersWithAnEditableProperty) {

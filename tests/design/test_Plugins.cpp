@@ -1,5 +1,6 @@
 // The two packages as Designer loads them: plugin libraries found by file,
 // their palette items, and a form of them read by QUiLoader.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -11,11 +12,23 @@
 #include <memory>
 
 #include "design/detail/Placeholder.h"
+#include "tools/components/QmatComCtrls.h"
+#include "tools/components/QmatFloatEditWidget.h"
 #include "tools/parser/FunctionEvaluator.h"
 
 namespace {
 
+using Kelrune::TQmatFloatEditWidget;
 using Kelrune::Detail::TComponentPlaceholder;
+
+// A QUiLoader that finds the packages' plugins.
+class TPluginUiLoader : public QUiLoader {
+public:
+    TPluginUiLoader() {
+        clearPluginPaths();
+        addPluginPath(KELRUNE_DESIGN_PLUGIN_DIR);
+    }
+};
 
 QString PluginFile(const char* Package) {
     return QDir(KELRUNE_DESIGN_PLUGIN_DIR).filePath(QString("lib%1.so").arg(Package));
@@ -59,8 +72,8 @@ TEST_P(PackageTest, LoadsAndListsItsPaletteItems) {
 INSTANTIATE_TEST_SUITE_P(Packages, PackageTest,
                          testing::Values(TPackageCase{"DclQmatBasic",
                                                       "Kelrune v1 Tools",
-                                                      {"TQmatOptimization", "TQmatViewDialog", "TQmatProgressDialog",
-                                                       "TQmatFunctionEvaluator"}},
+                                                      {"TQmatOptimization", "TQmatFloatEdit", "TQmatViewDialog",
+                                                       "TQmatProgressDialog", "TQmatFunctionEvaluator"}},
                                          TPackageCase{"DclQmatDB", "Kelrune v1 Database Tools", {"TQmatDataset"}}),
                          [](const auto& Info) { return std::string(Info.param.Package); });
 
@@ -115,15 +128,22 @@ TEST(PackageItems, DatasetModeReachesTheComponent) {
 }
 
 TEST(UiForm, LoadsEveryRegisteredComponentWithItsProperties) {
-    QUiLoader UiLoader;
-    UiLoader.clearPluginPaths();
-    UiLoader.addPluginPath(KELRUNE_DESIGN_PLUGIN_DIR);
+    TPluginUiLoader UiLoader;
     EXPECT_THAT(UiLoader.availableWidgets(),
-                testing::IsSupersetOf({QString("TQmatFunctionEvaluator"), QString("TQmatDataset")}));
+                testing::IsSupersetOf({QString("TQmatOptimization"), QString("TQmatFloatEdit"),
+                                       QString("TQmatViewDialog"), QString("TQmatProgressDialog"),
+                                       QString("TQmatFunctionEvaluator"), QString("TQmatDataset")}));
     QFile Form(KELRUNE_DESIGN_FORM);
     ASSERT_TRUE(Form.open(QIODevice::ReadOnly));
     std::unique_ptr<QWidget> Window(UiLoader.load(&Form));
     ASSERT_NE(Window, nullptr) << UiLoader.errorString().toStdString();
+    // The plugin holds its own copy of the placeholder class: its widgets
+    // are told by the tool tip, the component's class.
+    for (const char* Class : {"TQmatOptimization", "TQmatViewDialog", "TQmatProgressDialog"}) {
+        auto* Placeholder = Window->findChild<QWidget*>(QString(Class).mid(1) + "1");
+        ASSERT_NE(Placeholder, nullptr) << Class;
+        EXPECT_EQ(Placeholder->toolTip(), Class);
+    }
 
     auto* Evaluator = Window->findChild<QWidget*>("FunctionEvaluator1");
     ASSERT_NE(Evaluator, nullptr);
@@ -139,5 +159,76 @@ TEST(UiForm, LoadsEveryRegisteredComponentWithItsProperties) {
     Evaluator->setProperty("Formula", "2^10");
     EXPECT_EQ(Evaluator->property("Result").toString(), "1024");
 }
+
+TEST(UiForm, TheNumberEditBoxComesBackWithItsStoredSettings) {
+    TPluginUiLoader UiLoader;
+    QFile Form(KELRUNE_DESIGN_FORM);
+    ASSERT_TRUE(Form.open(QIODevice::ReadOnly));
+    std::unique_ptr<QWidget> Window(UiLoader.load(&Form));
+    ASSERT_NE(Window, nullptr) << UiLoader.errorString().toStdString();
+    auto* Edit = Window->findChild<TQmatFloatEditWidget*>("FloatEdit1");
+    ASSERT_NE(Edit, nullptr);
+    Kelrune::TQmatFloatEdit& Box = Edit->Control();
+    EXPECT_EQ(Box.Name(), "FloatEdit1");
+    EXPECT_EQ(Box.ReFormat(), "0.000");
+    EXPECT_EQ(Box.Increment(), "0.25");
+    EXPECT_EQ(Box.MinValue(), "1");
+    EXPECT_EQ(Box.MaxValue(), "10");
+    EXPECT_EQ(Box.Value(), "2.500");
+    EXPECT_EQ(Edit->property("Position").toDouble(), 2.5);
+    EXPECT_TRUE(Edit->LastError().isEmpty()) << Edit->LastError().toStdString();
+    // A working box: it steps by its increment and stops at its limit.
+    Box.UpClick();
+    EXPECT_EQ(Box.Value(), "2.750");
+    Box.SetValue("12");
+    EXPECT_EQ(Box.Value(), "10.000");
+}
+
+// A form holding one number edit box with Properties, as Designer writes it.
+std::unique_ptr<QWidget> LoadFloatEdit(const QString& Properties) {
+    QByteArray Ui = QString("<ui version=\"4.0\"><widget class=\"QWidget\" name=\"Form\">"
+                            "<widget class=\"TQmatFloatEdit\" name=\"Edit1\">%1</widget></widget></ui>")
+                        .arg(Properties)
+                        .toUtf8();
+    QBuffer Buffer(&Ui);
+    TPluginUiLoader UiLoader;
+    return std::unique_ptr<QWidget>(UiLoader.load(&Buffer));
+}
+
+QString StringProperty(const char* Name, const char* Value) {
+    return QString("<property name=\"%1\"><string>%2</string></property>").arg(Name, Value);
+}
+
+struct TLimitsCase {
+    const char* Min;
+    const char* Max;
+    const char* Value;
+    const char* Shown;
+};
+
+class StoredLimitsTest : public testing::TestWithParam<TLimitsCase> {};
+
+// Designer writes MaxValue before MinValue, so limits below zero arrive in
+// an order the box refuses one by one; the form must still get them.
+TEST_P(StoredLimitsTest, LoadWhicheverWayTheyMoveFromZero) {
+    const TLimitsCase& Case = GetParam();
+    for (const bool MaxFirst : {true, false}) {
+        const QString Max = StringProperty("MaxValue", Case.Max), Min = StringProperty("MinValue", Case.Min);
+        std::unique_ptr<QWidget> Form =
+            LoadFloatEdit((MaxFirst ? Max + Min : Min + Max) + StringProperty("Value", Case.Value));
+        ASSERT_NE(Form, nullptr);
+        auto* Edit = Form->findChild<TQmatFloatEditWidget*>("Edit1");
+        ASSERT_NE(Edit, nullptr);
+        EXPECT_EQ(Edit->Control().MinValue(), Case.Min) << "MaxValue first: " << MaxFirst;
+        EXPECT_EQ(Edit->Control().MaxValue(), Case.Max) << "MaxValue first: " << MaxFirst;
+        EXPECT_EQ(Edit->Control().Value(), Case.Shown) << "MaxValue first: " << MaxFirst;
+        EXPECT_TRUE(Edit->LastError().isEmpty()) << Edit->LastError().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FloatEdit, StoredLimitsTest,
+                         testing::Values(TLimitsCase{"1", "10", "20", "10.00"},
+                                         TLimitsCase{"-10", "-1", "-20", "-10.00"},
+                                         TLimitsCase{"-5", "5", "-2.5", "-2.50"}));
 
 } // namespace

@@ -1,6 +1,11 @@
 #pragma once
 // The design-time package DclQmatDB: the database bridge's dataset component on
-// the palette page "Kelrune", and the drop-down of its columns' FieldName.
+// the palette page "Kelrune", and the values of its columns' FieldName.
+//
+// Designer itself shows no FieldName drop-down: its property editor offers
+// lists only for enumerations compiled into a class, the columns live in a
+// collection it can neither show nor store in a .ui file, and the field names
+// come from a dataset that only the running application opens.
 #include <QStringList>
 #include <vector>
 

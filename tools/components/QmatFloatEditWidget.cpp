@@ -13,6 +13,17 @@ namespace {
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 std::string S(const QString& Text) { return Text.toStdString(); }
 
+// What Read gives, or 0 when it raises: Designer reads every property at any
+// time, also while the box holds no number.
+template <class F>
+auto OrZero(F Read) -> decltype(Read()) {
+    try {
+        return Read();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 } // namespace
 
 TQmatFloatEditWidget::TQmatFloatEditWidget(QWidget* Parent) : QWidget(Parent), FControl(new TQmatFloatEdit(this)) {
@@ -63,22 +74,14 @@ bool TQmatFloatEditWidget::IntegerIncrement() const { return FControl->IntegerIn
 void TQmatFloatEditWidget::SetIntegerIncrement(bool Value) { FControl->SetIntegerIncrement(Value); }
 
 double TQmatFloatEditWidget::Position() const {
-    try {
-        return FControl->Position();
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return OrZero([this] { return FControl->Position(); });
 }
 void TQmatFloatEditWidget::SetPosition(double Value) {
     Write([&] { FControl->SetPosition(Value); });
 }
 
 int TQmatFloatEditWidget::IntPosition() const {
-    try {
-        return FControl->IntPosition();
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return OrZero([this] { return FControl->IntPosition(); });
 }
 void TQmatFloatEditWidget::SetIntPosition(int Value) {
     Write([&] { FControl->SetIntPosition(Value); });

@@ -46,10 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
     Box, FloatEditProperty,
     testing::Values(TPropertyCase{"Value", "1.5-2i", "1.50-2.00i"}, TPropertyCase{"Position", 3.25, 3.25},
                     TPropertyCase{"IntPosition", -7, -7}, TPropertyCase{"ReFormat", "0.0", "0.0"},
-TPropertyCase{"Increment", "2+0.5i", "2+0.5i"},
-                    TPropertyCase{"MaxValue", "4", "4"}, TPropertyCase{"Scientific", true, true},
-                    TPropertyCase{"ReadOnly", true, true}, TPropertyCase{"AutoSelect", false, false},
-                    TPropertyCase{"EditorEnabled", false, false}, TPropertyCase{"IntegerIncrement", true, true},
+                    TPropertyCase{"Increment", "2+0.5i", "2+0.5i"}, TPropertyCase{"MaxValue", "4", "4"},
+                    TPropertyCase{"Scientific", true, true}, TPropertyCase{"ReadOnly", true, true},
+                    TPropertyCase{"AutoSelect", false, false}, TPropertyCase{"EditorEnabled", false, false},
+                    TPropertyCase{"IntegerIncrement", true, true},
                     TPropertyCase{"RegistryPath", "\\Software\\Maker\\Product", "\\Software\\Maker\\Product"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 

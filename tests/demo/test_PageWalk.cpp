@@ -1,0 +1,180 @@
+// The walk through the whole program: every page class run once with one
+// picture each, and a page that fails reported as failed while the walk
+// goes on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include "core/vecmat/matrix/Qmat.h"
+#include "demo/Catalogue.h"
+#include "demo/MainForm.h"
+#include "demo/PageRegistry.h"
+#include "demo/PageSupport.h"
+#include "demo/PageWalk.h"
+#include "framework/Exception.h"
+#include "tools/components/QmatEdit.h"
+
+using namespace Kelrune;
+using namespace Kelrune::Demo;
+
+namespace {
+
+// The page classes the catalogue names, each once, in catalogue order.
+std::vector<std::string> CataloguePageClasses() {
+    std::vector<std::string> Classes;
+    for (const std::string& Line : CatalogueText()) {
+        const std::string Class = ParseCatalogueLine(Line).ClassName;
+        if (!Class.empty() && std::find(Classes.begin(), Classes.end(), Class) == Classes.end())
+            Classes.push_back(Class);
+    }
+    return Classes;
+}
+
+struct TWalk {
+    bool Ok = false;
+    std::vector<TPageWalkResult> Pages;
+};
+
+class PageWalk : public ::testing::Test {
+protected:
+    TWalk WalkProgram() {
+        TfrmMain Main;
+        Main.resize(1000, 700);
+        Main.show();
+        TWalk Walk;
+        Walk.Ok = WalkPages(Main, Pictures.path().toStdString(),
+                            [&](const TPageWalkResult& Result) { Walk.Pages.push_back(Result); });
+        return Walk;
+    }
+    static const TPageWalkResult* ResultOf(const TWalk& Walk, const std::string& Class) {
+        for (const TPageWalkResult& Page : Walk.Pages)
+            if (Page.ClassName == Class)
+                return &Page;
+        return nullptr;
+    }
+    int PictureCount() const { return int(QDir(Pictures.path()).entryList({"*.png"}, QDir::Files).size()); }
+
+    QTemporaryDir Pictures;
+};
+
+TEST_F(PageWalk, EveryPageClassRunsOnceAndLeavesOnePicture) {
+    const TWalk Walk = WalkProgram();
+    EXPECT_TRUE(Walk.Ok);
+    std::vector<std::string> Walked;
+    for (const TPageWalkResult& Page : Walk.Pages) {
+        Walked.push_back(Page.ClassName);
+        EXPECT_TRUE(Page.Ok) << Page.ClassName << ": " << Page.Error;
+        EXPECT_EQ(Page.Picture, QDir(Pictures.path()).filePath(QString::fromStdString(PagePictureName(Page.ClassName))).toStdString());
+        EXPECT_FALSE(QImage(QString::fromStdString(Page.Picture)).isNull()) << Page.Picture;
+    }
+    EXPECT_EQ(Walked, CataloguePageClasses());
+    const std::vector<std::string> Registered = RegisteredPageClasses();
+    EXPECT_EQ(std::set<std::string>(Walked.begin(), Walked.end()),
+              std::set<std::string>(Registered.begin(), Registered.end()));
+    EXPECT_EQ(PictureCount(), int(Walked.size()));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Stands in for one page class of the catalogue while it lives: a plain page
+// with one button, whose walk is Walk; the real class comes back afterwards.
+class TStandInPage {
+public:
+    TStandInPage(const std::string& Name, const std::function<void()>& ButtonWork, TPageWalk Walk)
+        : FOriginal(FindPageClass(Name)) {
+        RegisterPageClass(
+            Name,
+            [ButtonWork](QWidget* Parent) -> QWidget* {
+                auto* Page = new QWidget(Parent);
+                auto* Button = new QPushButton("Run", Page);
+                (new QVBoxLayout(Page))->addWidget(Button);
+                OnClick(Button, Page, ButtonWork);
+                return Page;
+            },
+            std::move(Walk));
+    }
+    ~TStandInPage() { RegisterPageClass(FOriginal.Name, FOriginal.Create, FOriginal.Walk); }
+    TStandInPage(const TStandInPage&) = delete;
+    TStandInPage& operator=(const TStandInPage&) = delete;
+
+private:
+    TPageClass FOriginal;
+};
+
+void ClickTheButton(QWidget* Page) { Page->findChild<QPushButton*>()->click(); }
+
+struct TStandInCase {
+    const char* Name;
+    std::function<void()> ButtonWork;
+    TPageWalk Walk;
+    bool Ok;
+    const char* Error;
+};
+
+TEST_F(PageWalk, AFailingPageIsReportedAndTheWalkGoesOn) {
+    const char* const StandIn = "TIntroVec";
+    const TStandInCase Cases[] = {
+        {"the walk raises", [] {}, [](QWidget*) { throw Exception("walk broke on purpose"); }, false,
+         "walk broke on purpose"},
+        // Guarded button work shows its exception in an error box instead of
+        // raising: the walk must not take the closed box for success.
+        {"the button's work raises", [] { throw Exception("button broke on purpose"); }, ClickTheButton, false,
+         "button broke on purpose"},
+        // Modal windows that are no error (a message, the grid editor) are
+        // closed and the page counts as run.
+        {"the button opens modal windows",
+         [] {
+             ShowMessage(nullptr, "Done");
+             TQmat M;
+             M.Size(2, 2, false);
+             ViewValues(M, "Shown", true, false);
+         },
+         ClickTheButton, true, ""},
+    };
+    for (const TStandInCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        QDir(Pictures.path()).removeRecursively();
+        const TWalk Walk = [&] {
+            TStandInPage Page(StandIn, Case.ButtonWork, Case.Walk);
+            return WalkProgram();
+        }();
+        EXPECT_EQ(Walk.Ok, Case.Ok);
+        const TPageWalkResult* Result = ResultOf(Walk, StandIn);
+        ASSERT_NE(Result, nullptr);
+        EXPECT_EQ(Result->Ok, Case.Ok);
+        EXPECT_EQ(Result->Error, Case.Error);
+        // The failed page still has its picture, and the pages after it ran.
+        EXPECT_FALSE(Result->Picture.empty());
+        EXPECT_TRUE(Walk.Pages.back().Ok) << Walk.Pages.back().ClassName;
+        EXPECT_EQ(PictureCount(), int(Walk.Pages.size()));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+TEST_F(PageWalk, APictureThatCannotBeWrittenFailsThePage) {
+    // A file where the picture folder should be.
+    QFile Blocker(Pictures.filePath("taken"));
+    ASSERT_TRUE(Blocker.open(QIODevice::WriteOnly));
+    Blocker.close();
+    TfrmMain Main;
+    std::vector<TPageWalkResult> Pages;
+    EXPECT_FALSE(WalkPages(Main, Blocker.fileName().toStdString(),
+                           [&](const TPageWalkResult& Result) { Pages.push_back(Result); }));
+    ASSERT_FALSE(Pages.empty());
+    EXPECT_FALSE(Pages.front().Ok);
+    EXPECT_TRUE(Pages.front().Picture.empty());
+    EXPECT_NE(Pages.front().Error.find("cannot write"), std::string::npos) << Pages.front().Error;
+}
+
+} // namespace

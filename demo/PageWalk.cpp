@@ -99,8 +99,8 @@ std::string WalkResultLine(const TPageWalkResult& Result) {
 std::string PagePictureName(const std::string& ClassName) { return "demo_" + ClassName + ".png"; }
 
 bool WalkPages(TfrmMain& Main, const std::string& Folder, const TPageWalkReport& Report) {
-    const QDir Pictures(QString::fromStdString(Folder));
-    QDir().mkpath(Pictures.absolutePath());
+    const QDir Pictures(QDir(QString::fromStdString(Folder)).absolutePath());
+    QDir().mkpath(Pictures.path());
     TModalCloser Closer;
     std::set<std::string> Walked;
     bool AllOk = true;

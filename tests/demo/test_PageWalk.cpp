@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <functional>
+#include <random>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,16 +18,17 @@
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include "core/vecmat/matrix/Qmat.h"
+#include "core/vecmat/vector/Vec.h"
 #include "demo/Catalogue.h"
 #include "demo/MainForm.h"
 #include "demo/PageRegistry.h"
 #include "demo/PageSupport.h"
 #include "demo/PageWalk.h"
 #include "framework/Exception.h"
+#include "tests/common/TempDir.h"
 #include "tools/components/QmatEdit.h"
 
 using namespace Kelrune;
@@ -47,14 +52,63 @@ struct TWalk {
     std::vector<TPageWalkResult> Pages;
 };
 
-class PageWalk : public ::testing::Test {
+// The data files the pages read from the current folder, written by the
+// test: the 15 x 15 five-point Laplacian in Matrix Market form and a few
+// sines with a little noise as a vector file.
+void WriteDataFiles() {
+    constexpr int Side = 15, N = Side * Side;
+    std::ostringstream Entries;
+    int Count = 0;
+    const auto Add = [&](int Row, int Col, double Value) {
+        Entries << Row + 1 << ' ' << Col + 1 << ' ' << Value << '\n';
+        ++Count;
+    };
+    for (int i = 0; i < N; ++i) {
+        const int x = i % Side, y = i / Side;
+        Add(i, i, 4);
+        if (x > 0)
+            Add(i, i - 1, -1);
+        if (x < Side - 1)
+            Add(i, i + 1, -1);
+        if (y > 0)
+            Add(i, i - Side, -1);
+        if (y < Side - 1)
+            Add(i, i + Side, -1);
+    }
+    std::ofstream("pde225.mtx") << "%%MatrixMarket matrix coordinate real general\n"
+                                << N << ' ' << N << ' ' << Count << '\n'
+                                << Entries.str();
+    TVec Signal;
+    Signal.Size(8192, false);
+    std::mt19937 Noise(7);
+    std::normal_distribution<double> Gauss(0.0, 0.1);
+    for (int i = 0; i < Signal.Length(); ++i)
+        Signal.ValuesPtr()[i] = std::sin(0.3 * i) + 0.5 * std::sin(0.75 * i) + 0.25 * std::sin(1.9 * i) + Gauss(Noise);
+    Signal.SaveToFile("FFTData.vec", false);
+}
+
+// Each test walks in a folder of its own holding the pages' data files; the
+// pictures go into its "pictures" folder.
+class PageWalk : public KelruneTest::TTempDirTest {
 protected:
+    void SetUp() override {
+        TTempDirTest::SetUp();
+        Previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(Dir.string()));
+        WriteDataFiles();
+        Pictures = QString::fromStdString(PathOf("pictures"));
+    }
+    void TearDown() override {
+        QDir::setCurrent(Previous);
+        TTempDirTest::TearDown();
+    }
+
     TWalk WalkProgram() {
         TfrmMain Main;
         Main.resize(1000, 700);
         Main.show();
         TWalk Walk;
-        Walk.Ok = WalkPages(Main, Pictures.path().toStdString(),
+        Walk.Ok = WalkPages(Main, Pictures.toStdString(),
                             [&](const TPageWalkResult& Result) { Walk.Pages.push_back(Result); });
         return Walk;
     }
@@ -64,9 +118,10 @@ protected:
                 return &Page;
         return nullptr;
     }
-    int PictureCount() const { return int(QDir(Pictures.path()).entryList({"*.png"}, QDir::Files).size()); }
+    int PictureCount() const { return int(QDir(Pictures).entryList({"*.png"}, QDir::Files).size()); }
 
-    QTemporaryDir Pictures;
+    QString Previous;
+    QString Pictures;
 };
 
 TEST_F(PageWalk, EveryPageClassRunsOnceAndLeavesOnePicture) {
@@ -76,7 +131,7 @@ TEST_F(PageWalk, EveryPageClassRunsOnceAndLeavesOnePicture) {
     for (const TPageWalkResult& Page : Walk.Pages) {
         Walked.push_back(Page.ClassName);
         EXPECT_TRUE(Page.Ok) << Page.ClassName << ": " << Page.Error;
-        EXPECT_EQ(Page.Picture, QDir(Pictures.path()).filePath(QString::fromStdString(PagePictureName(Page.ClassName))).toStdString());
+        EXPECT_EQ(Page.Picture, PathOf("pictures/" + PagePictureName(Page.ClassName)));
         EXPECT_FALSE(QImage(QString::fromStdString(Page.Picture)).isNull()) << Page.Picture;
     }
     EXPECT_EQ(Walked, CataloguePageClasses());
@@ -144,7 +199,7 @@ TEST_F(PageWalk, AFailingPageIsReportedAndTheWalkGoesOn) {
     };
     for (const TStandInCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
-        QDir(Pictures.path()).removeRecursively();
+        QDir(Pictures).removeRecursively();
         const TWalk Walk = [&] {
             TStandInPage Page(StandIn, Case.ButtonWork, Case.Walk);
             return WalkProgram();
@@ -164,7 +219,7 @@ TEST_F(PageWalk, AFailingPageIsReportedAndTheWalkGoesOn) {
 
 TEST_F(PageWalk, APictureThatCannotBeWrittenFailsThePage) {
     // A file where the picture folder should be.
-    QFile Blocker(Pictures.filePath("taken"));
+    QFile Blocker(QString::fromStdString(PathOf("taken")));
     ASSERT_TRUE(Blocker.open(QIODevice::WriteOnly));
     Blocker.close();
     TfrmMain Main;

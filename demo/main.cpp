@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* DefaultPictureFolder = "demo-screenshots";
 
+// A display to show the window on, or a platform the user chose.
 bool DisplayAvailable() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");

@@ -142,22 +142,12 @@ TEST_F(PageWalk, EveryPageClassRunsOnceAndLeavesOnePicture) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// Stands in for one page class of the catalogue while it lives: a plain page
-// with one button, whose walk is Walk; the real class comes back afterwards.
+// Stands in for one page class of the catalogue while it lives; the real
+// class comes back afterwards.
 class TStandInPage {
 public:
-    TStandInPage(const std::string& Name, const std::function<void()>& ButtonWork, TPageWalk Walk)
-        : FOriginal(FindPageClass(Name)) {
-        RegisterPageClass(
-            Name,
-            [ButtonWork](QWidget* Parent) -> QWidget* {
-                auto* Page = new QWidget(Parent);
-                auto* Button = new QPushButton("Run", Page);
-                (new QVBoxLayout(Page))->addWidget(Button);
-                OnClick(Button, Page, ButtonWork);
-                return Page;
-            },
-            std::move(Walk));
+    TStandInPage(const std::string& Name, TPageFactory Create, TPageWalk Walk) : FOriginal(FindPageClass(Name)) {
+        RegisterPageClass(Name, std::move(Create), std::move(Walk));
     }
     ~TStandInPage() { RegisterPageClass(FOriginal.Name, FOriginal.Create, FOriginal.Walk); }
     TStandInPage(const TStandInPage&) = delete;
@@ -167,11 +157,22 @@ private:
     TPageClass FOriginal;
 };
 
+// A plain page with one button that runs Work guarded, as the pages' buttons do.
+TPageFactory PageWithButton(std::function<void()> Work) {
+    return [Work](QWidget* Parent) -> QWidget* {
+        auto* Page = new QWidget(Parent);
+        auto* Button = new QPushButton("Run", Page);
+        (new QVBoxLayout(Page))->addWidget(Button);
+        OnClick(Button, Page, Work);
+        return Page;
+    };
+}
+
 void ClickTheButton(QWidget* Page) { Page->findChild<QPushButton*>()->click(); }
 
 struct TStandInCase {
     const char* Name;
-    std::function<void()> ButtonWork;
+    TPageFactory Create;
     TPageWalk Walk;
     bool Ok;
     const char* Error;
@@ -180,28 +181,31 @@ struct TStandInCase {
 TEST_F(PageWalk, AFailingPageIsReportedAndTheWalkGoesOn) {
     const char* const StandIn = "TIntroVec";
     const TStandInCase Cases[] = {
-        {"the walk raises", [] {}, [](QWidget*) { throw Exception("walk broke on purpose"); }, false,
-         "walk broke on purpose"},
+        {"the walk raises", PageWithButton([] {}), [](QWidget*) { throw Exception("walk broke on purpose"); },
+         false, "walk broke on purpose"},
         // Guarded button work shows its exception in an error box instead of
         // raising: the walk must not take the closed box for success.
-        {"the button's work raises", [] { throw Exception("button broke on purpose"); }, ClickTheButton, false,
-         "button broke on purpose"},
+        {"the button's work raises", PageWithButton([] { throw Exception("button broke on purpose"); }),
+         ClickTheButton, false, "button broke on purpose"},
+        {"the page cannot be created",
+         [](QWidget*) -> QWidget* { throw Exception("creation broke on purpose"); }, ClickTheButton, false,
+         "the page could not be created (creation broke on purpose)"},
         // Modal windows that are no error (a message, the grid editor) are
         // closed and the page counts as run.
         {"the button opens modal windows",
-         [] {
+         PageWithButton([] {
              ShowMessage(nullptr, "Done");
              TQmat M;
              M.Size(2, 2, false);
              ViewValues(M, "Shown", true, false);
-         },
+         }),
          ClickTheButton, true, ""},
     };
     for (const TStandInCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         QDir(Pictures).removeRecursively();
         const TWalk Walk = [&] {
-            TStandInPage Page(StandIn, Case.ButtonWork, Case.Walk);
+            TStandInPage Page(StandIn, Case.Create, Case.Walk);
             return WalkProgram();
         }();
         EXPECT_EQ(Walk.Ok, Case.Ok);

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "core/vecmat/matrix/Qmat.h"
-#include "demo/GridViewer.h"
 #include "demo/PageSupport.h"
+#include "tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 
@@ -29,12 +29,12 @@ TMSOffice::~TMSOffice() = default;
 void TMSOffice::Button1Click() {
     FMatrix->Size(5, 4, false);
     FMatrix->RandGauss(3.0, 1.0);
-    ShowInGridViewer(*FMatrix, "Exporting to Excel", true, false);
+    ViewValues(*FMatrix, "Exporting to Excel", true, false);
 }
 
 void TMSOffice::Button2Click() {
     FMatrix->SetZero();
-    ShowInGridViewer(*FMatrix, "Importing from Word", true, false);
+    ViewValues(*FMatrix, "Importing from Word", true, false);
 }
 
 } // namespace Kelrune::Demo

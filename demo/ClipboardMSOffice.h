@@ -1,6 +1,6 @@
 #pragma once
 // Office exchange: a matrix goes to a spreadsheet and comes back from a word
-// processor through the grid viewer and the system clipboard.
+// processor through the grid editor and the system clipboard.
 #include <memory>
 
 #include "demo/BasicForms.h"

@@ -12,11 +12,11 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
-#include "demo/GridViewer.h"
 #include "demo/PageSupport.h"
 #include "framework/Exception.h"
 #include "framework/Streams.h"
 #include "framework/Strings.h"
+#include "tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 
@@ -104,7 +104,7 @@ void TFileH1::Button1Click() {
     Stream.Seek(0, soBeginning);
     Loaded.Object->LoadFromStream(Stream);
     if (CheckBox1->isChecked())
-        ShowInGridViewer(*Loaded.Object, "Memory stream", true, false);
+        ViewValues(*Loaded.Object, "Memory stream", true, false);
 }
 
 void TFileH1::Button2Click() {
@@ -114,7 +114,7 @@ void TFileH1::Button2Click() {
     TLent<TVec> Loaded;
     Loaded.Object->LoadFromFile(VectorFileName);
     if (CheckBox1->isChecked())
-        ShowInGridViewer(*Loaded.Object, "File Stream", true, false);
+        ViewValues(*Loaded.Object, "File Stream", true, false);
 }
 
 void TFileH1::Button4Click() {
@@ -130,7 +130,7 @@ void TFileH1::Button4Click() {
     TLent<TQmat> Loaded;
     Loaded.Object->StringsToValues(Lines, "\t");
     if (CheckBox1->isChecked())
-        ShowInGridViewer(*Loaded.Object, "TEXT file", true, false);
+        ViewValues(*Loaded.Object, "TEXT file", true, false);
 }
 
 } // namespace Kelrune::Demo

@@ -8,8 +8,8 @@
 
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
-#include "demo/GridViewer.h"
 #include "demo/PageSupport.h"
+#include "tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 
@@ -78,7 +78,7 @@ void TInvQmat::Button2Click() {
 
 void TInvQmat::Button3Click() {
     FC->Mul(*FA, *FB, mtGeneral, mtGeneral, opNone, opNone);
-    ShowInGridViewer(*FC, "A*A-1 = ?", true, true);
+    ViewValues(*FC, "A*A-1 = ?", true, true);
 }
 
 } // namespace Kelrune::Demo

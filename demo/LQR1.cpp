@@ -10,8 +10,8 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
-#include "demo/GridViewer.h"
 #include "demo/PageSupport.h"
+#include "tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 
@@ -140,24 +140,24 @@ void TLQRDemo::BuildSingularValues() {
 
 void TLQRDemo::Button2Click() {
     BuildSingularValues();
-    ShowInGridViewer(*FS, "Singular values", true, false);
+    ViewValues(*FS, "Singular values", true, false);
 }
 
 void TLQRDemo::Button3Click() {
     switch (RadioGroup1->ItemIndex()) {
         case 0:
             FP1->Mul(*FL, *FQ, mtGeneral, mtGeneral, opNone, opNone);
-            ShowInGridViewer(*FP1, "LQ = A ?", true, false);
+            ViewValues(*FP1, "LQ = A ?", true, false);
             break;
         case 1:
             FP1->Mul(*FQ, *FR, mtGeneral, mtGeneral, opNone, opNone);
-            ShowInGridViewer(*FP1, "QR = A ?", true, false);
+            ViewValues(*FP1, "QR = A ?", true, false);
             break;
         default:
             BuildSingularValues();
             FP1->Mul(*FS, *FQ, opNone, opTran);
             FP2->Mul(*FL, *FP1, mtGeneral, mtGeneral, opNone, opNone);
-            ShowInGridViewer(*FP2, "U*S*V'= A ?", true, false);
+            ViewValues(*FP2, "U*S*V'= A ?", true, false);
             break;
     }
 }

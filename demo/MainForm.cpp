@@ -209,6 +209,12 @@ void TfrmMain::SelectNode(int Index) {
     TreeView1->setCurrentItem(FNodes[std::size_t(Index)]);
 }
 
+std::string TfrmMain::NodeClassName(int Index) const {
+    if (Index < 0 || Index >= NodeCount())
+        return {};
+    return FNodes[std::size_t(Index)]->data(0, ClassRole).toString().toStdString();
+}
+
 void TfrmMain::TreeView1Change() {
     QTreeWidgetItem* Node = TreeView1->currentItem();
     PageControl1->setCurrentWidget(TabForm);

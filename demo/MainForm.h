@@ -38,6 +38,8 @@ public:
     // Selects the catalogue node at absolute (pre-order) index Index.
     void SelectNode(int Index);
     int NodeCount() const { return int(FNodes.size()); }
+    // The page class of node Index; '' when the node names none.
+    std::string NodeClassName(int Index) const;
     QWidget* CurrentPage() const { return FCurrentPage; }
     QPlainTextEdit* SourceViewer() const { return FSourceViewer; }
     const std::string& ShownUnit() const { return FShownUnit; }

@@ -28,11 +28,16 @@ editor_screenshots() {
   "$BUILD_DIR/tests/components/kelrune_editor_screenshots" "$OUT_DIR"
 }
 
-# ---- Demonstration program: every page of the catalogue, after its main
-# button where that opens no dialog, and the source tab of one page.
+# ---- Demonstration program: every page, through the program's own walk (its
+# main work run once), and the source tab of one page. It runs in the build's
+# demo/ folder, where the program's data files are written.
 demo_screenshots() {
+  build_target KelruneDemo
   build_target kelrune_demo_screenshots
-  "$BUILD_DIR/demo/kelrune_demo_screenshots" "$OUT_DIR" "$PWD/demo"
+  local out source
+  out=$(cd "$OUT_DIR" && pwd)
+  source="$PWD/demo"
+  (cd "$BUILD_DIR/demo" && ./kelrune_demo_screenshots "$out" "$source")
 }
 
 # ---- Designer plugins: a form from a .ui file holding every registered

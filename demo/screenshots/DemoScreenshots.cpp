@@ -1,28 +1,39 @@
 // Renders every page of the demonstration window to a PNG file for review,
-// after running the page's main button where that needs no dialog, and the
-// source tab of one page.
+// through the program's own walk, and the source tab of one page. Run it in
+// the folder where the program runs: the pages read their data files there
+// and write theirs.
 // Usage: kelrune_demo_screenshots <output folder> <page source folder>
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include "demo/MainForm.h"
 #include "demo/PageRegistry.h"
+#include "demo/PageWalk.h"
 
 using namespace Kelrune::Demo;
 
 namespace {
 
-bool Save(QWidget& Widget, const QString& Path) {
-    const bool Ok = Widget.grab().save(Path);
-    std::printf("%s %s\n", Ok ? "wrote" : "FAILED", qPrintable(Path));
-    return Ok;
+// The page whose source tab is pictured.
+constexpr const char* SourceTabPage = "TInvQmat";
+
+bool SaveSourceTab(TfrmMain& Main, const QString& Path) {
+    for (int i = 0; i < Main.NodeCount(); ++i)
+        if (Main.NodeClassName(i) == SourceTabPage) {
+            Main.SelectNode(i);
+            Main.ShowSourceTab();
+            QApplication::processEvents();
+            const bool Ok = Main.grab().save(Path);
+            std::printf("%s %s\n", Ok ? "wrote" : "FAILED", qPrintable(Path));
+            return Ok;
+        }
+    std::printf("FAILED no page %s for the source tab\n", SourceTabPage);
+    return false;
 }
 
 } // namespace
@@ -34,12 +45,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString OutDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    QDir().mkpath(OutDir);
-    // The pages write their files into the current folder, and the source
-    // folder is kept in the settings: both go to a scratch folder.
+    // The source folder is kept in the settings: they go to a scratch folder.
     QTemporaryDir Scratch;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Scratch.path());
-    QDir::setCurrent(Scratch.path());
     QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsName)
         .setValue(SourcePathValue, QString::fromLocal8Bit(argv[2]));
 
@@ -47,24 +55,9 @@ int main(int argc, char** argv) {
     TfrmMain Main;
     Main.resize(1280, 860);
     Main.show();
-    bool Ok = true;
-    std::map<std::string, int> Seen;
-    for (int i = 0; i < Main.NodeCount(); ++i) {
-        Main.SelectNode(i);
-        QApplication::processEvents();
-        QTreeWidgetItem* Node = Main.TreeView1->currentItem();
-        const std::string ClassName = Node->data(0, Qt::UserRole).toString().toStdString();
-        if (ClassName.empty() || Seen[ClassName]++ > 0)
-            continue;
-        if (const TPageWalk& Walk = FindPageClass(ClassName).Walk)
-            Walk(Main.CurrentPage());
-        QApplication::processEvents();
-        Ok = Save(Main, OutDir + "/demo_" + QString::fromStdString(ClassName) + ".png") && Ok;
-        if (ClassName == "TInvQmat") {
-            Main.ShowSourceTab();
-            QApplication::processEvents();
-            Ok = Save(Main, OutDir + "/demo_source_tab.png") && Ok;
-        }
-    }
-    return Ok ? 0 : 1;
+    const bool PagesOk = WalkPages(Main, OutDir.toStdString(), [](const TPageWalkResult& Result) {
+        std::printf("%s\n", WalkResultLine(Result).c_str());
+    });
+    const bool SourceOk = SaveSourceTab(Main, OutDir + "/demo_source_tab.png");
+    return PagesOk && SourceOk ? 0 : 1;
 }

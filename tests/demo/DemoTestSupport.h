@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the demonstration tests: what a modal window (message box or
-// grid viewer) showed while a button ran, and the cells of a table.
+// grid editor) showed while a button ran, and the cells of a table.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
+
+#include "tools/components/QmatEditForm.h"
+#include "tools/components/detail/EditGridModel.h"
 
 namespace KelruneTest {
 
@@ -24,21 +27,37 @@ inline TCells CellsOf(const QTableWidget& Table) {
     return Cells;
 }
 
+// The grid editor's cells as its window shows them, headers included.
+inline TCells CellsOf(const Kelrune::TKelruneEditForm& Editor) {
+    const auto& Grid = Editor.GridModel();
+    TCells Cells(std::size_t(Grid.rowCount()), std::vector<std::string>(std::size_t(Grid.columnCount())));
+    for (int r = 0; r < Grid.rowCount(); ++r)
+        for (int c = 0; c < Grid.columnCount(); ++c)
+            Cells[std::size_t(r)][std::size_t(c)] = Grid.Cells(c, r);
+    return Cells;
+}
+
 inline double CellValue(const QTableWidget& Table, int Row, int Col) {
     const QTableWidgetItem* Item = Table.item(Row, Col);
     return Item ? Item->text().toDouble() : 0.0;
 }
 
+// The grid editor shows four decimals (its default format): how far a shown
+// number may lie from the value behind it.
+inline constexpr double EditorResolution = 0.00005 + 1e-12;
+
 struct TModalWindow {
     bool Seen = false;
     std::string Title;
     std::string Text;        // a message box's text
-    TCells Cells;            // a viewer's table
+    TCells Cells;            // the grid editor's cells
     bool WaitCursor = false; // the hourglass was still on while it showed
 };
 
-// Runs Action; the first modal window it opens is read and closed.
-inline TModalWindow ModalWindowOf(const std::function<void()>& Action) {
+// Runs Action; the first modal window it opens is read and closed. WhileShown,
+// when given, works in that window first (e.g. the editor's copy or paste).
+inline TModalWindow ModalWindowOf(const std::function<void()>& Action,
+                                  const std::function<void(QWidget& Modal)>& WhileShown = {}) {
     TModalWindow Window;
     QTimer Poll;
     Poll.setInterval(5);
@@ -48,12 +67,14 @@ inline TModalWindow ModalWindowOf(const std::function<void()>& Action) {
             return;
         if (!Window.Seen) {
             Window.Seen = true;
+            if (WhileShown)
+                WhileShown(*Modal);
             Window.Title = Modal->windowTitle().toStdString();
             Window.WaitCursor = QApplication::overrideCursor() != nullptr;
             if (auto* Box = qobject_cast<QMessageBox*>(Modal))
                 Window.Text = Box->text().toStdString();
-            if (auto* Table = Modal->findChild<QTableWidget*>())
-                Window.Cells = CellsOf(*Table);
+            if (auto* Editor = dynamic_cast<Kelrune::TKelruneEditForm*>(Modal))
+                Window.Cells = CellsOf(*Editor);
         }
         if (auto* Dialog = qobject_cast<QDialog*>(Modal))
             Dialog->reject();

@@ -37,7 +37,7 @@ TEST(FileH1, MemoryStreamReadsBackTheMatrix) {
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c)
             EXPECT_NEAR(std::stod(Shown.Cells[std::size_t(r + 1)][std::size_t(c + 1)]), M.RowPtr(r)[c],
-                        1e-12 * (1 + std::abs(M.RowPtr(r)[c])));
+                        KelruneTest::EditorResolution);
 }
 
 TEST(FileH1, BinaryFileHoldsTheVector) {
@@ -51,7 +51,8 @@ TEST(FileH1, BinaryFileHoldsTheVector) {
     for (int i = 0; i < 100; ++i) {
         EXPECT_GE(V.Values()[std::size_t(i)], -2.0);
         EXPECT_LE(V.Values()[std::size_t(i)], 2.0);
-        EXPECT_NEAR(std::stod(Shown.Cells[std::size_t(i + 1)][1]), V.Values()[std::size_t(i)], 1e-12);
+        EXPECT_NEAR(std::stod(Shown.Cells[std::size_t(i + 1)][1]), V.Values()[std::size_t(i)],
+                    KelruneTest::EditorResolution);
     }
     TVec Again;
     Again.LoadFromFile(VectorFileName);
@@ -76,7 +77,7 @@ TEST(FileH1, TextFileHoldsTheComplexMatrixToThreeDecimals) {
         ++Lines;
     }
     EXPECT_EQ(Lines, 20);
-    // The viewer: re and im cells per element, after the headers.
+    // The grid editor: re and im cells per element, after the headers.
     ASSERT_EQ(Shown.Cells.size(), 21u);
     ASSERT_EQ(Shown.Cells[1].size(), 41u);
     for (int r = 0; r < 20; ++r)

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSlider>
 #include <qcustomplot.h>
@@ -15,6 +18,7 @@
 #include "demo/CopyCompare.h"
 #include "demo/Multiply1.h"
 #include "demo/PageSupport.h"
+#include "tools/components/QmatEditForm.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;
@@ -110,17 +114,61 @@ TEST(Mult1, SizeChoicesSetTheTrackBar) {
     }
 }
 
-TEST(MSOffice, ExportShowsTheRandomMatrixAndImportAnEmptyOne) {
+TEST(MSOffice, ImportOnAFreshPageShowsAnEmptyMatrix) {
     TMSOffice Page(nullptr);
     const KelruneTest::TModalWindow Import = KelruneTest::ModalWindowOf([&] { Page.Button2->click(); });
     EXPECT_EQ(Import.Title, "Importing from Word");
+    ASSERT_FALSE(Import.Cells.empty());
+    EXPECT_EQ(Import.Cells[0][0], "0x0");
     EXPECT_EQ(Page.Matrix().Rows(), 0);
-    const KelruneTest::TModalWindow Export = KelruneTest::ModalWindowOf([&] { Page.Button1->click(); });
+}
+
+namespace {
+// What a spreadsheet would paste: the system clipboard's text, one line per
+// row and a tab between the numbers.
+std::vector<std::vector<double>> SystemClipboardTable() {
+    std::vector<std::vector<double>> Table;
+    for (const QString& Line : QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts)) {
+        Table.emplace_back();
+        for (const QString& Field : Line.split('\t'))
+            Table.back().push_back(Field.toDouble());
+    }
+    return Table;
+}
+} // namespace
+
+TEST(MSOffice, TheMatrixTravelsThroughTheSystemClipboard) {
+    TMSOffice Page(nullptr);
+    QGuiApplication::clipboard()->clear();
+    const auto Trigger = [](QAction* TKelruneEditForm::*Action) {
+        return [Action](QWidget& Window) { (dynamic_cast<TKelruneEditForm&>(Window).*Action)->trigger(); };
+    };
+    // Out: the export window's Copy puts the full-precision values on the
+    // system clipboard, where a spreadsheet would take them.
+    const KelruneTest::TModalWindow Export =
+        KelruneTest::ModalWindowOf([&] { Page.Button1->click(); }, Trigger(&TKelruneEditForm::CopyAction));
     EXPECT_EQ(Export.Title, "Exporting to Excel");
+    const TQmat& M = Page.Matrix();
+    const auto Copied = SystemClipboardTable();
+    ASSERT_EQ(Copied.size(), 5u);
     ASSERT_EQ(Export.Cells.size(), 6u);
     ASSERT_EQ(Export.Cells[0].size(), 5u);
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 4; ++c)
-            EXPECT_NEAR(std::stod(Export.Cells[std::size_t(r + 1)][std::size_t(c + 1)]), Page.Matrix().RowPtr(r)[c],
-                        1e-12);
+    for (int r = 0; r < 5; ++r) {
+        ASSERT_EQ(Copied[std::size_t(r)].size(), 4u);
+        for (int c = 0; c < 4; ++c) {
+            const double Value = M.RowPtr(r)[c];
+            EXPECT_NEAR(Copied[std::size_t(r)][std::size_t(c)], Value, 1e-12 * (1 + std::abs(Value)));
+            EXPECT_NEAR(std::stod(Export.Cells[std::size_t(r + 1)][std::size_t(c + 1)]), Value,
+                        KelruneTest::EditorResolution);
+        }
+    }
+    // Back: the import window (showing zeros) pastes the clipboard and shows
+    // the exported matrix again.
+    const KelruneTest::TModalWindow Import =
+        KelruneTest::ModalWindowOf([&] { Page.Button2->click(); }, Trigger(&TKelruneEditForm::PasteAction));
+    EXPECT_EQ(Import.Title, "Importing from Word");
+    EXPECT_EQ(Import.Cells, Export.Cells);
+    // The viewer is not editable: the page's own matrix keeps its zeros.
+    EXPECT_EQ(M.Rows(), 5);
+    EXPECT_EQ(M.RowPtr(2)[3], 0.0);
 }

@@ -115,6 +115,10 @@ void TYuleLev::LoadData(int32_t Len) {
 void TYuleLev::ARSpectrum() {
     LoadData(FCorrLength);
     FAutoCorr->AutoCorrBiased(*FData, FCoefficients);
+    // The filter of order zero is (1): the recursion leaves its target alone
+    // for a single lag, which would otherwise keep the signal's samples.
+    FData->Size(1, FAutoCorr->Complex());
+    FData->SetVal(1.0);
     Levinson(*FAutoCorr, *FData);
     FData->Resize(LargestExp2(FCoefficients * FZeroPadding), true);
     FFFTResult->FFT(*FData);

@@ -27,7 +27,9 @@ public:
     // The file the signal is read from, in the current folder.
     static constexpr const char* DataFileName = "FFTData.vec";
 
-    // The last spectra, as log10 values per bin.
+    // The autocorrelation and the last spectrum (log10 values per bin) of the
+    // last calculation.
+    const TVec& AutoCorr() const { return *FAutoCorr; }
     const TVec& Spectrum() const { return *FSpectrum; }
     int32_t CorrLength() const { return FCorrLength; }
     int32_t Coefficients() const { return FCoefficients; }

@@ -34,16 +34,9 @@ TInterpolating1::TInterpolating1(QWidget* Parent) : TBasicForm1(Parent) {
     FormCreate();
     LoadPageText(*RichEdit1, "InterPTXT");
 
-    HideChartTitle(*Chart1);
-    Chart1->legend->setVisible(true);
-    Chart1->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignHCenter);
-    Series1 = Chart1->addGraph();
-    Series1->setName("Original data");
-    Series1->setLineStyle(QCPGraph::lsNone);
-    Series1->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, Qt::red, 4));
-    Series2 = Chart1->addGraph();
-    Series2->setName("Fitted values");
-    Series2->setPen(QPen(Qt::darkGreen));
+    UntitledWithLegendOnTop(*Chart1);
+    Series1 = NewPointSeries(*Chart1, "Original data", Qt::red);
+    Series2 = NewLineSeries(*Chart1, "Fitted values", QPen(Qt::darkGreen));
 
     ComboBox1 = new QComboBox(Panel2);
     ComboBox1->setObjectName("ComboBox1");

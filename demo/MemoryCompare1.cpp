@@ -94,8 +94,11 @@ TMemComp1::TMemComp1(QWidget* Parent) : TBasicForm2(Parent) {
     Chart1->setObjectName("Chart1");
     Chart1->xAxis->setLabel("SetVecCacheSize");
     Chart1->yAxis->setLabel("time [ms]");
+    // The legend in a row of its own below the axes.
     Chart1->legend->setVisible(true);
-    Chart1->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignHCenter);
+    Chart1->axisRect()->insetLayout()->take(Chart1->legend);
+    Chart1->plotLayout()->addElement(1, 0, Chart1->legend);
+    Chart1->plotLayout()->setRowStretchFactor(1, 0.001);
     auto* Bars = new TColouredBars(Chart1->xAxis, Chart1->yAxis);
     Bars->setName("CreateIt/FreeIt");
     Bars->setBrush(Qt::red);

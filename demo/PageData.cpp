@@ -35,12 +35,28 @@ int32_t ChartDrawingWidth(const QCustomPlot& Chart) {
     return std::max(1, Plotting > 0 ? Plotting : Chart.width());
 }
 
-void HideChartTitle(QCustomPlot& Chart) {
+void UntitledWithLegendOnTop(QCustomPlot& Chart) {
     QCPLayoutGrid* Layout = Chart.plotLayout();
     if (Layout->rowCount() > 1 && qobject_cast<QCPTextElement*>(Layout->element(0, 0))) {
         Layout->removeAt(Layout->rowColToIndex(0, 0));
         Layout->simplify();
     }
+    Chart.legend->setVisible(true);
+    Chart.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignHCenter);
+}
+
+QCPGraph* NewLineSeries(QCustomPlot& Chart, const char* Title, const QPen& Pen) {
+    QCPGraph* Line = Chart.addGraph();
+    Line->setName(Title);
+    Line->setPen(Pen);
+    return Line;
+}
+
+QCPGraph* NewPointSeries(QCustomPlot& Chart, const char* Title, const QColor& Colour) {
+    QCPGraph* Points = NewLineSeries(Chart, Title, QPen(Colour));
+    Points->setLineStyle(QCPGraph::lsNone);
+    Points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, Colour, 4));
+    return Points;
 }
 
 void DrawEnvelope(const TVec& Y, TVec& Envelope, QCPAbstractPlottable& Series, int32_t Width) {

@@ -9,6 +9,9 @@
 
 class QElapsedTimer;
 class QCPAbstractPlottable;
+class QCPGraph;
+class QColor;
+class QPen;
 class QCustomPlot;
 
 namespace Kelrune {
@@ -36,8 +39,12 @@ QString MillisecondsText(const QElapsedTimer& Clock);
 // The width in pixels of the chart's plotting area (at least 1); the whole
 // widget's width while the chart has not been laid out yet.
 int32_t ChartDrawingWidth(const QCustomPlot& Chart);
-// Removes the chart's title line, for the pages whose chart has none.
-void HideChartTitle(QCustomPlot& Chart);
+// The chart of a page without a title line and with its legend at the top.
+void UntitledWithLegendOnTop(QCustomPlot& Chart);
+// A new line series of Chart named Title, drawn with Pen.
+QCPGraph* NewLineSeries(QCustomPlot& Chart, const char* Title, const QPen& Pen);
+// A new series of unconnected points (small circles) in Colour.
+QCPGraph* NewPointSeries(QCustomPlot& Chart, const char* Title, const QColor& Colour);
 
 // Envelope := the pixel envelope of Y for Width pixels (maximum, then
 // minimum of each block of samples), drawn on Series so that it spans Y's

@@ -23,28 +23,17 @@ namespace {
 // The number of data points.
 constexpr int32_t DataPoints = 1000;
 
-QCPGraph* NewLine(QCustomPlot& Chart, const char* Title, const QPen& Pen) {
-    QCPGraph* Line = Chart.addGraph();
-    Line->setName(Title);
-    Line->setPen(Pen);
-    return Line;
-}
-
 } // namespace
 
 TLQRPoly::TLQRPoly(QWidget* Parent) : TBasicForm1(Parent) {
     FormCreate();
     LoadPageText(*RichEdit1, "PolyFit");
 
-    HideChartTitle(*Chart1);
-    Chart1->legend->setVisible(true);
-    Chart1->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignHCenter);
-    Series1 = NewLine(*Chart1, "Original data", QPen(Qt::red));
-    Series1->setLineStyle(QCPGraph::lsNone);
-    Series1->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, Qt::red, 3));
-    Series2 = NewLine(*Chart1, "Fitted polynomial", QPen(Qt::darkGreen, 2));
-    Series3 = NewLine(*Chart1, "YCalc + Delta", QPen(Qt::black, 1, Qt::DotLine));
-    Series4 = NewLine(*Chart1, "YCalc - Delta", QPen(Qt::black, 1, Qt::DotLine));
+    UntitledWithLegendOnTop(*Chart1);
+    Series1 = NewPointSeries(*Chart1, "Original data", Qt::red);
+    Series2 = NewLineSeries(*Chart1, "Fitted polynomial", QPen(Qt::darkGreen, 2));
+    Series3 = NewLineSeries(*Chart1, "YCalc + Delta", QPen(Qt::black, 1, Qt::DotLine));
+    Series4 = NewLineSeries(*Chart1, "YCalc - Delta", QPen(Qt::black, 1, Qt::DotLine));
 
     TrackBar1 = NewTrackBar(Panel2, "TrackBar1", 1, 100, 20, 10);
     Label2 = new QLabel(Panel2);

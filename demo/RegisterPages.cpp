@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSlider>
 
@@ -63,8 +64,11 @@ void RegisterDemoPages() {
     });
     RegisterText("TIntroVec");
     Register<TYuleLev>("TYuleLev", [](TYuleLev& P) {
+        // The signal file lies where the program runs; elsewhere the page
+        // stays as created rather than stopping the walk with a message.
         P.TrackBar1->setValue(256);
-        P.Button1->click();
+        if (QFileInfo::exists(TYuleLev::DataFileName))
+            P.Button1->click();
     });
     Register<TDownS>("TDownS", [](TDownS& P) {
         P.TrackBar1->setValue(100000);
@@ -85,7 +89,7 @@ void RegisterDemoPages() {
         P.Button1->click();
     });
     Register<TLQRPoly>("TLQRPoly", [](TLQRPoly& P) {
-        P.TrackBar1->setValue(8);
+        P.TrackBar1->setValue(4);
         P.Button1->click();
     });
     RegisterText("TIntroFunList");

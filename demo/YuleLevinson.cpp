@@ -24,25 +24,16 @@ constexpr double SmallestMagnitude = 5.562685e-309;
 // The floor of the FFT magnitudes, so that empty bins have a logarithm.
 constexpr double FFTFloor = 1e-5;
 
-QCPGraph* NewLine(QCustomPlot& Chart, const char* Title, const QColor& Colour) {
-    QCPGraph* Line = Chart.addGraph();
-    Line->setName(Title);
-    Line->setPen(QPen(Colour));
-    return Line;
-}
-
 } // namespace
 
 TYuleLev::TYuleLev(QWidget* Parent) : TBasicForm1(Parent) {
     FormCreate();
     CreateIt(FData, FAutoCorr, FFFTResult, FSpectrum);
 
-    HideChartTitle(*Chart1);
-    Chart1->legend->setVisible(true);
-    Chart1->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignHCenter);
+    UntitledWithLegendOnTop(*Chart1);
     Chart1->yAxis2->setVisible(false);
-    Series1 = NewLine(*Chart1, "Yule Walker AR", QColor(0x80, 0x80, 0x00));
-    Series2 = NewLine(*Chart1, "FFT", Qt::red);
+    Series1 = NewLineSeries(*Chart1, "Yule Walker AR", QPen(QColor(0x80, 0x80, 0x00)));
+    Series2 = NewLineSeries(*Chart1, "FFT", QPen(Qt::red));
 
     TrackBar1 = NewTrackBar(Panel2, "TrackBar1", 50, 8000, 2000, 500);
     Label2 = new QLabel(Panel2);

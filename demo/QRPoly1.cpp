@@ -13,8 +13,8 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
-#include "tools/components/QmatEdit.h"
 #include "demo/PageSupport.h"
+#include "tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 

@@ -59,10 +59,12 @@ TEST(Interpolating1, ThreeTimesFinerGridMatchesScipy) {
         double Expected[8];
     };
     const TCase Cases[] = {
-        {0, {1000.0, 1053.3333333333333, 1106.6666666666667, 1320.3333333333335, 1416.9999999999995,
-             2373.6666666666665, 2420.3333333333335, 2443.6666666666665}},
-        {1, {1000.0, 1053.2482659910806, 1106.2652794595313, 1311.9466806184205, 1436.626122151875,
-             2293.7097864468224, 2617.2792646155654, 2982.3217084254165}},
+        {0,
+         {1000.0, 1053.3333333333333, 1106.6666666666667, 1320.3333333333335, 1416.9999999999995, 2373.6666666666665,
+          2420.3333333333335, 2443.6666666666665}},
+        {1,
+         {1000.0, 1053.2482659910806, 1106.2652794595313, 1311.9466806184205, 1436.626122151875, 2293.7097864468224,
+          2617.2792646155654, 2982.3217084254165}},
     };
     TInterpolating1 Page(nullptr);
     EXPECT_EQ(Page.windowTitle(), "Interpolating points");
@@ -251,8 +253,9 @@ TEST_F(YuleLevTest, LagsAndTransformLengthsFollowTheSettings) {
     };
     const TCase Cases[] = {
         {50, 50, 0, 32}, // m = L: as many lags as samples; 64 is the power of two at or above 50
-        {50, 20, 0, 16}, {50, 1, 0, 1}, // at least 2 points
-        {60, 3, 4, 32},                 // 4 * 16
+        {50, 20, 0, 16},
+        {50, 1, 0, 1},  // a transform of at least 2 points
+        {60, 3, 4, 32}, // 4 * 16 points
     };
     TYuleLev Page(nullptr);
     for (const TCase& Case : Cases) {

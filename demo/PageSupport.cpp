@@ -51,6 +51,16 @@ TQmatCacheRestore::~TQmatCacheRestore() {
     }
 }
 
+TVecCacheRestore::TVecCacheRestore() : FItems(VecCacheCapacity()), FElements(VecCacheElements.load()) {}
+
+TVecCacheRestore::~TVecCacheRestore() {
+    try {
+        SetVecCacheSize(FItems, FElements);
+    } catch (const std::exception&) {
+        // A vector still lent keeps the pool as it is; nothing is lost.
+    }
+}
+
 QTableWidget* NewGrid(QWidget* Parent, const char* Name, int32_t Cols, int32_t Rows, bool Editable) {
     auto* Table = new QTableWidget(Rows, Cols, Parent);
     Table->setObjectName(Name);

@@ -55,6 +55,20 @@ private:
     int32_t FDim;
 };
 
+// The vector cache's twin: a page that resizes the vector pool for its work
+// puts it back as it found it when the guard ends, also when the work raises.
+class TVecCacheRestore {
+public:
+    TVecCacheRestore();
+    ~TVecCacheRestore();
+    TVecCacheRestore(const TVecCacheRestore&) = delete;
+    TVecCacheRestore& operator=(const TVecCacheRestore&) = delete;
+
+private:
+    int32_t FItems;
+    int32_t FElements;
+};
+
 // A new table without headers of its own: like a string grid, the numbering
 // the library writes is part of the cells.
 QTableWidget* NewGrid(QWidget* Parent, const char* Name, int32_t Cols, int32_t Rows, bool Editable);

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSlider>
 
@@ -7,13 +8,18 @@
 #include "demo/CopyCompare.h"
 #include "demo/EigenVectors1.h"
 #include "demo/FileHandling1.h"
+#include "demo/Interp1.h"
 #include "demo/InverseQmat.h"
 #include "demo/LQR1.h"
+#include "demo/MemoryCompare1.h"
 #include "demo/Multiply1.h"
 #include "demo/PageRegistry.h"
+#include "demo/PixelDownS.h"
+#include "demo/QRPoly1.h"
 #include "demo/Save_Precision.h"
 #include "demo/SysLinear1.h"
 #include "demo/TextPages.h"
+#include "demo/YuleLevinson.h"
 
 namespace Kelrune::Demo {
 
@@ -57,6 +63,17 @@ void RegisterDemoPages() {
         P.Button1->click();
     });
     RegisterText("TIntroVec");
+    Register<TYuleLev>("TYuleLev", [](TYuleLev& P) {
+        // The signal file lies where the program runs; elsewhere the page
+        // stays as created rather than stopping the walk with a message.
+        P.TrackBar1->setValue(256);
+        if (QFileInfo::exists(TYuleLev::DataFileName))
+            P.Button1->click();
+    });
+    Register<TDownS>("TDownS", [](TDownS& P) {
+        P.TrackBar1->setValue(100000);
+        P.Button1->click();
+    });
     RegisterText("TIntroExpImp");
     Register<TFileH1>("TFileH1", [](TFileH1& P) { P.Button4->click(); });
     Register<TMSOffice>("TMSOffice");
@@ -65,7 +82,16 @@ void RegisterDemoPages() {
         P.Button1->click();
     });
     RegisterText("TIntroMemMan");
+    Register<TMemComp1>("TMemComp1", [](TMemComp1& P) { P.Button3->click(); });
     RegisterText("TIntroPoly");
+    Register<TInterpolating1>("TInterpolating1", [](TInterpolating1& P) {
+        P.TrackBar1->setValue(200);
+        P.Button1->click();
+    });
+    Register<TLQRPoly>("TLQRPoly", [](TLQRPoly& P) {
+        P.TrackBar1->setValue(4);
+        P.Button1->click();
+    });
     RegisterText("TIntroFunList");
     RegisterText("VecFunList.TVecList");
     RegisterText("QmatFunList.TQmatList");

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
@@ -7,10 +8,14 @@
 #include "demo/CopyCompare.h"
 #include "demo/EigenVectors1.h"
 #include "demo/FileHandling1.h"
+#include "demo/FloatEdit1.h"
 #include "demo/InverseQmat.h"
 #include "demo/LQR1.h"
 #include "demo/Multiply1.h"
 #include "demo/PageRegistry.h"
+#include "demo/ParserDemo.h"
+#include "demo/ProbCalc.h"
+#include "demo/QmatOptim.h"
 #include "demo/Save_Precision.h"
 #include "demo/SysLinear1.h"
 #include "demo/TextPages.h"
@@ -66,6 +71,7 @@ void RegisterDemoPages() {
     });
     RegisterText("TIntroMemMan");
     RegisterText("TIntroPoly");
+    Register<TProb1>("TProb1", [](TProb1& P) { P.Button1->click(); });
     RegisterText("TIntroFunList");
     RegisterText("VecFunList.TVecList");
     RegisterText("QmatFunList.TQmatList");
@@ -75,9 +81,15 @@ void RegisterDemoPages() {
     RegisterText("TListSpecFun");
     RegisterText("TPolyList");
     RegisterText("TQStart");
+    Register<TfrmQmatOptim>("TfrmQmatOptim", [](TfrmQmatOptim& P) { P.Button1->click(); });
+    Register<TfrmFloatEdit1>("TfrmFloatEdit1", [](TfrmFloatEdit1& P) { P.Button1->click(); });
     RegisterText("TfrmChanges101");
     RegisterText("TfrmChanges102");
     RegisterText("TfrmChanges15");
+    Register<TfrmParser>("TfrmParser", [](TfrmParser& P) {
+        P.ExpressionEdit->setText("sin(x)^2 + cos(x)^2 + y*z");
+        P.Evaluate->click();
+    });
     Register<TfrmSqrtQmat>("TfrmSqrtQmat", [](TfrmSqrtQmat& P) { P.Button2->click(); });
 }
 

@@ -150,6 +150,7 @@ TfrmParser::TfrmParser(QWidget* Parent) : TBasicForm2(Parent) {
     FEvaluator->DefineVariableCplx("x", &FX);
     FEvaluator->DefineVariableCplx("y", &FY);
     FEvaluator->DefineVariableCplx("z", &FZ);
+    FindVariableOperands();
     FX = StrToCplx(XEdit->text().toStdString());
     FY = StrToCplx(yEdit->text().toStdString());
     FZ = StrToCplx(ZEdit->text().toStdString());
@@ -222,11 +223,41 @@ void TfrmParser::EvaluateClick() {
     FEvaluator->Add(ExpressionEdit->text().toStdString());
     // The list changed: its change event offers the text to the history.
     ExpressionEditChange();
-    const std::string Result =
-        HexCheck->isChecked() ? FEvaluator->EvaluateHex() : CplxToStr(FEvaluator->EvaluateCplx(), 0);
+    std::string Result;
+    try {
+        Result = HexCheck->isChecked() ? FEvaluator->EvaluateHex() : CplxToStr(FEvaluator->EvaluateCplx(), 0);
+    } catch (...) {
+        TakeBackAssignedVariables();
+        throw;
+    }
+    TakeBackAssignedVariables();
     ResultEdit->setText(QString::fromStdString(Result));
     NEvalLabel->setText(QString::number(FEvaluator->ExpressionSize()));
     ShowVariables();
+}
+
+void TfrmParser::FindVariableOperands() {
+    const std::pair<const char*, TCplx*> Bound[] = {{"x", &FX}, {"y", &FY}, {"z", &FZ}};
+    for (std::size_t v = 0; v < FVariables.size(); ++v) {
+        FVariables[v] = {nullptr, Bound[v].second};
+        for (int32_t i = 0; i < FEvaluator->WordsCount(); ++i)
+            if (FEvaluator->Word(i)->Name() == Bound[v].first)
+                FVariables[v].Operand = FEvaluator->Word(i)->AsPointer();
+    }
+}
+
+// An assignment gives a bound variable its own value and leaves the page's
+// storage as it was, so that the expressions would no longer read what the
+// variable edits set. The value goes back into the page's variable and the
+// variable is bound to it again.
+void TfrmParser::TakeBackAssignedVariables() {
+    for (const TBoundVariable& Variable : FVariables) {
+        TExprOperand& Operand = *Variable.Operand;
+        if (Operand.PCplx == Variable.Storage)
+            continue;
+        *Variable.Storage = Operand.IsComplex ? *Operand.PCplx : TCplx{*Operand.PDouble, 0};
+        Operand = {Variable.Storage, nullptr, true};
+    }
 }
 
 // The variables as the evaluation left them, so that assignments show; the

@@ -19,6 +19,9 @@ class QMenu;
 class QPushButton;
 
 namespace Kelrune {
+inline namespace QmatParseClass {
+struct TExprOperand;
+}
 inline namespace QmatParseExpr {
 class TQmatExpression;
 }
@@ -70,11 +73,19 @@ private:
     void PopupMenu1Popup();
     void ShowHistoryEntry();
     void ShowVariables();
+    void FindVariableOperands();
+    void TakeBackAssignedVariables();
 
     std::unique_ptr<TQmatExpression> FEvaluator;
     TCplx FX{0, 0};
     TCplx FY{0, 0};
     TCplx FZ{0, 0};
+    // x, y and z: the evaluator's operand of each and the page's value.
+    struct TBoundVariable {
+        TExprOperand* Operand;
+        TCplx* Storage;
+    };
+    std::array<TBoundVariable, 3> FVariables{};
     std::array<std::string, HistorySize> FHistory;
     int FHistoryIndex = -1;
     int FRedoMark = -1;

@@ -329,9 +329,12 @@ void TProb1::Edit6Enter() {
 }
 
 namespace {
+// Decimals (none for whole numbers) of a value written with every
+// significant digit a double holds: a precision as small as the decimals
+// would write 13.2 with two decimals as "13.00", and 10 without decimals as
+// "1E1", which the next calculation would read back wrong or not at all.
 QString Written(double Value, bool WrittenWhole, int Decimals) {
-    const int Places = WrittenWhole ? 0 : Decimals;
-    return QString::fromStdString(FloatToStrF(Value, ffFixed, Places, Places));
+    return QString::fromStdString(FloatToStrF(Value, ffFixed, 15, WrittenWhole ? 0 : Decimals));
 }
 } // namespace
 

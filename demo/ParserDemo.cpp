@@ -1,6 +1,5 @@
 #include "demo/ParserDemo.h"
 
-#include <functional>
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,24 +31,6 @@ const char* const KeypadCaptions[] = {"7", "8",      "9",     " / ",   " <> ",  
                                       "3", " - ",    " > ",   " and ", "^",     "0",     ".",    " * ",
                                       " = ", " xor ", " mod ", " <= ", " >= ", " div ", "E",    "'",
                                       "(",  ")",      "x",     "y",     "z",     " := "};
-
-// Runs Handler on a key press in any watched button.
-class TKeyPressFilter : public QObject {
-public:
-    TKeyPressFilter(QObject* Parent, std::function<void()> Handler) : QObject(Parent), FHandler(std::move(Handler)) {}
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::KeyPress) {
-            FHandler();
-            return true;
-        }
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    std::function<void()> FHandler;
-};
 
 QWidget* Titled(QWidget* Parent, const QString& Caption, QWidget* Control, QWidget* Beside = nullptr) {
     auto* Box = new QWidget(Parent);
@@ -105,13 +86,12 @@ TfrmParser::TfrmParser(QWidget* Parent) : TBasicForm2(Parent) {
     GroupBox1 = new QGroupBox("Operands: ", Panel3);
     auto* Keypad = new QGridLayout(GroupBox1);
     Keypad->setSpacing(2);
-    auto* KeyFilter = new TKeyPressFilter(this, [this] { Button24KeyPress(); });
     int Position = 0;
     for (const char* Caption : KeypadCaptions) {
         auto* Key = new QPushButton(Caption, GroupBox1);
         if (QString(Caption) == ".")
             PointButton = Key;
-        Key->installEventFilter(KeyFilter);
+        OnEvent(this, Key, QEvent::KeyPress, [this] { Button24KeyPress(); }, true);
         OnClick(Key, this, [this, Key] { Button24Click(Key); });
         Keypad->addWidget(Key, Position / 8, Position % 8);
         ++Position;

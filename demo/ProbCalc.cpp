@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -212,22 +211,6 @@ double ReadInput(const QLineEdit& Edit, bool Integer) {
     return Integer ? StrToInt(Text) : StrToFloat(Text);
 }
 
-// Runs Handler whenever the edit gets the focus.
-class TEnterFilter : public QObject {
-public:
-    TEnterFilter(QObject* Parent, std::function<void()> Handler) : QObject(Parent), FHandler(std::move(Handler)) {}
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::FocusIn)
-            FHandler();
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    std::function<void()> FHandler;
-};
-
 QLineEdit* NewEdit(QWidget* Parent, const char* Name, uint32_t Colour) {
     auto* Edit = new QLineEdit(Parent);
     Edit->setObjectName(Name);
@@ -301,8 +284,8 @@ TProb1::TProb1(QWidget* Parent) : TBasicForm2(Parent) {
     Button2->setToolTip("calculate inverse CDF");
 
     for (QLineEdit* Edit : InputEdits())
-        Edit->installEventFilter(new TEnterFilter(this, [this] { Edit1Enter(); }));
-    Edit6->installEventFilter(new TEnterFilter(this, [this] { Edit6Enter(); }));
+        OnEvent(this, Edit, QEvent::FocusIn, [this] { Edit1Enter(); }, false);
+    OnEvent(this, Edit6, QEvent::FocusIn, [this] { Edit6Enter(); }, false);
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     RadioGroup1->OnClick(this, [this] { RadioGroup1Click(); });
     OnClick(Button1, this, [this] { Button1Click(); });

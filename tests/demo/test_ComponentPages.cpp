@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -285,6 +286,13 @@ TEST(Parser, KeypadInsertsAtTheCaret) {
     Page.ExpressionEdit->setSelection(4, 5);
     Page.KeypadButton("(")->click();
     EXPECT_EQ(Page.ExpressionEdit->text(), "x + (4 * 2)");
+    // A key pressed on the keypad goes back to the expression, the caret at
+    // the end of the selection.
+    Page.ExpressionEdit->setSelection(0, 3);
+    QKeyEvent Key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(Page.KeypadButton("7"), &Key);
+    EXPECT_FALSE(Page.ExpressionEdit->hasSelectedText());
+    EXPECT_EQ(Page.ExpressionEdit->cursorPosition(), 3);
     EXPECT_GT(Page.FunctionsCombo->findText("sin"), -1);
     EXPECT_EQ(Page.FunctionsCombo->findText("+"), -1);
     EXPECT_GT(Page.ConstantsCombo->count(), 0);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -158,6 +160,17 @@ TEST(Prob1, ChartShowsTheDensityRaisedToTheFloor) {
     Page.CheckBox1->setChecked(true);
     Page.Button1->click();
     EXPECT_DOUBLE_EQ(Page.Series1->data()->at(0)->key, 0.02);
+}
+
+TEST(Prob1, TheEditLastEnteredChoosesTheButton) {
+    TProb1 Page(nullptr);
+    QFocusEvent Enter(QEvent::FocusIn);
+    QApplication::sendEvent(Page.Edit6, &Enter);
+    EXPECT_FALSE(Page.Button1->isEnabled());
+    EXPECT_TRUE(Page.Button2->isEnabled());
+    QApplication::sendEvent(Page.Edit2, &Enter);
+    EXPECT_TRUE(Page.Button1->isEnabled());
+    EXPECT_FALSE(Page.Button2->isEnabled());
 }
 
 TEST(Prob1, TextThatIsNoNumberIsReportedAndNothingWritten) {

@@ -24,13 +24,16 @@ namespace Kelrune::Demo {
 
 namespace {
 
-// The keypad's captions in its rows; "." stands for the decimal separator
+// The keypad's captions, seven a row; "." stands for the decimal separator
 // button, whose caption is set when the page is made.
-const char* const KeypadCaptions[] = {"7", "8",      "9",     " / ",   " <> ",  " not ", "%",    "4",
-                                      "5", "6",      " + ",   " < ",   " or ",  "!",     "1",    "2",
-                                      "3", " - ",    " > ",   " and ", "^",     "0",     ".",    " * ",
-                                      " = ", " xor ", " mod ", " <= ", " >= ", " div ", "E",    "'",
-                                      "(",  ")",      "x",     "y",     "z",     " := "};
+constexpr int KeypadColumns = 7;
+const char* const KeypadCaptions[] = {
+    "7",    "8",    "9",     " / ", " <> ", " not ", "%",    //
+    "4",    "5",    "6",     " + ", " < ",  " or ",  "!",    //
+    "1",    "2",    "3",     " - ", " > ",  " and ", "^",    //
+    "0",    ".",    " * ",   " = ", " xor ", " mod ", "E",   //
+    " <= ", " >= ", " div ", "'",   "(",    ")",     " := ", //
+    "x",    "y",    "z"};
 
 QWidget* Titled(QWidget* Parent, const QString& Caption, QWidget* Control, QWidget* Beside = nullptr) {
     auto* Box = new QWidget(Parent);
@@ -93,7 +96,7 @@ TfrmParser::TfrmParser(QWidget* Parent) : TBasicForm2(Parent) {
             PointButton = Key;
         OnEvent(this, Key, QEvent::KeyPress, [this] { Button24KeyPress(); }, true);
         OnClick(Key, this, [this, Key] { Button24Click(Key); });
-        Keypad->addWidget(Key, Position / 8, Position % 8);
+        Keypad->addWidget(Key, Position / KeypadColumns, Position % KeypadColumns);
         ++Position;
     }
     PointButton->setText(QString(QChar(DecimalSeparator())));
@@ -108,8 +111,10 @@ TfrmParser::TfrmParser(QWidget* Parent) : TBasicForm2(Parent) {
     Top->setColumnStretch(1, 1);
     auto* Variables = new QHBoxLayout;
     Variables->addWidget(new QLabel("Variables:", Panel3));
-    for (QLineEdit* Edit : {XEdit, yEdit, ZEdit})
+    for (const auto& [Name, Edit] : {std::pair("x =", XEdit), std::pair("y =", yEdit), std::pair("z =", ZEdit)}) {
+        Variables->addWidget(new QLabel(Name, Panel3));
         Variables->addWidget(Edit);
+    }
     Variables->addWidget(OptimizeCheck);
     Variables->addWidget(HexCheck);
     auto* Words = new QVBoxLayout;

@@ -244,6 +244,13 @@ TProb1::TProb1(QWidget* Parent) : TBasicForm2(Parent) {
         *Edits[i] = NewEdit(Panel3, EditNames[i], 11468799);
         Inputs->addWidget(*Labels[i], 0, i);
         Inputs->addWidget(*Edits[i], 1, i);
+        Inputs->setColumnStretch(i, 1);
+        // The results below keep their place whatever the parameters shown.
+        for (QWidget* Control : {static_cast<QWidget*>(*Labels[i]), static_cast<QWidget*>(*Edits[i])}) {
+            QSizePolicy Policy = Control->sizePolicy();
+            Policy.setRetainSizeWhenHidden(true);
+            Control->setSizePolicy(Policy);
+        }
     }
     Label5 = new QLabel("PDF ( = x)", Panel3);
     Edit5 = NewEdit(Panel3, "Edit5", 14811135);

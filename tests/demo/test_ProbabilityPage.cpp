@@ -160,6 +160,16 @@ TEST(Prob1, ChartShowsTheDensityRaisedToTheFloor) {
     Page.CheckBox1->setChecked(true);
     Page.Button1->click();
     EXPECT_DOUBLE_EQ(Page.Series1->data()->at(0)->key, 0.02);
+
+    // Hypergeometric with K = N = 0: the range shrinks to the one abscissa 0,
+    // where no marked item is drawn for certain.
+    Choose(Page, 8);
+    SetInputs(Page, {"10", "0", "0", "0"});
+    Page.Button1->click();
+    EXPECT_DOUBLE_EQ(Number(*Page.Edit5), 1);
+    ASSERT_EQ(Page.Series1->data()->size(), 100);
+    for (const QCPGraphData& Point : *Page.Series1->data())
+        EXPECT_EQ(Point.key, 0);
 }
 
 TEST(Prob1, TheEditLastEnteredChoosesTheButton) {

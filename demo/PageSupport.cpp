@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -151,6 +152,31 @@ QSlider* NewTrackBar(QWidget* Parent, const char* Name, int Min, int Max, int Po
     Bar->setTickInterval(Frequency);
     Bar->setTickPosition(QSlider::TicksBelow);
     return Bar;
+}
+
+namespace {
+class TEventWatch : public QObject {
+public:
+    TEventWatch(QObject* Owner, int Type, std::function<void()> Handler, bool Consume)
+        : QObject(Owner), FType(Type), FHandler(std::move(Handler)), FConsume(Consume) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != FType)
+            return QObject::eventFilter(Watched, Event);
+        FHandler();
+        return FConsume;
+    }
+
+private:
+    int FType;
+    std::function<void()> FHandler;
+    bool FConsume;
+};
+} // namespace
+
+void OnEvent(QObject* Owner, QObject* Watched, int Type, std::function<void()> Handler, bool Consume) {
+    Watched->installEventFilter(new TEventWatch(Owner, Type, std::move(Handler), Consume));
 }
 
 } // namespace Kelrune::Demo

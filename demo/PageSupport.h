@@ -106,4 +106,9 @@ private:
 // A horizontal track bar from Min to Max with ticks every Frequency.
 QSlider* NewTrackBar(QWidget* Parent, const char* Name, int Min, int Max, int Position, int Frequency);
 
+// Runs Handler whenever Watched receives an event of kind Type (QEvent::Type:
+// a focus-in, a key press); with Consume the event goes no further. The
+// watch lives as long as Owner.
+void OnEvent(QObject* Owner, QObject* Watched, int Type, std::function<void()> Handler, bool Consume);
+
 } // namespace Kelrune::Demo

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
@@ -8,14 +9,18 @@
 #include "demo/CopyCompare.h"
 #include "demo/EigenVectors1.h"
 #include "demo/FileHandling1.h"
+#include "demo/FloatEdit1.h"
 #include "demo/Interp1.h"
 #include "demo/InverseQmat.h"
 #include "demo/LQR1.h"
 #include "demo/MemoryCompare1.h"
 #include "demo/Multiply1.h"
 #include "demo/PageRegistry.h"
+#include "demo/ParserDemo.h"
 #include "demo/PixelDownS.h"
+#include "demo/ProbCalc.h"
 #include "demo/QRPoly1.h"
+#include "demo/QmatOptim.h"
 #include "demo/Save_Precision.h"
 #include "demo/SysLinear1.h"
 #include "demo/TextPages.h"
@@ -92,6 +97,7 @@ void RegisterDemoPages() {
         P.TrackBar1->setValue(4);
         P.Button1->click();
     });
+    Register<TProb1>("TProb1", [](TProb1& P) { P.Button1->click(); });
     RegisterText("TIntroFunList");
     RegisterText("VecFunList.TVecList");
     RegisterText("QmatFunList.TQmatList");
@@ -101,9 +107,15 @@ void RegisterDemoPages() {
     RegisterText("TListSpecFun");
     RegisterText("TPolyList");
     RegisterText("TQStart");
+    Register<TfrmQmatOptim>("TfrmQmatOptim", [](TfrmQmatOptim& P) { P.Button1->click(); });
+    Register<TfrmFloatEdit1>("TfrmFloatEdit1", [](TfrmFloatEdit1& P) { P.Button1->click(); });
     RegisterText("TfrmChanges101");
     RegisterText("TfrmChanges102");
     RegisterText("TfrmChanges15");
+    Register<TfrmParser>("TfrmParser", [](TfrmParser& P) {
+        P.ExpressionEdit->setText("sin(x)^2 + cos(x)^2 + y*z");
+        P.Evaluate->click();
+    });
     Register<TfrmSqrtQmat>("TfrmSqrtQmat", [](TfrmSqrtQmat& P) { P.Button2->click(); });
 }
 

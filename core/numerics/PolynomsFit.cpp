@@ -1,6 +1,7 @@
 // Least-squares polynomial fitting with error estimates, and evaluation.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/numerics/Polynoms.h"
 #include "core/numerics/detail/PolynomsDetail.h"
@@ -44,14 +45,46 @@ void CheckFitOperands(const TVec& X, const TVec& Y) {
     Require(X.Length() == Y.Length(), "PolyFit : XValues.Length <> YValues.Length");
 }
 
-// Coeff := the least-squares solution on the Vandermonde matrix V of X,
-// solved into a temporary so that Coeff may be X or Y.
-void SolveFit(const TVec& X, const TVec& Y, int32_t Degree, TQmat& V, TVec& Coeff, TQmat* R) {
-    TVec* Solution;
-    TCacheGuard Guard(Solution);
-    V.VanderMonde(Degree + 1, X);
-    V.LQRSolve(Y, *Solution, R, opNone);
-    Coeff.Copy(*Solution);
+// The 2-norm of every column of M; 1 for a column of zeros, so dividing by it
+// is always defined. M is row-major, real or complex.
+std::vector<double> ColumnNorms(const TQmat& M) {
+    const int32_t Rows = M.Rows(), Cols = M.Cols();
+    std::vector<double> Norms(static_cast<std::size_t>(Cols), 0.0);
+    for (int32_t i = 0; i < Rows; ++i)
+        for (int32_t j = 0; j < Cols; ++j) {
+            const std::size_t k = std::size_t(i) * std::size_t(Cols) + std::size_t(j);
+            const double Abs = M.Complex() ? std::hypot(M.CValuesPtr()[k].Re, M.CValuesPtr()[k].Im) : M.ValuesPtr()[k];
+            Norms[std::size_t(j)] = std::hypot(Norms[std::size_t(j)], Abs);
+        }
+    for (double& Norm : Norms)
+        if (Norm == 0.0 || !std::isfinite(Norm))
+            Norm = 1.0;
+    return Norms;
+}
+
+// Column j of M multiplied (Divide: divided) by Factor[j].
+void ScaleColumns(TQmat& M, const std::vector<double>& Factor, bool Divide) {
+    const int32_t Cols = M.Cols();
+    const int32_t Count = M.Rows() * Cols;
+    for (int32_t k = 0; k < Count; ++k) {
+        const double f = Divide ? 1.0 / Factor[std::size_t(k % Cols)] : Factor[std::size_t(k % Cols)];
+        if (M.Complex()) {
+            M.CValuesPtr()[k].Re *= f;
+            M.CValuesPtr()[k].Im *= f;
+        } else
+            M.ValuesPtr()[k] *= f;
+    }
+}
+
+// Element j of V divided by Factor[j].
+void DivideElements(TVec& V, const std::vector<double>& Factor) {
+    for (int32_t j = 0; j < V.Length(); ++j) {
+        if (V.Complex()) {
+            V.CValuesPtr()[j].Re /= Factor[std::size_t(j)];
+            V.CValuesPtr()[j].Im /= Factor[std::size_t(j)];
+        } else
+            V.ValuesPtr()[j] /= Factor[std::size_t(j)];
+    }
 }
 
 // |V*Coeff - Y|, the product through the matrix product on a column view of
@@ -67,7 +100,33 @@ double ResidualNorm(const TQmat& V, TVec& Coeff, const TVec& Y) {
     return FittedValues->NormL2(Y, false);
 }
 
-// Delta := NormR/sqrt(DF) * sqrt(1 + column sums of (R^-T V^T)^2).
+// Coeff := the least-squares solution on the Vandermonde matrix of X, R its
+// triangular factor and NormR the residual norm (each when asked for). The
+// powers of X span many orders of magnitude (x^20 beside 1 for x near 1000),
+// which makes the plain matrix look rank deficient to the solver although
+// the fit is well defined: its columns are solved at unit length, and the
+// solution and R scaled back. Solved into a temporary so that Coeff may be X
+// or Y.
+void SolveFit(const TVec& X, const TVec& Y, int32_t Degree, TVec& Coeff, TQmat* R, double* NormR) {
+    TQmat* V;
+    TCacheGuard Guard(V);
+    TVec* Solution;
+    TCacheGuard VecGuard(Solution);
+    V->VanderMonde(Degree + 1, X);
+    const std::vector<double> Scale = ColumnNorms(*V);
+    ScaleColumns(*V, Scale, true);
+    V->LQRSolve(Y, *Solution, R, opNone);
+    if (NormR)
+        *NormR = ResidualNorm(*V, *Solution, Y);
+    DivideElements(*Solution, Scale);
+    if (R)
+        ScaleColumns(*R, Scale, false);
+    Coeff.Copy(*Solution);
+}
+
+// Delta := NormR/sqrt(DF) * sqrt(1 + column sums of (R^-T V^T)^2). R^-T V^T
+// equals Rs^-T (V D^-1)^T for any diagonal D with Rs = R D^-1: with D the
+// column norms of R, Rs is as well conditioned as the scaled fit was.
 void ErrorEstimate(const TVec& X, int32_t Order, const TQmat& R, int32_t DF, double NormR, TVec& Delta) {
     if (DF == 0) {
         Delta.Size(X);
@@ -76,9 +135,12 @@ void ErrorEstimate(const TVec& X, int32_t Order, const TQmat& R, int32_t DF, dou
     }
     TQmat *V, *Factor, *W;
     TCacheGuard Guard(V, Factor, W);
-    V->VanderMonde(Order, X);
-    V->Transp();
     Factor->Copy(R);
+    const std::vector<double> Scale = ColumnNorms(*Factor);
+    ScaleColumns(*Factor, Scale, true);
+    V->VanderMonde(Order, X);
+    ScaleColumns(*V, Scale, true);
+    V->Transp();
     Factor->LQRSolve(*V, *W, nullptr, opTran);
     W->SqrElem();
     W->SumCols(Delta);
@@ -91,18 +153,13 @@ void ErrorEstimate(const TVec& X, int32_t Order, const TQmat& R, int32_t DF, dou
 
 void PolyFit(const TVec& X, const TVec& Y, int32_t Degree, TVec& Coeff, TQmat& R, int32_t& DF, double& NormR) {
     CheckFitOperands(X, Y);
-    TQmat* V;
-    TCacheGuard Guard(V);
-    SolveFit(X, Y, Degree, *V, Coeff, &R);
+    SolveFit(X, Y, Degree, Coeff, &R, &NormR);
     DF = Y.Length() - Degree - 1;
-    NormR = ResidualNorm(*V, Coeff, Y);
 }
 
 void PolyFit(const TVec& X, const TVec& Y, int32_t Degree, TVec& Coeff) {
     CheckFitOperands(X, Y);
-    TQmat* V;
-    TCacheGuard Guard(V);
-    SolveFit(X, Y, Degree, *V, Coeff, nullptr);
+    SolveFit(X, Y, Degree, Coeff, nullptr, nullptr);
 }
 
 void PolyEval(const TVec& X, const TVec& Coeff, TVec& Y) {

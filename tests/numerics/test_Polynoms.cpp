@@ -79,6 +79,47 @@ TEST_F(PolynomsTest, FitAndErrorEstimateMatchNumpyPolyfitWithUnscaledCovariance)
     ExpectNear(Short, Get(Coeff), 1e-15, "short form");
 }
 
+// Abscissae 0..999: the powers span up to 60 orders of magnitude, which a
+// plain Vandermonde solve takes for rank deficiency. numpy.polyfit (which
+// scales the columns) is the reference.
+TEST_F(PolynomsTest, FitOnWideAbscissaeMatchesNumpyPolyfit) {
+    X.Size(1000, false);
+    X.Ramp(0, 1);
+    Y.Size(1000, false);
+    for (int32_t i = 0; i < 1000; ++i)
+        Y[i] = 100 * std::sin(i / 90.0) + 0.05 * i + 3 * std::cos(i / 7.0);
+    int32_t DF = 0;
+    double NormR = 0;
+    PolyFit(X, Y, 5, Coeff, R, DF, NormR);
+    const std::vector<double> NumpyCoeff = {2.8380947730459806e-11, -7.937810758227652e-08, 7.79451702734832e-05,
+                                            -0.03145012671014771,   4.509531416343161,      -79.24724317465551};
+    for (int32_t k = 0; k < 6; ++k)
+        EXPECT_NEAR(Coeff[k], NumpyCoeff[k], 1e-9 * std::abs(NumpyCoeff[k])) << "coefficient " << k;
+    EXPECT_EQ(DF, 994);
+    EXPECT_NEAR(NormR, 631.8808346967045, 1e-9);
+    TVec XI;
+    SetReal(XI, {0.0, 250.5, 999.0, 1005.0});
+    PolyEval(XI, Coeff, R, DF, NormR, Out, Delta);
+    ExpectNear(Delta, Reals({20.39347839983251, 20.08212577783831, 20.39347839988462, 20.474428333146598}), 1e-8,
+               "delta");
+
+    // Degree 20 is badly conditioned even scaled (numpy.polyfit warns and is
+    // off by 0.7 at x = 0), yet the fitted curve is well defined: the
+    // reference is the same least-squares fit in a Chebyshev basis
+    // (numpy.polynomial.Chebyshev.fit), which is well conditioned.
+    PolyFit(X, Y, 20, Coeff, R, DF, NormR);
+    SetReal(XI, {0, 1, 250, 500, 777, 998, 999});
+    PolyEval(XI, Coeff, R, DF, NormR, Out, Delta);
+    const std::vector<double> ChebyshevFit = {5.791307434009354,  5.654035836020711,  48.04990591372878,
+                                              -41.44199634422584, 110.15236435804587, -51.43457020039392,
+                                              -50.82820203597973};
+    for (int32_t i = 0; i < XI.Length(); ++i) {
+        EXPECT_NEAR(Out[i], ChebyshevFit[std::size_t(i)], 0.05) << "x = " << XI[i];
+        EXPECT_TRUE(std::isfinite(Delta[i])) << "x = " << XI[i];
+    }
+    EXPECT_NEAR(NormR, 65.63991010043767, 0.01);
+}
+
 TEST_F(PolynomsTest, ExactFitHasNoResidualAndInfiniteDelta) {
     SetReal(X, {1, 2, 3});
     SetReal(Y, {1, 4, 9});

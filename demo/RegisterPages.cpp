@@ -93,10 +93,7 @@ void RegisterDemoPages() {
         P.TrackBar1->setValue(200);
         P.Button1->click();
     });
-    Register<TLQRPoly>("TLQRPoly", [](TLQRPoly& P) {
-        P.TrackBar1->setValue(4);
-        P.Button1->click();
-    });
+    Register<TLQRPoly>("TLQRPoly", [](TLQRPoly& P) { P.Button1->click(); });
     Register<TProb1>("TProb1", [](TProb1& P) { P.Button1->click(); });
     RegisterText("TIntroFunList");
     RegisterText("VecFunList.TVecList");

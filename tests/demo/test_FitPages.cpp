@@ -174,6 +174,16 @@ TEST(LQRPoly, DegreesOfFreedomArePointsLessDegreeLessOne) {
     EXPECT_EQ(Page.Coeff().Length(), 101);
 }
 
+// The page opens at order 20 on the abscissae 0..999, powers up to 999^20:
+// the fit is still drawn (finite), not a curve of NaN.
+TEST(LQRPoly, DefaultOrderDrawsAFiniteFit) {
+    TLQRPoly Page(nullptr);
+    Page.Button1->click();
+    EXPECT_EQ(Page.DF(), 979);
+    for (double c : Page.Coeff().Values())
+        EXPECT_TRUE(std::isfinite(c));
+}
+
 namespace {
 
 // The spectrum page in a scratch current folder, where the test writes the

@@ -58,8 +58,8 @@ long double LogL(long double x) { return std::log(x); }
 long double SinL(long double x) { return std::sin(x); }
 
 // Positive doubles with uniformly random bit patterns (so every binade,
-// subnormals included, is covered alike), and x = 1 + d for d up to 2^-6 and
-// for the few ulps next to 1.
+// subnormals included, is covered alike), x = 1 + d for d up to 2^-6 and
+// for the few ulps next to 1, and the neighbours of the interval edges.
 const Sweep& LnSweep() {
     static const Sweep sweep = [] {
         std::mt19937_64 random(20240611);
@@ -74,6 +74,18 @@ const Sweep& LnSweep() {
         for (uint64_t k = 1; k <= 64; ++k) {
             x.push_back(FromBits(std::bit_cast<uint64_t>(1.0) + k));
             x.push_back(FromBits(std::bit_cast<uint64_t>(1.0) - k));
+        }
+        // Both sides of the kernel's interval edges: 0.765625 + i/32 below
+        // 1 and 1.03125 + i/16 above, in a few binades around 1 and far out.
+        for (int binade : {-1000, -2, -1, 0, 1, 2, 700}) {
+            const uint64_t shift = static_cast<uint64_t>(static_cast<int64_t>(binade)) << 52;
+            for (uint64_t edge = 0; edge <= 16; ++edge) {
+                const uint64_t bits = std::bit_cast<uint64_t>(0.765625) + (edge << 48) + shift;
+                for (uint64_t k = 0; k < 32; ++k) {
+                    x.push_back(FromBits(bits + k));
+                    x.push_back(FromBits(bits - k - 1));
+                }
+            }
         }
         return WithReference<LogL>(std::move(x));
     }();

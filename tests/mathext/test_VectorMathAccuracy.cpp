@@ -158,8 +158,8 @@ TEST_P(VectorMathAtLevel, SinIsWithinOneUlpOverTheWholeRange) {
 // lanes that take the slow paths with lanes that do not.
 std::vector<double> MixedSample(const Sweep& s) {
     constexpr double Inf = std::numeric_limits<double>::infinity();
-    const double special[] = {0.0, -0.0, -1.0, Inf, -Inf, std::numeric_limits<double>::quiet_NaN(), 1e-310,
-                              -3e-320, 0x1p30, -0x1p200, 1e308};
+    const double special[] = {0.0,    -0.0,    -1.0,   Inf,      -Inf, std::numeric_limits<double>::quiet_NaN(),
+                              1e-310, -3e-320, 0x1p30, -0x1p200, 1e308};
     std::vector<double> x;
     const size_t stride = s.Arguments.size() / 30'000;
     for (size_t i = 0; i < s.Arguments.size(); i += stride) {
@@ -192,8 +192,9 @@ void ExpectSameOnEveryPath(const char* Name, void (*Vector)(int32_t, const doubl
                 std::bit_cast<uint64_t>(reference[static_cast<size_t>(From + i)])) {
                 ++failures;
                 ADD_FAILURE() << Name << "(" << x[static_cast<size_t>(From + i)] << ") on level "
-                              << static_cast<int>(Level) << " from offset " << From << ": " << Got[static_cast<size_t>(i)]
-                              << ", the whole array gave " << reference[static_cast<size_t>(From + i)];
+                              << static_cast<int>(Level) << " from offset " << From << ": "
+                              << Got[static_cast<size_t>(i)] << ", the whole array gave "
+                              << reference[static_cast<size_t>(From + i)];
             }
     };
     for (VectorLevel level : levels) {

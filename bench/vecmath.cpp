@@ -7,9 +7,12 @@
 // call overhead below 5% of the kernel time at 1000 elements.
 #include <benchmark/benchmark.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "core/math/Rura.h"
@@ -23,8 +26,38 @@ void SleefSinAvx512(int32_t n, const double* a, double* y);
 
 namespace {
 
-std::vector<double> Arguments(int64_t n, double Low, double High) {
-    std::vector<double> x(static_cast<size_t>(n));
+// numpy asks the kernel for huge pages for every array of 4 MiB or more
+// (madvise before the first touch), which alone makes streaming 10^7
+// elements through a kernel about a third faster on this machine; the
+// arrays here are advised the same way, so the peers' figures compare
+// kernels, not page sizes.
+template <class T>
+struct HugePageAdvised {
+    using value_type = T;
+    HugePageAdvised() = default;
+    template <class U>
+    explicit HugePageAdvised(const HugePageAdvised<U>&) {}
+    T* allocate(size_t n) {
+        constexpr uintptr_t Page = 4096;
+        const size_t bytes = n * sizeof(T);
+        void* p = ::operator new(bytes);
+        if (bytes >= (size_t{4} << 20)) {
+            const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + Page - 1) & ~(Page - 1);
+            const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(Page - 1);
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+        }
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) { ::operator delete(p); }
+    template <class U>
+    bool operator==(const HugePageAdvised<U>&) const {
+        return true;
+    }
+};
+using Doubles = std::vector<double, HugePageAdvised<double>>;
+
+Doubles Arguments(int64_t n, double Low, double High) {
+    Doubles x(static_cast<size_t>(n));
     for (int64_t i = 0; i < n; ++i)
         x[static_cast<size_t>(i)] = Low + (High - Low) * static_cast<double>((i * 7919) % n) / static_cast<double>(n);
     return x;
@@ -49,7 +82,7 @@ void VectorKernel(benchmark::State& state, double Low, double High,
     }
     const int64_t n = state.range(0);
     const auto x = Arguments(n, Low, High);
-    std::vector<double> y(x.size());
+    Doubles y(x.size());
     for (auto _ : state) {
         Vector(static_cast<int32_t>(n), x.data(), y.data());
         benchmark::DoNotOptimize(y.data());
@@ -63,7 +96,7 @@ template <double (*Scalar)(double)>
 void CmathLoop(benchmark::State& state, double Low, double High) {
     const int64_t n = state.range(0);
     const auto x = Arguments(n, Low, High);
-    std::vector<double> y(x.size());
+    Doubles y(x.size());
     for (auto _ : state) {
         for (size_t i = 0; i < x.size(); ++i)
             y[i] = Scalar(x[i]);
@@ -78,7 +111,7 @@ void PowerOfArrays(benchmark::State& state, Kernel Power) {
     const int64_t n = state.range(0);
     const auto x = Arguments(n, 0.01, 100.0);
     const auto e = Arguments(n, -3.0, 3.0);
-    std::vector<double> y(x.size());
+    Doubles y(x.size());
     for (auto _ : state) {
         Power(static_cast<int32_t>(n), x.data(), e.data(), y.data());
         benchmark::DoNotOptimize(y.data());
@@ -143,15 +176,21 @@ BENCHMARK(VectorPow)->Name("vdPow") KELRUNE_SIZES;
 
 // ---- Beside SLEEF and numpy ---------------------------------------------------------------
 // The logarithm and sine beside SLEEF's 8-lane u10 kernels called directly
-// (same process), and numpy's figures measured on this machine
-// (numpy 1.24 with its AVX-512 SVML kernels, np.log / np.sin / np.power into
-// a preallocated out=, arguments uniform on [0.001, 100], best of 7, ns per
-// element, load average about 20 on 8 cores):
-//   np.log  10^3 1.03   10^5 0.68   10^7 1.74
-//   np.sin  10^3 0.98   10^5 0.64   10^7 1.70
-//   x**2.5  10^3 2.95   10^5 2.02   10^7 3.81
+// (same process), and numpy's figures measured on this machine in the same
+// window (numpy 1.24 with its AVX-512 SVML kernels, np.log / np.sin / np.power
+// into a preallocated out=, the arguments below made the same way, best of 7,
+// ns per element, load average about 1 on 8 cores; x**2.5 from an earlier
+// run on [0.001, 100] at load average 20):
+//   np.log [1e-300, 1e300]  10^3 0.98   10^5 0.73   10^7 1.25
+//   np.log [0.001, 100]     10^3 0.97   10^5 0.73   10^7 1.21
+//   np.sin [-100, 100]      10^3 0.93   10^5 0.69   10^7 1.16
+//   x**2.5                  10^3 2.95   10^5 2.02   10^7 3.81
+// Ours and SLEEF's in that window: vdLn 0.70 / 0.72 / 0.87, SLEEF log
+// 1.24 / 1.25 / 2.35; vdSin 1.10 / 1.12 / 1.32, SLEEF sin 2.42 / 2.42 / 2.79.
 // The goals: vdLn within 10% of the faster of SLEEF and numpy, vdSin within
-// 10% of numpy, TVec.Power within 10% of numpy, all at 1 ulp.
+// 10% of numpy, TVec.Power within 10% of numpy, all at 1 ulp. vdSin misses
+// its goal (1.2x to 1.6x numpy): at 1 ulp each lane needs the sine and the
+// cosine polynomial and an exact reduction, about 45 operations a vector.
 constexpr auto& SleefLog = SleefLogAvx512;
 constexpr auto& SleefSin = SleefSinAvx512;
 

@@ -27,9 +27,22 @@ struct Avx2Fma {
         const auto bits = __builtin_bit_cast(__m256i, m);
         return !_mm256_testz_si256(bits, bits);
     }
-    static D Gather(const double* p, U i) { return _mm256_i64gather_pd(p, __builtin_bit_cast(__m256i, i), 8); }
+    // Four lanes cannot hold a 16-entry table: gathered from memory (L1).
+    static D Lookup16(const double* p, U i) { return _mm256_i64gather_pd(p, __builtin_bit_cast(__m256i, i & 15), 8); }
     static D Load(const double* p) { return _mm256_loadu_pd(p); }
     static void Store(double* p, D v) { _mm256_storeu_pd(p, v); }
+    static D LoadTail(int32_t m, const double* p) {
+        double t[Lanes] = {1.0, 1.0, 1.0, 1.0};
+        for (int32_t k = 0; k < m; ++k)
+            t[k] = p[k];
+        return Load(t);
+    }
+    static void StoreTail(int32_t m, double* p, D v) {
+        double t[Lanes];
+        Store(t, v);
+        for (int32_t k = 0; k < m; ++k)
+            p[k] = t[k];
+    }
     static D SleefSin(D x) { return Sleef_sind4_u10(x); }
 };
 

@@ -73,20 +73,21 @@ void SinCos(int32_t n, const double* a, double* s, double* c) {
 struct Avx512 {
     using D = __m512d;
     using U = __v8du;
-    // For MapOwn, which this file does not need: Map's masked tail is cheaper.
-    [[maybe_unused]] static constexpr int32_t Lanes = 8;
+    static constexpr int32_t Lanes = 8;
     static D Fma(D a, D b, D c) { return _mm512_fmadd_pd(a, b, c); }
     template <class M>
     static bool Any(M m) {
         const auto bits = __builtin_bit_cast(__m512i, m);
         return _mm512_test_epi64_mask(bits, bits) != 0;
     }
-    // All lanes through the masked form, for the same reason as SqrtKernel.
-    static D Gather(const double* p, U i) {
-        return _mm512_mask_i64gather_pd(_mm512_setzero_pd(), 0xFF, __builtin_bit_cast(__m512i, i), p, 8);
+    // The table in two registers, picked by the low four bits of each index.
+    static D Lookup16(const double* p, U i) {
+        return _mm512_permutex2var_pd(_mm512_load_pd(p), __builtin_bit_cast(__m512i, i), _mm512_load_pd(p + 8));
     }
     static D Load(const double* p) { return _mm512_loadu_pd(p); }
     static void Store(double* p, D v) { _mm512_storeu_pd(p, v); }
+    static D LoadTail(int32_t m, const double* p) { return Native::LoadTail(TailMask(m), p); }
+    static void StoreTail(int32_t m, double* p, D v) { _mm512_mask_storeu_pd(p, TailMask(m), v); }
     static D SleefSin(D x) { return Sleef_sind8_u10avx512f(x); }
 };
 
@@ -96,8 +97,8 @@ struct Avx512 {
 // has been checked, static initialisers included.
 constinit const VectorKernels Avx512Kernels = KELRUNE_VECTOR_KERNEL_TABLE;
 constinit const OwnKernels Avx512OwnKernels = {
-    .Ln = Map<LnKernel<Avx512>>,
-    .Sin = Map<SinKernel<Avx512>>,
+    .Ln = MapOwn<Avx512, LnKernel<Avx512>>,
+    .Sin = MapOwn<Avx512, SinKernel<Avx512>>,
 };
 
 } // namespace Kelrune::Native

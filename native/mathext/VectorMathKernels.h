@@ -65,8 +65,4 @@ struct OwnKernels {
 extern const OwnKernels Avx2FmaOwnKernels;
 extern const OwnKernels Avx512OwnKernels;
 
-// The logarithm's intervals: 1/c, ln c head, ln c tail for each.
-inline constexpr int LnTableSize = 128;
-extern const double LnTable[LnTableSize * 3];
-
 } // namespace Kelrune::Native

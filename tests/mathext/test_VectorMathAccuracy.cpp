@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <vector>
@@ -57,8 +58,8 @@ long double LogL(long double x) { return std::log(x); }
 long double SinL(long double x) { return std::sin(x); }
 
 // Positive doubles with uniformly random bit patterns (so every binade,
-// subnormals included, is covered alike), and x = 1 + d for d up to 2^-6 and
-// for the few ulps next to 1.
+// subnormals included, is covered alike), x = 1 + d for d up to 2^-6 and
+// for the few ulps next to 1, and the neighbours of the interval edges.
 const Sweep& LnSweep() {
     static const Sweep sweep = [] {
         std::mt19937_64 random(20240611);
@@ -73,6 +74,18 @@ const Sweep& LnSweep() {
         for (uint64_t k = 1; k <= 64; ++k) {
             x.push_back(FromBits(std::bit_cast<uint64_t>(1.0) + k));
             x.push_back(FromBits(std::bit_cast<uint64_t>(1.0) - k));
+        }
+        // Both sides of the kernel's interval edges: 0.765625 + i/32 below
+        // 1 and 1.03125 + i/16 above, in a few binades around 1 and far out.
+        for (int binade : {-1000, -2, -1, 0, 1, 2, 700}) {
+            const uint64_t shift = static_cast<uint64_t>(static_cast<int64_t>(binade)) << 52;
+            for (uint64_t edge = 0; edge <= 16; ++edge) {
+                const uint64_t bits = std::bit_cast<uint64_t>(0.765625) + (edge << 48) + shift;
+                for (uint64_t k = 0; k < 32; ++k) {
+                    x.push_back(FromBits(bits + k));
+                    x.push_back(FromBits(bits - k - 1));
+                }
+            }
         }
         return WithReference<LogL>(std::move(x));
     }();
@@ -138,6 +151,74 @@ TEST_P(VectorMathAtLevel, LnIsWithinOneUlpOverTheWholeRange) {
 
 TEST_P(VectorMathAtLevel, SinIsWithinOneUlpOverTheWholeRange) {
     ExpectWithinOneUlp("vdSin", Kelrune::Native::vdSin, SinSweep());
+}
+
+// A sample of the sweep with special arguments (zeros, negatives, infinities,
+// NaN, subnormals, huge) mixed in every few elements, so that vectors mix
+// lanes that take the slow paths with lanes that do not.
+std::vector<double> MixedSample(const Sweep& s) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const double special[] = {0.0,    -0.0,    -1.0,   Inf,      -Inf, std::numeric_limits<double>::quiet_NaN(),
+                              1e-310, -3e-320, 0x1p30, -0x1p200, 1e308};
+    std::vector<double> x;
+    const size_t stride = s.Arguments.size() / 30'000;
+    for (size_t i = 0; i < s.Arguments.size(); i += stride) {
+        x.push_back(s.Arguments[i]);
+        if (x.size() % 13 == 0)
+            x.push_back(special[x.size() % std::size(special)]);
+    }
+    return x;
+}
+
+// Our own logarithm and sine give each element the same bits on every path:
+// AVX-512's 8 lanes and AVX2's 4, in a full vector or in the tail, whatever
+// its neighbours. The whole array at the widest level is the reference; each
+// level then runs it from every offset within a vector, and one element at a
+// time.
+void ExpectSameOnEveryPath(const char* Name, void (*Vector)(int32_t, const double*, double*), const Sweep& s) {
+    using Kelrune::Native::VectorLevel;
+    const std::vector<double> x = MixedSample(s);
+    const auto n = static_cast<int32_t>(x.size());
+    std::vector<double> reference(x.size());
+    Vector(n, x.data(), reference.data());
+    std::vector<VectorLevel> levels = {Kelrune::Native::WidestVectorLevel()};
+    // The 4-lane level runs our kernels only with AVX2 and FMA (SLEEF's otherwise).
+    if (levels[0] == VectorLevel::Avx512 && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        levels.push_back(VectorLevel::Avx);
+    auto expectSame = [&](VectorLevel Level, int32_t From, int32_t Count, const std::vector<double>& Got) {
+        int failures = 0;
+        for (int32_t i = 0; i < Count && failures < 5; ++i)
+            if (std::bit_cast<uint64_t>(Got[static_cast<size_t>(i)]) !=
+                std::bit_cast<uint64_t>(reference[static_cast<size_t>(From + i)])) {
+                ++failures;
+                ADD_FAILURE() << Name << "(" << x[static_cast<size_t>(From + i)] << ") on level "
+                              << static_cast<int>(Level) << " from offset " << From << ": "
+                              << Got[static_cast<size_t>(i)] << ", the whole array gave "
+                              << reference[static_cast<size_t>(From + i)];
+            }
+    };
+    for (VectorLevel level : levels) {
+        ASSERT_EQ(Kelrune::Native::UseVectorLevel(level), level);
+        for (int32_t from = 0; from < 8; ++from) {
+            std::vector<double> y(x.size() - static_cast<size_t>(from));
+            Vector(n - from, x.data() + from, y.data());
+            expectSame(level, from, n - from, y);
+        }
+        for (int32_t i = 0; i < n; i += 7) {
+            std::vector<double> one(1);
+            Vector(1, x.data() + i, one.data());
+            expectSame(level, i, 1, one);
+        }
+    }
+    Kelrune::Native::UseVectorLevel(Kelrune::Native::WidestVectorLevel());
+}
+
+TEST(VectorMathOwnKernels, LnGivesTheSameBitsOnEveryPath) {
+    ExpectSameOnEveryPath("vdLn", Kelrune::Native::vdLn, LnSweep());
+}
+
+TEST(VectorMathOwnKernels, SinGivesTheSameBitsOnEveryPath) {
+    ExpectSameOnEveryPath("vdSin", Kelrune::Native::vdSin, SinSweep());
 }
 
 // The special values bit for bit as <cmath> gives them (any NaN for NaN), in

@@ -363,6 +363,24 @@ TEST_F(VecExpLog, RangeTestsAreSkippedWithoutConditionCheck) {
     ExpectValues(Self, Expected, true, "negative positions");
 }
 
+// Len = -1 sizes the target like the source; a nonzero index then points past
+// its end, refused with ConditionCheck off too (it would write past the
+// storage), and the same way as with it on.
+TEST_F(VecExpLog, WholeSourceWithAnIndexIsRefusedCheckedOrNot) {
+    for (bool Check : {true, false}) {
+        TVec Self, Other;
+        Set(Other, Positive, true);
+        Self.SetConditionCheck(Check);
+        EXPECT_EQ(RaisedMessage([&] { Self.Log10(Other, 0, 2, -1); }), "(Index + Len) > FLength") << Check;
+        EXPECT_EQ(RaisedMessage([&] { Self.Exp2(Other, 3, 0, -1); }), "(XIndex + Len) > X.Length") << Check;
+        Self.Exp2(Other, 0, 0, -1);
+        CV Expected;
+        for (const C& z : Positive)
+            Expected.push_back(std::pow(2.0, z));
+        ExpectValues(Self, Expected, true, "whole source");
+    }
+}
+
 // ---- Complex ranges -------------------------------------------------------------------------------
 
 TEST_F(VecExpLog, ComplexRangesReadTheirSourcePosition) {

@@ -134,16 +134,21 @@ inline void ApplyCheckedRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t
 // The (X, XIndex, Index, Len) forms: Len = -1 stands for X's length and sizes
 // the target like X (the indexes stay as given, so a nonzero one fails the
 // range tests); the tests of Messages are made under ConditionCheck, then
-// Len <= 0 does nothing.
+// Len <= 0 does nothing. A count the caller did not give is tested even
+// without ConditionCheck: unchecked, a nonzero index would carry X's whole
+// length past the end of the target just sized to it.
 template <class RealKernel, class CplxKernel>
 inline void ApplySourceRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len,
                              const TSourceRangeMessages& Messages, RealKernel Real, CplxKernel Cplx) {
-    if (Len == -1) {
+    const bool WholeSource = Len == -1;
+    if (WholeSource) {
         Len = X.Length();
         if (&X != &Self)
             SizeTarget(Self, X);
     }
-    if (CheckSourceRangeIfEnabled(Self, X, XIndex, Index, Len, Messages))
+    const bool Work = WholeSource ? CheckSourceRange(Self, X, XIndex, Index, Len, Messages)
+                                  : CheckSourceRangeIfEnabled(Self, X, XIndex, Index, Len, Messages);
+    if (Work)
         ApplyToRange(Self, X, XIndex, Index, Len, Real, Cplx);
 }
 

@@ -19,19 +19,48 @@ using TComplex = std::complex<double>;
 constexpr slong Precision = 128;
 // Below this modulus the series' terms would reach the subnormal range.
 constexpr double MinModulus = 0x1p-200;
-// Beyond these the series' terms grow too large (|z| ~ 40 costs up to 60
-// bits of cancellation in J), or the term count too high, to pay off.
+// Beyond these the term count grows past what pays off.
 constexpr double MaxBesselModulus = 40.0;
-constexpr double MaxAiryModulus = 12.0;
+constexpr double MaxAiryModulus = 20.0;
 constexpr double MaxOrder = 1000.0;
-// K through (I_-nu - I_nu) cancels about e^(2 Re z), H(1) through J + iY
-// e^(2 Im z), H(2) e^(-2 Im z): past 12 that exceeds what the double-double
-// sum can lose and still round.
-constexpr double MaxCancellingPart = 12.0;
+// The series' terms reach about e^|z| (e^|zeta| for Airy) while the value may
+// be as small as e^(-|z|): the bound, about 2^-92 of the terms, then rounds
+// only while the ratio stays below about e^26 (2^37). Past that the attempt
+// is not made at all.
+constexpr double MaxCancellation = 26.0;
 
 bool InFastRange(TComplex z, double MaxModulus) {
     const double modulus = std::abs(z);
     return modulus >= MinModulus && modulus <= MaxModulus;
+}
+
+// log(terms / value) of the series behind Kind, roughly: J and Y grow as
+// e^|Im z|, I as e^|Re z|, K decays as e^(-Re z) and H(1), H(2) as
+// e^(-+Im z).
+double Cancellation(TBesselKind Kind, TComplex z) {
+    const double modulus = std::abs(z);
+    switch (Kind) {
+        case TBesselKind::J:
+        case TBesselKind::Y:
+            return modulus - std::fabs(z.imag());
+        case TBesselKind::I:
+            return modulus - std::fabs(z.real());
+        case TBesselKind::K:
+            return modulus + z.real();
+        case TBesselKind::H1:
+            return modulus + z.imag();
+        case TBesselKind::H2:
+            return modulus - z.imag();
+    }
+    return modulus;
+}
+
+// The same for Ai (e^(-Re zeta)) and Bi (e^|Re zeta|), zeta = 2/3 z^(3/2).
+double AiryCancellation(bool B, TComplex z) {
+    const double modulus = std::abs(z);
+    const double zetaModulus = 2.0 / 3.0 * modulus * std::sqrt(modulus);
+    const double zetaReal = zetaModulus * std::cos(1.5 * std::arg(z));
+    return zetaModulus + (B ? -std::fabs(zetaReal) : zetaReal);
 }
 
 // z^2 from the exact parts: the products are exact, only the difference of
@@ -43,19 +72,6 @@ TDdComplex Square(TComplex z) {
 TDdComplex Exact(TComplex z) { return {{z.real(), 0.0}, {z.imag(), 0.0}}; }
 
 void SetBall(acb_ptr Res, TComplex z) { acb_set_d_d(Res, z.real(), z.imag()); }
-
-bool CancelsTooMuch(TBesselKind Kind, TComplex z) {
-    switch (Kind) {
-        case TBesselKind::K:
-            return z.real() > MaxCancellingPart;
-        case TBesselKind::H1:
-            return z.imag() > MaxCancellingPart;
-        case TBesselKind::H2:
-            return -z.imag() > MaxCancellingPart;
-        default:
-            return false;
-    }
-}
 
 // The scalings of the second and third kind: Y e^(-|Im z|), K e^z,
 // H(1) e^(-iz), H(2) e^(iz).
@@ -139,7 +155,7 @@ bool BothOrders(bool I, TComplex z, double Nu, acb_ptr Plus, acb_ptr Minus) {
 //   Y_nu = (cos(nu pi) J_nu - J_-nu) / sin(nu pi),
 //   H(1)_nu = J_nu + i Y_nu,  H(2)_nu = J_nu - i Y_nu.
 bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    if (Nu == std::floor(Nu) || CancelsTooMuch(Kind, z))
+    if (Nu == std::floor(Nu))
         return false;
     const bool k = Kind == TBesselKind::K;
     TBall plus, value;
@@ -204,7 +220,7 @@ TDd Thirds(double N) { return TDd{N, 0.0} / TDd{3.0, 0.0}; }
 } // namespace
 
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    if (!InFastRange(z, MaxBesselModulus) || Nu > MaxOrder)
+    if (!InFastRange(z, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z) > MaxCancellation)
         return false;
     switch (Kind) {
         case TBesselKind::J:
@@ -220,7 +236,7 @@ bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedVa
 //   Ai' = Ai'(0) F(1/3) + Ai(0) z^2/2 F(5/3),
 // and Bi, Bi' alike with Bi(0), Bi'(0).
 bool FastAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
-    if (!InFastRange(z, MaxAiryModulus))
+    if (!InFastRange(z, MaxAiryModulus) || AiryCancellation(B, z) > MaxCancellation)
         return false;
     // z^2 (3 u^2), times z (15 u^2), over 9 (15 u^2): within SeriesInputError.
     const TDdComplex w = Square(z) * Exact(z) / TDd{9.0, 0.0};

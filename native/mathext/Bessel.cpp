@@ -1,7 +1,9 @@
 // The AMOS-style Airy, Bessel and Hankel routines on Arb: each value is
-// computed as a ball at rising precision until it rounds to doubles (see
-// detail/BallRounding.h), and the scaling factors are applied inside the ball
-// so that the scaled forms neither overflow nor lose accuracy.
+// first tried on the fast path (detail/BesselFast.h: power series in
+// double-double with a proved bound), else computed as a ball at rising
+// precision until it rounds to doubles (detail/BallRounding.h). The scaling
+// factors are applied inside the ball so that the scaled forms neither
+// overflow nor lose accuracy.
 #include "native/mathext/Bessel.h"
 
 #include <acb_hypgeom.h>

@@ -14,7 +14,7 @@ constexpr double TermError = 0x1p-97;
 // Each addition to the sum: 3 u^2 per part, taken as 8 u^2 in modulus.
 constexpr double AdditionError = 0x1p-103;
 // Terms below this fraction of the sum of moduli no longer matter.
-constexpr double NegligibleTerm = 0x1p-100;
+constexpr double NegligibleTerm = 0x1p-96;
 // Beyond this many terms the series is left to the ball arithmetic.
 constexpr int MaxTerms = 400;
 // Any underflow on the way costs at most this much per operation.
@@ -37,7 +37,7 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
         if (shifted.Hi == 0.0)
             return false;
         const TDd reciprocal = TDd{1.0, 0.0} / (shifted * static_cast<double>(k));
-        term = term * W * reciprocal;
+        term = term * (W * reciprocal); // W * reciprocal stays off the chain of terms
         sum = sum + term;
         const double modulus = ModulusBound(term);
         sumOfModuli += modulus;

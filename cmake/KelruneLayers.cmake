@@ -26,6 +26,7 @@ set_source_files_properties(
 # Double-double sums in a function also built for FMA: no fused products.
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/detail/HypergeometricSeries.cpp
+  ${PROJECT_SOURCE_DIR}/native/mathext/detail/DoubleDoublePower.cpp
   PROPERTIES COMPILE_OPTIONS "-ffp-contract=off")
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx512.cpp

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "native/mathext/detail/BesselScaling.h"
+#include "native/mathext/detail/DoubleDoublePower.h"
 #include "native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
@@ -107,8 +108,17 @@ arb_srcptr ReciprocalGamma(double Nu, int Sign) {
     return entry.Value;
 }
 
-// Res := (z/2)^Nu, principal branch.
+// Res := (z/2)^Nu, principal branch: for fractional orders in double-double
+// where its bound is worked out, else in ball arithmetic (which takes integer
+// powers by repeated squaring, faster still).
 void HalfPower(acb_ptr Res, TComplex z, double Nu) {
+    TDdPower power;
+    if (Nu != std::floor(Nu) && HalfPowerDd(z, Nu, power)) {
+        const double modulus = ModulusBound(power.Mantissa);
+        SeriesBall(Res, {power.Mantissa, power.RelativeError * modulus * 1.01}, Precision);
+        acb_mul_2exp_si(Res, Res, power.Exponent);
+        return;
+    }
     TRealBall nu;
     arb_set_d(nu, Nu);
     SetBall(Res, z);

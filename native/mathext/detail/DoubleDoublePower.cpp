@@ -77,8 +77,9 @@ TDd ExpReduced(TDd A, long& Exponent) {
     // e^s - 1 for s = r / 16 by Horner: h = 1 + s/j h, from j = ExpTerms down.
     const TDd s{r.Hi / 16.0, r.Lo / 16.0};
     TDd h{1.0, 0.0};
+    // (s/j) is off the chain of dependent steps; the rounding is the same.
     for (int j = ExpTerms; j >= 2; --j)
-        h = TDd{1.0, 0.0} + s * h * reciprocal[j];
+        h = TDd{1.0, 0.0} + (s * reciprocal[j]) * h;
     TDd expm1 = s * h;
     // e^(2s) - 1 = (e^s - 1)(e^s - 1 + 2): no loss as e^s - 1 stays small.
     for (int i = 0; i < 4; ++i)
@@ -96,8 +97,8 @@ void SinCos(TDd B, TDd& Sin, TDd& Cos) {
     // sin r = r (1 - r^2/(2*3) (1 - r^2/(4*5) (...))), cos r = 1 - r^2/(1*2) (...).
     TDd sinPart{1.0, 0.0}, cosPart{1.0, 0.0};
     for (int j = SinCosSteps; j >= 1; --j) {
-        sinPart = TDd{1.0, 0.0} - square * sinPart * reciprocals.Sin[j];
-        cosPart = TDd{1.0, 0.0} - square * cosPart * reciprocals.Cos[j];
+        sinPart = TDd{1.0, 0.0} - (square * reciprocals.Sin[j]) * sinPart;
+        cosPart = TDd{1.0, 0.0} - (square * reciprocals.Cos[j]) * cosPart;
     }
     const TDd sinR = r * sinPart;
     // Rotate by q quarter turns: exact swaps and sign changes.

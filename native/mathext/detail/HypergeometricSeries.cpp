@@ -15,10 +15,74 @@ constexpr double TermError = 0x1p-97;
 constexpr double AdditionError = 0x1p-103;
 // Terms below this fraction of the sum of moduli no longer matter.
 constexpr double NegligibleTerm = 0x1p-96;
+// Terms below this fraction need no low parts: they go on in doubles.
+constexpr double SmallTerm = 0x1p-53;
+// A step in doubles: W's leading part (1.5 u), the complex product (2.9 u),
+// the denominator rounded from double-double and times k (2 u), the division
+// (u): below 8 u = 2^-50.
+constexpr double DoubleStepError = 0x1p-50;
 // Beyond this many terms the series is left to the ball arithmetic.
 constexpr int MaxTerms = 400;
 // Any underflow on the way costs at most this much per operation.
 constexpr double UnderflowError = 0x1p-1000;
+
+struct TSeriesState {
+    TDdComplex Sum;
+    double SumOfModuli = 1.0;         // sum |t_k|
+    double WeightedSumOfModuli = 0.0; // sum k |t_k|
+    double TailError = 0.0;           // the error of the terms taken in doubles
+
+    // The sum and its bound once the last term, t_K of modulus Last, is in.
+    // (1 + TermError)^k - 1 <= 1.02 k TermError while k TermError is small;
+    // the factor 2 covers that, the leading parts standing for the moduli and
+    // the rounding of this very bound.
+    bool Finish(int K, double Last, TSeriesSum& Out) const {
+        Out.Sum = Sum;
+        Out.Error = 2.0 * (TermError * WeightedSumOfModuli + AdditionError * (K + 2) * SumOfModuli + Last + TailError +
+                           UnderflowError * (K + 1));
+        return std::isfinite(Out.Error) && std::isfinite(Sum.Re.Hi) && std::isfinite(Sum.Im.Hi);
+    }
+
+    void Add(int K, double Modulus) {
+        SumOfModuli += Modulus;
+        WeightedSumOfModuli += K * Modulus;
+    }
+};
+
+// Beyond K the ratio |t_(j+1) / t_j| = |W| / ((j + 1) (j + B)) falls with j
+// once K + B > 0: at most 1/2 makes the tail at most |t_K|.
+bool TailBounded(int K, TDd B, double W) {
+    const double nextShift = K + B.Hi;
+    return nextShift > 0.0 && W <= 0.5 * (K + 1) * nextShift;
+}
+
+// The terms after t_First (already in State) in doubles, summed apart and
+// added to the double-double sum at the end. Term k is within
+// (k - First + 1) DoubleStepError of the double-double recursion (the first
+// step drops the low parts), each addition within u of the terms' moduli.
+bool FinishInDoubles(TDd B, const TDdComplex& W, int First, const TDdComplex& Term, TSeriesState& State,
+                     TSeriesSum& Out) {
+    double re = Term.Re.Hi, im = Term.Im.Hi, sumRe = 0.0, sumIm = 0.0, moduli = 0.0;
+    const double wRe = W.Re.Hi, wIm = W.Im.Hi;
+    for (int k = First + 1; k <= MaxTerms; ++k) {
+        const double denominator = k * (B + TDd{static_cast<double>(k - 1), 0.0}).Hi;
+        const double nextRe = re * wRe - im * wIm, nextIm = re * wIm + im * wRe;
+        re = nextRe / denominator;
+        im = nextIm / denominator;
+        sumRe += re;
+        sumIm += im;
+        const double modulus = std::fabs(re) + std::fabs(im);
+        moduli += modulus;
+        State.Add(k, modulus);
+        State.TailError += modulus * (k - First + 1) * DoubleStepError;
+        if (modulus <= NegligibleTerm * State.SumOfModuli) {
+            State.TailError += 0x1p-53 * (k - First) * moduli;
+            State.Sum = State.Sum + TDdComplex{{sumRe, 0.0}, {sumIm, 0.0}};
+            return State.Finish(k, modulus, Out);
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -29,31 +93,22 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
                                                                             TSeriesSum& Out) {
     const double w = ModulusBound(W);
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
-    TDdComplex sum = term;
-    double sumOfModuli = 1.0;         // sum |t_k|
-    double weightedSumOfModuli = 0.0; // sum k |t_k|
+    TSeriesState state;
+    state.Sum = term;
     for (int k = 1; k <= MaxTerms; ++k) {
         const TDd shifted = B + TDd{static_cast<double>(k - 1), 0.0};
         if (shifted.Hi == 0.0)
             return false;
         const TDd reciprocal = TDd{1.0, 0.0} / (shifted * static_cast<double>(k));
         term = term * (W * reciprocal); // W * reciprocal stays off the chain of terms
-        sum = sum + term;
+        state.Sum = state.Sum + term;
         const double modulus = ModulusBound(term);
-        sumOfModuli += modulus;
-        weightedSumOfModuli += k * modulus;
-        // Beyond k the ratio |t_(j+1) / t_j| = |W| / ((j + 1) (j + B)) falls
-        // with j once k + B > 0: at most 1/2 makes the tail at most |t_k|.
-        const double nextShift = k + B.Hi;
-        const bool tailBounded = nextShift > 0.0 && w <= 0.5 * (k + 1) * nextShift;
-        if (tailBounded && modulus <= NegligibleTerm * sumOfModuli) {
-            // (1 + TermError)^k - 1 <= 1.02 k TermError while k TermError is
-            // small; the factor 2 covers that, the leading parts standing for
-            // the moduli and the rounding of this very sum.
-            Out.Sum = sum;
-            Out.Error = 2.0 * (TermError * weightedSumOfModuli + AdditionError * (k + 1) * sumOfModuli + modulus +
-                               UnderflowError * (k + 1));
-            return std::isfinite(Out.Error) && std::isfinite(sum.Re.Hi) && std::isfinite(sum.Im.Hi);
+        state.Add(k, modulus);
+        if (TailBounded(k, B, w)) {
+            if (modulus <= NegligibleTerm * state.SumOfModuli)
+                return state.Finish(k, modulus, Out);
+            if (modulus <= SmallTerm * state.SumOfModuli)
+                return FinishInDoubles(B, W, k, term, state, Out);
         }
     }
     return false;

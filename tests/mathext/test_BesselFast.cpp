@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 
 #include "native/mathext/Bessel.h"
 #include "native/mathext/detail/BesselFast.h"
@@ -140,6 +141,30 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_FALSE(FastBessel(TBesselKind::J, {1.0, 0.5}, 1000.5, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::J, {0.0, 0.0}, 0.0, false, fast));
     EXPECT_FALSE(FastAiry(true, false, false, {20.5, 0.0}, fast));
+}
+
+// Values beyond the double range come back as the ball arithmetic gives
+// them: an underflow to (0, 0) is flagged for nz, an overflow is the infinity
+// of its sign with the error flag 2.
+TEST(BesselFastPath, KeepsTheUnderflowAndOverflowReports) {
+    TRoundedValue fast;
+    // J_999.5(1 + 0.5i) is about 10^-2900.
+    ASSERT_TRUE(FastBessel(TBesselKind::J, {1.0, 0.5}, 999.5, false, fast));
+    EXPECT_EQ(fast.Value, TComplex(0.0, 0.0));
+    EXPECT_TRUE(fast.Underflow);
+    EXPECT_EQ(fast.Ierr, 0);
+    // K_500.5(0.001) is about 10^2200 (real and positive).
+    ASSERT_TRUE(FastBessel(TBesselKind::K, {1e-3, 0.0}, 500.5, false, fast));
+    EXPECT_EQ(fast.Value.real(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(fast.Ierr, 2);
+    TComplex cy[1];
+    int32_t nz = 0, ierr = 0;
+    cbesj({1.0, 0.5}, 999.5, 1, 1, cy, nz, ierr);
+    EXPECT_EQ(nz, 1);
+    EXPECT_EQ(ierr, 0);
+    cbesk({1e-3, 0.0}, 500.5, 1, 1, cy, nz, ierr);
+    EXPECT_EQ(ierr, 2);
+    EXPECT_EQ(cy[0].real(), std::numeric_limits<double>::infinity());
 }
 
 // The power in front of the series stays within its stated bound of

@@ -49,11 +49,14 @@ struct TSeriesState {
     }
 };
 
-// Beyond K the ratio |t_(j+1) / t_j| = |W| / ((j + 1) (j + B)) falls with j
-// once K + B > 0: at most 1/2 makes the tail at most |t_K|.
+// Beyond K the ratio |t_(j+1) / t_j| = |W| / ((j + 1) |j + B|) is at most
+// |W| / ((K + 1) d), d = K + B while that is positive (j + B only grows),
+// else d = the distance from B to the integers (that |j + B| never goes
+// below). At most 1/2 makes the tail at most |t_K|.
 bool TailBounded(int K, TDd B, double W) {
-    const double nextShift = K + B.Hi;
-    return nextShift > 0.0 && W <= 0.5 * (K + 1) * nextShift;
+    const double shift = K + B.Hi;
+    const double distance = shift > 0.0 ? shift : std::fabs(B.Hi - std::nearbyint(B.Hi)) - std::fabs(B.Lo);
+    return distance > 0.0 && W <= 0.5 * (K + 1) * distance;
 }
 
 // The terms after t_First (already in State) in doubles, summed apart and

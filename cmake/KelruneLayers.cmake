@@ -23,6 +23,11 @@ set_source_files_properties(
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx2.cpp
   PROPERTIES COMPILE_OPTIONS "-mavx2;-mfma;-ffp-contract=off")
+# Double-double sums in a function also built for FMA: no fused products.
+set_source_files_properties(
+  ${PROJECT_SOURCE_DIR}/native/mathext/detail/HypergeometricSeries.cpp
+  ${PROJECT_SOURCE_DIR}/native/mathext/detail/DoubleDoublePower.cpp
+  PROPERTIES COMPILE_OPTIONS "-ffp-contract=off")
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx512.cpp
   PROPERTIES COMPILE_OPTIONS "-mavx512f;-ffp-contract=off")

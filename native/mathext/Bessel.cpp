@@ -1,7 +1,9 @@
 // The AMOS-style Airy, Bessel and Hankel routines on Arb: each value is
-// computed as a ball at rising precision until it rounds to doubles (see
-// detail/BallRounding.h), and the scaling factors are applied inside the ball
-// so that the scaled forms neither overflow nor lose accuracy.
+// first tried on the fast path (detail/BesselFast.h: power series in
+// double-double with a proved bound), else computed as a ball at rising
+// precision until it rounds to doubles (detail/BallRounding.h). The scaling
+// factors are applied inside the ball so that the scaled forms neither
+// overflow nor lose accuracy.
 #include "native/mathext/Bessel.h"
 
 #include <acb_hypgeom.h>
@@ -11,12 +13,19 @@
 #include <limits>
 
 #include "native/mathext/detail/BallRounding.h"
+#include "native/mathext/detail/BesselFast.h"
+#include "native/mathext/detail/BesselScaling.h"
 
 namespace Kelrune::Native {
 
 namespace {
 
 using Detail::EvaluateRounded;
+using Detail::FastAiry;
+using Detail::FastBessel;
+using Detail::ScaleAiry;
+using Detail::ScaleByCexp;
+using Detail::ScaleByExpMinusAbs;
 using Detail::TBall;
 using Detail::TRealBall;
 using Detail::TRoundedValue;
@@ -31,28 +40,7 @@ void FillNaN(TComplex* cy, int32_t n) {
     std::fill(cy, cy + std::max(n, 0), TComplex{nan, nan});
 }
 
-// Res := Res * exp(X) for a real exponent X.
-void ScaleByExp(acb_ptr Res, arb_srcptr X, slong Prec) {
-    TRealBall factor;
-    arb_exp(factor, X, Prec);
-    acb_mul_arb(Res, Res, factor, Prec);
-}
-
-// Res := Res * exp(-|X|) for an exact double X.
-void ScaleByExpMinusAbs(acb_ptr Res, double X, slong Prec) {
-    TRealBall exponent;
-    arb_set_d(exponent, -std::fabs(X));
-    ScaleByExp(Res, exponent, Prec);
-}
-
-// Res := Res * exp(W) for a complex exponent W.
-void ScaleByCexp(acb_ptr Res, acb_srcptr W, slong Prec) {
-    TBall factor;
-    acb_exp(factor, W, Prec);
-    acb_mul(Res, Res, factor, Prec);
-}
-
-enum class TKind { J, Y, I, K, H1, H2 };
+using TKind = Detail::TBesselKind;
 
 // The Hankel functions through K where that avoids the cancellation of
 // J +- iY (H(1) decays in the upper half plane, H(2) in the lower one):
@@ -137,6 +125,19 @@ void BesselBall(acb_ptr Res, TKind Kind, bool Scaled, acb_srcptr Nu, acb_srcptr 
     }
 }
 
+// K's series cancel about e^(2 Re w) at the argument w it is given (z, or
+// -+iz for the Hankel functions through K); the first attempt starts with
+// that many bits more (3 per unit of Re w) instead of failing at the default.
+slong StartingPrecision(TKind Kind, TComplex z) {
+    double cancelling = 0.0;
+    if (Kind == TKind::K)
+        cancelling = z.real();
+    else if ((Kind == TKind::H1 || Kind == TKind::H2) && HankelThroughK(Kind, z))
+        cancelling = Kind == TKind::H1 ? z.imag() : -z.imag();
+    constexpr double MaxExtraBits = 1024.0;
+    return Detail::FirstPrecision + static_cast<slong>(std::clamp(3.0 * cancelling, 0.0, MaxExtraBits));
+}
+
 // The shared body of the six Bessel and Hankel routines.
 void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr) {
     nz = 0;
@@ -150,9 +151,12 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
     TBall Z, Nu;
     acb_set_d_d(Z, z.real(), z.imag());
     for (int32_t k = 0; k < n; ++k) {
-        acb_set_d(Nu, fnu + k);
-        const TRoundedValue r =
-            EvaluateRounded([&](acb_ptr Res, slong Prec) { BesselBall(Res, Kind, kode == 2, Nu, Z, z, Prec); });
+        TRoundedValue r;
+        if (!FastBessel(Kind, z, fnu + k, kode == 2, r)) {
+            acb_set_d(Nu, fnu + k);
+            r = EvaluateRounded([&](acb_ptr Res, slong Prec) { BesselBall(Res, Kind, kode == 2, Nu, Z, z, Prec); },
+                                StartingPrecision(Kind, z));
+        }
         cy[k] = r.Value;
         ierr = std::max(ierr, r.Ierr);
         nz += r.Underflow ? 1 : 0;
@@ -166,21 +170,8 @@ void AiryBall(acb_ptr Res, bool B, bool Derivative, bool Scaled, acb_srcptr Z, s
     acb_ptr bi = B && !Derivative ? Res : nullptr;
     acb_ptr bip = B && Derivative ? Res : nullptr;
     acb_hypgeom_airy(ai, aip, bi, bip, Z, Prec);
-    if (!Scaled)
-        return;
-    TBall zeta; // 2/3 z^(3/2)
-    acb_sqrt(zeta, Z, Prec);
-    acb_mul(zeta, zeta, Z, Prec);
-    acb_mul_ui(zeta, zeta, 2, Prec);
-    acb_div_ui(zeta, zeta, 3, Prec);
-    if (!B) {
-        ScaleByCexp(Res, zeta, Prec);
-        return;
-    }
-    TRealBall exponent;
-    arb_abs(exponent, acb_realref(static_cast<acb_ptr>(zeta)));
-    arb_neg(exponent, exponent);
-    ScaleByExp(Res, exponent, Prec);
+    if (Scaled)
+        ScaleAiry(Res, B, Z, Prec);
 }
 
 TRoundedValue Airy(bool B, TComplex z, int32_t id, int32_t kode, int32_t& ierr) {
@@ -189,10 +180,12 @@ TRoundedValue Airy(bool B, TComplex z, int32_t id, int32_t kode, int32_t& ierr) 
         const double nan = std::numeric_limits<double>::quiet_NaN();
         return {TComplex{nan, nan}, InputError, false};
     }
-    TBall Z;
-    acb_set_d_d(Z, z.real(), z.imag());
-    const TRoundedValue r =
-        EvaluateRounded([&](acb_ptr Res, slong Prec) { AiryBall(Res, B, id == 1, kode == 2, Z, Prec); });
+    TRoundedValue r;
+    if (!FastAiry(B, id == 1, kode == 2, z, r)) {
+        TBall Z;
+        acb_set_d_d(Z, z.real(), z.imag());
+        r = EvaluateRounded([&](acb_ptr Res, slong Prec) { AiryBall(Res, B, id == 1, kode == 2, Z, Prec); });
+    }
     ierr = r.Ierr;
     return r;
 }

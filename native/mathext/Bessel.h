@@ -1,9 +1,11 @@
 #pragma once
 // Complex Airy, Bessel and Hankel functions with the argument lists and error
 // reporting of the AMOS routines (zairy, zbiry, zbesj, zbesy, zbesi, zbesk,
-// zbesh), computed in ball arithmetic (Arb). Each returned part is the double
-// nearest to the exact value; the only exception is a part smaller than
-// 2^-69 times the modulus of the whole value, which may come back as 0.
+// zbesh), computed in ball arithmetic (Arb), with a faster double-double
+// series in front that is used only where its proved error bound shows the
+// same rounded result. Each returned part is the double nearest to the exact
+// value; the only exception is a part smaller than 2^-69 times the modulus of
+// the whole value, which may come back as 0.
 //
 // Arguments: z the complex argument (a zero imaginary part counts as the upper
 // side of the cut along the negative real axis, as in AMOS); fnu >= 0 the

@@ -3,6 +3,7 @@
 #include <arf.h>
 #include <mag.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,10 +11,9 @@ namespace Kelrune::Native::Detail {
 
 namespace {
 
-// Working precisions: 80, 160, ... up to 20480 bits. A value that needs more
-// than that (cancellation beyond about 20000 bits, e.g. |Im z| of several
-// thousand) is reported as inaccurate.
-constexpr slong FirstPrecision = 80;
+// Working precisions: 80 (or the caller's start), twice that, ... up to 20480
+// bits. A value that needs more than that (cancellation beyond about 20000
+// bits, e.g. |Im z| of several thousand) is reported as inaccurate.
 constexpr slong LastPrecision = 20480;
 // A zero-holding part below 2^-NegligibleBits |f| counts as 0.
 constexpr slong NegligibleBits = 69;
@@ -94,14 +94,22 @@ TRoundedValue Inaccurate(acb_srcptr Ball) {
 
 } // namespace
 
-TRoundedValue EvaluateRounded(TBallFunction F, const void* Context) {
+bool RoundBall(acb_srcptr Ball, slong Prec, TRoundedValue& Out) {
+    double re = 0.0, im = 0.0;
+    if (!RoundPart(acb_realref(Ball), Ball, Prec, re) || !RoundPart(acb_imagref(Ball), Ball, Prec, im))
+        return false;
+    Out = Rounded(re, im, Ball);
+    return true;
+}
+
+TRoundedValue EvaluateRounded(TBallFunction F, const void* Context, slong Start) {
     TBall ball;
     acb_ptr value = ball;
-    for (slong prec = FirstPrecision;; prec *= 2) {
+    TRoundedValue result;
+    for (slong prec = std::min(Start, LastPrecision);; prec *= 2) {
         F(value, prec, Context);
-        double re = 0.0, im = 0.0;
-        if (RoundPart(acb_realref(value), value, prec, re) && RoundPart(acb_imagref(value), value, prec, im))
-            return Rounded(re, im, value);
+        if (RoundBall(value, prec, result))
+            return result;
         if (prec >= LastPrecision)
             return Inaccurate(value);
     }

@@ -23,17 +23,25 @@ struct TRoundedValue {
 // Computes Res at the working precision Prec (bits) from Context.
 using TBallFunction = void (*)(acb_ptr Res, slong Prec, const void* Context);
 
-// Evaluates F at rising precisions and rounds the first ball that allows it.
-// A part whose ball holds zero and whose size is below 2^-69 times the modulus
-// of the value is taken as 0: that part may be exactly zero, which no ball
-// that is not exact can show.
-TRoundedValue EvaluateRounded(TBallFunction F, const void* Context);
+// The working precision of the first attempt, in bits.
+constexpr slong FirstPrecision = 80;
+
+// Evaluates F at rising precisions from Start and rounds the first ball that
+// allows it. A part whose ball holds zero and whose size is below 2^-69 times
+// the modulus of the value is taken as 0: that part may be exactly zero,
+// which no ball that is not exact can show.
+TRoundedValue EvaluateRounded(TBallFunction F, const void* Context, slong Start);
 
 template <class F>
-TRoundedValue EvaluateRounded(const F& Compute) {
+TRoundedValue EvaluateRounded(const F& Compute, slong Start = FirstPrecision) {
     return EvaluateRounded(
-        [](acb_ptr Res, slong Prec, const void* Context) { (*static_cast<const F*>(Context))(Res, Prec); }, &Compute);
+        [](acb_ptr Res, slong Prec, const void* Context) { (*static_cast<const F*>(Context))(Res, Prec); }, &Compute,
+        Start);
 }
+
+// Rounds Ball (computed at Prec bits) as EvaluateRounded does; false when the
+// ball is too wide to tell the doubles.
+bool RoundBall(acb_srcptr Ball, slong Prec, TRoundedValue& Out);
 
 // An Arb variable (acb_t, arb_t) that clears itself.
 template <class TStruct, void (*Init)(TStruct*), void (*Clear)(TStruct*)>

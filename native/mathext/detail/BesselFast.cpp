@@ -1,0 +1,282 @@
+#include "native/mathext/detail/BesselFast.h"
+
+#include <arb_hypgeom.h>
+
+#include <cmath>
+#include <limits>
+
+#include "native/mathext/detail/BesselScaling.h"
+#include "native/mathext/detail/DoubleDoublePower.h"
+#include "native/mathext/detail/HypergeometricSeries.h"
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+
+using TComplex = std::complex<double>;
+
+// The precision of the balls around the series: the double-double sum
+// carries about 106 bits, so more would not narrow the ball.
+constexpr slong Precision = 128;
+// Below this modulus the series' terms would reach the subnormal range.
+constexpr double MinModulus = 0x1p-200;
+// Beyond these the term count grows past what pays off.
+constexpr double MaxBesselModulus = 40.0;
+constexpr double MaxAiryModulus = 20.0;
+constexpr double MaxOrder = 1000.0;
+// The series' terms reach about e^|z| (e^|zeta| for Airy) while the value may
+// be as small as e^(-|z|): the bound, about 2^-92 of the terms, then rounds
+// only while the ratio stays below about e^26 (2^37). Past that the attempt
+// is not made at all.
+constexpr double MaxCancellation = 26.0;
+
+bool InFastRange(TComplex z, double MaxModulus) {
+    const double modulus = std::abs(z);
+    return modulus >= MinModulus && modulus <= MaxModulus;
+}
+
+// log(terms / value) of the series behind Kind, roughly: J and Y grow as
+// e^|Im z|, I as e^|Re z|, K decays as e^(-Re z) and H(1), H(2) as
+// e^(-+Im z).
+double Cancellation(TBesselKind Kind, TComplex z) {
+    const double modulus = std::abs(z);
+    switch (Kind) {
+        case TBesselKind::J:
+        case TBesselKind::Y:
+            return modulus - std::fabs(z.imag());
+        case TBesselKind::I:
+            return modulus - std::fabs(z.real());
+        case TBesselKind::K:
+            return modulus + z.real();
+        case TBesselKind::H1:
+            return modulus + z.imag();
+        case TBesselKind::H2:
+            return modulus - z.imag();
+    }
+    return modulus;
+}
+
+// The same for Ai (e^(-Re zeta)) and Bi (e^|Re zeta|), zeta = 2/3 z^(3/2).
+double AiryCancellation(bool B, TComplex z) {
+    const double modulus = std::abs(z);
+    const double zetaModulus = 2.0 / 3.0 * modulus * std::sqrt(modulus);
+    const double zetaReal = zetaModulus * std::cos(1.5 * std::arg(z));
+    return zetaModulus + (B ? -std::fabs(zetaReal) : zetaReal);
+}
+
+// z^2 from the exact parts: the products are exact, only the difference of
+// the squares rounds (3 u^2 |z|^2).
+TDdComplex Square(TComplex z) {
+    return {TwoProd(z.real(), z.real()) - TwoProd(z.imag(), z.imag()), TwoProd(z.real(), z.imag()) * 2.0};
+}
+
+TDdComplex Exact(TComplex z) { return {{z.real(), 0.0}, {z.imag(), 0.0}}; }
+
+void SetBall(acb_ptr Res, TComplex z) { acb_set_d_d(Res, z.real(), z.imag()); }
+
+// The scalings of the second and third kind: Y e^(-|Im z|), K e^z,
+// H(1) e^(-iz), H(2) e^(iz).
+void ScaleReflected(acb_ptr Res, TBesselKind Kind, TComplex z) {
+    if (Kind == TBesselKind::Y) {
+        ScaleByExpMinusAbs(Res, z.imag(), Precision);
+        return;
+    }
+    TBall exponent;
+    SetBall(exponent, z);
+    if (Kind == TBesselKind::H1)
+        acb_div_onei(exponent, exponent);
+    else if (Kind == TBesselKind::H2)
+        acb_mul_onei(exponent, exponent);
+    ScaleByCexp(Res, exponent, Precision);
+}
+
+// 1/Gamma(1 + Sign Nu), kept for the last order of each sign since calls
+// usually run over many arguments at one order.
+arb_srcptr ReciprocalGamma(double Nu, int Sign) {
+    struct TEntry {
+        double Nu = std::numeric_limits<double>::quiet_NaN();
+        TRealBall Value;
+    };
+    thread_local TEntry entries[2];
+    TEntry& entry = entries[Sign > 0 ? 0 : 1];
+    if (!(entry.Nu == Nu)) {
+        arb_set_d(entry.Value, Sign > 0 ? Nu : -Nu);
+        arb_add_ui(entry.Value, entry.Value, 1, Precision);
+        arb_rgamma(entry.Value, entry.Value, Precision);
+        entry.Nu = Nu;
+    }
+    return entry.Value;
+}
+
+// Res := (z/2)^Nu, principal branch: for fractional orders in double-double
+// where its bound is worked out, else in ball arithmetic (which takes integer
+// powers by repeated squaring, faster still).
+void HalfPower(acb_ptr Res, TComplex z, double Nu) {
+    TDdPower power;
+    if (Nu != std::floor(Nu) && HalfPowerDd(z, Nu, power)) {
+        const double modulus = ModulusBound(power.Mantissa);
+        SeriesBall(Res, {power.Mantissa, power.RelativeError * modulus * 1.01}, Precision);
+        acb_mul_2exp_si(Res, Res, power.Exponent);
+        return;
+    }
+    TRealBall nu;
+    arb_set_d(nu, Nu);
+    SetBall(Res, z);
+    acb_mul_2exp_si(Res, Res, -1);
+    acb_pow_arb(Res, Res, nu, Precision);
+}
+
+// Res := (z/2)^(Sign Nu) / Gamma(1 + Sign Nu) 0F1(; 1 + Sign Nu; W), which is
+// J (W = -z^2/4) or I (W = z^2/4) of order Sign Nu; Power is (z/2)^Nu.
+bool SeriesTimesFactor(acb_ptr Res, int Sign, double Nu, const TDdComplex& W, acb_srcptr Power) {
+    TSeriesSum sum;
+    if (!SumHypergeometric0F1(TwoSum(1.0, Sign * Nu), W, sum))
+        return false;
+    SeriesBall(Res, sum, Precision);
+    if (Sign > 0)
+        acb_mul(Res, Res, Power, Precision);
+    else
+        acb_div(Res, Res, Power, Precision);
+    acb_mul_arb(Res, Res, ReciprocalGamma(Nu, Sign), Precision);
+    return true;
+}
+
+bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    TBall power, value;
+    HalfPower(power, z, Nu);
+    if (!SeriesTimesFactor(value, 1, Nu, Square(z) * (I ? 0.25 : -0.25), power))
+        return false;
+    if (Scaled)
+        ScaleByExpMinusAbs(value, I ? z.real() : z.imag(), Precision);
+    return RoundBall(value, Precision, Out);
+}
+
+// Plus := J_nu or I_nu (with I), Minus := the same at order -nu.
+bool BothOrders(bool I, TComplex z, double Nu, acb_ptr Plus, acb_ptr Minus) {
+    const TDdComplex w = Square(z) * (I ? 0.25 : -0.25);
+    TBall power;
+    HalfPower(power, z, Nu);
+    return SeriesTimesFactor(Plus, 1, Nu, w, power) && SeriesTimesFactor(Minus, -1, Nu, w, power);
+}
+
+// The functions of the second and third kind from the orders +-nu, for
+// orders that are not integers:
+//   K_nu = pi / (2 sin(nu pi)) (I_-nu - I_nu),
+//   Y_nu = (cos(nu pi) J_nu - J_-nu) / sin(nu pi),
+//   H(1)_nu = J_nu + i Y_nu,  H(2)_nu = J_nu - i Y_nu.
+bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (Nu == std::floor(Nu))
+        return false;
+    const bool k = Kind == TBesselKind::K;
+    TBall plus, value;
+    if (!BothOrders(k, z, Nu, plus, value))
+        return false;
+    TRealBall nu, sine, cosine;
+    arb_set_d(nu, Nu);
+    arb_sin_cos_pi(sine, cosine, nu, Precision);
+    if (k) {
+        acb_sub(value, value, plus, Precision);
+        TRealBall factor;
+        arb_const_pi(factor, Precision);
+        arb_div(factor, factor, sine, Precision);
+        arb_mul_2exp_si(factor, factor, -1);
+        acb_mul_arb(value, value, factor, Precision);
+    } else {
+        TBall y;
+        acb_mul_arb(y, plus, cosine, Precision);
+        acb_sub(y, y, value, Precision);
+        acb_div_arb(y, y, sine, Precision);
+        if (Kind == TBesselKind::Y) {
+            acb_swap(value, y);
+        } else {
+            acb_mul_onei(y, y);
+            if (Kind == TBesselKind::H1)
+                acb_add(value, plus, y, Precision);
+            else
+                acb_sub(value, plus, y, Precision);
+        }
+    }
+    if (Scaled)
+        ScaleReflected(value, Kind, z);
+    return RoundBall(value, Precision, Out);
+}
+
+// Ai(0), Ai'(0), Bi(0), Bi'(0).
+struct TAiryOrigin {
+    TRealBall Ai, AiPrime, Bi, BiPrime;
+    TAiryOrigin() {
+        TRealBall third, g23, g13, power;
+        arb_set_ui(third, 1);
+        arb_div_ui(third, third, 3, Precision);
+        arb_mul_2exp_si(g23, third, 1);
+        arb_rgamma(g23, g23, Precision); // 1/Gamma(2/3)
+        arb_rgamma(g13, third, Precision); // 1/Gamma(1/3)
+        arb_set_ui(power, 3);
+        arb_pow(power, power, third, Precision); // 3^(1/3)
+        // Ai(0) = 3^(-2/3) / Gamma(2/3), Ai'(0) = -3^(-1/3) / Gamma(1/3).
+        arb_mul(Ai, power, power, Precision);
+        arb_div(Ai, g23, Ai, Precision);
+        arb_div(AiPrime, g13, power, Precision);
+        arb_neg(AiPrime, AiPrime);
+        // Bi(0) = 3^(-1/6) / Gamma(2/3), Bi'(0) = 3^(1/6) / Gamma(1/3).
+        arb_sqrt(power, power, Precision);
+        arb_div(Bi, g23, power, Precision);
+        arb_mul(BiPrime, g13, power, Precision);
+    }
+};
+
+TDd Thirds(double N) { return TDd{N, 0.0} / TDd{3.0, 0.0}; }
+
+} // namespace
+
+bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!InFastRange(z, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z) > MaxCancellation)
+        return false;
+    switch (Kind) {
+        case TBesselKind::J:
+        case TBesselKind::I:
+            return FastJOrI(Kind == TBesselKind::I, z, Nu, Scaled, Out);
+        default:
+            return FastReflected(Kind, z, Nu, Scaled, Out);
+    }
+}
+
+// With W = z^3/9 and F(b) = 0F1(; b; W):
+//   Ai  = Ai(0)  F(2/3) + Ai'(0) z F(4/3),
+//   Ai' = Ai'(0) F(1/3) + Ai(0) z^2/2 F(5/3),
+// and Bi, Bi' alike with Bi(0), Bi'(0).
+bool FastAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
+    if (!InFastRange(z, MaxAiryModulus) || AiryCancellation(B, z) > MaxCancellation)
+        return false;
+    // z^2 (3 u^2), times z (15 u^2), over 9 (15 u^2): within SeriesInputError.
+    const TDdComplex w = Square(z) * Exact(z) / TDd{9.0, 0.0};
+    TSeriesSum first, second;
+    if (!SumHypergeometric0F1(Thirds(Derivative ? 1 : 2), w, first) ||
+        !SumHypergeometric0F1(Thirds(Derivative ? 5 : 4), w, second))
+        return false;
+    thread_local const TAiryOrigin origin;
+    arb_srcptr atZero = B ? origin.Bi : origin.Ai;
+    arb_srcptr slopeAtZero = B ? origin.BiPrime : origin.AiPrime;
+    TBall value, other, factor;
+    SeriesBall(value, first, Precision);
+    SeriesBall(other, second, Precision);
+    SetBall(factor, z);
+    if (Derivative) {
+        acb_mul(factor, factor, factor, Precision); // exact: 106 bits
+        acb_mul_2exp_si(factor, factor, -1);
+        acb_mul_arb(value, value, slopeAtZero, Precision);
+        acb_mul_arb(factor, factor, atZero, Precision);
+    } else {
+        acb_mul_arb(value, value, atZero, Precision);
+        acb_mul_arb(factor, factor, slopeAtZero, Precision);
+    }
+    acb_addmul(value, other, factor, Precision);
+    if (Scaled) {
+        TBall Z;
+        SetBall(Z, z);
+        ScaleAiry(value, B, Z, Precision);
+    }
+    return RoundBall(value, Precision, Out);
+}
+
+} // namespace Kelrune::Native::Detail

@@ -1,0 +1,24 @@
+#pragma once
+// The fast path of the Bessel and Airy routines: the power series summed in
+// double-double with a proved error bound (detail/HypergeometricSeries.h),
+// the factors in front of it as Arb balls at one modest precision, and the
+// result accepted only when the whole ball rounds to one double per part, as
+// the ball-arithmetic path would round it. Where the series does not serve
+// (large arguments, orders or cancellation, integer orders of K, Y and H) the
+// functions decline and the caller takes the ball-arithmetic path.
+#include <complex>
+
+#include "native/mathext/detail/BallRounding.h"
+
+namespace Kelrune::Native::Detail {
+
+enum class TBesselKind { J, Y, I, K, H1, H2 };
+
+// The value of Kind at order Nu >= 0 and z (finite), scaled or not, rounded
+// as EvaluateRounded rounds it; false when the fast path cannot prove it.
+bool FastBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out);
+
+// Ai (or Bi with B), or its derivative, in the same way.
+bool FastAiry(bool B, bool Derivative, bool Scaled, std::complex<double> z, TRoundedValue& Out);
+
+} // namespace Kelrune::Native::Detail

@@ -1,0 +1,43 @@
+#include "native/mathext/detail/BesselScaling.h"
+
+#include <cmath>
+
+#include "native/mathext/detail/BallRounding.h"
+
+namespace Kelrune::Native::Detail {
+
+void ScaleByExp(acb_ptr Res, arb_srcptr X, slong Prec) {
+    TRealBall factor;
+    arb_exp(factor, X, Prec);
+    acb_mul_arb(Res, Res, factor, Prec);
+}
+
+void ScaleByExpMinusAbs(acb_ptr Res, double X, slong Prec) {
+    TRealBall exponent;
+    arb_set_d(exponent, -std::fabs(X));
+    ScaleByExp(Res, exponent, Prec);
+}
+
+void ScaleByCexp(acb_ptr Res, acb_srcptr W, slong Prec) {
+    TBall factor;
+    acb_exp(factor, W, Prec);
+    acb_mul(Res, Res, factor, Prec);
+}
+
+void ScaleAiry(acb_ptr Res, bool B, acb_srcptr Z, slong Prec) {
+    TBall zeta;
+    acb_sqrt(zeta, Z, Prec);
+    acb_mul(zeta, zeta, Z, Prec);
+    acb_mul_ui(zeta, zeta, 2, Prec);
+    acb_div_ui(zeta, zeta, 3, Prec);
+    if (!B) {
+        ScaleByCexp(Res, zeta, Prec);
+        return;
+    }
+    TRealBall exponent;
+    arb_abs(exponent, acb_realref(static_cast<acb_ptr>(zeta)));
+    arb_neg(exponent, exponent);
+    ScaleByExp(Res, exponent, Prec);
+}
+
+} // namespace Kelrune::Native::Detail

@@ -1,0 +1,293 @@
+#include "native/mathext/detail/DoubleDoublePower.h"
+
+#include <cmath>
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+
+// Arguments of exp, sin and cos stay below 2^20 in modulus (|nu| <= 2^10,
+// |log(|z|/2)| < 2^8); the reduction multiples m then stay below 2^26.
+constexpr double MaxReducedArgument = 0x1p20;
+// ln2/32 and pi/64 in three parts, the first of at most 27 bits so that m
+// times it is exact; what the three parts leave out is below 2^-140.
+constexpr double Ln2By32[3] = {0.021660849452018738, -5.952044687368025e-11, 5.209643502595475e-27};
+constexpr double PiBy64[3] = {0.049087385181337595, 3.100292436501689e-11, 5.1394552926013305e-28};
+// 2^(j/32), sin(j pi/64) and cos(j pi/64), j = 0 ... 31, rounded to
+// double-doubles (within u^2/2).
+constexpr TDd PowersOfTwo[32] = {
+    {1.0, 0.0},
+    {1.0218971486541166, 5.109225028973444e-17},
+    {1.0442737824274138, 8.551889705537965e-17},
+    {1.0671404006768237, -7.899853966841582e-17},
+    {1.0905077326652577, -3.046782079812471e-17},
+    {1.1143867425958924, 1.0410278456845571e-16},
+    {1.1387886347566916, 8.912812676025408e-17},
+    {1.1637248587775775, 3.8292048369240935e-17},
+    {1.189207115002721, 3.982015231465646e-17},
+    {1.215247359980469, -7.712630692681488e-17},
+    {1.241857812073484, 4.658027591836937e-17},
+    {1.2690509571917332, 2.667932131342186e-18},
+    {1.2968395546510096, 2.5382502794888315e-17},
+    {1.3252366431597413, -2.8587312100388614e-17},
+    {1.3542555469368927, 7.70094837980299e-17},
+    {1.383909881963832, -6.770511658794786e-17},
+    {1.4142135623730951, -9.667293313452913e-17},
+    {1.4451808069770467, -3.0237581349939873e-17},
+    {1.4768261459394993, -3.483994556892796e-17},
+    {1.5091644275934228, -1.016455327754295e-16},
+    {1.5422108254079407, 7.949834809697621e-17},
+    {1.5759808451078865, -1.0136916471278304e-17},
+    {1.6104903319492543, 2.4707192569797888e-17},
+    {1.645755478153965, -1.0125679913674773e-16},
+    {1.681792830507429, 8.199010020581497e-17},
+    {1.718619298122478, -1.851380418263111e-17},
+    {1.7562521603732995, 2.960140695448873e-17},
+    {1.7947090750031072, 1.8227458427912087e-17},
+    {1.8340080864093424, 3.283107224245627e-17},
+    {1.8741676341103, -6.122763413004143e-17},
+    {1.9152065613971474, -1.0619946056195963e-16},
+    {1.9571441241754002, 8.960767791036668e-17},
+};
+constexpr TDd SinTable[32] = {
+    {0.0, 0.0},
+    {0.049067674327418015, -6.79610372051828e-19},
+    {0.0980171403295606, -1.634582362244256e-18},
+    {0.14673047445536175, 3.726947147046568e-18},
+    {0.19509032201612828, -7.991079068461731e-18},
+    {0.2429801799032639, -8.751431529719663e-18},
+    {0.2902846772544624, -1.892797870777425e-17},
+    {0.33688985339222005, -4.200094003347509e-19},
+    {0.3826834323650898, -1.0050772696461588e-17},
+    {0.4275550934302821, 9.411189816295473e-18},
+    {0.47139673682599764, 6.516678136069013e-18},
+    {0.5141027441932218, -4.5712707523615624e-17},
+    {0.5555702330196022, 4.709410940561677e-17},
+    {0.5956993044924334, -1.3438641936579467e-17},
+    {0.6343932841636455, 1.0420901929280035e-17},
+    {0.6715589548470184, -4.048903774929669e-17},
+    {0.7071067811865476, -4.833646656726457e-17},
+    {0.7409511253549591, -1.4708616952297345e-17},
+    {0.773010453362737, -3.256590703364977e-17},
+    {0.8032075314806449, -3.306060980481491e-17},
+    {0.8314696123025452, 1.4073856984728024e-18},
+    {0.8577286100002721, -4.818344793633662e-17},
+    {0.881921264348355, -1.9843248405890562e-17},
+    {0.9039892931234433, -6.609754468748431e-18},
+    {0.9238795325112867, 1.7645047084336677e-17},
+    {0.9415440651830208, -2.789637954769834e-17},
+    {0.9569403357322088, 4.05538698618757e-17},
+    {0.970031253194544, 1.8365300348428844e-17},
+    {0.9807852804032304, 1.8546939997825006e-17},
+    {0.989176509964781, -4.098730993704711e-17},
+    {0.9951847266721969, -4.248691367830441e-17},
+    {0.9987954562051724, -1.2291693337075465e-17},
+};
+constexpr TDd CosTable[32] = {
+    {1.0, 0.0},
+    {0.9987954562051724, -1.2291693337075465e-17},
+    {0.9951847266721969, -4.248691367830441e-17},
+    {0.989176509964781, -4.098730993704711e-17},
+    {0.9807852804032304, 1.8546939997825006e-17},
+    {0.970031253194544, 1.8365300348428844e-17},
+    {0.9569403357322088, 4.05538698618757e-17},
+    {0.9415440651830208, -2.789637954769834e-17},
+    {0.9238795325112867, 1.7645047084336677e-17},
+    {0.9039892931234433, -6.609754468748431e-18},
+    {0.881921264348355, -1.9843248405890562e-17},
+    {0.8577286100002721, -4.818344793633662e-17},
+    {0.8314696123025452, 1.4073856984728024e-18},
+    {0.8032075314806449, -3.306060980481491e-17},
+    {0.773010453362737, -3.256590703364977e-17},
+    {0.7409511253549591, -1.4708616952297345e-17},
+    {0.7071067811865476, -4.833646656726457e-17},
+    {0.6715589548470184, -4.048903774929669e-17},
+    {0.6343932841636455, 1.0420901929280035e-17},
+    {0.5956993044924334, -1.3438641936579467e-17},
+    {0.5555702330196022, 4.709410940561677e-17},
+    {0.5141027441932218, -4.5712707523615624e-17},
+    {0.47139673682599764, 6.516678136069013e-18},
+    {0.4275550934302821, 9.411189816295473e-18},
+    {0.3826834323650898, -1.0050772696461588e-17},
+    {0.33688985339222005, -4.200094003347509e-19},
+    {0.2902846772544624, -1.892797870777425e-17},
+    {0.2429801799032639, -8.751431529719663e-18},
+    {0.19509032201612828, -7.991079068461731e-18},
+    {0.14673047445536175, 3.726947147046568e-18},
+    {0.0980171403295606, -1.634582362244256e-18},
+    {0.049067674327418015, -6.79610372051828e-19},
+};
+// Terms of the Taylor series: |r|^13/13! < 2^-117 for |r| <= ln2/64 + 2^-40
+// (exp), |r|^16/16! < 2^-120 for |r| <= pi/128 + 2^-40 (sin, cos).
+constexpr int ExpTerms = 12;
+constexpr int SinCosSteps = 7;
+// Absolute error of a reduced argument (below 0.03): three double-double
+// subtractions, m times the last part, the parts of the constant left out.
+constexpr double ReductionError = 0x1p-103;
+// Relative error of ExpReduced's result: the Horner steps add about 4 u^2
+// (each step's errors fall on a term below 0.006), r h 7 u^2, the table's
+// value u^2/2, the product and sum with it 10 u^2, the reduced argument
+// ReductionError: below 2^-101.5, taken as 2^-99. Absolute error of SinCos:
+// a few u^2 from the Horner steps (terms below 0.0001), r times the sum
+// 7 u^2, the table u^2/2 each, the four products and two sums forming the
+// sine and cosine of the sum of angles 7 u^2 and 3 u^2 each (values below 1),
+// ReductionError: below 2^-101, taken as 2^-100.
+constexpr double ExpError = 0x1p-99;
+constexpr double SinCosError = 0x1p-100;
+// Absolute error of Log: e^(-L0)'s relative error, the product and the
+// difference forming e (10 u^2), plus 3 u^2 |log S| of the last sum.
+constexpr double LogError = ExpError + 0x1p-102;
+// Absolute error of Arg: sin and cos of t0 enter the tangent with weights
+// summing to at most sqrt 2, the division and sums add a few u^2, plus
+// 3 u^2 |arg| < 2^-103.
+constexpr double ArgError = 2.0 * SinCosError + 0x1p-102;
+
+double Nearest(double X) { return std::nearbyint(X); }
+
+// 1/j for the exponential's Horner steps and 1/((2j)(2j+1)), 1/((2j-1)(2j))
+// for sine and cosine, each within 15 u^2 (a division): a product by them
+// costs the error budget of the division it replaces.
+struct TReciprocals {
+    TDd Exp[ExpTerms + 1];
+    TDd Sin[SinCosSteps + 1];
+    TDd Cos[SinCosSteps + 1];
+    TReciprocals() {
+        const TDd one{1.0, 0.0};
+        for (int j = 1; j <= ExpTerms; ++j)
+            Exp[j] = one / TDd{static_cast<double>(j), 0.0};
+        for (int j = 1; j <= SinCosSteps; ++j) {
+            Sin[j] = one / TDd{(2.0 * j) * (2.0 * j + 1.0), 0.0};
+            Cos[j] = one / TDd{(2.0 * j - 1.0) * (2.0 * j), 0.0};
+        }
+    }
+};
+
+const TReciprocals& Reciprocals() {
+    static const TReciprocals table;
+    return table;
+}
+
+// A - M C, C = Constant[0] + Constant[1] + Constant[2], to ReductionError.
+TDd Reduce(TDd A, double M, const double (&Constant)[3]) {
+    TDd r = TwoSum(A.Hi, -M * Constant[0]) + TDd{A.Lo, 0.0};
+    r = r - TwoProd(M, Constant[1]);
+    return r - TDd{M * Constant[2], 0.0};
+}
+
+// The index j of the table entry (0 ... 31) and the multiple of 32 in M.
+long TableIndex(double M, long& Multiple) {
+    const long m = static_cast<long>(M);
+    const long j = m & 31; // the remainder of floor division, also for m < 0
+    Multiple = (m - j) / 32;
+    return j;
+}
+
+// e^A = result 2^Exponent, relative error ExpError (plus A's own error):
+// A = (32 Exponent + j) ln2/32 + r, e^A = 2^Exponent 2^(j/32) e^r.
+TDd ExpReduced(TDd A, long& Exponent) {
+    const TDd* reciprocal = Reciprocals().Exp;
+    const double m = Nearest(A.Hi / Ln2By32[0]);
+    const TDd r = Reduce(A, m, Ln2By32);
+    const TDd power = PowersOfTwo[TableIndex(m, Exponent)];
+    // e^r - 1 by Horner: h = 1 + r/j h, from j = ExpTerms down; (r/j) is off
+    // the chain of dependent steps.
+    TDd h{1.0, 0.0};
+    for (int j = ExpTerms; j >= 2; --j)
+        h = TDd{1.0, 0.0} + (r * reciprocal[j]) * h;
+    return power + power * (r * h);
+}
+
+// sin B and cos B to the absolute error SinCosError (plus B's own error):
+// B = (32 q + j) pi/64 + r, rotated by q quarter turns from the angle sum.
+void SinCos(TDd B, TDd& Sin, TDd& Cos) {
+    const TReciprocals& reciprocals = Reciprocals();
+    const double m = Nearest(B.Hi / PiBy64[0]);
+    const TDd r = Reduce(B, m, PiBy64);
+    long quarterTurns = 0;
+    const long j = TableIndex(m, quarterTurns);
+    const TDd square = r * r;
+    // sin r = r (1 - r^2/(2*3) (1 - r^2/(4*5) (...))), cos r = 1 - r^2/(1*2) (...).
+    TDd sinPart{1.0, 0.0}, cosPart{1.0, 0.0};
+    for (int step = SinCosSteps; step >= 1; --step) {
+        sinPart = TDd{1.0, 0.0} - (square * reciprocals.Sin[step]) * sinPart;
+        cosPart = TDd{1.0, 0.0} - (square * reciprocals.Cos[step]) * cosPart;
+    }
+    const TDd sinR = r * sinPart;
+    const TDd sinSum = SinTable[j] * cosPart + CosTable[j] * sinR;
+    const TDd cosSum = CosTable[j] * cosPart - SinTable[j] * sinR;
+    // Rotate by the quarter turns: exact swaps and sign changes.
+    switch (quarterTurns & 3) {
+        case 0: Sin = sinSum; Cos = cosSum; break;
+        case 1: Sin = cosSum; Cos = -sinSum; break;
+        case 2: Sin = -sinSum; Cos = -cosSum; break;
+        default: Sin = -cosSum; Cos = sinSum; break;
+    }
+}
+
+// log(1 + e) = e - e^2/2 + e^3/3 for |e| < 2^-40 (the rest below 2^-160).
+TDd Log1pSmall(TDd E) {
+    const TDd square = E * E;
+    return E - square * 0.5 + square * E / TDd{3.0, 0.0};
+}
+
+// log S for S > 0: L0 = log(S) in doubles (off by a few ulps at most, below
+// 2^-40), then log S = L0 + log(1 + e), e = S e^(-L0) - 1; error LogError +
+// 3 u^2 |log S|.
+TDd Log(TDd S) {
+    const double l0 = std::log(S.Hi);
+    long exponent = 0;
+    const TDd inverse = ExpReduced(TDd{-l0, 0.0}, exponent);
+    TDd scaled = S * inverse;
+    scaled = TDd{std::ldexp(scaled.Hi, static_cast<int>(exponent)), std::ldexp(scaled.Lo, static_cast<int>(exponent))};
+    return TDd{l0, 0.0} + Log1pSmall(scaled - TDd{1.0, 0.0});
+}
+
+// arg z in (-pi, pi] for Y >= +0 or Y < 0: t0 = atan2 in doubles, then
+// t0 + atan(tan(t - t0)), tan(t - t0) = (y c - x s) / (x c + y s) with
+// s, c = sin t0, cos t0 (the denominator is |z| cos(t - t0) > 0); error
+// ArgError.
+TDd Arg(double X, double Y) {
+    const double t0 = std::atan2(Y, X);
+    TDd s, c;
+    SinCos(TDd{t0, 0.0}, s, c);
+    const TDd numerator = s * X - c * Y;
+    const TDd denominator = c * X + s * Y;
+    const TDd t = -(numerator / denominator);
+    return TDd{t0, 0.0} + t - t * t * t / TDd{3.0, 0.0};
+}
+
+} // namespace
+
+// Built for processors with and without FMA, everything it calls inlined
+// into each build (as SumHypergeometric0F1).
+__attribute__((target_clones("fma", "default"), flatten)) bool HalfPowerDd(std::complex<double> z, double Nu,
+                                                                            TDdPower& Out) {
+    const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side too
+    const double modulus = std::abs(z);
+    if (!(modulus >= 0x1p-200 && modulus <= 0x1p20 && std::fabs(Nu) <= 0x1p10))
+        return false;
+    // log(|z|/2) = log((x^2 + y^2)/4) / 2, the squares exact.
+    const TDd squares = TwoProd(x, x) + TwoProd(y, y);
+    const TDd logHalfModulus = Log(squares * 0.25) * 0.5;
+    const TDd theta = Arg(x, y);
+    const TDd a = logHalfModulus * Nu, b = theta * Nu;
+    if (!(std::fabs(a.Hi) < MaxReducedArgument && std::fabs(b.Hi) < MaxReducedArgument))
+        return false;
+    TDd sin, cos;
+    SinCos(b, sin, cos);
+    const TDd magnitude = ExpReduced(a, Out.Exponent);
+    Out.Mantissa = {magnitude * cos, magnitude * sin};
+    // Errors in the exponent a (|nu| times half of Log's error, which is
+    // LogError + 3 u^2 (2 |log(|z|/2)| + log 4), and 2u^2 |a|) and in the
+    // angle b (|nu| ArgError, 2u^2 |b|) become relative errors of the power;
+    // exp adds ExpError, sin and cos SinCosError each, the last products 7u^2
+    // each. The factor 2 covers the second-order terms.
+    const double nu = std::fabs(Nu);
+    const double logError = 0.5 * LogError + 0x1p-103 * std::fabs(logHalfModulus.Hi) + 0x1p-104;
+    const double exponentError = nu * logError + 0x1p-105 * std::fabs(a.Hi);
+    const double angleError = nu * ArgError + 0x1p-105 * std::fabs(b.Hi);
+    Out.RelativeError = 2.0 * (exponentError + angleError + ExpError + 2.0 * SinCosError + 0x1p-102);
+    return true;
+}
+
+} // namespace Kelrune::Native::Detail

@@ -1,0 +1,26 @@
+#pragma once
+// (z/2)^nu in double-double with a proved relative error bound, the factor in
+// front of the Bessel series: exp, sin and cos by argument reduction and
+// Taylor series, log and arg by one Newton step from the double results. In
+// ball arithmetic this one power took more than half of the fast path's work.
+#include <complex>
+
+#include "native/mathext/detail/DoubleDouble.h"
+
+namespace Kelrune::Native::Detail {
+
+struct TDdPower {
+    // (z/2)^nu = Mantissa 2^Exponent, the exponent kept apart so that no
+    // order or argument in range overflows.
+    TDdComplex Mantissa;
+    long Exponent = 0;
+    // |computed - exact| <= RelativeError |exact|.
+    double RelativeError = 0.0;
+};
+
+// The principal branch, a zero imaginary part counting as the upper side.
+// False outside 2^-200 <= |z| <= 2^20, |nu| <= 2^10 (the range the bound is
+// worked out for).
+bool HalfPowerDd(std::complex<double> z, double Nu, TDdPower& Out);
+
+} // namespace Kelrune::Native::Detail

@@ -1,0 +1,138 @@
+#include "native/mathext/detail/HypergeometricSeries.h"
+
+#include <cmath>
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+
+// Per term, t_k = t_(k-1) W / (k (k - 1 + B)) takes the error of W and B
+// (64 u^2 each), of the complex product (15 u^2), of the denominator (5 u^2),
+// of its reciprocal (15 u^2) and of the product by it (7 u^2): 170 u^2,
+// budgeted as 512 u^2.
+constexpr double TermError = 0x1p-97;
+// Each addition to the sum: 3 u^2 per part, taken as 8 u^2 in modulus.
+constexpr double AdditionError = 0x1p-103;
+// Terms below this fraction of the sum of moduli no longer matter.
+constexpr double NegligibleTerm = 0x1p-96;
+// Terms below this fraction need no low parts: they go on in doubles.
+constexpr double SmallTerm = 0x1p-53;
+// A step in doubles: W's leading part (1.5 u), the complex product (2.9 u),
+// the denominator rounded from double-double and times k (2 u), the division
+// (u): below 8 u = 2^-50.
+constexpr double DoubleStepError = 0x1p-50;
+// Beyond this many terms the series is left to the ball arithmetic.
+constexpr int MaxTerms = 400;
+// Any underflow on the way costs at most this much per operation.
+constexpr double UnderflowError = 0x1p-1000;
+
+struct TSeriesState {
+    TDdComplex Sum;
+    double SumOfModuli = 1.0;         // sum |t_k|
+    double WeightedSumOfModuli = 0.0; // sum k |t_k|
+    double TailError = 0.0;           // the error of the terms taken in doubles
+
+    // The sum and its bound once the last term, t_K of modulus Last, is in.
+    // (1 + TermError)^k - 1 <= 1.02 k TermError while k TermError is small;
+    // the factor 2 covers that, the leading parts standing for the moduli and
+    // the rounding of this very bound.
+    bool Finish(int K, double Last, TSeriesSum& Out) const {
+        Out.Sum = Sum;
+        Out.Error = 2.0 * (TermError * WeightedSumOfModuli + AdditionError * (K + 2) * SumOfModuli + Last + TailError +
+                           UnderflowError * (K + 1));
+        return std::isfinite(Out.Error) && std::isfinite(Sum.Re.Hi) && std::isfinite(Sum.Im.Hi);
+    }
+
+    void Add(int K, double Modulus) {
+        SumOfModuli += Modulus;
+        WeightedSumOfModuli += K * Modulus;
+    }
+};
+
+// Beyond K the ratio |t_(j+1) / t_j| = |W| / ((j + 1) |j + B|) is at most
+// |W| / ((K + 1) d), d = K + B while that is positive (j + B only grows),
+// else d = the distance from B to the integers (that |j + B| never goes
+// below). At most 1/2 makes the tail at most |t_K|.
+bool TailBounded(int K, TDd B, double W) {
+    const double shift = K + B.Hi;
+    const double distance = shift > 0.0 ? shift : std::fabs(B.Hi - std::nearbyint(B.Hi)) - std::fabs(B.Lo);
+    return distance > 0.0 && W <= 0.5 * (K + 1) * distance;
+}
+
+// The terms after t_First (already in State) in doubles, summed apart and
+// added to the double-double sum at the end. Term k is within
+// (k - First + 1) DoubleStepError of the double-double recursion (the first
+// step drops the low parts), each addition within u of the terms' moduli.
+bool FinishInDoubles(TDd B, const TDdComplex& W, int First, const TDdComplex& Term, TSeriesState& State,
+                     TSeriesSum& Out) {
+    double re = Term.Re.Hi, im = Term.Im.Hi, sumRe = 0.0, sumIm = 0.0, moduli = 0.0;
+    const double wRe = W.Re.Hi, wIm = W.Im.Hi;
+    for (int k = First + 1; k <= MaxTerms; ++k) {
+        const double denominator = k * (B + TDd{static_cast<double>(k - 1), 0.0}).Hi;
+        const double nextRe = re * wRe - im * wIm, nextIm = re * wIm + im * wRe;
+        re = nextRe / denominator;
+        im = nextIm / denominator;
+        sumRe += re;
+        sumIm += im;
+        const double modulus = std::fabs(re) + std::fabs(im);
+        moduli += modulus;
+        State.Add(k, modulus);
+        State.TailError += modulus * (k - First + 1) * DoubleStepError;
+        if (modulus <= NegligibleTerm * State.SumOfModuli) {
+            State.TailError += 0x1p-53 * (k - First) * moduli;
+            State.Sum = State.Sum + TDdComplex{{sumRe, 0.0}, {sumIm, 0.0}};
+            return State.Finish(k, modulus, Out);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Built for processors with and without FMA (picked when the library is
+// loaded): without it every std::fma of the double-double products would be
+// a library call.
+__attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B, const TDdComplex& W,
+                                                                            TSeriesSum& Out) {
+    const double w = ModulusBound(W);
+    TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
+    TSeriesState state;
+    state.Sum = term;
+    for (int k = 1; k <= MaxTerms; ++k) {
+        const TDd shifted = B + TDd{static_cast<double>(k - 1), 0.0};
+        if (shifted.Hi == 0.0)
+            return false;
+        const TDd reciprocal = TDd{1.0, 0.0} / (shifted * static_cast<double>(k));
+        term = term * (W * reciprocal); // W * reciprocal stays off the chain of terms
+        state.Sum = state.Sum + term;
+        const double modulus = ModulusBound(term);
+        state.Add(k, modulus);
+        if (TailBounded(k, B, w)) {
+            if (modulus <= NegligibleTerm * state.SumOfModuli)
+                return state.Finish(k, modulus, Out);
+            if (modulus <= SmallTerm * state.SumOfModuli)
+                return FinishInDoubles(B, W, k, term, state, Out);
+        }
+    }
+    return false;
+}
+
+void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec) {
+    mag_t error;
+    mag_init(error);
+    mag_set_d(error, Sum.Error);
+    const TDd parts[2] = {Sum.Sum.Re, Sum.Sum.Im};
+    arb_ptr out[2] = {acb_realref(Res), acb_imagref(Res)};
+    arb_t low;
+    arb_init(low);
+    for (int i = 0; i < 2; ++i) {
+        arb_set_d(out[i], parts[i].Hi);
+        arb_set_d(low, parts[i].Lo);
+        arb_add(out[i], out[i], low, Prec);
+        arb_add_error_mag(out[i], error);
+    }
+    arb_clear(low);
+    mag_clear(error);
+}
+
+} // namespace Kelrune::Native::Detail

@@ -1,0 +1,29 @@
+#pragma once
+// The confluent limit function 0F1(; b; w) = sum_k w^k / (k! (b)_k), the
+// power series behind J, I and the Airy functions, summed in double-double
+// with a proved bound on the error, and handed over as an Arb ball.
+#include <acb.h>
+
+#include "native/mathext/detail/DoubleDouble.h"
+
+namespace Kelrune::Native::Detail {
+
+// Relative error allowed in the series argument W as the caller computed it,
+// 64 u^2; the parameter B is exact, or positive with that relative error.
+// The series' bound covers both.
+constexpr double SeriesInputError = 0x1p-100;
+
+struct TSeriesSum {
+    TDdComplex Sum;
+    // |Sum - 0F1(; b; w)| <= Error for the exact b and w that B and W stand for.
+    double Error = 0.0;
+};
+
+// Sums the series; false when its terms do not die out within the term
+// limit, overflow, or meet a pole (b a non-positive integer).
+bool SumHypergeometric0F1(TDd B, const TDdComplex& W, TSeriesSum& Out);
+
+// Res := the ball that holds Sum.Sum +- Sum.Error in each part.
+void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec);
+
+} // namespace Kelrune::Native::Detail

@@ -1,0 +1,253 @@
+// The fast path of the Bessel and Airy routines (double-double series with a
+// proved bound) against mpmath: whatever it accepts must be the correctly
+// rounded value, the routines must give that value whichever path they take,
+// and the path must decline where its bound is too wide to round.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+
+#include "native/mathext/Bessel.h"
+#include "native/mathext/detail/BesselFast.h"
+#include "native/mathext/detail/DoubleDoublePower.h"
+#include "tests/mathext/BesselFastValues.h"
+
+namespace {
+
+using namespace Kelrune::Native;
+using Detail::FastAiry;
+using Detail::FastBessel;
+using Detail::TBesselKind;
+using Detail::TDd;
+using Detail::TDdComplex;
+using Detail::TDdPower;
+using Detail::TRoundedValue;
+
+// Each part is the double nearest to the exact value; a part below 2^-69 of
+// the modulus may also come back as 0 (the routines' documented exception).
+void ExpectCorrectlyRounded(TComplex Got, TComplex Expected, const char* Where) {
+    const double negligible = std::ldexp(std::abs(Expected), -69);
+    const double parts[2][2] = {{Got.real(), Expected.real()}, {Got.imag(), Expected.imag()}};
+    for (const auto& part : parts) {
+        if (part[0] == 0.0 && std::fabs(part[1]) <= negligible)
+            continue;
+        EXPECT_EQ(part[0], part[1]) << Where << ": got " << Got << ", mpmath " << Expected;
+    }
+}
+
+TComplex Routine(const BesselFastValues::TBesselCase& c) {
+    const TComplex z{c.Re, c.Im};
+    const int32_t kode = c.Scaled ? 2 : 1;
+    TComplex cy[1], work[1];
+    int32_t nz = 0, ierr = 0;
+    switch (c.Kind) {
+        case TBesselKind::J: cbesj(z, c.Nu, kode, 1, cy, nz, ierr); break;
+        case TBesselKind::Y: cbesy(z, c.Nu, kode, 1, cy, nz, work, ierr); break;
+        case TBesselKind::I: cbesi(z, c.Nu, kode, 1, cy, nz, ierr); break;
+        case TBesselKind::K: cbesk(z, c.Nu, kode, 1, cy, nz, ierr); break;
+        case TBesselKind::H1: cbesh(z, c.Nu, kode, 1, 1, cy, nz, ierr); break;
+        case TBesselKind::H2: cbesh(z, c.Nu, kode, 2, 1, cy, nz, ierr); break;
+    }
+    EXPECT_EQ(ierr, 0);
+    return cy[0];
+}
+
+std::string Describe(const BesselFastValues::TBesselCase& c) {
+    return "kind " + std::to_string(static_cast<int>(c.Kind)) + " nu " + std::to_string(c.Nu) + " z (" +
+           std::to_string(c.Re) + ", " + std::to_string(c.Im) + ")" + (c.Scaled ? " scaled" : "");
+}
+
+// Inside |z| <= 12, away from K's and H's cancelling sides and the integer
+// orders the second and third kinds leave to the ball arithmetic, the fast
+// path is expected to serve: a decline there means the bound lost its
+// sharpness.
+bool FastPathShouldServe(const BesselFastValues::TBesselCase& c) {
+    const bool reflected = c.Kind != TBesselKind::J && c.Kind != TBesselKind::I;
+    if (std::abs(TComplex(c.Re, c.Im)) > 12.0 || (reflected && c.Nu == std::floor(c.Nu)))
+        return false;
+    // Except at the zeros of J_1 and Y_0.5, on the real axis and just off it.
+    return std::fabs(c.Im) > 1e-6;
+}
+
+TEST(BesselFastPath, AgreesWithMpmathAcrossItsLimits) {
+    for (const auto& c : BesselFastValues::BesselCases) {
+        const std::string where = Describe(c);
+        const TComplex z{c.Re, c.Im}, expected{c.ExpectedRe, c.ExpectedIm};
+        TRoundedValue fast;
+        const bool served = FastBessel(c.Kind, z, c.Nu, c.Scaled, fast);
+        if (served) {
+            ExpectCorrectlyRounded(fast.Value, expected, where.c_str());
+            EXPECT_EQ(fast.Ierr, 0) << where;
+        }
+        if (FastPathShouldServe(c)) {
+            EXPECT_TRUE(served) << where;
+        }
+        ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
+    }
+}
+
+TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) {
+    for (const auto& c : BesselFastValues::AiryCases) {
+        const std::string where = std::string(c.B ? "Bi" : "Ai") + (c.Derivative ? "'" : "") + " at (" +
+                                  std::to_string(c.Re) + ", " + std::to_string(c.Im) + ")" +
+                                  (c.Scaled ? " scaled" : "");
+        const TComplex z{c.Re, c.Im}, expected{c.ExpectedRe, c.ExpectedIm};
+        TRoundedValue fast;
+        const bool served = FastAiry(c.B, c.Derivative, c.Scaled, z, fast);
+        if (served) {
+            ExpectCorrectlyRounded(fast.Value, expected, where.c_str());
+        }
+        // Within |z| <= 3 the series hardly cancels; the points on and just
+        // off the real axis may still have a part too small to round.
+        if (std::abs(z) <= 3.0 && std::fabs(z.imag()) > 1e-6) {
+            EXPECT_TRUE(served) << where;
+        }
+        TComplex value;
+        int32_t nz = 0, ierr = 0;
+        if (c.B)
+            cbiry(z, c.Derivative ? 1 : 0, c.Scaled ? 2 : 1, value, ierr);
+        else
+            cairy(z, c.Derivative ? 1 : 0, c.Scaled ? 2 : 1, value, nz, ierr);
+        EXPECT_EQ(ierr, 0) << where;
+        ExpectCorrectlyRounded(value, expected, where.c_str());
+    }
+}
+
+// Where the bound cannot tell the doubles apart, or the series is not tried,
+// the fast path declines and the ball arithmetic gives the rounded value.
+TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
+    TRoundedValue fast;
+    // At the zero of J_1 the value (about 1e-17) is far below the bound on
+    // the series (about 2^-90 of its terms).
+    const TComplex nearZero{3.8317059702075125, 0.0};
+    EXPECT_FALSE(FastBessel(TBesselKind::J, nearZero, 1.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::Y, {1.5707963267948966, 0.0}, 0.5, false, fast));
+    EXPECT_FALSE(FastAiry(false, false, false, {-2.338107410459767, 0.0}, fast));
+    // Integer orders of K, Y and H need the limiting form.
+    EXPECT_FALSE(FastBessel(TBesselKind::K, {1.0, 1.0}, 2.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::Y, {1.0, 1.0}, 0.0, false, fast));
+    // K decays as e^(-Re z) while its series grow as e^|z|: served at
+    // Re z = 5, not at 15 (and H(1) alike along Im z); the same for Ai far out
+    // on the positive axis, but not for Bi, which grows there.
+    EXPECT_TRUE(FastBessel(TBesselKind::K, {5.0, 1.0}, 0.5, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::K, {15.0, 1.0}, 0.5, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::H1, {1.0, -5.0}, 2.5, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::H1, {1.0, 15.0}, 2.5, false, fast));
+    EXPECT_FALSE(FastAiry(false, false, false, {11.0, 0.0}, fast));
+    EXPECT_TRUE(FastAiry(true, false, false, {11.0, 0.0}, fast));
+    // Large arguments and orders, and the origin itself.
+    EXPECT_FALSE(FastBessel(TBesselKind::J, {40.1, 20.0}, 1.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::J, {1.0, 0.5}, 1000.5, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::J, {0.0, 0.0}, 0.0, false, fast));
+    EXPECT_FALSE(FastAiry(true, false, false, {20.5, 0.0}, fast));
+}
+
+// Values beyond the double range come back as the ball arithmetic gives
+// them: an underflow to (0, 0) is flagged for nz, an overflow is the infinity
+// of its sign with the error flag 2.
+TEST(BesselFastPath, KeepsTheUnderflowAndOverflowReports) {
+    TRoundedValue fast;
+    // J_999.5(1 + 0.5i) is about 10^-2900.
+    ASSERT_TRUE(FastBessel(TBesselKind::J, {1.0, 0.5}, 999.5, false, fast));
+    EXPECT_EQ(fast.Value, TComplex(0.0, 0.0));
+    EXPECT_TRUE(fast.Underflow);
+    EXPECT_EQ(fast.Ierr, 0);
+    // K_500.5(0.001) is about 10^2200 (real and positive).
+    ASSERT_TRUE(FastBessel(TBesselKind::K, {1e-3, 0.0}, 500.5, false, fast));
+    EXPECT_EQ(fast.Value.real(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(fast.Ierr, 2);
+    TComplex cy[1];
+    int32_t nz = 0, ierr = 0;
+    cbesj({1.0, 0.5}, 999.5, 1, 1, cy, nz, ierr);
+    EXPECT_EQ(nz, 1);
+    EXPECT_EQ(ierr, 0);
+    cbesk({1e-3, 0.0}, 500.5, 1, 1, cy, nz, ierr);
+    EXPECT_EQ(ierr, 2);
+    EXPECT_EQ(cy[0].real(), std::numeric_limits<double>::infinity());
+}
+
+// The power in front of the series stays within its stated bound of
+// mpmath's (z/2)^nu (60 digits, as a double-double times 2^Exponent): each
+// quadrant, both sides of the negative real axis (a zero imaginary part is
+// the upper side), tiny and huge moduli, orders up to 999.7 (where the power
+// over- or underflows doubles).
+TEST(BesselFastPath, PowerStaysWithinItsBound) {
+    struct {
+        TComplex Z;
+        double Nu;
+        long Exponent;
+        TDdComplex Expected;
+    } const cases[] = {
+        {{3.0, 4.0}, 0.5, 0, {{1.4142135623730951, -9.667293313452913e-17}, {0.7071067811865476, -4.833646656726457e-17}}},
+        {{3.0, 4.0}, 1.3, 1, {{0.5878324993362593, 1.8579997197442278e-17}, {1.5368962217075288, -5.9767130836940866e-18}}},
+        {{3.0, 4.0}, 2.75, 3, {{-1.2893451356730583, -1.2428344757296641e-17}, {0.8661498194853421, 4.333139960955587e-17}}},
+        {{3.0, 4.0}, 10.25, 13, {{-1.4591635983157711, 8.702661469440299e-17}, {-0.11697985541645735, -3.9858475778357463e-19}}},
+        {{3.0, 4.0}, 57.3, 75, {{-1.6155364130485173, 9.461549407199626e-18}, {0.4524380321493537, 2.5267741526402734e-17}}},
+        {{3.0, 4.0}, 999.7, 1321, {{-1.4015092877279225, 4.434366668128767e-17}, {-0.35368193809114956, -1.7986032676491006e-17}}},
+        {{-2.5, 0.75}, 0.5, 0, {{0.16588898940830699, -3.4954669349812895e-18}, {1.1302739299864035, -1.379631458194227e-17}}},
+        {{-2.5, 0.75}, 1.3, 0, {{-1.194936157015716, 5.962016119964304e-17}, {-0.7551440825812757, 1.167392592860651e-17}}},
+        {{-2.5, 0.75}, 2.75, 1, {{0.01674778557983734, 1.7247316731900312e-18}, {1.039627190379047, -1.0535691821614243e-16}}},
+        {{-2.5, 0.75}, 10.25, 3, {{-1.1298133767539182, 3.592061354914923e-17}, {-1.545546874026127, 5.607800777626664e-17}}},
+        {{-2.5, 0.75}, 57.3, 22, {{1.0046370471740949, -1.5926182628402632e-17}, {-0.050307251649607476, 3.827633828009494e-20}}},
+        {{-2.5, 0.75}, 999.7, 383, {{-1.9479865765434996, -8.252684353184181e-17}, {0.28190520946447967, 7.967601184969287e-18}}},
+        {{-7.0, -0.001}, 0.5, 0, {{0.00013363062061531777, -1.2528651461350316e-20}, {-1.8708286981594928, -1.936566418016845e-17}}},
+        {{-7.0, -0.001}, 1.3, 2, {{-0.7491316524766748, 5.086424715083365e-17}, {1.0306886798351076, -1.8901872876505393e-17}}},
+        {{-7.0, -0.001}, 2.75, 4, {{-1.384782195057486, -6.713761005421444e-17}, {-1.3858706658728726, 7.123125194990865e-17}}},
+        {{-7.0, -0.001}, 10.25, 18, {{1.019242633147395, -6.452187405540696e-17}, {-1.016262070578403, -5.0569849440414143e-17}}},
+        {{-7.0, -0.001}, 57.3, 103, {{-0.8771615335726565, 1.2853500733497928e-17}, {1.1867578158888983, -1.0284589921663834e-16}}},
+        {{-7.0, -0.001}, 999.7, 1806, {{0.8196936250654031, 4.0947878736181565e-17}, {1.5535472003817625, 1.980340637496144e-18}}},
+        {{0.5, -9.0}, 0.5, 1, {{0.7711143798369009, 3.390526457476363e-17}, {-0.7294637666061614, 1.751453823519416e-18}}},
+        {{0.5, -9.0}, 1.3, 2, {{-0.6878084901434942, 4.0949424847669454e-18}, {-1.6309525293846951, 5.4527504567306405e-17}}},
+        {{0.5, -9.0}, 2.75, 5, {{-1.0184364835236865, 8.281353100995244e-17}, {1.67869253149263, 2.920152912637657e-17}}},
+        {{0.5, -9.0}, 10.25, 22, {{-1.1826429069255813, -5.312270010340166e-17}, {-0.21051722834391948, 1.0170632785999386e-17}}},
+        {{0.5, -9.0}, 57.3, 124, {{0.5785137636746771, -4.0423089678187106e-17}, {1.2522633487268224, -7.787240907287143e-17}}},
+        {{0.5, -9.0}, 999.7, 2171, {{1.1677334071375143, -6.441356914813372e-17}, {-0.7913234352087919, 4.227267237355358e-18}}},
+        {{-5.0, 0.0}, 0.5, 0, {{0.0, 0.0}, {1.5811388300841898, -9.539408485358302e-17}}},
+        {{-5.0, 0.0}, 1.3, 1, {{-0.9671875576099019, 1.8175176125429042e-17}, {-1.331219467998941, 9.678953975208393e-17}}},
+        {{-5.0, 0.0}, 2.75, 3, {{-1.0983229007624005, -8.070116540664511e-17}, {1.0983229007624005, 8.070116540664511e-17}}},
+        {{-5.0, 0.0}, 10.25, 13, {{1.035094849089465, -4.706360453844962e-17}, {1.035094849089465, -4.706360453844962e-17}}},
+        {{-5.0, 0.0}, 57.3, 75, {{-0.9861239517288337, 5.492947871852729e-17}, {-1.3572831785031294, -1.1114706153001173e-17}}},
+        {{-5.0, 0.0}, 999.7, 1321, {{0.8496128701938762, 2.402076636845597e-17}, {-1.1693917939341218, -8.048218992104971e-17}}},
+        {{12.0, 0.0}, 0.5, 1, {{1.224744871391589, 1.084308259051623e-16}, {0.0, 0.0}}},
+        {{12.0, 0.0}, 1.3, 3, {{1.283827394557279, 2.39719328549499e-17}, {0.0, 0.0}}},
+        {{12.0, 0.0}, 2.75, 7, {{1.0782164884155847, 9.678841484263342e-17}, {0.0, 0.0}}},
+        {{12.0, 0.0}, 10.25, 26, {{1.4101666163444144, -1.5554970605894704e-17}, {0.0, 0.0}}},
+        {{12.0, 0.0}, 57.3, 148, {{1.085493653707314, 7.485617569663928e-17}, {0.0, 0.0}}},
+        {{12.0, 0.0}, 999.7, 2584, {{1.1384034750788607, 7.625889202655331e-17}, {0.0, 0.0}}},
+        {{1e-50, 3e-50}, 0.5, -83, {{0.9865637832689319, 4.2857541164141816e-17}, {0.7110749429645368, -2.2956861036059184e-17}}},
+        {{1e-50, 3e-50}, 1.3, -216, {{-0.10113722687190688, 5.443386651253505e-18}, {1.907790424857541, 4.5506641553673386e-17}}},
+        {{1e-50, 3e-50}, 2.75, -455, {{-0.9928040455589421, -3.7638491664416583e-17}, {-0.2998187780616182, 4.377957722364275e-18}}},
+        {{1e-50, 3e-50}, 10.25, -1696, {{1.1859614279404485, 3.6734439592467513e-17}, {0.28563883585080846, 9.523349431780032e-18}}},
+        {{1e-50, 3e-50}, 57.3, -9480, {{-1.1320128817854198, -3.864944035662727e-17}, {0.927286626725372, -2.6612232958005164e-17}}},
+        {{1e-50, 3e-50}, 999.7, -165386, {{-0.1275168277434648, -2.9095961967462484e-18}, {-1.1335627772758128, -4.197845242103889e-17}}},
+        {{-300000.0, 200000.0}, 0.5, 8, {{0.48062405211435383, 6.850858105242196e-18}, {1.5873934102313205, -1.060529782733935e-16}}},
+        {{-300000.0, 200000.0}, 1.3, 22, {{-1.5964000411578823, -9.29008598562855e-18}, {-0.28732147311346423, 1.8233968130106734e-17}}},
+        {{-300000.0, 200000.0}, 2.75, 48, {{0.7465413021415352, 3.8048500988915934e-17}, {0.6805473640882247, -4.0646869508247175e-17}}},
+        {{-300000.0, 200000.0}, 10.25, 178, {{0.9845746304043891, -5.000376825242512e-17}, {1.6833329712425034, 2.815456456393609e-17}}},
+        {{-300000.0, 200000.0}, 57.3, 1000, {{-0.32026579025890867, 2.4289014254518104e-18}, {1.3279639793365754, -7.349043542699345e-17}}},
+        {{-300000.0, 200000.0}, 999.7, 17454, {{-0.42533819410920537, -2.639060505241321e-17}, {1.4794808597371434, 8.209112079897615e-17}}},
+        {{0.0, -2.0}, 0.5, 0, {{0.7071067811865476, -4.833646656726457e-17}, {-0.7071067811865476, 4.833646656726457e-17}}},
+        {{0.0, -2.0}, 1.3, -1, {{-0.9079809994790937, 1.255441969767091e-17}, {-1.7820130483767356, -8.580795941661618e-17}}},
+        {{0.0, -2.0}, 2.75, 0, {{-0.3826834323650898, 1.0050772696461588e-17}, {0.9238795325112867, 1.7645047084336677e-17}}},
+        {{0.0, -2.0}, 10.25, 0, {{-0.9238795325112867, -1.7645047084336677e-17}, {0.3826834323650898, -1.0050772696461588e-17}}},
+        {{0.0, -2.0}, 57.3, 0, {{-0.4539904997395428, -6.009166625174721e-18}, {-0.8910065241883699, 8.022855911708577e-18}}},
+        {{0.0, -2.0}, 999.7, 0, {{0.8910065241884003, -2.571781185744589e-17}, {0.45399049973948313, 1.2395865280117271e-17}}},
+    };
+    for (const auto& c : cases) {
+        TDdPower power;
+        ASSERT_TRUE(Detail::HalfPowerDd(c.Z, c.Nu, power)) << c.Z << " " << c.Nu;
+        const int shift = static_cast<int>(power.Exponent - c.Exponent);
+        const auto scale = [shift](TDd x) { return TDd{std::ldexp(x.Hi, shift), std::ldexp(x.Lo, shift)}; };
+        const TDdComplex got{scale(power.Mantissa.Re), scale(power.Mantissa.Im)};
+        const TDdComplex difference = got - c.Expected;
+        const double error =
+            std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
+        const double modulus = std::hypot(c.Expected.Re.Hi, c.Expected.Im.Hi);
+        EXPECT_LE(error, power.RelativeError * modulus) << c.Z << " " << c.Nu;
+        // A bound that says something: far below a double's rounding.
+        EXPECT_LT(power.RelativeError, 0x1p-80) << c.Z << " " << c.Nu;
+    }
+}
+
+} // namespace

@@ -1,19 +1,27 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QSlider>
 
 #include "demo/CalcSqrtQmat.h"
+#include "demo/BlockProcessing.h"
 #include "demo/ClipboardMSOffice.h"
 #include "demo/CopyCompare.h"
+#include "demo/DemoData.h"
 #include "demo/EigenVectors1.h"
 #include "demo/FileHandling1.h"
 #include "demo/InverseQmat.h"
 #include "demo/LQR1.h"
 #include "demo/Multiply1.h"
 #include "demo/PageRegistry.h"
+#include "demo/ProgDialog.h"
+#include "demo/QmatGridSeries_Demo.h"
 #include "demo/Save_Precision.h"
+#include "demo/SparseTest.h"
 #include "demo/SysLinear1.h"
 #include "demo/TextPages.h"
+#include "tools/components/QmatComCtrls.h"
 
 namespace Kelrune::Demo {
 
@@ -78,6 +86,28 @@ void RegisterDemoPages() {
     RegisterText("TfrmChanges101");
     RegisterText("TfrmChanges102");
     RegisterText("TfrmChanges15");
+    Register<TfrmProgDialog>("TfrmProgDialog", [](TfrmProgDialog& P) {
+        P.MaxEdit->SetValue("50");
+        P.StartButton->click();
+        const QDeadlineTimer Deadline(10000);
+        while (P.QmatThread->Running() && !Deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    });
+    Register<TfrmSparseTest>("TfrmSparseTest", [](TfrmSparseTest& P) {
+        // A walk away from the program's folder has no data file: it brings
+        // its own.
+        if (!P.LoadError().empty()) {
+            WriteSparseSystemFile(".");
+            P.LoadSystem();
+        }
+        P.Solves = 5;
+        P.Button1->click();
+    });
+    Register<TfrmQmatGridSeries>("TfrmQmatGridSeries", [](TfrmQmatGridSeries& P) { P.RadioGroup1->Item(2)->click(); });
+    Register<TfrmBlockProc>("TfrmBlockProc", [](TfrmBlockProc& P) {
+        P.FirstRoundRepetitions = 10000;
+        P.Button1->click();
+    });
     Register<TfrmSqrtQmat>("TfrmSqrtQmat", [](TfrmSqrtQmat& P) { P.Button2->click(); });
 }
 

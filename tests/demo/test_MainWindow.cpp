@@ -75,7 +75,11 @@ const std::set<std::string> ExpectedPages = {"TIntroduction",
                                              "TfrmChanges101",
                                              "TfrmChanges102",
                                              "TfrmChanges15",
+                                             "TfrmProgDialog",
+                                             "TfrmSparseTest",
+                                             "TfrmBlockProc",
                                              "TfrmSqrtQmat",
+                                             "TfrmQmatGridSeries",
                                              "TQStart"};
 
 } // namespace

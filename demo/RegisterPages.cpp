@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include "demo/CalcSqrtQmat.h"
 #include "demo/BlockProcessing.h"
@@ -35,6 +36,19 @@ void Register(const char* Name, std::function<void(TPage&)> Walk = {}) {
         PageWalk = [Walk](QWidget* Page) { Walk(*static_cast<TPage*>(Page)); };
     RegisterPageClass(
         Name, [](QWidget* Parent) -> QWidget* { return new TPage(Parent); }, PageWalk);
+}
+
+// Runs Action, closing the message box it ends with, so a walk never waits
+// for a user.
+void ClosingMessages(const std::function<void()>& Action) {
+    QTimer Closer;
+    Closer.setInterval(20);
+    QObject::connect(&Closer, &QTimer::timeout, [] {
+        if (QWidget* Modal = QApplication::activeModalWidget())
+            Modal->close();
+    });
+    Closer.start();
+    Action();
 }
 
 void RegisterText(const char* Name) {
@@ -101,7 +115,7 @@ void RegisterDemoPages() {
             P.LoadSystem();
         }
         P.Solves = 5;
-        P.Button1->click();
+        ClosingMessages([&P] { P.Button1->click(); });
     });
     Register<TfrmQmatGridSeries>("TfrmQmatGridSeries", [](TfrmQmatGridSeries& P) { P.RadioGroup1->Item(2)->click(); });
     Register<TfrmBlockProc>("TfrmBlockProc", [](TfrmBlockProc& P) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <qcustomplot.h>
 
+#include "DemoTestSupport.h"
 #include "core/vecmat/vector/Vec.h"
 #include "demo/BlockProcessing.h"
 #include "demo/PageSupport.h"
@@ -22,19 +23,13 @@
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;
+using KelruneTest::KeysOf;
 using KelruneTest::ProcessEventsUntil;
 
 namespace {
 
 // The Maxwell density with a = 1, in closed form.
 double Maxwell(double x) { return std::sqrt(2 / M_PI) * x * x * std::exp(-x * x / 2); }
-
-std::vector<double> KeysOf(const QCPGraph& Series) {
-    std::vector<double> Keys;
-    for (auto Point = Series.data()->constBegin(); Point != Series.data()->constEnd(); ++Point)
-        Keys.push_back(Point->key);
-    return Keys;
-}
 
 } // namespace
 

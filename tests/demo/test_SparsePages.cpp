@@ -275,10 +275,8 @@ TEST_F(DemoDataFiles, SparseSystemIsTheFivePointLaplacian) {
     ASSERT_EQ(S.Cols(), 225);
     EXPECT_EQ(S.NonZeros(), 225 * 5 - 4 * 15);
     // A times the unit vectors, column by column, against the stencil.
-    TVec x, b, Zero;
+    TVec x, b;
     x.Size(225, false);
-    Zero.Size(225, false);
-    Zero.SetVal(0);
     for (int32_t k = 0; k < 225; ++k) {
         x.SetVal(0);
         x[k] = 1;

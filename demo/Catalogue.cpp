@@ -50,12 +50,12 @@ const std::vector<std::string>& CatalogueText() {
         " TQmatFloatEdit control;TfrmFloatEdit1;FloatEdit1",
         "Release 1.5",
         " List of new features;TfrmChanges15",
-        " Progress Dialog",
-        " Support for sparse matrices",
-        " Block Processing",
+        " Progress Dialog;TfrmProgDialog;ProgDialog",
+        " Support for sparse matrices;TfrmSparseTest;SparseTest",
+        " Block Processing;TfrmBlockProc;BlockProcessing",
         " Math Parser;TfrmParser;ParserDemo",
         " Calculating squared root of matrix;TfrmSqrtQmat;CalcSqrtQmat",
-        " Viewing matrix values",
+        " Viewing matrix values;TfrmQmatGridSeries;QmatGridSeries_Demo",
         "Quick Start;TQStart",
     };
     return Lines;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -23,6 +24,13 @@ namespace Kelrune::Demo {
 
 void ShowMessage(QWidget* Page, const std::string& Text) {
     QMessageBox::information(Page, QApplication::applicationName(), QString::fromStdString(Text));
+}
+
+double ElapsedMs(const std::function<void()>& Work) {
+    QElapsedTimer Clock;
+    Clock.start();
+    Work();
+    return double(Clock.elapsed());
 }
 
 void RunGuarded(QWidget* Page, const std::function<void()>& Work) {

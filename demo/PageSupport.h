@@ -31,6 +31,8 @@ void RunGuarded(QWidget* Page, const std::function<void()>& Work);
 void OnClick(QAbstractButton* Button, QWidget* Page, std::function<void()> Work);
 // Shows Text in a modal message box over Page.
 void ShowMessage(QWidget* Page, const std::string& Text);
+// The milliseconds Work takes, as the pages time their work.
+double ElapsedMs(const std::function<void()>& Work);
 
 // The hourglass while the guard lives, also when the work raises.
 class TWaitCursor {

@@ -1,12 +1,16 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
+#include "demo/BlockProcessing.h"
 #include "demo/CalcSqrtQmat.h"
 #include "demo/ClipboardMSOffice.h"
 #include "demo/CopyCompare.h"
+#include "demo/DemoData.h"
 #include "demo/EigenVectors1.h"
 #include "demo/FileHandling1.h"
 #include "demo/FloatEdit1.h"
@@ -19,12 +23,16 @@
 #include "demo/ParserDemo.h"
 #include "demo/PixelDownS.h"
 #include "demo/ProbCalc.h"
+#include "demo/ProgDialog.h"
 #include "demo/QRPoly1.h"
+#include "demo/QmatGridSeries_Demo.h"
 #include "demo/QmatOptim.h"
 #include "demo/Save_Precision.h"
+#include "demo/SparseTest.h"
 #include "demo/SysLinear1.h"
 #include "demo/TextPages.h"
 #include "demo/YuleLevinson.h"
+#include "tools/components/QmatComCtrls.h"
 
 namespace Kelrune::Demo {
 
@@ -69,11 +77,12 @@ void RegisterDemoPages() {
     });
     RegisterText("TIntroVec");
     Register<TYuleLev>("TYuleLev", [](TYuleLev& P) {
-        // The signal file lies where the program runs; elsewhere the page
-        // stays as created rather than stopping the walk with a message.
+        // A walk away from the program's folder has no signal file: it
+        // brings its own.
+        if (!QFileInfo::exists(TYuleLev::DataFileName))
+            WriteSignalFile(".");
         P.TrackBar1->setValue(256);
-        if (QFileInfo::exists(TYuleLev::DataFileName))
-            P.Button1->click();
+        P.Button1->click();
     });
     Register<TDownS>("TDownS", [](TDownS& P) {
         P.TrackBar1->setValue(100000);
@@ -112,6 +121,28 @@ void RegisterDemoPages() {
     Register<TfrmParser>("TfrmParser", [](TfrmParser& P) {
         P.ExpressionEdit->setText("sin(x)^2 + cos(x)^2 + y*z");
         P.Evaluate->click();
+    });
+    Register<TfrmProgDialog>("TfrmProgDialog", [](TfrmProgDialog& P) {
+        P.MaxEdit->SetValue("50");
+        P.StartButton->click();
+        const QDeadlineTimer Deadline(10000);
+        while (P.QmatThread->Running() && !Deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    });
+    Register<TfrmSparseTest>("TfrmSparseTest", [](TfrmSparseTest& P) {
+        // A walk away from the program's folder has no data file: it brings
+        // its own.
+        if (!P.LoadError().empty()) {
+            WriteSparseSystemFile(".");
+            P.LoadSystem();
+        }
+        P.Solves = 5;
+        P.Button1->click();
+    });
+    Register<TfrmQmatGridSeries>("TfrmQmatGridSeries", [](TfrmQmatGridSeries& P) { P.RadioGroup1->Item(2)->click(); });
+    Register<TfrmBlockProc>("TfrmBlockProc", [](TfrmBlockProc& P) {
+        P.FirstRoundRepetitions = 10000;
+        P.Button1->click();
     });
     Register<TfrmSqrtQmat>("TfrmSqrtQmat", [](TfrmSqrtQmat& P) { P.Button2->click(); });
 }

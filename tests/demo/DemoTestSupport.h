@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the demonstration tests: what a modal window (message box or
-// grid editor) showed while a button ran, and the cells of a table.
+// grid editor) showed while a button ran, the cells of a table and the
+// points of a chart line.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <qcustomplot.h>
 
 #include "tools/components/QmatEditForm.h"
 #include "tools/components/detail/EditGridModel.h"
@@ -35,6 +37,14 @@ inline TCells CellsOf(const Kelrune::TKelruneEditForm& Editor) {
         for (int c = 0; c < Grid.columnCount(); ++c)
             Cells[std::size_t(r)][std::size_t(c)] = Grid.Cells(c, r);
     return Cells;
+}
+
+// The X values of a line series, in order.
+inline std::vector<double> KeysOf(const QCPGraph& Series) {
+    std::vector<double> Keys;
+    for (auto Point = Series.data()->constBegin(); Point != Series.data()->constEnd(); ++Point)
+        Keys.push_back(Point->key);
+    return Keys;
 }
 
 inline double CellValue(const QTableWidget& Table, int Row, int Col) {

@@ -84,7 +84,11 @@ const std::set<std::string> ExpectedPages = {"TIntroduction",
                                              "TfrmChanges102",
                                              "TfrmChanges15",
                                              "TfrmParser",
+                                             "TfrmProgDialog",
+                                             "TfrmSparseTest",
+                                             "TfrmBlockProc",
                                              "TfrmSqrtQmat",
+                                             "TfrmQmatGridSeries",
                                              "TQStart"};
 
 } // namespace

@@ -4,11 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
 #include <functional>
-#include <random>
-#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +19,7 @@
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
 #include "demo/Catalogue.h"
+#include "demo/DemoData.h"
 #include "demo/MainForm.h"
 #include "demo/PageRegistry.h"
 #include "demo/PageSupport.h"
@@ -52,41 +49,6 @@ struct TWalk {
     std::vector<TPageWalkResult> Pages;
 };
 
-// The data files the pages read from the current folder, written by the
-// test: the 15 x 15 five-point Laplacian in Matrix Market form and a few
-// sines with a little noise as a vector file.
-void WriteDataFiles() {
-    constexpr int Side = 15, N = Side * Side;
-    std::ostringstream Entries;
-    int Count = 0;
-    const auto Add = [&](int Row, int Col, double Value) {
-        Entries << Row + 1 << ' ' << Col + 1 << ' ' << Value << '\n';
-        ++Count;
-    };
-    for (int i = 0; i < N; ++i) {
-        const int x = i % Side, y = i / Side;
-        Add(i, i, 4);
-        if (x > 0)
-            Add(i, i - 1, -1);
-        if (x < Side - 1)
-            Add(i, i + 1, -1);
-        if (y > 0)
-            Add(i, i - Side, -1);
-        if (y < Side - 1)
-            Add(i, i + Side, -1);
-    }
-    std::ofstream("pde225.mtx") << "%%MatrixMarket matrix coordinate real general\n"
-                                << N << ' ' << N << ' ' << Count << '\n'
-                                << Entries.str();
-    TVec Signal;
-    Signal.Size(8192, false);
-    std::mt19937 Noise(7);
-    std::normal_distribution<double> Gauss(0.0, 0.1);
-    for (int i = 0; i < Signal.Length(); ++i)
-        Signal.ValuesPtr()[i] = std::sin(0.3 * i) + 0.5 * std::sin(0.75 * i) + 0.25 * std::sin(1.9 * i) + Gauss(Noise);
-    Signal.SaveToFile("FFTData.vec", false);
-}
-
 // Each test walks in a folder of its own holding the pages' data files; the
 // pictures go into its "pictures" folder.
 class PageWalk : public KelruneTest::TTempDirTest {
@@ -95,7 +57,7 @@ protected:
         TTempDirTest::SetUp();
         Previous = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(Dir.string()));
-        WriteDataFiles();
+        WriteDemoData(".");
         Pictures = QString::fromStdString(PathOf("pictures"));
     }
     void TearDown() override {
@@ -181,19 +143,17 @@ struct TStandInCase {
 TEST_F(PageWalk, AFailingPageIsReportedAndTheWalkGoesOn) {
     const char* const StandIn = "TIntroVec";
     const TStandInCase Cases[] = {
-        {"the walk raises", PageWithButton([] {}), [](QWidget*) { throw Exception("walk broke on purpose"); },
-         false, "walk broke on purpose"},
+        {"the walk raises", PageWithButton([] {}), [](QWidget*) { throw Exception("walk broke on purpose"); }, false,
+         "walk broke on purpose"},
         // Guarded button work shows its exception in an error box instead of
         // raising: the walk must not take the closed box for success.
-        {"the button's work raises", PageWithButton([] { throw Exception("button broke on purpose"); }),
-         ClickTheButton, false, "button broke on purpose"},
-        {"the page cannot be created",
-         [](QWidget*) -> QWidget* { throw Exception("creation broke on purpose"); }, ClickTheButton, false,
-         "the page could not be created (creation broke on purpose)"},
+        {"the button's work raises", PageWithButton([] { throw Exception("button broke on purpose"); }), ClickTheButton,
+         false, "button broke on purpose"},
+        {"the page cannot be created", [](QWidget*) -> QWidget* { throw Exception("creation broke on purpose"); },
+         ClickTheButton, false, "the page could not be created (creation broke on purpose)"},
         // Modal windows that are no error (a message, the grid editor) are
         // closed and the page counts as run.
-        {"the button opens modal windows",
-         PageWithButton([] {
+        {"the button opens modal windows", PageWithButton([] {
              ShowMessage(nullptr, "Done");
              TQmat M;
              M.Size(2, 2, false);

@@ -22,15 +22,7 @@
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;
-
-namespace {
-std::vector<double> KeysOf(const QCPGraph& Series) {
-    std::vector<double> Keys;
-    for (auto Point = Series.data()->constBegin(); Point != Series.data()->constEnd(); ++Point)
-        Keys.push_back(Point->key);
-    return Keys;
-}
-} // namespace
+using KelruneTest::KeysOf;
 
 TEST(CopyComp, RepetitionsBySize) {
     const std::pair<int32_t, int32_t> Cases[] = {{2, 50000}, {14, 50000}, {15, 5000}, {29, 5000}, {30, 2000},

@@ -217,10 +217,22 @@ void SinCos(TDd B, TDd& Sin, TDd& Cos) {
     const TDd cosSum = CosTable[j] * cosPart - SinTable[j] * sinR;
     // Rotate by the quarter turns: exact swaps and sign changes.
     switch (quarterTurns & 3) {
-        case 0: Sin = sinSum; Cos = cosSum; break;
-        case 1: Sin = cosSum; Cos = -sinSum; break;
-        case 2: Sin = -sinSum; Cos = -cosSum; break;
-        default: Sin = -cosSum; Cos = sinSum; break;
+        case 0:
+            Sin = sinSum;
+            Cos = cosSum;
+            break;
+        case 1:
+            Sin = cosSum;
+            Cos = -sinSum;
+            break;
+        case 2:
+            Sin = -sinSum;
+            Cos = -cosSum;
+            break;
+        default:
+            Sin = -cosSum;
+            Cos = sinSum;
+            break;
     }
 }
 
@@ -260,8 +272,14 @@ TDd Arg(double X, double Y) {
 
 // Built for processors with and without FMA, everything it calls inlined
 // into each build (as SumHypergeometric0F1).
-__attribute__((target_clones("fma", "default"), flatten)) bool HalfPowerDd(std::complex<double> z, double Nu,
-                                                                            TDdPower& Out) {
+// clang does not combine flatten with target_clones; there the callees keep
+// their own (plain) build, which is slower but gives the same results.
+#if defined(__clang__)
+#define KELRUNE_DD_CLONES __attribute__((target_clones("fma", "default")))
+#else
+#define KELRUNE_DD_CLONES __attribute__((target_clones("fma", "default"), flatten))
+#endif
+KELRUNE_DD_CLONES bool HalfPowerDd(std::complex<double> z, double Nu, TDdPower& Out) {
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side too
     const double modulus = std::abs(z);
     if (!(modulus >= 0x1p-200 && modulus <= 0x1p20 && std::fabs(Nu) <= 0x1p10))

@@ -186,11 +186,21 @@ BENCHMARK(VectorPow)->Name("vdPow") KELRUNE_SIZES;
 //   np.sin [-100, 100]      10^3 0.93   10^5 0.69   10^7 1.16
 //   x**2.5                  10^3 2.95   10^5 2.02   10^7 3.81
 // Ours and SLEEF's in that window: vdLn 0.70 / 0.72 / 0.87, SLEEF log
-// 1.24 / 1.25 / 2.35; vdSin 1.10 / 1.12 / 1.32, SLEEF sin 2.42 / 2.42 / 2.79.
+// 1.24 / 1.25 / 2.35; SLEEF sin 2.42 / 2.42 / 2.79.
 // The goals: vdLn within 10% of the faster of SLEEF and numpy, vdSin within
-// 10% of numpy, TVec.Power within 10% of numpy, all at 1 ulp. vdSin misses
-// its goal (1.2x to 1.6x numpy): at 1 ulp each lane needs the sine and the
-// cosine polynomial and an exact reduction, about 45 operations a vector.
+// 10% of numpy, TVec.Power within 10% of numpy, all at 1 ulp.
+// The sine's table kernel (pi/16 steps, about 28 floating-point operations
+// a vector) against the quarter-period one before it (a sine and a cosine
+// polynomial per lane, about 45), in a later window, load average 2 to 4,
+// everything pinned to one core, ranges over three runs:
+//   np.sin                  10^3 1.02-1.03  10^5 0.73-0.78  10^7 1.20-1.32
+//   vdSin                   10^3 0.76-0.77  10^5 0.78-0.81  10^7 0.93-0.94
+//   vdSin before            10^3 1.13-1.17  10^5 1.13-1.18  10^7 1.30-1.34
+//   Sleef_sind8_u10avx512f  10^3 2.43-2.48  10^5 2.46-2.66  10^7 2.78-3.00
+//   vdSin_avx (AVX2)        10^3 1.65-1.66  10^6 1.71-1.72 (before: 1.78-1.83,
+//                           1.84-1.86; its four table lookups are gathers)
+// so vdSin is faster than numpy at 10^3 and 10^7 and within 1.03x to 1.07x
+// of it at 10^5.
 constexpr auto& SleefLog = SleefLogAvx512;
 constexpr auto& SleefSin = SleefSinAvx512;
 

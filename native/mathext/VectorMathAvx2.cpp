@@ -27,6 +27,10 @@ struct Avx2Fma {
         const auto bits = __builtin_bit_cast(__m256i, m);
         return !_mm256_testz_si256(bits, bits);
     }
+    static bool AnyAbove(D v, double b) {
+        const D above = _mm256_cmp_pd(v, _mm256_set1_pd(b), _CMP_NLE_UQ);
+        return !_mm256_testz_pd(above, above);
+    }
     // Four lanes cannot hold a 16-entry table: gathered from memory (L1).
     static D Lookup16(const double* p, U i) { return _mm256_i64gather_pd(p, __builtin_bit_cast(__m256i, i & 15), 8); }
     static D Load(const double* p) { return _mm256_loadu_pd(p); }

@@ -80,6 +80,9 @@ struct Avx512 {
         const auto bits = __builtin_bit_cast(__m512i, m);
         return _mm512_test_epi64_mask(bits, bits) != 0;
     }
+    // Straight from the comparison's mask register (Any would first spread
+    // the mask into a vector).
+    static bool AnyAbove(D v, double b) { return _mm512_cmp_pd_mask(v, _mm512_set1_pd(b), _CMP_NLE_UQ) != 0; }
     // The table in two registers, picked by the low four bits of each index.
     static D Lookup16(const double* p, U i) {
         return _mm512_permutex2var_pd(_mm512_load_pd(p), __builtin_bit_cast(__m512i, i), _mm512_load_pd(p + 8));

@@ -1,8 +1,9 @@
 // Accuracy sweeps of the vector logarithm and sine on every instruction-set
 // level: millions of arguments across the exponent range plus the hard ones
-// (near 1 for ln; near multiples of pi/2 and around the end of the fast
-// reduction for sin; subnormals), measured in ulp against long double, whose
-// 64-bit results are far more accurate than the 1 ulp of double asked for.
+// (near 1 for ln; near multiples of pi/2 and pi/16 and around the end of
+// the fast reduction for sin; subnormals), measured in ulp against long
+// double, whose 64-bit results are far more accurate than the 1 ulp of
+// double asked for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,8 +94,9 @@ const Sweep& LnSweep() {
 }
 
 // Random signs and binades from 2^-30 up to 2^1023; doubles next to n pi/2
-// for random n below the fast reduction's bound and a few beyond it; and
-// neighbours of that bound, so vectors mix both reductions.
+// for random n below the fast reduction's bound and a few beyond it, and
+// next to the kernel's table steps; and neighbours of that bound, so
+// vectors mix both reductions.
 const Sweep& SinSweep() {
     static const Sweep sweep = [] {
         std::mt19937_64 random(7);
@@ -113,6 +115,20 @@ const Sweep& SinSweep() {
             const double near = static_cast<double>(static_cast<long double>(n) * halfPi);
             x.push_back(i % 2 ? -near : near);
             x.push_back(std::nextafter(near, 0.0));
+        }
+        // The kernel's table steps: doubles next to k pi/16 (where the
+        // table's sine is 0 for k a multiple of 16 and the result is the
+        // reduced argument alone) and next to (k + 1/2) pi/16, where the
+        // table entry changes and the reduced argument is largest.
+        const long double sixteenthPi = std::acos(-1.0L) / 16;
+        std::uniform_int_distribution<int64_t> step(1, static_cast<int64_t>(SinFastBound / sixteenthPi));
+        for (int i = 0; i < HardCaseCount; ++i) {
+            const int64_t k = i % 8 == 1 ? step(random) / 16 * 16 : step(random);
+            const long double at = i % 2 ? static_cast<long double>(k) : k + 0.5L;
+            const double near = static_cast<double>(at * sixteenthPi);
+            x.push_back(i % 3 ? near : -near);
+            x.push_back(std::nextafter(near, 0.0));
+            x.push_back(std::nextafter(near, 1e300));
         }
         for (double above = SinFastBound, below = SinFastBound; above < SinFastBound * (1 + 0x1p-45);) {
             x.push_back(above);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "native/mathext/detail/BesselAsymptotic.h"
+#include "native/mathext/detail/BesselIntegral.h"
 #include "native/mathext/detail/BesselScaling.h"
 #include "native/mathext/detail/DoubleDoublePower.h"
 #include "native/mathext/detail/HypergeometricSeries.h"
@@ -29,6 +31,16 @@ constexpr double MaxOrder = 1000.0;
 // only while the ratio stays below about e^26 (2^37). Past that the attempt
 // is not made at all.
 constexpr double MaxCancellation = 26.0;
+// The asymptotic expansion of K is tried from this modulus on, where its
+// least term (about e^(-2|z|) for moderate orders) falls below 2^-57, and
+// for orders up to about sqrt(2|z|), beyond which its bound (which grows as
+// e^(nu^2/|z|)) would not round.
+constexpr double MinAsymptoticModulus = 20.0;
+constexpr double MaxAsymptoticModulus = 0x1p500;
+// The trapezoidal rule on K's integral is tried for |Im w| up to this
+// multiple of Re w: nearer the imaginary axis its step must shrink with
+// pi/2 - |arg w|.
+constexpr double MaxIntegralSlope = 2.5;
 
 bool InFastRange(TComplex z, double MaxModulus) {
     const double modulus = std::abs(z);
@@ -201,6 +213,98 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
     return RoundBall(value, Precision, Out);
 }
 
+// Res := K_nu(w), or K_nu(w) e^w (Scaled), from a sum for K_nu(w) e^w /
+// Factor(w) in double-double with its bound.
+using TKSum = bool (*)(TComplex w, double Nu, TSeriesSum& Out);
+
+void KFromSum(acb_ptr Res, TComplex w, const TSeriesSum& Sum, bool Scaled) {
+    SeriesBall(Res, Sum, Precision);
+    if (!Scaled) {
+        TBall exponent;
+        SetBall(exponent, -w);
+        ScaleByCexp(Res, exponent, Precision);
+    }
+}
+
+// The asymptotic expansion, for |w| large against the order: Factor(w) =
+// sqrt(pi/(2w)), taken as sqrt(pi/2) / sqrt(w) so that w on the negative
+// real axis counts as its upper side.
+bool AsymptoticK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
+    const double modulus = std::abs(w);
+    TSeriesSum sum;
+    if (!(modulus >= MinAsymptoticModulus && modulus <= MaxAsymptoticModulus && Nu * Nu <= 2.0 * modulus) ||
+        !SumKAsymptotic(w, Nu, sum))
+        return false;
+    KFromSum(Res, w, sum, Scaled);
+    TBall root;
+    SetBall(root, w);
+    acb_sqrt(root, root, Precision);
+    TRealBall halfPi;
+    arb_const_pi(halfPi, Precision);
+    arb_mul_2exp_si(halfPi, halfPi, -1);
+    arb_sqrt(halfPi, halfPi, Precision);
+    acb_mul_arb(Res, Res, halfPi, Precision);
+    acb_div(Res, Res, root, Precision);
+    return true;
+}
+
+// The trapezoidal rule on K's integral, for moderate |w| off the imaginary
+// axis: Factor(w) = 1.
+bool IntegralK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
+    TSeriesSum sum;
+    if (!(std::fabs(w.imag()) <= MaxIntegralSlope * w.real()) || !SumKIntegral(w, Nu, sum))
+        return false;
+    KFromSum(Res, w, sum, Scaled);
+    return true;
+}
+
+using TKMethod = bool (*)(acb_ptr Res, TComplex w, double Nu, bool Scaled);
+
+// K, H(1) and H(2) by Method where it serves, the Hankel functions through K
+// at -+iz where that is K's principal branch:
+//   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
+//   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz),
+// and the scaled forms the same with the scaled K (e^(-+iz) = e^w).
+bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    TBall value;
+    if (Kind == TBesselKind::K)
+        return Method(value, z, Nu, Scaled) && RoundBall(value, Precision, Out);
+    if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z))
+        return false;
+    const bool first = Kind == TBesselKind::H1;
+    const TComplex w = first ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
+    if (!Method(value, w, Nu, Scaled))
+        return false;
+    TRealBall halfOrder, sine, cosine, pi;
+    arb_set_d(halfOrder, first ? -Nu : Nu);
+    arb_mul_2exp_si(halfOrder, halfOrder, -1);
+    arb_sin_cos_pi(sine, cosine, halfOrder, Precision);
+    TBall phase;
+    arb_swap(acb_realref(static_cast<acb_ptr>(phase)), cosine);
+    arb_swap(acb_imagref(static_cast<acb_ptr>(phase)), sine);
+    acb_mul(value, value, phase, Precision);
+    // +-2/(pi i) = -+2i/pi.
+    acb_mul_onei(value, value);
+    if (first)
+        acb_neg(value, value);
+    arb_const_pi(pi, Precision);
+    acb_div_arb(value, value, pi, Precision);
+    acb_mul_2exp_si(value, value, 1);
+    return RoundBall(value, Precision, Out);
+}
+
+bool FastSeries(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!InFastRange(z, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z) > MaxCancellation)
+        return false;
+    switch (Kind) {
+        case TBesselKind::J:
+        case TBesselKind::I:
+            return FastJOrI(Kind == TBesselKind::I, z, Nu, Scaled, Out);
+        default:
+            return FastReflected(Kind, z, Nu, Scaled, Out);
+    }
+}
+
 // Ai(0), Ai'(0), Bi(0), Bi'(0).
 struct TAiryOrigin {
     TRealBall Ai, AiPrime, Bi, BiPrime;
@@ -229,16 +333,15 @@ TDd Thirds(double N) { return TDd{N, 0.0} / TDd{3.0, 0.0}; }
 
 } // namespace
 
+bool HankelThroughK(TBesselKind Kind, TComplex z) {
+    if (Kind == TBesselKind::H1)
+        return !(z.real() <= 0.0 && z.imag() < 0.0);
+    return !(z.real() <= 0.0 && z.imag() >= 0.0);
+}
+
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    if (!InFastRange(z, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z) > MaxCancellation)
-        return false;
-    switch (Kind) {
-        case TBesselKind::J:
-        case TBesselKind::I:
-            return FastJOrI(Kind == TBesselKind::I, z, Nu, Scaled, Out);
-        default:
-            return FastReflected(Kind, z, Nu, Scaled, Out);
-    }
+    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || FastSeries(Kind, z, Nu, Scaled, Out) ||
+           ThroughK(IntegralK, Kind, z, Nu, Scaled, Out);
 }
 
 // With W = z^3/9 and F(b) = 0F1(; b; W):

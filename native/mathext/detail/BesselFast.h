@@ -1,11 +1,14 @@
 #pragma once
 // The fast path of the Bessel and Airy routines: the power series summed in
-// double-double with a proved error bound (detail/HypergeometricSeries.h),
-// the factors in front of it as Arb balls at one modest precision, and the
-// result accepted only when the whole ball rounds to one double per part, as
-// the ball-arithmetic path would round it. Where the series does not serve
-// (large arguments, orders or cancellation, integer orders of K, Y and H) the
-// functions decline and the caller takes the ball-arithmetic path.
+// double-double with a proved error bound (detail/HypergeometricSeries.h)
+// and, for large arguments, the asymptotic expansion of K with its remainder
+// bound (detail/BesselAsymptotic.h; H(1) and H(2) through K); the factors in
+// front of them as Arb balls at one modest precision, and the result
+// accepted only when the whole ball rounds to one double per part, as the
+// ball-arithmetic path would round it. Where neither serves (large
+// arguments, orders or cancellation, integer orders of K, Y and H at
+// moderate arguments) the functions decline and the caller takes the
+// ball-arithmetic path.
 #include <complex>
 
 #include "native/mathext/detail/BallRounding.h"
@@ -13,6 +16,12 @@
 namespace Kelrune::Native::Detail {
 
 enum class TBesselKind { J, Y, I, K, H1, H2 };
+
+// Whether H(1) (or H(2)) at z is taken through K at -iz (iz): where that is
+// K's principal branch, -pi/2 < arg z <= pi (-pi < arg z <= pi/2), a zero
+// imaginary part counting as the upper side. There the Hankel function
+// decays and K gives it without the cancellation of J +- iY.
+bool HankelThroughK(TBesselKind Kind, std::complex<double> z);
 
 // The value of Kind at order Nu >= 0 and z (finite), scaled or not, rounded
 // as EvaluateRounded rounds it; false when the fast path cannot prove it.

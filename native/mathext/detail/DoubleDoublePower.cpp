@@ -132,8 +132,6 @@ constexpr double ReductionError = 0x1p-103;
 // 7 u^2, the table u^2/2 each, the four products and two sums forming the
 // sine and cosine of the sum of angles 7 u^2 and 3 u^2 each (values below 1),
 // ReductionError: below 2^-101, taken as 2^-100.
-constexpr double ExpError = 0x1p-99;
-constexpr double SinCosError = 0x1p-100;
 // Absolute error of Log: e^(-L0)'s relative error, the product and the
 // difference forming e (10 u^2), plus 3 u^2 |log S| of the last sum.
 constexpr double LogError = ExpError + 0x1p-102;
@@ -182,9 +180,14 @@ long TableIndex(double M, long& Multiple) {
     return j;
 }
 
+} // namespace
+
+// ExpReduced and SinCos are also called from other files: built for
+// processors with and without FMA as HalfPowerDd.
+
 // e^A = result 2^Exponent, relative error ExpError (plus A's own error):
 // A = (32 Exponent + j) ln2/32 + r, e^A = 2^Exponent 2^(j/32) e^r.
-TDd ExpReduced(TDd A, long& Exponent) {
+__attribute__((target_clones("fma", "default"))) TDd ExpReduced(TDd A, long& Exponent) {
     const TDd* reciprocal = Reciprocals().Exp;
     const double m = Nearest(A.Hi / Ln2By32[0]);
     const TDd r = Reduce(A, m, Ln2By32);
@@ -199,7 +202,7 @@ TDd ExpReduced(TDd A, long& Exponent) {
 
 // sin B and cos B to the absolute error SinCosError (plus B's own error):
 // B = (32 q + j) pi/64 + r, rotated by q quarter turns from the angle sum.
-void SinCos(TDd B, TDd& Sin, TDd& Cos) {
+__attribute__((target_clones("fma", "default"))) void SinCos(TDd B, TDd& Sin, TDd& Cos) {
     const TReciprocals& reciprocals = Reciprocals();
     const double m = Nearest(B.Hi / PiBy64[0]);
     const TDd r = Reduce(B, m, PiBy64);
@@ -223,6 +226,8 @@ void SinCos(TDd B, TDd& Sin, TDd& Cos) {
         default: Sin = -cosSum; Cos = sinSum; break;
     }
 }
+
+namespace {
 
 // log(1 + e) = e - e^2/2 + e^3/3 for |e| < 2^-40 (the rest below 2^-160).
 TDd Log1pSmall(TDd E) {

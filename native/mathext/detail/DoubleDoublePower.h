@@ -18,6 +18,18 @@ struct TDdPower {
     double RelativeError = 0.0;
 };
 
+// The absolute error of A and B below, 0.03 and more, comes on top of these.
+// Relative error of ExpReduced.
+constexpr double ExpError = 0x1p-99;
+// Absolute error of SinCos.
+constexpr double SinCosError = 0x1p-100;
+
+// e^A = result 2^Exponent, for |A| < 2^20.
+TDd ExpReduced(TDd A, long& Exponent);
+
+// sin B and cos B, for |B| < 2^20.
+void SinCos(TDd B, TDd& Sin, TDd& Cos);
+
 // The principal branch, a zero imaginary part counting as the upper side.
 // False outside 2^-200 <= |z| <= 2^20, |nu| <= 2^10 (the range the bound is
 // worked out for).

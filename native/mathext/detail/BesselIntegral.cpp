@@ -1,0 +1,224 @@
+#include "native/mathext/detail/BesselIntegral.h"
+
+#include <arb.h>
+
+#include <cmath>
+#include <vector>
+
+#include "native/mathext/detail/DoubleDoublePower.h"
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr double MaxOrder = 16.0;
+// The rule's steps, h = 2^-Step, and the end of the nodes' tables (t <= 6).
+constexpr int CoarsestStep = 2;
+constexpr int FinestStep = 6;
+constexpr double MaxNode = 6.0;
+// The error aimed at when choosing the step, relative to |K_nu(z) e^z|.
+constexpr double TargetBits = 66.0;
+// Nodes whose modulus is below this fraction of the sum so far are left
+// out (and bounded).
+constexpr double NegligibleNode = 0x1p-120;
+// Each addition to the sum: 3 u^2 per part, taken as 8 u^2 in modulus.
+constexpr double AdditionError = 0x1p-103;
+
+// cosh(j h) - 1 for h = 2^-Step and j h <= MaxNode, rounded to double-doubles
+// (within u^2/2 relative) from 128-bit balls.
+struct TCoshTable {
+    std::vector<TDd> Values[FinestStep + 1];
+    TCoshTable() {
+        arb_t t, low;
+        arb_init(t);
+        arb_init(low);
+        for (int step = CoarsestStep; step <= FinestStep; ++step) {
+            const int count = static_cast<int>(std::ldexp(MaxNode, step));
+            for (int j = 0; j <= count; ++j) {
+                arb_set_d(t, std::ldexp(j, -step));
+                arb_cosh(t, t, 128);
+                arb_sub_ui(t, t, 1, 128);
+                const double hi = arf_get_d(arb_midref(t), ARF_RND_NEAR);
+                arb_set_d(low, hi);
+                arb_sub(low, t, low, 128);
+                Values[step].push_back({hi, arf_get_d(arb_midref(low), ARF_RND_NEAR)});
+            }
+        }
+        arb_clear(low);
+        arb_clear(t);
+    }
+};
+
+const std::vector<TDd>& CoshMinusOne(int Step) {
+    static const TCoshTable table;
+    return table.Values[Step];
+}
+
+// The bound of the trapezoidal rule's error (of the sum over all nodes) for
+// the step h. With g(t) = exp(-z (cosh t - 1) + nu t), analytic in every
+// strip |Im t| < alpha, alpha < pi/2 - |arg z|, and decaying there:
+// |h sum g(jh) - int g| <= 2M / (e^(2 pi alpha/h) - 1) where M bounds
+// int |g(x + iy)| dx for |y| < alpha (Trefethen and Weideman, "The
+// exponentially convergent trapezoidal rule", 2014, theorem 5.1). In the
+// strip Re(z cosh(x + iy)) >= c cosh x, c = |z| cos(|arg z| + alpha), so
+// M <= e^(Re z) 2 K_nu(c), and K_nu(c) <= e^(-c) int_0^inf e^(-c t^2/2)
+// cosh(nu t) dt = sqrt(pi/(2c)) e^(-c + nu^2/(2c)). Halved for K, the bound
+// is P(alpha) / (e^(2 pi alpha/h) - 1), P(alpha) = sqrt(2 pi/c)
+// e^(Re z - c + nu^2/(2c)).
+struct TRuleBound {
+    // A few alpha across the strip and log P(alpha) for each.
+    static constexpr int Count = 7;
+    double Alpha[Count];
+    double LogFactor[Count];
+
+    TRuleBound(std::complex<double> z, double Nu) {
+        const double modulus = std::abs(z), angle = std::fabs(std::arg(z));
+        for (int k = 0; k < Count; ++k) {
+            Alpha[k] = (Pi / 2.0 - angle) * (k + 1) / (Count + 1);
+            const double c = modulus * std::cos(angle + Alpha[k]);
+            LogFactor[k] = 0.5 * std::log(2.0 * Pi / c) + z.real() - c + Nu * Nu / (2.0 * c);
+        }
+    }
+
+    // The alpha that gives the least bound at step H, and the log of that
+    // bound (up to the factor 1 / (1 - e^(-2 pi alpha/h))).
+    int Best(double H, double& LogBound) const {
+        int best = 0;
+        LogBound = INFINITY;
+        for (int k = 0; k < Count; ++k) {
+            const double logBound = LogFactor[k] - 2.0 * Pi * Alpha[k] / H;
+            if (logBound < LogBound) {
+                LogBound = logBound;
+                best = k;
+            }
+        }
+        return best;
+    }
+
+    double Bound(int K, double H) const { return std::exp(LogFactor[K]) / std::expm1(2.0 * Pi * Alpha[K] / H); }
+};
+
+// The coarsest step 2^-Step whose rule error is below TargetBits of
+// |K_nu(z) e^z| (about sqrt(pi/(2|z|)) or more), with that error; 0 when
+// none is.
+int ChooseStep(std::complex<double> z, double Nu, double& Bound) {
+    const TRuleBound rule(z, Nu);
+    const double logTarget = 0.5 * std::log(Pi / (2.0 * std::abs(z))) - TargetBits * std::log(2.0);
+    for (int step = CoarsestStep; step <= FinestStep; ++step) {
+        const double h = std::ldexp(1.0, -step);
+        double logBound = 0.0;
+        const int alpha = rule.Best(h, logBound);
+        if (logBound <= logTarget) {
+            Bound = rule.Bound(alpha, h);
+            return step;
+        }
+    }
+    return 0;
+}
+
+// exp(-z C) = Value 2^Exponent for C = cosh t - 1 from the table (within
+// u^2/2): -Re z C and -Im z C are within 3 u^2 |z| C, exp adds ExpError,
+// sin and cos SinCosError each, the last products 2 u^2 each; below
+// 2^-98 + 2^-103 |z| C relative.
+struct TRotatedExp {
+    TDdComplex Value;
+    long Exponent = 0;
+};
+
+TRotatedExp ExpTimes(std::complex<double> z, TDd C) {
+    TRotatedExp out;
+    const TDd magnitude = ExpReduced(-(C * z.real()), out.Exponent);
+    TDd sin, cos;
+    SinCos(-(C * z.imag()), sin, cos);
+    out.Value = {magnitude * cos, magnitude * sin};
+    return out;
+}
+
+// Value 2^Exponent times Factor (a double-double, 7 u^2 per part) as one
+// double-double complex (the scaling exact: no node reaches the subnormal
+// range before the sum stops).
+TDdComplex Times(const TRotatedExp& E, TDd Factor) {
+    const int e = static_cast<int>(E.Exponent);
+    const TDd re = E.Value.Re * Factor, im = E.Value.Im * Factor;
+    return {{std::ldexp(re.Hi, e), std::ldexp(re.Lo, e)}, {std::ldexp(im.Hi, e), std::ldexp(im.Lo, e)}};
+}
+
+TDd Exp(TDd A) {
+    long exponent = 0;
+    const TDd value = ExpReduced(A, exponent);
+    const int e = static_cast<int>(exponent);
+    return {std::ldexp(value.Hi, e), std::ldexp(value.Lo, e)};
+}
+
+} // namespace
+
+// Built for processors with and without FMA, as SumHypergeometric0F1.
+__attribute__((target_clones("fma", "default"))) bool SumKIntegral(std::complex<double> z, double Nu,
+                                                                    TSeriesSum& Out) {
+    const double modulus = std::abs(z);
+    if (!(z.real() > 0.0 && Nu >= 0.0 && Nu <= MaxOrder && modulus <= 1e3))
+        return false;
+    double discretisation = 0.0;
+    const int step = ChooseStep(z, Nu, discretisation);
+    if (step == 0)
+        return false;
+    const std::vector<TDd>& coshMinusOne = CoshMinusOne(step);
+    const double h = std::ldexp(1.0, -step);
+    const double a = z.real();
+    // e^(+-nu t) at t = jh by powers of e^(+-nu h) (ExpError, and 7 u^2 per
+    // product): within j 2^-98 relative.
+    const TDd growth = Exp(TwoProd(Nu, h)), shrink = Exp(TwoProd(-Nu, h));
+    TDd up{1.0, 0.0}, down{1.0, 0.0};
+    // The node t = 0 is exactly 1.
+    TDdComplex sum{{1.0, 0.0}, {0.0, 0.0}};
+    double sumOfModuli = 1.0, weightedError = 0.0, dropped = 0.0;
+    int added = 1;
+    for (std::size_t j = 1; j < coshMinusOne.size(); ++j) {
+        const double t = j * h; // exact
+        const TDd c = coshMinusOne[j];
+        up = up * growth;
+        down = down * shrink;
+        // The relative error of the nodes at +-t: exp(-z C), e^(+-nu t),
+        // their product 10 u^2.
+        const double nodeError = 0x1p-97 + 0x1p-103 * modulus * c.Hi + j * 0x1p-98;
+        const TRotatedExp rotated = ExpTimes(z, c);
+        const TDdComplex plus = Times(rotated, up);
+        const double plusModulus = ModulusBound(plus);
+        sum = sum + plus;
+        sumOfModuli += plusModulus;
+        weightedError += nodeError * plusModulus;
+        ++added;
+        // The node at -t is no larger (nu >= 0); below 2^-1000 its value
+        // from doubles is only bounded.
+        const double minusSize = std::exp(-a * c.Hi - Nu * t);
+        if (minusSize <= NegligibleNode * sumOfModuli) {
+            dropped += 2.0 * minusSize + 0x1p-1000;
+        } else {
+            const TDdComplex minus = Times(rotated, down);
+            const double minusModulus = ModulusBound(minus);
+            sum = sum + minus;
+            sumOfModuli += minusModulus;
+            weightedError += nodeError * minusModulus;
+            ++added;
+        }
+        // Past t, cosh s - cosh t >= sinh t (s - t): the nodes beyond decay
+        // at least as q^k, q = e^(-(Re z sinh t - nu) h), and so do those at
+        // -s. Their sum is at most 2 |g(t)| q / (1 - q).
+        const double decay = a * std::sinh(t) - Nu;
+        if (decay * h >= 0.7 && plusModulus <= NegligibleNode * sumOfModuli) {
+            const double q = std::exp(-decay * h);
+            const double tail = 2.0 * 1.01 * plusModulus * q / (1.0 - q);
+            const double rounding = weightedError + AdditionError * added * sumOfModuli;
+            // The factor h/2 of the rule is exact. The factor 2 covers the
+            // second-order terms, the leading parts standing for the moduli
+            // and the rounding of these bounds.
+            Out.Sum = {sum.Re * (h / 2.0), sum.Im * (h / 2.0)};
+            Out.Error = 2.0 * (h / 2.0 * (rounding + tail + dropped) + discretisation);
+            return std::isfinite(Out.Error) && std::isfinite(sum.Re.Hi) && std::isfinite(sum.Im.Hi);
+        }
+    }
+    return false;
+}
+
+} // namespace Kelrune::Native::Detail

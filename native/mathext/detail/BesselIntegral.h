@@ -1,0 +1,19 @@
+#pragma once
+// K at moderate arguments off the imaginary axis, where its power series
+// cancel and its asymptotic expansion is not yet sharp enough: the integral
+//   K_nu(z) e^z = 1/2 int_(-inf)^(inf) exp(-z (cosh t - 1) + nu t) dt,
+// |arg z| < pi/2, by the trapezoidal rule, which converges geometrically for
+// such analytic integrands, summed in double-double with a proved bound on
+// the rule's error, the cut-off tails and the rounding.
+#include <complex>
+
+#include "native/mathext/detail/HypergeometricSeries.h"
+
+namespace Kelrune::Native::Detail {
+
+// K_nu(z) e^z for Re z > 0 and 0 <= Nu <= 16, Out.Error bounding the
+// distance from the exact value; false where the rule would need too many
+// nodes (arg z near +-pi/2, small |z|).
+bool SumKIntegral(std::complex<double> z, double Nu, TSeriesSum& Out);
+
+} // namespace Kelrune::Native::Detail

@@ -13,30 +13,32 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 constexpr double MaxOrder = 16.0;
-// The rule's steps, h = 2^-Step, and the end of the nodes' tables (t <= 6).
-constexpr int CoarsestStep = 2;
-constexpr int FinestStep = 6;
+// The rule's steps, coarsest first, each an exact double whose multiples
+// j h are exact too; the nodes' tables end at t = 6.
+constexpr double Steps[] = {1.0 / 4, 3.0 / 16, 1.0 / 8, 3.0 / 32, 1.0 / 16, 3.0 / 64, 1.0 / 32, 3.0 / 128, 1.0 / 64};
+constexpr int StepCount = sizeof(Steps) / sizeof(Steps[0]);
 constexpr double MaxNode = 6.0;
-// The error aimed at when choosing the step, relative to |K_nu(z) e^z|.
-constexpr double TargetBits = 66.0;
+// The error aimed at when choosing the step, relative to |K_nu(z) e^z|:
+// enough for the value to round in most cases.
+constexpr double TargetBits = 64.0;
 // Nodes whose modulus is below this fraction of the sum so far are left
 // out (and bounded).
-constexpr double NegligibleNode = 0x1p-120;
+constexpr double NegligibleNode = 0x1p-80;
 // Each addition to the sum: 3 u^2 per part, taken as 8 u^2 in modulus.
 constexpr double AdditionError = 0x1p-103;
 
-// cosh(j h) - 1 for h = 2^-Step and j h <= MaxNode, rounded to double-doubles
-// (within u^2/2 relative) from 128-bit balls.
+// cosh(j h) - 1 for each step h and j h <= MaxNode, rounded to
+// double-doubles (within u^2/2 relative) from 128-bit balls.
 struct TCoshTable {
-    std::vector<TDd> Values[FinestStep + 1];
+    std::vector<TDd> Values[StepCount];
     TCoshTable() {
         arb_t t, low;
         arb_init(t);
         arb_init(low);
-        for (int step = CoarsestStep; step <= FinestStep; ++step) {
-            const int count = static_cast<int>(std::ldexp(MaxNode, step));
+        for (int step = 0; step < StepCount; ++step) {
+            const int count = static_cast<int>(MaxNode / Steps[step]);
             for (int j = 0; j <= count; ++j) {
-                arb_set_d(t, std::ldexp(j, -step));
+                arb_set_d(t, j * Steps[step]);
                 arb_cosh(t, t, 128);
                 arb_sub_ui(t, t, 1, 128);
                 const double hi = arf_get_d(arb_midref(t), ARF_RND_NEAR);
@@ -68,7 +70,7 @@ const std::vector<TDd>& CoshMinusOne(int Step) {
 // e^(Re z - c + nu^2/(2c)).
 struct TRuleBound {
     // A few alpha across the strip and log P(alpha) for each.
-    static constexpr int Count = 7;
+    static constexpr int Count = 12;
     double Alpha[Count];
     double LogFactor[Count];
 
@@ -99,14 +101,14 @@ struct TRuleBound {
     double Bound(int K, double H) const { return std::exp(LogFactor[K]) / std::expm1(2.0 * Pi * Alpha[K] / H); }
 };
 
-// The coarsest step 2^-Step whose rule error is below TargetBits of
-// |K_nu(z) e^z| (about sqrt(pi/(2|z|)) or more), with that error; 0 when
+// The index of the coarsest step whose rule error is below TargetBits of
+// |K_nu(z) e^z| (about sqrt(pi/(2|z|)) or more), with that error; -1 when
 // none is.
 int ChooseStep(std::complex<double> z, double Nu, double& Bound) {
     const TRuleBound rule(z, Nu);
     const double logTarget = 0.5 * std::log(Pi / (2.0 * std::abs(z))) - TargetBits * std::log(2.0);
-    for (int step = CoarsestStep; step <= FinestStep; ++step) {
-        const double h = std::ldexp(1.0, -step);
+    for (int step = 0; step < StepCount; ++step) {
+        const double h = Steps[step];
         double logBound = 0.0;
         const int alpha = rule.Best(h, logBound);
         if (logBound <= logTarget) {
@@ -114,7 +116,7 @@ int ChooseStep(std::complex<double> z, double Nu, double& Bound) {
             return step;
         }
     }
-    return 0;
+    return -1;
 }
 
 // exp(-z C) = Value 2^Exponent for C = cosh t - 1 from the table (within
@@ -161,10 +163,10 @@ __attribute__((target_clones("fma", "default"))) bool SumKIntegral(std::complex<
         return false;
     double discretisation = 0.0;
     const int step = ChooseStep(z, Nu, discretisation);
-    if (step == 0)
+    if (step < 0)
         return false;
     const std::vector<TDd>& coshMinusOne = CoshMinusOne(step);
-    const double h = std::ldexp(1.0, -step);
+    const double h = Steps[step];
     const double a = z.real();
     // e^(+-nu t) at t = jh by powers of e^(+-nu h) (ExpError, and 7 u^2 per
     // product): within j 2^-98 relative.
@@ -209,10 +211,11 @@ __attribute__((target_clones("fma", "default"))) bool SumKIntegral(std::complex<
         if (decay * h >= 0.7 && plusModulus <= NegligibleNode * sumOfModuli) {
             const double q = std::exp(-decay * h);
             const double tail = 2.0 * 1.01 * plusModulus * q / (1.0 - q);
-            const double rounding = weightedError + AdditionError * added * sumOfModuli;
-            // The factor h/2 of the rule is exact. The factor 2 covers the
-            // second-order terms, the leading parts standing for the moduli
-            // and the rounding of these bounds.
+            // The product by h/2 (2 u^2 per part) counts as one more
+            // addition. The factor 2 covers the second-order terms, the
+            // leading parts standing for the moduli and the rounding of
+            // these bounds.
+            const double rounding = weightedError + AdditionError * (added + 1) * sumOfModuli;
             Out.Sum = {sum.Re * (h / 2.0), sum.Im * (h / 2.0)};
             Out.Error = 2.0 * (h / 2.0 * (rounding + tail + dropped) + discretisation);
             return std::isfinite(Out.Error) && std::isfinite(sum.Re.Hi) && std::isfinite(sum.Im.Hi);

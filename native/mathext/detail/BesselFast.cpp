@@ -40,7 +40,7 @@ constexpr double MaxAsymptoticModulus = 0x1p500;
 // The trapezoidal rule on K's integral is tried for |Im w| up to this
 // multiple of Re w: nearer the imaginary axis its step must shrink with
 // pi/2 - |arg w|.
-constexpr double MaxIntegralSlope = 2.5;
+constexpr double MaxIntegralSlope = 6.0;
 
 bool InFastRange(TComplex z, double MaxModulus) {
     const double modulus = std::abs(z);

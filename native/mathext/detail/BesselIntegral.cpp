@@ -159,7 +159,7 @@ TDd Exp(TDd A) {
 __attribute__((target_clones("fma", "default"))) bool SumKIntegral(std::complex<double> z, double Nu,
                                                                     TSeriesSum& Out) {
     const double modulus = std::abs(z);
-    if (!(z.real() > 0.0 && Nu >= 0.0 && Nu <= MaxOrder && modulus <= 1e3))
+    if (!(z.real() > 0.0 && Nu >= 0.0 && Nu <= MaxOrder && modulus >= 0x1p-20 && modulus <= 1e3))
         return false;
     double discretisation = 0.0;
     const int step = ChooseStep(z, Nu, discretisation);

@@ -11,9 +11,9 @@
 
 namespace Kelrune::Native::Detail {
 
-// K_nu(z) e^z for Re z > 0 and 0 <= Nu <= 16, Out.Error bounding the
-// distance from the exact value; false where the rule would need too many
-// nodes (arg z near +-pi/2, small |z|).
+// K_nu(z) e^z for Re z > 0, 2^-20 <= |z| <= 1000 and 0 <= Nu <= 16,
+// Out.Error bounding the distance from the exact value; false where the rule
+// would need too many nodes (arg z near +-pi/2, small |z|).
 bool SumKIntegral(std::complex<double> z, double Nu, TSeriesSum& Out);
 
 } // namespace Kelrune::Native::Detail

@@ -24,6 +24,11 @@ constexpr double TargetBits = 64.0;
 // Nodes whose modulus is below this fraction of the sum so far are left
 // out (and bounded).
 constexpr double NegligibleNode = 0x1p-80;
+// Nodes below this fraction of the sum so far are taken in doubles: each
+// one's error, SmallNodeError (1 + |z| C + nu t) relative, is then below
+// 2^-79 (1 + |z| C + nu t) of the sum.
+constexpr double SmallNode = 0x1p-30;
+constexpr double SmallNodeError = 0x1p-49;
 // Each addition to the sum: 3 u^2 per part, taken as 8 u^2 in modulus.
 constexpr double AdditionError = 0x1p-103;
 
@@ -146,6 +151,16 @@ TDdComplex Times(const TRotatedExp& E, TDd Factor) {
     return {{std::ldexp(re.Hi, e), std::ldexp(re.Lo, e)}, {std::ldexp(im.Hi, e), std::ldexp(im.Lo, e)}};
 }
 
+// A node g = exp(X + iY), X = nu t - Re z C, Y = -Im z C, in doubles: X
+// within 3 u (|Re z| C + nu t), Y within 2 u |Im z| C (C's low part left
+// out), exp, sin and cos within the 1 ulp glibc documents, the products
+// u: below 2^-50 (1 + |z| C + nu t) relative, budgeted as SmallNodeError.
+TDdComplex NodeInDoubles(std::complex<double> z, double C, double NuT) {
+    const double magnitude = std::exp(NuT - C * z.real());
+    const double angle = -C * z.imag();
+    return {{magnitude * std::cos(angle), 0.0}, {magnitude * std::sin(angle), 0.0}};
+}
+
 TDd Exp(TDd A) {
     long exponent = 0;
     const TDd value = ExpReduced(A, exponent);
@@ -181,28 +196,40 @@ __attribute__((target_clones("fma", "default"))) bool SumKIntegral(std::complex<
         const TDd c = coshMinusOne[j];
         up = up * growth;
         down = down * shrink;
-        // The relative error of the nodes at +-t: exp(-z C), e^(+-nu t),
-        // their product 10 u^2.
+        // The relative error of the nodes at +-t in double-double: exp(-z C),
+        // e^(+-nu t), their product 10 u^2.
         const double nodeError = 0x1p-97 + 0x1p-103 * modulus * c.Hi + j * 0x1p-98;
-        const TRotatedExp rotated = ExpTimes(z, c);
-        const TDdComplex plus = Times(rotated, up);
-        const double plusModulus = ModulusBound(plus);
-        sum = sum + plus;
-        sumOfModuli += plusModulus;
-        weightedError += nodeError * plusModulus;
-        ++added;
-        // The node at -t is no larger (nu >= 0); below 2^-1000 its value
-        // from doubles is only bounded.
-        const double minusSize = std::exp(-a * c.Hi - Nu * t);
-        if (minusSize <= NegligibleNode * sumOfModuli) {
-            dropped += 2.0 * minusSize + 0x1p-1000;
-        } else {
-            const TDdComplex minus = Times(rotated, down);
-            const double minusModulus = ModulusBound(minus);
-            sum = sum + minus;
-            sumOfModuli += minusModulus;
-            weightedError += nodeError * minusModulus;
+        const double smallNodeError = SmallNodeError * (1.0 + modulus * c.Hi + Nu * t);
+        TRotatedExp rotated;
+        bool rotatedKnown = false;
+        double plusModulus = 0.0;
+        for (const int sign : {1, -1}) {
+            // |g(+-t)| from doubles. The node at -t is no larger (nu >= 0):
+            // when negligible it is only bounded (beyond 2^-1000 too).
+            const double size = std::exp(sign * Nu * t - a * c.Hi);
+            if (sign < 0 && size <= NegligibleNode * sumOfModuli) {
+                dropped += 2.0 * size + 0x1p-1000;
+                continue;
+            }
+            TDdComplex node;
+            double error = nodeError;
+            if (size <= SmallNode * sumOfModuli) {
+                node = NodeInDoubles(z, c.Hi, sign * Nu * t);
+                error = smallNodeError;
+            } else {
+                if (!rotatedKnown) {
+                    rotated = ExpTimes(z, c);
+                    rotatedKnown = true;
+                }
+                node = Times(rotated, sign > 0 ? up : down);
+            }
+            const double nodeModulus = ModulusBound(node);
+            sum = sum + node;
+            sumOfModuli += nodeModulus;
+            weightedError += error * nodeModulus;
             ++added;
+            if (sign > 0)
+                plusModulus = nodeModulus;
         }
         // Past t, cosh s - cosh t >= sinh t (s - t): the nodes beyond decay
         // at least as q^k, q = e^(-(Re z sinh t - nu) h), and so do those at

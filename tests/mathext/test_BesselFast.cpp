@@ -247,6 +247,39 @@ TEST(BesselFastPath, KSumsStayWithinTheirBounds) {
     EXPECT_FALSE(Detail::SumKIntegral({0.01, 10.0}, 1.0, sum));
 }
 
+// K itself from the expansion, the factor sqrt(pi/(2z)) e^(-z) taken in
+// double-double too, within its bound of mpmath's value (60 digits): the
+// negative real axis from either side of zero is its upper side.
+TEST(BesselFastPath, KFromTheExpansionStaysWithinItsBound) {
+    struct {
+        TComplex Z;
+        double Nu;
+        bool Scaled;
+        TDdComplex Expected;
+    } const cases[] = {
+        {{20.5, 3.0}, 1.3, false, {{-3.5526122103793323e-10, -2.3561950246019008e-26}, {-2.2815512844552377e-11, 1.0424360903781448e-27}}},
+        {{-22.0, 0.0}, 2.0, true, {{2.2598457059887653e-20, 9.089334715469682e-37}, {-0.24489509837516898, 1.107483854259601e-17}}},
+        {{-22.0, -0.0}, 2.0, true, {{2.2598457059887653e-20, 9.089334715469682e-37}, {-0.24489509837516898, 1.107483854259601e-17}}},
+        {{0.5, -25.0}, 0.0, false, {{0.12212118825744518, -5.5953508875378126e-18}, {0.09048275758803924, -3.715594261166301e-18}}},
+        {{300.0, -400.0}, 10.0, false, {{-2.975531689687935e-134, 6.14000437131842e-151}, {-3.0634852612049974e-132, -4.139956726292682e-151}}},
+    };
+    for (const auto& c : cases) {
+        TSeriesSum value;
+        long exponent = 0;
+        ASSERT_TRUE(Detail::KAsymptotic(c.Z, c.Nu, c.Scaled, value, exponent)) << c.Z << " " << c.Nu;
+        const int e = static_cast<int>(exponent);
+        const auto scale = [e](TDd x) { return TDd{std::ldexp(x.Hi, e), std::ldexp(x.Lo, e)}; };
+        const TDdComplex difference = TDdComplex{scale(value.Sum.Re), scale(value.Sum.Im)} - c.Expected;
+        const double error = std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
+        const double modulus = std::hypot(c.Expected.Re.Hi, c.Expected.Im.Hi);
+        EXPECT_LE(error, std::ldexp(value.Error, e)) << c.Z << " " << c.Nu;
+        EXPECT_LT(std::ldexp(value.Error, e), 0x1p-58 * modulus) << c.Z << " " << c.Nu;
+    }
+    TSeriesSum value;
+    long exponent = 0;
+    EXPECT_FALSE(Detail::KAsymptotic({0x1p21, 0.0}, 1.0, false, value, exponent));
+}
+
 // Values beyond the double range come back as the ball arithmetic gives
 // them: an underflow to (0, 0) is flagged for nz, an overflow is the infinity
 // of its sign with the error flag 2.

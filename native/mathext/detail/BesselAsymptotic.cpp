@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "native/mathext/detail/DoubleDoublePower.h"
+
 namespace Kelrune::Native::Detail {
 
 namespace {
@@ -17,6 +19,11 @@ constexpr double AdditionError = 0x1p-103;
 constexpr double NegligibleTerm = 0x1p-110;
 constexpr int MaxTerms = 200;
 constexpr double Pi = 3.141592653589793;
+// sqrt(pi/2) as a double-double (within u^2/2).
+constexpr TDd SqrtHalfPi{1.2533141373155003, -9.164289990229583e-17};
+// Beyond this modulus e^(-z) is left to the ball arithmetic (the reduction
+// of sin and cos stops at 2^20).
+constexpr double MaxFactorModulus = 0x1p20;
 
 // 1/z = conj(z) / |z|^2: the squares exact, their sum 3 u^2, each part's
 // division 15 u^2.
@@ -37,6 +44,23 @@ double RemainderBound(std::complex<double> z, double Nu, int L, double Term) {
     const double chi = rightHalf ? 1.0 : std::sqrt(Pi * (L + 1) / 2.0);
     const double firstVariation = (rightHalf ? 1.0 : Pi / 2.0) / modulus;
     return 2.0 * chi * Term * std::exp(std::fabs(Nu * Nu - 0.25) * firstVariation);
+}
+
+// 1/sqrt(z), principal branch: y0 from doubles, then one Newton step
+// y1 = y0 + y0 r/2, r = 1 - z y0^2. With y0 = y (1 + e), r = -2e - e^2
+// (y0 on the principal branch, as std::sqrt's result is), so |e| <=
+// |r| / 1.9 while |r| < 2^-40, and y1 = y (1 - 3e^2/2 - e^3/2): within 2 e^2.
+// Rounding: r within 30 u^2 (y0^2 and its product by z), the small
+// correction and the sum 3 u^2. RelativeError takes both.
+TDdComplex InverseRoot(std::complex<double> z, double& RelativeError) {
+    const std::complex<double> y0 = 1.0 / std::sqrt(z);
+    const TDdComplex y{{y0.real(), 0.0}, {y0.imag(), 0.0}};
+    const TDdComplex zz{{z.real(), 0.0}, {z.imag(), 0.0}};
+    const TDdComplex r = TDdComplex{{1.0, 0.0}, {0.0, 0.0}} - zz * (y * y);
+    const double residual = ModulusBound(r) + 0x1p-100;
+    const double e = residual / 1.9;
+    RelativeError = residual < 0x1p-40 ? 2.0 * e * e + 0x1p-100 : INFINITY;
+    return y + y * (r * 0.5);
 }
 
 } // namespace
@@ -77,6 +101,37 @@ __attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::comple
         previous = termModulus;
     }
     return false;
+}
+
+// The factor F = sqrt(pi/2) / sqrt(z) (times e^(-z) = M 2^Exponent unless
+// Scaled): 1/sqrt(z) within InverseRoot's bound, sqrt(pi/2) u^2/2 and its
+// product 10 u^2, e^(-z) within ExpError + 2 SinCosError (its arguments are
+// exact) and its product 15 u^2: below RelativeError + 2^-97. The sum's
+// value S and error E give S F within |F| (E + (that + 15 u^2) |S|), the
+// factor 2 covering the second-order terms and the leading parts standing
+// for the moduli.
+__attribute__((target_clones("fma", "default"))) bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled,
+                                                                   TSeriesSum& Out, long& Exponent) {
+    if (!(std::abs(z) <= MaxFactorModulus))
+        return false;
+    const std::complex<double> w{z.real(), z.imag() == 0.0 ? 0.0 : z.imag()}; // -0 counts as +0
+    TSeriesSum sum;
+    if (!SumKAsymptotic(w, Nu, sum))
+        return false;
+    double rootError = 0.0;
+    TDdComplex factor = InverseRoot(w, rootError) * SqrtHalfPi;
+    Exponent = 0;
+    if (!Scaled) {
+        const TDd magnitude = ExpReduced(TDd{-w.real(), 0.0}, Exponent);
+        TDd sin, cos;
+        SinCos(TDd{-w.imag(), 0.0}, sin, cos);
+        factor = factor * TDdComplex{magnitude * cos, magnitude * sin};
+    }
+    const double factorError = rootError + 0x1p-97;
+    const double sumModulus = ModulusBound(sum.Sum) + sum.Error;
+    Out.Sum = sum.Sum * factor;
+    Out.Error = 2.0 * ModulusBound(factor) * (sum.Error + (factorError + 0x1p-102) * sumModulus);
+    return std::isfinite(Out.Error);
 }
 
 } // namespace Kelrune::Native::Detail

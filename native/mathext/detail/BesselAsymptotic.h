@@ -16,4 +16,10 @@ namespace Kelrune::Native::Detail {
 // K_nu(z) / (sqrt(pi/(2z)) e^(-z)); false outside 1 <= |z| <= 2^500.
 bool SumKAsymptotic(std::complex<double> z, double Nu, TSeriesSum& Out);
 
+// K_nu(z), or K_nu(z) e^z (Scaled), as Out.Sum 2^Exponent within
+// Out.Error 2^Exponent: the sum times sqrt(pi/(2z)) (e^(-z)), all in
+// double-double. A zero imaginary part of z counts as the upper side of the
+// negative real axis. False where SumKAsymptotic is, or |z| > 2^20.
+bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled, TSeriesSum& Out, long& Exponent);
+
 } // namespace Kelrune::Native::Detail

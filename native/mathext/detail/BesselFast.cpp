@@ -36,7 +36,6 @@ constexpr double MaxCancellation = 26.0;
 // for orders up to about sqrt(2|z|), beyond which its bound (which grows as
 // e^(nu^2/|z|)) would not round.
 constexpr double MinAsymptoticModulus = 20.0;
-constexpr double MaxAsymptoticModulus = 0x1p500;
 // The trapezoidal rule on K's integral is tried for |Im w| up to this
 // multiple of Re w: nearer the imaginary axis its step must shrink with
 // pi/2 - |arg w|.
@@ -213,48 +212,32 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
     return RoundBall(value, Precision, Out);
 }
 
-// Res := K_nu(w), or K_nu(w) e^w (Scaled), from a sum for K_nu(w) e^w /
-// Factor(w) in double-double with its bound.
-using TKSum = bool (*)(TComplex w, double Nu, TSeriesSum& Out);
+// The asymptotic expansion, for |w| large against the order, factor and
+// all in double-double.
+bool AsymptoticK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
+    const double modulus = std::abs(w);
+    TSeriesSum value;
+    long exponent = 0;
+    if (!(modulus >= MinAsymptoticModulus && Nu * Nu <= 2.0 * modulus) ||
+        !KAsymptotic(w, Nu, Scaled, value, exponent))
+        return false;
+    SeriesBall(Res, value, Precision);
+    acb_mul_2exp_si(Res, Res, exponent);
+    return true;
+}
 
-void KFromSum(acb_ptr Res, TComplex w, const TSeriesSum& Sum, bool Scaled) {
-    SeriesBall(Res, Sum, Precision);
+// The trapezoidal rule on K's integral, for moderate |w| off the imaginary
+// axis; e^(-w) applied to the ball unless Scaled.
+bool IntegralK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
+    TSeriesSum sum;
+    if (!(std::fabs(w.imag()) <= MaxIntegralSlope * w.real()) || !SumKIntegral(w, Nu, sum))
+        return false;
+    SeriesBall(Res, sum, Precision);
     if (!Scaled) {
         TBall exponent;
         SetBall(exponent, -w);
         ScaleByCexp(Res, exponent, Precision);
     }
-}
-
-// The asymptotic expansion, for |w| large against the order: Factor(w) =
-// sqrt(pi/(2w)), taken as sqrt(pi/2) / sqrt(w) so that w on the negative
-// real axis counts as its upper side.
-bool AsymptoticK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
-    const double modulus = std::abs(w);
-    TSeriesSum sum;
-    if (!(modulus >= MinAsymptoticModulus && modulus <= MaxAsymptoticModulus && Nu * Nu <= 2.0 * modulus) ||
-        !SumKAsymptotic(w, Nu, sum))
-        return false;
-    KFromSum(Res, w, sum, Scaled);
-    TBall root;
-    SetBall(root, w);
-    acb_sqrt(root, root, Precision);
-    TRealBall halfPi;
-    arb_const_pi(halfPi, Precision);
-    arb_mul_2exp_si(halfPi, halfPi, -1);
-    arb_sqrt(halfPi, halfPi, Precision);
-    acb_mul_arb(Res, Res, halfPi, Precision);
-    acb_div(Res, Res, root, Precision);
-    return true;
-}
-
-// The trapezoidal rule on K's integral, for moderate |w| off the imaginary
-// axis: Factor(w) = 1.
-bool IntegralK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
-    TSeriesSum sum;
-    if (!(std::fabs(w.imag()) <= MaxIntegralSlope * w.real()) || !SumKIntegral(w, Nu, sum))
-        return false;
-    KFromSum(Res, w, sum, Scaled);
     return true;
 }
 

@@ -119,15 +119,47 @@ arb_srcptr ReciprocalGamma(double Nu, int Sign) {
     return entry.Value;
 }
 
-// Res := (z/2)^Nu, principal branch: for fractional orders in double-double
-// where its bound is worked out, else in ball arithmetic (which takes integer
-// powers by repeated squaring, faster still).
-void HalfPower(acb_ptr Res, TComplex z, double Nu) {
+// sin(nu pi), cos(nu pi) and K's factor pi / (2 sin(nu pi)), kept for the
+// last order as ReciprocalGamma.
+struct TOrderTrig {
+    double Nu = std::numeric_limits<double>::quiet_NaN();
+    TRealBall Sine, Cosine, KFactor;
+};
+
+const TOrderTrig& OrderTrig(double Nu) {
+    thread_local TOrderTrig entry;
+    if (!(entry.Nu == Nu)) {
+        TRealBall nu;
+        arb_set_d(nu, Nu);
+        arb_sin_cos_pi(entry.Sine, entry.Cosine, nu, Precision);
+        arb_const_pi(entry.KFactor, Precision);
+        arb_div(entry.KFactor, entry.KFactor, entry.Sine, Precision);
+        arb_mul_2exp_si(entry.KFactor, entry.KFactor, -1);
+        entry.Nu = Nu;
+    }
+    return entry;
+}
+
+// Res := (z/2)^Nu, principal branch, and Inverse := (z/2)^-Nu unless null:
+// for fractional orders in double-double where its bound is worked out, else
+// in ball arithmetic (which takes integer powers by repeated squaring,
+// faster still).
+void HalfPower(acb_ptr Res, acb_ptr Inverse, TComplex z, double Nu) {
     TDdPower power;
     if (Nu != std::floor(Nu) && HalfPowerDd(z, Nu, power)) {
-        const double modulus = ModulusBound(power.Mantissa);
-        SeriesBall(Res, {power.Mantissa, power.RelativeError * modulus * 1.01}, Precision);
+        const TDdComplex& m = power.Mantissa;
+        SeriesBall(Res, {m, power.RelativeError * ModulusBound(m) * 1.01}, Precision);
         acb_mul_2exp_si(Res, Res, power.Exponent);
+        if (Inverse) {
+            // conj(m) / |m|^2: |m|^2 within 10 u^2, each part's division
+            // 15 u^2 (below 2^-100 in modulus together); the power's error
+            // e becomes at most 1.01 e.
+            const TDd squares = m.Re * m.Re + m.Im * m.Im;
+            const TDdComplex inverse{m.Re / squares, -(m.Im / squares)};
+            const double relative = 1.01 * power.RelativeError + 0x1p-100;
+            SeriesBall(Inverse, {inverse, relative * ModulusBound(inverse) * 1.01}, Precision);
+            acb_mul_2exp_si(Inverse, Inverse, -power.Exponent);
+        }
         return;
     }
     TRealBall nu;
@@ -135,26 +167,25 @@ void HalfPower(acb_ptr Res, TComplex z, double Nu) {
     SetBall(Res, z);
     acb_mul_2exp_si(Res, Res, -1);
     acb_pow_arb(Res, Res, nu, Precision);
+    if (Inverse)
+        acb_inv(Inverse, Res, Precision);
 }
 
 // Res := (z/2)^(Sign Nu) / Gamma(1 + Sign Nu) 0F1(; 1 + Sign Nu; W), which is
-// J (W = -z^2/4) or I (W = z^2/4) of order Sign Nu; Power is (z/2)^Nu.
+// J (W = -z^2/4) or I (W = z^2/4) of order Sign Nu; Power is (z/2)^(Sign Nu).
 bool SeriesTimesFactor(acb_ptr Res, int Sign, double Nu, const TDdComplex& W, acb_srcptr Power) {
     TSeriesSum sum;
     if (!SumHypergeometric0F1(TwoSum(1.0, Sign * Nu), W, sum))
         return false;
     SeriesBall(Res, sum, Precision);
-    if (Sign > 0)
-        acb_mul(Res, Res, Power, Precision);
-    else
-        acb_div(Res, Res, Power, Precision);
+    acb_mul(Res, Res, Power, Precision);
     acb_mul_arb(Res, Res, ReciprocalGamma(Nu, Sign), Precision);
     return true;
 }
 
 bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     TBall power, value;
-    HalfPower(power, z, Nu);
+    HalfPower(power, nullptr, z, Nu);
     if (!SeriesTimesFactor(value, 1, Nu, Square(z) * (I ? 0.25 : -0.25), power))
         return false;
     if (Scaled)
@@ -165,9 +196,9 @@ bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
 // Plus := J_nu or I_nu (with I), Minus := the same at order -nu.
 bool BothOrders(bool I, TComplex z, double Nu, acb_ptr Plus, acb_ptr Minus) {
     const TDdComplex w = Square(z) * (I ? 0.25 : -0.25);
-    TBall power;
-    HalfPower(power, z, Nu);
-    return SeriesTimesFactor(Plus, 1, Nu, w, power) && SeriesTimesFactor(Minus, -1, Nu, w, power);
+    TBall power, inverse;
+    HalfPower(power, inverse, z, Nu);
+    return SeriesTimesFactor(Plus, 1, Nu, w, power) && SeriesTimesFactor(Minus, -1, Nu, w, inverse);
 }
 
 // The functions of the second and third kind from the orders +-nu, for
@@ -182,16 +213,11 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
     TBall plus, value;
     if (!BothOrders(k, z, Nu, plus, value))
         return false;
-    TRealBall nu, sine, cosine;
-    arb_set_d(nu, Nu);
-    arb_sin_cos_pi(sine, cosine, nu, Precision);
+    const TOrderTrig& trig = OrderTrig(Nu);
+    arb_srcptr sine = trig.Sine, cosine = trig.Cosine;
     if (k) {
         acb_sub(value, value, plus, Precision);
-        TRealBall factor;
-        arb_const_pi(factor, Precision);
-        arb_div(factor, factor, sine, Precision);
-        arb_mul_2exp_si(factor, factor, -1);
-        acb_mul_arb(value, value, factor, Precision);
+        acb_mul_arb(value, value, trig.KFactor, Precision);
     } else {
         TBall y;
         acb_mul_arb(y, plus, cosine, Precision);

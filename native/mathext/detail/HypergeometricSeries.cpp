@@ -1,6 +1,8 @@
 #include "native/mathext/detail/HypergeometricSeries.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace Kelrune::Native::Detail {
 
@@ -87,6 +89,48 @@ bool FinishInDoubles(TDd B, const TDdComplex& W, int First, const TDdComplex& Te
     return false;
 }
 
+// The factors 1/((B + k - 1) k) of the terms, each from one double-double
+// sum, product and division as the error budget counts them, kept for the
+// last few parameters: calls usually run over many arguments at a few fixed
+// parameters (1 +- nu, or the Airy functions' thirds). A pole (B + k - 1 = 0)
+// is kept as NaN.
+class TReciprocals {
+public:
+    explicit TReciprocals(TDd B) : FB(B), FValues(1, TDd{0.0, 0.0}) {}
+    bool Holds(TDd B) const { return FB.Hi == B.Hi && FB.Lo == B.Lo; }
+
+    TDd operator[](int K) {
+        while (static_cast<int>(FValues.size()) <= K) {
+            const int k = static_cast<int>(FValues.size());
+            const TDd shifted = FB + TDd{static_cast<double>(k - 1), 0.0};
+            FValues.push_back(shifted.Hi == 0.0 ? TDd{std::numeric_limits<double>::quiet_NaN(), 0.0}
+                                                : TDd{1.0, 0.0} / (shifted * static_cast<double>(k)));
+        }
+        return FValues[K];
+    }
+
+private:
+    TDd FB;
+    std::vector<TDd> FValues;
+};
+
+TReciprocals& ReciprocalsFor(TDd B) {
+    constexpr int Kept = 4;
+    thread_local std::vector<TReciprocals> kept;
+    thread_local int oldest = 0;
+    for (auto& entry : kept)
+        if (entry.Holds(B))
+            return entry;
+    if (static_cast<int>(kept.size()) < Kept) {
+        kept.emplace_back(B);
+        return kept.back();
+    }
+    TReciprocals& entry = kept[oldest];
+    oldest = (oldest + 1) % Kept;
+    entry = TReciprocals(B);
+    return entry;
+}
+
 } // namespace
 
 // Built for processors with and without FMA (picked when the library is
@@ -98,11 +142,11 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
     TSeriesState state;
     state.Sum = term;
+    TReciprocals& reciprocals = ReciprocalsFor(B);
     for (int k = 1; k <= MaxTerms; ++k) {
-        const TDd shifted = B + TDd{static_cast<double>(k - 1), 0.0};
-        if (shifted.Hi == 0.0)
+        const TDd reciprocal = reciprocals[k];
+        if (std::isnan(reciprocal.Hi))
             return false;
-        const TDd reciprocal = TDd{1.0, 0.0} / (shifted * static_cast<double>(k));
         term = term * (W * reciprocal); // W * reciprocal stays off the chain of terms
         state.Sum = state.Sum + term;
         const double modulus = ModulusBound(term);

@@ -1,6 +1,8 @@
 #include "native/mathext/detail/BesselAsymptotic.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "native/mathext/detail/DoubleDoublePower.h"
 
@@ -46,6 +48,27 @@ double RemainderBound(std::complex<double> z, double Nu, int L, double Term) {
     return 2.0 * chi * Term * std::exp(std::fabs(Nu * Nu - 0.25) * firstVariation);
 }
 
+// The ratios a_k / a_(k-1) = (4nu^2 - (2k-1)^2) / (8k), each from one
+// double-double sum and division as the error budget counts them, kept for
+// the last order: calls usually run over many arguments at one order.
+const std::vector<TDd>& Ratios(double Nu) {
+    struct TEntry {
+        double Nu = std::numeric_limits<double>::quiet_NaN();
+        std::vector<TDd> Values;
+    };
+    thread_local TEntry entry;
+    if (!(entry.Nu == Nu)) {
+        const TDd fourNuSquared = TwoProd(2.0 * Nu, 2.0 * Nu); // exact
+        entry.Values.assign(1, TDd{0.0, 0.0});
+        for (int k = 1; k <= MaxTerms; ++k) {
+            const double odd = 2.0 * k - 1.0;
+            entry.Values.push_back((fourNuSquared - TDd{odd * odd, 0.0}) / TDd{8.0 * k, 0.0});
+        }
+        entry.Nu = Nu;
+    }
+    return entry.Values;
+}
+
 // 1/sqrt(z), principal branch: y0 from doubles, then one Newton step
 // y1 = y0 + y0 r/2, r = 1 - z y0^2. With y0 = y (1 + e), r = -2e - e^2
 // (y0 on the principal branch, as std::sqrt's result is), so |e| <=
@@ -72,14 +95,12 @@ __attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::comple
     if (!(modulus >= 1.0 && modulus <= 0x1p500))
         return false;
     const TDdComplex inverse = Reciprocal(z);
-    const TDd fourNuSquared = TwoProd(2.0 * Nu, 2.0 * Nu); // exact
+    const std::vector<TDd>& ratios = Ratios(Nu);
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
     TDdComplex sum = term;
     double sumOfModuli = 1.0, weightedSumOfModuli = 0.0, previous = 1.0;
     for (int k = 1; k <= MaxTerms; ++k) {
-        const double odd = 2.0 * k - 1.0;
-        const TDd factor = (fourNuSquared - TDd{odd * odd, 0.0}) / TDd{8.0 * k, 0.0};
-        term = term * (inverse * factor);
+        term = term * (inverse * ratios[k]);
         const double termModulus = ModulusBound(term);
         // Past k = nu + 1/2 the ratio of consecutive terms only grows: once
         // they grow the least term is behind.

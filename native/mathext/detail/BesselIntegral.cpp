@@ -125,9 +125,10 @@ int ChooseStep(std::complex<double> z, double Nu, double& Bound) {
 }
 
 // exp(-z C) = Value 2^Exponent for C = cosh t - 1 from the table (within
-// u^2/2): -Re z C and -Im z C are within 3 u^2 |z| C, exp adds ExpError,
-// sin and cos SinCosError each, the last products 2 u^2 each; below
-// 2^-98 + 2^-103 |z| C relative.
+// u^2/2), by the short exp, sin and cos (the nodes are wanted to about
+// 2^-70): -Re z C and -Im z C are within 3 u^2 |z| C, exp adds
+// ShortExpError, sin and cos ShortSinCosError each, the last products
+// 2 u^2 each; below 2^-72.5 + 2^-103 |z| C relative.
 struct TRotatedExp {
     TDdComplex Value;
     long Exponent = 0;
@@ -135,9 +136,9 @@ struct TRotatedExp {
 
 TRotatedExp ExpTimes(std::complex<double> z, TDd C) {
     TRotatedExp out;
-    const TDd magnitude = ExpReduced(-(C * z.real()), out.Exponent);
+    const TDd magnitude = ExpReducedShort(-(C * z.real()), out.Exponent);
     TDd sin, cos;
-    SinCos(-(C * z.imag()), sin, cos);
+    SinCosShort(-(C * z.imag()), sin, cos);
     out.Value = {magnitude * cos, magnitude * sin};
     return out;
 }
@@ -198,7 +199,7 @@ __attribute__((target_clones("fma", "default"))) bool SumKIntegral(std::complex<
         down = down * shrink;
         // The relative error of the nodes at +-t in double-double: exp(-z C),
         // e^(+-nu t), their product 10 u^2.
-        const double nodeError = 0x1p-97 + 0x1p-103 * modulus * c.Hi + j * 0x1p-98;
+        const double nodeError = 0x1p-72 + 0x1p-103 * modulus * c.Hi + j * 0x1p-98;
         const double smallNodeError = SmallNodeError * (1.0 + modulus * c.Hi + Nu * t);
         TRotatedExp rotated;
         bool rotatedKnown = false;

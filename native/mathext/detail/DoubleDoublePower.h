@@ -30,6 +30,13 @@ TDd ExpReduced(TDd A, long& Exponent);
 // sin B and cos B, for |B| < 2^20.
 void SinCos(TDd B, TDd& Sin, TDd& Cos);
 
+// Shorter forms of the two, for values needed to about 2^-70: their Taylor
+// series stop earlier.
+constexpr double ShortExpError = 0x1p-76;
+constexpr double ShortSinCosError = 0x1p-74;
+TDd ExpReducedShort(TDd A, long& Exponent);
+void SinCosShort(TDd B, TDd& Sin, TDd& Cos);
+
 // The principal branch, a zero imaginary part counting as the upper side.
 // False outside 2^-200 <= |z| <= 2^20, |nu| <= 2^10 (the range the bound is
 // worked out for).

@@ -127,10 +127,7 @@ __attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::comple
 // The factor F = sqrt(pi/2) / sqrt(z) (times e^(-z) = M 2^Exponent unless
 // Scaled): 1/sqrt(z) within InverseRoot's bound, sqrt(pi/2) u^2/2 and its
 // product 10 u^2, e^(-z) within ExpError + 2 SinCosError (its arguments are
-// exact) and its product 15 u^2: below RelativeError + 2^-97. The sum's
-// value S and error E give S F within |F| (E + (that + 15 u^2) |S|), the
-// factor 2 covering the second-order terms and the leading parts standing
-// for the moduli.
+// exact) and its product 15 u^2: below RelativeError + 2^-97.
 __attribute__((target_clones("fma", "default"))) bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled,
                                                                    TSeriesSum& Out, long& Exponent) {
     if (!(std::abs(z) <= MaxFactorModulus))
@@ -148,10 +145,7 @@ __attribute__((target_clones("fma", "default"))) bool KAsymptotic(std::complex<d
         SinCos(TDd{-w.imag(), 0.0}, sin, cos);
         factor = factor * TDdComplex{magnitude * cos, magnitude * sin};
     }
-    const double factorError = rootError + 0x1p-97;
-    const double sumModulus = ModulusBound(sum.Sum) + sum.Error;
-    Out.Sum = sum.Sum * factor;
-    Out.Error = 2.0 * ModulusBound(factor) * (sum.Error + (factorError + 0x1p-102) * sumModulus);
+    Out = TimesFactor(sum, factor, rootError + 0x1p-97);
     return std::isfinite(Out.Error);
 }
 

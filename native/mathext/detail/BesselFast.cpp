@@ -201,6 +201,80 @@ bool BothOrders(bool I, TComplex z, double Nu, acb_ptr Plus, acb_ptr Minus) {
     return SeriesTimesFactor(Plus, 1, Nu, w, power) && SeriesTimesFactor(Minus, -1, Nu, w, inverse);
 }
 
+// K's series' constants c-+ = pi / (2 sin(nu pi)) / Gamma(1 -+ nu) as
+// double-doubles and their relative error (the ball's radius and the
+// rounding to double-doubles), kept for the last order; not Usable where
+// they are not within 2^-100 (integer orders, or beyond the double range).
+struct TKConstants {
+    double Nu = std::numeric_limits<double>::quiet_NaN();
+    TDd Minus, Plus;
+    double Error = 0.0;
+    bool Usable = false;
+};
+
+// The ball X as a double-double; false unless within 2^-100 relative.
+bool ToDd(arb_srcptr X, TDd& Out) {
+    if (!arb_is_finite(X) || arb_rel_accuracy_bits(X) < 110)
+        return false;
+    TRealBall rest;
+    Out.Hi = arf_get_d(arb_midref(X), ARF_RND_NEAR);
+    arb_set_d(rest, Out.Hi);
+    arb_sub(rest, X, rest, Precision);
+    Out.Lo = arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR);
+    return std::isfinite(Out.Hi) && std::fabs(Out.Hi) > 0x1p-900 && std::fabs(Out.Hi) < 0x1p900;
+}
+
+const TKConstants& KConstants(double Nu) {
+    thread_local TKConstants entry;
+    if (!(entry.Nu == Nu)) {
+        const arb_srcptr factor = OrderTrig(Nu).KFactor;
+        TRealBall minus, plus;
+        arb_mul(minus, factor, ReciprocalGamma(Nu, -1), Precision);
+        arb_mul(plus, factor, ReciprocalGamma(Nu, 1), Precision);
+        entry.Usable = ToDd(minus, entry.Minus) && ToDd(plus, entry.Plus);
+        entry.Error = 0x1p-100;
+        entry.Nu = Nu;
+    }
+    return entry;
+}
+
+// K_nu = c- (z/2)^-nu S- - c+ (z/2)^nu S+ (S-+ the series 0F1(; 1 -+ nu;
+// z^2/4)) all in double-double, one ball at the end: the factors' relative
+// errors are the power's (and 1.01 times it for its inverse, whose own
+// division and sums add 2^-100), the constants', and two products (7 u^2
+// each); the difference adds 3 u^2 per part. False where the power's
+// exponent is too large for the double-double scaling, with Applies false
+// when the other way should be taken.
+bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
+    const TKConstants& constants = KConstants(Nu);
+    TDdPower power;
+    Applies = constants.Usable && HalfPowerDd(z, Nu, power) && std::labs(power.Exponent) <= 400;
+    if (!Applies)
+        return false;
+    const TDdComplex w = Square(z) * 0.25;
+    TSeriesSum plus, minus;
+    if (!SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) || !SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus))
+        return false;
+    const TDdComplex& m = power.Mantissa;
+    const TDd squares = m.Re * m.Re + m.Im * m.Im;
+    const TDdComplex inverse{m.Re / squares, -(m.Im / squares)};
+    const int e = static_cast<int>(power.Exponent);
+    // The powers of two are exact: no part leaves the normal range here.
+    const TDdComplex plusFactor = m * constants.Plus * std::ldexp(1.0, e);
+    const TDdComplex minusFactor = inverse * constants.Minus * std::ldexp(1.0, -e);
+    const double productsError = constants.Error + 0x1p-102;
+    const TSeriesSum a = TimesFactor(minus, minusFactor, 1.01 * power.RelativeError + 0x1p-100 + productsError);
+    const TSeriesSum b = TimesFactor(plus, plusFactor, power.RelativeError + productsError);
+    const TSeriesSum value{a.Sum - b.Sum, a.Error + b.Error + 0x1p-103 * (ModulusBound(a.Sum) + ModulusBound(b.Sum))};
+    if (!std::isfinite(value.Error))
+        return false;
+    TBall ball;
+    SeriesBall(ball, value, Precision);
+    if (Scaled)
+        ScaleReflected(ball, TBesselKind::K, z);
+    return RoundBall(ball, Precision, Out);
+}
+
 // The functions of the second and third kind from the orders +-nu, for
 // orders that are not integers:
 //   K_nu = pi / (2 sin(nu pi)) (I_-nu - I_nu),
@@ -210,6 +284,12 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
     if (Nu == std::floor(Nu))
         return false;
     const bool k = Kind == TBesselKind::K;
+    if (k) {
+        bool applies = false;
+        const bool served = FastKSeries(z, Nu, Scaled, Out, applies);
+        if (applies)
+            return served;
+    }
     TBall plus, value;
     if (!BothOrders(k, z, Nu, plus, value))
         return false;

@@ -23,6 +23,14 @@ struct TSeriesSum {
 // limit, overflow, or meet a pole (b a non-positive integer).
 bool SumHypergeometric0F1(TDd B, const TDdComplex& W, TSeriesSum& Out);
 
+// Sum times a factor known to the relative error FactorError: the product
+// (15 u^2 more) and its bound, the factor 2 covering the second-order terms
+// and the leading parts standing for the moduli.
+inline TSeriesSum TimesFactor(const TSeriesSum& Sum, const TDdComplex& Factor, double FactorError) {
+    const double sumModulus = ModulusBound(Sum.Sum) + Sum.Error;
+    return {Sum.Sum * Factor, 2.0 * ModulusBound(Factor) * (Sum.Error + (FactorError + 0x1p-102) * sumModulus)};
+}
+
 // Res := the ball that holds Sum.Sum +- Sum.Error in each part.
 void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec);
 

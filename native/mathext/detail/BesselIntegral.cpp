@@ -3,6 +3,7 @@
 #include <arb.h>
 
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include "native/mathext/detail/DoubleDoublePower.h"
@@ -15,7 +16,8 @@ constexpr double Pi = 3.141592653589793;
 constexpr double MaxOrder = 16.0;
 // The rule's steps, coarsest first, each an exact double whose multiples
 // j h are exact too; the nodes' tables end at t = 6.
-constexpr double Steps[] = {1.0 / 4, 3.0 / 16, 1.0 / 8, 3.0 / 32, 1.0 / 16, 3.0 / 64, 1.0 / 32, 3.0 / 128, 1.0 / 64};
+constexpr double Steps[] = {1.0 / 4,  7.0 / 32,  3.0 / 16,  5.0 / 32,  1.0 / 8,   7.0 / 64,  3.0 / 32,  5.0 / 64,
+                           1.0 / 16, 7.0 / 128, 3.0 / 64,  5.0 / 128, 1.0 / 32,  3.0 / 128, 1.0 / 64};
 constexpr int StepCount = sizeof(Steps) / sizeof(Steps[0]);
 constexpr double MaxNode = 6.0;
 // The error aimed at when choosing the step, relative to |K_nu(z) e^z|:
@@ -32,34 +34,34 @@ constexpr double SmallNodeError = 0x1p-49;
 // Each addition to the sum: 3 u^2 per part, taken as 8 u^2 in modulus.
 constexpr double AdditionError = 0x1p-103;
 
-// cosh(j h) - 1 for each step h and j h <= MaxNode, rounded to
-// double-doubles (within u^2/2 relative) from 128-bit balls.
-struct TCoshTable {
-    std::vector<TDd> Values[StepCount];
-    TCoshTable() {
-        arb_t t, low;
-        arb_init(t);
-        arb_init(low);
-        for (int step = 0; step < StepCount; ++step) {
-            const int count = static_cast<int>(MaxNode / Steps[step]);
-            for (int j = 0; j <= count; ++j) {
-                arb_set_d(t, j * Steps[step]);
-                arb_cosh(t, t, 128);
-                arb_sub_ui(t, t, 1, 128);
-                const double hi = arf_get_d(arb_midref(t), ARF_RND_NEAR);
-                arb_set_d(low, hi);
-                arb_sub(low, t, low, 128);
-                Values[step].push_back({hi, arf_get_d(arb_midref(low), ARF_RND_NEAR)});
-            }
-        }
-        arb_clear(low);
-        arb_clear(t);
+// cosh(j h) - 1 for j h <= MaxNode, rounded to double-doubles (within u^2/2
+// relative) from 128-bit balls.
+std::vector<TDd> CoshTable(double H) {
+    std::vector<TDd> values;
+    arb_t t, low;
+    arb_init(t);
+    arb_init(low);
+    const int count = static_cast<int>(MaxNode / H);
+    for (int j = 0; j <= count; ++j) {
+        arb_set_d(t, j * H);
+        arb_cosh(t, t, 128);
+        arb_sub_ui(t, t, 1, 128);
+        const double hi = arf_get_d(arb_midref(t), ARF_RND_NEAR);
+        arb_set_d(low, hi);
+        arb_sub(low, t, low, 128);
+        values.push_back({hi, arf_get_d(arb_midref(low), ARF_RND_NEAR)});
     }
-};
+    arb_clear(low);
+    arb_clear(t);
+    return values;
+}
 
+// The table of each step, made when the step is first used.
 const std::vector<TDd>& CoshMinusOne(int Step) {
-    static const TCoshTable table;
-    return table.Values[Step];
+    static std::once_flag made[StepCount];
+    static std::vector<TDd> tables[StepCount];
+    std::call_once(made[Step], [Step] { tables[Step] = CoshTable(Steps[Step]); });
+    return tables[Step];
 }
 
 // The bound of the trapezoidal rule's error (of the sum over all nodes) for

@@ -115,7 +115,7 @@ private:
 };
 
 TReciprocals& ReciprocalsFor(TDd B) {
-    constexpr int Kept = 4;
+    constexpr int Kept = 6;
     thread_local std::vector<TReciprocals> kept;
     thread_local int oldest = 0;
     for (auto& entry : kept)

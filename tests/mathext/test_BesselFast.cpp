@@ -237,6 +237,17 @@ TEST(BesselFastPath, KSumsStayWithinTheirBounds) {
         ASSERT_TRUE(Detail::SumKIntegral(c.Z, c.Nu, sum)) << c.Z << " " << c.Nu;
         ExpectWithinBound(c, sum);
     }
+    // With a step too coarse for a double the rule is off by far more than
+    // its rounding, and the bound still holds it.
+    for (const double step : {0.25, 0.1875}) {
+        const TSumCase& c = integral[0];
+        TSeriesSum sum;
+        ASSERT_TRUE(Detail::SumKIntegral(c.Z, c.Nu, sum, step));
+        const TDdComplex difference = sum.Sum - c.Expected;
+        const double error = std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
+        EXPECT_GT(error, 0x1p-60) << step;
+        EXPECT_LE(error, sum.Error) << step;
+    }
     // Outside their regions the sums decline: the expansion below |z| = 1,
     // the integral off the right half plane, above order 16 or too near the
     // imaginary axis.

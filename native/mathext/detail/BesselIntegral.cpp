@@ -126,6 +126,19 @@ int ChooseStep(std::complex<double> z, double Nu, double& Bound) {
     return -1;
 }
 
+// The index of Step among Steps with its rule error, or -1.
+int GivenStep(std::complex<double> z, double Nu, double Step, double& Bound) {
+    for (int step = 0; step < StepCount; ++step) {
+        if (Steps[step] == Step) {
+            const TRuleBound rule(z, Nu);
+            double logBound = 0.0;
+            Bound = rule.Bound(rule.Best(Step, logBound), Step);
+            return step;
+        }
+    }
+    return -1;
+}
+
 // exp(-z C) = Value 2^Exponent for C = cosh t - 1 from the table (within
 // u^2/2), by the short exp, sin and cos (the nodes are wanted to about
 // 2^-70): -Re z C and -Im z C are within 3 u^2 |z| C, exp adds
@@ -175,12 +188,12 @@ TDd Exp(TDd A) {
 
 // Built for processors with and without FMA, as SumHypergeometric0F1.
 __attribute__((target_clones("fma", "default"))) bool SumKIntegral(std::complex<double> z, double Nu,
-                                                                    TSeriesSum& Out) {
+                                                                    TSeriesSum& Out, double Step) {
     const double modulus = std::abs(z);
     if (!(z.real() > 0.0 && Nu >= 0.0 && Nu <= MaxOrder && modulus >= 0x1p-20 && modulus <= 1e3))
         return false;
     double discretisation = 0.0;
-    const int step = ChooseStep(z, Nu, discretisation);
+    const int step = Step > 0.0 ? GivenStep(z, Nu, Step, discretisation) : ChooseStep(z, Nu, discretisation);
     if (step < 0)
         return false;
     const std::vector<TDd>& coshMinusOne = CoshMinusOne(step);

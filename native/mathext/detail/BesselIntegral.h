@@ -13,7 +13,9 @@ namespace Kelrune::Native::Detail {
 
 // K_nu(z) e^z for Re z > 0, 2^-20 <= |z| <= 1000 and 0 <= Nu <= 16,
 // Out.Error bounding the distance from the exact value; false where the rule
-// would need too many nodes (arg z near +-pi/2, small |z|).
-bool SumKIntegral(std::complex<double> z, double Nu, TSeriesSum& Out);
+// would need too many nodes (arg z near +-pi/2, small |z|). A Step > 0
+// (one of the rule's steps, 2^-k or 3, 5 or 7 times 2^-k, from 1/64 to 1/4)
+// is taken instead of the coarsest that suffices, whatever its error.
+bool SumKIntegral(std::complex<double> z, double Nu, TSeriesSum& Out, double Step = 0.0);
 
 } // namespace Kelrune::Native::Detail

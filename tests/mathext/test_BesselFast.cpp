@@ -167,11 +167,14 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_FALSE(FastAiry(false, false, false, {-2.338107410459767, 0.0}, fast));
     // Integer orders of Y, and of K and H near the imaginary axis (for K)
     // at moderate arguments, need the limiting form: neither the integral's
-    // trapezoidal rule nor the asymptotic expansion serves there.
+    // trapezoidal rule nor the asymptotic expansion serves there, nor (on the
+    // left) the continuation from the right half plane.
     EXPECT_FALSE(FastBessel(TBesselKind::Y, {1.0, 1.0}, 0.0, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::K, {0.5, 10.0}, 2.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::K, {-0.5, 10.0}, 0.0, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::H1, {-10.0, 0.5}, 1.0, false, fast));
-    EXPECT_FALSE(FastBessel(TBesselKind::K, {-10.0, 1.0}, 0.0, false, fast));
+    // Off the imaginary axis on the left it does serve.
+    EXPECT_TRUE(FastBessel(TBesselKind::K, {-10.0, 1.0}, 0.0, false, fast));
     // K decays as e^(-Re z) while its series grow as e^|z|: at Re z = 15
     // the series no longer serve, but the integral does (and H(1) alike
     // along Im z); the same for Ai far out on the positive axis, which

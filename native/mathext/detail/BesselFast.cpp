@@ -183,10 +183,16 @@ bool SeriesTimesFactor(acb_ptr Res, int Sign, double Nu, const TDdComplex& W, ac
     return true;
 }
 
-bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    TBall power, value;
+// Res := J_nu(z), or I_nu(z) with I, from the series.
+bool SeriesJOrI(acb_ptr Res, bool I, TComplex z, double Nu) {
+    TBall power;
     HalfPower(power, nullptr, z, Nu);
-    if (!SeriesTimesFactor(value, 1, Nu, Square(z) * (I ? 0.25 : -0.25), power))
+    return SeriesTimesFactor(Res, 1, Nu, Square(z) * (I ? 0.25 : -0.25), power);
+}
+
+bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    TBall value;
+    if (!SeriesJOrI(value, I, z, Nu))
         return false;
     if (Scaled)
         ScaleByExpMinusAbs(value, I ? z.real() : z.imag(), Precision);
@@ -347,6 +353,44 @@ bool IntegralK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
     return true;
 }
 
+// K in the left half plane from the right one, for the orders (integers)
+// that K's series leave out there:
+//   K_nu(w) = e^(-i nu pi) K_nu(-w) - i pi I_nu(-w),  pi/2 < arg w <= pi,
+//   K_nu(w) = e^( i nu pi) K_nu(-w) + i pi I_nu(-w), -pi < arg w < -pi/2,
+// K_nu(-w) from the expansion or the trapezoidal rule, I_nu(-w) from its
+// series where that does not cancel. K grows as e^|Re w| there, as I does:
+// the sum does not cancel.
+bool ContinuedK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
+    const TComplex z{-w.real(), -w.imag()};
+    if (!(w.real() < 0.0) || !InFastRange(z, MaxBesselModulus) || Nu > MaxOrder ||
+        Cancellation(TBesselKind::I, z) > MaxCancellation)
+        return false;
+    TBall k, i;
+    if (!(AsymptoticK(k, z, Nu, false) || IntegralK(k, z, Nu, false)) || !SeriesJOrI(i, true, z, Nu))
+        return false;
+    const bool upper = !(w.imag() < 0.0); // -0 is the upper side
+    const TOrderTrig& trig = OrderTrig(Nu);
+    TBall phase;
+    acb_set_arb_arb(phase, trig.Cosine, trig.Sine);
+    if (upper)
+        acb_conj(phase, phase);
+    acb_mul(Res, k, phase, Precision);
+    TRealBall pi;
+    arb_const_pi(pi, Precision);
+    acb_mul_arb(i, i, pi, Precision);
+    acb_mul_onei(i, i);
+    if (upper)
+        acb_sub(Res, Res, i, Precision);
+    else
+        acb_add(Res, Res, i, Precision);
+    if (Scaled) {
+        TBall exponent;
+        SetBall(exponent, w);
+        ScaleByCexp(Res, exponent, Precision);
+    }
+    return true;
+}
+
 using TKMethod = bool (*)(acb_ptr Res, TComplex w, double Nu, bool Scaled);
 
 // K, H(1) and H(2) by Method where it serves, the Hankel functions through K
@@ -430,7 +474,7 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || FastSeries(Kind, z, Nu, Scaled, Out) ||
-           ThroughK(IntegralK, Kind, z, Nu, Scaled, Out);
+           ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out);
 }
 
 // With W = z^3/9 and F(b) = 0F1(; b; W):

@@ -94,9 +94,9 @@ bool FinishInDoubles(TDd B, const TDdComplex& W, int First, const TDdComplex& Te
 // last few parameters: calls usually run over many arguments at a few fixed
 // parameters (1 +- nu, or the Airy functions' thirds). A pole (B + k - 1 = 0)
 // is kept as NaN.
-class TReciprocals {
+class TTermFactors {
 public:
-    explicit TReciprocals(TDd B) : FB(B), FValues(1, TDd{0.0, 0.0}) {}
+    explicit TTermFactors(TDd B) : FB(B), FValues(1, TDd{0.0, 0.0}) {}
     bool Holds(TDd B) const { return FB.Hi == B.Hi && FB.Lo == B.Lo; }
 
     TDd operator[](int K) {
@@ -114,9 +114,9 @@ private:
     std::vector<TDd> FValues;
 };
 
-TReciprocals& ReciprocalsFor(TDd B) {
+TTermFactors& TermFactorsFor(TDd B) {
     constexpr int Kept = 6;
-    thread_local std::vector<TReciprocals> kept;
+    thread_local std::vector<TTermFactors> kept;
     thread_local int oldest = 0;
     for (auto& entry : kept)
         if (entry.Holds(B))
@@ -125,9 +125,9 @@ TReciprocals& ReciprocalsFor(TDd B) {
         kept.emplace_back(B);
         return kept.back();
     }
-    TReciprocals& entry = kept[oldest];
+    TTermFactors& entry = kept[oldest];
     oldest = (oldest + 1) % Kept;
-    entry = TReciprocals(B);
+    entry = TTermFactors(B);
     return entry;
 }
 
@@ -142,7 +142,7 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
     TSeriesState state;
     state.Sum = term;
-    TReciprocals& reciprocals = ReciprocalsFor(B);
+    TTermFactors& reciprocals = TermFactorsFor(B);
     for (int k = 1; k <= MaxTerms; ++k) {
         const TDd reciprocal = reciprocals[k];
         if (std::isnan(reciprocal.Hi))

@@ -126,8 +126,8 @@ __attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::comple
 
 // The factor F = sqrt(pi/2) / sqrt(z) (times e^(-z) = M 2^Exponent unless
 // Scaled): 1/sqrt(z) within InverseRoot's bound, sqrt(pi/2) u^2/2 and its
-// product 10 u^2, e^(-z) within ExpError + 2 SinCosError (its arguments are
-// exact) and its product 15 u^2: below RelativeError + 2^-97.
+// product 10 u^2, e^(-z) within ExpMinusError and its product 15 u^2: below
+// RelativeError + 2^-96.
 __attribute__((target_clones("fma", "default"))) bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled,
                                                                    TSeriesSum& Out, long& Exponent) {
     if (!(std::abs(z) <= MaxFactorModulus))
@@ -139,13 +139,9 @@ __attribute__((target_clones("fma", "default"))) bool KAsymptotic(std::complex<d
     double rootError = 0.0;
     TDdComplex factor = InverseRoot(w, rootError) * SqrtHalfPi;
     Exponent = 0;
-    if (!Scaled) {
-        const TDd magnitude = ExpReduced(TDd{-w.real(), 0.0}, Exponent);
-        TDd sin, cos;
-        SinCos(TDd{-w.imag(), 0.0}, sin, cos);
-        factor = factor * TDdComplex{magnitude * cos, magnitude * sin};
-    }
-    Out = TimesFactor(sum, factor, rootError + 0x1p-97);
+    if (!Scaled)
+        factor = factor * ExpMinus(w, Exponent);
+    Out = TimesFactor(sum, factor, rootError + 0x1p-96);
     return std::isfinite(Out.Error);
 }
 

@@ -274,6 +274,8 @@ bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& A
     const TSeriesSum value{a.Sum - b.Sum, a.Error + b.Error + 0x1p-103 * (ModulusBound(a.Sum) + ModulusBound(b.Sum))};
     if (!std::isfinite(value.Error))
         return false;
+    if (!Scaled && RoundSum(value, 0, Out))
+        return true;
     TBall ball;
     SeriesBall(ball, value, Precision);
     if (Scaled)
@@ -324,33 +326,40 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
     return RoundBall(value, Precision, Out);
 }
 
-// The asymptotic expansion, for |w| large against the order, factor and
-// all in double-double.
-bool AsymptoticK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
+// K as its fast paths give it: a double-double sum times 2^Exponent (with
+// IsSum), or a ball.
+struct TKValue {
+    bool IsSum = false;
+    TSeriesSum Sum;
+    long Exponent = 0;
+    TBall Ball;
+
+    acb_ptr AsBall() {
+        if (IsSum) {
+            SeriesBall(Ball, Sum, Precision);
+            acb_mul_2exp_si(Ball, Ball, Exponent);
+            IsSum = false;
+        }
+        return Ball;
+    }
+
+    bool Round(TRoundedValue& Out) { return (IsSum && RoundSum(Sum, Exponent, Out)) || RoundBall(AsBall(), Precision, Out); }
+};
+
+// The asymptotic expansion, for |w| large against the order.
+bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     const double modulus = std::abs(w);
-    TSeriesSum value;
-    long exponent = 0;
-    if (!(modulus >= MinAsymptoticModulus && Nu * Nu <= 2.0 * modulus) ||
-        !KAsymptotic(w, Nu, Scaled, value, exponent))
-        return false;
-    SeriesBall(Res, value, Precision);
-    acb_mul_2exp_si(Res, Res, exponent);
-    return true;
+    Value.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= 2.0 * modulus &&
+                  KAsymptotic(w, Nu, Scaled, Value.Sum, Value.Exponent);
+    return Value.IsSum;
 }
 
 // The trapezoidal rule on K's integral, for moderate |w| off the imaginary
-// axis; e^(-w) applied to the ball unless Scaled.
-bool IntegralK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
-    TSeriesSum sum;
-    if (!(std::fabs(w.imag()) <= MaxIntegralSlope * w.real()) || !SumKIntegral(w, Nu, sum))
-        return false;
-    SeriesBall(Res, sum, Precision);
-    if (!Scaled) {
-        TBall exponent;
-        SetBall(exponent, -w);
-        ScaleByCexp(Res, exponent, Precision);
-    }
-    return true;
+// axis.
+bool IntegralK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
+    Value.IsSum = std::fabs(w.imag()) <= MaxIntegralSlope * w.real() &&
+                  KIntegral(w, Nu, Scaled, Value.Sum, Value.Exponent);
+    return Value.IsSum;
 }
 
 // K in the left half plane from the right one, for the orders (integers)
@@ -360,12 +369,13 @@ bool IntegralK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
 // K_nu(-w) from the expansion or the trapezoidal rule, I_nu(-w) from its
 // series where that does not cancel. K grows as e^|Re w| there, as I does:
 // the sum does not cancel.
-bool ContinuedK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
+bool ContinuedK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     const TComplex z{-w.real(), -w.imag()};
     if (!(w.real() < 0.0) || !InFastRange(z, MaxBesselModulus) || Nu > MaxOrder ||
         Cancellation(TBesselKind::I, z) > MaxCancellation)
         return false;
-    TBall k, i;
+    TKValue k;
+    TBall i;
     if (!(AsymptoticK(k, z, Nu, false) || IntegralK(k, z, Nu, false)) || !SeriesJOrI(i, true, z, Nu))
         return false;
     const bool upper = !(w.imag() < 0.0); // -0 is the upper side
@@ -374,24 +384,26 @@ bool ContinuedK(acb_ptr Res, TComplex w, double Nu, bool Scaled) {
     acb_set_arb_arb(phase, trig.Cosine, trig.Sine);
     if (upper)
         acb_conj(phase, phase);
-    acb_mul(Res, k, phase, Precision);
+    Value.IsSum = false;
+    acb_ptr res = Value.Ball;
+    acb_mul(res, k.AsBall(), phase, Precision);
     TRealBall pi;
     arb_const_pi(pi, Precision);
     acb_mul_arb(i, i, pi, Precision);
     acb_mul_onei(i, i);
     if (upper)
-        acb_sub(Res, Res, i, Precision);
+        acb_sub(res, res, i, Precision);
     else
-        acb_add(Res, Res, i, Precision);
+        acb_add(res, res, i, Precision);
     if (Scaled) {
         TBall exponent;
         SetBall(exponent, w);
-        ScaleByCexp(Res, exponent, Precision);
+        ScaleByCexp(res, exponent, Precision);
     }
     return true;
 }
 
-using TKMethod = bool (*)(acb_ptr Res, TComplex w, double Nu, bool Scaled);
+using TKMethod = bool (*)(TKValue& Value, TComplex w, double Nu, bool Scaled);
 
 // K, H(1) and H(2) by Method where it serves, the Hankel functions through K
 // at -+iz where that is K's principal branch:
@@ -399,15 +411,16 @@ using TKMethod = bool (*)(acb_ptr Res, TComplex w, double Nu, bool Scaled);
 //   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz),
 // and the scaled forms the same with the scaled K (e^(-+iz) = e^w).
 bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    TBall value;
+    TKValue k;
     if (Kind == TBesselKind::K)
-        return Method(value, z, Nu, Scaled) && RoundBall(value, Precision, Out);
+        return Method(k, z, Nu, Scaled) && k.Round(Out);
     if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z))
         return false;
     const bool first = Kind == TBesselKind::H1;
     const TComplex w = first ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
-    if (!Method(value, w, Nu, Scaled))
+    if (!Method(k, w, Nu, Scaled))
         return false;
+    acb_ptr value = k.AsBall();
     TRealBall halfOrder, sine, cosine, pi;
     arb_set_d(halfOrder, first ? -Nu : Nu);
     arb_mul_2exp_si(halfOrder, halfOrder, -1);

@@ -267,4 +267,14 @@ __attribute__((target_clones("fma", "default"))) bool SumKIntegral(std::complex<
     return false;
 }
 
+__attribute__((target_clones("fma", "default"))) bool KIntegral(std::complex<double> z, double Nu, bool Scaled,
+                                                                 TSeriesSum& Out, long& Exponent) {
+    Exponent = 0;
+    if (!SumKIntegral(z, Nu, Out))
+        return false;
+    if (!Scaled)
+        Out = TimesFactor(Out, ExpMinus(z, Exponent), ExpMinusError);
+    return std::isfinite(Out.Error);
+}
+
 } // namespace Kelrune::Native::Detail

@@ -18,4 +18,8 @@ namespace Kelrune::Native::Detail {
 // is taken instead of the coarsest that suffices, whatever its error.
 bool SumKIntegral(std::complex<double> z, double Nu, TSeriesSum& Out, double Step = 0.0);
 
+// K_nu(z), or K_nu(z) e^z (Scaled), as Out.Sum 2^Exponent within
+// Out.Error 2^Exponent: the sum above, times e^(-z) in double-double.
+bool KIntegral(std::complex<double> z, double Nu, bool Scaled, TSeriesSum& Out, long& Exponent);
+
 } // namespace Kelrune::Native::Detail

@@ -254,6 +254,13 @@ __attribute__((target_clones("fma", "default"))) void SinCosShort(TDd B, TDd& Si
     SinCosTaylor<ShortSinCosSteps>(B, Sin, Cos);
 }
 
+__attribute__((target_clones("fma", "default"))) TDdComplex ExpMinus(std::complex<double> z, long& Exponent) {
+    const TDd magnitude = ExpTaylor<ExpTerms>(TDd{-z.real(), 0.0}, Exponent);
+    TDd sin, cos;
+    SinCosTaylor<SinCosSteps>(TDd{-z.imag(), 0.0}, sin, cos);
+    return {magnitude * cos, magnitude * sin};
+}
+
 namespace {
 
 // log(1 + e) = e - e^2/2 + e^3/3 for |e| < 2^-40 (the rest below 2^-160).

@@ -37,6 +37,12 @@ constexpr double ShortSinCosError = 0x1p-74;
 TDd ExpReducedShort(TDd A, long& Exponent);
 void SinCosShort(TDd B, TDd& Sin, TDd& Cos);
 
+// e^(-z) = result 2^Exponent for an exact z, |Re z|, |Im z| < 2^20, within
+// ExpMinusError relative: the exp's and the sine's and cosine's errors (their
+// arguments are exact) and the two products 7 u^2.
+constexpr double ExpMinusError = 0x1p-97;
+TDdComplex ExpMinus(std::complex<double> z, long& Exponent);
+
 // The principal branch, a zero imaginary part counting as the upper side.
 // False outside 2^-200 <= |z| <= 2^20, |nu| <= 2^10 (the range the bound is
 // worked out for).

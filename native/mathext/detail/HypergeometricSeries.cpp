@@ -161,6 +161,37 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
     return false;
 }
 
+namespace {
+
+// The double that every point of Value +- Error rounds to: Value's leading
+// part when the interval stays strictly between the midpoints with its
+// neighbours (exact halves of their gaps); the ends Lo +- Error are taken
+// with a margin of 2^-50 of their size for their own rounding.
+bool RoundPart(TDd Value, double Error, long Exponent, double& Out) {
+    const double hi = Value.Hi;
+    if (!(std::fabs(hi) > 2.0 * Error) || std::labs(Exponent) > 900)
+        return false;
+    Out = std::ldexp(hi, static_cast<int>(Exponent));
+    if (!(std::fabs(Out) >= 0x1p-1000 && std::fabs(Out) <= 0x1p1000))
+        return false;
+    const double up = (std::nextafter(hi, INFINITY) - hi) * 0.5;
+    const double down = (hi - std::nextafter(hi, -INFINITY)) * 0.5;
+    const double margin = (std::fabs(Value.Lo) + Error) * 0x1p-50;
+    return Value.Lo + Error + margin < up && Value.Lo - Error - margin > -down;
+}
+
+} // namespace
+
+bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out) {
+    double re = 0.0, im = 0.0;
+    if (!RoundPart(Sum.Sum.Re, Sum.Error, Exponent, re) || !RoundPart(Sum.Sum.Im, Sum.Error, Exponent, im))
+        return false;
+    Out.Value = {re, im};
+    Out.Ierr = 0;
+    Out.Underflow = false;
+    return true;
+}
+
 void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec) {
     mag_t error;
     mag_init(error);

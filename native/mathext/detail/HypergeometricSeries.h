@@ -4,6 +4,7 @@
 // with a proved bound on the error, and handed over as an Arb ball.
 #include <acb.h>
 
+#include "native/mathext/detail/BallRounding.h"
 #include "native/mathext/detail/DoubleDouble.h"
 
 namespace Kelrune::Native::Detail {
@@ -33,5 +34,11 @@ inline TSeriesSum TimesFactor(const TSeriesSum& Sum, const TDdComplex& Factor, d
 
 // Res := the ball that holds Sum.Sum +- Sum.Error in each part.
 void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec);
+
+// Rounds (Sum.Sum +- Sum.Error) 2^Exponent to doubles without ball
+// arithmetic where that is plain: each part more than twice the error away
+// from zero, and in the normal range. False leaves the value to RoundBall on
+// its ball, which gives the same doubles where both answer.
+bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out);
 
 } // namespace Kelrune::Native::Detail

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <random>
 
 #include "native/mathext/Bessel.h"
 #include "native/mathext/detail/BesselAsymptotic.h"
@@ -19,6 +20,9 @@
 namespace {
 
 using namespace Kelrune::Native;
+
+// A double-double from two doubles, normalised.
+Kelrune::Native::Detail::TDd TwoSumParts(double Hi, double Lo) { return Kelrune::Native::Detail::TwoSum(Hi, Lo); }
 using Detail::FastAiry;
 using Detail::FastBessel;
 using Detail::TBesselKind;
@@ -292,6 +296,48 @@ TEST(BesselFastPath, KFromTheExpansionStaysWithinItsBound) {
     TSeriesSum value;
     long exponent = 0;
     EXPECT_FALSE(Detail::KAsymptotic({0x1p21, 0.0}, 1.0, false, value, exponent));
+}
+
+// Rounding a double-double sum straight to doubles gives what the ball
+// arithmetic gives on the same interval, and declines near zero, near the
+// ends of the double range and where the interval straddles a midpoint
+// between doubles.
+TEST(BesselFastPath, SumsRoundAsTheirBallsDo) {
+    std::mt19937_64 random(20);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    int answered = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double re = std::ldexp(unit(random), static_cast<int>(random() % 40) - 20);
+        const double im = std::ldexp(unit(random), static_cast<int>(random() % 40) - 20);
+        // Low parts up to a few half-ulps (midpoints included), errors from
+        // far below to beyond them.
+        const auto low = [&](double x) { return std::ldexp(std::fabs(x), -53) * (static_cast<int>(random() % 9) - 4) / 4.0; };
+        TSeriesSum sum{{TwoSumParts(re, low(re)), TwoSumParts(im, low(im))},
+                       std::ldexp(std::fabs(re) + std::fabs(im), -50 - static_cast<int>(random() % 30))};
+        TRoundedValue direct, ball, scaled;
+        if (!Detail::RoundSum(sum, 0, direct))
+            continue;
+        ++answered;
+        Detail::TBall b;
+        Detail::SeriesBall(b, sum, 128);
+        ASSERT_TRUE(Detail::RoundBall(b, 128, ball)) << i;
+        EXPECT_EQ(direct.Value, ball.Value) << i;
+        // Scaled by a power of two within the normal range: the same doubles.
+        const int exponent = static_cast<int>(random() % 7) * 100 - 300;
+        ASSERT_TRUE(Detail::RoundSum(sum, exponent, scaled)) << i;
+        EXPECT_EQ(scaled.Value, TComplex(std::ldexp(direct.Value.real(), exponent),
+                                         std::ldexp(direct.Value.imag(), exponent)))
+            << i;
+    }
+    EXPECT_GT(answered, 1000);
+    TRoundedValue out;
+    // A part below twice the error, a result beyond 2^1000, and an interval
+    // across the midpoint above 1.
+    EXPECT_FALSE(Detail::RoundSum({{{1.0, 0.0}, {1e-20, 0.0}}, 1e-20}, 0, out));
+    EXPECT_FALSE(Detail::RoundSum({{{1.0, 0.0}, {1.0, 0.0}}, 1e-30}, 1001, out));
+    EXPECT_FALSE(Detail::RoundSum({{{1.0, 0x1p-53}, {1.0, 0.0}}, 1e-30}, 0, out));
+    EXPECT_TRUE(Detail::RoundSum({{{1.0, 0x1p-54}, {1.0, 0.0}}, 1e-30}, 0, out));
+    EXPECT_EQ(out.Value, TComplex(1.0, 1.0));
 }
 
 // Values beyond the double range come back as the ball arithmetic gives

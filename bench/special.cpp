@@ -4,20 +4,21 @@
 //
 // Per call, this program beside special_scipy.py (scipy 1.10.1), the three
 // run in turn in one time window on the same shared 8-core machine (load
-// average 2 to 3; ranges over three runs). "Series only" is the library with
-// the double-double power series alone (the ball arithmetic elsewhere);
-// "now" adds for K (and H(1), H(2) through K) the asymptotic expansion for
-// |z| >= 20, the trapezoidal rule on K's integral for moderate |z| off the
-// imaginary axis, the continuation of K from the right half plane, and K's
-// series combined in double-double, all with proved bounds.
+// average 10 to 13; medians of 5 repetitions, scipy's best of 5, ranges over
+// two rounds). "Series only" is the library with the double-double power
+// series alone (the ball arithmetic elsewhere); "now" adds for K (and H(1),
+// H(2) through K) the asymptotic expansion for |z| >= 20, the trapezoidal
+// rule on K's integral for moderate |z| off the imaginary axis, the
+// continuation of K from the right half plane, K's series combined in
+// double-double and rounded without balls where plain, all with proved
+// bounds, and the series' term factors kept per order.
 //
 //                    series only       now               scipy
-//   Besj(1.3, z)     3.3 - 3.9 us      2.4 - 2.5 us (*)  0.75 - 0.77 us (jv)
-//   Besk(1.3, z)     21 - 23 us        4.0 - 4.3 us      0.68 - 0.69 us (kv)
-//   Besk(1, z)       115 - 119 us      22 - 23 us        0.56 - 0.58 us (kv)
-//   Airy(z)          11 - 12 us        9.8 - 9.9 us      3.1 us (airy: Ai, Ai', Bi, Bi')
-//   Besj(50, z)      2.5 - 2.6 us (*)  2.0 us            0.62 - 0.63 us (jv)
-//   (*) one run of the three, during a burst of load, 3.3 and 3.8 us.
+//   Besj(1.3, z)     3.2 - 3.7 us      2.3 - 2.4 us      1.03 us (jv; 0.75 - 0.77 at load 2 to 3)
+//   Besk(1.3, z)     21 - 24 us        3.5 - 3.6 us      0.70 - 0.73 us (kv)
+//   Besk(1, z)       117 - 120 us      22 - 26 us        0.58 - 0.59 us (kv)
+//   Airy(z)          11 - 13 us        9.8 - 12 us       3.1 us (airy: Ai, Ai', Bi, Bi')
+//   Besj(50, z)      2.6 us            2.0 - 2.1 us      0.63 - 0.86 us (jv)
 //
 // (Earlier, with the ball arithmetic only: Besj(1.3, z) 24.7 us, Besk(1.3, z)
 // 84 us, Airy(z) 25 us, Besj(50, z) 13.2 us.) Every point of the grid now

@@ -1,14 +1,15 @@
 #pragma once
 // The fast path of the Bessel and Airy routines: the power series summed in
 // double-double with a proved error bound (detail/HypergeometricSeries.h)
-// and, for large arguments, the asymptotic expansion of K with its remainder
-// bound (detail/BesselAsymptotic.h; H(1) and H(2) through K); the factors in
-// front of them as Arb balls at one modest precision, and the result
-// accepted only when the whole ball rounds to one double per part, as the
-// ball-arithmetic path would round it. Where neither serves (large
-// arguments, orders or cancellation, integer orders of K, Y and H at
-// moderate arguments) the functions decline and the caller takes the
-// ball-arithmetic path.
+// and, for K (H(1) and H(2) through K), the asymptotic expansion for large
+// arguments (detail/BesselAsymptotic.h), the trapezoidal rule on K's
+// integral (detail/BesselIntegral.h) and K's continuation from the right half
+// plane; the factors in front of them in double-double or as Arb balls at one
+// modest precision, and the result accepted only when the whole interval
+// rounds to one double per part, as the ball-arithmetic path would round it.
+// Where none serves (large arguments, orders or cancellation, integer orders
+// of Y, and of K and H near the imaginary axis at moderate arguments) the
+// functions decline and the caller takes the ball-arithmetic path.
 #include <complex>
 
 #include "native/mathext/detail/BallRounding.h"

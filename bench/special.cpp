@@ -2,20 +2,31 @@
 // scipy.special (AMOS), timed on the same grid by bench/special_scipy.py; the
 // figures go side by side here, since a benchmark program cannot run Python.
 //
-// Per call, this program beside special_scipy.py (scipy 1.10.1) run right
-// after it on the same shared 8-core machine (ranges over three runs):
+// Per call, this program beside special_scipy.py (scipy 1.10.1), the three
+// run in turn in one time window on the same shared 8-core machine (load
+// average 10 to 13; medians of 5 repetitions, scipy's best of 5, ranges over
+// two rounds). "Series only" is the library with the double-double power
+// series alone (the ball arithmetic elsewhere); "now" adds for K (and H(1),
+// H(2) through K) the asymptotic expansion for |z| >= 20, the trapezoidal
+// rule on K's integral for moderate |z| off the imaginary axis, the
+// continuation of K from the right half plane, K's series combined in
+// double-double and rounded without balls where plain, all with proved
+// bounds, and the series' term factors kept per order.
 //
-//                    ball arithmetic only   with the double-double series    scipy
-//                    (load average 15)      (load average 5)
-//   Besj(1.3, z)     24.7 us                3.2 - 3.4 us                     0.76 us (jv)
-//   Besk(1.3, z)     84 us                  21 - 24 us                       0.68 us (kv)
-//   Airy(z)          25 us                  11 - 12 us                       3.1 us (airy: Ai, Ai', Bi, Bi')
-//   Besj(50, z)      13.2 us                2.5 - 2.7 us                     0.63 us (jv)
+//                    series only       now               scipy
+//   Besj(1.3, z)     3.2 - 3.7 us      2.3 - 2.4 us      1.03 us (jv; 0.75 - 0.77 at load 2 to 3)
+//   Besk(1.3, z)     21 - 24 us        3.5 - 3.6 us      0.70 - 0.73 us (kv)
+//   Besk(1, z)       117 - 120 us      22 - 26 us        0.58 - 0.59 us (kv)
+//   Airy(z)          11 - 13 us        9.8 - 12 us       3.1 us (airy: Ai, Ai', Bi, Bi')
+//   Besj(50, z)      2.6 us            2.0 - 2.1 us      0.63 - 0.86 us (jv)
 //
-// The series serve every point of the grid for J, about three quarters for K
-// (the rest, where Re z is large and K's series cancel, goes to the ball
-// arithmetic at 60 us a point) and two fifths for Airy. Unlike AMOS, every
-// result is the correctly rounded value.
+// (Earlier, with the ball arithmetic only: Besj(1.3, z) 24.7 us, Besk(1.3, z)
+// 84 us, Airy(z) 25 us, Besj(50, z) 13.2 us.) Every point of the grid now
+// takes a fast path for Besk(1.3, z); for the integer order about 7% still go
+// to the ball arithmetic (near the imaginary axis at |z| < 20, where only the
+// limiting form of K's series would serve), at about 100 us a point, and the
+// trapezoidal rule near the imaginary axis needs many nodes. Unlike AMOS,
+// every result is the correctly rounded value.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -50,6 +61,9 @@ void Besj(benchmark::State& state) {
 void Besk(benchmark::State& state) {
     Run(state, [](const TCplx& z) { return Kelrune::Besk(1.3, z); });
 }
+void BeskOrder1(benchmark::State& state) {
+    Run(state, [](const TCplx& z) { return Kelrune::Besk(1.0, z); });
+}
 void Airy(benchmark::State& state) {
     Run(state, [](const TCplx& z) { return Kelrune::Airy(z); });
 }
@@ -59,6 +73,7 @@ void BesjOrder50(benchmark::State& state) {
 
 BENCHMARK(Besj)->Name("Besj(1.3, z)");
 BENCHMARK(Besk)->Name("Besk(1.3, z)");
+BENCHMARK(BeskOrder1)->Name("Besk(1, z)");
 BENCHMARK(Airy)->Name("Airy(z)");
 BENCHMARK(BesjOrder50)->Name("Besj(50, z)");
 

@@ -10,6 +10,7 @@ z = np.array([complex(-20 + 40 * i / 29, -20 + 40 * j / 29) for i in range(30) f
 calls = {
     "jv(1.3, z)": lambda: sp.jv(1.3, z),
     "kv(1.3, z)": lambda: sp.kv(1.3, z),
+    "kv(1, z)": lambda: sp.kv(1.0, z),
     "airy(z) (Ai, Ai', Bi, Bi')": lambda: sp.airy(z),
     "jv(50, z)": lambda: sp.jv(50.0, z),
 }

@@ -27,6 +27,8 @@ set_source_files_properties(
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/detail/HypergeometricSeries.cpp
   ${PROJECT_SOURCE_DIR}/native/mathext/detail/DoubleDoublePower.cpp
+  ${PROJECT_SOURCE_DIR}/native/mathext/detail/BesselAsymptotic.cpp
+  ${PROJECT_SOURCE_DIR}/native/mathext/detail/BesselIntegral.cpp
   PROPERTIES COMPILE_OPTIONS "-ffp-contract=off")
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx512.cpp

@@ -44,15 +44,11 @@ using TKind = Detail::TBesselKind;
 
 // The Hankel functions through K where that avoids the cancellation of
 // J +- iY (H(1) decays in the upper half plane, H(2) in the lower one):
-//   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),  -pi/2 < arg z <= pi,
-//   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz),  -pi < arg z <= pi/2,
-// the ranges kept open where the rotated argument would fall on the other
-// side of K's cut.
-bool HankelThroughK(TKind Kind, TComplex z) {
-    if (Kind == TKind::H1)
-        return !(z.real() <= 0.0 && z.imag() < 0.0);
-    return !(z.real() <= 0.0 && z.imag() >= 0.0);
-}
+//   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
+//   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz),
+// where Detail::HankelThroughK says the rotated argument is on K's
+// principal branch.
+using Detail::HankelThroughK;
 
 void HankelBall(acb_ptr Res, TKind Kind, acb_srcptr Nu, acb_srcptr Z, TComplex z, slong Prec) {
     const int sign = Kind == TKind::H1 ? 1 : -1;

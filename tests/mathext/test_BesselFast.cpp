@@ -7,15 +7,22 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <random>
 
 #include "native/mathext/Bessel.h"
+#include "native/mathext/detail/BesselAsymptotic.h"
 #include "native/mathext/detail/BesselFast.h"
+#include "native/mathext/detail/BesselIntegral.h"
 #include "native/mathext/detail/DoubleDoublePower.h"
 #include "tests/mathext/BesselFastValues.h"
+#include "tests/mathext/BesselKValues.h"
 
 namespace {
 
 using namespace Kelrune::Native;
+
+// A double-double from two doubles, normalised.
+Kelrune::Native::Detail::TDd TwoSumParts(double Hi, double Lo) { return Kelrune::Native::Detail::TwoSum(Hi, Lo); }
 using Detail::FastAiry;
 using Detail::FastBessel;
 using Detail::TBesselKind;
@@ -23,6 +30,7 @@ using Detail::TDd;
 using Detail::TDdComplex;
 using Detail::TDdPower;
 using Detail::TRoundedValue;
+using Detail::TSeriesSum;
 
 // Each part is the double nearest to the exact value; a part below 2^-69 of
 // the modulus may also come back as 0 (the routines' documented exception).
@@ -70,20 +78,57 @@ bool FastPathShouldServe(const BesselFastValues::TBesselCase& c) {
     return std::fabs(c.Im) > 1e-6;
 }
 
+// The fast path's value, when it serves, and the routine's are the rounded
+// mpmath value; Served tells whether the fast path took the case.
+void ExpectRoundedValue(const BesselFastValues::TBesselCase& c, bool& Served) {
+    const std::string where = Describe(c);
+    const TComplex z{c.Re, c.Im}, expected{c.ExpectedRe, c.ExpectedIm};
+    TRoundedValue fast;
+    Served = FastBessel(c.Kind, z, c.Nu, c.Scaled, fast);
+    if (Served) {
+        ExpectCorrectlyRounded(fast.Value, expected, where.c_str());
+        EXPECT_EQ(fast.Ierr, 0) << where;
+    }
+    ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
+}
+
 TEST(BesselFastPath, AgreesWithMpmathAcrossItsLimits) {
     for (const auto& c : BesselFastValues::BesselCases) {
-        const std::string where = Describe(c);
-        const TComplex z{c.Re, c.Im}, expected{c.ExpectedRe, c.ExpectedIm};
-        TRoundedValue fast;
-        const bool served = FastBessel(c.Kind, z, c.Nu, c.Scaled, fast);
-        if (served) {
-            ExpectCorrectlyRounded(fast.Value, expected, where.c_str());
-            EXPECT_EQ(fast.Ierr, 0) << where;
-        }
+        bool served = false;
+        ExpectRoundedValue(c, served);
         if (FastPathShouldServe(c)) {
-            EXPECT_TRUE(served) << where;
+            EXPECT_TRUE(served) << Describe(c);
         }
-        ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
+    }
+}
+
+// Where K (or H(1), H(2) through K at -+iz) is expected from the asymptotic
+// expansion or the trapezoidal rule: |w| >= 24 at moderate orders, or
+// |arg w| <= 1 at orders up to 10 and |w| >= 10, w = z for K. Off the real
+// and imaginary axes only, where no part is near zero.
+bool KPathShouldServe(const BesselFastValues::TBesselCase& c) {
+    TComplex w{c.Re, c.Im};
+    if (c.Kind == TBesselKind::H1)
+        w = {c.Im, -c.Re};
+    else if (c.Kind == TBesselKind::H2)
+        w = {-c.Im, c.Re};
+    if (c.Re == 0.0 || c.Im == 0.0 || w.real() < 0.0)
+        return false;
+    const double modulus = std::abs(w);
+    const bool asymptotic = modulus >= 24.0 && c.Nu <= 2.0;
+    const bool integral = std::fabs(std::arg(w)) <= 1.0 && c.Nu <= 10.0;
+    return asymptotic || integral;
+}
+
+TEST(BesselFastPath, KAndHankelAgreeWithMpmathWhereTheyCancelOrHaveIntegerOrders) {
+    int served = 0;
+    for (const auto& c : BesselKValues::Cases) {
+        bool fast = false;
+        ExpectRoundedValue(c, fast);
+        served += fast ? 1 : 0;
+        if (KPathShouldServe(c)) {
+            EXPECT_TRUE(fast) << Describe(c);
+        }
     }
 }
 
@@ -124,16 +169,27 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_FALSE(FastBessel(TBesselKind::J, nearZero, 1.0, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::Y, {1.5707963267948966, 0.0}, 0.5, false, fast));
     EXPECT_FALSE(FastAiry(false, false, false, {-2.338107410459767, 0.0}, fast));
-    // Integer orders of K, Y and H need the limiting form.
-    EXPECT_FALSE(FastBessel(TBesselKind::K, {1.0, 1.0}, 2.0, false, fast));
+    // Integer orders of Y, and of K and H near the imaginary axis (for K)
+    // at moderate arguments, need the limiting form: neither the integral's
+    // trapezoidal rule nor the asymptotic expansion serves there, nor (on the
+    // left) the continuation from the right half plane.
     EXPECT_FALSE(FastBessel(TBesselKind::Y, {1.0, 1.0}, 0.0, false, fast));
-    // K decays as e^(-Re z) while its series grow as e^|z|: served at
-    // Re z = 5, not at 15 (and H(1) alike along Im z); the same for Ai far out
-    // on the positive axis, but not for Bi, which grows there.
+    EXPECT_FALSE(FastBessel(TBesselKind::K, {0.5, 10.0}, 2.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::K, {-0.5, 10.0}, 0.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::H1, {-10.0, 0.5}, 1.0, false, fast));
+    // Off the imaginary axis on the left it does serve.
+    EXPECT_TRUE(FastBessel(TBesselKind::K, {-10.0, 1.0}, 0.0, false, fast));
+    // K decays as e^(-Re z) while its series grow as e^|z|: at Re z = 15
+    // the series no longer serve, but the integral does (and H(1) alike
+    // along Im z); the same for Ai far out on the positive axis, which
+    // declines, but not for Bi, which grows there.
     EXPECT_TRUE(FastBessel(TBesselKind::K, {5.0, 1.0}, 0.5, false, fast));
-    EXPECT_FALSE(FastBessel(TBesselKind::K, {15.0, 1.0}, 0.5, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::K, {15.0, 1.0}, 0.5, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::H1, {1.0, -5.0}, 2.5, false, fast));
-    EXPECT_FALSE(FastBessel(TBesselKind::H1, {1.0, 15.0}, 2.5, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::H1, {1.0, 15.0}, 2.5, false, fast));
+    // Beyond the integral's orders and the expansion's, at moderate |z|.
+    EXPECT_FALSE(FastBessel(TBesselKind::K, {15.0, 1.0}, 16.5, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::K, {30.0, 1.0}, 16.5, false, fast));
     EXPECT_FALSE(FastAiry(false, false, false, {11.0, 0.0}, fast));
     EXPECT_TRUE(FastAiry(true, false, false, {11.0, 0.0}, fast));
     // Large arguments and orders, and the origin itself.
@@ -141,6 +197,147 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_FALSE(FastBessel(TBesselKind::J, {1.0, 0.5}, 1000.5, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::J, {0.0, 0.0}, 0.0, false, fast));
     EXPECT_FALSE(FastAiry(true, false, false, {20.5, 0.0}, fast));
+}
+
+// The sums behind K stay within their stated bounds of mpmath's values (60
+// digits, as double-doubles): K_nu(z) / (sqrt(pi/(2z)) e^(-z)) for the
+// asymptotic expansion, on both sides of the imaginary axis and on the
+// negative real axis, and K_nu(z) e^z for the trapezoidal rule; the bounds
+// are also sharp enough to round. A bound that left out the expansion's
+// remainder or the rule's error would be below the true error.
+struct TSumCase {
+    TComplex Z;
+    double Nu;
+    TDdComplex Expected;
+};
+
+void ExpectWithinBound(const TSumCase& c, const TSeriesSum& sum) {
+    const TDdComplex difference = sum.Sum - c.Expected;
+    const double error = std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
+    const double modulus = std::hypot(c.Expected.Re.Hi, c.Expected.Im.Hi);
+    EXPECT_LE(error, sum.Error) << c.Z << " " << c.Nu;
+    EXPECT_LT(sum.Error, 0x1p-58 * modulus) << c.Z << " " << c.Nu;
+}
+
+TEST(BesselFastPath, KSumsStayWithinTheirBounds) {
+    const TSumCase asymptotic[] = {
+        {{20.5, 3.0}, 1.3, {{1.0341679584670331, -3.591948537096631e-17}, {-0.004968108365034595, -1.9461154023564604e-19}}},
+        {{0.5, -25.0}, 0.0, {{0.9997882371640158, 5.2642360043686923e-17}, {-0.004988873627646822, 1.4050138061844847e-19}}},
+        {{-30.0, 2.0}, 1.0, {{0.9874229453057737, -1.1525254944047987e-17}, {-0.0008476527543682494, -4.890651744432507e-20}}},
+        {{-22.0, 0.0}, 2.0, {{0.9164979431116449, 4.775240595907668e-17}, {8.457269888331865e-20, 5.223009469659708e-36}}},
+        {{100.0, 300.0}, 10.0, {{1.0396356703893606, 5.11438231989347e-17}, {-0.15657506441069216, -5.762577519442483e-18}}},
+    };
+    for (const auto& c : asymptotic) {
+        TSeriesSum sum;
+        ASSERT_TRUE(Detail::SumKAsymptotic(c.Z, c.Nu, sum)) << c.Z << " " << c.Nu;
+        ExpectWithinBound(c, sum);
+    }
+    const TSumCase integral[] = {
+        {{15.0, 1.0}, 1.3, {{0.33833539929793716, 1.3820091508483855e-18}, {-0.012277875032466298, 4.413905685792989e-19}}},
+        {{6.0, -9.0}, 0.0, {{0.33540422829542016, 2.2378057124924996e-17}, {0.17557995902586424, 4.240334527401047e-18}}},
+        {{12.0, 12.0}, 2.0, {{0.293626664907965, 9.64916739694163e-18}, {-0.14827436384749373, -1.0396469923945747e-17}}},
+        {{3.0, 0.5}, 10.0, {{14390.316357793501, 8.289812843529159e-13}, {-40894.965293245885, 1.5753437972542986e-12}}},
+        {{19.0, -5.0}, 1.0, {{0.2853531977776747, 1.9991480717701557e-17}, {0.03826282084476908, -9.353205160111561e-19}}},
+    };
+    for (const auto& c : integral) {
+        TSeriesSum sum;
+        ASSERT_TRUE(Detail::SumKIntegral(c.Z, c.Nu, sum)) << c.Z << " " << c.Nu;
+        ExpectWithinBound(c, sum);
+    }
+    // With a step too coarse for a double the rule is off by far more than
+    // its rounding, and the bound still holds it.
+    for (const double step : {0.25, 0.1875}) {
+        const TSumCase& c = integral[0];
+        TSeriesSum sum;
+        ASSERT_TRUE(Detail::SumKIntegral(c.Z, c.Nu, sum, step));
+        const TDdComplex difference = sum.Sum - c.Expected;
+        const double error = std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
+        EXPECT_GT(error, 0x1p-60) << step;
+        EXPECT_LE(error, sum.Error) << step;
+    }
+    // Outside their regions the sums decline: the expansion below |z| = 1,
+    // the integral off the right half plane, above order 16 or too near the
+    // imaginary axis.
+    TSeriesSum sum;
+    EXPECT_FALSE(Detail::SumKAsymptotic({0.5, 0.5}, 1.0, sum));
+    EXPECT_FALSE(Detail::SumKIntegral({-5.0, 1.0}, 1.0, sum));
+    EXPECT_FALSE(Detail::SumKIntegral({5.0, 1.0}, 16.5, sum));
+    EXPECT_FALSE(Detail::SumKIntegral({0.01, 10.0}, 1.0, sum));
+}
+
+// K itself from the expansion, the factor sqrt(pi/(2z)) e^(-z) taken in
+// double-double too, within its bound of mpmath's value (60 digits): the
+// negative real axis from either side of zero is its upper side.
+TEST(BesselFastPath, KFromTheExpansionStaysWithinItsBound) {
+    struct {
+        TComplex Z;
+        double Nu;
+        bool Scaled;
+        TDdComplex Expected;
+    } const cases[] = {
+        {{20.5, 3.0}, 1.3, false, {{-3.5526122103793323e-10, -2.3561950246019008e-26}, {-2.2815512844552377e-11, 1.0424360903781448e-27}}},
+        {{-22.0, 0.0}, 2.0, true, {{2.2598457059887653e-20, 9.089334715469682e-37}, {-0.24489509837516898, 1.107483854259601e-17}}},
+        {{-22.0, -0.0}, 2.0, true, {{2.2598457059887653e-20, 9.089334715469682e-37}, {-0.24489509837516898, 1.107483854259601e-17}}},
+        {{0.5, -25.0}, 0.0, false, {{0.12212118825744518, -5.5953508875378126e-18}, {0.09048275758803924, -3.715594261166301e-18}}},
+        {{300.0, -400.0}, 10.0, false, {{-2.975531689687935e-134, 6.14000437131842e-151}, {-3.0634852612049974e-132, -4.139956726292682e-151}}},
+    };
+    for (const auto& c : cases) {
+        TSeriesSum value;
+        long exponent = 0;
+        ASSERT_TRUE(Detail::KAsymptotic(c.Z, c.Nu, c.Scaled, value, exponent)) << c.Z << " " << c.Nu;
+        const int e = static_cast<int>(exponent);
+        const auto scale = [e](TDd x) { return TDd{std::ldexp(x.Hi, e), std::ldexp(x.Lo, e)}; };
+        const TDdComplex difference = TDdComplex{scale(value.Sum.Re), scale(value.Sum.Im)} - c.Expected;
+        const double error = std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
+        const double modulus = std::hypot(c.Expected.Re.Hi, c.Expected.Im.Hi);
+        EXPECT_LE(error, std::ldexp(value.Error, e)) << c.Z << " " << c.Nu;
+        EXPECT_LT(std::ldexp(value.Error, e), 0x1p-58 * modulus) << c.Z << " " << c.Nu;
+    }
+    TSeriesSum value;
+    long exponent = 0;
+    EXPECT_FALSE(Detail::KAsymptotic({0x1p21, 0.0}, 1.0, false, value, exponent));
+}
+
+// Rounding a double-double sum straight to doubles gives what the ball
+// arithmetic gives on the same interval, and declines near zero, near the
+// ends of the double range and where the interval straddles a midpoint
+// between doubles.
+TEST(BesselFastPath, SumsRoundAsTheirBallsDo) {
+    std::mt19937_64 random(20);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    int answered = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double re = std::ldexp(unit(random), static_cast<int>(random() % 40) - 20);
+        const double im = std::ldexp(unit(random), static_cast<int>(random() % 40) - 20);
+        // Low parts up to a few half-ulps (midpoints included), errors from
+        // far below to beyond them.
+        const auto low = [&](double x) { return std::ldexp(std::fabs(x), -53) * (static_cast<int>(random() % 9) - 4) / 4.0; };
+        TSeriesSum sum{{TwoSumParts(re, low(re)), TwoSumParts(im, low(im))},
+                       std::ldexp(std::fabs(re) + std::fabs(im), -50 - static_cast<int>(random() % 30))};
+        TRoundedValue direct, ball, scaled;
+        if (!Detail::RoundSum(sum, 0, direct))
+            continue;
+        ++answered;
+        Detail::TBall b;
+        Detail::SeriesBall(b, sum, 128);
+        ASSERT_TRUE(Detail::RoundBall(b, 128, ball)) << i;
+        EXPECT_EQ(direct.Value, ball.Value) << i;
+        // Scaled by a power of two within the normal range: the same doubles.
+        const int exponent = static_cast<int>(random() % 7) * 100 - 300;
+        ASSERT_TRUE(Detail::RoundSum(sum, exponent, scaled)) << i;
+        EXPECT_EQ(scaled.Value, TComplex(std::ldexp(direct.Value.real(), exponent),
+                                         std::ldexp(direct.Value.imag(), exponent)))
+            << i;
+    }
+    EXPECT_GT(answered, 1000);
+    TRoundedValue out;
+    // A part below twice the error, a result beyond 2^1000, and an interval
+    // across the midpoint above 1.
+    EXPECT_FALSE(Detail::RoundSum({{{1.0, 0.0}, {1e-20, 0.0}}, 1e-20}, 0, out));
+    EXPECT_FALSE(Detail::RoundSum({{{1.0, 0.0}, {1.0, 0.0}}, 1e-30}, 1001, out));
+    EXPECT_FALSE(Detail::RoundSum({{{1.0, 0x1p-53}, {1.0, 0.0}}, 1e-30}, 0, out));
+    EXPECT_TRUE(Detail::RoundSum({{{1.0, 0x1p-54}, {1.0, 0.0}}, 1e-30}, 0, out));
+    EXPECT_EQ(out.Value, TComplex(1.0, 1.0));
 }
 
 // Values beyond the double range come back as the ball arithmetic gives

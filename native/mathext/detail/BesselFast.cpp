@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "native/mathext/detail/BesselAsymptotic.h"
+#include "native/mathext/detail/BesselIntegral.h"
 #include "native/mathext/detail/BesselScaling.h"
 #include "native/mathext/detail/DoubleDoublePower.h"
 #include "native/mathext/detail/HypergeometricSeries.h"
@@ -29,6 +31,15 @@ constexpr double MaxOrder = 1000.0;
 // only while the ratio stays below about e^26 (2^37). Past that the attempt
 // is not made at all.
 constexpr double MaxCancellation = 26.0;
+// The asymptotic expansion of K is tried from this modulus on, where its
+// least term (about e^(-2|z|) for moderate orders) falls below 2^-57, and
+// for orders up to about sqrt(2|z|), beyond which its bound (which grows as
+// e^(nu^2/|z|)) would not round.
+constexpr double MinAsymptoticModulus = 20.0;
+// The trapezoidal rule on K's integral is tried for |Im w| up to this
+// multiple of Re w: nearer the imaginary axis its step must shrink with
+// pi/2 - |arg w|.
+constexpr double MaxIntegralSlope = 6.0;
 
 bool InFastRange(TComplex z, double MaxModulus) {
     const double modulus = std::abs(z);
@@ -108,15 +119,47 @@ arb_srcptr ReciprocalGamma(double Nu, int Sign) {
     return entry.Value;
 }
 
-// Res := (z/2)^Nu, principal branch: for fractional orders in double-double
-// where its bound is worked out, else in ball arithmetic (which takes integer
-// powers by repeated squaring, faster still).
-void HalfPower(acb_ptr Res, TComplex z, double Nu) {
+// sin(nu pi), cos(nu pi) and K's factor pi / (2 sin(nu pi)), kept for the
+// last order as ReciprocalGamma.
+struct TOrderTrig {
+    double Nu = std::numeric_limits<double>::quiet_NaN();
+    TRealBall Sine, Cosine, KFactor;
+};
+
+const TOrderTrig& OrderTrig(double Nu) {
+    thread_local TOrderTrig entry;
+    if (!(entry.Nu == Nu)) {
+        TRealBall nu;
+        arb_set_d(nu, Nu);
+        arb_sin_cos_pi(entry.Sine, entry.Cosine, nu, Precision);
+        arb_const_pi(entry.KFactor, Precision);
+        arb_div(entry.KFactor, entry.KFactor, entry.Sine, Precision);
+        arb_mul_2exp_si(entry.KFactor, entry.KFactor, -1);
+        entry.Nu = Nu;
+    }
+    return entry;
+}
+
+// Res := (z/2)^Nu, principal branch, and Inverse := (z/2)^-Nu unless null:
+// for fractional orders in double-double where its bound is worked out, else
+// in ball arithmetic (which takes integer powers by repeated squaring,
+// faster still).
+void HalfPower(acb_ptr Res, acb_ptr Inverse, TComplex z, double Nu) {
     TDdPower power;
     if (Nu != std::floor(Nu) && HalfPowerDd(z, Nu, power)) {
-        const double modulus = ModulusBound(power.Mantissa);
-        SeriesBall(Res, {power.Mantissa, power.RelativeError * modulus * 1.01}, Precision);
+        const TDdComplex& m = power.Mantissa;
+        SeriesBall(Res, {m, power.RelativeError * ModulusBound(m) * 1.01}, Precision);
         acb_mul_2exp_si(Res, Res, power.Exponent);
+        if (Inverse) {
+            // conj(m) / |m|^2: |m|^2 within 10 u^2, each part's division
+            // 15 u^2 (below 2^-100 in modulus together); the power's error
+            // e becomes at most 1.01 e.
+            const TDd squares = m.Re * m.Re + m.Im * m.Im;
+            const TDdComplex inverse{m.Re / squares, -(m.Im / squares)};
+            const double relative = 1.01 * power.RelativeError + 0x1p-100;
+            SeriesBall(Inverse, {inverse, relative * ModulusBound(inverse) * 1.01}, Precision);
+            acb_mul_2exp_si(Inverse, Inverse, -power.Exponent);
+        }
         return;
     }
     TRealBall nu;
@@ -124,27 +167,32 @@ void HalfPower(acb_ptr Res, TComplex z, double Nu) {
     SetBall(Res, z);
     acb_mul_2exp_si(Res, Res, -1);
     acb_pow_arb(Res, Res, nu, Precision);
+    if (Inverse)
+        acb_inv(Inverse, Res, Precision);
 }
 
 // Res := (z/2)^(Sign Nu) / Gamma(1 + Sign Nu) 0F1(; 1 + Sign Nu; W), which is
-// J (W = -z^2/4) or I (W = z^2/4) of order Sign Nu; Power is (z/2)^Nu.
+// J (W = -z^2/4) or I (W = z^2/4) of order Sign Nu; Power is (z/2)^(Sign Nu).
 bool SeriesTimesFactor(acb_ptr Res, int Sign, double Nu, const TDdComplex& W, acb_srcptr Power) {
     TSeriesSum sum;
     if (!SumHypergeometric0F1(TwoSum(1.0, Sign * Nu), W, sum))
         return false;
     SeriesBall(Res, sum, Precision);
-    if (Sign > 0)
-        acb_mul(Res, Res, Power, Precision);
-    else
-        acb_div(Res, Res, Power, Precision);
+    acb_mul(Res, Res, Power, Precision);
     acb_mul_arb(Res, Res, ReciprocalGamma(Nu, Sign), Precision);
     return true;
 }
 
+// Res := J_nu(z), or I_nu(z) with I, from the series.
+bool SeriesJOrI(acb_ptr Res, bool I, TComplex z, double Nu) {
+    TBall power;
+    HalfPower(power, nullptr, z, Nu);
+    return SeriesTimesFactor(Res, 1, Nu, Square(z) * (I ? 0.25 : -0.25), power);
+}
+
 bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    TBall power, value;
-    HalfPower(power, z, Nu);
-    if (!SeriesTimesFactor(value, 1, Nu, Square(z) * (I ? 0.25 : -0.25), power))
+    TBall value;
+    if (!SeriesJOrI(value, I, z, Nu))
         return false;
     if (Scaled)
         ScaleByExpMinusAbs(value, I ? z.real() : z.imag(), Precision);
@@ -154,9 +202,85 @@ bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
 // Plus := J_nu or I_nu (with I), Minus := the same at order -nu.
 bool BothOrders(bool I, TComplex z, double Nu, acb_ptr Plus, acb_ptr Minus) {
     const TDdComplex w = Square(z) * (I ? 0.25 : -0.25);
-    TBall power;
-    HalfPower(power, z, Nu);
-    return SeriesTimesFactor(Plus, 1, Nu, w, power) && SeriesTimesFactor(Minus, -1, Nu, w, power);
+    TBall power, inverse;
+    HalfPower(power, inverse, z, Nu);
+    return SeriesTimesFactor(Plus, 1, Nu, w, power) && SeriesTimesFactor(Minus, -1, Nu, w, inverse);
+}
+
+// K's series' constants c-+ = pi / (2 sin(nu pi)) / Gamma(1 -+ nu) as
+// double-doubles and their relative error (the ball's radius and the
+// rounding to double-doubles), kept for the last order; not Usable where
+// they are not within 2^-100 (integer orders, or beyond the double range).
+struct TKConstants {
+    double Nu = std::numeric_limits<double>::quiet_NaN();
+    TDd Minus, Plus;
+    double Error = 0.0;
+    bool Usable = false;
+};
+
+// The ball X as a double-double; false unless within 2^-100 relative.
+bool ToDd(arb_srcptr X, TDd& Out) {
+    if (!arb_is_finite(X) || arb_rel_accuracy_bits(X) < 110)
+        return false;
+    TRealBall rest;
+    Out.Hi = arf_get_d(arb_midref(X), ARF_RND_NEAR);
+    arb_set_d(rest, Out.Hi);
+    arb_sub(rest, X, rest, Precision);
+    Out.Lo = arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR);
+    return std::isfinite(Out.Hi) && std::fabs(Out.Hi) > 0x1p-900 && std::fabs(Out.Hi) < 0x1p900;
+}
+
+const TKConstants& KConstants(double Nu) {
+    thread_local TKConstants entry;
+    if (!(entry.Nu == Nu)) {
+        const arb_srcptr factor = OrderTrig(Nu).KFactor;
+        TRealBall minus, plus;
+        arb_mul(minus, factor, ReciprocalGamma(Nu, -1), Precision);
+        arb_mul(plus, factor, ReciprocalGamma(Nu, 1), Precision);
+        entry.Usable = ToDd(minus, entry.Minus) && ToDd(plus, entry.Plus);
+        entry.Error = 0x1p-100;
+        entry.Nu = Nu;
+    }
+    return entry;
+}
+
+// K_nu = c- (z/2)^-nu S- - c+ (z/2)^nu S+ (S-+ the series 0F1(; 1 -+ nu;
+// z^2/4)) all in double-double, one ball at the end: the factors' relative
+// errors are the power's (and 1.01 times it for its inverse, whose own
+// division and sums add 2^-100), the constants', and two products (7 u^2
+// each); the difference adds 3 u^2 per part. False where the power's
+// exponent is too large for the double-double scaling, with Applies false
+// when the other way should be taken.
+bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
+    const TKConstants& constants = KConstants(Nu);
+    TDdPower power;
+    Applies = constants.Usable && HalfPowerDd(z, Nu, power) && std::labs(power.Exponent) <= 400;
+    if (!Applies)
+        return false;
+    const TDdComplex w = Square(z) * 0.25;
+    TSeriesSum plus, minus;
+    if (!SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) || !SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus))
+        return false;
+    const TDdComplex& m = power.Mantissa;
+    const TDd squares = m.Re * m.Re + m.Im * m.Im;
+    const TDdComplex inverse{m.Re / squares, -(m.Im / squares)};
+    const int e = static_cast<int>(power.Exponent);
+    // The powers of two are exact: no part leaves the normal range here.
+    const TDdComplex plusFactor = m * constants.Plus * std::ldexp(1.0, e);
+    const TDdComplex minusFactor = inverse * constants.Minus * std::ldexp(1.0, -e);
+    const double productsError = constants.Error + 0x1p-102;
+    const TSeriesSum a = TimesFactor(minus, minusFactor, 1.01 * power.RelativeError + 0x1p-100 + productsError);
+    const TSeriesSum b = TimesFactor(plus, plusFactor, power.RelativeError + productsError);
+    const TSeriesSum value{a.Sum - b.Sum, a.Error + b.Error + 0x1p-103 * (ModulusBound(a.Sum) + ModulusBound(b.Sum))};
+    if (!std::isfinite(value.Error))
+        return false;
+    if (!Scaled && RoundSum(value, 0, Out))
+        return true;
+    TBall ball;
+    SeriesBall(ball, value, Precision);
+    if (Scaled)
+        ScaleReflected(ball, TBesselKind::K, z);
+    return RoundBall(ball, Precision, Out);
 }
 
 // The functions of the second and third kind from the orders +-nu, for
@@ -168,19 +292,20 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
     if (Nu == std::floor(Nu))
         return false;
     const bool k = Kind == TBesselKind::K;
+    if (k) {
+        bool applies = false;
+        const bool served = FastKSeries(z, Nu, Scaled, Out, applies);
+        if (applies)
+            return served;
+    }
     TBall plus, value;
     if (!BothOrders(k, z, Nu, plus, value))
         return false;
-    TRealBall nu, sine, cosine;
-    arb_set_d(nu, Nu);
-    arb_sin_cos_pi(sine, cosine, nu, Precision);
+    const TOrderTrig& trig = OrderTrig(Nu);
+    arb_srcptr sine = trig.Sine, cosine = trig.Cosine;
     if (k) {
         acb_sub(value, value, plus, Precision);
-        TRealBall factor;
-        arb_const_pi(factor, Precision);
-        arb_div(factor, factor, sine, Precision);
-        arb_mul_2exp_si(factor, factor, -1);
-        acb_mul_arb(value, value, factor, Precision);
+        acb_mul_arb(value, value, trig.KFactor, Precision);
     } else {
         TBall y;
         acb_mul_arb(y, plus, cosine, Precision);
@@ -199,6 +324,131 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
     if (Scaled)
         ScaleReflected(value, Kind, z);
     return RoundBall(value, Precision, Out);
+}
+
+// K as its fast paths give it: a double-double sum times 2^Exponent (with
+// IsSum), or a ball.
+struct TKValue {
+    bool IsSum = false;
+    TSeriesSum Sum;
+    long Exponent = 0;
+    TBall Ball;
+
+    acb_ptr AsBall() {
+        if (IsSum) {
+            SeriesBall(Ball, Sum, Precision);
+            acb_mul_2exp_si(Ball, Ball, Exponent);
+            IsSum = false;
+        }
+        return Ball;
+    }
+
+    bool Round(TRoundedValue& Out) { return (IsSum && RoundSum(Sum, Exponent, Out)) || RoundBall(AsBall(), Precision, Out); }
+};
+
+// The asymptotic expansion, for |w| large against the order.
+bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
+    const double modulus = std::abs(w);
+    Value.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= 2.0 * modulus &&
+                  KAsymptotic(w, Nu, Scaled, Value.Sum, Value.Exponent);
+    return Value.IsSum;
+}
+
+// The trapezoidal rule on K's integral, for moderate |w| off the imaginary
+// axis.
+bool IntegralK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
+    Value.IsSum = std::fabs(w.imag()) <= MaxIntegralSlope * w.real() &&
+                  KIntegral(w, Nu, Scaled, Value.Sum, Value.Exponent);
+    return Value.IsSum;
+}
+
+// K in the left half plane from the right one, for the orders (integers)
+// that K's series leave out there:
+//   K_nu(w) = e^(-i nu pi) K_nu(-w) - i pi I_nu(-w),  pi/2 < arg w <= pi,
+//   K_nu(w) = e^( i nu pi) K_nu(-w) + i pi I_nu(-w), -pi < arg w < -pi/2,
+// K_nu(-w) from the expansion or the trapezoidal rule, I_nu(-w) from its
+// series where that does not cancel. K grows as e^|Re w| there, as I does:
+// the sum does not cancel.
+bool ContinuedK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
+    const TComplex z{-w.real(), -w.imag()};
+    if (!(w.real() < 0.0) || !InFastRange(z, MaxBesselModulus) || Nu > MaxOrder ||
+        Cancellation(TBesselKind::I, z) > MaxCancellation)
+        return false;
+    TKValue k;
+    TBall i;
+    if (!(AsymptoticK(k, z, Nu, false) || IntegralK(k, z, Nu, false)) || !SeriesJOrI(i, true, z, Nu))
+        return false;
+    const bool upper = !(w.imag() < 0.0); // -0 is the upper side
+    const TOrderTrig& trig = OrderTrig(Nu);
+    TBall phase;
+    acb_set_arb_arb(phase, trig.Cosine, trig.Sine);
+    if (upper)
+        acb_conj(phase, phase);
+    Value.IsSum = false;
+    acb_ptr res = Value.Ball;
+    acb_mul(res, k.AsBall(), phase, Precision);
+    TRealBall pi;
+    arb_const_pi(pi, Precision);
+    acb_mul_arb(i, i, pi, Precision);
+    acb_mul_onei(i, i);
+    if (upper)
+        acb_sub(res, res, i, Precision);
+    else
+        acb_add(res, res, i, Precision);
+    if (Scaled) {
+        TBall exponent;
+        SetBall(exponent, w);
+        ScaleByCexp(res, exponent, Precision);
+    }
+    return true;
+}
+
+using TKMethod = bool (*)(TKValue& Value, TComplex w, double Nu, bool Scaled);
+
+// K, H(1) and H(2) by Method where it serves, the Hankel functions through K
+// at -+iz where that is K's principal branch:
+//   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
+//   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz),
+// and the scaled forms the same with the scaled K (e^(-+iz) = e^w).
+bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    TKValue k;
+    if (Kind == TBesselKind::K)
+        return Method(k, z, Nu, Scaled) && k.Round(Out);
+    if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z))
+        return false;
+    const bool first = Kind == TBesselKind::H1;
+    const TComplex w = first ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
+    if (!Method(k, w, Nu, Scaled))
+        return false;
+    acb_ptr value = k.AsBall();
+    TRealBall halfOrder, sine, cosine, pi;
+    arb_set_d(halfOrder, first ? -Nu : Nu);
+    arb_mul_2exp_si(halfOrder, halfOrder, -1);
+    arb_sin_cos_pi(sine, cosine, halfOrder, Precision);
+    TBall phase;
+    arb_swap(acb_realref(static_cast<acb_ptr>(phase)), cosine);
+    arb_swap(acb_imagref(static_cast<acb_ptr>(phase)), sine);
+    acb_mul(value, value, phase, Precision);
+    // +-2/(pi i) = -+2i/pi.
+    acb_mul_onei(value, value);
+    if (first)
+        acb_neg(value, value);
+    arb_const_pi(pi, Precision);
+    acb_div_arb(value, value, pi, Precision);
+    acb_mul_2exp_si(value, value, 1);
+    return RoundBall(value, Precision, Out);
+}
+
+bool FastSeries(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!InFastRange(z, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z) > MaxCancellation)
+        return false;
+    switch (Kind) {
+        case TBesselKind::J:
+        case TBesselKind::I:
+            return FastJOrI(Kind == TBesselKind::I, z, Nu, Scaled, Out);
+        default:
+            return FastReflected(Kind, z, Nu, Scaled, Out);
+    }
 }
 
 // Ai(0), Ai'(0), Bi(0), Bi'(0).
@@ -229,16 +479,15 @@ TDd Thirds(double N) { return TDd{N, 0.0} / TDd{3.0, 0.0}; }
 
 } // namespace
 
+bool HankelThroughK(TBesselKind Kind, TComplex z) {
+    if (Kind == TBesselKind::H1)
+        return !(z.real() <= 0.0 && z.imag() < 0.0);
+    return !(z.real() <= 0.0 && z.imag() >= 0.0);
+}
+
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    if (!InFastRange(z, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z) > MaxCancellation)
-        return false;
-    switch (Kind) {
-        case TBesselKind::J:
-        case TBesselKind::I:
-            return FastJOrI(Kind == TBesselKind::I, z, Nu, Scaled, Out);
-        default:
-            return FastReflected(Kind, z, Nu, Scaled, Out);
-    }
+    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || FastSeries(Kind, z, Nu, Scaled, Out) ||
+           ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out);
 }
 
 // With W = z^3/9 and F(b) = 0F1(; b; W):

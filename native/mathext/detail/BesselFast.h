@@ -1,10 +1,14 @@
 #pragma once
 // The fast path of the Bessel and Airy routines: the power series summed in
-// double-double with a proved error bound (detail/HypergeometricSeries.h),
-// the factors in front of it as Arb balls at one modest precision, and the
-// result accepted only when the whole ball rounds to one double per part, as
-// the ball-arithmetic path would round it. Where the series does not serve
-// (large arguments, orders or cancellation, integer orders of K, Y and H) the
+// double-double with a proved error bound (detail/HypergeometricSeries.h)
+// and, for K (H(1) and H(2) through K), the asymptotic expansion for large
+// arguments (detail/BesselAsymptotic.h), the trapezoidal rule on K's
+// integral (detail/BesselIntegral.h) and K's continuation from the right half
+// plane; the factors in front of them in double-double or as Arb balls at one
+// modest precision, and the result accepted only when the whole interval
+// rounds to one double per part, as the ball-arithmetic path would round it.
+// Where none serves (large arguments, orders or cancellation, integer orders
+// of Y, and of K and H near the imaginary axis at moderate arguments) the
 // functions decline and the caller takes the ball-arithmetic path.
 #include <complex>
 
@@ -13,6 +17,12 @@
 namespace Kelrune::Native::Detail {
 
 enum class TBesselKind { J, Y, I, K, H1, H2 };
+
+// Whether H(1) (or H(2)) at z is taken through K at -iz (iz): where that is
+// K's principal branch, -pi/2 < arg z <= pi (-pi < arg z <= pi/2), a zero
+// imaginary part counting as the upper side. There the Hankel function
+// decays and K gives it without the cancellation of J +- iY.
+bool HankelThroughK(TBesselKind Kind, std::complex<double> z);
 
 // The value of Kind at order Nu >= 0 and z (finite), scaled or not, rounded
 // as EvaluateRounded rounds it; false when the fast path cannot prove it.

@@ -132,8 +132,6 @@ constexpr double ReductionError = 0x1p-103;
 // 7 u^2, the table u^2/2 each, the four products and two sums forming the
 // sine and cosine of the sum of angles 7 u^2 and 3 u^2 each (values below 1),
 // ReductionError: below 2^-101, taken as 2^-100.
-constexpr double ExpError = 0x1p-99;
-constexpr double SinCosError = 0x1p-100;
 // Absolute error of Log: e^(-L0)'s relative error, the product and the
 // difference forming e (10 u^2), plus 3 u^2 |log S| of the last sum.
 constexpr double LogError = ExpError + 0x1p-102;
@@ -142,7 +140,7 @@ constexpr double LogError = ExpError + 0x1p-102;
 // 3 u^2 |arg| < 2^-103.
 constexpr double ArgError = 2.0 * SinCosError + 0x1p-102;
 
-double Nearest(double X) { return std::nearbyint(X); }
+[[gnu::always_inline]] inline double Nearest(double X) { return std::nearbyint(X); }
 
 // 1/j for the exponential's Horner steps and 1/((2j)(2j+1)), 1/((2j-1)(2j))
 // for sine and cosine, each within 15 u^2 (a division): a product by them
@@ -168,38 +166,41 @@ const TReciprocals& Reciprocals() {
 }
 
 // A - M C, C = Constant[0] + Constant[1] + Constant[2], to ReductionError.
-TDd Reduce(TDd A, double M, const double (&Constant)[3]) {
+[[gnu::always_inline]] inline TDd Reduce(TDd A, double M, const double (&Constant)[3]) {
     TDd r = TwoSum(A.Hi, -M * Constant[0]) + TDd{A.Lo, 0.0};
     r = r - TwoProd(M, Constant[1]);
     return r - TDd{M * Constant[2], 0.0};
 }
 
 // The index j of the table entry (0 ... 31) and the multiple of 32 in M.
-long TableIndex(double M, long& Multiple) {
+[[gnu::always_inline]] inline long TableIndex(double M, long& Multiple) {
     const long m = static_cast<long>(M);
     const long j = m & 31; // the remainder of floor division, also for m < 0
     Multiple = (m - j) / 32;
     return j;
 }
 
-// e^A = result 2^Exponent, relative error ExpError (plus A's own error):
+// e^A = result 2^Exponent with the Taylor series of e^r to r^Terms/Terms!:
 // A = (32 Exponent + j) ln2/32 + r, e^A = 2^Exponent 2^(j/32) e^r.
-TDd ExpReduced(TDd A, long& Exponent) {
+template <int Terms>
+[[gnu::always_inline]] inline TDd ExpTaylor(TDd A, long& Exponent) {
     const TDd* reciprocal = Reciprocals().Exp;
     const double m = Nearest(A.Hi / Ln2By32[0]);
     const TDd r = Reduce(A, m, Ln2By32);
     const TDd power = PowersOfTwo[TableIndex(m, Exponent)];
-    // e^r - 1 by Horner: h = 1 + r/j h, from j = ExpTerms down; (r/j) is off
+    // e^r - 1 by Horner: h = 1 + r/j h, from j = Terms down; (r/j) is off
     // the chain of dependent steps.
     TDd h{1.0, 0.0};
-    for (int j = ExpTerms; j >= 2; --j)
+    for (int j = Terms; j >= 2; --j)
         h = TDd{1.0, 0.0} + (r * reciprocal[j]) * h;
     return power + power * (r * h);
 }
 
-// sin B and cos B to the absolute error SinCosError (plus B's own error):
-// B = (32 q + j) pi/64 + r, rotated by q quarter turns from the angle sum.
-void SinCos(TDd B, TDd& Sin, TDd& Cos) {
+// sin B and cos B with Steps Horner steps each (sin r to r^(2 Steps + 1),
+// cos r to r^(2 Steps)): B = (32 q + j) pi/64 + r, rotated by q quarter
+// turns from the angle sum.
+template <int Steps>
+[[gnu::always_inline]] inline void SinCosTaylor(TDd B, TDd& Sin, TDd& Cos) {
     const TReciprocals& reciprocals = Reciprocals();
     const double m = Nearest(B.Hi / PiBy64[0]);
     const TDd r = Reduce(B, m, PiBy64);
@@ -208,7 +209,7 @@ void SinCos(TDd B, TDd& Sin, TDd& Cos) {
     const TDd square = r * r;
     // sin r = r (1 - r^2/(2*3) (1 - r^2/(4*5) (...))), cos r = 1 - r^2/(1*2) (...).
     TDd sinPart{1.0, 0.0}, cosPart{1.0, 0.0};
-    for (int step = SinCosSteps; step >= 1; --step) {
+    for (int step = Steps; step >= 1; --step) {
         sinPart = TDd{1.0, 0.0} - (square * reciprocals.Sin[step]) * sinPart;
         cosPart = TDd{1.0, 0.0} - (square * reciprocals.Cos[step]) * cosPart;
     }
@@ -235,6 +236,44 @@ void SinCos(TDd B, TDd& Sin, TDd& Cos) {
             break;
     }
 }
+
+// The short forms' series: |r|^9/9! < 2^-77 for |r| <= ln2/64 + 2^-40 (exp),
+// |r|^10/10! < 2^-75 for |r| <= pi/128 + 2^-40 (cos; sin's next term is
+// smaller).
+constexpr int ShortExpTerms = 8;
+constexpr int ShortSinCosSteps = 4;
+
+} // namespace
+
+// These are also called from other files: built for processors with and
+// without FMA as HalfPowerDd.
+
+// Relative error ExpError (plus A's own error).
+__attribute__((target_clones("fma", "default"))) TDd ExpReduced(TDd A, long& Exponent) {
+    return ExpTaylor<ExpTerms>(A, Exponent);
+}
+
+// Absolute error SinCosError (plus B's own error).
+__attribute__((target_clones("fma", "default"))) void SinCos(TDd B, TDd& Sin, TDd& Cos) {
+    SinCosTaylor<SinCosSteps>(B, Sin, Cos);
+}
+
+__attribute__((target_clones("fma", "default"))) TDd ExpReducedShort(TDd A, long& Exponent) {
+    return ExpTaylor<ShortExpTerms>(A, Exponent);
+}
+
+__attribute__((target_clones("fma", "default"))) void SinCosShort(TDd B, TDd& Sin, TDd& Cos) {
+    SinCosTaylor<ShortSinCosSteps>(B, Sin, Cos);
+}
+
+__attribute__((target_clones("fma", "default"))) TDdComplex ExpMinus(std::complex<double> z, long& Exponent) {
+    const TDd magnitude = ExpTaylor<ExpTerms>(TDd{-z.real(), 0.0}, Exponent);
+    TDd sin, cos;
+    SinCosTaylor<SinCosSteps>(TDd{-z.imag(), 0.0}, sin, cos);
+    return {magnitude * cos, magnitude * sin};
+}
+
+namespace {
 
 // log(1 + e) = e - e^2/2 + e^3/3 for |e| < 2^-40 (the rest below 2^-160).
 TDd Log1pSmall(TDd E) {

@@ -18,6 +18,31 @@ struct TDdPower {
     double RelativeError = 0.0;
 };
 
+// The absolute error of A and B below, 0.03 and more, comes on top of these.
+// Relative error of ExpReduced.
+constexpr double ExpError = 0x1p-99;
+// Absolute error of SinCos.
+constexpr double SinCosError = 0x1p-100;
+
+// e^A = result 2^Exponent, for |A| < 2^20.
+TDd ExpReduced(TDd A, long& Exponent);
+
+// sin B and cos B, for |B| < 2^20.
+void SinCos(TDd B, TDd& Sin, TDd& Cos);
+
+// Shorter forms of the two, for values needed to about 2^-70: their Taylor
+// series stop earlier.
+constexpr double ShortExpError = 0x1p-76;
+constexpr double ShortSinCosError = 0x1p-74;
+TDd ExpReducedShort(TDd A, long& Exponent);
+void SinCosShort(TDd B, TDd& Sin, TDd& Cos);
+
+// e^(-z) = result 2^Exponent for an exact z, |Re z|, |Im z| < 2^20, within
+// ExpMinusError relative: the exp's and the sine's and cosine's errors (their
+// arguments are exact) and the two products 7 u^2.
+constexpr double ExpMinusError = 0x1p-97;
+TDdComplex ExpMinus(std::complex<double> z, long& Exponent);
+
 // The principal branch, a zero imaginary part counting as the upper side.
 // False outside 2^-200 <= |z| <= 2^20, |nu| <= 2^10 (the range the bound is
 // worked out for).

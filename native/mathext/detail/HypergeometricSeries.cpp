@@ -1,6 +1,8 @@
 #include "native/mathext/detail/HypergeometricSeries.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace Kelrune::Native::Detail {
 
@@ -87,6 +89,48 @@ bool FinishInDoubles(TDd B, const TDdComplex& W, int First, const TDdComplex& Te
     return false;
 }
 
+// The factors 1/((B + k - 1) k) of the terms, each from one double-double
+// sum, product and division as the error budget counts them, kept for the
+// last few parameters: calls usually run over many arguments at a few fixed
+// parameters (1 +- nu, or the Airy functions' thirds). A pole (B + k - 1 = 0)
+// is kept as NaN.
+class TTermFactors {
+public:
+    explicit TTermFactors(TDd B) : FB(B), FValues(1, TDd{0.0, 0.0}) {}
+    bool Holds(TDd B) const { return FB.Hi == B.Hi && FB.Lo == B.Lo; }
+
+    TDd operator[](int K) {
+        while (static_cast<int>(FValues.size()) <= K) {
+            const int k = static_cast<int>(FValues.size());
+            const TDd shifted = FB + TDd{static_cast<double>(k - 1), 0.0};
+            FValues.push_back(shifted.Hi == 0.0 ? TDd{std::numeric_limits<double>::quiet_NaN(), 0.0}
+                                                : TDd{1.0, 0.0} / (shifted * static_cast<double>(k)));
+        }
+        return FValues[K];
+    }
+
+private:
+    TDd FB;
+    std::vector<TDd> FValues;
+};
+
+TTermFactors& TermFactorsFor(TDd B) {
+    constexpr int Kept = 6;
+    thread_local std::vector<TTermFactors> kept;
+    thread_local int oldest = 0;
+    for (auto& entry : kept)
+        if (entry.Holds(B))
+            return entry;
+    if (static_cast<int>(kept.size()) < Kept) {
+        kept.emplace_back(B);
+        return kept.back();
+    }
+    TTermFactors& entry = kept[oldest];
+    oldest = (oldest + 1) % Kept;
+    entry = TTermFactors(B);
+    return entry;
+}
+
 } // namespace
 
 // Built for processors with and without FMA (picked when the library is
@@ -98,11 +142,11 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
     TSeriesState state;
     state.Sum = term;
+    TTermFactors& reciprocals = TermFactorsFor(B);
     for (int k = 1; k <= MaxTerms; ++k) {
-        const TDd shifted = B + TDd{static_cast<double>(k - 1), 0.0};
-        if (shifted.Hi == 0.0)
+        const TDd reciprocal = reciprocals[k];
+        if (std::isnan(reciprocal.Hi))
             return false;
-        const TDd reciprocal = TDd{1.0, 0.0} / (shifted * static_cast<double>(k));
         term = term * (W * reciprocal); // W * reciprocal stays off the chain of terms
         state.Sum = state.Sum + term;
         const double modulus = ModulusBound(term);
@@ -115,6 +159,37 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
         }
     }
     return false;
+}
+
+namespace {
+
+// The double that every point of Value +- Error rounds to: Value's leading
+// part when the interval stays strictly between the midpoints with its
+// neighbours (exact halves of their gaps); the ends Lo +- Error are taken
+// with a margin of 2^-50 of their size for their own rounding.
+bool RoundPart(TDd Value, double Error, long Exponent, double& Out) {
+    const double hi = Value.Hi;
+    if (!(std::fabs(hi) > 2.0 * Error) || std::labs(Exponent) > 900)
+        return false;
+    Out = std::ldexp(hi, static_cast<int>(Exponent));
+    if (!(std::fabs(Out) >= 0x1p-1000 && std::fabs(Out) <= 0x1p1000))
+        return false;
+    const double up = (std::nextafter(hi, INFINITY) - hi) * 0.5;
+    const double down = (hi - std::nextafter(hi, -INFINITY)) * 0.5;
+    const double margin = (std::fabs(Value.Lo) + Error) * 0x1p-50;
+    return Value.Lo + Error + margin < up && Value.Lo - Error - margin > -down;
+}
+
+} // namespace
+
+bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out) {
+    double re = 0.0, im = 0.0;
+    if (!RoundPart(Sum.Sum.Re, Sum.Error, Exponent, re) || !RoundPart(Sum.Sum.Im, Sum.Error, Exponent, im))
+        return false;
+    Out.Value = {re, im};
+    Out.Ierr = 0;
+    Out.Underflow = false;
+    return true;
 }
 
 void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec) {

@@ -1,0 +1,25 @@
+#pragma once
+// The asymptotic expansion of K for large arguments,
+//   K_nu(z) = sqrt(pi/(2z)) e^(-z) (sum_(k<l) a_k(nu) / z^k + R_l(nu, z)),
+//   a_k(nu) = (4nu^2 - 1)(4nu^2 - 9) ... (4nu^2 - (2k-1)^2) / (k! 8^k),
+// summed in double-double with a proved bound that includes the remainder
+// R_l. Where |z| is small the least term of the expansion is too large and
+// the bound says so.
+#include <complex>
+
+#include "native/mathext/detail/HypergeometricSeries.h"
+
+namespace Kelrune::Native::Detail {
+
+// The sum of the expansion (without sqrt(pi/(2z)) e^(-z)) for real Nu and
+// |arg z| <= pi, Out.Error bounding its distance from the exact
+// K_nu(z) / (sqrt(pi/(2z)) e^(-z)); false outside 1 <= |z| <= 2^500.
+bool SumKAsymptotic(std::complex<double> z, double Nu, TSeriesSum& Out);
+
+// K_nu(z), or K_nu(z) e^z (Scaled), as Out.Sum 2^Exponent within
+// Out.Error 2^Exponent: the sum times sqrt(pi/(2z)) (e^(-z)), all in
+// double-double. A zero imaginary part of z counts as the upper side of the
+// negative real axis. False where SumKAsymptotic is, or |z| > 2^20.
+bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled, TSeriesSum& Out, long& Exponent);
+
+} // namespace Kelrune::Native::Detail

@@ -29,6 +29,7 @@ set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/detail/DoubleDoublePower.cpp
   ${PROJECT_SOURCE_DIR}/native/mathext/detail/BesselAsymptotic.cpp
   ${PROJECT_SOURCE_DIR}/native/mathext/detail/BesselIntegral.cpp
+  ${PROJECT_SOURCE_DIR}/native/mathext/detail/BesselIntegerSeries.cpp
   PROPERTIES COMPILE_OPTIONS "-ffp-contract=off")
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx512.cpp

@@ -12,6 +12,7 @@
 #include "native/mathext/Bessel.h"
 #include "native/mathext/detail/BesselAsymptotic.h"
 #include "native/mathext/detail/BesselFast.h"
+#include "native/mathext/detail/BesselIntegerSeries.h"
 #include "native/mathext/detail/BesselIntegral.h"
 #include "native/mathext/detail/DoubleDoublePower.h"
 #include "tests/mathext/BesselFastValues.h"
@@ -170,13 +171,18 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_FALSE(FastBessel(TBesselKind::Y, {1.5707963267948966, 0.0}, 0.5, false, fast));
     EXPECT_FALSE(FastAiry(false, false, false, {-2.338107410459767, 0.0}, fast));
     // Integer orders of Y, and of K and H near the imaginary axis (for K)
-    // at moderate arguments, need the limiting form: neither the integral's
-    // trapezoidal rule nor the asymptotic expansion serves there, nor (on the
-    // left) the continuation from the right half plane.
-    EXPECT_FALSE(FastBessel(TBesselKind::Y, {1.0, 1.0}, 0.0, false, fast));
-    EXPECT_FALSE(FastBessel(TBesselKind::K, {0.5, 10.0}, 2.0, false, fast));
-    EXPECT_FALSE(FastBessel(TBesselKind::K, {-0.5, 10.0}, 0.0, false, fast));
-    EXPECT_FALSE(FastBessel(TBesselKind::H1, {-10.0, 0.5}, 1.0, false, fast));
+    // at moderate arguments, where neither the integral's trapezoidal rule
+    // nor the asymptotic expansion serves, nor (on the left) the
+    // continuation from the right half plane: the limiting series does, up
+    // to |z| = 20 and order 30, but not at a zero of Y_0.
+    EXPECT_TRUE(FastBessel(TBesselKind::Y, {1.0, 1.0}, 0.0, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::K, {0.5, 10.0}, 2.0, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::K, {-0.5, 10.0}, 0.0, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::H1, {-10.0, 0.5}, 1.0, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::Y, {-3.0, 0.0}, 5.0, true, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::Y, {0.8935769662791675, 0.0}, 0.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::Y, {25.0, 0.5}, 1.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::K, {0.5, 10.0}, 31.0, false, fast));
     // Off the imaginary axis on the left it does serve.
     EXPECT_TRUE(FastBessel(TBesselKind::K, {-10.0, 1.0}, 0.0, false, fast));
     // K decays as e^(-Re z) while its series grow as e^|z|: at Re z = 15
@@ -448,3 +454,42 @@ TEST(BesselFastPath, PowerStaysWithinItsBound) {
 }
 
 } // namespace
+
+// The limiting series' three sums at integer orders, F(-w), S_0(w) and
+// S_H(w), stay within their bounds of mpmath's values (80 digits, as
+// double-doubles), where they cancel (w far out on the negative real axis)
+// and where they grow (w = 60 + 70i); the bounds are also sharp enough to
+// round (the sums at w = -95 cancel by about 2^28). A zero bound would
+// fail here: the sums are not exact.
+TEST(BesselFastPath, IntegerOrderSumsStayWithinTheirBounds) {
+    struct {
+        int N;
+        TComplex W;
+        TDdComplex Finite, Plain, Harmonic;
+    } const cases[] = {
+        {0, {-95.0625, 0.0}, {{0.0, 0.0}, {0.0, 0.0}}, {{0.17885382704017289, 7.169800062405575e-18}, {0.0, 0.0}}, {{1.1010294083800547, 5.0882385844795854e-17}, {0.0, 0.0}}},
+        {1, {-25.0, 0.0}, {{1.0, 0.0}, {0.0, 0.0}}, {{0.008694549233772287, 1.4550279235042246e-20}, {0.0, 0.0}}, {{-0.15843707109312455, 1.3142081309760505e-17}, {0.0, 0.0}}},
+        {5, {-1.75, 6.0}, {{-0.09233262803819445, 3.0839528461809902e-18}, {1.1438802083333333, 7.401486830834377e-17}}, {{0.4136347097384818, -1.980458532542788e-17}, {0.6894210011961504, -3.538080853374943e-17}}, {{0.11710697804866337, 4.0881841503046115e-18}, {2.1580080788299885, -1.4662755155390198e-16}}},
+        {10, {-56.0, -7.5}, {{21830.798800922355, 1.6904064990386964e-13}, {50154.64663835279, 9.407965350463426e-13}}, {{-0.0012842407597580612, -6.364378149391707e-20}, {-0.000397508229489911, -2.260994028844116e-20}}, {{-0.22404153409730723, 6.517078130321519e-18}, {0.039561583013497874, 1.682187658214184e-18}}},
+        {2, {60.0, 70.0}, {{-59.0, 0.0}, {-70.0, 0.0}}, {{51832.62358004228, -2.505853202428885e-12}, {44216.42322866725, -7.520850490764436e-13}}, {{256201.3042117828, 4.542937610193133e-12}, {295764.4950335119, -2.5863157801597178e-11}}},
+    };
+    double largestError = 0.0;
+    for (const auto& c : cases) {
+        Detail::TIntegerOrderSums sums;
+        ASSERT_TRUE(Detail::SumIntegerOrderSeries(c.N, {{c.W.real(), 0.0}, {c.W.imag(), 0.0}}, sums)) << c.N;
+        const std::pair<const TSeriesSum*, const TDdComplex*> parts[] = {
+            {&sums.Finite, &c.Finite}, {&sums.Plain, &c.Plain}, {&sums.Harmonic, &c.Harmonic}};
+        for (const auto& [sum, expected] : parts) {
+            const TDdComplex difference = sum->Sum - *expected;
+            const double error = std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
+            const double modulus = std::hypot(expected->Re.Hi, expected->Im.Hi);
+            EXPECT_LE(error, sum->Error) << c.N << " " << c.W;
+            EXPECT_LE(sum->Error, 0x1p-62 * modulus) << c.N << " " << c.W;
+            largestError = std::max(largestError, error / (modulus > 0.0 ? modulus : 1.0));
+        }
+    }
+    EXPECT_GT(largestError, 0x1p-100);
+    // Orders beyond the series' range are declined.
+    Detail::TIntegerOrderSums sums;
+    EXPECT_FALSE(Detail::SumIntegerOrderSeries(Detail::MaxIntegerOrder + 1, {{1.0, 0.0}, {0.0, 0.0}}, sums));
+}

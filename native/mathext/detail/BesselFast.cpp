@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "native/mathext/detail/BesselAsymptotic.h"
+#include "native/mathext/detail/BesselIntegerSeries.h"
 #include "native/mathext/detail/BesselIntegral.h"
 #include "native/mathext/detail/BesselScaling.h"
 #include "native/mathext/detail/DoubleDoublePower.h"
@@ -403,6 +404,91 @@ bool ContinuedK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     return true;
 }
 
+// The limiting series at integer orders (detail/BesselIntegerSeries.h) is
+// tried for |z| up to this modulus, where K's other paths leave the
+// neighbourhood of the imaginary axis to it; beyond, its cancellation
+// grows past what rounds.
+constexpr double MaxIntegerSeriesModulus = 20.0;
+// Below this modulus (z/2)^-n could leave the double range.
+constexpr double MinIntegerSeriesModulus = 0x1p-30;
+
+bool IntegerSeriesApplies(TBesselKind Kind, TComplex z, double Nu) {
+    const double modulus = std::abs(z);
+    return Nu == std::floor(Nu) && Nu <= MaxIntegerOrder && modulus >= MinIntegerSeriesModulus &&
+           modulus <= MaxIntegerSeriesModulus && Cancellation(Kind, z) <= MaxCancellation;
+}
+
+// Res := K_n(z) (or Y_n(z) with Y) from the limiting series, the factors in
+// front of its sums as balls.
+bool IntegerSeries(acb_ptr Res, bool Y, TComplex z, int N) {
+    TIntegerOrderSums sums;
+    if (!SumIntegerOrderSeries(N, Square(z) * (Y ? -0.25 : 0.25), sums))
+        return false;
+    TBall half, power, log, plain, finite;
+    SetBall(half, z);
+    acb_mul_2exp_si(half, half, -1);
+    acb_pow_ui(power, half, static_cast<ulong>(N), Precision);
+    // ln(z/2) + gamma; a zero imaginary part is the upper side, as in Arb.
+    acb_log(log, half, Precision);
+    TRealBall constant;
+    arb_const_euler(constant, Precision);
+    arb_add(acb_realref(static_cast<acb_ptr>(log)), acb_realref(static_cast<acb_ptr>(log)), constant, Precision);
+    SeriesBall(plain, sums.Plain, Precision);
+    SeriesBall(Res, sums.Harmonic, Precision);
+    acb_mul_2exp_si(Res, Res, -1);
+    acb_mul(plain, plain, log, Precision);
+    if (Y)
+        acb_sub(Res, plain, Res, Precision);
+    else
+        acb_sub(Res, Res, plain, Precision);
+    acb_mul(Res, Res, power, Precision);
+    arb_fac_ui(constant, static_cast<ulong>(N), Precision);
+    acb_div_arb(Res, Res, constant, Precision);
+    if (!Y && N % 2 == 1)
+        acb_neg(Res, Res);
+    TRealBall pi;
+    arb_const_pi(pi, Precision);
+    if (Y) {
+        acb_mul_2exp_si(Res, Res, 1);
+        acb_div_arb(Res, Res, pi, Precision);
+    }
+    if (N > 0) {
+        SeriesBall(finite, sums.Finite, Precision);
+        acb_div(finite, finite, power, Precision);
+        arb_fac_ui(constant, static_cast<ulong>(N - 1), Precision);
+        acb_mul_arb(finite, finite, constant, Precision);
+        if (Y) {
+            acb_div_arb(finite, finite, pi, Precision);
+            acb_sub(Res, Res, finite, Precision);
+        } else {
+            acb_mul_2exp_si(finite, finite, -1);
+            acb_add(Res, Res, finite, Precision);
+        }
+    }
+    return true;
+}
+
+// K at integer orders from the limiting series.
+bool IntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
+    if (!IntegerSeriesApplies(TBesselKind::K, w, Nu))
+        return false;
+    Value.IsSum = false;
+    if (!IntegerSeries(Value.Ball, false, w, static_cast<int>(Nu)))
+        return false;
+    if (Scaled)
+        ScaleReflected(Value.Ball, TBesselKind::K, w);
+    return true;
+}
+
+bool IntegerSeriesY(TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    TBall value;
+    if (!IntegerSeriesApplies(TBesselKind::Y, z, Nu) || !IntegerSeries(value, true, z, static_cast<int>(Nu)))
+        return false;
+    if (Scaled)
+        ScaleReflected(value, TBesselKind::Y, z);
+    return RoundBall(value, Precision, Out);
+}
+
 using TKMethod = bool (*)(TKValue& Value, TComplex w, double Nu, bool Scaled);
 
 // K, H(1) and H(2) by Method where it serves, the Hankel functions through K
@@ -487,7 +573,9 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || FastSeries(Kind, z, Nu, Scaled, Out) ||
-           ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out);
+           ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
+           (Kind == TBesselKind::Y ? IntegerSeriesY(z, Nu, Scaled, Out)
+                                   : ThroughK(IntegerSeriesK, Kind, z, Nu, Scaled, Out));
 }
 
 // With W = z^3/9 and F(b) = 0F1(; b; W):

@@ -1,0 +1,105 @@
+#include "native/mathext/detail/BesselIntegerSeries.h"
+
+#include <cmath>
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+
+// Per term, t_k = t_(k-1) (W / (k (n + k))): W's error (SeriesInputError,
+// 64 u^2), the reciprocal of the exact integer k (n + k) (15 u^2), the
+// product by it (7 u^2 per part) and the complex product (15 u^2): 101 u^2,
+// budgeted as 512 u^2.
+constexpr double TermError = 0x1p-97;
+// Each addition to a sum: 3 u^2 per part, taken as 8 u^2 in modulus.
+constexpr double AdditionError = 0x1p-103;
+// H_m from H_(m-1) + 1/m: the reciprocal 15 u^2 of 1/m and the addition of
+// two positive values 3 u^2 of the sum, so H_m is within 18 m u^2 relative;
+// H_k + H_(n+k) one addition more. Budgeted as 64 u^2 per index m.
+constexpr double HarmonicError = 0x1p-100;
+// The product h_k t_k, 7 u^2 per part, taken as 16 u^2 in modulus.
+constexpr double WeightError = 0x1p-102;
+// Terms below this fraction of the sum of moduli no longer matter.
+constexpr double NegligibleTerm = 0x1p-96;
+// Any underflow on the way costs at most this much per operation.
+constexpr double UnderflowError = 0x1p-1000;
+constexpr int MaxTerms = 400;
+
+TDd Reciprocal(long M) { return TDd{1.0, 0.0} / TDd{static_cast<double>(M), 0.0}; }
+
+TDdComplex Times(const TDdComplex& X, TDd Y) { return {X.Re * Y, X.Im * Y}; }
+
+// A sum and the moduli its bound is built from: each term's own relative
+// error (Weight |t_k| with Weight the term's error factor) and the additions.
+struct TRunningSum {
+    TDdComplex Sum;
+    double SumOfModuli = 0.0;
+    double WeightedError = 0.0;
+
+    void Add(const TDdComplex& Term, double Modulus, double RelativeError) {
+        Sum = Sum + Term;
+        SumOfModuli += Modulus;
+        WeightedError += RelativeError * Modulus;
+    }
+
+    // The factor 2 covers the second-order terms, the leading parts standing
+    // for the moduli and the rounding of the bound itself.
+    bool Finish(int Additions, double Tail, TSeriesSum& Out) const {
+        Out.Sum = Sum;
+        Out.Error = 2.0 * (WeightedError + AdditionError * (Additions + 1) * SumOfModuli + Tail +
+                           UnderflowError * (Additions + 1));
+        return std::isfinite(Out.Error) && std::isfinite(Sum.Re.Hi) && std::isfinite(Sum.Im.Hi);
+    }
+};
+
+// F(V) = sum_(k<n) u_k, u_0 = 1, u_k = u_(k-1) V / (k (n - k)): a finite sum.
+bool SumFinite(int N, const TDdComplex& V, TSeriesSum& Out) {
+    TRunningSum sum;
+    TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
+    sum.Add(term, 1.0, 0.0);
+    for (int k = 1; k < N; ++k) {
+        term = term * Times(V, Reciprocal(static_cast<long>(k) * (N - k)));
+        sum.Add(term, ModulusBound(term), k * TermError);
+    }
+    return sum.Finish(N, 0.0, Out);
+}
+
+} // namespace
+
+// Beyond a term K >= 1 with |w| <= (K + 1)(n + K + 1)/4 each term is at most
+// a quarter of the one before, and h_(j+1) = h_j + 1/(j+1) + 1/(n+j+1) is at
+// most 2 h_j (h_j >= H_j >= 1): the tails are at most |t_K|/3 and h_K |t_K|.
+__attribute__((target_clones("fma", "default"))) bool SumIntegerOrderSeries(int N, const TDdComplex& W,
+                                                                             TIntegerOrderSums& Out) {
+    if (N < 0 || N > MaxIntegerOrder)
+        return false;
+    if (N == 0)
+        Out.Finite = {};
+    else if (!SumFinite(N, {-W.Re, -W.Im}, Out.Finite))
+        return false;
+    const double w = ModulusBound(W);
+    TDd first{0.0, 0.0}, second{0.0, 0.0}; // H_k and H_(n+k)
+    for (int m = 1; m <= N; ++m)
+        second = second + Reciprocal(m);
+    TRunningSum plain, harmonic;
+    TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
+    plain.Add(term, 1.0, 0.0);
+    const TDd h0 = second;
+    harmonic.Add({h0, {0.0, 0.0}}, h0.Hi, N * HarmonicError);
+    for (int k = 1; k <= MaxTerms; ++k) {
+        term = term * Times(W, Reciprocal(static_cast<long>(k) * (N + k)));
+        first = first + Reciprocal(k);
+        second = second + Reciprocal(N + k);
+        const TDd h = first + second;
+        const TDdComplex weighted = Times(term, h);
+        const double modulus = ModulusBound(term), weightedModulus = ModulusBound(weighted);
+        plain.Add(term, modulus, k * TermError);
+        harmonic.Add(weighted, weightedModulus, k * TermError + (N + k + 1) * HarmonicError + WeightError);
+        if (w <= 0.25 * (k + 1.0) * (N + k + 1.0) && modulus <= NegligibleTerm * plain.SumOfModuli &&
+            weightedModulus <= NegligibleTerm * harmonic.SumOfModuli)
+            return plain.Finish(k, modulus, Out.Plain) && harmonic.Finish(k, 2.0 * weightedModulus, Out.Harmonic);
+    }
+    return false;
+}
+
+} // namespace Kelrune::Native::Detail

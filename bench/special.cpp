@@ -64,6 +64,9 @@ void Besk(benchmark::State& state) {
 void BeskOrder1(benchmark::State& state) {
     Run(state, [](const TCplx& z) { return Kelrune::Besk(1.0, z); });
 }
+void BesyOrder0(benchmark::State& state) {
+    Run(state, [](const TCplx& z) { return Kelrune::Besy(0.0, z); });
+}
 void Airy(benchmark::State& state) {
     Run(state, [](const TCplx& z) { return Kelrune::Airy(z); });
 }
@@ -74,6 +77,7 @@ void BesjOrder50(benchmark::State& state) {
 BENCHMARK(Besj)->Name("Besj(1.3, z)");
 BENCHMARK(Besk)->Name("Besk(1.3, z)");
 BENCHMARK(BeskOrder1)->Name("Besk(1, z)");
+BENCHMARK(BesyOrder0)->Name("Besy(0, z)");
 BENCHMARK(Airy)->Name("Airy(z)");
 BENCHMARK(BesjOrder50)->Name("Besj(50, z)");
 

@@ -11,6 +11,7 @@ calls = {
     "jv(1.3, z)": lambda: sp.jv(1.3, z),
     "kv(1.3, z)": lambda: sp.kv(1.3, z),
     "kv(1, z)": lambda: sp.kv(1.0, z),
+    "yv(0, z)": lambda: sp.yv(0.0, z),
     "airy(z) (Ai, Ai', Bi, Bi')": lambda: sp.airy(z),
     "jv(50, z)": lambda: sp.jv(50.0, z),
 }

@@ -17,6 +17,7 @@
 #include "native/mathext/detail/DoubleDoublePower.h"
 #include "tests/mathext/BesselFastValues.h"
 #include "tests/mathext/BesselKValues.h"
+#include "tests/mathext/BesselIntegerValues.h"
 
 namespace {
 
@@ -467,11 +468,31 @@ TEST(BesselFastPath, IntegerOrderSumsStayWithinTheirBounds) {
         TComplex W;
         TDdComplex Finite, Plain, Harmonic;
     } const cases[] = {
-        {0, {-95.0625, 0.0}, {{0.0, 0.0}, {0.0, 0.0}}, {{0.17885382704017289, 7.169800062405575e-18}, {0.0, 0.0}}, {{1.1010294083800547, 5.0882385844795854e-17}, {0.0, 0.0}}},
-        {1, {-25.0, 0.0}, {{1.0, 0.0}, {0.0, 0.0}}, {{0.008694549233772287, 1.4550279235042246e-20}, {0.0, 0.0}}, {{-0.15843707109312455, 1.3142081309760505e-17}, {0.0, 0.0}}},
-        {5, {-1.75, 6.0}, {{-0.09233262803819445, 3.0839528461809902e-18}, {1.1438802083333333, 7.401486830834377e-17}}, {{0.4136347097384818, -1.980458532542788e-17}, {0.6894210011961504, -3.538080853374943e-17}}, {{0.11710697804866337, 4.0881841503046115e-18}, {2.1580080788299885, -1.4662755155390198e-16}}},
-        {10, {-56.0, -7.5}, {{21830.798800922355, 1.6904064990386964e-13}, {50154.64663835279, 9.407965350463426e-13}}, {{-0.0012842407597580612, -6.364378149391707e-20}, {-0.000397508229489911, -2.260994028844116e-20}}, {{-0.22404153409730723, 6.517078130321519e-18}, {0.039561583013497874, 1.682187658214184e-18}}},
-        {2, {60.0, 70.0}, {{-59.0, 0.0}, {-70.0, 0.0}}, {{51832.62358004228, -2.505853202428885e-12}, {44216.42322866725, -7.520850490764436e-13}}, {{256201.3042117828, 4.542937610193133e-12}, {295764.4950335119, -2.5863157801597178e-11}}},
+        {0,
+         {-95.0625, 0.0},
+         {{0.0, 0.0}, {0.0, 0.0}},
+         {{0.17885382704017289, 7.169800062405575e-18}, {0.0, 0.0}},
+         {{1.1010294083800547, 5.0882385844795854e-17}, {0.0, 0.0}}},
+        {1,
+         {-25.0, 0.0},
+         {{1.0, 0.0}, {0.0, 0.0}},
+         {{0.008694549233772287, 1.4550279235042246e-20}, {0.0, 0.0}},
+         {{-0.15843707109312455, 1.3142081309760505e-17}, {0.0, 0.0}}},
+        {5,
+         {-1.75, 6.0},
+         {{-0.09233262803819445, 3.0839528461809902e-18}, {1.1438802083333333, 7.401486830834377e-17}},
+         {{0.4136347097384818, -1.980458532542788e-17}, {0.6894210011961504, -3.538080853374943e-17}},
+         {{0.11710697804866337, 4.0881841503046115e-18}, {2.1580080788299885, -1.4662755155390198e-16}}},
+        {10,
+         {-56.0, -7.5},
+         {{21830.798800922355, 1.6904064990386964e-13}, {50154.64663835279, 9.407965350463426e-13}},
+         {{-0.0012842407597580612, -6.364378149391707e-20}, {-0.000397508229489911, -2.260994028844116e-20}},
+         {{-0.22404153409730723, 6.517078130321519e-18}, {0.039561583013497874, 1.682187658214184e-18}}},
+        {2,
+         {60.0, 70.0},
+         {{-59.0, 0.0}, {-70.0, 0.0}},
+         {{51832.62358004228, -2.505853202428885e-12}, {44216.42322866725, -7.520850490764436e-13}},
+         {{256201.3042117828, 4.542937610193133e-12}, {295764.4950335119, -2.5863157801597178e-11}}},
     };
     double largestError = 0.0;
     for (const auto& c : cases) {
@@ -492,4 +513,26 @@ TEST(BesselFastPath, IntegerOrderSumsStayWithinTheirBounds) {
     // Orders beyond the series' range are declined.
     Detail::TIntegerOrderSums sums;
     EXPECT_FALSE(Detail::SumIntegerOrderSeries(Detail::MaxIntegerOrder + 1, {{1.0, 0.0}, {0.0, 0.0}}, sums));
+}
+
+// Where a fast path is expected at integer orders (mostly the limiting
+// series) for |z| < 20: off both axes (where a part may vanish), for Y
+// everywhere and for H(1), H(2) where K's argument -iz, iz is on its
+// principal branch. A decline there means the series' bound lost its
+// sharpness.
+bool IntegerSeriesShouldServe(const BesselFastValues::TBesselCase& c) {
+    const TComplex z{c.Re, c.Im};
+    if (c.Re == 0.0 || c.Im == 0.0 || std::abs(z) > 20.0)
+        return false;
+    return c.Kind == TBesselKind::Y || c.Kind == TBesselKind::K || Detail::HankelThroughK(c.Kind, z);
+}
+
+TEST(BesselFastPath, IntegerOrdersAgreeWithMpmathNearTheAxes) {
+    for (const auto& c : BesselIntegerValues::Cases) {
+        bool served = false;
+        ExpectRoundedValue(c, served);
+        if (IntegerSeriesShouldServe(c)) {
+            EXPECT_TRUE(served) << Describe(c);
+        }
+    }
 }

@@ -405,10 +405,10 @@ bool ContinuedK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
 }
 
 // The limiting series at integer orders (detail/BesselIntegerSeries.h) is
-// tried for |z| up to this modulus, where K's other paths leave the
-// neighbourhood of the imaginary axis to it; beyond, its cancellation
-// grows past what rounds.
-constexpr double MaxIntegerSeriesModulus = 20.0;
+// tried up to the modulus of the other series, where its cancellation (as
+// theirs) allows: for Y near the imaginary axis, and for K near the
+// imaginary axis up to |z| = 26, where K's other paths leave it.
+constexpr double MaxIntegerSeriesModulus = MaxBesselModulus;
 // Below this modulus (z/2)^-n could leave the double range.
 constexpr double MinIntegerSeriesModulus = 0x1p-30;
 
@@ -478,6 +478,16 @@ bool IntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     if (Scaled)
         ScaleReflected(Value.Ball, TBesselKind::K, w);
     return true;
+}
+
+// The trapezoidal rule takes many nodes at small |z| and near its slope
+// limit (up to 60 us a call); where the series' cancellation is at most this
+// (e^22, its bound then about 2^-60 of the value: it nearly always rounds)
+// the series goes first, at about 4 us.
+constexpr double CheapIntegerSeriesCancellation = 22.0;
+
+bool CheapIntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
+    return Cancellation(TBesselKind::K, w) <= CheapIntegerSeriesCancellation && IntegerSeriesK(Value, w, Nu, Scaled);
 }
 
 bool IntegerSeriesY(TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
@@ -573,7 +583,8 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || FastSeries(Kind, z, Nu, Scaled, Out) ||
-           ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
+           ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) || ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) ||
+           ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
            (Kind == TBesselKind::Y ? IntegerSeriesY(z, Nu, Scaled, Out)
                                    : ThroughK(IntegerSeriesK, Kind, z, Nu, Scaled, Out));
 }

@@ -7,10 +7,10 @@
 // plane; the factors in front of them in double-double or as Arb balls at one
 // modest precision, and the result accepted only when the whole interval
 // rounds to one double per part, as the ball-arithmetic path would round it.
-// At integer orders K, Y (and H through K) also have the limiting series up
-// to |z| = 20 (detail/BesselIntegerSeries.h). Where none serves (large
-// arguments, orders or cancellation) the functions decline and the caller
-// takes the ball-arithmetic path.
+// At integer orders K, Y (and H through K) also have the limiting series
+// (detail/BesselIntegerSeries.h) where the power series would serve. Where
+// none serves (large arguments, orders or cancellation) the functions
+// decline and the caller takes the ball-arithmetic path.
 #include <complex>
 
 #include "native/mathext/detail/BallRounding.h"

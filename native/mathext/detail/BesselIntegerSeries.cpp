@@ -11,19 +11,12 @@ namespace {
 // product by it (7 u^2 per part) and the complex product (15 u^2): 101 u^2,
 // budgeted as 512 u^2.
 constexpr double TermError = 0x1p-97;
-// Each addition to a sum: 3 u^2 per part, taken as 8 u^2 in modulus.
-constexpr double AdditionError = 0x1p-103;
 // H_m from H_(m-1) + 1/m: the reciprocal 15 u^2 of 1/m and the addition of
 // two positive values 3 u^2 of the sum, so H_m is within 18 m u^2 relative;
 // H_k + H_(n+k) one addition more. Budgeted as 64 u^2 per index m.
 constexpr double HarmonicError = 0x1p-100;
 // The product h_k t_k, 7 u^2 per part, taken as 16 u^2 in modulus.
 constexpr double WeightError = 0x1p-102;
-// Terms below this fraction of the sum of moduli no longer matter.
-constexpr double NegligibleTerm = 0x1p-96;
-// Any underflow on the way costs at most this much per operation.
-constexpr double UnderflowError = 0x1p-1000;
-constexpr int MaxTerms = 400;
 
 TDd Reciprocal(long M) { return TDd{1.0, 0.0} / TDd{static_cast<double>(M), 0.0}; }
 
@@ -46,8 +39,8 @@ struct TRunningSum {
     // for the moduli and the rounding of the bound itself.
     bool Finish(int Additions, double Tail, TSeriesSum& Out) const {
         Out.Sum = Sum;
-        Out.Error = 2.0 * (WeightedError + AdditionError * (Additions + 1) * SumOfModuli + Tail +
-                           UnderflowError * (Additions + 1));
+        Out.Error = 2.0 * (WeightedError + SeriesAdditionError * (Additions + 1) * SumOfModuli + Tail +
+                           SeriesUnderflowError * (Additions + 1));
         return std::isfinite(Out.Error) && std::isfinite(Sum.Re.Hi) && std::isfinite(Sum.Im.Hi);
     }
 };
@@ -70,7 +63,7 @@ bool SumFinite(int N, const TDdComplex& V, TSeriesSum& Out) {
 // a quarter of the one before, and h_(j+1) = h_j + 1/(j+1) + 1/(n+j+1) is at
 // most 2 h_j (h_j >= H_j >= 1): the tails are at most |t_K|/3 and h_K |t_K|.
 __attribute__((target_clones("fma", "default"))) bool SumIntegerOrderSeries(int N, const TDdComplex& W,
-                                                                             TIntegerOrderSums& Out) {
+                                                                            TIntegerOrderSums& Out) {
     if (N < 0 || N > MaxIntegerOrder)
         return false;
     if (N == 0)
@@ -86,7 +79,7 @@ __attribute__((target_clones("fma", "default"))) bool SumIntegerOrderSeries(int 
     plain.Add(term, 1.0, 0.0);
     const TDd h0 = second;
     harmonic.Add({h0, {0.0, 0.0}}, h0.Hi, N * HarmonicError);
-    for (int k = 1; k <= MaxTerms; ++k) {
+    for (int k = 1; k <= SeriesMaxTerms; ++k) {
         term = term * Times(W, Reciprocal(static_cast<long>(k) * (N + k)));
         first = first + Reciprocal(k);
         second = second + Reciprocal(N + k);
@@ -95,8 +88,8 @@ __attribute__((target_clones("fma", "default"))) bool SumIntegerOrderSeries(int 
         const double modulus = ModulusBound(term), weightedModulus = ModulusBound(weighted);
         plain.Add(term, modulus, k * TermError);
         harmonic.Add(weighted, weightedModulus, k * TermError + (N + k + 1) * HarmonicError + WeightError);
-        if (w <= 0.25 * (k + 1.0) * (N + k + 1.0) && modulus <= NegligibleTerm * plain.SumOfModuli &&
-            weightedModulus <= NegligibleTerm * harmonic.SumOfModuli)
+        if (w <= 0.25 * (k + 1.0) * (N + k + 1.0) && modulus <= SeriesNegligibleTerm * plain.SumOfModuli &&
+            weightedModulus <= SeriesNegligibleTerm * harmonic.SumOfModuli)
             return plain.Finish(k, modulus, Out.Plain) && harmonic.Finish(k, 2.0 * weightedModulus, Out.Harmonic);
     }
     return false;

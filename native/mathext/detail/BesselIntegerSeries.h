@@ -12,8 +12,8 @@
 namespace Kelrune::Native::Detail {
 
 struct TIntegerOrderSums {
-    TSeriesSum Finite; // F(-w); none for n = 0
-    TSeriesSum Plain;  // S_0(w)
+    TSeriesSum Finite;   // F(-w); none for n = 0
+    TSeriesSum Plain;    // S_0(w)
     TSeriesSum Harmonic; // S_H(w)
 };
 

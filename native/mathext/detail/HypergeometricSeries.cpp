@@ -13,20 +13,12 @@ namespace {
 // of its reciprocal (15 u^2) and of the product by it (7 u^2): 170 u^2,
 // budgeted as 512 u^2.
 constexpr double TermError = 0x1p-97;
-// Each addition to the sum: 3 u^2 per part, taken as 8 u^2 in modulus.
-constexpr double AdditionError = 0x1p-103;
-// Terms below this fraction of the sum of moduli no longer matter.
-constexpr double NegligibleTerm = 0x1p-96;
 // Terms below this fraction need no low parts: they go on in doubles.
 constexpr double SmallTerm = 0x1p-53;
 // A step in doubles: W's leading part (1.5 u), the complex product (2.9 u),
 // the denominator rounded from double-double and times k (2 u), the division
 // (u): below 8 u = 2^-50.
 constexpr double DoubleStepError = 0x1p-50;
-// Beyond this many terms the series is left to the ball arithmetic.
-constexpr int MaxTerms = 400;
-// Any underflow on the way costs at most this much per operation.
-constexpr double UnderflowError = 0x1p-1000;
 
 struct TSeriesState {
     TDdComplex Sum;
@@ -40,8 +32,8 @@ struct TSeriesState {
     // the rounding of this very bound.
     bool Finish(int K, double Last, TSeriesSum& Out) const {
         Out.Sum = Sum;
-        Out.Error = 2.0 * (TermError * WeightedSumOfModuli + AdditionError * (K + 2) * SumOfModuli + Last + TailError +
-                           UnderflowError * (K + 1));
+        Out.Error = 2.0 * (TermError * WeightedSumOfModuli + SeriesAdditionError * (K + 2) * SumOfModuli + Last +
+                           TailError + SeriesUnderflowError * (K + 1));
         return std::isfinite(Out.Error) && std::isfinite(Sum.Re.Hi) && std::isfinite(Sum.Im.Hi);
     }
 
@@ -69,7 +61,7 @@ bool FinishInDoubles(TDd B, const TDdComplex& W, int First, const TDdComplex& Te
                      TSeriesSum& Out) {
     double re = Term.Re.Hi, im = Term.Im.Hi, sumRe = 0.0, sumIm = 0.0, moduli = 0.0;
     const double wRe = W.Re.Hi, wIm = W.Im.Hi;
-    for (int k = First + 1; k <= MaxTerms; ++k) {
+    for (int k = First + 1; k <= SeriesMaxTerms; ++k) {
         const double denominator = k * (B + TDd{static_cast<double>(k - 1), 0.0}).Hi;
         const double nextRe = re * wRe - im * wIm, nextIm = re * wIm + im * wRe;
         re = nextRe / denominator;
@@ -80,7 +72,7 @@ bool FinishInDoubles(TDd B, const TDdComplex& W, int First, const TDdComplex& Te
         moduli += modulus;
         State.Add(k, modulus);
         State.TailError += modulus * (k - First + 1) * DoubleStepError;
-        if (modulus <= NegligibleTerm * State.SumOfModuli) {
+        if (modulus <= SeriesNegligibleTerm * State.SumOfModuli) {
             State.TailError += 0x1p-53 * (k - First) * moduli;
             State.Sum = State.Sum + TDdComplex{{sumRe, 0.0}, {sumIm, 0.0}};
             return State.Finish(k, modulus, Out);
@@ -143,7 +135,7 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
     TSeriesState state;
     state.Sum = term;
     TTermFactors& reciprocals = TermFactorsFor(B);
-    for (int k = 1; k <= MaxTerms; ++k) {
+    for (int k = 1; k <= SeriesMaxTerms; ++k) {
         const TDd reciprocal = reciprocals[k];
         if (std::isnan(reciprocal.Hi))
             return false;
@@ -152,7 +144,7 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
         const double modulus = ModulusBound(term);
         state.Add(k, modulus);
         if (TailBounded(k, B, w)) {
-            if (modulus <= NegligibleTerm * state.SumOfModuli)
+            if (modulus <= SeriesNegligibleTerm * state.SumOfModuli)
                 return state.Finish(k, modulus, Out);
             if (modulus <= SmallTerm * state.SumOfModuli)
                 return FinishInDoubles(B, W, k, term, state, Out);

@@ -14,6 +14,16 @@ namespace Kelrune::Native::Detail {
 // The series' bound covers both.
 constexpr double SeriesInputError = 0x1p-100;
 
+// The running bounds of the power series: each addition to a sum costs 3 u^2
+// per part, taken as 8 u^2 in modulus; terms below SeriesNegligibleTerm of
+// the sum of moduli no longer matter; any underflow on the way costs at most
+// SeriesUnderflowError per operation; beyond SeriesMaxTerms terms a series is
+// left to the ball arithmetic.
+constexpr double SeriesAdditionError = 0x1p-103;
+constexpr double SeriesNegligibleTerm = 0x1p-96;
+constexpr double SeriesUnderflowError = 0x1p-1000;
+constexpr int SeriesMaxTerms = 400;
+
 struct TSeriesSum {
     TDdComplex Sum;
     // |Sum - 0F1(; b; w)| <= Error for the exact b and w that B and W stand for.

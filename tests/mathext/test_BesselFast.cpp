@@ -16,8 +16,8 @@
 #include "native/mathext/detail/BesselIntegral.h"
 #include "native/mathext/detail/DoubleDoublePower.h"
 #include "tests/mathext/BesselFastValues.h"
-#include "tests/mathext/BesselKValues.h"
 #include "tests/mathext/BesselIntegerValues.h"
+#include "tests/mathext/BesselKValues.h"
 
 namespace {
 
@@ -94,14 +94,21 @@ void ExpectRoundedValue(const BesselFastValues::TBesselCase& c, bool& Served) {
     ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
 }
 
-TEST(BesselFastPath, AgreesWithMpmathAcrossItsLimits) {
-    for (const auto& c : BesselFastValues::BesselCases) {
+// ExpectRoundedValue over Cases, and the fast path taken where ShouldServe
+// says it must be.
+template <class TCases>
+void ExpectRoundedValues(const TCases& Cases, bool (*ShouldServe)(const BesselFastValues::TBesselCase&)) {
+    for (const auto& c : Cases) {
         bool served = false;
         ExpectRoundedValue(c, served);
-        if (FastPathShouldServe(c)) {
+        if (ShouldServe(c)) {
             EXPECT_TRUE(served) << Describe(c);
         }
     }
+}
+
+TEST(BesselFastPath, AgreesWithMpmathAcrossItsLimits) {
+    ExpectRoundedValues(BesselFastValues::BesselCases, FastPathShouldServe);
 }
 
 // Where K (or H(1), H(2) through K at -+iz) is expected from the asymptotic
@@ -528,11 +535,5 @@ bool IntegerSeriesShouldServe(const BesselFastValues::TBesselCase& c) {
 }
 
 TEST(BesselFastPath, IntegerOrdersAgreeWithMpmathNearTheAxes) {
-    for (const auto& c : BesselIntegerValues::Cases) {
-        bool served = false;
-        ExpectRoundedValue(c, served);
-        if (IntegerSeriesShouldServe(c)) {
-            EXPECT_TRUE(served) << Describe(c);
-        }
-    }
+    ExpectRoundedValues(BesselIntegerValues::Cases, IntegerSeriesShouldServe);
 }

@@ -130,15 +130,7 @@ bool KPathShouldServe(const BesselFastValues::TBesselCase& c) {
 }
 
 TEST(BesselFastPath, KAndHankelAgreeWithMpmathWhereTheyCancelOrHaveIntegerOrders) {
-    int served = 0;
-    for (const auto& c : BesselKValues::Cases) {
-        bool fast = false;
-        ExpectRoundedValue(c, fast);
-        served += fast ? 1 : 0;
-        if (KPathShouldServe(c)) {
-            EXPECT_TRUE(fast) << Describe(c);
-        }
-    }
+    ExpectRoundedValues(BesselKValues::Cases, KPathShouldServe);
 }
 
 TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) {

@@ -155,11 +155,7 @@ void TSparseQmat::SolveIterative(const TVec& B, TVec& X, bool Symmetric) {
     // The drivers read B while they write X: a B that is X is read from a copy.
     TVec* Copy = nullptr;
     TCacheGuard<TVec, 1> Guard(Copy);
-    const TVec* Rhs = &B;
-    if (&B == &X) {
-        Copy->Copy(B);
-        Rhs = Copy;
-    }
+    const TVec* Rhs = &SourceApartFrom(B, X, *Copy);
 
     const int32_t n = FCols, Nelt = FNonZeros, Isym = Symmetric ? 1 : 0, Iunit = 0;
     const int32_t Itol = StoppingTest(FIterativeMethod, FConvergenceCheck);

@@ -232,11 +232,7 @@ template <class F>
 void DenseProduct(const TSparseQmat& A, const TQmat& X, TQmat& Y, int32_t Rows, int32_t Cols, F Kernel) {
     TQmat* Copy;
     TCacheGuard<TQmat, 1> Guard(Copy);
-    const TQmat* Source = &X;
-    if (&X == &Y) {
-        Copy->Copy(X);
-        Source = Copy;
-    }
+    const TQmat* Source = &SourceApartFrom(X, Y, *Copy);
     Y.Size(Rows, Cols, A.Complex() || X.Complex());
     Y.SetZero();
     WithKind(A.Complex(),
@@ -278,11 +274,7 @@ template <class F>
 void VecProduct(const TSparseQmat& A, const TVec& x, TVec& y, int32_t Length, F Kernel) {
     TVec* Copy;
     TCacheGuard<TVec, 1> Guard(Copy);
-    const TVec* Source = &x;
-    if (&x == &y) {
-        Copy->Copy(x);
-        Source = Copy;
-    }
+    const TVec* Source = &SourceApartFrom(x, y, *Copy);
     y.Size(Length, A.Complex() || x.Complex());
     std::fill_n(y.ValuesPtr(), y.DoubleLength(), 0.0);
     WithKind(A.Complex(), [&](auto AZero) {

@@ -168,11 +168,7 @@ void TSparseQmat::Solve(const TVec& B, TVec& X) {
     // UMFPACK's solve reads B while it writes X: a B that is X is read from a copy.
     TVec* Copy = nullptr;
     TCacheGuard<TVec, 1> Guard(Copy);
-    const TVec* Rhs = &B;
-    if (&B == &X) {
-        Copy->Copy(B);
-        Rhs = Copy;
-    }
+    const TVec* Rhs = &SourceApartFrom(B, X, *Copy);
 
     TUmfOperand A;
     PrepareOperand(A);

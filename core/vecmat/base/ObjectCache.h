@@ -123,6 +123,13 @@ private:
 template <class T, class... R>
 TCacheGuard(T*&, R*&...) -> TCacheGuard<T, 1 + static_cast<int>(sizeof...(R))>;
 
+// Src, or Src copied into Scratch when it is Dst: a routine that writes Dst
+// while it still reads Src reads the copy instead.
+template <class T>
+const T& SourceApartFrom(const T& Src, const T& Dst, T& Scratch) {
+    return &Src == &Dst ? Scratch.Copy(Src) : Src;
+}
+
 // Start-up and shutdown of the vector and matrix module (counted: the work
 // runs once). Start-up seeds the random generator and fills the pools;
 // shutdown destroys every pooled object, lent or not.

@@ -88,7 +88,7 @@ void RealPower(TVec& Self, const TVec& Base, double Exponent) {
     const int32_t n = Base.Length();
     TVec *Exponents, *BaseCopy;
     TCacheGuard Guard(Exponents, BaseCopy);
-    const double* X = &Base == &Self ? BaseCopy->Copy(Base).ValuesPtr() : Base.ValuesPtr();
+    const double* X = SourceApartFrom(Base, Self, *BaseCopy).ValuesPtr();
     Exponents->Size(n, false).SetVal(Exponent);
     Self.Size(n, false);
     if (n <= 0)
@@ -183,8 +183,8 @@ TVec& TVec::PowerVec(const TVec& Base, const TVec& Exponent) {
     // through copies where one of them is the target.
     TVec *BaseCopy, *ExponentCopy;
     TCacheGuard Guard(BaseCopy, ExponentCopy);
-    const TVec& B = &Base == this ? BaseCopy->Copy(Base) : Base;
-    const TVec& E = &Exponent == this ? ExponentCopy->Copy(Exponent) : Exponent;
+    const TVec& B = SourceApartFrom(Base, *this, *BaseCopy);
+    const TVec& E = SourceApartFrom(Exponent, *this, *ExponentCopy);
     Size(n, true);
     TCplx* Dst = CValuesPtr();
     for (int32_t i = 0; i < n; ++i) {

@@ -24,8 +24,31 @@ namespace {
 
 QString ToQt(const std::string& Text) { return QString::fromStdString(Text); }
 
-[[noreturn]] void RaiseSqlError(const std::string& What, const QSqlError& Error) {
-    throw Exception(What + ": " + Error.text().toStdString());
+// Name as messages show it: a long name is cut (on a whole UTF-8 character),
+// so that a message stays readable whatever name the application passed.
+std::string ShownName(const std::string& Name) {
+    constexpr std::size_t Longest = 64;
+    if (Name.size() <= Longest)
+        return Name;
+    std::size_t Cut = Longest;
+    while (Cut > 0 && (static_cast<unsigned char>(Name[Cut]) & 0xC0) == 0x80)
+        --Cut;
+    return Name.substr(0, Cut) + "...";
+}
+
+// Message with every occurrence of a long Name (ours and the driver's) cut.
+std::string WithShownName(std::string Message, const std::string& Name) {
+    const std::string Shown = ShownName(Name);
+    if (Shown.size() >= Name.size())
+        return Message;
+    for (auto At = Message.find(Name); At != std::string::npos; At = Message.find(Name, At + Shown.size()))
+        Message.replace(At, Name.size(), Shown);
+    return Message;
+}
+
+// What failed and the driver's word on it; Name, the table's, is cut in both.
+[[noreturn]] void RaiseSqlError(const std::string& What, const QSqlError& Error, const std::string& Name = {}) {
+    throw Exception(WithShownName(What + ": " + Error.text().toStdString(), Name));
 }
 
 TFieldKind KindOf(const QMetaType& Type) {
@@ -82,6 +105,7 @@ struct TSqlTable::TImpl {
     static constexpr int PostgresPageSize = 4096;
 
     QSqlDatabase Db;
+    std::string TableName;        // as the application named it
     QString Table;                // quoted
     QString Key;                  // quoted key column, or rowid
     std::vector<QString> Columns; // quoted, by field index
@@ -108,7 +132,7 @@ struct TSqlTable::TImpl {
             if (!Found->second.prepare(Sql)) {
                 const QSqlError Error = Found->second.lastError();
                 Writes.erase(Found);
-                RaiseSqlError("Prepare", Error);
+                RaiseSqlError("Prepare", Error, TableName);
             }
         }
         return Found->second;
@@ -122,7 +146,7 @@ struct TSqlTable::TImpl {
 
     bool Run(QSqlQuery& Query, const std::vector<int>& Columns, QSqlQuery* Following, const std::string& What) {
         if (!Query.exec())
-            RaiseSqlError(What, Query.lastError());
+            RaiseSqlError(What, Query.lastError(), TableName);
         Cursor = &Query;
         Layout = &Columns;
         NextPage = Following;
@@ -138,11 +162,11 @@ struct TSqlTable::TImpl {
         return Run(FromKey, Full.Layout, PageSize > 0 ? &Full.After : nullptr, "Seek");
     }
 
-    bool Next(const std::string& TableName) {
+    bool Next() {
         if (Cursor->next())
             return true;
         if (Cursor->lastError().isValid())
-            RaiseSqlError("Table " + TableName, Cursor->lastError());
+            RaiseSqlError("Table " + TableName, Cursor->lastError(), TableName);
         // A short page was the last one.
         if (!NextPage || Cursor->size() < PageSize || !Cursor->last())
             return false;
@@ -156,7 +180,7 @@ struct TSqlTable::TImpl {
         Query = QSqlQuery(Db);
         Query.setForwardOnly(PageSize == 0);
         if (!Query.prepare(Sql))
-            RaiseSqlError(What, Query.lastError());
+            RaiseSqlError(What, Query.lastError(), TableName);
     }
 
     // The walk's queries over Select (whose first column is the key when
@@ -251,7 +275,7 @@ QString FindKey(QSqlDatabase& Db, const std::string& TableName) {
         throw Exception("Database driver " + Driver.toStdString() + " is not supported");
     }
     if (!Query.exec())
-        RaiseSqlError("Table " + TableName, Query.lastError());
+        RaiseSqlError("Table " + TableName, Query.lastError(), TableName);
     QStringList Names;
     while (Query.next())
         Names << Query.value(0).toString();
@@ -259,7 +283,7 @@ QString FindKey(QSqlDatabase& Db, const std::string& TableName) {
         return ToQt(TSqlTable::QuoteIdentifier(Names[0].toStdString()));
     if (Driver == "QSQLITE")
         return "rowid";
-    throw Exception("Table " + TableName + " has no single-column primary key");
+    throw Exception("Table " + ShownName(TableName) + " has no single-column primary key");
 }
 
 // Qt's SQLite driver drops double quotes from the column names it reports;
@@ -269,7 +293,7 @@ void TakeSqliteNames(QSqlDatabase& Db, const std::string& TableName, std::vector
     Query.prepare("SELECT name FROM pragma_table_info(?) ORDER BY cid");
     Query.addBindValue(ToQt(TableName));
     if (!Query.exec())
-        RaiseSqlError("Table " + TableName, Query.lastError());
+        RaiseSqlError("Table " + TableName, Query.lastError(), TableName);
     std::vector<std::string> Names;
     while (Query.next())
         Names.push_back(Query.value(0).toString().toStdString());
@@ -284,7 +308,7 @@ std::vector<TFieldDef> TSqlTable::ReadFieldDefs() {
     QSqlDatabase Db = OpenConnection(FConnectionName);
     QSqlQuery Query(Db);
     if (!Query.exec("SELECT * FROM " + ToQt(QuoteIdentifier(FTableName)) + " WHERE 1 = 0"))
-        RaiseSqlError("Table " + FTableName, Query.lastError());
+        RaiseSqlError("Table " + FTableName, Query.lastError(), FTableName);
     const QSqlRecord Record = Query.record();
     std::vector<TFieldDef> Defs;
     for (int i = 0; i < Record.count(); ++i)
@@ -298,6 +322,7 @@ void TSqlTable::DoOpen() {
     TImpl& D = *FImpl;
     D = TImpl();
     D.Db = OpenConnection(FConnectionName);
+    D.TableName = FTableName;
     D.Table = ToQt(QuoteIdentifier(FTableName));
     D.Key = FindKey(D.Db, FTableName);
     D.PageSize = D.Db.driverName() == "QPSQL" ? TImpl::PostgresPageSize : 0;
@@ -351,12 +376,12 @@ bool TSqlTable::DoFirst() {
     return D.RunFirst(D.Lean ? D.LeanWalk : D.Full, "Table " + FTableName);
 }
 
-bool TSqlTable::DoNext() { return FImpl->Next(FTableName); }
+bool TSqlTable::DoNext() { return FImpl->Next(); }
 
 int64_t TSqlTable::DoRecordCount() {
     QSqlQuery Query(FImpl->Db);
     if (!Query.exec("SELECT COUNT(*) FROM " + FImpl->Table) || !Query.next())
-        RaiseSqlError("Table " + FTableName, Query.lastError());
+        RaiseSqlError("Table " + FTableName, Query.lastError(), FTableName);
     return Query.value(0).toLongLong();
 }
 
@@ -427,9 +452,9 @@ void TSqlTable::DoPost(bool Insert, const std::vector<std::pair<int32_t, TFieldV
     if (!Insert)
         Query.bindValue(Slot, D.CurrentKey());
     if (!Query.exec())
-        RaiseSqlError(Insert ? "Insert into " + FTableName : "Update of " + FTableName, Query.lastError());
+        RaiseSqlError(Insert ? "Insert into " + FTableName : "Update of " + FTableName, Query.lastError(), FTableName);
     if (!Insert && Query.numRowsAffected() == 0)
-        throw Exception("Update of " + FTableName + ": the record is gone");
+        throw Exception("Update of " + ShownName(FTableName) + ": the record is gone");
 }
 
 // ---- Transactions ---------------------------------------------------------------------

@@ -132,9 +132,14 @@ public:
     void Post();
     void Cancel() noexcept;
 
-    // A transaction of the dataset's connection. StartTransaction returns
-    // false, and does nothing, when the connection already runs one (the
-    // caller then neither commits nor rolls back). The cursor keeps its place.
+    // A unit of work on the dataset's connection: a transaction of its own,
+    // or, when the application already runs one on the connection, a
+    // savepoint inside it. Commit and Rollback end only what the last
+    // StartTransaction began: a released savepoint leaves its writes to the
+    // application's transaction, a rolled back one undoes just them.
+    // StartTransaction returns false, and does nothing, for a dataset without
+    // transactions (the caller then neither commits nor rolls back). The
+    // cursor keeps its place.
     bool StartTransaction();
     void Commit();
     void Rollback();

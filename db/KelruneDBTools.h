@@ -12,7 +12,10 @@
 //   when the whole walk succeeded. An abort (EAbort) or an error leaves every
 //   vector as it was and passes on; AfterReadDataset then does not fire.
 // - A column write runs in one transaction of the dataset's connection and is
-//   rolled back when it fails; fewer records than values raise
+//   rolled back when it fails. Inside a transaction the application runs on
+//   the connection, it runs in a savepoint instead: a failure undoes only the
+//   write, and a success leaves the commit to the application. Fewer records
+//   than values raise
 //   "Vector.Length > DataSet.RecordCount!" before or during the walk.
 // - A blob that does not hold a vector stream raises an error naming the
 //   field and leaves the vector as it was.

@@ -24,8 +24,31 @@ namespace {
 
 QString ToQt(const std::string& Text) { return QString::fromStdString(Text); }
 
-[[noreturn]] void RaiseSqlError(const std::string& What, const QSqlError& Error) {
-    throw Exception(What + ": " + Error.text().toStdString());
+// Name as messages show it: a long name is cut (on a whole UTF-8 character),
+// so that a message stays readable whatever name the application passed.
+std::string ShownName(const std::string& Name) {
+    constexpr std::size_t Longest = 64;
+    if (Name.size() <= Longest)
+        return Name;
+    std::size_t Cut = Longest;
+    while (Cut > 0 && (static_cast<unsigned char>(Name[Cut]) & 0xC0) == 0x80)
+        --Cut;
+    return Name.substr(0, Cut) + "...";
+}
+
+// Message with every occurrence of a long Name (ours and the driver's) cut.
+std::string WithShownName(std::string Message, const std::string& Name) {
+    const std::string Shown = ShownName(Name);
+    if (Shown.size() >= Name.size())
+        return Message;
+    for (auto At = Message.find(Name); At != std::string::npos; At = Message.find(Name, At + Shown.size()))
+        Message.replace(At, Name.size(), Shown);
+    return Message;
+}
+
+// What failed and the driver's word on it; Name, the table's, is cut in both.
+[[noreturn]] void RaiseSqlError(const std::string& What, const QSqlError& Error, const std::string& Name = {}) {
+    throw Exception(WithShownName(What + ": " + Error.text().toStdString(), Name));
 }
 
 TFieldKind KindOf(const QMetaType& Type) {
@@ -64,25 +87,43 @@ QVariant ToVariant(const TFieldValue& Value, TFieldKind Kind) {
 
 } // namespace
 
+// A walk over the records in key order. On PostgreSQL it reads pages of
+// PageSize records, each held by the client: Qt's row-by-row results there
+// are lost as soon as another statement runs on the connection (a write, a
+// blob read), and a whole held result grows with the table. The next page
+// starts after the key of the last record of the page before, so the client
+// never holds more than one page. On SQLite (PageSize 0) one result walks
+// forward only, holding one row at a time.
+struct TWalkQueries {
+    QSqlQuery First;  // from the first record
+    QSqlQuery After;  // from the record after a key (pages only)
+    std::vector<int> Layout; // result column of each field, -1 when not carried
+};
+
 struct TSqlTable::TImpl {
+    // Records per page on PostgreSQL: a few hundred kilobytes of plain columns.
+    static constexpr int PostgresPageSize = 4096;
+
     QSqlDatabase Db;
+    std::string TableName;        // as the application named it
     QString Table;                // quoted
     QString Key;                  // quoted key column, or rowid
     std::vector<QString> Columns; // quoted, by field index
     std::vector<TFieldKind> Kinds;
-    std::vector<int> CursorColumn; // position in the walk's result, -1 for blobs
-    QSqlQuery FromFirst;
-    QSqlQuery FromKey;
-    // A read-only walk carries only the columns it reads, without the key.
+    int PageSize = 0;
+    TWalkQueries Full;            // the key and the non-blob columns
+    QSqlQuery FromKey;            // Full's columns from a key on
+    // A read-only walk carries only the columns it reads (and, paged, the key).
     bool Lean = false;
-    std::vector<int> LeanColumn;
-    QSqlQuery LeanFirst;
-    bool ForwardOnly = true;
+    TWalkQueries LeanWalk;
     // The query the cursor stands in, and where its columns are.
     QSqlQuery* Cursor = nullptr;
     const std::vector<int>* Layout = nullptr;
-    // Prepared writes by their SQL text.
+    QSqlQuery* NextPage = nullptr;
+    // Prepared statements by their SQL text.
     std::map<QString, QSqlQuery> Writes;
+    // What each StartTransaction began, innermost last: true for a savepoint.
+    std::vector<bool> Levels;
 
     QSqlQuery& Prepared(const QString& Sql) {
         auto Found = Writes.find(Sql);
@@ -91,38 +132,66 @@ struct TSqlTable::TImpl {
             if (!Found->second.prepare(Sql)) {
                 const QSqlError Error = Found->second.lastError();
                 Writes.erase(Found);
-                RaiseSqlError("Prepare", Error);
+                RaiseSqlError("Prepare", Error, TableName);
             }
         }
         return Found->second;
     }
 
     QVariant CurrentKey() const {
-        if (Cursor == &LeanFirst)
+        if (Layout == &LeanWalk.Layout)
             throw Exception("The walk only reads");
         return Cursor ? Cursor->value(0) : QVariant();
     }
 
-    bool Run(QSqlQuery& Query, const std::vector<int>& Columns, const std::string& What) {
+    bool Run(QSqlQuery& Query, const std::vector<int>& Columns, QSqlQuery* Following, const std::string& What) {
         if (!Query.exec())
-            RaiseSqlError(What, Query.lastError());
+            RaiseSqlError(What, Query.lastError(), TableName);
         Cursor = &Query;
         Layout = &Columns;
+        NextPage = Following;
         return Cursor->next();
+    }
+
+    bool RunFirst(TWalkQueries& Walk, const std::string& What) {
+        return Run(Walk.First, Walk.Layout, PageSize > 0 ? &Walk.After : nullptr, What);
     }
 
     bool SeekKey(const QVariant& KeyValue) {
         FromKey.bindValue(0, KeyValue);
-        return Run(FromKey, CursorColumn, "Seek");
+        return Run(FromKey, Full.Layout, PageSize > 0 ? &Full.After : nullptr, "Seek");
     }
 
-    // Prepares a walk's query: forward only where the driver allows it.
+    bool Next() {
+        if (Cursor->next())
+            return true;
+        if (Cursor->lastError().isValid())
+            RaiseSqlError("Table " + TableName, Cursor->lastError(), TableName);
+        // A short page was the last one.
+        if (!NextPage || Cursor->size() < PageSize || !Cursor->last())
+            return false;
+        const QVariant LastKey = Cursor->value(0);
+        NextPage->bindValue(0, LastKey);
+        return Run(*NextPage, *Layout, NextPage, "Table " + TableName);
+    }
+
+    // Prepares a walk's query: forward only unless the walk is paged.
     void Prepare(QSqlQuery& Query, const QString& Sql, const std::string& What) {
         Query = QSqlQuery(Db);
-        Query.setForwardOnly(ForwardOnly);
+        Query.setForwardOnly(PageSize == 0);
         if (!Query.prepare(Sql))
-            RaiseSqlError(What, Query.lastError());
+            RaiseSqlError(What, Query.lastError(), TableName);
     }
+
+    // The walk's queries over Select (whose first column is the key when
+    // paged): from the first record and, paged, from after a key.
+    void PrepareWalk(TWalkQueries& Walk, const QString& Select, const std::string& What) {
+        Prepare(Walk.First, Select + " ORDER BY " + Key + Limit(), What);
+        if (PageSize > 0)
+            Prepare(Walk.After, Select + " WHERE " + Key + " > ? ORDER BY " + Key + Limit(), What);
+    }
+
+    QString Limit() const { return PageSize > 0 ? " LIMIT " + QString::number(PageSize) : QString(); }
 
     // Runs Action with the walk closed, then brings the walk back to the
     // record it stood on (AtRecord) and returns Action's result.
@@ -135,6 +204,25 @@ struct TSqlTable::TImpl {
             SeekKey(KeyValue);
         return Result;
     }
+
+    bool Exec(const QString& Sql, QSqlError* Error = nullptr) {
+        QSqlQuery Query(Db);
+        if (Query.exec(Sql))
+            return true;
+        if (Error)
+            *Error = Query.lastError();
+        return false;
+    }
+
+    // Ok, or false with the connection's last error in Error.
+    bool Checked(bool Ok, QSqlError& Error) const {
+        if (!Ok)
+            Error = Db.lastError();
+        return Ok;
+    }
+
+    // The savepoint of transaction level Level (1 for the outermost).
+    static QString SavepointName(std::size_t Level) { return "kelrune_write_" + QString::number(Level); }
 };
 
 const TClassInfo& TSqlTable::StaticClassInfo() {
@@ -187,7 +275,7 @@ QString FindKey(QSqlDatabase& Db, const std::string& TableName) {
         throw Exception("Database driver " + Driver.toStdString() + " is not supported");
     }
     if (!Query.exec())
-        RaiseSqlError("Table " + TableName, Query.lastError());
+        RaiseSqlError("Table " + TableName, Query.lastError(), TableName);
     QStringList Names;
     while (Query.next())
         Names << Query.value(0).toString();
@@ -195,7 +283,7 @@ QString FindKey(QSqlDatabase& Db, const std::string& TableName) {
         return ToQt(TSqlTable::QuoteIdentifier(Names[0].toStdString()));
     if (Driver == "QSQLITE")
         return "rowid";
-    throw Exception("Table " + TableName + " has no single-column primary key");
+    throw Exception("Table " + ShownName(TableName) + " has no single-column primary key");
 }
 
 // Qt's SQLite driver drops double quotes from the column names it reports;
@@ -205,7 +293,7 @@ void TakeSqliteNames(QSqlDatabase& Db, const std::string& TableName, std::vector
     Query.prepare("SELECT name FROM pragma_table_info(?) ORDER BY cid");
     Query.addBindValue(ToQt(TableName));
     if (!Query.exec())
-        RaiseSqlError("Table " + TableName, Query.lastError());
+        RaiseSqlError("Table " + TableName, Query.lastError(), TableName);
     std::vector<std::string> Names;
     while (Query.next())
         Names.push_back(Query.value(0).toString().toStdString());
@@ -220,7 +308,7 @@ std::vector<TFieldDef> TSqlTable::ReadFieldDefs() {
     QSqlDatabase Db = OpenConnection(FConnectionName);
     QSqlQuery Query(Db);
     if (!Query.exec("SELECT * FROM " + ToQt(QuoteIdentifier(FTableName)) + " WHERE 1 = 0"))
-        RaiseSqlError("Table " + FTableName, Query.lastError());
+        RaiseSqlError("Table " + FTableName, Query.lastError(), FTableName);
     const QSqlRecord Record = Query.record();
     std::vector<TFieldDef> Defs;
     for (int i = 0; i < Record.count(); ++i)
@@ -234,26 +322,23 @@ void TSqlTable::DoOpen() {
     TImpl& D = *FImpl;
     D = TImpl();
     D.Db = OpenConnection(FConnectionName);
+    D.TableName = FTableName;
     D.Table = ToQt(QuoteIdentifier(FTableName));
     D.Key = FindKey(D.Db, FTableName);
+    D.PageSize = D.Db.driverName() == "QPSQL" ? TImpl::PostgresPageSize : 0;
     QString Select = "SELECT " + D.Key;
     int Position = 1;
     for (const TFieldDef& Def : FieldDefs()) {
         D.Columns.push_back(ToQt(QuoteIdentifier(Def.Name)));
         D.Kinds.push_back(Def.Kind);
         const bool Walked = Def.Kind != fkBlob;
-        D.CursorColumn.push_back(Walked ? Position++ : -1);
+        D.Full.Layout.push_back(Walked ? Position++ : -1);
         if (Walked)
             Select += ", " + D.Columns.back();
     }
     Select += " FROM " + D.Table;
-    // SQLite walks forward only, holding one row at a time. PostgreSQL's
-    // forward-only results arrive row by row and are lost as soon as another
-    // statement runs on the connection (a write, a blob read), so there the
-    // client holds the walk's whole result.
-    D.ForwardOnly = D.Db.driverName() == "QSQLITE";
-    D.Prepare(D.FromFirst, Select + " ORDER BY " + D.Key, "Table " + FTableName);
-    D.Prepare(D.FromKey, Select + " WHERE " + D.Key + " >= ? ORDER BY " + D.Key, "Table " + FTableName);
+    D.PrepareWalk(D.Full, Select, "Table " + FTableName);
+    D.Prepare(D.FromKey, Select + " WHERE " + D.Key + " >= ? ORDER BY " + D.Key + D.Limit(), "Table " + FTableName);
 }
 
 void TSqlTable::DoSetReadWalk(const std::vector<int32_t>* Fields) {
@@ -261,19 +346,21 @@ void TSqlTable::DoSetReadWalk(const std::vector<int32_t>* Fields) {
     D.Lean = false;
     if (!Fields)
         return;
+    // Paged, the key leads: the next page starts after it.
     QStringList Names;
-    D.LeanColumn.assign(D.Columns.size(), -1);
+    if (D.PageSize > 0)
+        Names << D.Key;
+    D.LeanWalk.Layout.assign(D.Columns.size(), -1);
     for (const int32_t Field : *Fields) {
         const auto i = static_cast<std::size_t>(Field);
-        if (D.Kinds[i] != fkBlob && D.LeanColumn[i] < 0) {
-            D.LeanColumn[i] = static_cast<int>(Names.size());
+        if (D.Kinds[i] != fkBlob && D.LeanWalk.Layout[i] < 0) {
+            D.LeanWalk.Layout[i] = static_cast<int>(Names.size());
             Names << D.Columns[i];
         }
     }
-    if (Names.isEmpty())
+    if (Names.size() == (D.PageSize > 0 ? 1 : 0))
         return;
-    D.Prepare(D.LeanFirst, "SELECT " + Names.join(", ") + " FROM " + D.Table + " ORDER BY " + D.Key,
-              "Table " + FTableName);
+    D.PrepareWalk(D.LeanWalk, "SELECT " + Names.join(", ") + " FROM " + D.Table, "Table " + FTableName);
     D.Lean = true;
 }
 
@@ -286,23 +373,15 @@ void TSqlTable::DoClose() noexcept {
 
 bool TSqlTable::DoFirst() {
     TImpl& D = *FImpl;
-    return D.Lean ? D.Run(D.LeanFirst, D.LeanColumn, "Table " + FTableName)
-                  : D.Run(D.FromFirst, D.CursorColumn, "Table " + FTableName);
+    return D.RunFirst(D.Lean ? D.LeanWalk : D.Full, "Table " + FTableName);
 }
 
-bool TSqlTable::DoNext() {
-    QSqlQuery& Cursor = *FImpl->Cursor;
-    if (Cursor.next())
-        return true;
-    if (Cursor.lastError().isValid())
-        RaiseSqlError("Table " + FTableName, Cursor.lastError());
-    return false;
-}
+bool TSqlTable::DoNext() { return FImpl->Next(); }
 
 int64_t TSqlTable::DoRecordCount() {
     QSqlQuery Query(FImpl->Db);
     if (!Query.exec("SELECT COUNT(*) FROM " + FImpl->Table) || !Query.next())
-        RaiseSqlError("Table " + FTableName, Query.lastError());
+        RaiseSqlError("Table " + FTableName, Query.lastError(), FTableName);
     return Query.value(0).toLongLong();
 }
 
@@ -373,27 +452,83 @@ void TSqlTable::DoPost(bool Insert, const std::vector<std::pair<int32_t, TFieldV
     if (!Insert)
         Query.bindValue(Slot, D.CurrentKey());
     if (!Query.exec())
-        RaiseSqlError(Insert ? "Insert into " + FTableName : "Update of " + FTableName, Query.lastError());
+        RaiseSqlError(Insert ? "Insert into " + FTableName : "Update of " + FTableName, Query.lastError(), FTableName);
     if (!Insert && Query.numRowsAffected() == 0)
-        throw Exception("Update of " + FTableName + ": the record is gone");
+        throw Exception("Update of " + ShownName(FTableName) + ": the record is gone");
 }
 
 // ---- Transactions ---------------------------------------------------------------------
+// A transaction the application already runs on the connection stays the
+// application's: a bridge write inside it works in a savepoint, which its
+// Commit releases (the writes then stand or fall with the application's
+// transaction) and its Rollback undoes alone. SQLite starts a transaction for
+// a savepoint outside one and ends it at the release; PostgreSQL refuses a
+// savepoint outside a transaction, and then the dataset begins its own.
+//
 // Some drivers refuse to begin or end a transaction while a query still reads:
 // the walk is closed first and then brought back to its record.
 
+namespace {
+
+// PostgreSQL's code for "SAVEPOINT can only be used in transaction blocks".
+const char* const NoActiveTransaction = "25P01";
+
+} // namespace
+
 bool TSqlTable::DoStartTransaction() {
-    return FImpl->Parked(!Eof(), [&] { return FImpl->Db.transaction(); });
+    TImpl& D = *FImpl;
+    QSqlError Error;
+    const bool Started = D.Parked(!Eof(), [&] {
+        if (D.Exec("SAVEPOINT " + TImpl::SavepointName(D.Levels.size() + 1), &Error)) {
+            D.Levels.push_back(true);
+            return true;
+        }
+        if (Error.nativeErrorCode() != NoActiveTransaction)
+            return false;
+        if (!D.Checked(D.Db.transaction(), Error))
+            return false;
+        D.Levels.push_back(false);
+        return true;
+    });
+    if (!Started)
+        RaiseSqlError("Start transaction", Error);
+    return true;
 }
 
 void TSqlTable::DoCommit() {
-    if (!FImpl->Parked(!Eof(), [&] { return FImpl->Db.commit(); }))
-        RaiseSqlError("Commit", FImpl->Db.lastError());
+    TImpl& D = *FImpl;
+    if (D.Levels.empty())
+        throw Exception("Commit: no transaction was started");
+    QSqlError Error;
+    const bool Savepoint = D.Levels.back();
+    const bool Done = D.Parked(!Eof(), [&] {
+        if (Savepoint)
+            return D.Exec("RELEASE SAVEPOINT " + TImpl::SavepointName(D.Levels.size()), &Error);
+        return D.Checked(D.Db.commit(), Error);
+    });
+    if (!Done)
+        RaiseSqlError("Commit", Error);
+    D.Levels.pop_back();
 }
 
 void TSqlTable::DoRollback() {
-    if (!FImpl->Parked(!Eof(), [&] { return FImpl->Db.rollback(); }))
-        RaiseSqlError("Rollback", FImpl->Db.lastError());
+    TImpl& D = *FImpl;
+    if (D.Levels.empty())
+        throw Exception("Rollback: no transaction was started");
+    QSqlError Error;
+    const bool Savepoint = D.Levels.back();
+    const QString Name = TImpl::SavepointName(D.Levels.size());
+    // Whatever happens, this level is over: a failed rollback is reported
+    // once, not again by the next one.
+    D.Levels.pop_back();
+    const bool Done = D.Parked(!Eof(), [&] {
+        // The savepoint stays after ROLLBACK TO; the release ends it.
+        if (Savepoint)
+            return D.Exec("ROLLBACK TO SAVEPOINT " + Name, &Error) && D.Exec("RELEASE SAVEPOINT " + Name, &Error);
+        return D.Checked(D.Db.rollback(), Error);
+    });
+    if (!Done)
+        RaiseSqlError("Rollback", Error);
 }
 
 } // namespace Kelrune

@@ -13,15 +13,17 @@
 // primary key, or SQLite's rowid when it has none. A PostgreSQL table without
 // a single-column primary key cannot be opened (there is no stable way to come
 // back to a record). The walk reads the key and the non-blob columns; a blob
-// is fetched for the current record only when it is asked for. On SQLite the
-// walk holds one row at a time; on PostgreSQL the client holds the walk's
-// result (Qt's row-by-row results do not survive another statement on the
+// is fetched for the current record only when it is asked for. The client
+// holds a bounded part of the table whatever its size: on SQLite the walk
+// holds one row at a time; on PostgreSQL it reads pages of a few thousand
+// records, each page starting after the last key of the one before (Qt's
+// row-by-row results there do not survive another statement on the
 // connection, and the bridge writes while it walks).
 //
-// Transactions are the connection's (QSqlDatabase::transaction). SQLite
-// refuses to begin one inside another, so StartTransaction then answers
-// false; Qt's PostgreSQL driver does not tell, so on PostgreSQL do not leave
-// a transaction of your own open on the connection across a bridge write.
+// StartTransaction begins a transaction of the connection, or a savepoint
+// when the application already runs one (QSqlDatabase::transaction or its
+// own BEGIN): the application's transaction is never ended by the bridge.
+
 #include <memory>
 #include <string>
 

@@ -98,13 +98,13 @@ void TEigVec1::Button1Click() {
     // The values go below a header row with the caption in its first cell,
     // so both survive.
     VectorToTable(*FD, *StringGrid2, "0.000E+00", true);
-    StringGrid2->item(0, 0)->setText("D 4x1");
+    SetCornerCaption(*StringGrid2, "D 4x1");
     ShowVectors(SpeedButton1->isChecked() ? *FVL : *FVR, SpeedButton1->isChecked() ? "VL 4x4" : "VR 4x4");
 }
 
 void TEigVec1::ShowVectors(const TQmat& V, const char* Caption) {
     MatrixToTable(V, *StringGrid1, "0.000E+00", true);
-    StringGrid1->item(0, 0)->setText(Caption);
+    SetCornerCaption(*StringGrid1, Caption);
 }
 
 } // namespace Kelrune::Demo

@@ -25,7 +25,7 @@ void ShowMatrix(const TQmat& M, QTableWidget& G) {
     SetGridSize(G, M.Cols() + 1, M.Rows() + 1);
     G.setFixedSize(G.columnCount() * ColWidth + 10, G.rowCount() * RowHeight + 10);
     MatrixToTable(M, G, "0.0000", true);
-    G.item(0, 0)->setText(QString::fromStdString(M.Caption()));
+    SetCornerCaption(G, QString::fromStdString(M.Caption()));
 }
 
 QTableWidget* NewResultGrid(QWidget* Parent, const char* Name) {

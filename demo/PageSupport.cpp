@@ -104,6 +104,11 @@ void ShowGrid(const TStringGrid& Grid, QTableWidget& Table) {
     Table.resizeColumnsToContents();
 }
 
+void SetCornerCaption(QTableWidget& Table, const QString& Caption) {
+    Table.item(0, 0)->setText(Caption);
+    Table.resizeColumnToContents(0);
+}
+
 void MatrixToTable(const TQmat& A, QTableWidget& Table, std::string_view Format, bool Headers) {
     TStringGrid Grid = GridOf(Table);
     A.ValuesToGrid(Grid, 0, 0, Format, Headers);

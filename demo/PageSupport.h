@@ -80,6 +80,9 @@ void SetGridSize(QTableWidget& Table, int32_t Cols, int32_t Rows);
 TStringGrid GridOf(const QTableWidget& Table);
 void ShowGrid(const TStringGrid& Grid, QTableWidget& Table);
 
+// Caption in the table's corner cell, its column widened to show it whole.
+void SetCornerCaption(QTableWidget& Table, const QString& Caption);
+
 // A into the table from cell (0, 0), as TQmat::ValuesToGrid writes it; the
 // table keeps its size, so a matrix that does not fit raises.
 void MatrixToTable(const TQmat& A, QTableWidget& Table, std::string_view Format, bool Headers);

@@ -134,13 +134,27 @@ TfrmProgDialog::TfrmProgDialog(QWidget* Parent)
 // ends while it is still set.
 TfrmProgDialog::~TfrmProgDialog() { QmatThread->Stop(); }
 
-std::string TfrmProgDialog::ProgressCaption(int32_t Counter, int32_t Min, int32_t Max) {
+namespace {
+
+// The share of the loop Min .. Max done at Counter, in whole percent as the
+// page shows it; an empty range is done once Counter reaches Max.
+std::string PercentDone(int32_t Counter, int32_t Min, int32_t Max) {
     double Percent;
     if (Max > Min)
         Percent = (double(Counter) - Min) * 100.0 / (double(Max) - Min);
     else
         Percent = Counter >= Max ? 100.0 : 0.0;
-    return "Progress indicator: " + FormatFloat("0 %", Percent);
+    return FormatFloat("0", Percent);
+}
+
+} // namespace
+
+std::string TfrmProgDialog::ProgressCaption(int32_t Counter, int32_t Min, int32_t Max) {
+    return "Progress indicator: " + PercentDone(Counter, Min, Max) + " %";
+}
+
+std::string TfrmProgDialog::ProgressBarText(int32_t Counter, int32_t Min, int32_t Max) {
+    return PercentDone(Counter, Min, Max) + "%";
 }
 
 std::string TfrmProgDialog::DoneCaption() { return "Progress indicator: " + FormatFloat("0.00 %", 100); }
@@ -175,7 +189,11 @@ void TfrmProgDialog::UpdateIntervalEditChange() {
         QmatThread->SetUpdateInterval(Value);
 }
 
-void TfrmProgDialog::StartButtonClick() { QmatThread->Start(); }
+// A second Start during a run would be ignored: the button says so.
+void TfrmProgDialog::StartButtonClick() {
+    QmatThread->Start();
+    StartButton->setEnabled(!QmatThread->Running());
+}
 
 void TfrmProgDialog::StopButtonClick() { QmatThread->SetStopped(true); }
 
@@ -188,21 +206,28 @@ void TfrmProgDialog::QmatThreadProgressUpdate(TQmatProgressEvent Event) {
             FRunMin = QmatThread->Min();
             FRunMax = QmatThread->Max();
             QmatThread->DefineProgressBar(ProgressBar);
+            ProgressBar->setFormat("%p%");
             CreateIt(FA, FB, FC);
             FA->Size(ProductSize, ProductSize, false);
             FA->RandGauss();
             FB->Copy(*FA);
             break;
-        case peCycle:
-            ProgressBar->setValue(QmatThread->Counter());
-            ProgressLabel->setText(QString::fromStdString(ProgressCaption(QmatThread->Counter(), FRunMin, FRunMax)));
+        case peCycle: {
+            // One reading of the counter, which the worker moves on, for both.
+            const int32_t Counter = QmatThread->Counter();
+            ProgressBar->setValue(Counter);
+            ProgressBar->setFormat(QString::fromStdString(ProgressBarText(Counter, FRunMin, FRunMax)));
+            ProgressLabel->setText(QString::fromStdString(ProgressCaption(Counter, FRunMin, FRunMax)));
             break;
+        }
         case peCleanUp:
             if (!QmatThread->Stopped()) {
                 ProgressBar->setValue(FRunMax);
+                ProgressBar->setFormat("%p%");
                 ProgressLabel->setText(QString::fromStdString(DoneCaption()));
             }
             FreeIt(FA, FB, FC);
+            StartButton->setEnabled(true);
             break;
     }
 }

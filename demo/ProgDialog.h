@@ -38,6 +38,8 @@ public:
     // share of the loop done, in whole percent with the percent sign. An
     // empty range (Max = Min) is done once Counter reaches Max.
     static std::string ProgressCaption(int32_t Counter, int32_t Min, int32_t Max);
+    // That share as the bar shows it ("22%"): the same rounding as the label.
+    static std::string ProgressBarText(int32_t Counter, int32_t Min, int32_t Max);
     // The label once a run has completed.
     static std::string DoneCaption();
 

@@ -10,6 +10,10 @@
 # (through scripts/setup.sh). BUILD_DIR (default build) holds the built tests;
 # PG_TEST_PORT (default 54329) is the port.
 #
+# After the tests, when the benchmarks are built, it prints the peak memory of
+# reading a table of 10^6 rows through the bridge (bench/db/dbmemory.cpp) on
+# the same server: a figure to read, not a pass or fail.
+#
 # The cluster's password is made up for the run: it lives only in a password
 # file readable by its owner (PGPASSFILE, read by libpq), never on a command
 # line, in the environment or in a log.
@@ -66,4 +70,13 @@ rm -f "$SERVER_PWFILE"
 "$PGBIN/createdb" -h 127.0.0.1 -p "$PORT" -U kelrune kelrune
 
 echo "pg-test: PostgreSQL $("$PGBIN/postgres" --version | awk '{print $3}') on 127.0.0.1:$PORT"
-KELRUNE_PG_TEST_PORT=$PORT KELRUNE_PG_TEST_DB=kelrune KELRUNE_PG_TEST_USER=kelrune "$TESTS" "$@"
+export KELRUNE_PG_TEST_PORT=$PORT KELRUNE_PG_TEST_DB=kelrune KELRUNE_PG_TEST_USER=kelrune
+"$TESTS" "$@"
+
+MEMORY_BENCH="$BUILD_DIR/bench/db/bench_dbmemory"
+if [[ -x "$MEMORY_BENCH" ]]; then
+  echo "pg-test: peak memory of reading 10^6 rows (growth of the peak resident memory)"
+  for Read in Bridge WholeResult; do
+    "$MEMORY_BENCH" --benchmark_filter="^$Read" 2>/dev/null | grep -E "^$Read" | sed "s/^/pg-test:   /"
+  done
+fi

@@ -108,7 +108,7 @@ void WriteColumn(TField& Field, const TVec& Vector) {
     if (DataSet.RecordCount() < static_cast<int64_t>(Values.size()))
         throw Exception(LengthMessage);
     TKeptPosition Kept(DataSet);
-    const bool OwnTransaction = DataSet.StartTransaction();
+    const bool Transacted = DataSet.StartTransaction();
     try {
         DataSet.First();
         for (const double Value : Values) {
@@ -119,11 +119,11 @@ void WriteColumn(TField& Field, const TVec& Vector) {
             Field.SetAsFloat(Value);
             DataSet.Next();
         }
-        if (OwnTransaction)
+        if (Transacted)
             DataSet.Commit();
     } catch (...) {
         DataSet.Cancel();
-        if (OwnTransaction) {
+        if (Transacted) {
             try {
                 DataSet.Rollback();
             } catch (...) {

@@ -58,7 +58,8 @@ std::vector<std::vector<double>> WalkColumns(TDataSet& DataSet, const std::vecto
 // Vector := Values as real values, then its complex flag := Complex.
 void StoreColumn(TVec& Vector, const std::vector<double>& Values, bool Complex);
 // Vector's values (re, im, re, im, ... when complex) into Field over
-// consecutive records from the first, in one transaction.
+// consecutive records from the first, in one transaction (a savepoint inside
+// the application's own transaction, when it runs one).
 void WriteColumn(TField& Field, const TVec& Vector);
 
 // The vector stream held by a blob field of the current record, checked

@@ -11,8 +11,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
@@ -378,6 +381,15 @@ TEST_F(GridEditor, SizeKeepsTheTopLeftBlock) {
     EXPECT_EQ(Messages[0], "'two' is not a valid integer value");
     EXPECT_EQ(Form->Matrix->Rows(), 3);
 
+    // A negative row count is refused before the column count is asked for.
+    Asked.clear();
+    Answers = {"-1", "2"};
+    Form->SizeAction->trigger();
+    EXPECT_EQ(Asked, (std::vector<std::string>{"New number of rows"}));
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(Messages[1], "Resize: Rows < 0");
+    EXPECT_EQ(Form->Matrix->Rows(), 3);
+
     TVec V;
     SetVec(V, false, {1, 2, 3});
     ViewValues(V, "", false, false);
@@ -389,6 +401,54 @@ TEST_F(GridEditor, SizeKeepsTheTopLeftBlock) {
     EXPECT_EQ(Asked, (std::vector<std::string>{"New vector length"}));
     ExpectQmatNear(*VectorForm->Matrix, 2, 1, {1, 2}, 0);
     VectorForm->close();
+}
+
+TEST_F(GridEditor, TheErrorBoxIsTitledWithTheWindowsCaption) {
+    // Qt's message box instead of the noted messages.
+    TEditPrompts Prompts = SetEditPrompts({});
+    Prompts.ShowMessage = nullptr;
+    SetEditPrompts(Prompts);
+    TQmat M;
+    SetQmat(M, 1, 1, false, {1});
+    auto Form = FormOf(M);
+    Form->setWindowTitle("Caption of mine");
+    Answers = {"x"};
+    QString Title;
+    QTimer::singleShot(0, [&] {
+        if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Title = Box->windowTitle();
+            Box->close();
+        }
+    });
+    Form->SizeAction->trigger();
+    EXPECT_EQ(Title.toStdString(), "Caption of mine");
+}
+
+// Notes the override cursor in force when a text is copied.
+class CursorNotingClipboard : public TClipboard {
+public:
+    bool HasText() const override { return !Text.empty(); }
+    std::string AsText() const override { return Text; }
+    void SetAsText(const std::string& Value) override {
+        Text = Value;
+        const QCursor* Cursor = QGuiApplication::overrideCursor();
+        Shape = Cursor ? Cursor->shape() : Qt::ArrowCursor;
+    }
+    std::string Text;
+    Qt::CursorShape Shape = Qt::ArrowCursor;
+};
+
+TEST_F(GridEditor, CopyShowsTheHourglassWhileItWrites) {
+    TQmat M;
+    SetQmat(M, 1, 2, false, {1, 2});
+    auto Form = FormOf(M);
+    CursorNotingClipboard Noting;
+    TClipboard* Before = SetClipboard(&Noting);
+    Form->CopyAction->trigger();
+    SetClipboard(Before);
+    EXPECT_EQ(Noting.Shape, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the cursor comes back";
+    EXPECT_FALSE(Noting.Text.empty());
 }
 
 TEST_F(GridEditor, WholeMatrixOperations) {

@@ -117,6 +117,55 @@ TEST_F(Bridge, WriteThatFailsHalfwayLeavesTheTableUnchanged) {
     EXPECT_EQ(Numbers("SELECT x FROM t ORDER BY id"), (std::vector<double>{10, 20, 30, 4, 5}));
 }
 
+// The application's own transaction on the connection, begun through Qt or
+// with its own BEGIN, stays the application's: a bridge write neither commits
+// nor rolls back what the application did before it.
+class BridgeInTransaction : public Bridge, public ::testing::WithParamInterface<bool> {
+protected:
+    QSqlDatabase Db() const { return QSqlDatabase::database(Q(Connection), false); }
+    void BeginApplicationTransaction() {
+        if (GetParam())
+            ASSERT_TRUE(Db().transaction());
+        else
+            Exec("BEGIN");
+    }
+};
+
+TEST_P(BridgeInTransaction, WriteLeavesTheApplicationsTransactionOpen) {
+    MakeNumbers({1, 2, 3});
+    Use("t");
+    TVecColumn& X = AddColumn("x");
+    BeginApplicationTransaction();
+    Exec("INSERT INTO t VALUES (10, 100, 1000)");
+    Fill(*X.Vector(), {7, 8}, false);
+    X.WriteDataset();
+    EXPECT_EQ(Numbers("SELECT x FROM t ORDER BY id"), (std::vector<double>{7, 8, 3, 100}));
+    // The application changes its mind: its insert and the bridge's write go.
+    ASSERT_TRUE(Db().rollback()) << Db().lastError().text().toStdString();
+    EXPECT_EQ(Numbers("SELECT x FROM t ORDER BY id"), (std::vector<double>{1, 2, 3}));
+}
+
+TEST_P(BridgeInTransaction, FailedWriteUndoesOnlyItself) {
+    Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, x REALTYPE CHECK (x < 100))");
+    Exec("INSERT INTO t VALUES (1, 1), (2, 2), (3, 3)");
+    Use("t");
+    TVecColumn& X = AddColumn("x");
+    BeginApplicationTransaction();
+    Exec("INSERT INTO t VALUES (4, 4)");
+    Fill(*X.Vector(), {10, 20, 300}, false);
+    EXPECT_TRUE(RaisedMessage([&] { X.WriteDataset(); }).starts_with("Update of t: "));
+    // The application's transaction goes on, its insert kept, the write gone.
+    Exec("INSERT INTO t VALUES (5, 5)");
+    ASSERT_TRUE(Db().commit()) << Db().lastError().text().toStdString();
+    EXPECT_EQ(Numbers("SELECT x FROM t ORDER BY id"), (std::vector<double>{1, 2, 3, 4, 5}));
+    // Without a transaction of the application's the write commits itself.
+    Fill(*X.Vector(), {10, 20}, false);
+    X.WriteDataset();
+    EXPECT_EQ(Numbers("SELECT x FROM t ORDER BY id"), (std::vector<double>{10, 20, 3, 4, 5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BegunThroughQtOrSql, BridgeInTransaction, ::testing::Bool());
+
 TEST_F(Bridge, NullReadsAsNaNAndNaNIsWrittenAsNull) {
     Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, x REALTYPE)");
     Exec("INSERT INTO t VALUES (1, 1)");
@@ -143,6 +192,28 @@ TEST_F(Bridge, HundredThousandRowColumnRead) {
     EXPECT_EQ(X.Vector()->Values()[0], 0.5);
     EXPECT_EQ(X.Vector()->Values()[54320], 27160.5);
     EXPECT_EQ(X.Vector()->Values()[99999], 50000);
+}
+
+// More records than a page of the PostgreSQL walk: the write walks from page
+// to page, and the cursor comes back to a record of a later page.
+TEST_F(Bridge, ColumnWriteOverManyRecordsKeepsThePlace) {
+    constexpr int Records = 9000;
+    Exec("CREATE TABLE t (id INTEGER PRIMARY KEY, x REALTYPE)");
+    Exec("INSERT INTO t WITH RECURSIVE s(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM s WHERE g < 9000)"
+         " SELECT g, 0 FROM s");
+    Use("t");
+    for (int i = 0; i < 8500; ++i)
+        Table->Next();
+    TVecColumn& X = AddColumn("x");
+    std::vector<double> Values(Records);
+    for (int i = 0; i < Records; ++i)
+        Values[static_cast<std::size_t>(i)] = 0.5 * i;
+    Fill(*X.Vector(), Values, false);
+    X.WriteDataset();
+    EXPECT_EQ(Numbers("SELECT x FROM t ORDER BY id"), Values);
+    EXPECT_EQ(Table->FindField("id")->AsFloat(), 8501);
+    Table->Next();
+    EXPECT_EQ(Table->FindField("x")->AsFloat(), 4250.5);
 }
 
 TEST_F(Bridge, FieldNameCarryingSqlIsOnlyAName) {

@@ -127,6 +127,21 @@ TEST_F(SqlTable, TableNameCarryingSqlIsOnlyAName) {
     EXPECT_EQ(RaisedMessage([] { TSqlTable::QuoteIdentifier(std::string("a\0b", 3)); }), "Invalid SQL name");
 }
 
+TEST_F(SqlTable, MessagesCutALongTableName) {
+    std::string Accented(63, 'n');
+    for (int i = 0; i < 1000; ++i)
+        Accented += "\u00e9"; // two bytes: byte 64 falls inside the first
+    struct Case {
+        std::string Name, Shown;
+    } Cases[] = {{std::string(100000, 'n'), std::string(64, 'n') + "..."}, {Accented, std::string(63, 'n') + "..."}};
+    for (const Case& C : Cases) {
+        TSqlTable Table(Connection, C.Name);
+        const std::string Message = RaisedMessage([&] { Table.Open(); });
+        EXPECT_TRUE(Message.starts_with("Table " + C.Shown + ":")) << Message.substr(0, 100);
+        EXPECT_LT(Message.size(), 1000u);
+    }
+}
+
 TEST_F(SqlTable, MissingConnectionRaises) {
     TSqlTable Table("no such connection", "t");
     EXPECT_EQ(RaisedMessage([&] { Table.Open(); }), "Connection no such connection is not open");

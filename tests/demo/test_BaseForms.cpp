@@ -41,6 +41,33 @@ TEST(TextPages, EveryPageShowsItsTextReadOnly) {
     EXPECT_FALSE(Welcome.RichEdit1->isReadOnly());
 }
 
+// The function list pages are written from the library's headers when the
+// program is built: each lists its unit's functions, one line each.
+TEST(TextPages, FunctionListsNameTheFunctionsOfTheirUnit) {
+    struct Case {
+        const char* TextName;
+        std::vector<const char*> Names;
+    } Cases[] = {
+        {"IntroFunList", {"Vec", "Qmat", "Optimization", "Specialfuncs", "Polynoms"}},
+        {"ListTVec", {"SetLength", "Copy", "FFT"}},
+        {"ListTQmat", {"Mul", "Eig", "SVD"}},
+        {"ListRodu387", {"Cos", "CSqrt", "Gamma"}},
+        {"ListOpt", {"MinBrent", "Simplex", "BFGS", "ConjGrad", "Marquardt"}},
+        {"ListProb", {"NormalPDF", "NormalCDF", "BetaCDFInv"}},
+        {"ListSpecFun", {"Besj", "LegendreP", "EllipJacoby"}},
+        {"ListPoly", {"PolyEval", "PolyRoots"}},
+    };
+    for (const Case& C : Cases) {
+        TTextPage Page(nullptr, C.TextName, true);
+        const QStringList Lines = Page.RichEdit1->toPlainText().split('\n');
+        for (const char* Name : C.Names)
+            EXPECT_TRUE(Lines.contains(Name)) << C.TextName << ": " << Name;
+    }
+    TTextPage Optimization(nullptr, "ListOpt", true);
+    EXPECT_TRUE(Optimization.RichEdit1->toPlainText().contains(
+        "Brent's one-dimensional minimizer (golden section combined with parabolic interpolation)"));
+}
+
 TEST(TextPages, MissingTextLeavesThePaneEmptyOrThePlaceholder) {
     TTextPage Cleared(nullptr, "NoSuchText", true);
     EXPECT_TRUE(Cleared.RichEdit1->toPlainText().isEmpty());

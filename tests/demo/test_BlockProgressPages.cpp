@@ -104,6 +104,19 @@ TEST(ProgDialog, ProgressCaptionShowsTheShareDoneWithItsSign) {
     EXPECT_EQ(TfrmProgDialog::DoneCaption(), "Progress indicator: 100.00 %");
 }
 
+TEST(ProgDialog, BarAndLabelShowTheSamePercentage) {
+    TfrmProgDialog Page(nullptr);
+    TQmatProgressDialog& Thread = *Page.QmatThread;
+    const TProgressUpdateEvent Update = Thread.OnProgressUpdate();
+    Update(&Thread, peInit);
+    // 329 of 0 .. 1500 is 21.93 %: truncated 21, rounded 22.
+    Thread.SetCounter(329);
+    Update(&Thread, peCycle);
+    EXPECT_EQ(Page.ProgressLabel->text().toStdString(), "Progress indicator: 22 %");
+    EXPECT_EQ(Page.ProgressBar->text().toStdString(), "22%");
+    Update(&Thread, peCleanUp);
+}
+
 TEST(ProgDialog, ControlsSetTheComponent) {
     TfrmProgDialog Page(nullptr);
     TQmatProgressDialog& Thread = *Page.QmatThread;
@@ -155,7 +168,9 @@ TEST_P(ProgDialogIterators, RunEndsWithTheBarFullAndTheLabelAtHundredPercent) {
     Page.UpdateIntervalEdit->SetValue("5");
     Page.StartButton->click();
     EXPECT_TRUE(Thread.Running());
+    EXPECT_FALSE(Page.StartButton->isEnabled()) << "a second Start would be ignored";
     ASSERT_TRUE(ProcessEventsUntil([&] { return !Thread.Running(); }));
+    EXPECT_TRUE(Page.StartButton->isEnabled());
     EXPECT_EQ(Thread.ComputeError(), "");
     EXPECT_EQ(Page.ProgressBar->minimum(), 0);
     EXPECT_EQ(Page.ProgressBar->maximum(), 40);

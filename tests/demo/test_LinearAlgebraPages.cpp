@@ -108,6 +108,11 @@ TEST(EigVec1, EigenvaluesAreTheRootsOfTheCharacteristicPolynomial) {
     EXPECT_EQ(Page.StringGrid1->item(0, 0)->text(), "VR 4x4");
     Page.SpeedButton1->click();
     EXPECT_EQ(Page.StringGrid1->item(0, 0)->text(), "VL 4x4");
+    // The corner captions are shown whole, not cut to an ellipsis.
+    for (const QTableWidget* Grid : {Page.StringGrid1, Page.StringGrid2}) {
+        const QString Caption = Grid->item(0, 0)->text();
+        EXPECT_GE(Grid->columnWidth(0), Grid->fontMetrics().horizontalAdvance(Caption)) << Caption.toStdString();
+    }
 }
 
 TEST(EigVec1, BalanceIsChosenOnlyForTheSchurForm) {

@@ -19,6 +19,7 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/detail/MatrixMarketText.h"
+#include "core/vecmat/matrix/detail/QmatChecks.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/Clipboard.h"
 #include "framework/FloatFormat.h"
@@ -441,7 +442,21 @@ void TKelruneEditForm::Save() {
 
 // ---- Edit ---------------------------------------------------------------------------------------
 
+namespace {
+
+// The hourglass while it lives: writing a big matrix as text takes seconds.
+class TWaitCursor {
+public:
+    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+} // namespace
+
 void TKelruneEditForm::Copy(bool AsReal) {
+    const TWaitCursor Wait;
     ReadGridBack();
     if (!AsReal) {
         Clipboard().SetAsText(DelimitedText(*Matrix, Delimiter, "\n"));
@@ -479,6 +494,8 @@ void TKelruneEditForm::ChangeSize() {
         Matrix->Resize(Length, 1);
     } else {
         const int32_t Rows = InputInteger(this, "New number of rows", "Rows:", Matrix->Rows());
+        // Refused before the column count is asked for.
+        CheckNonNegative(Rows, "Resize: Rows < 0");
         const int32_t Cols = InputInteger(this, "New number of cols", "Cols:", Matrix->Cols());
         Matrix->Resize(Rows, Cols);
     }

@@ -200,7 +200,6 @@ void TQmatProgressDialog::BuildWindow() {
     PanelLayout->addStretch();
     auto* Bar = new QProgressBar;
     Bar->setOrientation(Qt::Horizontal);
-    Bar->setTextVisible(false);
     Layout->addWidget(Panel);
     Layout->addWidget(Bar, 1);
 
@@ -223,8 +222,11 @@ void TQmatProgressDialog::Start() {
     FStopped.store(false);
     FRun->Timer.setInterval(std::max(FUpdateInterval, 0));
     FRun->Timer.start();
-    if (FRun->Bar)
+    if (FRun->Bar) {
         DefineProgressBar(FRun->Bar);
+        // A share done means nothing while the bar cycles.
+        FRun->Bar->setTextVisible(!FInfiniteLoop);
+    }
     try {
         if (FOnProgressUpdate)
             FOnProgressUpdate(this, peInit);

@@ -134,6 +134,10 @@ TEST_F(ProgressDialog, TheBarFollowsTheCounter) {
     EXPECT_EQ(Dialog->Counter(), 1500);
     EXPECT_EQ(Dialog->ProgressBar()->maximum(), 1500);
     EXPECT_LE(Dialog->ProgressBar()->value(), 1500);
+    // The window's bar tells the share done.
+    EXPECT_TRUE(Dialog->ProgressBar()->isTextVisible());
+    Dialog->ProgressBar()->setValue(330);
+    EXPECT_EQ(Dialog->ProgressBar()->text(), "22%");
 }
 
 TEST_F(ProgressDialog, CancelEndsTheLoopAfterTheCurrentCall) {
@@ -222,6 +226,7 @@ TEST_F(ProgressDialog, InfiniteLoopOverOneValueKeepsTheBarAtMin) {
     Dialog->Start();
     ASSERT_TRUE(ProcessEventsUntil([&] { return Calls > 20; }));
     EXPECT_EQ(Dialog->ProgressBar()->value(), 7);
+    EXPECT_FALSE(Dialog->ProgressBar()->isTextVisible()) << "a cycling bar shows no share done";
     Dialog->Stop();
     EXPECT_GT(Dialog->Counter(), 7) << "the counter goes on";
 }

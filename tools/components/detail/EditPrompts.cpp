@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace Kelrune {
 
@@ -59,7 +60,10 @@ std::string EditInputBox(QWidget* Parent, const std::string& Caption, const std:
 void EditShowMessage(QWidget* Parent, const std::string& Message) {
     if (Installed().ShowMessage)
         return Installed().ShowMessage(Message);
-    QMessageBox::warning(Parent, QStringLiteral("View values"), QString::fromStdString(Message));
+    // Titled like the window it belongs to (the editor's caption).
+    const QString Title = Parent ? Parent->window()->windowTitle() : QString();
+    QMessageBox::warning(Parent, Title.isEmpty() ? QStringLiteral("View values") : Title,
+                         QString::fromStdString(Message));
 }
 
 } // namespace Detail

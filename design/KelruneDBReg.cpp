@@ -1,13 +1,14 @@
 #include "design/KelruneDBReg.h"
 
 #include "db/KelruneDBTools.h"
+#include "design/KelruneDBWidgets.h"
 
 namespace Kelrune {
 inline namespace KelruneDBReg {
 
 std::vector<Detail::TDesignEntry> Register() {
     return {
-        Detail::ComponentEntry<TQmatDataset>("db/KelruneDBTools.h"),
+        Detail::ComponentEntry<::TQmatDataset>("design/KelruneDBWidgets.h"),
     };
 }
 

@@ -2,11 +2,8 @@
 
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
-#include "tools/components/KelruneTools.h"
+#include "design/KelruneWidgets.h"
 #include "tools/components/QmatEdit.h"
-#include "tools/components/QmatFloatEditWidget.h"
-#include "tools/components/QmatProgressDialog.h"
-#include "tools/parser/FunctionEvaluator.h"
 
 namespace Kelrune {
 inline namespace KelruneReg {
@@ -21,14 +18,16 @@ std::vector<Detail::TDesignEntry> Register() {
     RegisterPropertyEditor(TVec::StreamClassInfo(), [](TObjectRef Value, QWidget*) {
         ViewValues(*static_cast<TVec*>(Value.Object), "TVec", /*ShowModal*/ true, /*StayOnTop*/ false);
     });
-    // The edit box is a control in front of its Qt widget; Designer creates
-    // its QWidget wrapper, which carries the box's properties.
+    // The items' widgets, named after the components (outside namespace
+    // Kelrune); the edit box is a control in front of its Qt widget, so
+    // Designer creates its QWidget wrapper, which carries its properties.
+    constexpr const char* Header = "design/KelruneWidgets.h";
     return {
-        ComponentEntry<TQmatOptimization>("tools/components/KelruneTools.h"),
-        WidgetEntry<TQmatFloatEditWidget>("TQmatFloatEdit", "tools/components/QmatFloatEditWidget.h"),
-        ComponentEntry<TQmatViewDialog>("tools/components/QmatEdit.h"),
-        ComponentEntry<TQmatProgressDialog>("tools/components/QmatProgressDialog.h"),
-        ComponentEntry<TQmatFunctionEvaluator>("tools/parser/FunctionEvaluator.h"),
+        ComponentEntry<::TQmatOptimization>(Header),
+        WidgetEntry<::TQmatFloatEdit>(Header),
+        ComponentEntry<::TQmatViewDialog>(Header),
+        ComponentEntry<::TQmatProgressDialog>(Header),
+        ComponentEntry<::TQmatFunctionEvaluator>(Header),
     };
 }
 

@@ -4,11 +4,16 @@
 // properties. A package's collection (TDesignCollection) turns its table into
 // Designer's custom widgets; each item sits in the group "Kelrune".
 //
-// A non-visual component is one line,
-//     ComponentEntry<TQmatFunctionEvaluator>("tools/parser/FunctionEvaluator.h"),
-// which shows it as a placeholder widget carrying its published properties
-// (design/detail/Placeholder.h); a real widget is one line too,
-//     WidgetEntry<TQmatFloatEditWidget>("TQmatFloatEdit", "tools/components/QmatFloatEditWidget.h"),
+// An item is named after the class of the widget it creates: Designer
+// refuses a widget whose meta-object names another class, and writes the
+// name into a .ui file, from which QUiLoader creates the widget again. So
+// every item has a Q_OBJECT widget class of the component's name, outside any
+// namespace (design/KelruneWidgets.h). A non-visual component is one line,
+//     ComponentEntry<::TQmatFunctionEvaluator>("design/KelruneWidgets.h"),
+// whose class derives from TPlaceholderOf<Kelrune::TQmatFunctionEvaluator>
+// and shows the component as a placeholder widget carrying its published
+// properties (design/detail/Placeholder.h); a real widget is one line too,
+//     WidgetEntry<::TQmatFloatEdit>("design/KelruneWidgets.h"),
 // which Designer creates as itself, its Qt properties as it declares them.
 #include <QIcon>
 #include <QString>
@@ -31,18 +36,20 @@ struct TDesignEntry {
     const TClassInfo* Component = nullptr;
 };
 
-template <class C>
+template <class W>
 TDesignEntry ComponentEntry(const char* IncludeFile) {
+    using C = typename W::TComponentClass;
+    static_assert(std::is_base_of_v<TPlaceholderOf<C>, W>, "the widget is the component's placeholder");
     static_assert(std::is_base_of_v<TComponent, C> && !std::is_abstract_v<C> && std::is_constructible_v<C, TComponent*>,
                   "a placeholder makes its component without owner");
-    const TClassInfo& Info = C::StaticClassInfo();
-    return {QString::fromStdString(Info.ClassName), IncludeFile,
-            [&Info](QWidget* Parent) -> QWidget* { return new TComponentPlaceholder(Info, Parent); }, &Info};
+    return {W::staticMetaObject.className(), IncludeFile, [](QWidget* Parent) -> QWidget* { return new W(Parent); },
+            &C::StaticClassInfo()};
 }
 
 template <class W>
-TDesignEntry WidgetEntry(const char* ClassName, const char* IncludeFile) {
-    return {ClassName, IncludeFile, [](QWidget* Parent) -> QWidget* { return new W(Parent); }, nullptr};
+TDesignEntry WidgetEntry(const char* IncludeFile) {
+    return {W::staticMetaObject.className(), IncludeFile, [](QWidget* Parent) -> QWidget* { return new W(Parent); },
+            nullptr};
 }
 
 // The widget-box entry of an item: the widget with its name and geometry, and

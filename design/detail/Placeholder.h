@@ -46,4 +46,16 @@ private:
     QString FLastError;
 };
 
+// The base of a component's own placeholder class. Designer takes a widget
+// from a palette item only when the widget's class (its meta-object's class
+// name, namespaces included) is the item's name, so each component has a
+// Q_OBJECT class of its own name outside any namespace
+// (design/KelruneWidgets.h), derived from this.
+template <class C>
+class TPlaceholderOf : public TComponentPlaceholder {
+public:
+    using TComponentClass = C;
+    explicit TPlaceholderOf(QWidget* Parent = nullptr) : TComponentPlaceholder(C::StaticClassInfo(), Parent) {}
+};
+
 } // namespace Kelrune::Detail

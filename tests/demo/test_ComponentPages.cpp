@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 #include "DemoTestSupport.h"
 #include "core/math/Rodu387Text.h"
@@ -230,6 +231,43 @@ TEST(FloatEdit1, DivisionByZeroShowsNonFinitePartsWithoutAnError) {
     EXPECT_FALSE(Window.Seen) << Window.Text;
     const QString Text = Page.Edit1->text();
     EXPECT_TRUE(Text.contains("NAN") || Text.contains("INF")) << Text.toStdString();
+}
+
+namespace {
+// Z1 as a user fills it in: the whole text typed over, then Tab.
+void TypeIntoZ1(TfrmFloatEdit1& Page, const std::string& Keys, bool Tab = true) {
+    QLineEdit* Box = Page.QmatFloatEdit1->Edit();
+    Box->setFocus();
+    Box->selectAll();
+    QTest::keyClick(Box, Qt::Key_Delete);
+    QTest::keyClicks(Box, QString::fromStdString(Keys));
+    if (Tab)
+        QTest::keyClick(Box, Qt::Key_Tab);
+}
+} // namespace
+
+TEST(FloatEdit1, AMalformedOrOverflowingZ1KeepsTheNumberLastTyped) {
+    TfrmFloatEdit1 Page(nullptr);
+    Page.show();
+    QApplication::setActiveWindow(&Page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Page));
+    TypeIntoZ1(Page, "3");
+    Page.Button1->click();
+    EXPECT_EQ(Page.Edit1->text(), "6+15i");
+    for (const std::string& Bad : {std::string(), std::string("1+-+2ii"), std::string(330, '9')}) {
+        SCOPED_TRACE(Bad.substr(0, 10));
+        TypeIntoZ1(Page, Bad);
+        EXPECT_EQ(Page.QmatFloatEdit1->Value(), "3") << "not the 2+2i the page started with";
+        EXPECT_EQ(Page.QmatFloatEdit1->InputError(), InvalidFloatMessage(Bad));
+        const auto Window = ModalWindowOf([&] { Page.Button1->click(); });
+        EXPECT_FALSE(Window.Seen) << Window.Text;
+        EXPECT_EQ(Page.Edit1->text(), "6+15i");
+        // Going straight from the text to the button leaves the box too.
+        TypeIntoZ1(Page, Bad, /*Tab*/ false);
+        QTest::mouseClick(Page.Button3, Qt::LeftButton);
+        EXPECT_EQ(Page.QmatFloatEdit1->Value(), "3");
+        EXPECT_EQ(Page.Edit1->text(), "5+5i");
+    }
 }
 
 TEST(FloatEdit1, EditButtonOpensTheSettingsOfItsBox) {

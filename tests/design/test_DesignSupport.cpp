@@ -19,6 +19,7 @@
 #include "design/detail/DesignCollection.h"
 #include "design/detail/PublishedBridge.h"
 #include "tests/components/KindsComponent.h"
+#include "tests/design/KindsPlaceholder.h"
 #include "tests/db/ListDataSet.h"
 #include "tools/components/QmatEditForm.h"
 #include "tools/components/detail/EditGridModel.h"
@@ -31,7 +32,7 @@ using namespace Kelrune::Detail;
 using KelruneTest::TKindsComponent;
 
 std::unique_ptr<TComponentPlaceholder> NewKinds() {
-    const TDesignEntry Entry = ComponentEntry<TKindsComponent>("tests/components/KindsComponent.h");
+    const TDesignEntry Entry = ComponentEntry<::TKindsComponent>("tests/components/KindsComponent.h");
     return std::unique_ptr<TComponentPlaceholder>(static_cast<TComponentPlaceholder*>(Entry.Create(nullptr)));
 }
 
@@ -97,7 +98,7 @@ public:
     QWidget* createWidget(const QString& ClassName, QWidget* Parent, const QString& Name) override {
         if (ClassName != "TKindsComponent")
             return QUiLoader::createWidget(ClassName, Parent, Name);
-        QWidget* W = ComponentEntry<TKindsComponent>("").Create(Parent);
+        QWidget* W = ComponentEntry<::TKindsComponent>("").Create(Parent);
         W->setObjectName(Name);
         return W;
     }
@@ -133,7 +134,7 @@ TEST(Placeholder, PropertiesMakeTheRoundTripThroughAUiFile) {
 }
 
 TEST(DomXml, HoldsTheWidgetAndEveryPublishedValue) {
-    const QString Xml = DomXml(ComponentEntry<TKindsComponent>("tests/components/KindsComponent.h"));
+    const QString Xml = DomXml(ComponentEntry<::TKindsComponent>("tests/components/KindsComponent.h"));
     EXPECT_THAT(Xml.toStdString(), testing::HasSubstr("<widget class=\"TKindsComponent\" name=\"KindsComponent1\">"));
     EXPECT_THAT(Xml.toStdString(),
                 testing::HasSubstr("<property name=\"Count\" stdset=\"0\"><number>7</number></property>"));

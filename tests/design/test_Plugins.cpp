@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QUiLoader>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 #include "design/detail/Placeholder.h"
 #include "tools/components/QmatComCtrls.h"
@@ -65,6 +67,8 @@ TEST_P(PackageTest, LoadsAndListsItsPaletteItems) {
         std::unique_ptr<QWidget> Widget(Item->createWidget(nullptr));
         ASSERT_NE(Widget, nullptr);
         EXPECT_FALSE(Widget->sizeHint().isEmpty());
+        // Designer refuses a dropped widget whose class is not the item's.
+        EXPECT_EQ(QString(Widget->metaObject()->className()), Item->name());
     }
     EXPECT_EQ(Names, Case.Widgets);
 }
@@ -137,12 +141,19 @@ TEST(UiForm, LoadsEveryRegisteredComponentWithItsProperties) {
     ASSERT_TRUE(Form.open(QIODevice::ReadOnly));
     std::unique_ptr<QWidget> Window(UiLoader.load(&Form));
     ASSERT_NE(Window, nullptr) << UiLoader.errorString().toStdString();
-    // The plugin holds its own copy of the placeholder class: its widgets
-    // are told by the tool tip, the component's class.
+    // Each widget is of the class the form names.
     for (const char* Class : {"TQmatOptimization", "TQmatViewDialog", "TQmatProgressDialog"}) {
         auto* Placeholder = Window->findChild<QWidget*>(QString(Class).mid(1) + "1");
         ASSERT_NE(Placeholder, nullptr) << Class;
+        EXPECT_STREQ(Placeholder->metaObject()->className(), Class);
         EXPECT_EQ(Placeholder->toolTip(), Class);
+    }
+    for (const auto& [Name, Class] : {std::pair{"FloatEdit1", "TQmatFloatEdit"},
+                                      {"FunctionEvaluator1", "TQmatFunctionEvaluator"},
+                                      {"QmatDataset1", "TQmatDataset"}}) {
+        auto* Widget = Window->findChild<QWidget*>(Name);
+        ASSERT_NE(Widget, nullptr) << Name;
+        EXPECT_STREQ(Widget->metaObject()->className(), Class);
     }
 
     auto* Evaluator = Window->findChild<QWidget*>("FunctionEvaluator1");
@@ -182,6 +193,40 @@ TEST(UiForm, TheNumberEditBoxComesBackWithItsStoredSettings) {
     EXPECT_EQ(Box.Value(), "2.750");
     Box.SetValue("12");
     EXPECT_EQ(Box.Value(), "10.000");
+}
+
+// Every palette item as Designer drops it (its domXml) on a form, and the form
+// read back: the same class, holding the properties the item starts with.
+TEST_P(PackageTest, ItsItemsDroppedOnAFormLoadBack) {
+    QPluginLoader Loader(PluginFile(GetParam().Package));
+    auto* Collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(Loader.instance());
+    ASSERT_NE(Collection, nullptr) << Loader.errorString().toStdString();
+    QString Widgets;
+    for (QDesignerCustomWidgetInterface* Item : Collection->customWidgets()) {
+        const QString Xml = Item->domXml();
+        const qsizetype Start = Xml.indexOf("<widget"), End = Xml.lastIndexOf("</widget>");
+        ASSERT_TRUE(Start >= 0 && End > Start) << Xml.toStdString();
+        Widgets += Xml.mid(Start, End + 9 - Start);
+    }
+    QByteArray Ui = ("<ui version=\"4.0\"><widget class=\"QWidget\" name=\"Form\">" + Widgets + "</widget></ui>").toUtf8();
+    QBuffer Buffer(&Ui);
+    TPluginUiLoader UiLoader;
+    std::unique_ptr<QWidget> Form(UiLoader.load(&Buffer));
+    ASSERT_NE(Form, nullptr) << UiLoader.errorString().toStdString();
+
+    for (QDesignerCustomWidgetInterface* Item : Collection->customWidgets()) {
+        SCOPED_TRACE(Item->name().toStdString());
+        const QString Name = Item->name().mid(1) + "1";
+        auto* Loaded = Form->findChild<QWidget*>(Name);
+        ASSERT_NE(Loaded, nullptr);
+        EXPECT_EQ(QString(Loaded->metaObject()->className()), Item->name());
+        std::unique_ptr<QWidget> Fresh(Item->createWidget(nullptr));
+        for (const QByteArray& Property : Fresh->dynamicPropertyNames())
+            EXPECT_EQ(Loaded->property(Property), Fresh->property(Property)) << Property.toStdString();
+        const QMetaObject& Meta = *Fresh->metaObject();
+        for (int K = QWidget::staticMetaObject.propertyCount(); K < Meta.propertyCount(); ++K)
+            EXPECT_EQ(Meta.property(K).read(Loaded), Meta.property(K).read(Fresh.get())) << Meta.property(K).name();
+    }
 }
 
 // A form holding one number edit box with Properties, as Designer writes it.

@@ -50,6 +50,25 @@ bool CanFocus(const QWidget& Widget) {
 }
 
 bool SameCplx(const TCplx& A, const TCplx& B) { return A.Re == B.Re && A.Im == B.Im; }
+
+// How many times the word "INF" (any case) stands in Text.
+int InfinityWords(const std::string& Text) {
+    int Count = 0;
+    for (size_t At = 0; At + 3 <= Text.size(); ++At)
+        if (QString::fromLatin1(Text.data() + At, 3).compare("INF", Qt::CaseInsensitive) == 0)
+            ++Count;
+    return Count;
+}
+
+// The number in a text of the box. A part whose digits overflow to infinity
+// (330 nines) is refused as malformed, with the same error: the box holds
+// numbers as the user wrote them, and takes an infinity only spelt out.
+TCplx BoxNumber(const std::string& Text) {
+    const TCplx Value = StrToCplx(Text);
+    if (int(std::isinf(Value.Re)) + int(std::isinf(Value.Im)) > InfinityWords(Text))
+        throw EConvertError(InvalidFloatMessage(Text));
+    return Value;
+}
 } // namespace
 
 namespace Detail {
@@ -232,6 +251,15 @@ protected:
             return;
         }
         QLineEdit::mouseReleaseEvent(Event);
+    }
+    void paintEvent(QPaintEvent* Event) override {
+        QLineEdit::paintEvent(Event);
+        if (FControl.InputError().empty())
+            return;
+        // A refused entry: a red frame until a good one (the tool tip tells why).
+        QPainter Painter(this);
+        Painter.setPen(QPen(QColor(0xD0, 0x20, 0x20), 2));
+        Painter.drawRect(rect().adjusted(1, 1, -1, -1));
     }
     void resizeEvent(QResizeEvent* Event) override {
         QLineEdit::resizeEvent(Event);
@@ -432,17 +460,14 @@ void TQmatFloatEdit::SetName(const std::string& Value) {
 
 std::string TQmatFloatEdit::Value() const { return Box().text().toStdString(); }
 
-void TQmatFloatEdit::SetValue(const std::string& Text) { SetCplxPosition(StrToCplx(Text)); }
+void TQmatFloatEdit::SetValue(const std::string& Text) { SetCplxPosition(BoxNumber(Text)); }
 
-TCplx TQmatFloatEdit::CplxPosition() const { return StrToCplx(Value()); }
+TCplx TQmatFloatEdit::CplxPosition() const { return BoxNumber(Value()); }
 
 void TQmatFloatEdit::SetCplxPosition(const TCplx& Value) {
     FLastValue = Value;
     Display(Clamped(Value));
-    if (!FInputError.empty()) {
-        FInputError.clear();
-        Box().setToolTip(QString());
-    }
+    ClearInputError();
 }
 
 int32_t TQmatFloatEdit::IntPosition() const {
@@ -481,21 +506,21 @@ std::string TQmatFloatEdit::MinValue() const { return CplxToStr(FMinValue, 0); }
 std::string TQmatFloatEdit::Increment() const { return CplxToStr(FIncrement, 0); }
 
 void TQmatFloatEdit::SetMaxValue(const std::string& Text) {
-    const TCplx Limit = StrToCplx(Text);
+    const TCplx Limit = BoxNumber(Text);
     CheckLimits(FMinValue, Limit);
     FMaxValue = Limit;
     SetCplxPosition(Min(CplxPosition(), FMaxValue));
 }
 
 void TQmatFloatEdit::SetMinValue(const std::string& Text) {
-    const TCplx Limit = StrToCplx(Text);
+    const TCplx Limit = BoxNumber(Text);
     CheckLimits(Limit, FMaxValue);
     FMinValue = Limit;
     SetCplxPosition(Max(CplxPosition(), FMinValue));
 }
 
 void TQmatFloatEdit::SetIncrement(const std::string& Text) {
-    TCplx Step = StrToCplx(Text);
+    TCplx Step = BoxNumber(Text);
     if (FIntegerIncrement)
         Step = {std::nearbyint(Step.Re), std::nearbyint(Step.Im)};
     FIncrement = Step;
@@ -557,9 +582,16 @@ void TQmatFloatEdit::Guarded(F&& Step) {
 
 void TQmatFloatEdit::AcceptInput() {
     Guarded([this] {
-        const TCplx Typed = StrToCplx(Value());
+        const TCplx Typed = BoxNumber(Value());
+        // A number the user typed is the value from now on: the one a later
+        // malformed text falls back to.
+        if (Box().isModified()) {
+            Box().setModified(false);
+            FLastValue = Typed;
+            ClearInputError();
+        }
         if (!SameCplx(Clamped(Typed), Typed))
-            SetValue(Value());
+            SetCplxPosition(Typed);
     });
 }
 
@@ -567,9 +599,22 @@ void TQmatFloatEdit::ShowInputError(const std::string& Message) {
     FInputError = Message;
     const QString Text = QString::fromStdString(Message);
     Box().setToolTip(Text);
-    if (Box().isVisible())
-        QToolTip::showText(Box().mapToGlobal(QPoint(0, Box().height())), Text, &Box());
+    Box().update();
+    // The tip pops up once the focus has moved on: the focus change that
+    // brought the error here would hide a tip shown at once.
+    QTimer::singleShot(0, &Box(), [Edit = &Box(), Text] {
+        if (Edit->isVisible() && Edit->toolTip() == Text)
+            QToolTip::showText(Edit->mapToGlobal(QPoint(0, Edit->height())), Text, Edit);
+    });
     QApplication::beep();
+}
+
+void TQmatFloatEdit::ClearInputError() {
+    if (FInputError.empty())
+        return;
+    FInputError.clear();
+    Box().setToolTip(QString());
+    Box().update();
 }
 
 void TQmatFloatEdit::LoadFromRegistry() {

@@ -126,12 +126,13 @@ public:
     void SetName(const std::string& Value);
 
     // ---- The value -----------------------------------------------------------------
-    // The text as it is. Writing parses it (a malformed text raises the
-    // conversion error and changes nothing) and sets CplxPosition.
+    // The text as it is. Writing parses it (a malformed text, or one whose
+    // digits overflow a double, raises the conversion error and changes
+    // nothing) and sets CplxPosition.
     std::string Value() const;
     void SetValue(const std::string& Text);
-    // The text parsed (a malformed text raises). Writing clamps, shows and
-    // keeps the unclamped value as the last value.
+    // The text parsed (a malformed or overflowing text raises). Writing
+    // clamps, shows and keeps the unclamped value as the last value.
     TCplx CplxPosition() const;
     void SetCplxPosition(const TCplx& Value);
     double Position() const { return CplxPosition().Re; }
@@ -139,7 +140,8 @@ public:
     // Round(Position); a value outside the Int32 range raises.
     int32_t IntPosition() const;
     void SetIntPosition(int32_t Value) { SetPosition(Value); }
-    // The value last requested, before clamping.
+    // The value last set, or last typed by the user and accepted (on leaving
+    // the box), before clamping: what a malformed text falls back to.
     const TCplx& LastValue() const noexcept { return FLastValue; }
 
     // ---- Limits and step -----------------------------------------------------------------
@@ -180,7 +182,8 @@ public:
     const TNotifyEvent& OnChange() const noexcept { return FOnChange; }
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
     // The message of the last malformed text the user left in the box (''
-    // after a good one); it is shown as the box's tool tip too.
+    // after a good one); while it stands the box has a red frame and the
+    // message as its tool tip, which also pops up once.
     const std::string& InputError() const noexcept { return FInputError; }
 
     // ---- Stepping and the settings dialog ------------------------------------------------
@@ -219,12 +222,14 @@ private:
     // The limit pair (Min, Max) must be ordered part by part (equal limits
     // switch the clamping off).
     void CheckLimits(const TCplx& Min, const TCplx& Max) const;
-    // The user left the box or stepped it: a malformed text is replaced by
-    // the last value and its error shown; else a value outside the limits is
-    // clamped.
+    // The user left the box: a malformed text is replaced by the last value
+    // and its error shown; else a typed text becomes the last value, and a
+    // value outside the limits is clamped.
     void AcceptInput();
     void ShowInputError(const std::string& Message);
-    // Runs Step and shows its error instead of letting it into Qt's event loop.
+    void ClearInputError();
+    // Runs Step and shows its error instead of letting it into Qt's event
+    // loop, the last value shown again (a step from a malformed text).
     template <class F>
     void Guarded(F&& Step);
 

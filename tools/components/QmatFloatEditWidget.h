@@ -1,7 +1,8 @@
 #pragma once
 // TQmatFloatEditWidget: the number edit box of QmatComCtrls.h as a QWidget, so
 // that Qt Designer can put it on a form, a .ui file can hold its settings and
-// QUiLoader can build it again. It owns one TQmatFloatEdit, whose widget fills
+// QUiLoader can build it again (Designer's palette item is its subclass
+// ::TQmatFloatEdit, design/KelruneWidgets.h, named as the item). It owns one TQmatFloatEdit, whose widget fills
 // it, and carries the box's published properties as Qt properties, declared in
 // the box's published order (Designer writes them in that order, so the
 // increment is rounded after IntegerIncrement and the limits are in force

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QWidget>
 
@@ -29,8 +31,9 @@ bool Save(QWidget* Window, const QString& Folder, const char* Name) {
     return Saved;
 }
 
-// Three edit boxes in a small window: a real value, a complex one, and one
-// clamped to its limits in the general format.
+// Four edit boxes in a small window: a real value, a complex one, one
+// clamped to its limits in the general format, and one that has refused a
+// malformed text (stepped from it with the up arrow).
 bool EditBoxes(const QString& Folder) {
     QWidget Window;
     Window.setWindowTitle("TQmatFloatEdit");
@@ -47,7 +50,13 @@ bool EditBoxes(const QString& Folder) {
     Clamped->SetValue("0.123456789");
     Layout->addRow("Real:", Real->Widget());
     Layout->addRow("Complex:", Complex->Widget());
+    auto* Refused = new TQmatFloatEdit(&Window);
+    Refused->SetValue("2.5");
+    Refused->Edit()->setText("1+-+2ii");
+    QKeyEvent Up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(Refused->Edit(), &Up);
     Layout->addRow("Scientific, -1..1:", Clamped->Widget());
+    Layout->addRow("Refused \"1+-+2ii\":", Refused->Widget());
     return Save(&Window, Folder, "controls_float_edit.png");
 }
 

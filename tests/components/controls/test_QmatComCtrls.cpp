@@ -5,7 +5,10 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -147,6 +150,97 @@ TEST_F(FloatEdit, MalformedTextIsRefusedVisibly) {
     Edit->SetValue("1");
     EXPECT_TRUE(Edit->InputError().empty());
     EXPECT_TRUE(Box()->toolTip().isEmpty());
+}
+
+// A number edit box between other controls on a form, left with Tab as a
+// user does.
+class FloatEditOnAForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureQApplication();
+        Form = std::make_unique<QWidget>();
+        Edit = new TQmatFloatEdit(Form.get());
+        Edit->SetName("Z1");
+        Next = new QLineEdit(Form.get());
+        auto* Layout = new QVBoxLayout(Form.get());
+        Layout->addWidget(Edit->Widget());
+        Layout->addWidget(Next);
+        Form->show();
+        QApplication::setActiveWindow(Form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Edit->SetValue("2+2i");
+    }
+    // Types Keys over the whole text (nothing: deletes it) and tabs on.
+    void Enter(const std::string& Keys) {
+        Box()->setFocus();
+        Box()->selectAll();
+        QTest::keyClick(Box(), Qt::Key_Delete);
+        QTest::keyClicks(Box(), QString::fromStdString(Keys));
+        QTest::keyClick(Box(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    std::string Text() const { return Edit->Value(); }
+    QLineEdit* Box() const { return Edit->Edit(); }
+
+    std::unique_ptr<QWidget> Form;
+    TQmatFloatEdit* Edit = nullptr;
+    QLineEdit* Next = nullptr;
+};
+
+TEST_F(FloatEditOnAForm, AMalformedEntryFallsBackToTheNumberLastTyped) {
+    Enter("3");
+    EXPECT_EQ(Text(), "3");
+    EXPECT_EQ(Edit->LastValue().Re, 3);
+    EXPECT_EQ(Edit->LastValue().Im, 0);
+    const std::string Nines(330, '9');
+    // Digits that overflow a double are as malformed as any other text.
+    for (const std::string& Bad : {std::string(), std::string("1+-+2ii"), std::string("--"), Nines,
+                                   "-" + Nines, "1+" + Nines + "i"}) {
+        SCOPED_TRACE(Bad.substr(0, 10));
+        Enter(Bad);
+        EXPECT_TRUE(Next->hasFocus());
+        EXPECT_EQ(Text(), "3.00") << "not the 2+2i set before the user typed";
+        EXPECT_EQ(Edit->CplxPosition().Re, 3);
+        EXPECT_EQ(Edit->InputError(), InvalidFloatMessage(Bad));
+        EXPECT_EQ(Box()->toolTip().toStdString(), Edit->InputError());
+        // The message pops up after the focus has moved, and stays.
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text().toStdString(), Edit->InputError());
+    }
+    // A good entry clears the error and becomes the value to fall back to.
+    Enter("4-i");
+    EXPECT_EQ(Text(), "4-i");
+    EXPECT_TRUE(Edit->InputError().empty());
+    EXPECT_TRUE(Box()->toolTip().isEmpty());
+    Enter("x");
+    EXPECT_EQ(Text(), "4.00-1.00i");
+}
+
+TEST_F(FloatEditOnAForm, TabbingThroughKeepsTheUnclampedValue) {
+    Edit->SetMaxValue("10+10i");
+    Edit->SetValue("12-3i");
+    Box()->setFocus();
+    QTest::keyClick(Box(), Qt::Key_Tab);
+    EXPECT_EQ(Text(), "10.00");
+    EXPECT_EQ(Edit->LastValue().Re, 12) << "only a typed text replaces the value set";
+    EXPECT_EQ(Edit->LastValue().Im, -3);
+}
+
+TEST_F(FloatEdit, OverflowingDigitsAreRefusedAsMalformed) {
+    Edit->SetValue("2.5");
+    const std::string Nines(330, '9');
+    for (const std::string& Bad : {Nines, "1-" + Nines + "i", std::string("1e400"), std::string("-INF+1e999i")}) {
+        SCOPED_TRACE(Bad.substr(0, 10));
+        EXPECT_EQ(RaisedMessage([&] { Edit->SetValue(Bad); }), InvalidFloatMessage(Bad));
+        EXPECT_EQ(RaisedMessage([&] { Edit->SetMaxValue(Bad); }), InvalidFloatMessage(Bad));
+        EXPECT_EQ(Text(), "2.50");
+        Box()->setText(QString::fromStdString(Bad));
+        EXPECT_EQ(RaisedMessage([&] { Edit->CplxPosition(); }), InvalidFloatMessage(Bad));
+        Edit->SetValue("2.5");
+    }
+    // An infinity spelt out is a number the user meant.
+    Edit->SetValue("-INF");
+    EXPECT_EQ(Edit->Position(), -INFINITY);
 }
 
 TEST_F(FloatEdit, IntegerIncrementRoundsBothParts) {

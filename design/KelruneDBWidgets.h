@@ -1,0 +1,12 @@
+#pragma once
+// The widget of the package DclQmatDB's palette item: the dataset
+// component's placeholder, a class of the component's own name outside any
+// namespace, as Designer and QUiLoader require (design/KelruneWidgets.h).
+#include "db/KelruneDBTools.h"
+#include "design/detail/Placeholder.h"
+
+class TQmatDataset : public Kelrune::Detail::TPlaceholderOf<Kelrune::TQmatDataset> {
+    Q_OBJECT
+public:
+    using TPlaceholderOf::TPlaceholderOf;
+};

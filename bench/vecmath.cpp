@@ -23,6 +23,7 @@
 // SLEEF's kernels over arrays (bench/peers/SleefAvx512.cpp, compiled for AVX-512F).
 void SleefLogAvx512(int32_t n, const double* a, double* y);
 void SleefSinAvx512(int32_t n, const double* a, double* y);
+void SleefExpAvx512(int32_t n, const double* a, double* y);
 
 namespace {
 
@@ -203,6 +204,7 @@ BENCHMARK(VectorPow)->Name("vdPow") KELRUNE_SIZES;
 // of it at 10^5.
 constexpr auto& SleefLog = SleefLogAvx512;
 constexpr auto& SleefSin = SleefSinAvx512;
+constexpr auto& SleefExp = SleefExpAvx512;
 
 bool HasAvx512() { return Kelrune::Native::WidestVectorLevel() == Kelrune::Native::VectorLevel::Avx512; }
 
@@ -216,6 +218,11 @@ void Bm_sleef_sin(benchmark::State& s) {
         return s.SkipWithError("no AVX-512");
     VectorKernel<SleefSin>(s, -100.0, 100.0);
 }
+void Bm_sleef_exp(benchmark::State& s) {
+    if (!HasAvx512())
+        return s.SkipWithError("no AVX-512");
+    VectorKernel<SleefExp>(s, -700.0, 700.0);
+}
 
 void Bm_TVecPower(benchmark::State& state) {
     const int64_t n = state.range(0);
@@ -223,8 +230,10 @@ void Bm_TVecPower(benchmark::State& state) {
     Kelrune::TVec X, Y;
     X.Size(static_cast<int32_t>(n), false);
     std::copy(x.begin(), x.end(), X.ValuesPtr());
+    // The target's pages touched once beforehand, as numpy's out= is.
+    Y.Power(X, 1.7);
     for (auto _ : state) {
-        Y.Power(X, 2.5);
+        Y.Power(X, 1.7);
         benchmark::DoNotOptimize(Y.ValuesPtr());
     }
     ReportPerElement(state, n);
@@ -235,7 +244,9 @@ BENCHMARK(Bm_vdLn)->Name("vdLn vs peers") KELRUNE_PEER_SIZES;
 BENCHMARK(Bm_sleef_log)->Name("Sleef_logd8_u10avx512f") KELRUNE_PEER_SIZES;
 BENCHMARK(Bm_vdSin)->Name("vdSin vs peers") KELRUNE_PEER_SIZES;
 BENCHMARK(Bm_sleef_sin)->Name("Sleef_sind8_u10avx512f") KELRUNE_PEER_SIZES;
-BENCHMARK(Bm_TVecPower)->Name("TVec.Power(X, 2.5)") KELRUNE_PEER_SIZES;
+BENCHMARK(Bm_vdExp)->Name("vdExp vs peers") KELRUNE_PEER_SIZES;
+BENCHMARK(Bm_sleef_exp)->Name("Sleef_expd8_u10avx512f") KELRUNE_PEER_SIZES;
+BENCHMARK(Bm_TVecPower)->Name("TVec.Power(X, 1.7)") KELRUNE_PEER_SIZES;
 BENCHMARK(CmathPow)->Name("std_pow") KELRUNE_SIZES;
 
 } // namespace

@@ -29,6 +29,11 @@ void vdAtan(int32_t n, const double* a, double* y);
 void vdDiv(int32_t n, const double* a, const double* b, double* y);
 void vdAtan2(int32_t n, const double* a, const double* b, double* y);
 void vdPow(int32_t n, const double* a, const double* b, double* y);
+// y = a^b for one exponent b (VML's vdPowx).
+void vdPowx(int32_t n, const double* a, double b, double* y);
+// The same with y = Special(a, b) where a is zero, subnormal, negative,
+// infinite or NaN: for powers that follow another rule there.
+void vdPowxWith(int32_t n, const double* a, double b, double* y, double (*Special)(double, double));
 // s = sin a, c = cos a.
 void vdSinCos(int32_t n, const double* a, double* s, double* c);
 

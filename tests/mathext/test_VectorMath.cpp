@@ -176,6 +176,26 @@ TEST_P(VectorMathAtLevel, BinaryFunctionsMatchCmathWithinOneUlp) {
     }
 }
 
+// One exponent for the whole array: the same special values as <cmath>'s pow
+// (negative bases with whole exponents included) and 1 ulp elsewhere, on
+// both sides of the exponent bound of our own kernel.
+TEST_P(VectorMathAtLevel, PowxMatchesCmathWithinOneUlp) {
+    const auto& x = Arguments();
+    const auto n = static_cast<int32_t>(x.size());
+    for (double p : {1.7, -2.5, 2.0, 3.0, -1.0, 0.0, 0.5, 16.0, 16.5, -40.0, Inf, -Inf, QNaN}) {
+        std::vector<double> y(x.size());
+        Native::vdPowx(n, x.data(), p, y.data());
+        for (size_t i = 0; i < x.size(); ++i) {
+            const long double lx = x[i];
+            ExpectMatches("vdPowx", x[i], y[i], std::pow(x[i], p), std::pow(lx, static_cast<long double>(p)));
+        }
+        std::vector<double> z = x;
+        Native::vdPowx(n, z.data(), p, z.data());
+        for (size_t i = 0; i < x.size(); ++i)
+            EXPECT_EQ(std::bit_cast<uint64_t>(z[i]), std::bit_cast<uint64_t>(y[i])) << "vdPowx in place, p = " << p;
+    }
+}
+
 TEST_P(VectorMathAtLevel, SinCosFillsBothOutputs) {
     const auto& x = Arguments();
     const auto n = static_cast<int32_t>(x.size());
@@ -216,12 +236,15 @@ TEST_P(VectorMathAtLevel, EveryCountFillsExactlyTheFirstNElements) {
             expectPrefix(c.Name, full, y, n);
         }
     }
-    std::vector<double> fullPow(MaxCount), fullSin(MaxCount), fullCos(MaxCount);
+    std::vector<double> fullPow(MaxCount), fullPowx(MaxCount), fullSin(MaxCount), fullCos(MaxCount);
     Native::vdPow(MaxCount, x.data(), b.data(), fullPow.data());
+    Native::vdPowx(MaxCount, x.data(), 1.7, fullPowx.data());
     Native::vdSinCos(MaxCount, x.data(), fullSin.data(), fullCos.data());
     for (int32_t n = 1; n < MaxCount; ++n) {
-        std::vector<double> p(MaxCount, Guard), s(MaxCount, Guard), c(MaxCount, Guard);
+        std::vector<double> p(MaxCount, Guard), px(MaxCount, Guard), s(MaxCount, Guard), c(MaxCount, Guard);
         Native::vdPow(n, x.data(), b.data(), p.data());
+        Native::vdPowx(n, x.data(), 1.7, px.data());
+        expectPrefix("vdPowx", fullPowx, px, n);
         Native::vdSinCos(n, x.data(), s.data(), c.data());
         expectPrefix("vdPow", fullPow, p, n);
         expectPrefix("vdSinCos sin", fullSin, s, n);

@@ -75,6 +75,8 @@ VectorKernels WithOwnKernels(VectorKernels Sleef, const OwnKernels& Own) noexcep
     Sleef.Sin = Own.Sin;
     Sleef.Exp = Own.Exp;
     Sleef.Powx = Own.Powx;
+    Sleef.ExpOfSum = Own.ExpOfSum;
+    Sleef.LnSum = Own.LnSum;
     return Sleef;
 }
 
@@ -237,6 +239,32 @@ void vdAsin(int32_t n, const double* a, double* y) { Run<&VectorKernels::Asin>(n
 void vdAtan(int32_t n, const double* a, double* y) { Run<&VectorKernels::Atan>(n, a, y); }
 void vdAtan2(int32_t n, const double* a, const double* b, double* y) { Run2<&VectorKernels::Atan2>(n, a, b, y); }
 void vdPow(int32_t n, const double* a, const double* b, double* y) { PowFullRange(n, a, b, y); }
+void vdExpOfSum(int32_t n, const double* a, const double* b, double* y) {
+    if (n <= 0)
+        return;
+    if (const BinaryKernel own = Kernels().ExpOfSum)
+        return own(n, a, b, y);
+    // e^(a + b) = e^a (1 + b) to within b^2, far below ulp.
+    double t[OverflowBlock];
+    for (int32_t start = 0; start < n; start += OverflowBlock) {
+        const int32_t len = std::min(n - start, OverflowBlock);
+        const double* low = BlockSource(b, y, start, len, t);
+        ExpFullRange(len, a + start, y + start);
+        for (int32_t k = 0; k < len; ++k)
+            y[start + k] += y[start + k] * low[k];
+    }
+}
+void vdLnSum(int32_t n, const double* a, double* hi, double* lo) {
+    if (n <= 0)
+        return;
+    if (const LnSumKernel own = Kernels().LnSum)
+        return own(n, a, hi, lo);
+    for (int32_t i = 0; i < n; ++i) {
+        const long double ln = std::log(static_cast<long double>(a[i]));
+        hi[i] = static_cast<double>(ln);
+        lo[i] = std::isfinite(ln) ? static_cast<double>(ln - hi[i]) : 0.0;
+    }
+}
 void vdPowx(int32_t n, const double* a, double b, double* y) { vdPowxWith(n, a, b, y, CmathPow); }
 void vdPowxWith(int32_t n, const double* a, double b, double* y, double (*Special)(double, double)) {
     if (n <= 0)

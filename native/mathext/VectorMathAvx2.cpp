@@ -60,6 +60,8 @@ constinit const OwnKernels Avx2FmaOwnKernels = {
     .Sin = MapOwn<Avx2Fma, SinKernel<Avx2Fma>>,
     .Exp = MapOwn<Avx2Fma, ExpKernel<Avx2Fma>>,
     .Powx = PowxOwn<Avx2Fma>,
+    .ExpOfSum = ExpOfSumOwn<Avx2Fma>,
+    .LnSum = LnSumOwn<Avx2Fma>,
 };
 
 } // namespace Kelrune::Native

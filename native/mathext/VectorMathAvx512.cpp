@@ -105,6 +105,8 @@ constinit const OwnKernels Avx512OwnKernels = {
     .Sin = MapOwn<Avx512, SinKernel<Avx512>>,
     .Exp = MapOwn<Avx512, ExpKernel<Avx512>>,
     .Powx = PowxOwn<Avx512>,
+    .ExpOfSum = ExpOfSumOwn<Avx512>,
+    .LnSum = LnSumOwn<Avx512>,
 };
 
 } // namespace Kelrune::Native

@@ -30,7 +30,7 @@
         .Sqrt = Map<SqrtKernel>,                                                                                     \
         KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_UNARY_ENTRY) KELRUNE_SLEEF_BINARY_KERNELS(KELRUNE_BINARY_ENTRY).SinCos = \
             SinCos,                                                                                                  \
-        .Powx = nullptr,                                                                                             \
+        .Powx = nullptr, .ExpOfSum = nullptr, .LnSum = nullptr,                                                      \
     }
 
 namespace Kelrune::Native {
@@ -38,6 +38,7 @@ namespace Kelrune::Native {
 using UnaryKernel = void (*)(int32_t n, const double* a, double* y);
 using BinaryKernel = void (*)(int32_t n, const double* a, const double* b, double* y);
 using SinCosKernel = void (*)(int32_t n, const double* a, double* s, double* c);
+using LnSumKernel = void (*)(int32_t n, const double* a, double* hi, double* lo);
 // x^p for the bases a power kernel leaves to its caller.
 using SpecialPower = double (*)(double x, double p);
 using PowxKernel = void (*)(int32_t n, const double* a, double b, double* y, SpecialPower Special);
@@ -54,6 +55,11 @@ struct VectorKernels {
     // positive normal number; null in SLEEF's tables, which have no such
     // kernel (vdPowx then runs their pow over a block of copies of b).
     PowxKernel Powx;
+    // y = e^(a + b) for an exponent carried as two doubles; null in SLEEF's
+    // tables (vdExpOfSum then corrects their exp of a to first order in b).
+    BinaryKernel ExpOfSum;
+    // ln a as hi + lo; null in SLEEF's tables (vdLnSum then uses long double).
+    LnSumKernel LnSum;
 #undef KELRUNE_UNARY_FIELD
 #undef KELRUNE_BINARY_FIELD
 };
@@ -72,6 +78,8 @@ struct OwnKernels {
     UnaryKernel Sin;
     UnaryKernel Exp;
     PowxKernel Powx;
+    BinaryKernel ExpOfSum;
+    LnSumKernel LnSum;
 };
 inline constexpr double OwnPowxExponentBound = 16.0;
 // 4 lanes; only for processors with AVX2 and FMA.

@@ -121,19 +121,29 @@ double PoissonPDFAtWhole(double X, double Lambda) {
     return Lambda > 0 ? 0.0 : NaNValue();
 }
 
-// erfc(t)/2 with t = -z/sqrt 2 on both sides: the lower tail keeps its
-// digits. There t is formed in extended precision and carried as th + tl into
-// erfc(th) - tl 2/sqrt(pi) e^(-th^2), the first-order step (the next is below
-// tl^2 t relative): rounding t to one double would shift the result by
+// Y[I] := erfc(t)/2 with t = -z/sqrt 2, z = (P[I] - Mu)/Sigma, on both sides:
+// the lower tail keeps its digits. t is formed in extended precision and
+// carried as th + tl into erfc(th) - tl 2/sqrt(pi) e^(-th^2), the first-order
+// step (the next is below tl^2 t relative), with the exponentials from the
+// vector exponential: rounding t to one double would shift the result by
 // 2 t^2 eps relative, hundreds of ulp deep in the tail.
-double HalfErfcOfScaled(long double Z) {
-    const long double T = -Z * Detail::SqrtHalfL;
-    const double Th = static_cast<double>(T);
-    if (Z >= 0)
-        return 0.5 * std::erfc(Th);
-    const double Tl = static_cast<double>(T - Th);
+void HalfErfcOfScaled(int32_t N, const double* P, double* Y, double Mu, long double InvSigma) {
+    constexpr int32_t Chunk = 256;
     constexpr double TwoOverSqrtPi = 1.1283791670955126;
-    return 0.5 * (std::erfc(Th) - Tl * TwoOverSqrtPi * std::exp(-Th * Th));
+    double Lo[Chunk], Gauss[Chunk];
+    for (int32_t Start = 0; Start < N; Start += Chunk) {
+        const int32_t Len = std::min(Chunk, N - Start);
+        double* Th = Y + Start;
+        for (int32_t I = 0; I < Len; ++I) {
+            const long double T = (Mu - static_cast<long double>(P[Start + I])) * InvSigma * Detail::SqrtHalfL;
+            Th[I] = static_cast<double>(T);
+            Lo[I] = static_cast<double>(T - Th[I]);
+            Gauss[I] = -Th[I] * Th[I];
+        }
+        Native::vdExp(Len, Gauss, Gauss);
+        for (int32_t I = 0; I < Len; ++I)
+            Th[I] = 0.5 * (std::erfc(Th[I]) - Lo[I] * TwoOverSqrtPi * Gauss[I]);
+    }
 }
 
 } // namespace
@@ -299,8 +309,7 @@ void NormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
     MapInBlocks(
         X, Res, XComplex,
         [=, InvSigma = 1 / static_cast<long double>(Sigma)](int32_t N, const double* P, double* Y) {
-            for (int32_t I = 0; I < N; ++I)
-                Y[I] = HalfErfcOfScaled((static_cast<long double>(P[I]) - Mu) * InvSigma);
+            HalfErfcOfScaled(N, P, Y, Mu, InvSigma);
         },
         [](double V) { return std::isfinite(V); }, Scalar);
 }

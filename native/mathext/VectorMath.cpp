@@ -244,14 +244,16 @@ void vdExpOfSum(int32_t n, const double* a, const double* b, double* y) {
         return;
     if (const BinaryKernel own = Kernels().ExpOfSum)
         return own(n, a, b, y);
-    // e^(a + b) = e^a (1 + b) to within b^2, far below ulp.
+    // e^(a + b) = e^a (1 + b) to within b^2, far below ulp (b = 0 leaves
+    // infinite results alone).
     double t[OverflowBlock];
     for (int32_t start = 0; start < n; start += OverflowBlock) {
         const int32_t len = std::min(n - start, OverflowBlock);
         const double* low = BlockSource(b, y, start, len, t);
         ExpFullRange(len, a + start, y + start);
         for (int32_t k = 0; k < len; ++k)
-            y[start + k] += y[start + k] * low[k];
+            if (low[k] != 0.0)
+                y[start + k] += y[start + k] * low[k];
     }
 }
 void vdLnSum(int32_t n, const double* a, double* hi, double* lo) {

@@ -14,7 +14,9 @@
 // With the exponents (and the gamma form's logarithms) carried past double
 // into the vector exponential, so that the tails stay within 4 ulp, best of
 // 7 CPU times in one window at load average about 40, before / after:
-// NormalPDF 4.86 / 4.79 ms, NormalCDF 16.7 / 20.5 ms, GammaPDF 4.61 / 5.78 ms.
+// NormalPDF 4.86 / 4.79 ms, NormalCDF 16.7 / 20.5 ms, GammaPDF 4.61 / 5.78 ms;
+// the loop over the scalar NormalCDF 811 / 107 ms (the C library's extended
+// erfc in place of the incomplete gamma function at a = 1/2).
 
 #include <benchmark/benchmark.h>
 

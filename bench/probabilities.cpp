@@ -11,6 +11,12 @@
 //   GammaPDF(x, 2.5, 1.5) gamma.pdf  55.9 ms (92 ms)    4.0 ms (6.5 ms)
 // The loops over the scalar routines (extended precision, every domain test)
 // take 63 ms, 549 ms and 128 ms CPU.
+// With the exponents (and the gamma form's logarithms) carried past double
+// into the vector exponential, so that the tails stay within 4 ulp, best of
+// 7 CPU times in one window at load average about 40, before / after:
+// NormalPDF 4.86 / 4.79 ms, NormalCDF 16.7 / 20.5 ms, GammaPDF 4.61 / 5.78 ms;
+// the loop over the scalar NormalCDF 811 / 107 ms (the C library's extended
+// erfc in place of the incomplete gamma function at a = 1/2).
 
 #include <benchmark/benchmark.h>
 

@@ -23,6 +23,7 @@
 // SLEEF's kernels over arrays (bench/peers/SleefAvx512.cpp, compiled for AVX-512F).
 void SleefLogAvx512(int32_t n, const double* a, double* y);
 void SleefSinAvx512(int32_t n, const double* a, double* y);
+void SleefExpAvx512(int32_t n, const double* a, double* y);
 
 namespace {
 
@@ -201,8 +202,24 @@ BENCHMARK(VectorPow)->Name("vdPow") KELRUNE_SIZES;
 //                           1.84-1.86; its four table lookups are gathers)
 // so vdSin is faster than numpy at 10^3 and 10^7 and within 1.03x to 1.07x
 // of it at 10^5.
+// The exponential and the power with one exponent (bench/vecmath_numpy.py
+// for numpy; everything pinned to one core, best of 5 or 7, load average
+// about 40 on 8 cores from other builds, so read the ratios):
+//   np.exp [-700, 700]      10^3 0.97   10^5 0.82   10^7 0.89
+//   Sleef_expd8_u10avx512f  10^3 0.62   10^5 0.63   10^7 0.69
+//   vdExp                   10^3 0.35   10^5 0.36   10^7 0.54
+//   vdExp before            10^3 1.16   10^5 1.18   10^7 1.20
+//   x**1.7 [0.01, 100]      10^3 3.60   10^5 2.02   10^7 1.91
+//   TVec.Power(X, 1.7)      10^3 1.11   10^5 1.11   10^7 1.15
+//   TVec.Power before       10^3 5.84   10^5 5.98   10^7 87
+// (vdExp before: SLEEF's kernel and a second pass over every result for
+// the overflow edge; TVec.Power before: a whole exponent vector, a copy of
+// the base and that second pass, two 80 MB temporaries at 10^7.)
+// The goals: vdExp within 1.05x of the faster of SLEEF and numpy,
+// TVec.Power within 1.1x of numpy, both within 1 ulp.
 constexpr auto& SleefLog = SleefLogAvx512;
 constexpr auto& SleefSin = SleefSinAvx512;
+constexpr auto& SleefExp = SleefExpAvx512;
 
 bool HasAvx512() { return Kelrune::Native::WidestVectorLevel() == Kelrune::Native::VectorLevel::Avx512; }
 
@@ -216,6 +233,11 @@ void Bm_sleef_sin(benchmark::State& s) {
         return s.SkipWithError("no AVX-512");
     VectorKernel<SleefSin>(s, -100.0, 100.0);
 }
+void Bm_sleef_exp(benchmark::State& s) {
+    if (!HasAvx512())
+        return s.SkipWithError("no AVX-512");
+    VectorKernel<SleefExp>(s, -700.0, 700.0);
+}
 
 void Bm_TVecPower(benchmark::State& state) {
     const int64_t n = state.range(0);
@@ -223,8 +245,10 @@ void Bm_TVecPower(benchmark::State& state) {
     Kelrune::TVec X, Y;
     X.Size(static_cast<int32_t>(n), false);
     std::copy(x.begin(), x.end(), X.ValuesPtr());
+    // The target's pages touched once beforehand, as numpy's out= is.
+    Y.Power(X, 1.7);
     for (auto _ : state) {
-        Y.Power(X, 2.5);
+        Y.Power(X, 1.7);
         benchmark::DoNotOptimize(Y.ValuesPtr());
     }
     ReportPerElement(state, n);
@@ -235,7 +259,9 @@ BENCHMARK(Bm_vdLn)->Name("vdLn vs peers") KELRUNE_PEER_SIZES;
 BENCHMARK(Bm_sleef_log)->Name("Sleef_logd8_u10avx512f") KELRUNE_PEER_SIZES;
 BENCHMARK(Bm_vdSin)->Name("vdSin vs peers") KELRUNE_PEER_SIZES;
 BENCHMARK(Bm_sleef_sin)->Name("Sleef_sind8_u10avx512f") KELRUNE_PEER_SIZES;
-BENCHMARK(Bm_TVecPower)->Name("TVec.Power(X, 2.5)") KELRUNE_PEER_SIZES;
+BENCHMARK(Bm_vdExp)->Name("vdExp vs peers") KELRUNE_PEER_SIZES;
+BENCHMARK(Bm_sleef_exp)->Name("Sleef_expd8_u10avx512f") KELRUNE_PEER_SIZES;
+BENCHMARK(Bm_TVecPower)->Name("TVec.Power(X, 1.7)") KELRUNE_PEER_SIZES;
 BENCHMARK(CmathPow)->Name("std_pow") KELRUNE_SIZES;
 
 } // namespace

@@ -1,4 +1,4 @@
-// SLEEF's 8-lane u10 logarithm and sine over arrays, for the vector
+// SLEEF's 8-lane u10 logarithm, sine and exponential over arrays, for the vector
 // mathematics benchmark. Compiled for AVX-512F alone (bench/CMakeLists.txt);
 // call only where the processor has it.
 #include <sleef.h>
@@ -23,3 +23,4 @@ void OverArray(int32_t n, const double* a, double* y) {
 
 void SleefLogAvx512(int32_t n, const double* a, double* y) { OverArray<Sleef_logd8_u10avx512f>(n, a, y); }
 void SleefSinAvx512(int32_t n, const double* a, double* y) { OverArray<Sleef_sind8_u10avx512f>(n, a, y); }
+void SleefExpAvx512(int32_t n, const double* a, double* y) { OverArray<Sleef_expd8_u10avx512f>(n, a, y); }

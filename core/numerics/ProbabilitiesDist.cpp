@@ -67,8 +67,10 @@ double NormalQuantile(double P) {
     return SQRT2 * ErfInv(2 * P - 1);
 }
 
-double StandardNormalCDF(double Z) {
-    const long double T = static_cast<long double>(Z) * SQRT2DIV2;
+// Z in extended precision: in the lower tail the relative error of the result
+// is about Z^2 times that of Z.
+double StandardNormalCDF(long double Z) {
+    const long double T = Z * SqrtHalfL;
     return CapAt1(static_cast<double>(Z < 0 ? ErfcL(-T) / 2 : (1.0L + ErfL(T)) / 2));
 }
 
@@ -139,7 +141,7 @@ double ChiSquareCDFInv(double P, int32_t Nu) {
 double ExpPDF(double X, double Mu) {
     if (AnyNaN(X, Mu) || Mu <= 0)
         return NaN();
-    return X >= 0 ? Exp(-X / Mu) / Mu : 0.0;
+    return X >= 0 ? static_cast<double>(std::exp(-static_cast<long double>(X) / Mu) / Mu) : 0.0;
 }
 
 double ExpCDF(double X, double Mu) {
@@ -229,9 +231,8 @@ double GammaCDFInv(double P, double A, double B) {
 double LogNormalPDF(double X, double Mu, double Sigma) {
     if (AnyNaN(X, Mu, Sigma) || Sigma <= 0 || X <= 0)
         return NaN();
-    const double Z = (Ln(X) - Mu) / Sigma;
-    return static_cast<double>(std::exp(-static_cast<long double>(Z) * Z / 2) /
-                               (static_cast<long double>(Sigma) * X * SQRT2PI));
+    const long double Z = (std::log(static_cast<long double>(X)) - Mu) / Sigma;
+    return static_cast<double>(std::exp(-Z * Z / 2 - LnSqrt2PiL) / (static_cast<long double>(Sigma) * X));
 }
 
 double LogNormalCDF(double X, double Mu, double Sigma) {
@@ -241,7 +242,7 @@ double LogNormalCDF(double X, double Mu, double Sigma) {
         return R;
     if (X <= 0)
         return NaN();
-    return StandardNormalCDF((Ln(X) - Mu) / Sigma);
+    return StandardNormalCDF((std::log(static_cast<long double>(X)) - Mu) / Sigma);
 }
 
 double LogNormalCDFInv(double P, double Mu, double Sigma) {
@@ -282,13 +283,13 @@ double NormalPDF(double X, double Mu, double Sigma) {
     if (AnyNaN(X, Mu, Sigma) || Sigma <= 0)
         return NaN();
     const long double Z = (static_cast<long double>(X) - Mu) / Sigma;
-    return static_cast<double>(std::exp(-Z * Z / 2) / (Sigma * static_cast<long double>(SQRT2PI)));
+    return static_cast<double>(std::exp(-Z * Z / 2 - LnSqrt2PiL) / Sigma);
 }
 
 double NormalCDF(double X, double Mu, double Sigma) {
     if (AnyNaN(X, Mu, Sigma) || Sigma <= 0)
         return NaN();
-    return StandardNormalCDF((X - Mu) / Sigma);
+    return StandardNormalCDF((static_cast<long double>(X) - Mu) / Sigma);
 }
 
 double NormalCDFInv(double P, double Mu, double Sigma) {

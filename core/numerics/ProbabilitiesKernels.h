@@ -4,6 +4,12 @@
 // range or accuracy on their way through double.
 namespace Kelrune::Detail {
 
+// ln sqrt(2 pi) and sqrt(1/2) in extended precision: the double constants'
+// rounding (2^-54 relative) would reach the results deep in the tails, where
+// the arguments they scale are in the hundreds.
+inline constexpr long double LnSqrt2PiL = 0.918938533204672741780329736405617639861L;
+inline constexpr long double SqrtHalfL = 0.707106781186547524400844362104849039284L;
+
 // P(A, X) and Q(A, X) in extended precision (the same rules as IGamma, JGamma).
 long double LowerGamma(long double A, long double X);
 long double UpperGamma(long double A, long double X);

@@ -122,16 +122,12 @@ long double UpperGamma(long double A, long double X) {
     return Detail::GammaTails(A, X).Upper;
 }
 
-long double ErfL(long double X) {
-    const long double P = LowerGamma(0.5L, X * X);
-    return X < 0 ? -P : P;
-}
+// The C library's extended functions: within a few units of the 64-bit
+// significand everywhere, where the incomplete gamma functions at a = 1/2
+// lost some 5 ulp of double for arguments near 1.3.
+long double ErfL(long double X) { return std::erf(X); }
 
-long double ErfcL(long double X) {
-    if (X < 0)
-        return 1.0L + LowerGamma(0.5L, X * X);
-    return UpperGamma(0.5L, X * X);
-}
+long double ErfcL(long double X) { return std::erfc(X); }
 
 long double ErfcInvTail(long double Q) {
     long double X = ErfInvTailStart(std::sqrt(-std::log(Q / 2.0L)));

@@ -16,6 +16,7 @@
 
 #include "core/math/Rodu387.h"
 #include "core/numerics/ProbabilitiesDist.h"
+#include "core/numerics/ProbabilitiesKernels.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
 #include "native/mathext/VectorMath.h"
@@ -71,11 +72,27 @@ bool AllFinite(T... V) {
     return (std::isfinite(V) && ...);
 }
 
-// Y[i] := exp(Y[i]) * Scale.
-void ExpTimes(int32_t N, double* Y, double Scale) {
-    Native::vdExp(N, Y, Y);
-    for (int32_t I = 0; I < N; ++I)
-        Y[I] *= Scale;
+// Y[I] := e^Exponent(P[I], ln P[I]) with the exponent formed in extended
+// precision and handed to the vector exponential as two doubles: deep in the
+// tails the exponent is hundreds, and rounding it to one double would cost
+// as many ulp (x^2/2 at |x| = 37 is 686). Scale factors belong in the
+// exponent too, so that the result is rounded once. The logarithms come from
+// the vector logarithm as two doubles where WithLn, else they are 0.
+template <bool WithLn, class TExponent>
+void ExpOfExtended(int32_t N, const double* P, double* Y, TExponent Exponent) {
+    constexpr int32_t Chunk = 256;
+    double Lo[Chunk], LnHi[Chunk] = {}, LnLo[Chunk] = {};
+    for (int32_t Start = 0; Start < N; Start += Chunk) {
+        const int32_t Len = std::min(Chunk, N - Start);
+        if (WithLn)
+            Native::vdLnSum(Len, P + Start, LnHi, LnLo);
+        for (int32_t I = 0; I < Len; ++I) {
+            const long double E = Exponent(P[Start + I], static_cast<long double>(LnHi[I]) + LnLo[I]);
+            Y[Start + I] = static_cast<double>(E);
+            Lo[I] = static_cast<double>(E - Y[Start + I]);
+        }
+        Native::vdExpOfSum(Len, Y + Start, Lo, Y + Start);
+    }
 }
 
 // The whole number X as a 32-bit integer, or false when X is not whole (or
@@ -102,6 +119,31 @@ double PoissonPDFAtWhole(double X, double Lambda) {
     if (X < 0)
         return PoissonPDF(-1, Lambda);
     return Lambda > 0 ? 0.0 : NaNValue();
+}
+
+// Y[I] := erfc(t)/2 with t = -z/sqrt 2, z = (P[I] - Mu)/Sigma, on both sides:
+// the lower tail keeps its digits. t is formed in extended precision and
+// carried as th + tl into erfc(th) - tl 2/sqrt(pi) e^(-th^2), the first-order
+// step (the next is below tl^2 t relative), with the exponentials from the
+// vector exponential: rounding t to one double would shift the result by
+// 2 t^2 eps relative, hundreds of ulp deep in the tail.
+void HalfErfcOfScaled(int32_t N, const double* P, double* Y, double Mu, long double InvSigma) {
+    constexpr int32_t Chunk = 256;
+    constexpr double TwoOverSqrtPi = 1.1283791670955126;
+    double Lo[Chunk], Gauss[Chunk];
+    for (int32_t Start = 0; Start < N; Start += Chunk) {
+        const int32_t Len = std::min(Chunk, N - Start);
+        double* Th = Y + Start;
+        for (int32_t I = 0; I < Len; ++I) {
+            const long double T = (Mu - static_cast<long double>(P[Start + I])) * InvSigma * Detail::SqrtHalfL;
+            Th[I] = static_cast<double>(T);
+            Lo[I] = static_cast<double>(T - Th[I]);
+            Gauss[I] = -Th[I] * Th[I];
+        }
+        Native::vdExp(Len, Gauss, Gauss);
+        for (int32_t I = 0; I < Len; ++I)
+            Th[I] = 0.5 * (std::erfc(Th[I]) - Lo[I] * TwoOverSqrtPi * Gauss[I]);
+    }
 }
 
 } // namespace
@@ -145,10 +187,8 @@ void ExpPDF(const TVec& X, double Mu, TVec& Res) {
         return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
-        [=](int32_t N, const double* P, double* Y) {
-            for (int32_t I = 0; I < N; ++I)
-                Y[I] = -P[I] / Mu;
-            ExpTimes(N, Y, 1 / Mu);
+        [=, LnMu = std::log(static_cast<long double>(Mu))](int32_t N, const double* P, double* Y) {
+            ExpOfExtended<false>(N, P, Y, [=](double V, long double) { return -V / static_cast<long double>(Mu) - LnMu; });
         },
         [](double V) { return V >= 0 && V < INF; }, Scalar);
 }
@@ -191,22 +231,19 @@ void FCDFInv(double P, const TVec& Nu1, const TVec& Nu2, TVec& Res) {
     }
 }
 
-// Blocks for shapes below 20, where (a - 1) ln x - x/b in double keeps about
-// 1e-13 relative; larger shapes take the scalar routine, whose factor is
-// formed without that cancellation.
+// Blocks for shapes below 20, the exponent (a - 1) ln x - x/b - ln(Gamma(a) b^a)
+// in extended precision; larger shapes take the scalar routine, whose factor
+// is formed without the cancellation of those terms.
 void GammaPDF(const TVec& X, double A, double B, TVec& Res) {
     const auto Scalar = [=](double V) { return GammaPDF(V, A, B); };
     if (!(AllFinite(A, B) && A > 0 && B > 0 && A < 20))
         return MapReal(X, Res, XComplex, Scalar);
-    const double LnConst = std::lgamma(A) + A * std::log(B);
-    const double InvB = 1 / B;
+    const long double LnConst = std::lgamma(static_cast<long double>(A)) + A * std::log(static_cast<long double>(B));
+    const long double InvB = 1 / static_cast<long double>(B);
     MapInBlocks(
         X, Res, XComplex,
         [=](int32_t N, const double* P, double* Y) {
-            Native::vdLn(N, P, Y);
-            for (int32_t I = 0; I < N; ++I)
-                Y[I] = (A - 1) * Y[I] - P[I] * InvB - LnConst;
-            Native::vdExp(N, Y, Y);
+            ExpOfExtended<true>(N, P, Y, [=](double V, long double LnV) { return (A - 1) * LnV - V * InvB - LnConst; });
         },
         [](double V) { return V > 0 && V < INF; }, Scalar);
 }
@@ -223,15 +260,13 @@ void LogNormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
         return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
-        [=](int32_t N, const double* P, double* Y) {
-            Native::vdLn(N, P, Y);
-            for (int32_t I = 0; I < N; ++I) {
-                const double Z = (Y[I] - Mu) / Sigma;
-                Y[I] = -0.5 * Z * Z;
-            }
-            Native::vdExp(N, Y, Y);
-            for (int32_t I = 0; I < N; ++I)
-                Y[I] /= Sigma * P[I] * SQRT2PI;
+        [=, InvSigma = 1 / static_cast<long double>(Sigma),
+         LnScale = -std::log(static_cast<long double>(Sigma)) - Detail::LnSqrt2PiL](int32_t N, const double* P, double* Y) {
+            // 1/x as e^(-ln x), inside the one exponential.
+            ExpOfExtended<true>(N, P, Y, [=](double, long double LnV) {
+                const long double Z = (LnV - Mu) * InvSigma;
+                return LnScale - Z * Z / 2 - LnV;
+            });
         },
         [](double V) { return V > 0 && V < INF; }, Scalar);
 }
@@ -258,25 +293,23 @@ void NormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
         return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
-        [=](int32_t N, const double* P, double* Y) {
-            for (int32_t I = 0; I < N; ++I) {
-                const double Z = (P[I] - Mu) / Sigma;
-                Y[I] = -0.5 * Z * Z;
-            }
-            ExpTimes(N, Y, 1 / (Sigma * SQRT2PI));
+        [=, InvSigma = 1 / static_cast<long double>(Sigma),
+         LnScale = -std::log(static_cast<long double>(Sigma)) - Detail::LnSqrt2PiL](int32_t N, const double* P, double* Y) {
+            ExpOfExtended<false>(N, P, Y, [=](double V, long double) {
+                const long double Z = (static_cast<long double>(V) - Mu) * InvSigma;
+                return LnScale - Z * Z / 2;
+            });
         },
         [](double V) { return std::isfinite(V); }, Scalar);
 }
-// erfc(-z/sqrt 2)/2 on both sides: the lower tail keeps its digits.
 void NormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
     const auto Scalar = [=](double V) { return NormalCDF(V, Mu, Sigma); };
     if (!(AllFinite(Mu, Sigma) && Sigma > 0))
         return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
-        [=](int32_t N, const double* P, double* Y) {
-            for (int32_t I = 0; I < N; ++I)
-                Y[I] = 0.5 * std::erfc(-((P[I] - Mu) / Sigma) * SQRT2DIV2);
+        [=, InvSigma = 1 / static_cast<long double>(Sigma)](int32_t N, const double* P, double* Y) {
+            HalfErfcOfScaled(N, P, Y, Mu, InvSigma);
         },
         [](double V) { return std::isfinite(V); }, Scalar);
 }

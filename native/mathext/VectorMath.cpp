@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -72,6 +73,10 @@ const VectorKernels Sse2Kernels = KELRUNE_VECTOR_KERNEL_TABLE;
 VectorKernels WithOwnKernels(VectorKernels Sleef, const OwnKernels& Own) noexcept {
     Sleef.Ln = Own.Ln;
     Sleef.Sin = Own.Sin;
+    Sleef.Exp = Own.Exp;
+    Sleef.Powx = Own.Powx;
+    Sleef.ExpOfSum = Own.ExpOfSum;
+    Sleef.LnSum = Own.LnSum;
     return Sleef;
 }
 
@@ -135,12 +140,20 @@ const double* BlockSource(const double* a, const double* y, int32_t Start, int32
     return Aside;
 }
 
+// Our own exponential covers the whole range; SLEEF's need the repair.
+bool IsSleefExp(UnaryKernel Exp) noexcept {
+    return Exp == Sse2Kernels.Exp || Exp == AvxKernels.Exp || Exp == Avx512Kernels.Exp;
+}
+
 void ExpFullRange(int32_t n, const double* a, double* y) {
+    const UnaryKernel exp = Kernels().Exp;
+    if (!IsSleefExp(exp))
+        return exp(n, a, y);
     double t[OverflowBlock];
     for (int32_t start = 0; start < n; start += OverflowBlock) {
         const int32_t len = std::min(n - start, OverflowBlock);
         const double* x = BlockSource(a, y, start, len, t);
-        Run<&VectorKernels::Exp>(len, x, y + start);
+        exp(len, x, y + start);
         for (int32_t k = 0; k < len; ++k)
             if (std::isinf(y[start + k]) && std::isfinite(x[k]))
                 y[start + k] = std::exp(x[k]);
@@ -159,6 +172,25 @@ void PowFullRange(int32_t n, const double* a, const double* b, double* y) {
                 y[start + k] = std::pow(x[k], p[k]);
     }
 }
+
+bool PositiveNormal(double x) noexcept { return x >= DBL_MIN && x <= DBL_MAX; }
+
+// a^b through the table's pow over blocks of copies of b, then Special where
+// a is not a positive normal number, as our own kernels do.
+void PowxThroughPow(int32_t n, const double* a, double b, double* y, SpecialPower Special) {
+    double exponents[OverflowBlock], aside[OverflowBlock];
+    std::fill_n(exponents, std::min(n, OverflowBlock), b);
+    for (int32_t start = 0; start < n; start += OverflowBlock) {
+        const int32_t len = std::min(n - start, OverflowBlock);
+        const double* x = BlockSource(a, y, start, len, aside);
+        PowFullRange(len, x, exponents, y + start);
+        for (int32_t k = 0; k < len; ++k)
+            if (!PositiveNormal(x[k]))
+                y[start + k] = Special(x[k], b);
+    }
+}
+
+double CmathPow(double x, double p) { return std::pow(x, p); }
 
 double CmathSinh(double x) { return std::sinh(x); }
 double CmathCosh(double x) { return std::cosh(x); }
@@ -190,7 +222,10 @@ void vdSqrt(int32_t n, const double* a, double* y) { Run<&VectorKernels::Sqrt>(n
 void vdInvSqrt(int32_t n, const double* a, double* y) { ReciprocalOf<SqrtL>(n, a, y); }
 void vdCbrt(int32_t n, const double* a, double* y) { Run<&VectorKernels::Cbrt>(n, a, y); }
 void vdInvCbrt(int32_t n, const double* a, double* y) { ReciprocalOf<CbrtL>(n, a, y); }
-void vdExp(int32_t n, const double* a, double* y) { ExpFullRange(n, a, y); }
+void vdExp(int32_t n, const double* a, double* y) {
+    if (n > 0)
+        ExpFullRange(n, a, y);
+}
 void vdLn(int32_t n, const double* a, double* y) { Run<&VectorKernels::Ln>(n, a, y); }
 void vdLog10(int32_t n, const double* a, double* y) { Run<&VectorKernels::Log10>(n, a, y); }
 void vdSin(int32_t n, const double* a, double* y) { Run<&VectorKernels::Sin>(n, a, y); }
@@ -204,6 +239,44 @@ void vdAsin(int32_t n, const double* a, double* y) { Run<&VectorKernels::Asin>(n
 void vdAtan(int32_t n, const double* a, double* y) { Run<&VectorKernels::Atan>(n, a, y); }
 void vdAtan2(int32_t n, const double* a, const double* b, double* y) { Run2<&VectorKernels::Atan2>(n, a, b, y); }
 void vdPow(int32_t n, const double* a, const double* b, double* y) { PowFullRange(n, a, b, y); }
+void vdExpOfSum(int32_t n, const double* a, const double* b, double* y) {
+    if (n <= 0)
+        return;
+    if (const BinaryKernel own = Kernels().ExpOfSum)
+        return own(n, a, b, y);
+    // e^(a + b) = e^a (1 + b) to within b^2, far below ulp (b = 0 leaves
+    // infinite results alone).
+    double t[OverflowBlock];
+    for (int32_t start = 0; start < n; start += OverflowBlock) {
+        const int32_t len = std::min(n - start, OverflowBlock);
+        const double* low = BlockSource(b, y, start, len, t);
+        ExpFullRange(len, a + start, y + start);
+        for (int32_t k = 0; k < len; ++k)
+            if (low[k] != 0.0)
+                y[start + k] += y[start + k] * low[k];
+    }
+}
+void vdLnSum(int32_t n, const double* a, double* hi, double* lo) {
+    if (n <= 0)
+        return;
+    if (const LnSumKernel own = Kernels().LnSum)
+        return own(n, a, hi, lo);
+    for (int32_t i = 0; i < n; ++i) {
+        const long double ln = std::log(static_cast<long double>(a[i]));
+        hi[i] = static_cast<double>(ln);
+        lo[i] = std::isfinite(ln) ? static_cast<double>(ln - hi[i]) : 0.0;
+    }
+}
+void vdPowx(int32_t n, const double* a, double b, double* y) { vdPowxWith(n, a, b, y, CmathPow); }
+void vdPowxWith(int32_t n, const double* a, double b, double* y, double (*Special)(double, double)) {
+    if (n <= 0)
+        return;
+    const PowxKernel own = Kernels().Powx;
+    if (own != nullptr && std::fabs(b) <= OwnPowxExponentBound)
+        own(n, a, b, y, Special);
+    else
+        PowxThroughPow(n, a, b, y, Special);
+}
 void vdSinCos(int32_t n, const double* a, double* s, double* c) {
     if (n > 0)
         Kernels().SinCos(n, a, s, c);

@@ -29,6 +29,18 @@ void vdAtan(int32_t n, const double* a, double* y);
 void vdDiv(int32_t n, const double* a, const double* b, double* y);
 void vdAtan2(int32_t n, const double* a, const double* b, double* y);
 void vdPow(int32_t n, const double* a, const double* b, double* y);
+// y = e^(a + b) for exponents carried as two doubles, b the low part (|b|
+// about ulp(a) or less): as accurate as vdExp of the exact sum.
+void vdExpOfSum(int32_t n, const double* a, const double* b, double* y);
+// ln a as hi + lo, within 2^-61 + 2^-94 |ln a| of it (ln a in hi alone where
+// it is infinite or NaN, lo = 0): for logarithms that are scaled up or
+// squared afterwards.
+void vdLnSum(int32_t n, const double* a, double* hi, double* lo);
+// y = a^b for one exponent b (VML's vdPowx).
+void vdPowx(int32_t n, const double* a, double b, double* y);
+// The same with y = Special(a, b) where a is zero, subnormal, negative,
+// infinite or NaN: for powers that follow another rule there.
+void vdPowxWith(int32_t n, const double* a, double b, double* y, double (*Special)(double, double));
 // s = sin a, c = cos a.
 void vdSinCos(int32_t n, const double* a, double* s, double* c);
 

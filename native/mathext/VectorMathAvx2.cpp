@@ -20,6 +20,7 @@ namespace {
 struct Avx2Fma {
     using D = __m256d;
     using U = __v4du;
+    using I = __v4di;
     static constexpr int32_t Lanes = 4;
     static D Fma(D a, D b, D c) { return _mm256_fmadd_pd(a, b, c); }
     template <class M>
@@ -57,6 +58,10 @@ struct Avx2Fma {
 constinit const OwnKernels Avx2FmaOwnKernels = {
     .Ln = MapOwn<Avx2Fma, LnKernel<Avx2Fma>>,
     .Sin = MapOwn<Avx2Fma, SinKernel<Avx2Fma>>,
+    .Exp = MapOwn<Avx2Fma, ExpKernel<Avx2Fma>>,
+    .Powx = PowxOwn<Avx2Fma>,
+    .ExpOfSum = ExpOfSumOwn<Avx2Fma>,
+    .LnSum = LnSumOwn<Avx2Fma>,
 };
 
 } // namespace Kelrune::Native

@@ -73,6 +73,7 @@ void SinCos(int32_t n, const double* a, double* s, double* c) {
 struct Avx512 {
     using D = __m512d;
     using U = __v8du;
+    using I = __v8di;
     static constexpr int32_t Lanes = 8;
     static D Fma(D a, D b, D c) { return _mm512_fmadd_pd(a, b, c); }
     template <class M>
@@ -102,6 +103,10 @@ constinit const VectorKernels Avx512Kernels = KELRUNE_VECTOR_KERNEL_TABLE;
 constinit const OwnKernels Avx512OwnKernels = {
     .Ln = MapOwn<Avx512, LnKernel<Avx512>>,
     .Sin = MapOwn<Avx512, SinKernel<Avx512>>,
+    .Exp = MapOwn<Avx512, ExpKernel<Avx512>>,
+    .Powx = PowxOwn<Avx512>,
+    .ExpOfSum = ExpOfSumOwn<Avx512>,
+    .LnSum = LnSumOwn<Avx512>,
 };
 
 } // namespace Kelrune::Native

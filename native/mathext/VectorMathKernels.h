@@ -30,6 +30,7 @@
         .Sqrt = Map<SqrtKernel>,                                                                                     \
         KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_UNARY_ENTRY) KELRUNE_SLEEF_BINARY_KERNELS(KELRUNE_BINARY_ENTRY).SinCos = \
             SinCos,                                                                                                  \
+        .Powx = nullptr, .ExpOfSum = nullptr, .LnSum = nullptr,                                                      \
     }
 
 namespace Kelrune::Native {
@@ -37,6 +38,10 @@ namespace Kelrune::Native {
 using UnaryKernel = void (*)(int32_t n, const double* a, double* y);
 using BinaryKernel = void (*)(int32_t n, const double* a, const double* b, double* y);
 using SinCosKernel = void (*)(int32_t n, const double* a, double* s, double* c);
+using LnSumKernel = void (*)(int32_t n, const double* a, double* hi, double* lo);
+// x^p for the bases a power kernel leaves to its caller.
+using SpecialPower = double (*)(double x, double p);
+using PowxKernel = void (*)(int32_t n, const double* a, double b, double* y, SpecialPower Special);
 
 // Every kernel takes n > 0 elements; source and target may be the same.
 struct VectorKernels {
@@ -46,6 +51,15 @@ struct VectorKernels {
     KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_UNARY_FIELD)
     KELRUNE_SLEEF_BINARY_KERNELS(KELRUNE_BINARY_FIELD)
     SinCosKernel SinCos;
+    // y = a^b for one exponent b, with Special(a, b) where a is not a
+    // positive normal number; null in SLEEF's tables, which have no such
+    // kernel (vdPowx then runs their pow over a block of copies of b).
+    PowxKernel Powx;
+    // y = e^(a + b) for an exponent carried as two doubles; null in SLEEF's
+    // tables (vdExpOfSum then corrects their exp of a to first order in b).
+    BinaryKernel ExpOfSum;
+    // ln a as hi + lo; null in SLEEF's tables (vdLnSum then uses long double).
+    LnSumKernel LnSum;
 #undef KELRUNE_UNARY_FIELD
 #undef KELRUNE_BINARY_FIELD
 };
@@ -55,12 +69,19 @@ extern const VectorKernels AvxKernels;
 // 8 lanes, for AVX-512F.
 extern const VectorKernels Avx512Kernels;
 
-// Our own logarithm and sine (VectorMathOwnKernels.inc), which replace SLEEF's
-// in the tables above where the processor can run them.
+// Our own logarithm, sine, exponential and power (VectorMathOwnKernels.inc),
+// which replace SLEEF's in the tables above where the processor can run them.
+// Exp covers the whole range; Powx only exponents up to
+// OwnPowxExponentBound in magnitude, where its error bound holds.
 struct OwnKernels {
     UnaryKernel Ln;
     UnaryKernel Sin;
+    UnaryKernel Exp;
+    PowxKernel Powx;
+    BinaryKernel ExpOfSum;
+    LnSumKernel LnSum;
 };
+inline constexpr double OwnPowxExponentBound = 16.0;
 // 4 lanes; only for processors with AVX2 and FMA.
 extern const OwnKernels Avx2FmaOwnKernels;
 extern const OwnKernels Avx512OwnKernels;

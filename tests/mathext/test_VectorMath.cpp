@@ -176,6 +176,63 @@ TEST_P(VectorMathAtLevel, BinaryFunctionsMatchCmathWithinOneUlp) {
     }
 }
 
+// One exponent for the whole array: the same special values as <cmath>'s pow
+// (negative bases with whole exponents included) and 1 ulp elsewhere, on
+// both sides of the exponent bound of our own kernel.
+TEST_P(VectorMathAtLevel, PowxMatchesCmathWithinOneUlp) {
+    const auto& x = Arguments();
+    const auto n = static_cast<int32_t>(x.size());
+    for (double p : {1.7, -2.5, 2.0, 3.0, -1.0, 0.0, 0.5, 16.0, 16.5, -40.0, Inf, -Inf, QNaN}) {
+        std::vector<double> y(x.size());
+        Native::vdPowx(n, x.data(), p, y.data());
+        for (size_t i = 0; i < x.size(); ++i) {
+            const long double lx = x[i];
+            ExpectMatches("vdPowx", x[i], y[i], std::pow(x[i], p), std::pow(lx, static_cast<long double>(p)));
+        }
+        std::vector<double> z = x;
+        Native::vdPowx(n, z.data(), p, z.data());
+        for (size_t i = 0; i < x.size(); ++i)
+            EXPECT_EQ(std::bit_cast<uint64_t>(z[i]), std::bit_cast<uint64_t>(y[i])) << "vdPowx in place, p = " << p;
+    }
+}
+
+// Exponents carried as two doubles: the low part counts (a shift of a third
+// of an ulp of the exponent near 700 moves the result by hundreds of ulp),
+// and the edges stay as vdExp gives them.
+TEST_P(VectorMathAtLevel, ExpOfSumTakesTheLowPartIn) {
+    const double ulp700 = std::nextafter(700.0, Inf) - 700.0;
+    const std::vector<double> a = {700.0, 700.0, -700.0, 1.5, 0.0, -708.9, 709.7, 709.9, -800.0, QNaN, Inf, -Inf};
+    const std::vector<double> b = {ulp700 / 3, -ulp700 / 3, ulp700 / 3, 1e-17, 1e-300, 1e-14, 1e-14, 0.0, 0.0, 0.0,
+                                   0.0,        0.0};
+    std::vector<double> y(a.size());
+    Native::vdExpOfSum(static_cast<int32_t>(a.size()), a.data(), b.data(), y.data());
+    for (size_t i = 0; i < a.size(); ++i) {
+        const long double sum = static_cast<long double>(a[i]) + b[i];
+        ExpectMatches("vdExpOfSum", a[i], y[i], std::exp(a[i] + b[i]), std::exp(sum));
+    }
+    EXPECT_NE(y[0], y[1]);
+}
+
+// ln a as hi + lo: the sum far closer to ln a than one double can be, and
+// the special values in hi with lo = 0.
+TEST_P(VectorMathAtLevel, LnSumCarriesTheLogarithmInTwoParts) {
+    const std::vector<double> a = {3.0, 1.0000001, 0.7, 1e-310, 1e300, 10.0, 0.0, -1.0, Inf, QNaN, 1.0};
+    std::vector<double> hi(a.size()), lo(a.size());
+    Native::vdLnSum(static_cast<int32_t>(a.size()), a.data(), hi.data(), lo.data());
+    for (size_t i = 0; i < a.size(); ++i) {
+        const long double exact = std::log(static_cast<long double>(a[i]));
+        if (!std::isfinite(exact)) {
+            EXPECT_TRUE(std::bit_cast<uint64_t>(hi[i]) == std::bit_cast<uint64_t>(std::log(a[i])) ||
+                        (std::isnan(hi[i]) && std::isnan(exact)))
+                << "ln(" << a[i] << ") = " << hi[i];
+            EXPECT_EQ(lo[i], 0.0);
+            continue;
+        }
+        const long double error = std::fabs(static_cast<long double>(hi[i]) + lo[i] - exact);
+        EXPECT_LE(error, 0x1p-60L + 0x1p-62L * std::fabs(exact)) << "ln(" << a[i] << ")";
+    }
+}
+
 TEST_P(VectorMathAtLevel, SinCosFillsBothOutputs) {
     const auto& x = Arguments();
     const auto n = static_cast<int32_t>(x.size());
@@ -216,12 +273,15 @@ TEST_P(VectorMathAtLevel, EveryCountFillsExactlyTheFirstNElements) {
             expectPrefix(c.Name, full, y, n);
         }
     }
-    std::vector<double> fullPow(MaxCount), fullSin(MaxCount), fullCos(MaxCount);
+    std::vector<double> fullPow(MaxCount), fullPowx(MaxCount), fullSin(MaxCount), fullCos(MaxCount);
     Native::vdPow(MaxCount, x.data(), b.data(), fullPow.data());
+    Native::vdPowx(MaxCount, x.data(), 1.7, fullPowx.data());
     Native::vdSinCos(MaxCount, x.data(), fullSin.data(), fullCos.data());
     for (int32_t n = 1; n < MaxCount; ++n) {
-        std::vector<double> p(MaxCount, Guard), s(MaxCount, Guard), c(MaxCount, Guard);
+        std::vector<double> p(MaxCount, Guard), px(MaxCount, Guard), s(MaxCount, Guard), c(MaxCount, Guard);
         Native::vdPow(n, x.data(), b.data(), p.data());
+        Native::vdPowx(n, x.data(), 1.7, px.data());
+        expectPrefix("vdPowx", fullPowx, px, n);
         Native::vdSinCos(n, x.data(), s.data(), c.data());
         expectPrefix("vdPow", fullPow, p, n);
         expectPrefix("vdSinCos sin", fullSin, s, n);

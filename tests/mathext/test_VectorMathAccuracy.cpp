@@ -1,9 +1,10 @@
-// Accuracy sweeps of the vector logarithm and sine on every instruction-set
-// level: millions of arguments across the exponent range plus the hard ones
-// (near 1 for ln; near multiples of pi/2 and pi/16 and around the end of
-// the fast reduction for sin; subnormals), measured in ulp against long
-// double, whose 64-bit results are far more accurate than the 1 ulp of
-// double asked for.
+// Accuracy sweeps of the vector logarithm, sine, exponential and power with
+// one exponent on every instruction-set level: millions of arguments across
+// the exponent range plus the hard ones (near 1 for ln; near multiples of
+// pi/2 and pi/16 and around the end of the fast reduction for sin; the table
+// steps, the end of the fast scaling and the overflow and underflow edges for
+// exp and the power; subnormals), measured in ulp against long double, whose
+// 64-bit results are far more accurate than the 1 ulp of double asked for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,8 +36,11 @@ constexpr double SinFastBound = 0x1p24;
 
 double FromBits(uint64_t Bits) { return std::bit_cast<double>(Bits); }
 
-// |Got - Exact| in units of the last place of double at Exact.
+// |Got - Exact| in units of the last place of double at Exact; 0 where both
+// are beyond the largest double (infinite once rounded).
 long double UlpError(double Got, long double Exact) {
+    if (std::isinf(Got) && static_cast<double>(Exact) == Got)
+        return 0;
     const int exponent = Exact == 0.0L ? -1074 : std::max(std::ilogb(Exact) - 52, -1074);
     return std::fabs(static_cast<long double>(Got) - Exact) / std::ldexp(1.0L, exponent);
 }
@@ -57,6 +61,11 @@ Sweep WithReference(std::vector<double> Arguments) {
 
 long double LogL(long double x) { return std::log(x); }
 long double SinL(long double x) { return std::sin(x); }
+long double ExpL(long double x) { return std::exp(x); }
+
+// Where e^x is finite and at least half the smallest subnormal.
+constexpr double ExpLowest = -745.13;
+constexpr double ExpHighest = 709.782712893384;
 
 // Positive doubles with uniformly random bit patterns (so every binade,
 // subnormals included, is covered alike), x = 1 + d for d up to 2^-6 and
@@ -143,6 +152,44 @@ const Sweep& SinSweep() {
     return sweep;
 }
 
+// Uniform over the finite range; tiny arguments of every binade; the
+// neighbours of the steps (k + 1/2) ln2/16, where the table entry changes and
+// the reduced argument is largest; both sides of +-708, where the kernel
+// turns to its wide scaling, and of the overflow and underflow edges; and
+// the subnormal results.
+const Sweep& ExpSweep() {
+    static const Sweep sweep = [] {
+        std::mt19937_64 random(1234);
+        std::uniform_real_distribution<double> finite(ExpLowest, ExpHighest);
+        std::vector<double> x;
+        for (int i = 0; i < SweepSize; ++i)
+            x.push_back(finite(random));
+        for (int i = 0; i < HardCaseCount; ++i) {
+            const double tiny = FromBits(random() % std::bit_cast<uint64_t>(0.5));
+            x.push_back(i % 2 ? tiny : -tiny);
+        }
+        const long double ln2By16 = std::log(2.0L) / 16;
+        std::uniform_int_distribution<int> step(-17200, 16380);
+        for (int i = 0; i < HardCaseCount; ++i) {
+            const double near = static_cast<double>((step(random) + 0.5L) * ln2By16);
+            x.push_back(near);
+            x.push_back(std::nextafter(near, -1e300));
+            x.push_back(std::nextafter(near, 1e300));
+        }
+        for (double edge : {708.0, -708.0, ExpHighest, ExpLowest, -708.3964185322641})
+            for (double up = edge, down = edge; up < edge + 1e-10; up = std::nextafter(up, 1e300)) {
+                x.push_back(up);
+                x.push_back(down);
+                down = std::nextafter(down, -1e300);
+            }
+        std::uniform_real_distribution<double> subnormal(ExpLowest, -708.4);
+        for (int i = 0; i < HardCaseCount; ++i)
+            x.push_back(subnormal(random));
+        return WithReference<ExpL>(std::move(x));
+    }();
+    return sweep;
+}
+
 // The largest error of Vector over the sweep below 1 ulp; the largest is
 // printed with its argument.
 void ExpectWithinOneUlp(const char* Name, void (*Vector)(int32_t, const double*, double*), const Sweep& s) {
@@ -167,6 +214,56 @@ TEST_P(VectorMathAtLevel, LnIsWithinOneUlpOverTheWholeRange) {
 
 TEST_P(VectorMathAtLevel, SinIsWithinOneUlpOverTheWholeRange) {
     ExpectWithinOneUlp("vdSin", Kelrune::Native::vdSin, SinSweep());
+}
+
+TEST_P(VectorMathAtLevel, ExpIsWithinOneUlpOverTheWholeRange) {
+    ExpectWithinOneUlp("vdExp", Kelrune::Native::vdExp, ExpSweep());
+}
+
+// The exponents of the power sweep: within our kernel's bound (16 included)
+// and beyond it, where SLEEF's pow takes over.
+constexpr double PowxExponents[] = {1.7, -0.3, 2.5, -3.0, 0.5, 1.0 / 3.0, 12.25, 16.0, -16.0, 23.5};
+
+// Positive bases with uniformly random bit patterns, bases near 1, and the
+// neighbours of the bases where p ln x reaches 708 (the end of the fast
+// scaling) and the overflow edge.
+std::vector<double> PowxBases(double P) {
+    std::mt19937_64 random(99);
+    std::vector<double> x;
+    for (int i = 0; i < SweepSize / 10; ++i)
+        x.push_back(FromBits(random() % 0x7ff0000000000000ull));
+    std::uniform_real_distribution<double> nearOne(-0x1p-6, 0x1p-6);
+    for (int i = 0; i < HardCaseCount / 10; ++i)
+        x.push_back(1.0 + nearOne(random));
+    for (long double t : {708.0L, -708.0L, static_cast<long double>(ExpHighest)}) {
+        const double edge = static_cast<double>(std::exp(t / P));
+        for (double up = edge, down = edge; up < edge * (1 + 0x1p-44); up = std::nextafter(up, 1e300)) {
+            x.push_back(up);
+            x.push_back(down);
+            down = std::nextafter(down, 0.0);
+        }
+    }
+    return x;
+}
+
+TEST_P(VectorMathAtLevel, PowxIsWithinOneUlpOverTheWholeRange) {
+    for (double p : PowxExponents) {
+        const std::vector<double> x = PowxBases(p);
+        std::vector<double> y(x.size());
+        Kelrune::Native::vdPowx(static_cast<int32_t>(x.size()), x.data(), p, y.data());
+        long double largest = 0;
+        double worst = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            const long double e =
+                UlpError(y[i], std::pow(static_cast<long double>(x[i]), static_cast<long double>(p)));
+            if (!(e <= largest)) {
+                largest = e;
+                worst = x[i];
+            }
+        }
+        EXPECT_LT(largest, 1.0L) << "vdPowx(" << worst << ", " << p << ")";
+        std::printf("vdPowx(x, %g): max %.4Lf ulp at %.17g\n", p, largest, worst);
+    }
 }
 
 // A sample of the sweep with special arguments (zeros, negatives, infinities,
@@ -235,6 +332,16 @@ TEST(VectorMathOwnKernels, LnGivesTheSameBitsOnEveryPath) {
 
 TEST(VectorMathOwnKernels, SinGivesTheSameBitsOnEveryPath) {
     ExpectSameOnEveryPath("vdSin", Kelrune::Native::vdSin, SinSweep());
+}
+
+TEST(VectorMathOwnKernels, ExpGivesTheSameBitsOnEveryPath) {
+    ExpectSameOnEveryPath("vdExp", Kelrune::Native::vdExp, ExpSweep());
+}
+
+void PowxOf17(int32_t n, const double* a, double* y) { Kelrune::Native::vdPowx(n, a, 1.7, y); }
+
+TEST(VectorMathOwnKernels, PowxGivesTheSameBitsOnEveryPath) {
+    ExpectSameOnEveryPath("vdPowx", PowxOf17, LnSweep());
 }
 
 // The special values bit for bit as <cmath> gives them (any NaN for NaN), in

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "core/math/Rodu387.h"
 #include "core/numerics/Probabilities.h"
 #include "core/vecmat/vector/Vec.h"
+#include "native/mathext/VectorMathLevel.h"
 #include "tests/common/Raises.h"
 
 using namespace Kelrune;
@@ -262,6 +264,166 @@ TEST(ProbabilitiesVec, AgreesWithScipy) {
 
 // Where a formula without domain tests would go wrong, the vector form keeps
 // the scalar answer.
+// Deep in the tails, where the exponent is hundreds and rounding it (or the
+// argument it is made of) to one double cost hundreds of ulp: every scalar
+// and vector form within 4 ulp of mpmath (50 digits; tails.py beside this
+// file), the vector form never more than 1 ulp worse than the scalar one.
+// Subnormal results count in the subnormals' ulp.
+struct TTailCase {
+    double X, P1, P2, Want;
+};
+
+struct TTailForm {
+    const char* Name;
+    double (*Scalar)(double X, double P1, double P2);
+    void (*Vector)(const TVec& X, double P1, double P2, TVec& Res);
+    std::vector<TTailCase> Cases;
+};
+
+double UlpsFrom(double Got, double Want) {
+    if (Got == Want)
+        return 0;
+    const double Ulp = std::max(std::nextafter(std::fabs(Want), INFINITY) - std::fabs(Want), 4.9406564584124654e-324);
+    return std::fabs(Got - Want) / Ulp;
+}
+
+TEST(ProbabilitiesVec, TailsWithinFourUlpOfMpmath) {
+    const std::vector<TTailForm> Forms = {
+        {"NormalPDF", [](double X, double M, double S) { return NormalPDF(X, M, S); },
+         [](const TVec& X, double M, double S, TVec& R) { NormalPDF(X, M, S, R); },
+         {
+             {-37.0470962993612, 0, 1, 3.707404977673347e-299},
+             {-30.5, 0, 1, 3.97822342728212e-203},
+             {-20.25, 0, 1, 3.6055338157275847e-90},
+             {-8.1, 0, 1, 2.2588094031543087e-15},
+             {-1.5, 0, 1, 0.12951759566589172},
+             {0.3, 0, 1, 0.3813878154605241},
+             {12.7, 0, 1, 3.777735721149138e-36},
+             {37.9, 0, 1, 4.88024573402e-313},
+             {-73.0941925987224, 1, 2, 1.8537024888366735e-299},
+             {-60.0, 1, 2, 1.98911171364106e-203},
+             {-39.5, 1, 2, 1.8027669078637923e-90},
+             {-15.2, 1, 2, 1.1294047015771543e-15},
+             {-2.0, 1, 2, 0.06475879783294586},
+             {1.6, 1, 2, 0.19069390773026204},
+             {26.4, 1, 2, 1.888867860574569e-36},
+             {76.8, 1, 2, 2.440122867e-313},
+             {-16.707425630763645, -3, 0.37, 1.0020013453170615e-298},
+             {-14.285, -3, 0.37, 1.0751955208870348e-202},
+             {-10.4925, -3, 0.37, 9.744685988453036e-90},
+             {-5.997, -3, 0.37, 6.1048902787954224e-15},
+             {-3.5549999999999997, -3, 0.37, 0.35004755585376185},
+             {-2.889, -3, 0.37, 1.0307778796230378},
+             {1.6989999999999998, -3, 0.37, 1.0210096543646263e-35},
+             {11.023, -3, 0.37, 1.31898533352e-312},
+         }},
+        {"NormalCDF", [](double X, double M, double S) { return NormalCDF(X, M, S); },
+         [](const TVec& X, double M, double S, TVec& R) { NormalCDF(X, M, S, R); },
+         {
+             {-37.0470962993612, 0, 1, 9.999999999999524e-301},
+             {-30.5, 0, 1, 1.3029379131780763e-204},
+             {-20.25, 0, 1, 1.77619986494957e-91},
+             {-8.1, 0, 1, 2.7479593923982286e-16},
+             {-1.87332, 0, 1, 0.03051210485390712},
+             {-1.5, 0, 1, 0.06680720126885807},
+             {0.3, 0, 1, 0.6179114221889527},
+             {6.5, 0, 1, 0.99999999995984},
+             {-73.0941925987224, 1, 2, 9.999999999999524e-301},
+             {-60.0, 1, 2, 1.3029379131780763e-204},
+             {-39.5, 1, 2, 1.77619986494957e-91},
+             {-15.2, 1, 2, 2.7479593923982286e-16},
+             {-2.74664, 1, 2, 0.03051210485390712},
+             {-2.0, 1, 2, 0.06680720126885807},
+             {1.6, 1, 2, 0.6179114221889527},
+             {14.0, 1, 2, 0.99999999995984},
+             {-16.707425630763645, -3, 0.37, 9.999999999998931e-301},
+             {-14.285, -3, 0.37, 1.3029379131780465e-204},
+             {-10.4925, -3, 0.37, 1.776199864949589e-91},
+             {-5.997, -3, 0.37, 2.747959392398225e-16},
+             {-3.6931284, -3, 0.37, 0.030512104853907127},
+             {-3.5549999999999997, -3, 0.37, 0.06680720126885817},
+             {-2.889, -3, 0.37, 0.6179114221889529},
+             {-0.5950000000000002, -3, 0.37, 0.99999999995984},
+         }},
+        {"ExpPDF", [](double X, double Mu, double) { return ExpPDF(X, Mu); },
+         [](const TVec& X, double Mu, double, TVec& R) { ExpPDF(X, Mu, R); },
+         {
+             {0.5, 1, 0, 0.6065306597126334},
+             {123.456, 1, 0, 2.4195825412645934e-54},
+             {700.3, 1, 0, 7.304228033645715e-305},
+             {744.1, 1, 0, 5e-324},
+             {0.0015, 0.003, 0, 202.1768865708778},
+             {0.37036800000000003, 0.003, 0, 8.065275137548608e-52},
+             {2.1008999999999998, 0.003, 0, 2.4347426778820184e-302},
+             {2.2323, 0.003, 0, 2.31e-321},
+             {125.25, 250.5, 0, 0.0024212800786931475},
+             {30925.728, 250.5, 0, 9.659012140776882e-57},
+             {175425.15, 250.5, 0, 2.9158594944692825e-307},
+             {186397.05000000002, 250.5, 0, 0.0},
+         }},
+        {"LogNormalPDF", [](double X, double M, double S) { return LogNormalPDF(X, M, S); },
+         [](const TVec& X, double M, double S, TVec& R) { LogNormalPDF(X, M, S, R); },
+         {
+             {1e-16, 0, 1, 7.41341244205541e-280},
+             {3e-07, 0, 1, 1.3761140108117121e-43},
+             {0.5, 0, 1, 0.6274960771159244},
+             {7.0, 0, 1, 0.008581626313996366},
+             {1000000000.0, 0, 1, 2.2192886882877e-103},
+             {1000000000000000.0, 0, 1, 3.6315088258752055e-275},
+             {1e-16, 2, 0.5, 0.0},
+             {3e-07, 2, 0.5, 6.712671760299504e-246},
+             {0.5, 2, 0.5, 7.999411740651018e-07},
+             {7.0, 2, 0.5, 0.11331849040286919},
+             {1000000000.0, 2, 0.5, 2.563298251e-314},
+             {1000000000000000.0, 2, 0.5, 0.0},
+         }},
+        {"GammaPDF", [](double X, double A, double B) { return GammaPDF(X, A, B); },
+         [](const TVec& X, double A, double B, TVec& R) { GammaPDF(X, A, B, R); },
+         {
+             {1e-300, 2.5, 1.5, 0.0},
+             {1e-05, 2.5, 1.5, 8.632423877216032e-09},
+             {0.7, 2.5, 1.5, 0.10025636502215947},
+             {12.0, 2.5, 1.5, 0.0038067264217567388},
+             {600.0, 2.5, 1.5, 7.683688797819728e-171},
+             {1000.0, 2.5, 1.5, 2.5496528365183505e-286},
+             {1e-300, 0.5, 3, 3.2573500793527996e+149},
+             {1e-05, 0.5, 3, 103.00611051857656},
+             {0.7, 0.5, 3, 0.3083046231372347},
+             {12.0, 0.5, 3, 0.001722248779507671},
+             {600.0, 0.5, 3, 1.840316120719921e-89},
+             {1000.0, 0.5, 3, 1.7702603214582205e-147},
+             {1e-300, 7.25, 0.01, 0.0},
+             {1e-05, 7.25, 0.01, 1.537589763090314e-20},
+             {0.7, 7.25, 0.01, 1.170910741963648e-20},
+             {12.0, 7.25, 0.01, 0.0},
+             {600.0, 7.25, 0.01, 0.0},
+             {1000.0, 7.25, 0.01, 0.0},
+         }},
+    };
+    // Every instruction-set level of the vector mathematics the processor has.
+    for (Native::VectorLevel Level :
+         {Native::VectorLevel::Sse2, Native::VectorLevel::Avx, Native::VectorLevel::Avx512}) {
+        if (Native::UseVectorLevel(Level) != Level)
+            continue;
+        for (const TTailForm& F : Forms)
+            for (const TTailCase& C : F.Cases) {
+                TVec X, R;
+                SetReal(X, {C.X, C.X, C.X});
+                F.Vector(X, C.P1, C.P2, R);
+                const double Scalar = UlpsFrom(F.Scalar(C.X, C.P1, C.P2), C.Want);
+                const double Vector = UlpsFrom(R.Values()[2], C.Want);
+                const auto Where = [&] {
+                    return std::string(F.Name) + "(" + std::to_string(C.X) + ", " + std::to_string(C.P1) + ", " +
+                           std::to_string(C.P2) + ") on level " + std::to_string(static_cast<int>(Level));
+                };
+                EXPECT_LE(Scalar, 4.0) << Where();
+                EXPECT_LE(Vector, 4.0) << "vector " << Where();
+                EXPECT_LE(Vector, Scalar + 1.0) << "vector " << Where();
+            }
+    }
+    Native::UseVectorLevel(Native::WidestVectorLevel());
+}
+
 TEST(ProbabilitiesVec, KeepsTheScalarDomainRules) {
     TVec X, Res;
     SetReal(X, {-1, 0.5, 3});

@@ -14,6 +14,7 @@
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/VecElementwise.h"
 #include "core/vecmat/vector/detail/VecExpLogKernels.h"
+#include "native/mathext/VectorMath.h"
 #include "native/signal/nsp.h"
 
 namespace Kelrune {
@@ -79,26 +80,28 @@ auto IntPowerKernel(int32_t N) {
     return Kernel;
 }
 
-// Self := Base^Exponent for real bases through the pow kernel, whose
-// logarithm is carried in extended precision: Exp(Ln(x) p) would lose
-// |p ln x| eps. Bases that are not positive and finite, and non-finite
-// exponents, keep the results of that composition (a negative base has no
-// real logarithm: NaN).
+// The composition exp(ln(x) p) of the real logarithm and exponential, which
+// the power keeps for bases that are not positive and finite (a negative base
+// has no real logarithm: NaN) and for exponents that are not finite.
+double PowerByLogarithm(double X, double Exponent) { return std::exp(std::log(X) * Exponent); }
+
+// The bases the power kernel leaves aside: pow for the positive subnormals.
+double PowerOfSpecialBase(double X, double Exponent) {
+    return X > 0.0 && X <= DBL_MAX ? std::pow(X, Exponent) : PowerByLogarithm(X, Exponent);
+}
+
+// Self := Base^Exponent for real bases in one pass with one exponent, whose
+// kernel carries the logarithm in more than double precision: Exp(Ln(x) p)
+// would lose |p ln x| eps.
 void RealPower(TVec& Self, const TVec& Base, double Exponent) {
     const int32_t n = Base.Length();
-    TVec *Exponents, *BaseCopy;
-    TCacheGuard Guard(Exponents, BaseCopy);
-    const double* X = SourceApartFrom(Base, Self, *BaseCopy).ValuesPtr();
-    Exponents->Size(n, false).SetVal(Exponent);
     Self.Size(n, false);
-    if (n <= 0)
-        return;
+    const double* X = Base.ValuesPtr();
     double* Y = Self.ValuesPtr();
-    vdpow(n, X, Exponents->ValuesPtr(), Y);
-    const bool FiniteExponent = std::isfinite(Exponent);
-    for (int32_t i = 0; i < n; ++i)
-        if (!(X[i] > 0.0 && X[i] <= DBL_MAX && FiniteExponent))
-            Y[i] = std::exp(std::log(X[i]) * Exponent);
+    if (std::isfinite(Exponent))
+        Native::vdPowxWith(n, X, Exponent, Y, PowerOfSpecialBase);
+    else
+        MapElements(X, Y, n, [Exponent](double V) { return PowerByLogarithm(V, Exponent); });
 }
 
 // Self := Base^Exponent of a complex Base element by element with the scalar

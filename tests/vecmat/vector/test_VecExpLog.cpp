@@ -481,6 +481,33 @@ TEST_F(VecExpLog, PowerInPlaceEqualsTheCopyingForm) {
     }
 }
 
+// Bases without a real logarithm (zeros, negatives, infinities, NaN) spread
+// over several kernel blocks among ordinary ones: they keep what
+// exp(ln(x) p) gives them, 0^0 = NaN included, whatever the exponent
+// (non-finite ones too); the ordinary bases are within 1 ulp of pow.
+TEST_F(VecExpLog, RealPowerOfBasesWithoutARealLogarithm) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const double Special[] = {0.0, -0.0, -2.0, -Inf, Inf, std::numeric_limits<double>::quiet_NaN(), -1e-310};
+    const int32_t n = 1500;
+    TVec Base, V;
+    Base.Size(n, false);
+    for (int32_t i = 0; i < n; ++i)
+        Base.Values()[i] = i % 97 == 5 ? Special[(i / 97) % std::size(Special)] : 0.01 + 0.731 * i;
+    for (double P : {1.7, 0.0, -2.0, 3.0, 40.0, Inf, -Inf}) {
+        V.Power(Base, P);
+        for (int32_t i = 0; i < n; ++i) {
+            const double X = Base.Values()[i], Got = V.Values()[i];
+            const double Want = i % 97 == 5 ? std::exp(std::log(X) * P) : std::pow(X, P);
+            if (std::isnan(Want))
+                EXPECT_TRUE(std::isnan(Got)) << X << "^" << P << " = " << Got;
+            else if (i % 97 == 5 || std::isinf(Want))
+                EXPECT_EQ(Got, Want) << X << "^" << P;
+            else
+                EXPECT_LE(std::fabs(Got - Want), std::fabs(Want) * 0x1p-52) << X << "^" << P;
+        }
+    }
+}
+
 TEST_F(VecExpLog, PowerVecTakesTheKindOfEitherOperand) {
     const CV Exps = {{2, 0.5}, {-1.5, 1}, {0.5, 0}, {3, -0.25}, {-0.25, 2}, {1, 1}};
     const auto Ref = [](const CV& B, const CV& E) {

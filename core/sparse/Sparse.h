@@ -583,7 +583,8 @@ public:
     // driver writes ActualIters, BackError and a reset Tolerance; its error
     // flag goes to IterativeStatus and its text to QmatError ('' for 0).
     void SolveIterative(const TVec& B, TVec& X, bool Symmetric);
-    // The error flag of the last iterative solve.
+    // The error flag of the last iterative solve. GMRES gives 2 when it
+    // stalled and 8 when it reached MaxIters (the other methods 2).
     int32_t IterativeStatus() const noexcept { return FIterativeStatus; }
     // The last iterative solve ended with a warning rather than an error: the
     // tolerance was reset (4) or the incomplete factorization fudged (7), and

@@ -182,21 +182,22 @@ void PowerChange(int32_t Order, const TAbscissaMap& Map, bool Complex, TQmat& Ch
     }
 }
 
-// The number of diagonal elements of the triangular factor F above the
-// tolerance the solver uses for a negligible one.
+// The numerical rank of the matrix whose triangular factor is F (Rows rows):
+// its singular values, those of F, above Rows*eps times the largest (the
+// tolerance numpy.polyfit uses). The diagonal of F alone would pass powers
+// whose columns have long since merged.
 int32_t NumericalRank(const TQmat& F, int32_t Rows) {
-    const int32_t K = std::min(F.Rows(), F.Cols());
-    auto Magnitude = [&](int32_t i) {
-        const int64_t At = int64_t(i) * F.Cols() + i;
-        return F.Complex() ? std::hypot(F.CValuesPtr()[At].Re, F.CValuesPtr()[At].Im) : std::fabs(F.ValuesPtr()[At]);
-    };
-    double Largest = 0.0;
-    for (int32_t i = 0; i < K; ++i)
-        Largest = std::max(Largest, Magnitude(i));
-    const double Tolerance = std::max(Rows, F.Cols()) * std::numeric_limits<double>::epsilon() * Largest;
+    TQmat* Work;
+    TCacheGuard Guard(Work);
+    TVec* S;
+    TCacheGuard VecGuard(S);
+    Work->Copy(F);
+    Work->SVD(*S);
+    const double Tolerance = std::max(Rows, F.Cols()) * std::numeric_limits<double>::epsilon() *
+                             (S->Length() > 0 ? S->ValuesPtr()[0] : 0.0);
     int32_t Rank = 0;
-    for (int32_t i = 0; i < K; ++i)
-        Rank += Magnitude(i) > Tolerance ? 1 : 0;
+    for (int32_t i = 0; i < S->Length(); ++i)
+        Rank += S->ValuesPtr()[i] > Tolerance ? 1 : 0;
     return Rank;
 }
 
@@ -238,8 +239,11 @@ void SolveFit(const TVec& X, const TVec& Y, int32_t Degree, TVec& Coeff, TQmat* 
     MapAbscissae(X, Map, *T);
     V->VanderMonde(Degree + 1, *T);
     V->LQRSolve(Y, *Solution, Factor, opNone);
-    if (V->Info() > 0)
-        RaiseRankDeficient(NumericalRank(*Factor, V->Rows()), V->Cols());
+    // Fewer points than coefficients leave the minimum-norm solution, unless
+    // the points themselves are dependent.
+    const int32_t Rank = NumericalRank(*Factor, V->Rows());
+    if (V->Info() > 0 || (V->Rows() >= V->Cols() && Rank < V->Cols()))
+        RaiseRankDeficient(Rank, V->Cols());
     if (NormR)
         *NormR = ResidualNorm(*V, *Solution, Y);
     if (R)

@@ -251,6 +251,7 @@ void SolveFit(const TVec& X, const TVec& Y, int32_t Degree, TVec& Coeff, TQmat* 
     ExpandInX(*Solution, Map);
     Coeff.Copy(*Solution);
 }
+
 // Delta := NormR/sqrt(DF) * sqrt(1 + column sums of (R^-T V^T)^2). R^-T V^T
 // equals Rs^-T (V D^-1)^T for any diagonal D with Rs = R D^-1: with D the
 // column norms of R, Rs is as well conditioned as the scaled fit was.

@@ -506,8 +506,7 @@ void TReader::ReadCollection(TCollection& Collection) {
 }
 
 std::string TReader::ReadBytes(int64_t Count) {
-    if (Count < 0 || Count > BytesLeft())
-        throw EReadError("Stream read error");
+    FStream.RequireHolds(Count);
     std::string Bytes(static_cast<std::size_t>(Count), '\0');
     FStream.ReadBuffer(Bytes.data(), Count);
     return Bytes;
@@ -515,8 +514,7 @@ std::string TReader::ReadBytes(int64_t Count) {
 
 int32_t TReader::ReadCount() {
     const auto Count = ReadLE<int32_t>(FStream);
-    if (Count < 0 || Count > BytesLeft())
-        throw EReadError("Stream read error");
+    FStream.RequireHolds(Count);
     return Count;
 }
 

@@ -610,8 +610,12 @@ bool TryStrToFloat(std::string_view S, long double& Value, char Separator) { ret
 
 std::string InvalidFloatMessage(std::string_view S) {
     constexpr size_t MaxShown = 100;
-    std::string Shown(S.substr(0, MaxShown));
-    if (S.size() > MaxShown)
+    size_t Cut = std::min(S.size(), MaxShown);
+    // Never cut a UTF-8 sequence: back off to the start of its character.
+    while (Cut < S.size() && Cut > 0 && (static_cast<unsigned char>(S[Cut]) & 0xC0) == 0x80)
+        --Cut;
+    std::string Shown(S.substr(0, Cut));
+    if (S.size() > Cut)
         Shown += "...";
     return "'" + Shown + "' is not a valid floating point value";
 }

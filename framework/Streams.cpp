@@ -76,6 +76,13 @@ int64_t TStream::Size() {
 
 int64_t TStream::Remaining() { return std::max<int64_t>(0, Size() - Position()); }
 
+bool TStream::Holds(int64_t Count) { return Count >= 0 && Count <= Remaining(); }
+
+void TStream::RequireHolds(int64_t Count) {
+    if (!Holds(Count))
+        throw EReadError("Stream read error");
+}
+
 // ---- TMemoryStream ---------------------------------------------------------------
 
 int64_t TMemoryStream::Read(void* Buffer, int64_t Count) {

@@ -76,6 +76,12 @@ public:
     virtual int64_t Size();
     // Bytes from the position to the end (0 when the position is past it).
     int64_t Remaining();
+    // Whether Count (>= 0) more bytes remain. A reader asks before it
+    // allocates for a length read from the stream, so that a damaged header
+    // cannot make it reserve gigabytes for data that is not there.
+    bool Holds(int64_t Count);
+    // Raises "Stream read error", as the short read would, unless Holds(Count).
+    void RequireHolds(int64_t Count);
 
     // The binary component stream of Instance, and reading one into it
     // (framework/Filer.h).

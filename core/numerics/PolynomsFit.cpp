@@ -1,6 +1,9 @@
 // Least-squares polynomial fitting with error estimates, and evaluation.
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "core/numerics/Polynoms.h"
@@ -76,17 +79,6 @@ void ScaleColumns(TQmat& M, const std::vector<double>& Factor, bool Divide) {
     }
 }
 
-// Element j of V divided by Factor[j].
-void DivideElements(TVec& V, const std::vector<double>& Factor) {
-    for (int32_t j = 0; j < V.Length(); ++j) {
-        if (V.Complex()) {
-            V.CValuesPtr()[j].Re /= Factor[std::size_t(j)];
-            V.CValuesPtr()[j].Im /= Factor[std::size_t(j)];
-        } else
-            V.ValuesPtr()[j] /= Factor[std::size_t(j)];
-    }
-}
-
 // |V*Coeff - Y|, the product through the matrix product on a column view of
 // the coefficients.
 double ResidualNorm(const TQmat& V, TVec& Coeff, const TVec& Y) {
@@ -100,27 +92,163 @@ double ResidualNorm(const TQmat& V, TVec& Coeff, const TVec& Y) {
     return FittedValues->NormL2(Y, false);
 }
 
+using LongComplex = std::complex<long double>;
+
+LongComplex ElementOf(const TVec& V, int32_t i) {
+    if (V.Complex())
+        return {V.CValuesPtr()[i].Re, V.CValuesPtr()[i].Im};
+    return V.ValuesPtr()[i];
+}
+
+void SetElement(TVec& V, int32_t i, LongComplex z) {
+    if (V.Complex())
+        V.CValuesPtr()[i] = {double(z.real()), double(z.imag())};
+    else
+        V.ValuesPtr()[i] = double(z.real());
+}
+
+// The fit is solved in t = (x - Centre) / Spread, which puts the abscissae
+// on the unit disc: there the powers of t stay apart, while powers of x far
+// from 0 (x = 1e5 + small steps) are nearly parallel and the Vandermonde
+// matrix of x is numerically singular although the fit is well defined.
+struct TAbscissaMap {
+    LongComplex Centre;
+    long double Spread;
+};
+
+TAbscissaMap MapOf(const TVec& X) {
+    const int32_t n = X.Length();
+    LongComplex Sum = 0;
+    for (int32_t i = 0; i < n; ++i)
+        Sum += ElementOf(X, i);
+    const LongComplex Centre = n > 0 ? Sum / static_cast<long double>(n) : 0;
+    long double Spread = 0;
+    for (int32_t i = 0; i < n; ++i)
+        Spread = std::max(Spread, std::abs(ElementOf(X, i) - Centre));
+    return {Centre, Spread > 0 && std::isfinite(Spread) ? Spread : 1.0L};
+}
+
+void MapAbscissae(const TVec& X, const TAbscissaMap& Map, TVec& T) {
+    T.Size(X);
+    for (int32_t i = 0; i < X.Length(); ++i)
+        SetElement(T, i, (ElementOf(X, i) - Map.Centre) / Map.Spread);
+}
+
+// Coeff := the coefficients (highest power first) of q(Slope*u + Shift) in
+// powers of u, where Coeff holds those of q on entry. Horner's rule on
+// polynomials: P := P*(Slope*u + Shift) + q[k].
+void Compose(TVec& Coeff, long double Slope, LongComplex Shift) {
+    const int32_t n = Coeff.Length();
+    std::vector<LongComplex> P;
+    P.reserve(std::size_t(n));
+    for (int32_t k = 0; k < n; ++k) {
+        P.push_back(0);
+        for (std::size_t j = P.size() - 1; j > 0; --j)
+            P[j] = Slope * P[j] + Shift * P[j - 1];
+        P[0] *= Slope;
+        P.back() += ElementOf(Coeff, k);
+    }
+    for (int32_t k = 0; k < n; ++k)
+        SetElement(Coeff, k, P[std::size_t(k)]);
+}
+
+// Coeff := the coefficients in powers of x of the fit whose coefficients in
+// powers of t Coeff holds.
+void ExpandInX(TVec& Coeff, const TAbscissaMap& Map) { Compose(Coeff, 1.0L / Map.Spread, -Map.Centre / Map.Spread); }
+
+// Change = the matrix that takes powers of t to powers of x: column c holds
+// x^(Order-1-c) = (Centre + Spread*t)^(Order-1-c) in powers of t (highest
+// first), so that Vandermonde(x) = Vandermonde(t) * Change.
+void PowerChange(int32_t Order, const TAbscissaMap& Map, bool Complex, TQmat& Change) {
+    Change.Size(Order, Order, Complex);
+    TVec* Powers;
+    TCacheGuard Guard(Powers);
+    for (int32_t c = 0; c < Order; ++c) {
+        // The coefficients of (Centre + Spread*t)^k: Horner's rule on the
+        // coefficients (1, 0, ..., 0) expanded as above.
+        const int32_t k = Order - 1 - c;
+        Powers->Size(k + 1, true);
+        for (int32_t j = 0; j <= k; ++j)
+            Powers->CValuesPtr()[j] = {j == 0 ? 1.0 : 0.0, 0.0};
+        Compose(*Powers, Map.Spread, Map.Centre);
+        for (int32_t j = 0; j < Order; ++j) {
+            const LongComplex z = j < c ? LongComplex(0) : ElementOf(*Powers, j - c);
+            const int64_t At = int64_t(j) * Order + c;
+            if (Complex)
+                Change.CValuesPtr()[At] = {double(z.real()), double(z.imag())};
+            else
+                Change.ValuesPtr()[At] = double(z.real());
+        }
+    }
+}
+
+// The numerical rank of the matrix whose triangular factor is F (Rows rows):
+// its singular values, those of F, above Rows*eps times the largest (the
+// tolerance numpy.polyfit uses). The diagonal of F alone would pass powers
+// whose columns have long since merged.
+int32_t NumericalRank(const TQmat& F, int32_t Rows) {
+    TQmat* Work;
+    TCacheGuard Guard(Work);
+    TVec* S;
+    TCacheGuard VecGuard(S);
+    Work->Copy(F);
+    Work->SVD(*S);
+    const double Tolerance = std::max(Rows, F.Cols()) * std::numeric_limits<double>::epsilon() *
+                             (S->Length() > 0 ? S->ValuesPtr()[0] : 0.0);
+    int32_t Rank = 0;
+    for (int32_t i = 0; i < S->Length(); ++i)
+        Rank += S->ValuesPtr()[i] > Tolerance ? 1 : 0;
+    return Rank;
+}
+
+// R := the triangular factor of the Vandermonde matrix of X, from Factor,
+// that of the mapped one (V): Vandermonde(x) = Q*Factor*Change, so the
+// triangular factor of the small Factor*Change is that of Vandermonde(x).
+// Fewer points than coefficients leave the L of an LQ factorisation, taken
+// from Vandermonde(x) itself.
+void OriginalFactor(const TVec& X, const TQmat& V, const TAbscissaMap& Map, const TQmat& Factor, TQmat& R) {
+    TQmat *Change, *Product;
+    TCacheGuard Guard(Change, Product);
+    if (V.Rows() < V.Cols()) {
+        Product->VanderMonde(V.Cols(), X);
+        Product->LQR(&R, nullptr, nullptr, false);
+        return;
+    }
+    PowerChange(V.Cols(), Map, V.Complex(), *Change);
+    Product->Mul(Factor, *Change);
+    Product->LQR(nullptr, nullptr, &R, false);
+}
+
+[[noreturn]] void RaiseRankDeficient(int32_t Rank, int32_t Order) {
+    ERaise("PolyFit : the Vandermonde matrix has numerical rank " + std::to_string(Rank) + " < " +
+           std::to_string(Order) + " coefficients: the points do not determine a polynomial of this degree");
+}
+
 // Coeff := the least-squares solution on the Vandermonde matrix of X, R its
-// triangular factor and NormR the residual norm (each when asked for). The
-// powers of X span many orders of magnitude (x^20 beside 1 for x near 1000),
-// which makes the plain matrix look rank deficient to the solver although
-// the fit is well defined: its columns are solved at unit length, and the
-// solution and R scaled back. Solved into a temporary so that Coeff may be X
-// or Y.
+// triangular factor and NormR the residual norm (each when asked for),
+// solved on the mapped abscissae and expanded back into powers of x. NormR
+// is taken from the mapped fit: the same residual, without the cancellation
+// between the large powers of x. Solved into a temporary so that Coeff may
+// be X or Y.
 void SolveFit(const TVec& X, const TVec& Y, int32_t Degree, TVec& Coeff, TQmat* R, double* NormR) {
-    TQmat* V;
-    TCacheGuard Guard(V);
-    TVec* Solution;
-    TCacheGuard VecGuard(Solution);
-    V->VanderMonde(Degree + 1, X);
-    const std::vector<double> Scale = ColumnNorms(*V);
-    ScaleColumns(*V, Scale, true);
-    V->LQRSolve(Y, *Solution, R, opNone);
+    TQmat *V, *Factor;
+    TCacheGuard Guard(V, Factor);
+    TVec *T, *Solution;
+    TCacheGuard VecGuard(T, Solution);
+    const TAbscissaMap Map = MapOf(X);
+    MapAbscissae(X, Map, *T);
+    V->VanderMonde(Degree + 1, *T);
+    V->LQRSolve(Y, *Solution, Factor, opNone);
+    // Fewer points than coefficients leave the minimum-norm solution, unless
+    // the points themselves are dependent.
+    const int32_t Rank = NumericalRank(*Factor, V->Rows());
+    if (V->Info() > 0 || (V->Rows() >= V->Cols() && Rank < V->Cols()))
+        RaiseRankDeficient(Rank, V->Cols());
     if (NormR)
         *NormR = ResidualNorm(*V, *Solution, Y);
-    DivideElements(*Solution, Scale);
     if (R)
-        ScaleColumns(*R, Scale, false);
+        OriginalFactor(X, *V, Map, *Factor, *R);
+    ExpandInX(*Solution, Map);
     Coeff.Copy(*Solution);
 }
 

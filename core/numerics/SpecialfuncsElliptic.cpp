@@ -72,12 +72,19 @@ void EllipJacoby(double U, double M, double Tol, double& Sn, double& Cn, double&
         ++steps;
     }
     double phi = std::ldexp(a[steps] * U, steps);
-    for (int n = steps; n >= 1; --n)
+    double previous = phi;
+    for (int n = steps; n >= 1; --n) {
+        previous = phi;
         phi = (std::asin(c[n] * std::sin(FixAngle(phi)) / a[n]) + phi) / 2.0;
+    }
     const double reduced = FixAngle(phi);
     Sn = std::sin(reduced);
     Cn = std::cos(reduced);
-    Dn = std::sqrt(1.0 - M * Sn * Sn);
+    // Near m = 1 and sn near 1, sqrt(1 - m sn^2) cancels away most digits;
+    // the last step of the recursion gives dn = cos(phi0) / cos(phi1 - phi0)
+    // as accurately as cn. Without a step (m below the tolerance) phi1 is
+    // phi0 and that quotient is cn, where 1 - m sn^2 is safe.
+    Dn = steps > 0 ? Cn / std::cos(previous - phi) : std::sqrt(1.0 - M * Sn * Sn);
 }
 
 } // namespace Specialfuncs

@@ -29,6 +29,16 @@ private:
     bool& FFlag;
 };
 
+// The first Count values of V read from its doubles as values of the kind
+// AsComplex says, whatever V's flag says now.
+TCplxArray StoredValues(const TVec& V, bool AsComplex, int32_t Count) {
+    TCplxArray Saved(static_cast<std::size_t>(std::max(Count, 0)));
+    const double* Raw = V.ValuesPtr();
+    for (std::size_t i = 0; i < Saved.size(); ++i)
+        Saved[i] = AsComplex ? TCplx{Raw[2 * i], Raw[2 * i + 1]} : TCplx{Raw[i], 0};
+    return Saved;
+}
+
 int32_t RoundToInt(double X) noexcept { return static_cast<int32_t>(std::nearbyint(X)); }
 
 // Each double of A and B equal, within Tolerance when it is positive.
@@ -109,19 +119,21 @@ void TSparseQmat::SetComplex(bool Value) {
 }
 
 void TSparseQmat::ResizeValues(int32_t N, bool Complex) {
-    // The vector reallocates without copying, and switching its kind would
-    // halve or double its length; so the entries are carried over by hand.
     TVec& V = *FValues;
     if (V.Complex() == Complex && V.Length() == N)
         return;
-    const int32_t Kept = std::min(N, V.Length());
-    TCplxArray Saved(static_cast<std::size_t>(Kept));
-    for (int32_t i = 0; i < Kept; ++i)
-        Saved[i] = V.Complex() ? V.CValuesPtr()[i] : TCplx{V.ValuesPtr()[i], 0};
+    RewriteValues(StoredValues(V, V.Complex(), std::min(N, V.Length())), N, Complex);
+}
+
+void TSparseQmat::RewriteValues(const TCplxArray& Saved, int32_t N, bool Complex) {
+    // The vector reallocates without copying, and switching its kind would
+    // halve or double its length; so the entries are carried over by hand.
+    TVec& V = *FValues;
     {
         TValuesSync Sync(FSyncingValues);
         V.Size(N, Complex);
     }
+    const int32_t Kept = std::min(N, static_cast<int32_t>(Saved.size()));
     for (int32_t i = 0; i < Kept; ++i) {
         if (Complex)
             V.CValuesPtr()[i] = Saved[i];
@@ -133,8 +145,19 @@ void TSparseQmat::ResizeValues(int32_t N, bool Complex) {
 void TSparseQmat::DoSetCols(TVec& Sender) {
     if (FSyncingValues)
         return;
+    if (Sender.Complex() != FComplex) {
+        // The vector's kind was switched directly, which only reinterprets
+        // its doubles (halving or doubling its length): the stored values
+        // are converted as SetComplex converts them, keeping NonZeros, so
+        // that Ai and Ap stay valid.
+        const int64_t Doubles = int64_t(Sender.ActualLength()) * (Sender.Complex() ? 2 : 1);
+        const int64_t Held = FComplex ? Doubles / 2 : Doubles;
+        const TCplxArray Saved = StoredValues(Sender, FComplex, int32_t(std::min<int64_t>(FNonZeros, Held)));
+        FComplex = Sender.Complex();
+        RewriteValues(Saved, FNonZeros, FComplex);
+        return;
+    }
     // The vector was resized from outside: the matrix follows it.
-    FComplex = Sender.Complex();
     if (Sender.Length() != FNonZeros) {
         FNonZeros = Sender.Length();
         FAi.resize(static_cast<std::size_t>(FNonZeros), 0);

@@ -93,7 +93,8 @@ public:
     TIntArray& Ai() noexcept { return FAi; }
     const TIntArray& Ai() const noexcept { return FAi; }
     // The stored values. Resizing the vector directly (loading it from a
-    // stream) resizes Ai and sets NonZeros and Complex to match (DoSetCols).
+    // stream) resizes Ai and sets NonZeros and Complex to match (DoSetCols);
+    // switching only its kind converts the values and keeps NonZeros.
     TVec& Values() noexcept { return *FValues; }
     const TVec& Values() const noexcept { return *FValues; }
 
@@ -440,6 +441,8 @@ private:
     void DoSetCols(TVec& Sender);
     // Gives Values N entries of the kind Complex, keeping what stays.
     void ResizeValues(int32_t N, bool Complex);
+    // Values := N entries of the kind Complex, the first of them Saved.
+    void RewriteValues(const TCplxArray& Saved, int32_t N, bool Complex);
     void AddPending(int32_t ARow, int32_t ACol);
     void CheckReadable(int32_t ARow, int32_t ACol, bool WantComplex) const;
     // Position of the entry at (ARow, ACol) in Ai and Values, -1 when none.
@@ -583,7 +586,8 @@ public:
     // driver writes ActualIters, BackError and a reset Tolerance; its error
     // flag goes to IterativeStatus and its text to QmatError ('' for 0).
     void SolveIterative(const TVec& B, TVec& X, bool Symmetric);
-    // The error flag of the last iterative solve.
+    // The error flag of the last iterative solve. GMRES gives 2 when it
+    // stalled and 8 when it reached MaxIters (the other methods 2).
     int32_t IterativeStatus() const noexcept { return FIterativeStatus; }
     // The last iterative solve ended with a warning rather than an error: the
     // tolerance was reset (4) or the incomplete factorization fudged (7), and

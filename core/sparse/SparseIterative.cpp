@@ -20,6 +20,7 @@ namespace {
 constexpr int32_t StatusNoConvergence = 2;
 constexpr int32_t StatusToleranceReset = 4;
 constexpr int32_t StatusFudged = 7;
+constexpr int32_t StatusGmresIterationLimit = 8;
 
 // Work-array lengths per method (n unknowns, nz entries, v saved vectors).
 struct TWorkLengths {
@@ -66,6 +67,8 @@ const char* GmresText(int32_t Status) {
             return "Routine DPIGMR failed to reduce the norm of the current residual on its last call, and so the "
                    "iteration has stalled.  In this case, X equals the last computed approximation.  The user must "
                    "either increase MAXL, or choose a different initial guess.";
+        case StatusGmresIterationLimit:
+            return "Method failed to converge in ITMAX steps";
         case -1:
             return "Insufficient length for RGWK array.";
         case -2:

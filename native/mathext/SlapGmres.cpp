@@ -91,7 +91,9 @@ int32_t Gmres(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, c
         Args.Err = Stop.Error(r, Basis);
         if (Stop.Met(Args.Err))
             return 0;
-        if (!std::isfinite(Args.Err) || Args.Iter >= Args.Itmax || Beta == 0)
+        if (Args.Iter >= Args.Itmax)
+            return IerrGmresIterationLimit;
+        if (!std::isfinite(Args.Err) || Beta == 0)
             return IerrNoConvergence;
         for (int32_t i = 0; i < n; ++i)
             Basis[i] /= Beta;
@@ -132,7 +134,10 @@ int32_t Gmres(TSlapArgs& Args, const TSlapMatrix& A, const TPreconditioner& M, c
             return IerrNoConvergence;
         Ls.Solve(k, y);
         Combine(n, Args.X, Basis, y, Args.X);
-        if (!Stop.Met(Args.Err) && std::fabs(Ls.g[k]) >= StallRatio * Beta)
+        // A cycle the iteration limit cut short says nothing of a stall: the
+        // next round reports the limit.
+        const bool CutShort = k < m && Args.Iter >= Args.Itmax;
+        if (!Stop.Met(Args.Err) && !CutShort && std::fabs(Ls.g[k]) >= StallRatio * Beta)
             return IerrNoConvergence;
     }
 }

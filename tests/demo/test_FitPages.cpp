@@ -167,11 +167,23 @@ TEST(LQRPoly, CubicFitMatchesNumpyPolyfit) {
 
 TEST(LQRPoly, DegreesOfFreedomArePointsLessDegreeLessOne) {
     TLQRPoly Page(nullptr);
-    Page.TrackBar1->setValue(100);
+    Page.TrackBar1->setValue(30);
     Page.TrackBar2->setValue(1);
-    Page.Button1->click();
-    EXPECT_EQ(Page.DF(), 899);
-    EXPECT_EQ(Page.Coeff().Length(), 101);
+    EXPECT_FALSE(KelruneTest::ModalWindowOf([&] { Page.Button1->click(); }).Seen);
+    EXPECT_EQ(Page.DF(), 969);
+    EXPECT_EQ(Page.Coeff().Length(), 31);
+    for (double c : Page.Coeff().Values())
+        EXPECT_TRUE(std::isfinite(c));
+}
+
+// Powers up to t^100 on 1000 points cannot be told apart in double: the page
+// shows the error that names the rank instead of a curve of NaN.
+TEST(LQRPoly, OrderBeyondWhatThePointsDetermineIsReported) {
+    TLQRPoly Page(nullptr);
+    Page.TrackBar1->setValue(100);
+    const KelruneTest::TModalWindow Shown = KelruneTest::ModalWindowOf([&] { Page.Button1->click(); });
+    ASSERT_TRUE(Shown.Seen);
+    EXPECT_EQ(Shown.Text.rfind("PolyFit : the Vandermonde matrix has numerical rank ", 0), 0u) << Shown.Text;
 }
 
 // The page opens at order 20 on the abscissae 0..999, powers up to 999^20:

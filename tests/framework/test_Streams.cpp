@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,25 @@ TEST(MemoryStream, ReadsWritesAndSeeksFromEveryOrigin) {
     EXPECT_EQ(Got[1], 5);
     EXPECT_EQ(S.Read(Got, 8), 0);
     EXPECT_EQ(S.Remaining(), 0);
+}
+
+// The check readers make before allocating for a length from a header.
+TEST(MemoryStream, HoldsComparesACountWithWhatRemains) {
+    TMemoryStream S;
+    const uint8_t Data[] = {1, 2, 3, 4, 5};
+    S.WriteBuffer(Data, 5);
+    S.SetPosition(2);
+    EXPECT_TRUE(S.Holds(0));
+    EXPECT_TRUE(S.Holds(3));
+    EXPECT_FALSE(S.Holds(4));
+    EXPECT_FALSE(S.Holds(-1));
+    EXPECT_FALSE(S.Holds(std::numeric_limits<int64_t>::max()));
+    EXPECT_NO_THROW(S.RequireHolds(3));
+    EXPECT_THROW(S.RequireHolds(4), EReadError);
+    EXPECT_EQ(S.Position(), 2);
+    S.SetPosition(9); // past the end: nothing remains
+    EXPECT_TRUE(S.Holds(0));
+    EXPECT_FALSE(S.Holds(1));
 }
 
 TEST(MemoryStream, WritingPastTheEndFillsTheGapWithZeros) {

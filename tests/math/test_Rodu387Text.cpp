@@ -330,6 +330,11 @@ TEST(Rodu387Text, GarbageRaisesTheConversionError) {
     } catch (const EConvertError& E) {
         EXPECT_LT(std::string(E.what()).size(), 200u);
     }
+    // The shortened text ends on a whole UTF-8 character: 99 bytes, then
+    // "π" (2 bytes) across the cut.
+    const std::string Greek = std::string(99, 'x') + "\u03c0\u03c0";
+    EXPECT_EQ(RaisedMessage([&] { (void)StrToSample(Greek); }),
+              "'" + std::string(99, 'x') + "...' is not a valid floating point value");
 }
 
 TEST(Rodu387Text, SeparatorSettingAndRetry) {

@@ -165,7 +165,8 @@ TEST(SlapErrors, NotConvergedInItmax) {
     const TTriads T = ConvectionDiffusion(4);
     for (TDriverId Id : {Jac, Gs, Ilur, Lubc, Lucn, Lucs, Lugm, Luom}) {
         const TSlapResult R = RunSlap({Id, 1, 1e-12, 2, 10}, T, Rhs);
-        EXPECT_EQ(R.Ierr, 2) << DriverName(Id);
+        // GMRES keeps 2 for a stall and reports the limit apart.
+        EXPECT_EQ(R.Ierr, Id == Lugm ? 8 : 2) << DriverName(Id);
         EXPECT_EQ(R.Iter, 2) << DriverName(Id);
         EXPECT_GT(R.Err, 1e-12) << DriverName(Id);
         EXPECT_NEAR(R.Err, RelativeResidual(T, Rhs, R.x), 1e-14) << DriverName(Id);

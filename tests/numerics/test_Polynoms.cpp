@@ -120,6 +120,39 @@ TEST_F(PolynomsTest, FitOnWideAbscissaeMatchesNumpyPolyfit) {
     EXPECT_NEAR(NormR, 65.63991010043767, 0.01);
 }
 
+// Six points 0.25 apart at x = 1e5: the powers of x agree in their leading
+// digits, the Vandermonde matrix is numerically singular (numpy.polyfit
+// warns and leaves a residual of 0.42), yet the fit is well defined. The
+// reference is the exact least-squares fit (mpmath, 60 digits, normal
+// equations); its coefficients cancel to the last digit when evaluated in
+// double at these x, so the fit is checked through NormR.
+TEST_F(PolynomsTest, FitFarFromTheOriginIsTheExactLeastSquaresFit) {
+    SetReal(X, {1e5, 1e5 + 0.25, 1e5 + 0.5, 1e5 + 0.75, 1e5 + 1, 1e5 + 1.25});
+    SetReal(Y, {1, 2, 3, 4, 5, 7});
+    int32_t DF = 0;
+    double NormR = 0;
+    PolyFit(X, Y, 3, Coeff, R, DF, NormR);
+    ExpectNear(Coeff, Reals({2.962962962962962963, -888893.01587301587302, 88889714291.037037037, -2963004233336506.9683}),
+               1e-12, "coefficients");
+    EXPECT_EQ(DF, 2);
+    EXPECT_NEAR(NormR, 0.19920476822239894, 1e-10);
+    ASSERT_EQ(R.Rows(), 4);
+    for (int32_t k = 0; k < 16; ++k)
+        EXPECT_TRUE(std::isfinite(R.ValuesPtr()[k])) << k;
+}
+
+// Three distinct abscissae cannot determine a cubic: an error that names
+// the rank, never NaN coefficients.
+TEST_F(PolynomsTest, FitOnTooFewDistinctPointsRaisesWithTheRank) {
+    SetReal(X, {1, 1, 2, 2, 3, 3});
+    SetReal(Y, {1, 2, 3, 4, 5, 7});
+    SetReal(Coeff, {9});
+    EXPECT_EQ(RaisedMessage([&] { PolyFit(X, Y, 3, Coeff); }),
+              "PolyFit : the Vandermonde matrix has numerical rank 3 < 4 coefficients: the points do not determine "
+              "a polynomial of this degree");
+    ExpectNear(Coeff, Reals({9}), 0, "untouched coefficients");
+}
+
 TEST_F(PolynomsTest, ExactFitHasNoResidualAndInfiniteDelta) {
     SetReal(X, {1, 2, 3});
     SetReal(Y, {1, 4, 9});

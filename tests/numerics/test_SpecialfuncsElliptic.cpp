@@ -100,6 +100,32 @@ TEST(SpecialfuncsElliptic, JacobiFunctionsAgainstScipy) {
     }
 }
 
+// dn relative to mpmath (50 digits), where it is small: near m = 1 and sn
+// near 1, sqrt(1 - m sn^2) would cancel away seven digits.
+TEST(SpecialfuncsElliptic, JacobiDnIsRelativelyAccurateNearMOne) {
+    struct TDnCase {
+        double U, M, Dn;
+    };
+    const TDnCase Cases[] = {
+        {-12.496869037552578, 0.9999999999065858, 1.0600196949046788e-5},
+        {0.7, 0.2, 0.95866020731432382},
+        {-2.0, 0.8, 0.45904685402476869},
+        {10.0, 0.99, 0.16405504440062638},
+        {2.5, 0.9999, 0.1632305134852564},
+        {3.0, 0.999999, 0.099330493629427574},
+        {7.5, 0.99999999, 0.0011084284735768759},
+        {20.0, 0.999999999999, 6.0648430091342845e-5},
+        {-4.0, 0.9999999999990905, 0.036618993479920662},
+        {1.0, 1e-20, 1.0},
+    };
+    for (const TDnCase& c : Cases) {
+        SCOPED_TRACE(testing::Message() << "u=" << c.U << " m=" << c.M);
+        double sn = 0, cn = 0, dn = 0;
+        EllipJacoby(c.U, c.M, EllipDefaultTol, sn, cn, dn);
+        EXPECT_NEAR(dn / c.Dn, 1.0, 1e-10);
+    }
+}
+
 TEST(SpecialfuncsElliptic, JacobiEdgesAndRange) {
     double sn = 0, cn = 0, dn = 0;
     EllipJacoby(0.9, 0.0, EllipDefaultTol, sn, cn, dn);

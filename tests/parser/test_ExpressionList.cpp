@@ -309,6 +309,15 @@ TEST(ExpressionList, LoadingIsAllOrNothing) {
     Short.SetPosition(0);
     EXPECT_THROW(E.LoadFromStream(Short), EReadError);
     EXPECT_EQ(Lines(E), "10\n20\n");
+    // A length far beyond the stream is refused before anything is read
+    // (or reserved): 9 bytes that claim 2^31 - 1 characters.
+    TMemoryStream Huge;
+    WriteLE<int32_t>(Huge, 0x7FFFFFFF);
+    Huge.WriteBuffer("1+2\r\n", 5);
+    Huge.SetPosition(0);
+    EXPECT_EQ(RaisedMessage([&] { E.LoadFromStream(Huge); }), "Stream read error");
+    EXPECT_EQ(Huge.Position(), 4);
+    EXPECT_EQ(Lines(E), "10\n20\n");
 
     // Empty lines add nothing and only the last MaxExpressions lines stay.
     TMemoryStream G;

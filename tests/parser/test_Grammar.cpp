@@ -119,6 +119,11 @@ TEST(Grammar, CStylePrecedenceAndWords) {
     EXPECT_EQ(E.WordsCount(), 121);
     EXPECT_EQ(Eval(E, "x = 3"), 3);
     EXPECT_EQ(Eval(E, "x == 3"), 1);
+    // The prefix "!" after an operator that binds no tighter takes the tree
+    // so far as its operand, which lacks its right one.
+    for (const char* Text : {"!!1", "1 == !0"})
+        EXPECT_EQ(RaisedMessage([&] { E.Add(Text); }), "Syntax error: function or operand has too few arguments")
+            << Text;
 }
 
 TEST(Grammar, IntegerPowerOnlyForWholeLiteralExponents) {
@@ -169,6 +174,15 @@ TEST(Grammar, CompileErrorsRaiseTheParsersException) {
         {"max(1,2,3)", "Syntax error: function or operand has too many arguments"},
         {"if(1,2,3,4,5,6,7,8,9,10)", "Syntax error: function or operand has too many arguments"},
         {"5!3", "Syntax error: function or operand has too many arguments"},
+        {"sin(1,2)", "Syntax error: function or operand has too many arguments"},
+        // A prefix operator after an operator that binds no tighter takes the
+        // whole tree so far as its operand, and that tree lacks its right one.
+        {"1 = not 0", "Syntax error: function or operand has too few arguments"},
+        {"2 in -2", "Syntax error: function or operand has too few arguments"},
+        {"2 * not 1", "Syntax error: function or operand has too few arguments"},
+        // A non-ASCII character is one token, quoted whole.
+        {"π π", "π two space limited variables/constants"},
+        {"2+ä(1)", "ä is an unknown function"},
         {"'abc'", "'abc' is a string: only a string comparison can use it"},
         {"sin('a')", "'a' is a string: only a string comparison can use it"},
         {"'a' = 1", "'a' is a string: only a string comparison can use it"},
@@ -192,10 +206,25 @@ TEST(Grammar, CompileErrorsRaiseTheParsersException) {
 }
 
 TEST(Grammar, MalformedNumbersRaiseTheConversionError) {
-    for (const char* Text : {"$f.5", "1e", "$12345678901234567"}) {
+    for (const char* Text : {"$f.5", "1e", "1e+i", "$12345678901234567"}) {
         TQmatExpression E;
         EXPECT_THROW(E.Add(Text), EConvertError) << Text;
     }
+}
+
+// A literal beyond every range reads as INF as 1e400 does; a huge negative
+// exponent gives 0.
+TEST(Grammar, HugeLiteralsAreInfinite) {
+    TQmatExpression E;
+    EXPECT_EQ(Eval(E, "1e400"), INFINITY);
+    EXPECT_EQ(Eval(E, "1e99999999999999999999"), INFINITY);
+    EXPECT_EQ(Eval(E, "-2.5e+99999999999999999999"), -INFINITY);
+    EXPECT_EQ(Eval(E, "1e-99999999999999999999"), 0);
+    EXPECT_EQ(Eval(E, "0e99999999999999999999"), 0);
+    E.Add("1e99999999999999999999i");
+    const TCplx Z = E.EvaluateCplx();
+    EXPECT_EQ(Z.Re, 0);
+    EXPECT_EQ(Z.Im, INFINITY);
 }
 
 TEST(Grammar, UnknownFunctionStaysAsGeneratedVariable) {
@@ -207,6 +236,17 @@ TEST(Grammar, UnknownFunctionStaysAsGeneratedVariable) {
     E.GetGeneratedVars(Vars);
     ASSERT_EQ(Vars.Count(), 1);
     EXPECT_EQ(static_cast<TExprWord*>(Vars[0])->Name(), "foo");
+}
+
+// A character outside ASCII is one token, as any other single character
+// that names no word: a generated variable.
+TEST(Grammar, ANonAsciiCharacterIsOneGeneratedVariable) {
+    TQmatExpression E;
+    E.Add("2*\u03c0");
+    TList Vars;
+    E.GetGeneratedVars(Vars);
+    ASSERT_EQ(Vars.Count(), 1);
+    EXPECT_EQ(static_cast<TExprWord*>(Vars[0])->Name(), "\u03c0");
 }
 
 TEST(Grammar, HexLiteralsAndIdentifiers) {

@@ -3,6 +3,8 @@
 // and comparison.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <umfpack.h>
 
 #include <vector>
@@ -136,6 +138,32 @@ TEST(SparseQmat, ResizingTheValuesVectorResizesTheMatrix) {
     EXPECT_TRUE(S.Complex());
     EXPECT_EQ(S.NonZeros(), 4);
     EXPECT_EQ(S.Ai().size(), 4u);
+}
+
+// Switching the vector's kind alone reinterprets its doubles (three reals
+// would become one complex value and a half): the matrix converts the
+// values instead, as SetComplex does, and its structure stays valid.
+TEST(SparseQmat, SwitchingTheKindOfTheValuesVectorConvertsTheValues) {
+    TSparseQmat S;
+    S.TripletsToSparse(3, 2, {0, 2, 1}, {0, 0, 1}, TSampleArray{1, 2, 3});
+    S.Values().SetComplex(true);
+    EXPECT_TRUE(S.Complex());
+    ASSERT_EQ(S.NonZeros(), 3);
+    EXPECT_EQ(S.Values().Length(), 3);
+    EXPECT_EQ(S.Ap(), (TIntArray{0, 2, 3}));
+    EXPECT_EQ(S.Ai(), (TIntArray{0, 2, 1}));
+    for (auto [Row, Col, Value] : {std::tuple{0, 0, 1.0}, {2, 0, 2.0}, {1, 1, 3.0}}) {
+        EXPECT_EQ(S.GetQmatCValue(Row, Col).Re, Value);
+        EXPECT_EQ(S.GetQmatCValue(Row, Col).Im, 0);
+    }
+    S.Values().CValuesPtr()[1] = {2, -5};
+    S.Values().SetComplex(false);
+    EXPECT_FALSE(S.Complex());
+    ASSERT_EQ(S.NonZeros(), 3);
+    EXPECT_EQ(S.Values().Length(), 3);
+    EXPECT_EQ(S.Ai(), (TIntArray{0, 2, 1}));
+    EXPECT_EQ(S.GetValue(2, 0), 2); // the real part, as SetComplex(false) keeps
+    EXPECT_EQ(S.GetValue(1, 1), 3);
 }
 
 // ---- Triplets -------------------------------------------------------------------

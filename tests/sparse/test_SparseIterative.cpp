@@ -187,12 +187,30 @@ TEST(SparseIterativeFailures, TooFewIterations) {
     EXPECT_EQ(S.QmatError(), "Method failed to converge in ITMAX steps");
     EXPECT_EQ(S.ActualIters(), 2);
     EXPECT_FALSE(S.IterativeWarning());
-    // GMRES reports its own code, a warning with X its last approximation.
+    // GMRES keeps its code 2 for a stall: reaching MaxIters is no stall and
+    // no warning, since X has not converged.
     S.SetIterativeMethod(itmLUGMRES);
     Solve(S, ConvectionDiffusion(4), false);
+    EXPECT_EQ(S.IterativeStatus(), 8);
+    EXPECT_EQ(S.QmatError(), "Method failed to converge in ITMAX steps");
+    EXPECT_EQ(S.ActualIters(), 2);
+    EXPECT_FALSE(S.IterativeWarning());
+}
+
+// A singular system with b outside the range: GMRES reaches the least
+// residual and stalls well within MaxIters, a warning with the stall text.
+TEST(SparseIterativeFailures, GmresStallIsTheWarningAndNotTheLimit) {
+    TSparseQmat S;
+    S.SetIterativeMethod(itmLUGMRES);
+    S.TripletsToSparse(2, 2, {0, 0, 1, 1}, {0, 1, 0, 1}, TSampleArray{1, 1, 1, 1});
+    TVec B, X;
+    SetVec(B, {1, 0});
+    SetVec(X, {0, 0});
+    S.SolveIterative(B, X, false);
     EXPECT_EQ(S.IterativeStatus(), 2);
     EXPECT_EQ(S.QmatError().rfind("Routine DPIGMR failed to reduce the norm", 0), 0u);
     EXPECT_TRUE(S.IterativeWarning());
+    EXPECT_LT(S.ActualIters(), S.MaxIters());
 }
 
 TEST(SparseIterativeFailures, ToleranceResetIsAWarningWithItsText) {
@@ -391,6 +409,7 @@ TEST_F(SparseIterativeDrivers, EveryErrorFlagHasItsText) {
         {itmLUGMRES, -1, "Insufficient length for RGWK array."},
         {itmLUGMRES, -2, "Inconsistent ITOL and JPRE values."},
         {itmLUGMRES, 3, "Error in user input.  Check input value of N, ITOL"},
+        {itmLUGMRES, 8, "Method failed to converge in ITMAX steps"},
         {itmLUGMRES, 99, "Iterative solver returned the unknown error code 99."},
     };
     for (const TCase& C : Cases) {

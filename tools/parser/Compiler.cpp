@@ -3,6 +3,7 @@
 // evaluation list.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -61,6 +62,7 @@ private:
 
 bool IsBlankOrControl(char C) { return static_cast<unsigned char>(C) <= ' '; }
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+bool IsContinuationByte(char C) { return (static_cast<unsigned char>(C) & 0xC0) == 0x80; }
 bool IsIdentChar(char C) { return IsDigit(C) || C == '_' || (C >= 'a' && C <= 'z'); }
 
 std::string Trimmed(const std::string& S) {
@@ -123,6 +125,26 @@ std::string HexLiteralToDecimal(const std::string& Token) {
         Value = Value * 16 + static_cast<uint64_t>(D);
     }
     return std::to_string(static_cast<int64_t>(Value));
+}
+
+// The constant of a decimal literal. One too large even for the extended
+// range the conversion reads through (1e99999999999999999999) is as
+// infinite as one just beyond the double range (1e400, which reads as INF);
+// a malformed literal ("1e") keeps its conversion error.
+std::unique_ptr<TDoubleConstant> DecimalConstant(const std::string& Token) {
+    try {
+        return std::make_unique<TDoubleConstant>(Token, Token);
+    } catch (const EConvertError&) {
+        const bool Imaginary = Token.back() == 'i';
+        const std::string Real = Imaginary ? Token.substr(0, Token.size() - 1) : Token;
+        const std::size_t Mark = Real.find('e');
+        double Mantissa = 0, Exponent = 0;
+        if (Mark == std::string::npos || !TryStrToFloat(Real.substr(0, Mark), Mantissa, DecimalSeparator()) ||
+            Mantissa == 0 || !TryStrToFloat(Real.substr(Mark + 1), Exponent, DecimalSeparator()) || Exponent <= 0)
+            throw;
+        const double Inf = std::numeric_limits<double>::infinity();
+        return std::make_unique<TDoubleConstant>(Token, Imaginary ? TCplx{0.0, Inf} : TCplx{Inf, 0.0});
+    }
 }
 
 // A number literal made by the tokenizer (its name is its text), not a named
@@ -206,13 +228,19 @@ PExpressionRec TQmatExpression1::CompileList(const std::string& S) {
         throw EParserException("Expression too long (more than " + std::to_string(MaxExpressionLength) +
                                " characters)");
     TTreeGuard Root;
+    bool Surplus = false;
     {
         TTokens Tokens = ParseString(Detail::AsciiLower(S));
         Check(*Tokens);
-        Root.Reset(MakeTree(*Tokens, 0, Tokens->Count(), S));
+        Root.Reset(MakeTree(*Tokens, 0, Tokens->Count(), S, Surplus));
     }
+    // A missing argument anywhere explains a surplus one as well (1 = not 0
+    // hands "not" the "=" and the 0); only a complete tree with an argument
+    // left over (5!3, sin(1,2)) has too many.
     if (!CheckArguments(Root.Get()))
         throw EParserException("Syntax error: function or operand has too few arguments");
+    if (Surplus)
+        throw EParserException("Syntax error: function or operand has too many arguments");
     CheckAssignments(Root.Get());
     if (FOptimize)
         Root.Reset(RemoveConstants(Root.Release()));
@@ -267,7 +295,11 @@ TQmatExpression1::TTokens TQmatExpression1::ParseString(const std::string& S) {
             if (P < L && (T[P] == '<' || T[P] == '=' || T[P] == '>'))
                 ++P;
         } else {
+            // One character: a UTF-8 sequence whole, so that a message
+            // quoting the token never cuts it.
             ++P;
+            while (P < L && IsContinuationByte(T[P]))
+                ++P;
         }
         const std::string Token = Trimmed(T.substr(Start, P - Start));
         if (Token.empty())
@@ -281,7 +313,7 @@ TQmatExpression1::TTokens TQmatExpression1::ParseString(const std::string& S) {
             } else if (Token[0] == '\'') {
                 New = std::make_unique<TStringConstant>(Token);
             } else {
-                New = std::make_unique<TDoubleConstant>(Token, Token);
+                New = DecimalConstant(Token);
             }
             FLiterals.Add(New.get());
             W = New.release();
@@ -377,11 +409,12 @@ void TQmatExpression1::Check(TExprCollection& Tokens) {
 namespace {
 
 // Puts Arg into the next argument slot of Node; an argument beyond the
-// word's count frees Arg and raises.
-void AddArgument(PExpressionRec Node, int& K, PExpressionRec Arg) {
+// word's count is freed and noted in Surplus, never silently dropped.
+void AddArgument(PExpressionRec Node, int& K, PExpressionRec Arg, bool& Surplus) {
     if (K >= Node->NodeWord->NFunctionArg()) {
         TQmatExpression1::DisposeTree(Arg);
-        throw EParserException("Syntax error: function or operand has too many arguments");
+        Surplus = true;
+        return;
     }
     SetChild(Node, K++, Arg);
 }
@@ -389,7 +422,7 @@ void AddArgument(PExpressionRec Node, int& K, PExpressionRec Arg) {
 } // namespace
 
 PExpressionRec TQmatExpression1::MakeTree(const TExprCollection& Tokens, int32_t First, int32_t Last,
-                                          const std::string& Text) {
+                                          const std::string& Text, bool& Surplus) {
     Tokens.ExtraBrackets(First, Last);
     if (Last <= First)
         RaiseSyntaxError(Text);
@@ -439,17 +472,17 @@ PExpressionRec TQmatExpression1::MakeTree(const TExprCollection& Tokens, int32_t
                 } else if (HasVarType(T, vtRightBracket)) {
                     --Depth;
                 } else if (HasVarType(T, vtComma) && Depth == 1) {
-                    AddArgument(New, K, MakeTree(Tokens, ArgStart, Pos, Text));
+                    AddArgument(New, K, MakeTree(Tokens, ArgStart, Pos, Text, Surplus), Surplus);
                     ArgStart = Pos + 1;
                 }
             }
             if (Depth != 0)
                 RaiseSyntaxError(Text);
-            AddArgument(New, K, MakeTree(Tokens, ArgStart, Pos, Text));
+            AddArgument(New, K, MakeTree(Tokens, ArgStart, Pos, Text, Surplus), Surplus);
             E = Pos;
         } else {
             if (P > Start)
-                AddArgument(New, K, MakeTree(Tokens, Start, P, Text));
+                AddArgument(New, K, MakeTree(Tokens, Start, P, Text, Surplus), Surplus);
             E = P;
         }
         // The right operand runs up to the next operator that binds no tighter.
@@ -457,7 +490,7 @@ PExpressionRec TQmatExpression1::MakeTree(const TExprCollection& Tokens, int32_t
         while (Q < Last && PrecedenceOf(Tokens.Word(Q)) < PrecedenceOf(W))
             Q = Tokens.NextOper(Q + 1, Last);
         if (E + 1 < Q)
-            AddArgument(New, K, MakeTree(Tokens, E + 1, Q, Text));
+            AddArgument(New, K, MakeTree(Tokens, E + 1, Q, Text, Surplus), Surplus);
         Start = Q;
     }
     return Node.Release();

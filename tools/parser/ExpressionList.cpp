@@ -217,8 +217,7 @@ void TQmatExpression1::SaveToStream(TStream& Stream) const {
 
 void TQmatExpression1::LoadFromStream(TStream& Stream) {
     const int32_t N = ReadLE<int32_t>(Stream);
-    if (N < 0)
-        throw EReadError("Stream read error");
+    Stream.RequireHolds(N);
     std::string Text(static_cast<std::size_t>(N), '\0');
     Stream.ReadBuffer(Text.data(), N);
     TStringList Lines;

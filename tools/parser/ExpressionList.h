@@ -161,7 +161,9 @@ private:
     PExpressionRec CompileList(const std::string& S);
     TTokens ParseString(const std::string& S);
     void Check(TExprCollection& Tokens);
-    PExpressionRec MakeTree(const TExprCollection& Tokens, int32_t First, int32_t Last, const std::string& Text);
+    // Surplus is set when a word got more arguments than it takes.
+    PExpressionRec MakeTree(const TExprCollection& Tokens, int32_t First, int32_t Last, const std::string& Text,
+                            bool& Surplus);
     bool CheckArguments(PExpressionRec Node) const;
     void CheckAssignments(PExpressionRec Node) const;
     bool ResultCanVary(PExpressionRec Node) const;

@@ -269,9 +269,8 @@ void WriteHeaderSlots(TStream& Stream, std::span<const float> Slots) {
 }
 
 void CheckBytesInStream(TStream& Stream, int64_t Needed, const char* What) {
-    const int64_t Remaining = Stream.Remaining();
-    if (Needed > Remaining)
-        ERaise(ShortOfData(What, Needed, Remaining));
+    if (!Stream.Holds(Needed))
+        ERaise(ShortOfData(What, Needed, Stream.Remaining()));
 }
 
 void CheckValuesInStream(TStream& Stream, TPrecision Precision, int64_t Count, bool Complex) {

@@ -155,6 +155,9 @@ constexpr int32_t IerrMethodBreakdown = 6;
 constexpr int32_t IerrFudged = 7;
 constexpr int32_t IerrGmresKrylovStorage = -1;
 constexpr int32_t IerrGmresItol = -2;
+// GMRES gives 2 for a stall; reaching ITMAX is a separate outcome, for which
+// raising ITMAX may help where it cannot help a stall.
+constexpr int32_t IerrGmresIterationLimit = 8;
 
 // The smallest tolerance the drivers accept: 500 * 2^-53.
 constexpr double SmallestTolerance = 500 * 0x1p-53;

@@ -949,12 +949,28 @@ public:
     // eigenvectors): Func maps the eigenvalue vector in place. Symmetric and
     // Hermitian kinds: V f(D) V^H; other kinds: V f(D) V^-1 (complex). An
     // empty Src does nothing; "not Src.Quadratic", "not Assigned(Func)".
-    // Eigen failures or a singular eigenvector matrix leave NaN in Self with
-    // QmatError and Info.
+    // Eigen failures, and eigenvectors too close to dependent for the
+    // result to keep about 8 digits (1-norm condition above 1e8: Src is not
+    // diagonalizable to working accuracy), leave NaN in Self with QmatError
+    // and Info.
     TQmat& QmatFunction(const TQmat& Src, std::span<const TCplx> Params, TQmatFunction Func, TQmatType QmatType);
+    // Self := e^Qmat. Symmetric and Hermitian kinds: QmatFunction with exp;
+    // the others: scaling and squaring with Pade approximants, in Qmat's kind.
+    // An empty Qmat does nothing; "not Src.Quadratic".
+    TQmat& QmatExp(const TQmat& Qmat, TQmatType QmatType);
+    // Self := the principal logarithm of Qmat. Symmetric and Hermitian kinds:
+    // QmatFunction with ln; the others: inverse scaling and squaring on the
+    // complex Schur form (complex result; a singular Qmat gives NaN and
+    // "QmatLog: Src is singular").
+    TQmat& QmatLog(const TQmat& Qmat, TQmatType QmatType);
     // Self := Qmat^(1/2) (QmatPower with 0.5).
     TQmat& QmatSqrt(const TQmat& Qmat, TQmatType QmatType);
-    // Self := Qmat^Exponent through QmatFunction and PowerEigenvalues.
+    // Self := the principal Qmat^Exponent. Symmetric and Hermitian kinds:
+    // QmatFunction with PowerEigenvalues. The others, in complex arithmetic:
+    // integer exponents by QmatIntPower, 1/2 by the Schur method (NaN and
+    // "QmatSqrt: Src has no square root" when there is none), other
+    // exponents as exp(p log) on the complex Schur form; a singular Qmat
+    // under those takes QmatFunction.
     TQmat& QmatPower(const TQmat& Qmat, double Exponent, TQmatType QmatType);
     TQmat& QmatPower(const TQmat& Qmat, const TCplx& Exponent, TQmatType QmatType);
     // Self := Qmat^Exponent by repeated squaring (0: identity of Qmat's shape

@@ -59,6 +59,6 @@ BENCHMARK(BM_Sqrt)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_Log(benchmark::State& State) {
     Run(State, [](TQmat& R, const TQmat& A) { R.QmatLog(A, mtGeneral); });
 }
-BENCHMARK(BM_Log)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Log)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

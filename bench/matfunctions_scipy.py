@@ -19,7 +19,12 @@ def best(f, runs):
 
 
 rng = np.random.default_rng(5)
-for name, f, sizes in (("expm", sl.expm, (500,)), ("sqrtm", sl.sqrtm, (200, 500)), ("logm", sl.logm, (200, 500))):
+CASES = (
+    ("expm", sl.expm, (500,)),
+    ("sqrtm", sl.sqrtm, (200, 500)),
+    ("logm", lambda a: sl.logm(a, disp=False), (200,)),
+)
+for name, f, sizes in CASES:
     for n in sizes:
         a = rng.uniform(-1, 1, (n, n))
         print(f"{name} {n}: {best(lambda: f(a), 5):.1f} ms")

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/math/Rura.h"
@@ -145,14 +146,22 @@ int ExtraSquarings(int32_t N, const E* A, double Scale, int m) {
     return std::max(int(std::ceil(std::log2(Alpha / u) / (2 * m))), 0);
 }
 
-// Sum := sum of c[k] * M[k] (+ c0 I), element by element.
+// Sum := sum of c[t] * M[t] (+ Identity I), element by element in one pass.
 template <class E>
 void Combine(int32_t N, E* Sum, std::initializer_list<std::pair<double, const E*>> Terms, double Identity) {
+    std::pair<double, const E*> T[4];
+    size_t Used = 0;
+    for (const auto& Term : Terms)
+        if (Term.first != 0.0 && Used < 4)
+            T[Used++] = Term;
     const int64_t Count = int64_t(N) * N;
-    std::fill(Sum, Sum + Count, E(0.0));
-    for (const auto& [c, M] : Terms)
-        for (int64_t k = 0; k < Count; ++k)
-            Sum[k] += c * M[k];
+    if (Used == 0)
+        std::fill(Sum, Sum + Count, E(0.0));
+    for (size_t t = Used; t < 4; ++t)
+        T[t] = {0.0, Used == 0 ? Sum : T[0].second};
+    for (int64_t k = 0; k < Count; ++k)
+        Sum[k] = T[0].first * T[0].second[k] + T[1].first * T[1].second[k] + T[2].first * T[2].second[k] +
+                 T[3].first * T[3].second[k];
     for (int64_t i = 0; i < N; ++i)
         Sum[i + i * N] += Identity;
 }
@@ -170,17 +179,29 @@ void GetrfGetrs(int32_t N, E* Q, E* P, std::vector<int32_t>& Ipiv, int32_t& Info
     }
 }
 
+// The exponential's six work matrices, kept per thread from one call to the
+// next: fresh storage of this size costs page faults comparable to a matrix
+// product.
+template <class E>
+E* ExpWork(int64_t Count) {
+    thread_local std::vector<E> Work;
+    if (Work.size() < size_t(6 * Count))
+        Work.assign(size_t(6 * Count), E(0.0));
+    return Work.data();
+}
+
 // A := exp(A). Returns the Info of the solve with the approximant's
 // denominator (0: success).
 template <class E>
 int32_t Expm(int32_t N, E* A) {
     const int64_t Count = int64_t(N) * N;
-    std::vector<E> A2(Count), A4(Count), A6(Count), U(Count), V(Count), W(Count);
-    Gemm(N, A, A, A2.data());
-    Gemm(N, A2.data(), A2.data(), A4.data());
-    Gemm(N, A4.data(), A2.data(), A6.data());
-    const double d4 = std::pow(Norm1(N, A4.data()), 1.0 / 4);
-    const double d6 = std::pow(Norm1(N, A6.data()), 1.0 / 6);
+    E* A2 = ExpWork<E>(Count);
+    E *A4 = A2 + Count, *A6 = A4 + Count, *U = A6 + Count, *V = U + Count, *W = V + Count;
+    Gemm(N, A, A, A2);
+    Gemm(N, A2, A2, A4);
+    Gemm(N, A4, A2, A6);
+    const double d4 = std::pow(Norm1(N, A4), 1.0 / 4);
+    const double d6 = std::pow(Norm1(N, A6), 1.0 / 6);
     const double Eta1 = std::max(d4, d6);
     int m = 13;
     int s = 0;
@@ -189,14 +210,14 @@ int32_t Expm(int32_t N, E* A) {
     } else if (Eta1 <= 2.539398330063230e-1 && ExtraSquarings(N, A, 1.0, 5) == 0) {
         m = 5;
     } else {
-        const double d8 = std::pow(ProductNormEstimate(N, A4.data(), A4.data()), 1.0 / 8);
+        const double d8 = std::pow(ProductNormEstimate(N, A4, A4), 1.0 / 8);
         const double Eta3 = std::max(d6, d8);
         if (Eta3 <= 9.504178996162932e-1 && ExtraSquarings(N, A, 1.0, 7) == 0) {
             m = 7;
         } else if (Eta3 <= 2.097847961257068 && ExtraSquarings(N, A, 1.0, 9) == 0) {
             m = 9;
         } else {
-            const double d10 = std::pow(ProductNormEstimate(N, A4.data(), A6.data()), 1.0 / 10);
+            const double d10 = std::pow(ProductNormEstimate(N, A4, A6), 1.0 / 10);
             const double Eta5 = std::min(Eta3, std::max(d8, d10));
             s = Eta5 > 0.0 ? std::max(int(std::ceil(std::log2(Eta5 / 4.25))), 0) : 0;
             s += ExtraSquarings(N, A, std::ldexp(1.0, -s), 13);
@@ -212,24 +233,24 @@ int32_t Expm(int32_t N, E* A) {
             A4[k] *= c4;
             A6[k] *= c6;
         }
-        Combine(N, W.data(), {{b[13], A6.data()}, {b[11], A4.data()}, {b[9], A2.data()}}, 0.0);
-        Gemm(N, A6.data(), W.data(), U.data());
-        Combine(N, W.data(), {{1.0, U.data()}, {b[7], A6.data()}, {b[5], A4.data()}, {b[3], A2.data()}}, b[1]);
-        Gemm(N, A, W.data(), U.data());
-        Combine(N, W.data(), {{b[12], A6.data()}, {b[10], A4.data()}, {b[8], A2.data()}}, 0.0);
-        Gemm(N, A6.data(), W.data(), V.data());
-        Combine(N, W.data(), {{1.0, V.data()}, {b[6], A6.data()}, {b[4], A4.data()}, {b[2], A2.data()}}, b[0]);
-        V.swap(W);
+        Combine(N, W, {{b[13], A6}, {b[11], A4}, {b[9], A2}}, 0.0);
+        Gemm(N, A6, W, U);
+        Combine(N, W, {{1.0, U}, {b[7], A6}, {b[5], A4}, {b[3], A2}}, b[1]);
+        Gemm(N, A, W, U);
+        Combine(N, W, {{b[12], A6}, {b[10], A4}, {b[8], A2}}, 0.0);
+        Gemm(N, A6, W, V);
+        Combine(N, W, {{1.0, V}, {b[6], A6}, {b[4], A4}, {b[2], A2}}, b[0]);
+        std::swap(V, W);
     } else {
         if (m == 9)
-            Gemm(N, A4.data(), A4.data(), V.data()); // A^8
+            Gemm(N, A4, A4, V); // A^8
         const double b8 = m == 9 ? b[8] : 0.0, b9 = m == 9 ? b[9] : 0.0;
         const double b6 = m >= 7 ? b[6] : 0.0, b7 = m >= 7 ? b[7] : 0.0;
         const double b4 = m >= 5 ? b[4] : 0.0, b5 = m >= 5 ? b[5] : 0.0;
-        Combine(N, W.data(), {{b9, V.data()}, {b7, A6.data()}, {b5, A4.data()}, {b[3], A2.data()}}, b[1]);
-        Gemm(N, A, W.data(), U.data());
-        Combine(N, W.data(), {{b8, V.data()}, {b6, A6.data()}, {b4, A4.data()}, {b[2], A2.data()}}, b[0]);
-        V.swap(W);
+        Combine(N, W, {{b9, V}, {b7, A6}, {b5, A4}, {b[3], A2}}, b[1]);
+        Gemm(N, A, W, U);
+        Combine(N, W, {{b8, V}, {b6, A6}, {b4, A4}, {b[2], A2}}, b[0]);
+        std::swap(V, W);
     }
     // exp(A / 2^s) ~ (V - U)^-1 (V + U).
     for (int64_t k = 0; k < Count; ++k) {
@@ -239,14 +260,14 @@ int32_t Expm(int32_t N, E* A) {
     }
     std::vector<int32_t> Ipiv(static_cast<size_t>(N));
     int32_t Info = 0;
-    GetrfGetrs(N, U.data(), V.data(), Ipiv, Info);
+    GetrfGetrs(N, U, V, Ipiv, Info);
     if (Info != 0)
         return Info;
     for (int k = 0; k < s; ++k) {
-        Gemm(N, V.data(), V.data(), W.data());
-        V.swap(W);
+        Gemm(N, V, V, W);
+        std::swap(V, W);
     }
-    std::copy(V.begin(), V.end(), A);
+    std::copy(V, V + Count, A);
     return 0;
 }
 
@@ -447,6 +468,9 @@ bool MatrixPower(TQmat& Self, const TQmat& A, const TCplx& p) {
         Self.StoreInfo(0);
         Self.QmatIntPower(A, int32_t(p.Re));
         Self.ExtendToComplex(true);
+        // A negative power of a singular matrix: the inverse failed.
+        if (!Self.QmatError().empty())
+            FillNaN({}, {&Self});
         return true;
     }
     std::vector<Cplx> T, Q;

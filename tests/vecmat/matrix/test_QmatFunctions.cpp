@@ -505,6 +505,13 @@ TEST(QmatExp, SingularAndNonFiniteInputAreReported) {
     F.QmatSqrt(A, mtGeneral);
     EXPECT_EQ(F.QmatError(), "QmatSqrt: Src has no square root");
     EXPECT_TRUE(std::isnan(ElementAt(F, 2, 2).real()));
+    // Integer powers need no eigenvectors; a negative one needs the inverse.
+    F.QmatPower(A, 2.0, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "");
+    ExpectQmatNear(F, 3, 3, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 0.0);
+    F.QmatPower(A, -1.0, mtGeneral);
+    EXPECT_NE(F.QmatError(), "");
+    EXPECT_TRUE(std::isnan(ElementAt(F, 1, 1).real()));
     // The exponential of a nilpotent matrix is its finite Taylor series.
     F.QmatExp(A, mtGeneral);
     EXPECT_EQ(F.QmatError(), "");

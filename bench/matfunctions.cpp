@@ -3,12 +3,23 @@
 // times the peer on a matrix of the same kind: entries uniform in [-1, 1]).
 //
 // Goal: QmatExp of a general 500 x 500 matrix within 1.2x of
-// scipy.linalg.expm. Figures: see the end of this comment (same machine,
-// same OpenBLAS through liblapack.so.3, OPENBLAS_NUM_THREADS=2 on both
-// sides, scipy 1.10.1).
+// scipy.linalg.expm. Same machine, same OpenBLAS through liblapack.so.3,
+// scipy 1.10.1, medians of two paired runs each; the machine was shared
+// with other builds (load average near 30 on 8 cores), so the figures with
+// one OpenBLAS thread are the steadier ones.
+//                     OPENBLAS_NUM_THREADS=1      OPENBLAS_NUM_THREADS=2
+//                     ours        scipy           ours        scipy
+//  exp 500            93-97 ms    94-99 ms        113-133 ms  102-126 ms
+//  sqrt 200           50-54 ms    23-28 ms        58-118 ms   32-60 ms
+//  sqrt 500           634-706 ms  275-311 ms      778-1508 ms 403-997 ms
+//  log 200            94-97 ms    78-84 ms        101-208 ms  201-202 ms
+// The square root and logarithm work on the complex Schur form of the real
+// matrix (scipy reduces to the real Schur form first and converts it, about
+// half the work); no goal is set for them.
 //
 // BM_ExpEigen is the exponential through the eigen-decomposition
-// (QmatFunction), the way the library computed it before QmatExp.
+// (QmatFunction), the way the library computed it before QmatExp: 296-318
+// ms with one thread, 384-717 ms with two (3x-7x scipy).
 #include <benchmark/benchmark.h>
 
 #include <random>

@@ -932,11 +932,11 @@ public:
     // them into L so that L*U = Self; the symmetric kinds into the factor
     // TriangleForm names. Self is unchanged.
     TQmat& LU(TQmat& L, TQmat& U, TQmatType QmatType);
-    // Determinant through LAPACK's pivoted LU factorization (1 for an empty
-    // matrix, 0 when a pivot is exactly zero). Self is overwritten by the
-    // elimination: it holds the factors of Self*Q = L*U (Q column
-    // interchanges, L lower with the pivots on its diagonal, U unit upper in
-    // the strict upper triangle). "Quadratic = False", then "Complex = True".
+    // Determinant through LAPACK's pivoted LU factorization (1 for empty, 0
+    // for an exactly zero pivot; mantissa and exponent kept apart: finite
+    // whenever the determinant is). Self is overwritten by the factors of
+    // Self*Q = L*U (Q column interchanges, L lower with the pivots on its
+    // diagonal, U unit upper strictly above). "Quadratic = False", then "Complex = True".
     double Determinant();
     // The same for complex matrices; a real matrix gives (its determinant, 0).
     void Determinant(TCplx& Result);
@@ -981,7 +981,7 @@ public:
     // upper triangular complex); returns scale (<= 1). Info 1: A and -sB
     // have close eigenvalues. "A.Complex <> B.Complex" (A, B, C of one
     // kind), "not A.Quadratic" (A or B), "C.Rows <> A.Rows", "C.Cols <>
-    // A.Cols" (C.Cols differs from B.Rows). Self may be A, B or C.
+    // A.Cols" (C.Cols differs from B.Rows). Self may be A, B or C (empty A or B: C's shape).
     double Sylvester(const TQmat& A, const TQmat& B, const TQmat& C, TSign Sign, TQmatOperation OpA,
                      TQmatOperation OpB);
     // ==== End of 2-D transforms, inverse, LU factors, matrix functions ========

@@ -494,6 +494,22 @@ TEST(QmatExp, RealStaysRealAndSymmetricTakesTheEigenMethod) {
     ExpectQmatNear(F, 3, 3, Expected, 1e-12);
 }
 
+// scipy.linalg.logm: the eigen method for the symmetric kind (real, as the
+// eigenvalues are positive) and the Schur method for the general kind.
+TEST(QmatLog, SymmetricAndGeneralKindsAgree) {
+    TQmat A, F;
+    SetQmat(A, 3, 3, false, Sy);
+    const Values Expected{0.538392676634056,  0.42852401349817004, 0.3580605220207383,
+                          0.4285240134981698, 1.0193608545254178,  0.038335880021913064,
+                          0.3580605220207384, 0.03833588002191277, -0.08299052205197761};
+    F.QmatLog(A, mtSymmetric);
+    EXPECT_FALSE(F.Complex());
+    ExpectQmatNear(F, 3, 3, Expected, 1e-14);
+    F.QmatLog(A, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "");
+    ExpectQmatNear(F, 3, 3, Expected, 1e-14);
+}
+
 // Failures leave NaN with the reason.
 TEST(QmatExp, SingularAndNonFiniteInputAreReported) {
     TQmat A, F;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/math/Rura.h"
+#include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/detail/LapackFailure.h"
 #include "core/vecmat/matrix/detail/QmatLapack.h"
@@ -386,15 +387,14 @@ bool HasZeroDiagonal(int32_t N, const Cplx* T) {
 
 // Self := Q F Q^H, row-major and complex.
 void FromSchur(TQmat& Self, int32_t N, const std::vector<Cplx>& Q, const std::vector<Cplx>& F) {
-    std::vector<Cplx> W(F.size()), Result(F.size());
+    std::vector<Cplx> W(F.size());
     zgemm('N', 'N', N, N, N, {1.0, 0.0}, Z(Q.data()), N, Z(F.data()), N, {0.0, 0.0}, Z(W.data()), N);
-    zgemm('N', 'C', N, N, N, {1.0, 0.0}, Z(W.data()), N, Z(Q.data()), N, {0.0, 0.0}, Z(Result.data()), N);
-    Self.Size(N, N, true);
-    for (int32_t i = 0; i < N; ++i)
-        for (int32_t j = 0; j < N; ++j) {
-            const Cplx x = Result[i + size_t(j) * N];
-            Self.CRowPtr(i)[j] = {x.real(), x.imag()};
-        }
+    // The column-major product is the row-major transpose of the result.
+    TQmat* Result = nullptr;
+    TCacheGuard Guard(Result);
+    Result->Size(N, N, true);
+    zgemm('N', 'C', N, N, N, {1.0, 0.0}, Z(W.data()), N, Z(Q.data()), N, {0.0, 0.0}, Result->CValuesPtr(), N);
+    Self.Transp(*Result);
 }
 
 // Self := NaN of A's order, the failure recorded.

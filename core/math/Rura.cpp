@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
@@ -64,6 +65,32 @@ void LoadLapackLibrary() {
 
 } // namespace
 
+namespace {
+
+// The last complaint of the library's XERBLA on this thread: the routine
+// (as LAPACK names it) and the position of the refused argument.
+struct TArgumentComplaint {
+    char Routine[16] = {};
+    int32_t Position = 0;
+};
+
+thread_local TArgumentComplaint LastComplaint;
+
+} // namespace
+
+void TRoutineEntry::ClearArgumentComplaint() noexcept { LastComplaint.Position = 0; }
+
+void TRoutineEntry::CheckArguments(int32_t Info) const {
+    if (LastComplaint.Position == 0 && Info >= 0)
+        return;
+    const bool Complained = LastComplaint.Position != 0;
+    const std::string Routine = Complained ? LastComplaint.Routine : Name();
+    const int32_t Position = Complained ? LastComplaint.Position : -Info;
+    LastComplaint.Position = 0;
+    ERaise(std::string(Name()) + ": on entry to " + Routine + " parameter number " + std::to_string(Position) +
+           " had an illegal value");
+}
+
 void TRoutineEntry::RaiseUnavailable() const {
     const std::string name = Name();
     if (Symbol() == nullptr)
@@ -100,3 +127,18 @@ void DoneRura() {
 
 } // namespace Rura
 } // namespace Kelrune
+
+// Replaces the error handler of the loaded LAPACK/BLAS library (its calls
+// resolve to the first definition in the process, and the core library is
+// loaded before it): records the complaint for the routine variable's call
+// to raise, and returns. The name is blank-padded Fortran text; the length
+// is read with care (some C callers pass an int).
+extern "C" void xerbla_(const char* SrName, const int32_t* Info, size_t Length) {
+    Kelrune::Rura::TArgumentComplaint& C = Kelrune::Rura::LastComplaint;
+    const size_t Count = std::min<size_t>(Length & 0xFFFF, sizeof(C.Routine) - 1);
+    size_t i = 0;
+    for (; SrName != nullptr && i < Count && SrName[i] != '\0' && SrName[i] != ' '; ++i)
+        C.Routine[i] = SrName[i];
+    C.Routine[i] = '\0';
+    C.Position = Info != nullptr && *Info != 0 ? *Info : -1;
+}

@@ -14,9 +14,19 @@
 // they are, arrays as pointers, so the call is one indirect call and nothing
 // more. Both share the entry: a routine that is not bound raises through
 // ERaise with a message naming it, so no call ever jumps to address 0.
+//
+// An argument the library refuses never passes silently: a LAPACK routine
+// that returns a negative INFO (its last argument), or any routine that
+// complains through the library's error handler XERBLA during the call,
+// raises through ERaise naming the routine and the argument. Such a refusal
+// is a fault of the caller's arguments, never a property of the data. The
+// library's XERBLA is replaced by ours (Rura.cpp), which only records the
+// complaint: the library's own would print, and the reference LAPACK's would
+// stop the process.
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -65,6 +75,11 @@ public:
 protected:
     // Raises the error for a call through an unbound routine variable.
     [[noreturn]] void RaiseUnavailable() const;
+    // Forgets an earlier complaint of XERBLA on this thread.
+    static void ClearArgumentComplaint() noexcept;
+    // Raises when XERBLA complained since ClearArgumentComplaint or Info is
+    // negative (LAPACK's illegal argument -Info).
+    void CheckArguments(int32_t Info) const;
 
     void* FAddress = nullptr;
 
@@ -155,13 +170,35 @@ public:
     R operator()(A... Args) const {
         if (FAddress == nullptr)
             RaiseUnavailable();
-        return Call(std::make_index_sequence<HiddenLengths>{}, Args...);
+        ClearArgumentComplaint();
+        if constexpr (std::is_void_v<R>) {
+            Call(std::make_index_sequence<HiddenLengths>{}, Args...);
+            CheckArguments(Info(Args...));
+        } else {
+            R Result = Call(std::make_index_sequence<HiddenLengths>{}, Args...);
+            CheckArguments(Info(Args...));
+            return Result;
+        }
     }
 
     // Binds one of the library's own functions (checked against TRaw).
     void Bind(TRaw Function) noexcept { BindAddress(reinterpret_cast<void*>(Function)); }
 
 private:
+    // INFO: the last argument of every LAPACK routine, an int32_t written by
+    // the routine; 0 for the routines without one (BLAS).
+    static int32_t Info(A&... Args) noexcept {
+        if constexpr (sizeof...(A) == 0) {
+            return 0;
+        } else {
+            using TLast = std::tuple_element_t<sizeof...(A) - 1, std::tuple<A...>>;
+            if constexpr (std::is_same_v<TLast, int32_t&>)
+                return std::get<sizeof...(A) - 1>(std::forward_as_tuple(Args...));
+            else
+                return 0;
+        }
+    }
+
     template <size_t... I>
     R Call(std::index_sequence<I...>, A&... Args) const {
         return reinterpret_cast<TRaw>(FAddress)(Detail::ToRaw(Args)..., (static_cast<void>(I), size_t{1})...);

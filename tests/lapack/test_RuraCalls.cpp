@@ -71,6 +71,26 @@ TEST(RuraLapack, SingularMatrixIsReportedThroughInfo) {
     EXPECT_EQ(info, 2);
 }
 
+// An argument the library refuses raises, naming the routine and the
+// argument; the library's error handler neither prints nor (reference
+// LAPACK) stops the process. LAPACK's own INFO < 0 and a BLAS routine's
+// complaint, which has no INFO, both count.
+TEST(RuraLapack, IllegalArgumentRaisesNamingRoutineAndArgument) {
+    std::vector<TCplx> a = {{1, 1}}, b = {{2, 0}}, c = {{3, 0}};
+    double scale = 0.0;
+    int32_t info = 0;
+    EXPECT_EQ(KelruneTest::RaisedMessage([&] { ztrsyl('T', 'N', 1, 1, 1, a, 1, b, 1, c, 1, scale, info); }),
+              "ztrsyl: on entry to ZTRSYL parameter number 1 had an illegal value");
+    std::vector<double> m(4), r(4);
+    EXPECT_EQ(KelruneTest::RaisedMessage([&] { dgemm('N', 'N', 2, 2, 2, 1.0, m, 1, m, 2, 0.0, r, 2); }),
+              "dgemm: on entry to DGEMM parameter number 8 had an illegal value");
+    // The next call starts clean.
+    std::vector<int32_t> ipiv(2);
+    std::vector<double> g = {2, 0, 0, 2};
+    dgetrf(2, 2, g, 2, ipiv, info);
+    EXPECT_EQ(info, 0);
+}
+
 TEST(RuraLapack, ComplexLuFactorAndSolveGiveTheExactSolution) {
     const int32_t n = 2;
     const std::vector<Complex> a0 = {{1, 1}, {2, 0}, {0, -1}, {3, 2}}; // column-major

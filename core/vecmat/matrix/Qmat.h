@@ -932,11 +932,11 @@ public:
     // them into L so that L*U = Self; the symmetric kinds into the factor
     // TriangleForm names. Self is unchanged.
     TQmat& LU(TQmat& L, TQmat& U, TQmatType QmatType);
-    // Determinant through LAPACK's pivoted LU factorization (1 for an empty
-    // matrix, 0 when a pivot is exactly zero). Self is overwritten by the
-    // elimination: it holds the factors of Self*Q = L*U (Q column
-    // interchanges, L lower with the pivots on its diagonal, U unit upper in
-    // the strict upper triangle). "Quadratic = False", then "Complex = True".
+    // Determinant through LAPACK's pivoted LU factorization (1 for empty, 0
+    // for an exactly zero pivot; mantissa and exponent kept apart: finite
+    // whenever the determinant is). Self is overwritten by the factors of
+    // Self*Q = L*U (Q column interchanges, L lower with the pivots on its
+    // diagonal, U unit upper strictly above). "Quadratic = False", then "Complex = True".
     double Determinant();
     // The same for complex matrices; a real matrix gives (its determinant, 0).
     void Determinant(TCplx& Result);
@@ -949,12 +949,28 @@ public:
     // eigenvectors): Func maps the eigenvalue vector in place. Symmetric and
     // Hermitian kinds: V f(D) V^H; other kinds: V f(D) V^-1 (complex). An
     // empty Src does nothing; "not Src.Quadratic", "not Assigned(Func)".
-    // Eigen failures or a singular eigenvector matrix leave NaN in Self with
-    // QmatError and Info.
+    // Eigen failures, and eigenvectors too close to dependent for the
+    // result to keep about 8 digits (1-norm condition above 1e8: Src is not
+    // diagonalizable to working accuracy), leave NaN in Self with QmatError
+    // and Info.
     TQmat& QmatFunction(const TQmat& Src, std::span<const TCplx> Params, TQmatFunction Func, TQmatType QmatType);
+    // Self := e^Qmat. Symmetric and Hermitian kinds: QmatFunction with exp;
+    // the others: scaling and squaring with Pade approximants, in Qmat's kind.
+    // An empty Qmat does nothing; "not Src.Quadratic".
+    TQmat& QmatExp(const TQmat& Qmat, TQmatType QmatType);
+    // Self := the principal logarithm of Qmat. Symmetric and Hermitian kinds:
+    // QmatFunction with ln; the others: inverse scaling and squaring on the
+    // complex Schur form (complex result; a singular Qmat gives NaN and
+    // "QmatLog: Src is singular").
+    TQmat& QmatLog(const TQmat& Qmat, TQmatType QmatType);
     // Self := Qmat^(1/2) (QmatPower with 0.5).
     TQmat& QmatSqrt(const TQmat& Qmat, TQmatType QmatType);
-    // Self := Qmat^Exponent through QmatFunction and PowerEigenvalues.
+    // Self := the principal Qmat^Exponent. Symmetric and Hermitian kinds:
+    // QmatFunction with PowerEigenvalues. The others, in complex arithmetic:
+    // integer exponents by QmatIntPower, 1/2 by the Schur method (NaN and
+    // "QmatSqrt: Src has no square root" when there is none), other
+    // exponents as exp(p log) on the complex Schur form; a singular Qmat
+    // under those takes QmatFunction.
     TQmat& QmatPower(const TQmat& Qmat, double Exponent, TQmatType QmatType);
     TQmat& QmatPower(const TQmat& Qmat, const TCplx& Exponent, TQmatType QmatType);
     // Self := Qmat^Exponent by repeated squaring (0: identity of Qmat's shape
@@ -965,7 +981,7 @@ public:
     // upper triangular complex); returns scale (<= 1). Info 1: A and -sB
     // have close eigenvalues. "A.Complex <> B.Complex" (A, B, C of one
     // kind), "not A.Quadratic" (A or B), "C.Rows <> A.Rows", "C.Cols <>
-    // A.Cols" (C.Cols differs from B.Rows). Self may be A, B or C.
+    // A.Cols" (C.Cols differs from B.Rows). Self may be A, B or C (empty A or B: C's shape).
     double Sylvester(const TQmat& A, const TQmat& B, const TQmat& C, TSign Sign, TQmatOperation OpA,
                      TQmatOperation OpB);
     // ==== End of 2-D transforms, inverse, LU factors, matrix functions ========

@@ -18,6 +18,7 @@
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/detail/LapackFailure.h"
 #include "core/vecmat/matrix/detail/QmatChecks.h"
+#include "core/vecmat/matrix/detail/QmatFactor.h"
 #include "core/vecmat/matrix/detail/QmatLapack.h"
 #include "core/vecmat/vector/Vec.h"
 
@@ -47,14 +48,12 @@ char BalanceJob(TBalanceType Balance) {
 char PlainCopyUplo(TTriangleForm Form) { return Form == tfUpper ? 'L' : 'U'; }
 
 bool IsPositiveDefiniteKind(TQmatType Kind) { return Kind == mtSymmPosDef || Kind == mtHermPosDef; }
-bool IsSymmetricKind(TQmatType Kind) {
-    return IsPositiveDefiniteKind(Kind) || Kind == mtSymmetric || Kind == mtHermitian;
-}
+using Detail::IsSymmetricKind;
 
 // The kind to work with: detected under AutoQmatType. Only the full kinds
 // have eigen routines here.
 TQmatType EigKind(TQmat& A, TQmatType QmatType) {
-    const TQmatType Kind = A.AutoQmatType() ? A.DetectQmatType(false) : QmatType;
+    const TQmatType Kind = Detail::EigenKind(A, QmatType);
     Require(!IsBandKind(Kind) && Kind >= mtSymmPosDef && Kind <= mtBandGeneral, "QmatType not supported");
     return Kind;
 }

@@ -1,9 +1,12 @@
 // Functions of a square matrix through its eigen-decomposition, and the
-// matrix powers built on them.
+// exponential, logarithm and powers.
 //
 // A diagonalizable A = V D V^-1 gives f(A) = V f(D) V^-1; for the symmetric
-// and Hermitian kinds V is unitary and V^-1 = V^H.
-#include <cfloat>
+// and Hermitian kinds V is unitary and V^-1 = V^H. For the other kinds V may
+// be nearly singular (a nearly defective A), which costs f(A) cond(V) times
+// the rounding: the exponential, logarithm and powers of those kinds take
+// algorithms without eigenvectors (detail/MatrixFunctions.h), and a general
+// f is refused when cond(V) would leave fewer than about 8 digits.
 #include <cstdint>
 #include <string>
 
@@ -12,6 +15,7 @@
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/matrix/QmatFunctions.h"
 #include "core/vecmat/matrix/detail/LapackFailure.h"
+#include "core/vecmat/matrix/detail/MatrixFunctions.h"
 #include "core/vecmat/matrix/detail/QmatFactor.h"
 #include "core/vecmat/vector/Vec.h"
 
@@ -20,6 +24,19 @@ namespace Kelrune {
 namespace {
 
 const char* const NotDiagonalizable = "QmatFunction: Src is not diagonalizable";
+
+// The largest 1-norm condition of the eigenvector matrix V that V f(D) V^-1
+// accepts: beyond it the result would keep fewer than about 8 digits.
+constexpr double MaxEigenvectorCondition = 1e8;
+
+void ExpEigenvalues(TVec& D, std::span<const TCplx>) { D.Exp(); }
+void LogEigenvalues(TVec& D, std::span<const TCplx>) { D.Ln(); }
+
+// The kinds whose eigenvectors are orthonormal take the eigen-decomposition;
+// the others the algorithms that need no eigenvectors.
+bool TakesEigenMethod(const TQmat& Src, TQmatType QmatType) {
+    return Detail::IsSymmetricKind(Detail::EigenKind(const_cast<TQmat&>(Src), QmatType));
+}
 
 // Column j of V times D[j], in V's kind (D is of V's kind or real).
 void ScaleColumns(TQmat& V, const TVec& D) {
@@ -68,7 +85,7 @@ TQmat& TQmat::QmatFunction(const TQmat& Src, std::span<const TCplx> Params, TQma
     // Eig writes only Src's result fields (and, under AutoQmatType, the
     // triangle it detected), as the product's kind detection does.
     TQmat& Source = const_cast<TQmat&>(Src);
-    const TQmatType Kind = Source.AutoQmatType() ? Source.DetectQmatType(false) : QmatType;
+    const TQmatType Kind = Detail::EigenKind(Source, QmatType);
     const int32_t N = Src.Rows();
 
     TQmat *VL = nullptr, *VR = nullptr;
@@ -102,15 +119,42 @@ TQmat& TQmat::QmatFunction(const TQmat& Src, std::span<const TCplx> Params, TQma
     ScaleColumns(*W, *D);
     const double VNorm = VR->Norm1();
     VR->Inv(mtGeneral);
-    // Eigenvectors that are (numerically) dependent: Src is not
-    // diagonalizable and V f(D) V^-1 would be noise.
-    if (!VR->QmatError().empty() || !(VNorm * VR->Norm1() * N * DBL_EPSILON < 1.0)) {
-        if (VR->QmatError().empty())
-            Detail::RecordFailure(*VR, 1, NotDiagonalizable);
+    // Eigenvectors that are (nearly) dependent, singular V included: Src is
+    // not diagonalizable to working accuracy and V f(D) V^-1 would have
+    // lost its digits.
+    if (!VR->QmatError().empty() || !(VNorm * VR->Norm1() <= MaxEigenvectorCondition)) {
+        const int32_t Info = VR->Info() != 0 ? VR->Info() : 1;
+        VR->StoreQmatError("");
+        Detail::RecordFailure(*VR, Info, NotDiagonalizable);
         MarkFailed(*this, *VR, N, true);
         return *this;
     }
     return Mul(*W, *VR, mtGeneral, mtGeneral);
+}
+
+namespace {
+
+// Self := f(Qmat) by the eigen method with Eigen for the kinds whose
+// eigenvectors are orthonormal, else by Direct.
+template <class F>
+TQmat& ByKind(TQmat& Self, const TQmat& Qmat, TQmatType QmatType, TQmatFunction Eigen, F&& Direct) {
+    if (Qmat.ElementCount() == 0)
+        return Self;
+    Require(Qmat.Quadratic(), "not Src.Quadratic");
+    if (TakesEigenMethod(Qmat, QmatType))
+        return Self.QmatFunction(Qmat, {}, Eigen, QmatType);
+    Direct(Self, Qmat);
+    return Self;
+}
+
+} // namespace
+
+TQmat& TQmat::QmatExp(const TQmat& Qmat, TQmatType QmatType) {
+    return ByKind(*this, Qmat, QmatType, ExpEigenvalues, Detail::MatrixExp);
+}
+
+TQmat& TQmat::QmatLog(const TQmat& Qmat, TQmatType QmatType) {
+    return ByKind(*this, Qmat, QmatType, LogEigenvalues, Detail::MatrixLog);
 }
 
 TQmat& TQmat::QmatSqrt(const TQmat& Qmat, TQmatType QmatType) { return QmatPower(Qmat, 0.5, QmatType); }
@@ -120,6 +164,10 @@ TQmat& TQmat::QmatPower(const TQmat& Qmat, double Exponent, TQmatType QmatType) 
 }
 
 TQmat& TQmat::QmatPower(const TQmat& Qmat, const TCplx& Exponent, TQmatType QmatType) {
+    // A zero eigenvalue under a fractional power is left to the eigen method.
+    if (Qmat.ElementCount() != 0 && Qmat.Rows() == Qmat.Cols() && !TakesEigenMethod(Qmat, QmatType) &&
+        Detail::MatrixPower(*this, Qmat, Exponent))
+        return *this;
     const TCplx Params[1] = {Exponent};
     return QmatFunction(Qmat, Params, PowerEigenvalues, QmatType);
 }

@@ -2,6 +2,7 @@
 // matrix power by repeated squaring.
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 #include "core/math/Rura.h"
 #include "core/vecmat/base/ObjectCache.h"
@@ -15,13 +16,24 @@ namespace {
 
 char SylvesterTrans(TQmatOperation Op) { return Op == opTran ? 'T' : Op == opHerm ? 'C' : 'N'; }
 
+// ZTRSYL takes only 'N' and 'C': a complex op(M) = M^T is conj(M)^H, so the
+// copy LAPACK reads is conjugated and handed over with 'C'.
+char PrepareOperand(TQmat& Copy, TQmatOperation Op) {
+    if (!Copy.Complex() || Op != opTran)
+        return SylvesterTrans(Op);
+    for (TCplx& Z : std::span(Copy.CValuesPtr(), size_t(Copy.ElementCount())))
+        Z.Im = -Z.Im;
+    return 'C';
+}
+
 } // namespace
 
 double TQmat::Sylvester(const TQmat& A, const TQmat& B, const TQmat& C, TSign Sign, TQmatOperation OpA,
                         TQmatOperation OpB) {
     // Made whatever ConditionCheck says: LAPACK would read past the copies.
     Require(A.Complex() == B.Complex() && A.Complex() == C.Complex(), "A.Complex <> B.Complex");
-    Require(A.Quadratic() && B.Quadratic(), "not A.Quadratic");
+    // Compared directly: an empty matrix is square.
+    Require(A.Rows() == A.Cols() && B.Rows() == B.Cols(), "not A.Quadratic");
     Require(C.Rows() == A.Rows(), "C.Rows <> A.Rows");
     Require(C.Cols() == B.Rows(), "C.Cols <> A.Cols");
     TKelruneControlWordRestore ControlWord;
@@ -38,6 +50,8 @@ double TQmat::Sylvester(const TQmat& A, const TQmat& B, const TQmat& C, TSign Si
     // changes, so Self may be A or B.
     At->Transp(A);
     Bt->Transp(B);
+    const char TransA = PrepareOperand(*At, OpA);
+    const char TransB = PrepareOperand(*Bt, OpB);
     if (&C == this)
         Transp();
     else
@@ -47,7 +61,7 @@ double TQmat::Sylvester(const TQmat& A, const TQmat& B, const TQmat& C, TSign Si
     int32_t Info = 0;
     ForKind(FComplex, [&](auto Zero) {
         using T = decltype(Zero);
-        Pick<T>(dtrsyl, ztrsyl)(SylvesterTrans(OpA), SylvesterTrans(OpB), Isgn, M, N, ElementsOf<T>(*At), M,
+        Pick<T>(dtrsyl, ztrsyl)(TransA, TransB, Isgn, M, N, ElementsOf<T>(*At), M,
                                 ElementsOf<T>(*Bt), N, ElementsOf<T>(*this), M, Scale, Info);
     });
     FInfo = Info;

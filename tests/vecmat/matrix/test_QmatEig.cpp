@@ -439,6 +439,30 @@ TEST(QmatEig, AutoQmatTypeDetectsTheKind) {
     ExpectInOrder(Values(D), SymmEig, 1e-12);
 }
 
+// A complex symmetric matrix that is not Hermitian is detected as
+// mtSymmetric, a kind without a complex eigen routine: under AutoQmatType
+// the general routine takes it. numpy.linalg.eig: 1.5 +- 0.8660254037844386i.
+TEST(QmatEig, AutoQmatTypeTakesComplexSymmetricAsGeneral) {
+    TQmat A, VR;
+    A.Size(2, 2, true);
+    A.CRowPtr(0)[0] = {1, 0};
+    A.CRowPtr(0)[1] = {0, 1};
+    A.CRowPtr(1)[0] = {0, 1};
+    A.CRowPtr(1)[1] = {2, 0};
+    A.SetAutoQmatType(true);
+    TVec D;
+    A.Eig(nullptr, D, &VR, mtGeneral, vfEig, true);
+    EXPECT_EQ(A.QmatError(), "");
+    ASSERT_TRUE(D.Complex());
+    const TCplx* d = D.CValuesPtr();
+    EXPECT_NEAR(d[0].Re, 1.5, 1e-14);
+    EXPECT_NEAR(d[1].Re, 1.5, 1e-14);
+    EXPECT_NEAR(std::fabs(d[0].Im), 0.8660254037844386, 1e-14);
+    EXPECT_NEAR(d[0].Im + d[1].Im, 0.0, 1e-14);
+    A.Eig(D, mtGeneral);
+    EXPECT_TRUE(D.Complex());
+}
+
 TEST(QmatEig, EmptyMatrixDoesNothing) {
     TQmat A;
     TVec D;

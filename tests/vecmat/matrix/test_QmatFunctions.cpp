@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -62,14 +63,18 @@ TEST(QmatFunction, ArgumentErrorsAndEmptySource) {
     EXPECT_EQ(F.Rows(), 1);
 }
 
-// A defective matrix has too few eigenvectors for V f(D) V^-1.
-TEST(QmatFunction, DefectiveMatrixGivesNaN) {
+// A defective matrix has too few eigenvectors for V f(D) V^-1: the general
+// f gives NaN, the power needs no eigenvectors (scipy.linalg.sqrtm).
+TEST(QmatFunction, DefectiveMatrixGivesNaNButHasASquareRoot) {
     TQmat A, F;
     SetQmat(A, 2, 2, false, {1, 1, 0, 1});
-    F.QmatPower(A, 0.5, mtGeneral);
+    F.QmatFunction(A, {}, SquareEigenvalues, mtGeneral);
     EXPECT_NE(F.QmatError(), "");
     EXPECT_NE(F.Info(), 0);
     EXPECT_TRUE(std::isnan(F.CRowPtr(0)[0].Re));
+    F.QmatPower(A, 0.5, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "");
+    ExpectQmatNear(F, 2, 2, {1, 0.5, 0, 1}, 1e-15);
 }
 
 // Against scipy.linalg.sqrtm / fractional_matrix_power (and, for the complex
@@ -282,6 +287,294 @@ TEST(QmatIntPowerSelf, SourceMayBeSelf) {
                    {0.16493000000000002, 0.15650000000000003, 0.15061000000000002, 0.19455, 0.19120000000000006,
                     0.18866000000000002, 0.23101000000000002, 0.24279000000000003, 0.25122},
                    1e-15);
+}
+
+} // namespace
+
+namespace {
+
+// ---- Exponential, logarithm and powers of general matrices ----------------
+
+enum class TFunc { Exp, Log, Sqrt, Power };
+
+void Apply(TQmat& F, const TQmat& A, TFunc Func, Cplx Exponent, TQmatType Kind) {
+    switch (Func) {
+        case TFunc::Exp:
+            F.QmatExp(A, Kind);
+            break;
+        case TFunc::Log:
+            F.QmatLog(A, Kind);
+            break;
+        case TFunc::Sqrt:
+            F.QmatSqrt(A, Kind);
+            break;
+        case TFunc::Power:
+            F.QmatPower(A, TCplx{Exponent.real(), Exponent.imag()}, Kind);
+            break;
+    }
+}
+
+// Against scipy.linalg.expm, logm, sqrtm, fractional_matrix_power (and, for
+// the complex exponent, expm(p * logm(A))). Tol is relative to the largest
+// expected element.
+struct TGeneralCase {
+    const char* Name;
+    TFunc Func;
+    Cplx Exponent;
+    int32_t N;
+    bool Complex;
+    Values A;
+    Values Expected;
+    double Tol;
+};
+
+class GeneralMatrixFunction : public ::testing::TestWithParam<TGeneralCase> {};
+
+TEST_P(GeneralMatrixFunction, MatchesScipy) {
+    const TGeneralCase& C = GetParam();
+    TQmat A, F;
+    SetQmat(A, C.N, C.N, C.Complex, C.A);
+    Apply(F, A, C.Func, C.Exponent, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "");
+    EXPECT_EQ(F.Info(), 0);
+    double Largest = 0.0;
+    for (const Cplx& x : C.Expected)
+        Largest = std::max(Largest, std::abs(x));
+    ExpectQmatNear(F, C.N, C.N, C.Expected, C.Tol * Largest);
+}
+
+// [[1, 1], [0, 1 + d]]: eigenvectors at an angle of d, yet every function
+// of it is well conditioned.
+const Values NearlyDefective{1, 1, 0, 1 + 1e-15};
+const Values G{4, 1, 2, 0.5, 0.5, 3, 1, -1, 0.2, 0.1, -2, 1, 1, -1, 0.5, 1};
+const Values Gc{4.0 + 0.5 * I1, 1, 2.0 + I1, 0.5, 0.5, 3.0 - I1, 1.0 + 0.2 * I1, -1, 0.2 + 0.1 * I1, 0.1, -2,
+                1.0 + I1, 1, -1.0 + 0.3 * I1, 0.5, 1.0 + 0.5 * I1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeneralMatrixFunction,
+    ::testing::Values(
+        TGeneralCase{"SqrtNearlyDefective", TFunc::Sqrt, 0.5, 2, false, NearlyDefective, {1, 0.5, 0, 1}, 1e-14},
+        TGeneralCase{"ExpNearlyDefective",
+                     TFunc::Exp,
+                     0.0,
+                     2,
+                     false,
+                     {1, 1, 0, 1 + 1e-14},
+                     {2.7182818284590446, 2.7182818284590584, 0.0, 2.7182818284590717},
+                     1e-14},
+        TGeneralCase{"LogNearlyDefective",
+                     TFunc::Log,
+                     0.0,
+                     2,
+                     false,
+                     NearlyDefective,
+                     {0.0, 0.9999999999999997, 0.0, 1.110223024625156e-15},
+                     1e-14},
+        TGeneralCase{"PowerNearlyDefective", TFunc::Power, 0.3, 2, false, NearlyDefective, {1, 0.3, 0, 1}, 1e-14},
+        TGeneralCase{"Exp",
+                     TFunc::Exp,
+                     0.0,
+                     4,
+                     false,
+                     G,
+                     {75.78804313511934, 37.20436060781087, 29.600548035733283, 9.691231954444133, 14.055842236905308,
+                      31.079044440443447, 8.968609542636793, -6.767186852958657, 5.408647440463588, 0.9329263224421075,
+                      2.054428790638873, 1.9147287839115843, 18.680769495327517, -2.184783417780088, 5.890615033914733,
+                      8.308484834570343},
+                     1e-13},
+        // A norm of 80: the approximant of A / 2^s, squared s times.
+        TGeneralCase{"ExpScaledAndSquared",
+                     TFunc::Exp,
+                     0.0,
+                     4,
+                     false,
+                     {40, 10, 20, 5, 5, 30, 10, -10, 2, 1, -20, 10, 10, -10, 5, 10},
+                     {2.4922415499570962e+19, 1.6217692627060146e+19, 1.033405323210665e+19, 1.8879227982564792e+18,
+                      5.683995390973661e+18, 3.698915811593023e+18, 2.356888919879674e+18, 4.3050367089451635e+17,
+                      1.7466591472647124e+18, 1.1365826940562195e+18, 7.242481278314879e+17, 1.3231892823845616e+17,
+                      5.772532145409574e+18, 3.7562483955191716e+18, 2.3935609142955745e+18, 4.373168653822456e+17},
+                     1e-12},
+        TGeneralCase{"ComplexExp",
+                     TFunc::Exp,
+                     0.0,
+                     4,
+                     true,
+                     Gc,
+                     {{60.191797813164015, 40.39872627131402},
+                      {32.6036140289699, -4.8237204735310595},
+                      {19.593168335673962, 22.23562028128936},
+                      {-0.14467593525291278, 17.248045411869157},
+                      {11.734517886074705, 0.3299663553338932},
+                      {17.874621865908892, -24.111436536677786},
+                      {7.533467284610951, -0.652284638060519},
+                      {-5.308217212058617, 7.844045538561758},
+                      {2.413937337403596, 6.1316508793525735},
+                      {-0.050414331529974654, 0.8144302205967763},
+                      {0.18193041032117296, 2.512260597408705},
+                      {0.3662681292498372, 2.5209507558727675},
+                      {14.842922073417157, 12.470841226972514},
+                      {0.6456384738097374, 7.5642599281767495},
+                      {3.309244259639979, 7.09160514267672},
+                      {4.760984894374307, 3.7110416219735853}},
+                     1e-13},
+        // G has a negative eigenvalue: the principal functions are complex.
+        TGeneralCase{"Sqrt",
+                     TFunc::Sqrt,
+                     0.5,
+                     4,
+                     false,
+                     G,
+                     {{1.9471581205233823, -0.012253819863294654}, {0.31782863273564027, 0.0363621039575792},
+                      {0.6378545745724472, -0.3970042423586722},   {0.22972362281744568, 0.13722640779706075},
+                      {0.16616810505120927, -0.008251970463802662}, {1.6799693564701392, 0.024486977220749637},
+                      {0.3166579568690186, -0.26735069704764614},  {-0.38235456066325696, 0.09241104215894867},
+                      {0.0827264503664452, 0.043515298872694556},  {-0.0023763846103297005, -0.12912772009108173},
+                      {0.0570707552768913, 1.4098263604897163},    {0.26863947029222274, -0.4873131982625567},
+                      {0.36917569663131045, -0.005544031954943606}, {-0.42365052964387745, 0.016451414215224027},
+                      {0.13815954066728087, -0.17961780330047003}, {0.8990195074499473, 0.06208574945416857}},
+                     1e-13},
+        TGeneralCase{"Log",
+                     TFunc::Log,
+                     0.0,
+                     4,
+                     false,
+                     G,
+                     {{1.2137775866795668, -0.025938505690172857}, {0.5063652031604514, 0.07697017345877169},
+                      {0.2981595433466088, -0.8403662624655669},   {0.6491938971671342, 0.29047660233264144},
+                      {0.234443500571969, -0.017467515045788733},  {0.972147972859955, 0.05183327362907544},
+                      {0.036540591559006186, -0.565919660481902},  {-0.5029714894402105, 0.1956128268259227},
+                      {0.21461902724463663, 0.09211183451455483},  {-0.2560681233517537, -0.273333551472745},
+                      {0.7447610893488865, 2.9842766975265693},    {-0.44577874755772257, -1.0315294583277161},
+                      {0.5966537047108815, -0.011735434828820846}, {-0.7439545709396084, 0.03482384317654311},
+                      {-0.11300541046656534, -0.3802093930661851}, {-0.30873914683961096, 0.13142118812432266}},
+                     1e-13},
+        TGeneralCase{"FractionalPower",
+                     TFunc::Power,
+                     0.3,
+                     4,
+                     false,
+                     G,
+                     {{1.474811886916855, -0.008465226283345893},   {0.17022507181587718, 0.025119794608821702},
+                      {0.2580816418432622, -0.2742598458690676},    {0.15904247595882468, 0.09479922236595595},
+                      {0.08577809083410921, -0.005700654819385823}, {1.3553064888954673, 0.016916178422836155},
+                      {0.11504149748031649, -0.1846921345969681},   {-0.19516619560124418, 0.06383971624216447},
+                      {0.05477079890416854, 0.030061389497670014},  {-0.03211441417250709, -0.0892044588722786},
+                      {0.7593417469236121, 0.9739411297794962},     {0.040007553929230014, -0.33664739160319834},
+                      {0.20090330318593497, -0.003829947358805035}, {-0.23945031444795226, 0.011365022953379997},
+                      {0.03431048248376355, -0.12408419304502512},  {0.9265723467042493, 0.04289029249360575}},
+                     1e-13},
+        TGeneralCase{"ComplexExponent",
+                     TFunc::Power,
+                     {0.5, 0.25},
+                     4,
+                     true,
+                     Gc,
+                     {{1.6932123130175833, 0.7717627922502301},   {0.3387856315900466, 0.1958304146564431},
+                      {-0.11187031490876484, 1.2986288288022327}, {0.5732310819215871, -0.04723611644863482},
+                      {0.12195248242768564, 0.11402448595598672}, {1.8875510590746944, 0.21797113644234167},
+                      {0.04017882447096083, 0.6697538586714491},  {-0.15777409374228224, -0.328005226765096},
+                      {0.14350195126662976, -0.023059361058077738}, {-0.17953359619598624, 0.23128676202238063},
+                      {0.721799799248347, -2.9244305679887903},   {-0.8047939834722858, 1.2911068134808916},
+                      {0.3167424116712195, 0.17562022008538783},  {-0.43854415945203074, -0.16837762035413656},
+                      {0.22644847260350368, 0.3963540859338886},  {0.8721940192214623, 0.1382068559672869}},
+                     1e-13}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Real input gives a real exponential.
+TEST(QmatExp, RealStaysRealAndSymmetricTakesTheEigenMethod) {
+    TQmat A, F;
+    SetQmat(A, 3, 3, false, Sy);
+    F.QmatExp(A, mtSymmetric);
+    EXPECT_FALSE(F.Complex());
+    const Values Expected{14.361818743246545, 15.86483598837714, 4.089559431066415, 15.864835988377147, 28.8251416086027,
+                          4.438850018468609,  4.089559431066417, 4.43885001846861,  3.6509342395273583};
+    ExpectQmatNear(F, 3, 3, Expected, 1e-12);
+    F.QmatExp(A, mtGeneral);
+    EXPECT_FALSE(F.Complex());
+    ExpectQmatNear(F, 3, 3, Expected, 1e-12);
+}
+
+// scipy.linalg.logm: the eigen method for the symmetric kind (real, as the
+// eigenvalues are positive) and the Schur method for the general kind.
+TEST(QmatLog, SymmetricAndGeneralKindsAgree) {
+    TQmat A, F;
+    SetQmat(A, 3, 3, false, Sy);
+    const Values Expected{0.538392676634056,  0.42852401349817004, 0.3580605220207383,
+                          0.4285240134981698, 1.0193608545254178,  0.038335880021913064,
+                          0.3580605220207384, 0.03833588002191277, -0.08299052205197761};
+    F.QmatLog(A, mtSymmetric);
+    EXPECT_FALSE(F.Complex());
+    ExpectQmatNear(F, 3, 3, Expected, 1e-14);
+    F.QmatLog(A, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "");
+    ExpectQmatNear(F, 3, 3, Expected, 1e-14);
+}
+
+// Failures leave NaN with the reason.
+TEST(QmatExp, SingularAndNonFiniteInputAreReported) {
+    TQmat A, F;
+    const Values Nilpotent{0, 1, 0, 0, 0, 1, 0, 0, 0};
+    SetQmat(A, 3, 3, false, Nilpotent);
+    F.QmatLog(A, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "QmatLog: Src is singular");
+    EXPECT_TRUE(std::isnan(ElementAt(F, 0, 0).real()));
+    F.QmatSqrt(A, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "QmatSqrt: Src has no square root");
+    EXPECT_TRUE(std::isnan(ElementAt(F, 2, 2).real()));
+    // Integer powers need no eigenvectors; a negative one needs the inverse.
+    F.QmatPower(A, 2.0, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "");
+    ExpectQmatNear(F, 3, 3, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 0.0);
+    F.QmatPower(A, -1.0, mtGeneral);
+    EXPECT_NE(F.QmatError(), "");
+    EXPECT_TRUE(std::isnan(ElementAt(F, 1, 1).real()));
+    // The exponential of a nilpotent matrix is its finite Taylor series.
+    F.QmatExp(A, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "");
+    ExpectQmatNear(F, 3, 3, {1, 1, 0.5, 0, 1, 1, 0, 0, 1}, 1e-15);
+    A.RowPtr(1)[1] = NAN;
+    F.QmatExp(A, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "QmatExp: the matrix holds NaN or INF");
+    EXPECT_TRUE(std::isnan(ElementAt(F, 0, 0).real()));
+}
+
+// V f(D) V^-1 with eigenvectors that are (nearly) dependent would be noise:
+// refused with NaN, for the 2 x 2 and 3 x 3 Jordan blocks and for a matrix
+// whose eigenvector matrix has a condition of about 2e10.
+TEST(QmatFunction, NearlyDependentEigenvectorsAreRefused) {
+    const Values Cases[] = {{1, 1, 0, 1}, {0, 1, 0, 0, 0, 1, 0, 0, 0}, {1, 1, 0, 1 + 1e-10}};
+    for (const Values& V : Cases) {
+        const int32_t N = V.size() == 4 ? 2 : 3;
+        TQmat A, F;
+        SetQmat(A, N, N, false, V);
+        F.QmatFunction(A, {}, ExpEigenvalues, mtGeneral);
+        EXPECT_EQ(F.QmatError(), "QmatFunction: Src is not diagonalizable") << N;
+        EXPECT_NE(F.Info(), 0);
+        EXPECT_TRUE(std::isnan(ElementAt(F, 0, 1).real()));
+    }
+}
+
+// [[1, i], [i, 2]] is complex symmetric, not Hermitian: under AutoQmatType
+// it takes the general kind (scipy.linalg.sqrtm; the square by A A).
+TEST(QmatFunction, AutoQmatTypeTakesComplexSymmetricAsGeneral) {
+    TQmat A, F, Square;
+    SetQmat(A, 2, 2, true, {1.0, I1, I1, 2.0});
+    A.SetAutoQmatType(true);
+    F.QmatSqrt(A, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "");
+    ExpectQmatNear(F, 2, 2,
+                   {1.0745699318235418, 0.39331989319032856 * I1, 0.3933198931903289 * I1, 1.4678898250138706},
+                   1e-14);
+    F.QmatPower(A, 2.0, mtGeneral);
+    Square.Mul(A, A);
+    ExpectQmatNear(F, 2, 2, {ElementAt(Square, 0, 0), ElementAt(Square, 0, 1), ElementAt(Square, 1, 0),
+                             ElementAt(Square, 1, 1)},
+                   1e-14);
+    F.QmatFunction(A, {}, SquareEigenvalues, mtGeneral);
+    EXPECT_EQ(F.QmatError(), "");
+    ExpectQmatNear(F, 2, 2, {ElementAt(Square, 0, 0), ElementAt(Square, 0, 1), ElementAt(Square, 1, 0),
+                             ElementAt(Square, 1, 1)},
+                   1e-13);
 }
 
 } // namespace

@@ -22,6 +22,9 @@ constexpr Cplx I1{0.0, 1.0};
 const Values A3{1, 2, 3, 0, 4, 5, 0, 0, 6};
 const Values B2{2, 1, 0, 3};
 const Values C32{1, 2, 3, 4, 5, 6};
+const Values A3c{1.0 + I1, 2.0, 3.0 * I1, 0.0, 4.0 - I1, 5.0, 0.0, 0.0, 6.0 + 2.0 * I1};
+const Values B2c{2.0 * I1, 1.0, 0.0, 3.0};
+const Values C32c{1.0, 2.0 * I1, 3.0, 4.0, 5.0 - I1, 6.0};
 
 // scipy.linalg.solve_sylvester(A', B', C) for op(A) X + s X op(B) = C, with
 // A and B already in Schur form.
@@ -93,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                                       0.9902713138698667, 101.98685704906578}},
                       TSylvesterCase{"Complex",
                                      true,
-                                     {1.0 + I1, 2.0, 3.0 * I1, 0.0, 4.0 - I1, 5.0, 0.0, 0.0, 6.0 + 2.0 * I1},
-                                     {2.0 * I1, 1.0, 0.0, 3.0},
-                                     {1.0, 2.0 * I1, 3.0, 4.0, 5.0 - I1, 6.0},
+                                     A3c,
+                                     B2c,
+                                     C32c,
                                      siPlus,
                                      opNone,
                                      opNone,
@@ -104,7 +107,50 @@ INSTANTIATE_TEST_SUITE_P(
                                       {0.2647058823529412, 0.5588235294117647},
                                       {0.11058823529411763, -0.009411764705882359},
                                       {0.5, -0.5},
-                                      {0.5941176470588235, -0.07647058823529411}}}),
+                                      {0.5941176470588235, -0.07647058823529411}}},
+                      // ZTRSYL takes no 'T': the transposed complex forms.
+                      TSylvesterCase{"ComplexBothTransposed",
+                                     true,
+                                     A3c,
+                                     B2c,
+                                     C32c,
+                                     siMinus,
+                                     opTran,
+                                     opTran,
+                                     {{1.1, 0.29999999999999993},
+                                      {0.4, -0.8},
+                                      {0.03999999999999993, 0.4800000000000001},
+                                      {0.8, 2.4000000000000004},
+                                      {0.596153846153846, -1.6141025641025641},
+                                      {-2.1230769230769235, -2.984615384615385}}},
+                      TSylvesterCase{"ComplexHermitianAndTransposed",
+                                     true,
+                                     A3c,
+                                     B2c,
+                                     C32c,
+                                     siPlus,
+                                     opHerm,
+                                     opTran,
+                                     {{0.3235294117647059, -0.7941176470588236},
+                                      {-0.11764705882352941, 0.47058823529411764},
+                                      {0.5011764705882353, 0.07529411764705884},
+                                      {0.5741176470588234, -0.21647058823529408},
+                                      {0.7852941176470588, -0.08725490196078431},
+                                      {0.16470588235294129, 0.11764705882352941}}},
+                      TSylvesterCase{"ComplexTransposedAndHermitian",
+                                     true,
+                                     A3c,
+                                     B2c,
+                                     C32c,
+                                     siPlus,
+                                     opTran,
+                                     opHerm,
+                                     {{0.6764705882352942, 0.20588235294117646},
+                                      {0.11764705882352941, 0.47058823529411764},
+                                      {0.21882352941176472, 0.07529411764705882},
+                                      {0.5458823529411764, -0.05647058823529411},
+                                      {0.6715686274509803, -0.5480392156862745},
+                                      {0.49411764705882355, -0.11764705882352941}}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(SylvesterForms, DiagonalOperandsAndSelfAsC) {
@@ -115,6 +161,32 @@ TEST(SylvesterForms, DiagonalOperandsAndSelfAsC) {
     // X[i][j] = C[i][j] / (A[i][i] + B[j][j]); C is overwritten by X.
     EXPECT_EQ(C.Sylvester(A, B, C, siPlus, opNone, opNone), 1.0);
     ExpectQmatNear(C, 2, 2, {2, 2, 2, 2}, 1e-15);
+}
+
+// (1+i)^T X + X 2 = 3 and 2 X + X (1+i)^T = 3: X = 3 / (3 + i) = 0.9 - 0.3i.
+TEST(SylvesterForms, OneByOneComplexTransposed) {
+    TQmat A, B, C, X;
+    SetQmat(A, 1, 1, true, {1.0 + I1});
+    SetQmat(B, 1, 1, true, {2.0});
+    SetQmat(C, 1, 1, true, {3.0});
+    EXPECT_EQ(X.Sylvester(A, B, C, siPlus, opTran, opNone), 1.0);
+    EXPECT_EQ(X.Info(), 0);
+    ExpectQmatNear(X, 1, 1, {0.9 - 0.3 * I1}, 1e-15);
+    EXPECT_EQ(X.Sylvester(B, A, C, siPlus, opNone, opTran), 1.0);
+    ExpectQmatNear(X, 1, 1, {0.9 - 0.3 * I1}, 1e-15);
+}
+
+// Empty operands are nothing to solve, as for Inv.
+TEST(SylvesterForms, EmptyOperands) {
+    TQmat A, B, C, X;
+    SetQmat(X, 1, 1, false, {5.0});
+    EXPECT_EQ(X.Sylvester(A, B, C, siPlus, opNone, opNone), 1.0);
+    EXPECT_EQ(X.Rows(), 0);
+    EXPECT_EQ(X.Cols(), 0);
+    SetQmat(B, 2, 2, false, {1, 0, 0, 1});
+    C.Size(0, 2, false);
+    EXPECT_EQ(X.Sylvester(A, B, C, siPlus, opTran, opNone), 1.0);
+    EXPECT_EQ(X.Rows(), 0);
 }
 
 TEST(SylvesterForms, ArgumentErrors) {

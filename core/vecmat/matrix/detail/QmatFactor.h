@@ -41,6 +41,11 @@ inline bool IsSymmetricKind(TQmatType Kind) {
 // enumeration) raise "QmatType not supported".
 TQmatType FactorKind(TQmat& A, TQmatType QmatType);
 
+// The kind the eigen routines and the matrix functions work with: the
+// detected one under AutoQmatType, but never one they cannot take (a complex
+// symmetric matrix goes to the general kind), else QmatType.
+TQmatType EigenKind(TQmat& A, TQmatType QmatType);
+
 // The square matrix A holds a symmetric (Hermitian when Conjugate) matrix in
 // the triangle Form names; the other triangle becomes its mirror image.
 void CompleteTriangle(TQmat& A, TTriangleForm Form, bool Conjugate);

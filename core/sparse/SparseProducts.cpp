@@ -12,10 +12,16 @@
 // with the larger count; each doubles its room as needed and fails when the
 // doubled room would pass the caller's MaxNonZeroCount.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <memory>
+#include <thread>
 
 #include "core/sparse/Sparse.h"
+#include "core/sparse/detail/HugePages.h"
 #include "core/sparse/detail/SparseBuild.h"
+#include "core/sparse/detail/SparseProduct.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/matrix/Qmat.h"
@@ -53,63 +59,192 @@ void GrowRoom(int64_t& Room, int64_t Count, int64_t Spare, int32_t MaxNonZeroCou
 
 // ---- Sparse times sparse -----------------------------------------------------------
 
+std::atomic<int32_t> FixedProductThreads{0};
+
+// Below about this many multiply-adds a thread costs more than it saves.
+constexpr double WorkPerThread = 1 << 18;
+
+// Threads for B C: the fixed count, else one per WorkPerThread multiply-adds
+// (estimated from B's mean column length) up to the processors at hand;
+// never more than C has columns.
+int32_t ProductThreads(const TSparseQmat& B, const TSparseQmat& C) {
+    int32_t Count = FixedProductThreads.load(std::memory_order_relaxed);
+    if (Count <= 0) {
+        const double Work = double(C.NonZeros()) * B.NonZeros() / std::max(1, B.Cols());
+        const double Processors = std::max(1u, std::thread::hardware_concurrency());
+        Count = static_cast<int32_t>(std::clamp(Work / WorkPerThread, 1.0, Processors));
+    }
+    return std::max(1, std::min(Count, C.Cols()));
+}
+
+// Column bounds of Parts ranges that hold about equal shares of C's entries.
+std::vector<int32_t> SplitColumns(const TSparseQmat& C, int32_t Parts) {
+    std::vector<int32_t> Bounds(static_cast<std::size_t>(Parts) + 1, C.Cols());
+    Bounds[0] = 0;
+    for (int32_t t = 1; t < Parts; ++t) {
+        const int64_t Share = int64_t(C.NonZeros()) * t / Parts;
+        const auto Found = std::lower_bound(C.Ap().begin(), C.Ap().begin() + C.Cols(), Share);
+        Bounds[t] = std::max(Bounds[t - 1], static_cast<int32_t>(Found - C.Ap().begin()));
+    }
+    return Bounds;
+}
+
+// Runs Part(t) for t = 0 .. Parts - 1: part 0 in this thread, every other in
+// a thread of its own (or here when no thread can be started). The first
+// exception of a part is raised once all have finished.
+template <class F>
+void RunParts(int32_t Parts, F Part) {
+    std::vector<std::exception_ptr> Errors(static_cast<std::size_t>(Parts));
+    auto Run = [&](int32_t t) {
+        try {
+            Part(t);
+        } catch (...) {
+            Errors[t] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> Threads;
+    int32_t Started = 1;
+    try {
+        Threads.reserve(static_cast<std::size_t>(Parts));
+        for (; Started < Parts; ++Started)
+            Threads.emplace_back(Run, Started);
+    } catch (...) { // no thread to be had: the rest run here
+    }
+    for (int32_t t = Started; t < Parts; ++t)
+        Run(t);
+    Run(0);
+    for (std::thread& T : Threads)
+        T.join();
+    for (const std::exception_ptr& E : Errors)
+        if (E)
+            std::rethrow_exception(E);
+}
+
+// The work arrays of one part: Mark[r] names the column that last met row r
+// (s in the symbolic pass, -2 - s in the numeric one, -1 for none); Sum[r]
+// accumulates the value of row r in the current column.
+template <class T>
+struct TProductWork {
+    std::unique_ptr<int32_t[]> Mark;
+    std::unique_ptr<T[]> Sum;
+};
+
+// Puts the n rows at Rows (met in the current column, whose numeric mark is
+// Mine) in ascending order: a short column by insertion, a column that fills
+// much of the rows it spans by reading the marks across that span, any other
+// by sorting.
+void OrderRows(int32_t* Rows, int32_t n, const int32_t* Mark, int32_t Mine) {
+    if (n <= 32) {
+        for (int32_t i = 1; i < n; ++i) {
+            const int32_t r = Rows[i];
+            int32_t j = i;
+            for (; j > 0 && Rows[j - 1] > r; --j)
+                Rows[j] = Rows[j - 1];
+            Rows[j] = r;
+        }
+        return;
+    }
+    const auto [Low, High] = std::minmax_element(Rows, Rows + n);
+    const int32_t First = *Low, Last = *High;
+    if (int64_t(Last) - First < 8 * int64_t(n)) {
+        int32_t i = 0;
+        for (int32_t r = First; r <= Last; ++r)
+            if (Mark[r] == Mine)
+                Rows[i++] = r;
+        return;
+    }
+    std::sort(Rows, Rows + n);
+}
+
+// B C (C conjugated when ConjC) into Self, which is neither operand.
 template <class TB, class TC>
-TColumnBuild<TWider<TB, TC>> Product(const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount,
-                                     const char* Msg) {
+void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount,
+             const char* Msg) {
     using T = TWider<TB, TC>;
-    int64_t Room = int64_t(B.NonZeros()) + C.NonZeros();
-    TColumnBuild<T> R(B.Rows(), C.Cols(), static_cast<std::size_t>(Room));
-    const TB* BX = StoredValues<TB>(B);
-    const TC* CX = StoredValues<TC>(C);
+    const int32_t Cols = C.Cols();
     const int32_t* BAp = B.Ap().data();
     const int32_t* BAi = B.Ai().data();
     const int32_t* CAp = C.Ap().data();
     const int32_t* CAi = C.Ai().data();
-    std::vector<T> Sum(static_cast<std::size_t>(B.Rows()));
-    std::vector<int32_t> Mark(static_cast<std::size_t>(B.Rows()), -1);
-    // The arrays are written by position (the hot loop avoids push_back) and
-    // grown ahead of each column by the most entries it can add.
-    std::size_t Filled = 0;
-    auto Grow = [&](std::size_t Needed) {
-        const std::size_t Size = std::max({Needed, 2 * R.Ai.size(), R.Ai.capacity()});
-        R.Ai.resize(Size);
-        R.Ax.resize(Size);
-    };
-    for (int32_t s = 0; s < C.Cols(); ++s) {
-        std::size_t Bound = 0;
-        for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q)
-            Bound += static_cast<std::size_t>(BAp[CAi[q] + 1] - BAp[CAi[q]]);
-        if (Filled + Bound > R.Ai.size())
-            Grow(Filled + Bound);
-        int32_t* ColumnRows = R.Ai.data() + Filled;
-        int32_t n = 0;
+    const TB* BX = StoredValues<TB>(B);
+    const TC* CX = StoredValues<TC>(C);
+
+    const int32_t Parts = ProductThreads(B, C);
+    const std::vector<int32_t> Bounds = SplitColumns(C, Parts);
+    std::vector<TProductWork<T>> Work(static_cast<std::size_t>(Parts));
+    for (TProductWork<T>& W : Work) {
+        W.Mark = std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(B.Rows()));
+        W.Sum = std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(B.Rows()));
+        Detail::AdviseHugePages(W.Mark.get(), sizeof(int32_t) * static_cast<std::size_t>(B.Rows()));
+        Detail::AdviseHugePages(W.Sum.get(), sizeof(T) * static_cast<std::size_t>(B.Rows()));
+    }
+    // Calls Fn(s, r, p, q) for every term: B's entry p (row r) times C's entry q.
+    auto ForEachTerm = [&](int32_t s, auto Fn) {
         for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q) {
             const int32_t k = CAi[q];
-            const TC c = ConjC ? Detail::Conjugate(CX[q]) : CX[q];
-            for (int32_t p = BAp[k]; p < BAp[k + 1]; ++p) {
-                const int32_t r = BAi[p];
-                const T Term = Times(BX[p], c);
+            for (int32_t p = BAp[k]; p < BAp[k + 1]; ++p)
+                Fn(BAi[p], p, q);
+        }
+    };
+
+    // Symbolic pass: the number of distinct rows of each column.
+    TIntArray Ap(static_cast<std::size_t>(Cols) + 1, 0);
+    RunParts(Parts, [&](int32_t t) {
+        int32_t* Mark = Work[t].Mark.get();
+        std::fill_n(Mark, B.Rows(), -1);
+        for (int32_t s = Bounds[t]; s < Bounds[t + 1]; ++s) {
+            int32_t n = 0;
+            ForEachTerm(s, [&](int32_t r, int32_t, int32_t) {
                 if (Mark[r] != s) {
                     Mark[r] = s;
+                    ++n;
+                }
+            });
+            Ap[s + 1] = n;
+        }
+    });
+    int64_t Count = 0;
+    for (int32_t s = 0; s < Cols; ++s) {
+        Count += Ap[s + 1];
+        Require(Count <= INT32_MAX, "NonZeros exceeds the 32-bit range");
+        Ap[s + 1] = static_cast<int32_t>(Count);
+    }
+    int64_t Room = int64_t(B.NonZeros()) + C.NonZeros();
+    GrowRoom(Room, Count, 0, MaxNonZeroCount, Msg);
+
+    // Numeric pass, straight into the result's storage.
+    TIntArray Ai = Detail::TakeSpareIndices();
+    Ai.reserve(static_cast<std::size_t>(Count));
+    Detail::AdviseHugePages(Ai.data(), sizeof(int32_t) * Ai.capacity());
+    Ai.resize(static_cast<std::size_t>(Count));
+    Detail::InstallPattern(Self, B.Rows(), Cols, std::move(Ap), std::move(Ai), std::is_same_v<T, TCplx>);
+    const int32_t* RAp = Self.Ap().data();
+    int32_t* RAi = Self.Ai().data();
+    T* RX = Typed<T>(Self.Values().ValuesPtr());
+    Detail::AdviseHugePages(RX, sizeof(T) * static_cast<std::size_t>(Count));
+    RunParts(Parts, [&](int32_t t) {
+        int32_t* Mark = Work[t].Mark.get();
+        T* Sum = Work[t].Sum.get();
+        for (int32_t s = Bounds[t]; s < Bounds[t + 1]; ++s) {
+            const int32_t Mine = -2 - s;
+            int32_t* Rows = RAi + RAp[s];
+            int32_t n = 0;
+            ForEachTerm(s, [&](int32_t r, int32_t p, int32_t q) {
+                const T Term = Times(BX[p], ConjC ? Detail::Conjugate(CX[q]) : CX[q]);
+                if (Mark[r] != Mine) {
+                    Mark[r] = Mine;
                     Sum[r] = Term;
-                    ColumnRows[n++] = r;
+                    Rows[n++] = r;
                 } else {
                     AddTo(Sum[r], Term);
                 }
-            }
+            });
+            OrderRows(Rows, n, Mark, Mine);
+            T* Values = RX + RAp[s];
+            for (int32_t i = 0; i < n; ++i)
+                Values[i] = Sum[Rows[i]];
         }
-        std::sort(ColumnRows, ColumnRows + n);
-        T* ColumnValues = R.Ax.data() + Filled;
-        for (int32_t i = 0; i < n; ++i)
-            ColumnValues[i] = Sum[ColumnRows[i]];
-        Filled += static_cast<std::size_t>(n);
-        Require(Filled <= static_cast<std::size_t>(INT32_MAX), "NonZeros exceeds the 32-bit range");
-        R.Ap.push_back(static_cast<int32_t>(Filled));
-        GrowRoom(Room, static_cast<int64_t>(Filled), 0, MaxNonZeroCount, Msg);
-    }
-    R.Ai.resize(Filled);
-    R.Ax.resize(Filled);
-    return R;
+    });
 }
 
 void Multiply(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount) {
@@ -118,9 +253,14 @@ void Multiply(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, boo
     Detail::CheckStorage(C);
     const char* Msg = !B.Complex() && C.Complex() ? "Sparse matrix multiply: MaxNonZeroCount limit reached!"
                                                   : "Sparse matrix multiply: MaxNonZeroCount reached!";
+    // The result is written in place while the operands are read: an
+    // operand that is the result is read from a copy.
+    TSparseQmat Copy;
+    const TSparseQmat& BSource = SourceApartFrom(B, Self, Copy);
+    const TSparseQmat& CSource = &C == &B ? BSource : SourceApartFrom(C, Self, Copy);
     WithKind(B.Complex(), [&](auto BZero) {
         WithKind(C.Complex(), [&](auto CZero) {
-            Detail::Install(Self, Product<decltype(BZero), decltype(CZero)>(B, C, ConjC, MaxNonZeroCount, Msg));
+            Product<decltype(BZero), decltype(CZero)>(Self, BSource, CSource, ConjC, MaxNonZeroCount, Msg);
         });
     });
 }
@@ -393,4 +533,7 @@ double TSparseQmat::ResidualNorm(const TVec& B, const TVec& X, bool Transposed) 
 }
 
 } // namespace Sparse
+
+void Detail::SetSparseProductThreads(int32_t Count) { FixedProductThreads.store(Count, std::memory_order_relaxed); }
+
 } // namespace Kelrune

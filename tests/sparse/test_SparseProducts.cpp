@@ -367,7 +367,8 @@ TEST(SparseProducts, MulEqualsThePlainColumnMethodWithAnyThreadCount) {
     uint32_t Seed = 1;
     for (const TShape& S : Shapes)
         for (const auto& [BComplex, CComplex] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
-            TCase* Case = Add(std::string(S.Name) + (BComplex ? " complex" : " real") + (CComplex ? " complex" : " real"));
+            TCase* Case =
+                Add(std::string(S.Name) + (BComplex ? " complex" : " real") + (CComplex ? " complex" : " real"));
             RandomMatrix(Case->B, S.Rows, S.Inner, S.BPerCol, BComplex, S.EmptyEvery, Seed++);
             RandomMatrix(Case->C, S.Inner, S.Cols, S.CPerCol, CComplex, S.EmptyEvery, Seed++);
         }

@@ -13,10 +13,14 @@
 // doubled room would pass the caller's MaxNonZeroCount.
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "core/sparse/Sparse.h"
 #include "core/sparse/detail/HugePages.h"
@@ -65,14 +69,16 @@ std::atomic<int32_t> FixedProductThreads{0};
 constexpr double WorkPerThread = 1 << 18;
 
 // Threads for B C: the fixed count, else one per WorkPerThread multiply-adds
-// (estimated from B's mean column length) up to the processors at hand;
-// never more than C has columns.
+// (estimated from B's mean column length) up to the processors at hand, and
+// no more than leave each thread's marks (one per row) smaller than the
+// operands' entries; never more than C has columns.
 int32_t ProductThreads(const TSparseQmat& B, const TSparseQmat& C) {
     int32_t Count = FixedProductThreads.load(std::memory_order_relaxed);
     if (Count <= 0) {
         const double Work = double(C.NonZeros()) * B.NonZeros() / std::max(1, B.Cols());
         const double Processors = std::max(1u, std::thread::hardware_concurrency());
-        Count = static_cast<int32_t>(std::clamp(Work / WorkPerThread, 1.0, Processors));
+        const double Room = (double(B.NonZeros()) + C.NonZeros()) / std::max(1, B.Rows());
+        Count = static_cast<int32_t>(std::clamp(std::min(Work / WorkPerThread, Room), 1.0, Processors));
     }
     return std::max(1, std::min(Count, C.Cols()));
 }
@@ -120,41 +126,54 @@ void RunParts(int32_t Parts, F Part) {
             std::rethrow_exception(E);
 }
 
-// The work arrays of one part: Mark[r] names the column that last met row r
-// (s in the symbolic pass, -2 - s in the numeric one, -1 for none); Sum[r]
-// accumulates the value of row r in the current column.
-template <class T>
-struct TProductWork {
-    std::unique_ptr<int32_t[]> Mark;
-    std::unique_ptr<T[]> Sum;
-};
+// The rows met in the current column: a bitmap with a summary of its
+// non-empty words. Rows are marked in any order and read back ascending in
+// time proportional to their number plus the span they cover / 4096, so
+// every column comes out ordered without sorting.
+class TRowSet {
+public:
+    explicit TRowSet(int32_t Rows)
+        : FBits(std::make_unique<uint64_t[]>(WordsFor(Rows))),
+          FSummary(std::make_unique<uint64_t[]>(WordsFor(static_cast<int64_t>(WordsFor(Rows))))) {}
 
-// Puts the n rows at Rows (met in the current column, whose numeric mark is
-// Mine) in ascending order: a short column by insertion, a column that fills
-// much of the rows it spans by reading the marks across that span, any other
-// by sorting.
-void OrderRows(int32_t* Rows, int32_t n, const int32_t* Mark, int32_t Mine) {
-    if (n <= 32) {
-        for (int32_t i = 1; i < n; ++i) {
-            const int32_t r = Rows[i];
-            int32_t j = i;
-            for (; j > 0 && Rows[j - 1] > r; --j)
-                Rows[j] = Rows[j - 1];
-            Rows[j] = r;
+    // Marks Row; true when it was not marked before.
+    bool Insert(int32_t Row) {
+        const auto Word = static_cast<std::size_t>(Row) >> 6;
+        const uint64_t Bit = uint64_t{1} << (Row & 63);
+        if (FBits[Word] & Bit)
+            return false;
+        if (FBits[Word] == 0) {
+            const std::size_t Group = Word >> 6;
+            FSummary[Group] |= uint64_t{1} << (Word & 63);
+            FLow = std::min(FLow, Group);
+            FHigh = std::max(FHigh, Group + 1);
         }
-        return;
+        FBits[Word] |= Bit;
+        return true;
     }
-    const auto [Low, High] = std::minmax_element(Rows, Rows + n);
-    const int32_t First = *Low, Last = *High;
-    if (int64_t(Last) - First < 8 * int64_t(n)) {
-        int32_t i = 0;
-        for (int32_t r = First; r <= Last; ++r)
-            if (Mark[r] == Mine)
-                Rows[i++] = r;
-        return;
+
+    // Calls Fn(Row) for every marked row in ascending order and unmarks all.
+    template <class F>
+    void Drain(F Fn) {
+        for (std::size_t Group = FLow; Group < FHigh; ++Group) {
+            for (uint64_t Words = std::exchange(FSummary[Group], 0); Words != 0; Words &= Words - 1) {
+                const std::size_t Word = Group * 64 + static_cast<std::size_t>(std::countr_zero(Words));
+                for (uint64_t Bits = std::exchange(FBits[Word], 0); Bits != 0; Bits &= Bits - 1)
+                    Fn(static_cast<int32_t>(Word * 64 + static_cast<std::size_t>(std::countr_zero(Bits))));
+            }
+        }
+        FLow = SIZE_MAX;
+        FHigh = 0;
     }
-    std::sort(Rows, Rows + n);
-}
+
+private:
+    static std::size_t WordsFor(int64_t Bits) { return static_cast<std::size_t>((Bits + 63) / 64); }
+
+    std::unique_ptr<uint64_t[]> FBits;
+    std::unique_ptr<uint64_t[]> FSummary;
+    std::size_t FLow = SIZE_MAX; // the summary words in use: [FLow, FHigh)
+    std::size_t FHigh = 0;
+};
 
 // B C (C conjugated when ConjC) into Self, which is neither operand.
 template <class TB, class TC>
@@ -169,16 +188,18 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     const TB* BX = StoredValues<TB>(B);
     const TC* CX = StoredValues<TC>(C);
 
+    // Each part's rows met and its accumulator (Sum[r]: the value of row r
+    // in the current column).
     const int32_t Parts = ProductThreads(B, C);
     const std::vector<int32_t> Bounds = SplitColumns(C, Parts);
-    std::vector<TProductWork<T>> Work(static_cast<std::size_t>(Parts));
-    for (TProductWork<T>& W : Work) {
-        W.Mark = std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(B.Rows()));
-        W.Sum = std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(B.Rows()));
-        Detail::AdviseHugePages(W.Mark.get(), sizeof(int32_t) * static_cast<std::size_t>(B.Rows()));
-        Detail::AdviseHugePages(W.Sum.get(), sizeof(T) * static_cast<std::size_t>(B.Rows()));
+    std::vector<TRowSet> Met;
+    std::vector<std::unique_ptr<T[]>> Sums;
+    for (int32_t t = 0; t < Parts; ++t) {
+        Met.emplace_back(B.Rows());
+        Sums.push_back(std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(B.Rows())));
+        Detail::AdviseHugePages(Sums.back().get(), sizeof(T) * static_cast<std::size_t>(B.Rows()));
     }
-    // Calls Fn(s, r, p, q) for every term: B's entry p (row r) times C's entry q.
+    // Calls Fn(r, p, q) for every term: B's entry p (row r) times C's entry q.
     auto ForEachTerm = [&](int32_t s, auto Fn) {
         for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q) {
             const int32_t k = CAi[q];
@@ -190,16 +211,11 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     // Symbolic pass: the number of distinct rows of each column.
     TIntArray Ap(static_cast<std::size_t>(Cols) + 1, 0);
     RunParts(Parts, [&](int32_t t) {
-        int32_t* Mark = Work[t].Mark.get();
-        std::fill_n(Mark, B.Rows(), -1);
+        TRowSet& Rows = Met[t];
         for (int32_t s = Bounds[t]; s < Bounds[t + 1]; ++s) {
             int32_t n = 0;
-            ForEachTerm(s, [&](int32_t r, int32_t, int32_t) {
-                if (Mark[r] != s) {
-                    Mark[r] = s;
-                    ++n;
-                }
-            });
+            ForEachTerm(s, [&](int32_t r, int32_t, int32_t) { n += Rows.Insert(r) ? 1 : 0; });
+            Rows.Drain([](int32_t) {});
             Ap[s + 1] = n;
         }
     });
@@ -223,26 +239,21 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     T* RX = Typed<T>(Self.Values().ValuesPtr());
     Detail::AdviseHugePages(RX, sizeof(T) * static_cast<std::size_t>(Count));
     RunParts(Parts, [&](int32_t t) {
-        int32_t* Mark = Work[t].Mark.get();
-        T* Sum = Work[t].Sum.get();
+        TRowSet& Rows = Met[t];
+        T* Sum = Sums[t].get();
         for (int32_t s = Bounds[t]; s < Bounds[t + 1]; ++s) {
-            const int32_t Mine = -2 - s;
-            int32_t* Rows = RAi + RAp[s];
-            int32_t n = 0;
             ForEachTerm(s, [&](int32_t r, int32_t p, int32_t q) {
                 const T Term = Times(BX[p], ConjC ? Detail::Conjugate(CX[q]) : CX[q]);
-                if (Mark[r] != Mine) {
-                    Mark[r] = Mine;
+                if (Rows.Insert(r))
                     Sum[r] = Term;
-                    Rows[n++] = r;
-                } else {
+                else
                     AddTo(Sum[r], Term);
-                }
             });
-            OrderRows(Rows, n, Mark, Mine);
-            T* Values = RX + RAp[s];
-            for (int32_t i = 0; i < n; ++i)
-                Values[i] = Sum[Rows[i]];
+            int32_t Out = RAp[s];
+            Rows.Drain([&](int32_t r) {
+                RAi[Out] = r;
+                RX[Out++] = Sum[r];
+            });
         }
     });
 }

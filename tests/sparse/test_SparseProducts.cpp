@@ -336,9 +336,9 @@ struct TProductThreads {
 } // namespace
 
 TEST(SparseProducts, MulEqualsThePlainColumnMethodWithAnyThreadCount) {
-    // The shapes of the scipy references, then random patterns that reach
-    // each way of ordering a column: short ones, columns that fill the rows
-    // they span, and long columns scattered over many rows.
+    // The shapes of the scipy references, then random patterns: short
+    // columns, columns that fill the rows they span, and long columns
+    // scattered over many rows.
     struct TShape {
         const char* Name;
         int32_t Rows, Inner, Cols, BPerCol, CPerCol, EmptyEvery;

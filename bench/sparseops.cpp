@@ -18,7 +18,8 @@
 //   before the two-pass product and the block reader: A A 1.1-2.6 s,
 //     R1 R2 1.4-2.4 s, reading 0.40-1.4 s.
 //   now, one thread: A A 179-305 ms (100-130 ms in a loop that reuses the
-//     result), R1 R2 454-650 ms, reading 79-146 ms.
+//     result), R1 R2 454-740 ms (240-450 ms reusing the result), reading
+//     79-146 ms.
 // Memory this process touches for the first time costs several times more
 // here (a virtual machine backs it on first use), so each product runs once
 // before the timing. R1 R2 is bound by the latency of reading B's columns in

@@ -200,8 +200,17 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
         Detail::AdviseHugePages(Sums.back().get(), sizeof(T) * static_cast<std::size_t>(B.Rows()));
     }
     // Calls Fn(r, p, q) for every term: B's entry p (row r) times C's entry q.
+    // B's columns are read in the order of C's rows, often far apart: the
+    // one a few entries ahead is fetched while this one is worked on.
+    constexpr int32_t Ahead = 4;
+    const int32_t CEnd = C.NonZeros();
     auto ForEachTerm = [&](int32_t s, auto Fn) {
         for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q) {
+            if (q + Ahead < CEnd) {
+                const int32_t Next = BAp[CAi[q + Ahead]];
+                __builtin_prefetch(BAi + Next);
+                __builtin_prefetch(BX + Next);
+            }
             const int32_t k = CAi[q];
             for (int32_t p = BAp[k]; p < BAp[k + 1]; ++p)
                 Fn(BAi[p], p, q);

@@ -1,16 +1,25 @@
 // Sparse products and sums, and products with dense matrices and vectors.
 //
-// Sparse results are built apart (detail/SparseBuild.h) and installed at the
-// end, so the result may be an operand and a capacity failure leaves it as it
-// was. The product is Gustavson's column method: each result column gathers
-// B's columns scaled by the entries of C's column in a dense accumulator,
-// then its row indices are sorted, so every result column ascends without
-// duplicates. The sum merges the two operands' ordered columns (an operand
-// with unordered columns is merged from an ordered copy).
+// The product is Gustavson's column method in two passes over C's columns. A
+// symbolic pass counts the distinct rows of each result column, which gives
+// the column starts and the room check before anything changes; the result
+// is then sized once and a numeric pass writes each column straight into it:
+// B's columns scaled by the entries of C's column, summed per row in a dense
+// accumulator, the rows met read back ascending, so every result column
+// ascends without duplicates. Every entry's terms are added in the same order
+// (C's entries, then B's, in stored order) whatever the split of the columns
+// among threads, so the result does not depend on their number. An operand
+// that is also the result is read from a copy.
+//
+// Sums are built apart (detail/SparseBuild.h) and installed at the end, so
+// the result may be an operand and a capacity failure leaves it as it was.
+// The sum merges the two operands' ordered columns (an operand with
+// unordered columns is merged from an ordered copy).
 //
 // Room: the product starts with B.NonZeros + C.NonZeros entries and the sum
 // with the larger count; each doubles its room as needed and fails when the
-// doubled room would pass the caller's MaxNonZeroCount.
+// doubled room would pass the caller's MaxNonZeroCount (the product knows its
+// count from the symbolic pass and fails before the result changes).
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -70,8 +79,8 @@ constexpr double WorkPerThread = 1 << 18;
 
 // Threads for B C: the fixed count, else one per WorkPerThread multiply-adds
 // (estimated from B's mean column length) up to the processors at hand, and
-// no more than leave each thread's marks (one per row) smaller than the
-// operands' entries; never more than C has columns.
+// no more threads than the operands hold entries per row (each thread keeps
+// an accumulator of one value per row); never more than C has columns.
 int32_t ProductThreads(const TSparseQmat& B, const TSparseQmat& C) {
     int32_t Count = FixedProductThreads.load(std::memory_order_relaxed);
     if (Count <= 0) {

@@ -1,21 +1,40 @@
 // Sparse products and sums, and products with dense matrices and vectors.
 //
-// Sparse results are built apart (detail/SparseBuild.h) and installed at the
-// end, so the result may be an operand and a capacity failure leaves it as it
-// was. The product is Gustavson's column method: each result column gathers
-// B's columns scaled by the entries of C's column in a dense accumulator,
-// then its row indices are sorted, so every result column ascends without
-// duplicates. The sum merges the two operands' ordered columns (an operand
-// with unordered columns is merged from an ordered copy).
+// The product is Gustavson's column method in two passes over C's columns. A
+// symbolic pass counts the distinct rows of each result column, which gives
+// the column starts and the room check before anything changes; the result
+// is then sized once and a numeric pass writes each column straight into it:
+// B's columns scaled by the entries of C's column, summed per row in a dense
+// accumulator, the rows met read back ascending, so every result column
+// ascends without duplicates. Every entry's terms are added in the same order
+// (C's entries, then B's, in stored order) whatever the split of the columns
+// among threads, so the result does not depend on their number. An operand
+// that is also the result is read from a copy.
+//
+// Sums are built apart (detail/SparseBuild.h) and installed at the end, so
+// the result may be an operand and a capacity failure leaves it as it was.
+// The sum merges the two operands' ordered columns (an operand with
+// unordered columns is merged from an ordered copy).
 //
 // Room: the product starts with B.NonZeros + C.NonZeros entries and the sum
 // with the larger count; each doubles its room as needed and fails when the
-// doubled room would pass the caller's MaxNonZeroCount.
+// doubled room would pass the caller's MaxNonZeroCount (the product knows its
+// count from the symbolic pass and fails before the result changes).
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <utility>
 
 #include "core/sparse/Sparse.h"
+#include "core/sparse/detail/HugePages.h"
 #include "core/sparse/detail/SparseBuild.h"
+#include "core/sparse/detail/SparseProduct.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/matrix/Qmat.h"
@@ -53,63 +72,208 @@ void GrowRoom(int64_t& Room, int64_t Count, int64_t Spare, int32_t MaxNonZeroCou
 
 // ---- Sparse times sparse -----------------------------------------------------------
 
+std::atomic<int32_t> FixedProductThreads{0};
+
+// Below about this many multiply-adds a thread costs more than it saves.
+constexpr double WorkPerThread = 1 << 18;
+
+// Threads for B C: the fixed count, else one per WorkPerThread multiply-adds
+// (estimated from B's mean column length) up to the processors at hand, and
+// no more threads than the operands hold entries per row (each thread keeps
+// an accumulator of one value per row); never more than C has columns.
+int32_t ProductThreads(const TSparseQmat& B, const TSparseQmat& C) {
+    int32_t Count = FixedProductThreads.load(std::memory_order_relaxed);
+    if (Count <= 0) {
+        const double Work = double(C.NonZeros()) * B.NonZeros() / std::max(1, B.Cols());
+        const double Processors = std::max(1u, std::thread::hardware_concurrency());
+        const double Room = (double(B.NonZeros()) + C.NonZeros()) / std::max(1, B.Rows());
+        Count = static_cast<int32_t>(std::clamp(std::min(Work / WorkPerThread, Room), 1.0, Processors));
+    }
+    return std::max(1, std::min(Count, C.Cols()));
+}
+
+// Column bounds of Parts ranges that hold about equal shares of C's entries.
+std::vector<int32_t> SplitColumns(const TSparseQmat& C, int32_t Parts) {
+    std::vector<int32_t> Bounds(static_cast<std::size_t>(Parts) + 1, C.Cols());
+    Bounds[0] = 0;
+    for (int32_t t = 1; t < Parts; ++t) {
+        const int64_t Share = int64_t(C.NonZeros()) * t / Parts;
+        const auto Found = std::lower_bound(C.Ap().begin(), C.Ap().begin() + C.Cols(), Share);
+        Bounds[t] = std::max(Bounds[t - 1], static_cast<int32_t>(Found - C.Ap().begin()));
+    }
+    return Bounds;
+}
+
+// Runs Part(t) for t = 0 .. Parts - 1: part 0 in this thread, every other in
+// a thread of its own (or here when no thread can be started). The first
+// exception of a part is raised once all have finished.
+template <class F>
+void RunParts(int32_t Parts, F Part) {
+    std::vector<std::exception_ptr> Errors(static_cast<std::size_t>(Parts));
+    auto Run = [&](int32_t t) {
+        try {
+            Part(t);
+        } catch (...) {
+            Errors[t] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> Threads;
+    int32_t Started = 1;
+    try {
+        Threads.reserve(static_cast<std::size_t>(Parts));
+        for (; Started < Parts; ++Started)
+            Threads.emplace_back(Run, Started);
+    } catch (...) { // no thread to be had: the rest run here
+    }
+    for (int32_t t = Started; t < Parts; ++t)
+        Run(t);
+    Run(0);
+    for (std::thread& T : Threads)
+        T.join();
+    for (const std::exception_ptr& E : Errors)
+        if (E)
+            std::rethrow_exception(E);
+}
+
+// The rows met in the current column: a bitmap with a summary of its
+// non-empty words. Rows are marked in any order and read back ascending in
+// time proportional to their number plus the span they cover / 4096, so
+// every column comes out ordered without sorting.
+class TRowSet {
+public:
+    explicit TRowSet(int32_t Rows)
+        : FBits(std::make_unique<uint64_t[]>(WordsFor(Rows))),
+          FSummary(std::make_unique<uint64_t[]>(WordsFor(static_cast<int64_t>(WordsFor(Rows))))) {}
+
+    // Marks Row; true when it was not marked before.
+    bool Insert(int32_t Row) {
+        const auto Word = static_cast<std::size_t>(Row) >> 6;
+        const uint64_t Bit = uint64_t{1} << (Row & 63);
+        if (FBits[Word] & Bit)
+            return false;
+        if (FBits[Word] == 0) {
+            const std::size_t Group = Word >> 6;
+            FSummary[Group] |= uint64_t{1} << (Word & 63);
+            FLow = std::min(FLow, Group);
+            FHigh = std::max(FHigh, Group + 1);
+        }
+        FBits[Word] |= Bit;
+        return true;
+    }
+
+    // Calls Fn(Row) for every marked row in ascending order and unmarks all.
+    template <class F>
+    void Drain(F Fn) {
+        for (std::size_t Group = FLow; Group < FHigh; ++Group) {
+            for (uint64_t Words = std::exchange(FSummary[Group], 0); Words != 0; Words &= Words - 1) {
+                const std::size_t Word = Group * 64 + static_cast<std::size_t>(std::countr_zero(Words));
+                for (uint64_t Bits = std::exchange(FBits[Word], 0); Bits != 0; Bits &= Bits - 1)
+                    Fn(static_cast<int32_t>(Word * 64 + static_cast<std::size_t>(std::countr_zero(Bits))));
+            }
+        }
+        FLow = SIZE_MAX;
+        FHigh = 0;
+    }
+
+private:
+    static std::size_t WordsFor(int64_t Bits) { return static_cast<std::size_t>((Bits + 63) / 64); }
+
+    std::unique_ptr<uint64_t[]> FBits;
+    std::unique_ptr<uint64_t[]> FSummary;
+    std::size_t FLow = SIZE_MAX; // the summary words in use: [FLow, FHigh)
+    std::size_t FHigh = 0;
+};
+
+// B C (C conjugated when ConjC) into Self, which is neither operand.
 template <class TB, class TC>
-TColumnBuild<TWider<TB, TC>> Product(const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount,
-                                     const char* Msg) {
+void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount,
+             const char* Msg) {
     using T = TWider<TB, TC>;
-    int64_t Room = int64_t(B.NonZeros()) + C.NonZeros();
-    TColumnBuild<T> R(B.Rows(), C.Cols(), static_cast<std::size_t>(Room));
-    const TB* BX = StoredValues<TB>(B);
-    const TC* CX = StoredValues<TC>(C);
+    const int32_t Cols = C.Cols();
     const int32_t* BAp = B.Ap().data();
     const int32_t* BAi = B.Ai().data();
     const int32_t* CAp = C.Ap().data();
     const int32_t* CAi = C.Ai().data();
-    std::vector<T> Sum(static_cast<std::size_t>(B.Rows()));
-    std::vector<int32_t> Mark(static_cast<std::size_t>(B.Rows()), -1);
-    // The arrays are written by position (the hot loop avoids push_back) and
-    // grown ahead of each column by the most entries it can add.
-    std::size_t Filled = 0;
-    auto Grow = [&](std::size_t Needed) {
-        const std::size_t Size = std::max({Needed, 2 * R.Ai.size(), R.Ai.capacity()});
-        R.Ai.resize(Size);
-        R.Ax.resize(Size);
-    };
-    for (int32_t s = 0; s < C.Cols(); ++s) {
-        std::size_t Bound = 0;
-        for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q)
-            Bound += static_cast<std::size_t>(BAp[CAi[q] + 1] - BAp[CAi[q]]);
-        if (Filled + Bound > R.Ai.size())
-            Grow(Filled + Bound);
-        int32_t* ColumnRows = R.Ai.data() + Filled;
-        int32_t n = 0;
-        for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q) {
-            const int32_t k = CAi[q];
-            const TC c = ConjC ? Detail::Conjugate(CX[q]) : CX[q];
-            for (int32_t p = BAp[k]; p < BAp[k + 1]; ++p) {
-                const int32_t r = BAi[p];
-                const T Term = Times(BX[p], c);
-                if (Mark[r] != s) {
-                    Mark[r] = s;
-                    Sum[r] = Term;
-                    ColumnRows[n++] = r;
-                } else {
-                    AddTo(Sum[r], Term);
-                }
-            }
-        }
-        std::sort(ColumnRows, ColumnRows + n);
-        T* ColumnValues = R.Ax.data() + Filled;
-        for (int32_t i = 0; i < n; ++i)
-            ColumnValues[i] = Sum[ColumnRows[i]];
-        Filled += static_cast<std::size_t>(n);
-        Require(Filled <= static_cast<std::size_t>(INT32_MAX), "NonZeros exceeds the 32-bit range");
-        R.Ap.push_back(static_cast<int32_t>(Filled));
-        GrowRoom(Room, static_cast<int64_t>(Filled), 0, MaxNonZeroCount, Msg);
+    const TB* BX = StoredValues<TB>(B);
+    const TC* CX = StoredValues<TC>(C);
+
+    // Each part's rows met and its accumulator (Sum[r]: the value of row r
+    // in the current column).
+    const int32_t Parts = ProductThreads(B, C);
+    const std::vector<int32_t> Bounds = SplitColumns(C, Parts);
+    std::vector<TRowSet> Met;
+    std::vector<std::unique_ptr<T[]>> Sums;
+    for (int32_t t = 0; t < Parts; ++t) {
+        Met.emplace_back(B.Rows());
+        Sums.push_back(std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(B.Rows())));
+        Detail::AdviseHugePages(Sums.back().get(), sizeof(T) * static_cast<std::size_t>(B.Rows()));
     }
-    R.Ai.resize(Filled);
-    R.Ax.resize(Filled);
-    return R;
+    // Calls Fn(r, p, q) for every term: B's entry p (row r) times C's entry q.
+    // B's columns are read in the order of C's rows, often far apart: the
+    // one a few entries ahead is fetched while this one is worked on.
+    constexpr int32_t Ahead = 4;
+    const int32_t CEnd = C.NonZeros();
+    auto ForEachTerm = [&](int32_t s, auto Fn) {
+        for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q) {
+            if (q + Ahead < CEnd) {
+                const int32_t Next = BAp[CAi[q + Ahead]];
+                __builtin_prefetch(BAi + Next);
+                __builtin_prefetch(BX + Next);
+            }
+            const int32_t k = CAi[q];
+            for (int32_t p = BAp[k]; p < BAp[k + 1]; ++p)
+                Fn(BAi[p], p, q);
+        }
+    };
+
+    // Symbolic pass: the number of distinct rows of each column.
+    TIntArray Ap(static_cast<std::size_t>(Cols) + 1, 0);
+    RunParts(Parts, [&](int32_t t) {
+        TRowSet& Rows = Met[t];
+        for (int32_t s = Bounds[t]; s < Bounds[t + 1]; ++s) {
+            int32_t n = 0;
+            ForEachTerm(s, [&](int32_t r, int32_t, int32_t) { n += Rows.Insert(r) ? 1 : 0; });
+            Rows.Drain([](int32_t) {});
+            Ap[s + 1] = n;
+        }
+    });
+    int64_t Count = 0;
+    for (int32_t s = 0; s < Cols; ++s) {
+        Count += Ap[s + 1];
+        Require(Count <= INT32_MAX, "NonZeros exceeds the 32-bit range");
+        Ap[s + 1] = static_cast<int32_t>(Count);
+    }
+    int64_t Room = int64_t(B.NonZeros()) + C.NonZeros();
+    GrowRoom(Room, Count, 0, MaxNonZeroCount, Msg);
+
+    // Numeric pass, straight into the result's storage.
+    TIntArray Ai = Detail::TakeSpareIndices();
+    Ai.reserve(static_cast<std::size_t>(Count));
+    Detail::AdviseHugePages(Ai.data(), sizeof(int32_t) * Ai.capacity());
+    Ai.resize(static_cast<std::size_t>(Count));
+    Detail::InstallPattern(Self, B.Rows(), Cols, std::move(Ap), std::move(Ai), std::is_same_v<T, TCplx>);
+    const int32_t* RAp = Self.Ap().data();
+    int32_t* RAi = Self.Ai().data();
+    T* RX = Typed<T>(Self.Values().ValuesPtr());
+    Detail::AdviseHugePages(RX, sizeof(T) * static_cast<std::size_t>(Count));
+    RunParts(Parts, [&](int32_t t) {
+        TRowSet& Rows = Met[t];
+        T* Sum = Sums[t].get();
+        for (int32_t s = Bounds[t]; s < Bounds[t + 1]; ++s) {
+            ForEachTerm(s, [&](int32_t r, int32_t p, int32_t q) {
+                const T Term = Times(BX[p], ConjC ? Detail::Conjugate(CX[q]) : CX[q]);
+                if (Rows.Insert(r))
+                    Sum[r] = Term;
+                else
+                    AddTo(Sum[r], Term);
+            });
+            int32_t Out = RAp[s];
+            Rows.Drain([&](int32_t r) {
+                RAi[Out] = r;
+                RX[Out++] = Sum[r];
+            });
+        }
+    });
 }
 
 void Multiply(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount) {
@@ -118,9 +282,14 @@ void Multiply(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, boo
     Detail::CheckStorage(C);
     const char* Msg = !B.Complex() && C.Complex() ? "Sparse matrix multiply: MaxNonZeroCount limit reached!"
                                                   : "Sparse matrix multiply: MaxNonZeroCount reached!";
+    // The result is written in place while the operands are read: an
+    // operand that is the result is read from a copy.
+    TSparseQmat Copy;
+    const TSparseQmat& BSource = SourceApartFrom(B, Self, Copy);
+    const TSparseQmat& CSource = &C == &B ? BSource : SourceApartFrom(C, Self, Copy);
     WithKind(B.Complex(), [&](auto BZero) {
         WithKind(C.Complex(), [&](auto CZero) {
-            Detail::Install(Self, Product<decltype(BZero), decltype(CZero)>(B, C, ConjC, MaxNonZeroCount, Msg));
+            Product<decltype(BZero), decltype(CZero)>(Self, BSource, CSource, ConjC, MaxNonZeroCount, Msg);
         });
     });
 }
@@ -393,4 +562,7 @@ double TSparseQmat::ResidualNorm(const TVec& B, const TVec& X, bool Transposed) 
 }
 
 } // namespace Sparse
+
+void Detail::SetSparseProductThreads(int32_t Count) { FixedProductThreads.store(Count, std::memory_order_relaxed); }
+
 } // namespace Kelrune

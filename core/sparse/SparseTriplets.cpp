@@ -1,14 +1,17 @@
 // Triplets (row, column, value) to compressed columns and back.
 //
-// The conversion goes through row form: the triplets are scattered into
-// their rows, duplicates within a row are summed, then the rows are scattered
-// into columns in ascending row order, so each column's row indices come out
-// ascending and unique. Entries whose summed magnitude is not above the
-// threshold are dropped (unless DontStripZeros): the threshold applies to the
-// matrix's entries, so contributions that add up to a large entry are never
-// lost.
+// The conversion scatters the triplets into their columns in input order,
+// orders each column by row (stably: equal rows keep their input order) and
+// sums the duplicates in that order, so each column's row indices come out
+// ascending and unique. It needs memory in proportion to the columns and the
+// triplets, never to the rows: a tall matrix with few entries stays cheap.
+// Entries whose summed magnitude is not above the threshold are dropped
+// (unless DontStripZeros): the threshold applies to the matrix's entries, so
+// contributions that add up to a large entry are never lost.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 #include "core/math/Rodu387Complex.h"
 #include "core/sparse/Sparse.h"
@@ -22,13 +25,74 @@ namespace {
 
 constexpr const char* LengthMismatchText = "(Length(Row) <> Length(Column))";
 
-// One entry of the row form.
-struct TRowEntry {
-    int32_t Col;
-    TCplx Value;
+// One entry on its way into compressed columns: its row and value (double or TCplx).
+template <class T>
+struct TColumnEntry {
+    int32_t Row;
+    T Value;
 };
 
-double Magnitude(const TCplx& Z, bool Complex) { return Complex ? CAbs(Z) : std::fabs(Z.Re); }
+double Magnitude(double X) { return std::fabs(X); }
+double Magnitude(const TCplx& Z) { return CAbs(Z); }
+void AddTo(double& S, double X) { S += X; }
+void AddTo(TCplx& S, const TCplx& Z) { S = {S.Re + Z.Re, S.Im + Z.Im}; }
+
+// Orders the entries of one column by row, keeping the input order of
+// equal rows (duplicates are then summed in the order they came).
+template <class T>
+void SortByRow(TColumnEntry<T>* First, TColumnEntry<T>* Last) {
+    const auto ByRow = [](const TColumnEntry<T>& a, const TColumnEntry<T>& b) { return a.Row < b.Row; };
+    if (std::is_sorted(First, Last, ByRow))
+        return;
+    if (Last - First <= 32) {
+        for (TColumnEntry<T>* p = First + 1; p < Last; ++p) {
+            const TColumnEntry<T> E = *p;
+            TColumnEntry<T>* q = p;
+            for (; q > First && q[-1].Row > E.Row; --q)
+                *q = q[-1];
+            *q = E;
+        }
+        return;
+    }
+    std::stable_sort(First, Last, ByRow);
+}
+
+// The triplets as compressed columns: Ap (ColCount + 1 starts) and the
+// entries, columns ordered by row, duplicates summed, and entries not above
+// Threshold dropped unless Keep.
+template <class T>
+void TripletColumns(int32_t ColCount, const TIntArray& Row, const TIntArray& Column, const T* Values, double Threshold,
+                    bool Keep, TIntArray& Ap, std::vector<TColumnEntry<T>>& Entries) {
+    const std::size_t Count = Row.size();
+    Ap.assign(static_cast<std::size_t>(ColCount) + 1, 0);
+    for (std::size_t k = 0; k < Count; ++k)
+        ++Ap[Column[k] + 1];
+    for (int32_t j = 0; j < ColCount; ++j)
+        Ap[j + 1] += Ap[j];
+    Entries.resize(Count);
+    {
+        TIntArray Next(Ap.begin(), Ap.end() - 1);
+        for (std::size_t k = 0; k < Count; ++k)
+            Entries[Next[Column[k]]++] = {Row[k], Values[k]};
+    }
+    // Each column in place: ordered, duplicates summed, then moved down to
+    // the write position (never past the column's own start).
+    int32_t Write = 0;
+    for (int32_t j = 0; j < ColCount; ++j) {
+        const int32_t Begin = Ap[j], End = Ap[j + 1];
+        SortByRow(Entries.data() + Begin, Entries.data() + End);
+        Ap[j] = Write;
+        for (int32_t p = Begin; p < End;) {
+            TColumnEntry<T> E = Entries[p];
+            for (++p; p < End && Entries[p].Row == E.Row; ++p)
+                AddTo(E.Value, Entries[p].Value);
+            if (Keep || Magnitude(E.Value) > Threshold)
+                Entries[Write++] = E;
+        }
+    }
+    Ap[ColCount] = Write;
+    Entries.resize(static_cast<std::size_t>(Write));
+}
 
 // The caller sizes the three target arrays to NonZeros.
 void CheckTargets(std::size_t Rows, std::size_t Cols, std::size_t Values, int32_t NonZeros) {
@@ -72,67 +136,25 @@ void TSparseQmat::ConvertTriplets(int32_t RowCount, int32_t ColCount, const TInt
         Require(Row[k] >= 0 && Row[k] < RowCount && Column[k] >= 0 && Column[k] < ColCount, "Invalid triplet!");
 
     const bool IsComplex = CValues != nullptr;
-    auto ValueAt = [&](std::size_t k) { return IsComplex ? (*CValues)[k] : TCplx{(*Values)[k], 0}; };
-
-    // Row form: row starts, then the triplets in input order within each row.
-    std::vector<int32_t> RowStart(static_cast<std::size_t>(RowCount) + 1, 0);
-    for (std::size_t k = 0; k < Count; ++k)
-        ++RowStart[Row[k] + 1];
-    for (int32_t r = 0; r < RowCount; ++r)
-        RowStart[r + 1] += RowStart[r];
-    std::vector<TRowEntry> Entries(Count);
-    {
-        std::vector<int32_t> Next(RowStart.begin(), RowStart.end() - 1);
-        for (std::size_t k = 0; k < Count; ++k)
-            Entries[Next[Row[k]]++] = {Column[k], ValueAt(k)};
-    }
-
-    // Sum duplicates per row, then drop the entries at or below the threshold.
-    std::vector<int32_t> RowEnd(static_cast<std::size_t>(RowCount));
-    std::vector<int32_t> Slot(static_cast<std::size_t>(ColCount), -1);
-    for (int32_t r = 0; r < RowCount; ++r) {
-        int32_t d = RowStart[r];
-        for (int32_t p = RowStart[r]; p < RowStart[r + 1]; ++p) {
-            const TRowEntry E = Entries[p];
-            if (Slot[E.Col] < RowStart[r]) {
-                Slot[E.Col] = d;
-                Entries[d++] = E;
-            } else {
-                TCplx& Sum = Entries[Slot[E.Col]].Value;
-                Sum = {Sum.Re + E.Value.Re, Sum.Im + E.Value.Im};
-            }
+    auto Install = [&](const auto* X) {
+        using T = std::remove_cvref_t<decltype(*X)>;
+        TIntArray Ap;
+        std::vector<TColumnEntry<T>> Entries;
+        TripletColumns(ColCount, Row, Column, X, Threshold, FDontStripZeros, Ap, Entries);
+        // The starts go in first, so that sizing the columns allocates nothing.
+        FAp.swap(Ap);
+        Size(RowCount, ColCount, 0, IsComplex);
+        SetNonZeros(static_cast<int32_t>(Entries.size()));
+        T* Stored = reinterpret_cast<T*>(FValues->ValuesPtr());
+        for (std::size_t p = 0; p < Entries.size(); ++p) {
+            FAi[p] = Entries[p].Row;
+            Stored[p] = Entries[p].Value;
         }
-        if (!FDontStripZeros)
-            d = static_cast<int32_t>(
-                std::remove_if(Entries.begin() + RowStart[r], Entries.begin() + d,
-                               [&](const TRowEntry& E) { return !(Magnitude(E.Value, IsComplex) > Threshold); }) -
-                Entries.begin());
-        RowEnd[r] = d;
-    }
-
-    // Compressed columns: count per column, column starts, then the rows in
-    // ascending order.
-    Size(RowCount, ColCount, 0, IsComplex);
-    std::fill(FAp.begin(), FAp.end(), 0);
-    for (int32_t r = 0; r < RowCount; ++r)
-        for (int32_t p = RowStart[r]; p < RowEnd[r]; ++p)
-            ++FAp[Entries[p].Col + 1];
-    for (int32_t j = 0; j < ColCount; ++j)
-        FAp[j + 1] += FAp[j];
-    SetNonZeros(FAp[ColCount]);
-
-    std::vector<int32_t> Next(FAp.begin(), FAp.end() - 1);
-    TVec& V = *FValues;
-    for (int32_t r = 0; r < RowCount; ++r)
-        for (int32_t p = RowStart[r]; p < RowEnd[r]; ++p) {
-            const TRowEntry& E = Entries[p];
-            const int32_t q = Next[E.Col]++;
-            FAi[q] = r;
-            if (IsComplex)
-                V.CValuesPtr()[q] = E.Value;
-            else
-                V.ValuesPtr()[q] = E.Value.Re;
-        }
+    };
+    if (IsComplex)
+        Install(CValues->data());
+    else
+        Install(Values->data());
 }
 
 void TSparseQmat::SparseToTriplets(TIntArray& Row, TIntArray& Column, TSampleArray& Values) const {

@@ -67,6 +67,17 @@ void SetTriplets(TSparseQmat& S, int32_t Rows, int32_t Cols, bool Complex,
     S.TripletsToSparse(Rows, Cols, R, C, X, 0);
 }
 
+// S is real Rows x Cols with exactly the column starts, rows and values given.
+void ExpectSparseEntries(const TSparseQmat& S, int32_t Rows, int32_t Cols, const TIntArray& Ap, const TIntArray& Ai,
+                         const std::vector<double>& Values) {
+    EXPECT_EQ(S.Rows(), Rows);
+    EXPECT_EQ(S.Cols(), Cols);
+    EXPECT_FALSE(S.Complex());
+    EXPECT_EQ(S.Ap(), Ap);
+    EXPECT_EQ(S.Ai(), Ai);
+    EXPECT_EQ(std::vector<double>(S.Values().ValuesPtr(), S.Values().ValuesPtr() + S.NonZeros()), Values);
+}
+
 // ---- Matrix Market writer --------------------------------------------------------------------
 
 TEST(SparseMatrixMarket, CoordinateLinesOfASmallMatrix) {
@@ -213,14 +224,17 @@ TEST(SparseMatrixMarket, FilesWrittenByScipyReadBackEqual) {
     }
 }
 
-// Each text is wrong in one way: reading raises and leaves the matrix as it was.
-TEST(SparseMatrixMarket, BadTextRaisesAndLeavesTheMatrix) {
-    const std::string General = "%%MatrixMarket matrix coordinate real general";
-    const struct {
-        const char* Name;
-        std::vector<std::string> Lines;
-        std::string Message; // whole, or its start when it ends in "..."
-    } Cases[] = {
+const std::string General = "%%MatrixMarket matrix coordinate real general";
+
+// A text that is wrong in one way, and the message reading it raises.
+struct TBadText {
+    const char* Name;
+    std::vector<std::string> Lines;
+    std::string Message; // whole, or its start when it ends in "..."
+};
+
+std::vector<TBadText> BadTexts() {
+    return {
         {"one line", {General}, "not (Strings.Count > 1)"},
         {"no banner", {"%%Something else", "1 1 0"}, "Strings not in MatrixMarket format!"},
         {"a vector", {"%%MatrixMarket vector coordinate real general", "1 1 0"}, "Matrix object required!"},
@@ -228,7 +242,9 @@ TEST(SparseMatrixMarket, BadTextRaisesAndLeavesTheMatrix) {
         {"size line short", {General, "2 2"}, "Matrix Market: line 2: the size line must hold..."},
         {"size not integral", {General, "2.5 2 0"}, "Matrix Market: line 2: '2.5' is not an integer"},
         {"negative size", {General, "-1 2 0"}, "Matrix Market: line 2: sizes must lie..."},
-        {"huge size", {General, "2000000000 2000000000 1", "1 1 1"}, "Matrix Market: line 2: sizes must lie..."},
+        {"size past 32 bits",
+         {General, "2 2147483648 1", "1 1 1"},
+         "Matrix Market: line 2: sizes must lie between 0 and 2147483647"},
         {"negative entry count", {General, "1 1 -2"}, "Matrix Market: line 2: the entry count is negative"},
         {"entry count huge",
          {General, "3 3 1000000000", "1 1 1"},
@@ -259,10 +275,19 @@ TEST(SparseMatrixMarket, BadTextRaisesAndLeavesTheMatrix) {
          {"%%MatrixMarket matrix coordinate complex general", "1 1 1", "1 1 2"},
          "Matrix Market: line 3: an entry must hold 4 numbers"},
     };
-    for (const auto& C : Cases) {
+}
+
+// The matrix reading must leave alone.
+void SetBefore(TSparseQmat& S) {
+    SetTriplets(S, 2, 3, true, {{1, 2, {1, 1}}});
+    S.SetCaption("old");
+}
+
+// Each text is wrong in one way: reading raises and leaves the matrix as it was.
+TEST(SparseMatrixMarket, BadTextRaisesAndLeavesTheMatrix) {
+    for (const auto& C : BadTexts()) {
         TSparseQmat S, Before;
-        SetTriplets(S, 2, 3, true, {{1, 2, {1, 1}}});
-        S.SetCaption("old");
+        SetBefore(S);
         Before.Assign(S);
         const std::string Message = RaisedMessage([&] { S.StringsToValues(ListOf(C.Lines), spfMatrixMarket); });
         EXPECT_TRUE(MessageMatches(Message, C.Message)) << C.Name << ": " << Message;
@@ -277,7 +302,80 @@ TEST(SparseMatrixMarket, BadTextRaisesAndLeavesTheMatrix) {
               "Format must be HarwellBoeing or MatrixMarket!");
 }
 
+// Every size 32-bit indices can count is read; the conversion needs no
+// memory in proportion to the rows.
+TEST(SparseMatrixMarket, TallSizesLoad) {
+    TSparseQmat S;
+    S.StringsToValues(ListOf({General, "33554432 2 1", "33554432 2 5"}), spfMatrixMarket);
+    ExpectSparseEntries(S, 33554432, 2, {0, 0, 1}, {33554431}, {5});
+    S.StringsToValues(ListOf({General, "2147483647 1 2", "2147483647 1 -1", "1 1 2"}), spfMatrixMarket);
+    ExpectSparseEntries(S, 2147483647, 1, {0, 2}, {0, 2147483646}, {2, -1});
+}
+
+// Plain decimal numbers take the fast path, every other form the general
+// reader; both give the double nearest the decimal value (the compiler's
+// reading of the same literal).
+TEST(SparseMatrixMarket, EveryNumberFormReadsAsTheGeneralReader) {
+    const struct {
+        const char* Text;
+        double Want;
+    } Forms[] = {
+        {"1.5", 1.5},
+        {"-0.25", -0.25},
+        {".5", 0.5},
+        {"2.", 2.0},
+        {"0.1", 0.1},
+        {"1e-3", 1e-3},
+        {"-1E+2", -100},
+        {"+3", 3},
+        {"2,25", 2.25},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"INF", std::numeric_limits<double>::infinity()},
+        {"-inf", -std::numeric_limits<double>::infinity()},
+        {"1e400", std::numeric_limits<double>::infinity()},
+    };
+    std::vector<std::string> Lines = {General,
+                                      std::to_string(std::size(Forms)) + " 1 " + std::to_string(std::size(Forms))};
+    for (std::size_t i = 0; i < std::size(Forms); ++i)
+        Lines.push_back(std::to_string(i + 1) + " 1 " + Forms[i].Text);
+    TSparseQmat S;
+    S.StringsToValues(ListOf(Lines), spfMatrixMarket);
+    ASSERT_EQ(S.NonZeros(), static_cast<int32_t>(std::size(Forms)));
+    for (std::size_t i = 0; i < std::size(Forms); ++i)
+        EXPECT_EQ(S.Values().ValuesPtr()[i], Forms[i].Want) << Forms[i].Text;
+}
+
 class SparseFiles : public TTempDirTest {};
+
+// The file is read as one text split at CR LF, LF or CR: every text reads
+// from a file exactly as from the string list, faults included.
+TEST_F(SparseFiles, MatrixMarketFilesReadAsTheirLinesForEveryLineEnd) {
+    std::vector<TBadText> Texts = BadTexts();
+    Texts.push_back({"good", {General, "%one", "", "%two", "3 2 3", "1 1 1.5", "", "3 2 -2", "1 1 0.5"}, ""});
+    Texts.push_back({"good tall", {General, "33554432 2 1", "33554432 2 5"}, ""});
+    for (const char* End : {"\n", "\r\n", "\r"})
+        for (const auto& C : Texts)
+            for (bool LastEnded : {true, false}) {
+                std::string Text;
+                for (std::size_t i = 0; i < C.Lines.size(); ++i)
+                    Text += C.Lines[i] + (i + 1 < C.Lines.size() || LastEnded ? End : "");
+                const std::string Name = PathOf("t.mtx");
+                std::ofstream(Name, std::ios::binary) << Text;
+                TSparseQmat FromList, FromFile;
+                SetBefore(FromList);
+                SetBefore(FromFile);
+                const std::string ListMessage =
+                    RaisedMessage([&] { FromList.StringsToValues(ListOf(C.Lines), spfMatrixMarket); });
+                const std::string FileMessage = RaisedMessage([&] { FromFile.LoadFromMatrixMarketFile(Name); });
+                const std::string What = std::string(C.Name) + (End[1] ? " CR LF" : End[0] == '\r' ? " CR" : " LF");
+                EXPECT_EQ(FileMessage, ListMessage) << What;
+                EXPECT_TRUE(MessageMatches(FileMessage, C.Message)) << What << ": " << FileMessage;
+                EXPECT_TRUE(FromFile.Equal(FromList)) << What;
+                EXPECT_EQ(FromFile.Complex(), FromList.Complex()) << What;
+                EXPECT_EQ(FromFile.Caption(), FromList.Caption()) << What;
+            }
+}
 
 TEST_F(SparseFiles, MatrixMarketFileRoundTripAndMissingFile) {
     TSparseQmat S, Back;

@@ -3,10 +3,18 @@
 // that are also operands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/sparse/Sparse.h"
+#include "core/sparse/detail/SparseProduct.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
 #include "tests/common/Raises.h"
@@ -210,6 +218,191 @@ TEST(SparseProducts, UnorderedOperandColumnsAreReadByRow) {
     Result.Mul(U, I, Plenty);
     ExpectCanonical(Result, "product");
     EXPECT_EQ(DenseOf(Result), (std::vector<double>{1, 0, 0, 7, 5, 0}));
+}
+
+// ---- The product against the plain column method --------------------------------------------
+
+namespace {
+
+// The plain form of the product the library computes in two passes: for
+// each column of C, every term of B's columns scaled by C's entries, summed
+// per row in a dense accumulator in the order met, then the column's rows
+// sorted. The library adds each entry's terms in the same order, so its
+// product must equal this one exactly. Values as (re, im) pairs; real
+// operands have im = 0 and take no part in the arithmetic.
+struct TPlain {
+    int32_t Rows = 0, Cols = 0;
+    bool Complex = false;
+    std::vector<int32_t> Ap, Ai;
+    std::vector<TCplx> X;
+};
+
+TPlain PlainOf(const TSparseQmat& S) {
+    TPlain P{S.Rows(), S.Cols(), S.Complex(), S.Ap(), S.Ai(), {}};
+    for (int32_t p = 0; p < S.NonZeros(); ++p)
+        P.X.push_back(S.Complex() ? S.Values().CValuesPtr()[p] : TCplx{S.Values().ValuesPtr()[p], 0});
+    return P;
+}
+
+TCplx PlainTimes(const TCplx& b, bool BComplex, const TCplx& c, bool CComplex) {
+    if (!BComplex && !CComplex)
+        return {b.Re * c.Re, 0};
+    if (!BComplex)
+        return {b.Re * c.Re, b.Re * c.Im};
+    if (!CComplex)
+        return {b.Re * c.Re, b.Im * c.Re};
+    return {b.Re * c.Re - b.Im * c.Im, b.Re * c.Im + b.Im * c.Re};
+}
+
+TPlain PlainProduct(const TPlain& B, const TPlain& C, bool ConjC) {
+    TPlain R{B.Rows, C.Cols, B.Complex || C.Complex, {0}, {}, {}};
+    std::vector<TCplx> Sum(static_cast<std::size_t>(B.Rows));
+    std::vector<int32_t> Mark(static_cast<std::size_t>(B.Rows), -1);
+    for (int32_t s = 0; s < C.Cols; ++s) {
+        std::vector<int32_t> Rows;
+        for (int32_t q = C.Ap[s]; q < C.Ap[s + 1]; ++q) {
+            const TCplx c = ConjC ? TCplx{C.X[q].Re, -C.X[q].Im} : C.X[q];
+            const int32_t k = C.Ai[q];
+            for (int32_t p = B.Ap[k]; p < B.Ap[k + 1]; ++p) {
+                const int32_t r = B.Ai[p];
+                const TCplx Term = PlainTimes(B.X[p], B.Complex, c, C.Complex);
+                if (Mark[r] != s) {
+                    Mark[r] = s;
+                    Sum[r] = Term;
+                    Rows.push_back(r);
+                } else {
+                    Sum[r] = {Sum[r].Re + Term.Re, Sum[r].Im + Term.Im};
+                }
+            }
+        }
+        std::sort(Rows.begin(), Rows.end());
+        for (int32_t r : Rows) {
+            R.Ai.push_back(r);
+            R.X.push_back(Sum[r]);
+        }
+        R.Ap.push_back(static_cast<int32_t>(R.Ai.size()));
+    }
+    return R;
+}
+
+// Rows x Cols with about PerCol entries at random rows in each column
+// (values in [-1, 1), complex when asked) and every EmptyEvery-th column
+// empty (none when 0).
+void RandomMatrix(TSparseQmat& S, int32_t Rows, int32_t Cols, int32_t PerCol, bool Complex, int32_t EmptyEvery,
+                  uint32_t Seed) {
+    std::mt19937 Generator(Seed);
+    std::uniform_int_distribution<int32_t> Row(0, Rows - 1);
+    std::uniform_real_distribution<double> Value(-1, 1);
+    TIntArray R, C;
+    TCplxArray X;
+    for (int32_t j = 0; j < Cols; ++j) {
+        if (EmptyEvery > 0 && j % EmptyEvery == 0)
+            continue;
+        for (int32_t k = 0; k < PerCol; ++k) {
+            R.push_back(Row(Generator));
+            C.push_back(j);
+            X.push_back({Value(Generator), Complex ? Value(Generator) : 0});
+        }
+    }
+    if (Complex) {
+        S.TripletsToSparse(Rows, Cols, R, C, X, 0);
+    } else {
+        TSampleArray Real;
+        for (const TCplx& Z : X)
+            Real.push_back(Z.Re);
+        S.TripletsToSparse(Rows, Cols, R, C, Real, 0);
+    }
+}
+
+void ExpectPlain(const TSparseQmat& S, const TPlain& P, const std::string& What) {
+    EXPECT_EQ(S.Rows(), P.Rows) << What;
+    EXPECT_EQ(S.Cols(), P.Cols) << What;
+    ASSERT_EQ(S.Complex(), P.Complex) << What;
+    ASSERT_EQ(S.Ap(), P.Ap) << What;
+    ASSERT_EQ(S.Ai(), P.Ai) << What;
+    const TPlain Got = PlainOf(S);
+    for (std::size_t p = 0; p < P.X.size(); ++p) {
+        ASSERT_EQ(Got.X[p].Re, P.X[p].Re) << What << " entry " << p;
+        ASSERT_EQ(Got.X[p].Im, P.X[p].Im) << What << " entry " << p;
+    }
+}
+
+// Sets the product's thread count for the scope, then lets it choose again.
+struct TProductThreads {
+    explicit TProductThreads(int32_t Count) { Detail::SetSparseProductThreads(Count); }
+    ~TProductThreads() { Detail::SetSparseProductThreads(0); }
+};
+
+} // namespace
+
+TEST(SparseProducts, MulEqualsThePlainColumnMethodWithAnyThreadCount) {
+    // The shapes of the scipy references, then random patterns: short
+    // columns, columns that fill the rows they span, and long columns
+    // scattered over many rows.
+    struct TShape {
+        const char* Name;
+        int32_t Rows, Inner, Cols, BPerCol, CPerCol, EmptyEvery;
+    };
+    const TShape Shapes[] = {
+        {"short columns, some empty", 60, 40, 50, 3, 2, 4},
+        {"columns that fill their span", 80, 30, 20, 30, 5, 0},
+        {"long scattered columns", 20000, 60, 30, 40, 4, 7},
+    };
+    struct TCase {
+        std::string Name;
+        TSparseQmat B, C;
+    };
+    std::vector<std::unique_ptr<TCase>> Cases;
+    auto Add = [&](std::string Name) {
+        TCase* Case = Cases.emplace_back(std::make_unique<TCase>()).get();
+        Case->Name = std::move(Name);
+        return Case;
+    };
+    for (const auto& [Name, B, C] : {std::tuple{"A C", &R::A, &R::C}, std::tuple{"AZ CZ", &R::AZ, &R::CZ},
+                                     std::tuple{"A CZ", &R::A, &R::CZ}, std::tuple{"AZ C", &R::AZ, &R::C}}) {
+        TCase* Case = Add(Name);
+        Load(Case->B, *B);
+        Load(Case->C, *C);
+    }
+    uint32_t Seed = 1;
+    for (const TShape& S : Shapes)
+        for (const auto& [BComplex, CComplex] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+            TCase* Case =
+                Add(std::string(S.Name) + (BComplex ? " complex" : " real") + (CComplex ? " complex" : " real"));
+            RandomMatrix(Case->B, S.Rows, S.Inner, S.BPerCol, BComplex, S.EmptyEvery, Seed++);
+            RandomMatrix(Case->C, S.Inner, S.Cols, S.CPerCol, CComplex, S.EmptyEvery, Seed++);
+        }
+    for (const auto& Case : Cases)
+        for (bool Conj : {false, true}) {
+            const TPlain Expected = PlainProduct(PlainOf(Case->B), PlainOf(Case->C), Conj);
+            for (int32_t Threads : {1, 3}) {
+                TProductThreads Fixed(Threads);
+                TSparseQmat Result;
+                if (Conj)
+                    Result.ConjMul(Case->B, Case->C, INT32_MAX);
+                else
+                    Result.Mul(Case->B, Case->C, INT32_MAX);
+                ExpectPlain(Result, Expected,
+                            Case->Name + (Conj ? " conj" : "") + ", " + std::to_string(Threads) + " threads");
+            }
+        }
+}
+
+TEST(SparseProducts, ProductsWithoutEntriesKeepTheirShape) {
+    // B's entries lie in column 0 only, C's in rows 1 and 2: no term meets.
+    TSparseQmat B, C, Z, Result;
+    FromRows(B, 3, 3, {1, 0, 0, 2, 0, 0, 0, 0, 0});
+    FromRows(C, 3, 4, {0, 0, 0, 0, 5, 0, 6, 0, 0, 0, 0, 7});
+    Load(Result, R::AZ);
+    for (int32_t Threads : {1, 3}) {
+        TProductThreads Fixed(Threads);
+        Result.Mul(B, C, Plenty);
+        ExpectSparse(Result, TRef{3, 4, false, {0, 0, 0, 0, 0}, {}, {}}, "B C without common rows");
+        Z.Copy(C);
+        Z.ExtendToComplex(true);
+        Result.ConjMul(B, Z, Plenty);
+        ExpectSparse(Result, TRef{3, 4, true, {0, 0, 0, 0, 0}, {}, {}}, "B conj(Z) without common rows");
+    }
 }
 
 // ---- Sparse with dense --------------------------------------------------------------------------

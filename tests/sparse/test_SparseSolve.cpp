@@ -649,19 +649,38 @@ TEST_F(SparseSolve, ReportGrowsWithTheLevel) {
     EXPECT_GT(All.Good.size(), Complete.Good.size());
 }
 
+namespace {
+
+// The report without its wall-clock lines (times and the rates from them),
+// which differ from run to run on a busy machine.
+std::string WithoutClockLines(const std::string& Report) {
+    std::string Kept;
+    std::size_t Start = 0;
+    while (Start < Report.size()) {
+        const std::size_t End = std::min(Report.find('\n', Start), Report.size() - 1);
+        const std::string Line = Report.substr(Start, End + 1 - Start);
+        if (Line.find("wallclock") == std::string::npos)
+            Kept += Line;
+        Start = End + 1;
+    }
+    return Kept;
+}
+
+} // namespace
+
 TEST_F(SparseSolve, ReportAccumulatesWithoutAutoClear) {
     TSparseQmat S;
     TVec B, X;
     SetReal5(S, B);
     S.SetAutoClearReport(false);
     S.Solve(B, X);
-    const std::string One = RtlStrings.DataString();
+    const std::string One = WithoutClockLines(RtlStrings.DataString());
     ASSERT_FALSE(One.empty());
     S.Solve(B, X);
-    EXPECT_EQ(RtlStrings.DataString(), One + One);
+    EXPECT_EQ(WithoutClockLines(RtlStrings.DataString()), One + One);
     S.SetAutoClearReport(true);
     S.Solve(B, X);
-    EXPECT_EQ(RtlStrings.DataString(), One);
+    EXPECT_EQ(WithoutClockLines(RtlStrings.DataString()), One);
 }
 
 // ---- The solver's memory comes back ----------------------------------------------------

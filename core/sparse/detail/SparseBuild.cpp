@@ -147,6 +147,10 @@ void InstallValues(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap
     });
 }
 
+void InstallPattern(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai, bool Complex) {
+    InstallWith(Self, Rows, Cols, std::move(Ap), std::move(Ai), Complex, [](double*) {});
+}
+
 template <class T>
 TColumnBuild<T> SortedCopy(const TSparseQmat& S) {
     TColumnBuild<T> B(S.Rows(), S.Cols(), 0);

@@ -116,6 +116,10 @@ void Install(TSparseQmat& Self, TColumnBuild<T>&& B);
 // length, which the matrix would follow by cutting its row indices.
 void InstallValues(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai, const TVec& Values);
 
+// Self := Rows x Cols with the pattern Ap, Ai and as many values of the kind
+// Complex, which the caller then writes (Self.Values()).
+void InstallPattern(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, TIntArray&& Ai, bool Complex);
+
 // True when each column's row indices ascend strictly.
 bool ColumnsSorted(const TIntArray& Ap, const TIntArray& Ai);
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -649,19 +650,34 @@ TEST_F(SparseSolve, ReportGrowsWithTheLevel) {
     EXPECT_GT(All.Good.size(), Complete.Good.size());
 }
 
+namespace {
+
+// A report without UMFPACK's timing lines: their seconds, and whether a
+// "mflops" line appears at all, depend on the clock.
+std::string WithoutTimings(const std::string& Report) {
+    std::istringstream In(Report);
+    std::string Line, Kept;
+    while (std::getline(In, Line))
+        if (Line.find("(sec)") == std::string::npos && Line.find("mflops") == std::string::npos)
+            Kept += Line + '\n';
+    return Kept;
+}
+
+} // namespace
+
 TEST_F(SparseSolve, ReportAccumulatesWithoutAutoClear) {
     TSparseQmat S;
     TVec B, X;
     SetReal5(S, B);
     S.SetAutoClearReport(false);
     S.Solve(B, X);
-    const std::string One = RtlStrings.DataString();
+    const std::string One = WithoutTimings(RtlStrings.DataString());
     ASSERT_FALSE(One.empty());
     S.Solve(B, X);
-    EXPECT_EQ(RtlStrings.DataString(), One + One);
+    EXPECT_EQ(WithoutTimings(RtlStrings.DataString()), One + One);
     S.SetAutoClearReport(true);
     S.Solve(B, X);
-    EXPECT_EQ(RtlStrings.DataString(), One);
+    EXPECT_EQ(WithoutTimings(RtlStrings.DataString()), One);
 }
 
 // ---- The solver's memory comes back ----------------------------------------------------

@@ -138,10 +138,10 @@ void RealFftwMeasured(benchmark::State& state) {
 // should cost an estimate plan and one transform, not wait for the
 // measurement of 2^21 points (12 to 25 s on these machines) under way.
 //
-// This machine (8 cores, load average 20 to 30 from other builds): mean
-// per first call see the closing note of the change; before, when the
-// measurement held the planner, the first new size waited for the rest of
-// it: 12 to 22 s.
+// On an 8-core machine at load average 45 (other builds): 2.4 ms per first
+// call (sizes 3001 to 3200, primes among them). Before, when the measurement
+// held the planner, the first new size waited for the rest of it: 7.4 s at
+// that load, 12 to 22 s seen elsewhere.
 void NewSizeWhileMeasuring(benchmark::State& state) {
     using namespace Kelrune::Native::Signal;
     const FftPlanning planning = CurrentFftPlanning();

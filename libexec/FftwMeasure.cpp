@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
     fftw_plan plan = MakePlan(key, FFTW_MEASURE);
     if (!plan)
         return 1;
-    // The process ends here: the plan and the string go with it.
-    const char* wisdom = fftw_export_wisdom_to_string();
-    return wisdom && std::fputs(wisdom, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+    fftw_destroy_plan(plan);
+    char* wisdom = fftw_export_wisdom_to_string(); // allocated with malloc
+    const bool written = wisdom && std::fputs(wisdom, stdout) >= 0 && std::fflush(stdout) == 0;
+    std::free(wisdom);
+    return written ? 0 : 1;
 }

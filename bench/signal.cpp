@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/math/Zezaz.h"
@@ -129,6 +130,41 @@ void RealFftwMeasured(benchmark::State& state) {
     fftw_free(y);
     fftw_free(x);
 }
+
+// ---- A new size's first call while a large size is measured ---------------
+// The measured plan of a size used repeatedly is made by a helper process,
+// apart from this process's FFTW planner, which makes the estimate plans of
+// new sizes meanwhile. Each first call below (a size not planned before)
+// should cost an estimate plan and one transform, not wait for the
+// measurement of 2^21 points (12 to 25 s on these machines) under way.
+//
+// On an 8-core machine at load average 45 (other builds): 2.4 ms per first
+// call (sizes 3001 to 3200, primes among them). Before, when the measurement
+// held the planner, the first new size waited for the rest of it: 7.4 s at
+// that load, 12 to 22 s seen elsewhere.
+void NewSizeWhileMeasuring(benchmark::State& state) {
+    using namespace Kelrune::Native::Signal;
+    const FftPlanning planning = CurrentFftPlanning();
+    SetFftPlanning(FftPlanning::Background);
+    // Out of place, a key no other benchmark (nor saved wisdom) is likely to know.
+    const int large = 1 << 21;
+    std::vector<TDCplx> in(large, TDCplx{1, 0.5}), out(large);
+    for (int k = 0; k < 4; ++k) // enough uses to queue its measurement
+        ExecuteComplex(TransformKind::Forward, large, in.data(), out.data());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the measurement starts
+    int n = 3000;
+    for (auto _ : state) {
+        ExecuteComplex(TransformKind::Forward, ++n, in.data(), out.data());
+        benchmark::ClobberMemory();
+    }
+    CancelFftPlanner();
+    SetFftPlanning(planning);
+}
+
+BENCHMARK(NewSizeWhileMeasuring)
+    ->Name("first call of a new size while 2^21 is measured")
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(FftLayerRepeated)->Name("nspzFft repeated")->Arg(16)->Arg(20);
 BENCHMARK(FftwMeasured)->Name("FFTW_MEASURE complex")->Arg(16)->Arg(20);

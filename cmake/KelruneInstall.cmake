@@ -32,6 +32,8 @@ function(kelrune_install_headers)
 endfunction()
 
 kelrune_install_library(QmatBasic)
+# Where the library looks for it (the libexec folder, relative to its own).
+install(TARGETS kelrune-fftw-measure RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/kelrune)
 kelrune_install_headers(framework native core)
 if(KELRUNE_BUILD_TOOLS)
   kelrune_install_library(QmatTools)

@@ -8,7 +8,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libopenblas0 libfftw3-dev libsuitesparse-dev libsleef-dev locales
+  libopenblas0 liblapack3 libfftw3-dev libsuitesparse-dev libsleef-dev locales
   libflint-arb-dev libflint-dev
   libmuparser-dev
   qt6-base-dev libqcustomplot-dev qt6-tools-dev libqt6opengl6-dev

@@ -2,18 +2,28 @@
 //
 // A new plan key gets FFTW's estimate-level plan, made in microseconds,
 // unless the wisdom already holds a measured plan for it. Once a key has been
-// used a few times, a background thread makes its measured plan (twice as
-// fast for large sizes, but seconds to make) on scratch arrays and the calls
-// after that run it. Wisdom is imported from the system and from the user's
-// cache folder at the first plan and saved there after each measured plan,
-// so a later process gets the measured plans of the sizes it knows at once.
+// used a few times, a background thread has its measured plan (twice as fast
+// for large sizes, but seconds to make) made and the calls after that run it.
+// Wisdom is imported from the system and from the user's cache folder at the
+// first plan and saved there after each measured plan, so a later process
+// gets the measured plans of the sizes it knows at once.
+//
+// FFTW's planner is one per process and runs in one thread at a time (the
+// planner lock), so a measurement made here would hold every new size's
+// estimate plan for seconds. The measurement is made by a helper program in
+// a process of its own instead; this process then makes the plan from the
+// wisdom the helper hands back, in milliseconds under the lock.
 #include "native/signal/NspFftPlans.h"
 
-#include <fftw3.h>
-
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -24,87 +34,16 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <tuple>
+#include <vector>
 
 #include "native/fftw/FftwPlanner.h"
+#include "native/signal/NspFftPlanMaking.h"
+
+extern char** environ;
 
 namespace Kelrune::Native::Signal {
 
 namespace {
-
-// A plan may run on other arrays only when they have the alignment (as FFTW
-// reports it) of the arrays it was made on; so the alignments are part of the
-// key, and each plan is made on arrays with exactly those alignments, which
-// keeps FFTW's SIMD codelets for the common, aligned case.
-struct PlanKey {
-    TransformKind kind;
-    int n;
-    bool inPlace;
-    int alignIn;
-    int alignOut;
-    bool operator<(const PlanKey& o) const noexcept {
-        return std::tie(kind, n, inPlace, alignIn, alignOut) < std::tie(o.kind, o.n, o.inPlace, o.alignIn, o.alignOut);
-    }
-};
-
-// Scratch arrays FFTW plans on (the estimate level never touches them, the
-// measured level overwrites them), offset from FFTW's own maximal alignment
-// to the key's alignments.
-struct PlanningArrays {
-    static constexpr size_t Slack = 64;
-    void* inBase;
-    void* outBase;
-    void* in;
-    void* out;
-    PlanningArrays(size_t inBytes, size_t outBytes, const PlanKey& key)
-        : inBase(fftw_malloc(inBytes + Slack)), outBase(key.inPlace ? inBase : fftw_malloc(outBytes + Slack)),
-          in(static_cast<char*>(inBase) + key.alignIn),
-          out(key.inPlace ? in : static_cast<char*>(outBase) + key.alignOut) {}
-    ~PlanningArrays() {
-        if (outBase != inBase)
-            fftw_free(outBase);
-        fftw_free(inBase);
-    }
-    bool Ok() const noexcept { return inBase && outBase; }
-};
-
-// A plan for the key made with FFTW's planning flags.
-fftw_plan MakePlan(const PlanKey& key, unsigned flags) {
-    const int n = key.n;
-    const size_t half = static_cast<size_t>(n / 2 + 1);
-    const size_t cplx = sizeof(fftw_complex), real = sizeof(double);
-    switch (key.kind) {
-        case TransformKind::Forward:
-        case TransformKind::Backward: {
-            PlanningArrays a(cplx * n, cplx * n, key);
-            if (!a.Ok())
-                return nullptr;
-            return fftw_plan_dft_1d(n, static_cast<fftw_complex*>(a.in), static_cast<fftw_complex*>(a.out),
-                                    key.kind == TransformKind::Forward ? FFTW_FORWARD : FFTW_BACKWARD, flags);
-        }
-        case TransformKind::RealToHalf: {
-            PlanningArrays a(key.inPlace ? cplx * half : real * n, cplx * half, key);
-            if (!a.Ok())
-                return nullptr;
-            return fftw_plan_dft_r2c_1d(n, static_cast<double*>(a.in), static_cast<fftw_complex*>(a.out), flags);
-        }
-        case TransformKind::HalfToReal: {
-            PlanningArrays a(cplx * half, real * n, key);
-            if (!a.Ok())
-                return nullptr;
-            return fftw_plan_dft_c2r_1d(n, static_cast<fftw_complex*>(a.in), static_cast<double*>(a.out), flags);
-        }
-        case TransformKind::Dct2:
-        case TransformKind::Dct3: {
-            PlanningArrays a(real * n, real * n, key);
-            if (!a.Ok())
-                return nullptr;
-            return fftw_plan_r2r_1d(n, static_cast<double*>(a.in), static_cast<double*>(a.out),
-                                    key.kind == TransformKind::Dct2 ? FFTW_REDFT10 : FFTW_REDFT01, flags);
-        }
-    }
-    return nullptr;
-}
 
 // ---- Wisdom -------------------------------------------------------------------
 
@@ -144,6 +83,75 @@ void ExportWisdom() {
         fs::remove(temporary, ec);
 }
 
+// ---- The measuring helper ------------------------------------------------------
+
+// The helper program: beside the library in a build tree, in the libexec
+// folder (KELRUNE_HELPER_FROM_LIBDIR, relative to the library's) where it is
+// installed. Empty when neither is there: the keys then keep their estimate
+// plans.
+std::string MeasureHelper() {
+    namespace fs = std::filesystem;
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&MeasureHelper), &info) || !info.dli_fname)
+        return {};
+    const fs::path folder = fs::path(info.dli_fname).parent_path();
+    for (const fs::path& helper :
+         {folder / KELRUNE_FFTW_MEASURE, folder / KELRUNE_HELPER_FROM_LIBDIR / KELRUNE_FFTW_MEASURE})
+        if (access(helper.c_str(), X_OK) == 0)
+            return helper.string();
+    return {};
+}
+
+// Starts the helper on the key with its standard output on a pipe; false when
+// it cannot be started. Standard input reads nothing.
+bool StartHelper(const std::string& helper, const PlanKey& key, pid_t& pid, int& output) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return false;
+    std::vector<std::string> arguments = PlanKeyArguments(key);
+    arguments.insert(arguments.begin(), helper);
+    arguments.push_back(std::to_string(getpid()));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    const int failed = posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (failed) {
+        close(pipeEnds[0]);
+        return false;
+    }
+    output = pipeEnds[0];
+    return true;
+}
+
+// Everything the helper writes, up to its end (or its being killed).
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            text.append(buffer, static_cast<size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            return text;
+    }
+}
+
+// Whether the helper ended by itself with success.
+bool Succeeded(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // ---- Planning policy ----------------------------------------------------------
 
 // Uses of one plan before its measured plan is made in the background.
@@ -180,6 +188,9 @@ public:
         {
             std::lock_guard guard(FLock);
             FStopping = true;
+            // A measurement under way is of no use any more.
+            if (FHelper > 0)
+                kill(FHelper, SIGKILL);
         }
         FWake.notify_all();
         if (FWorker.joinable())
@@ -200,6 +211,15 @@ public:
     void WaitUntilIdle() {
         std::unique_lock guard(FLock);
         FIdle.wait(guard, [this] { return FQueue.empty() && !FBusy; });
+    }
+    void Cancel() {
+        std::lock_guard guard(FLock);
+        FQueue.clear();
+        ++FCancels;
+        if (FHelper > 0)
+            kill(FHelper, SIGKILL);
+        if (!FBusy)
+            FIdle.notify_all();
     }
 
 private:
@@ -282,11 +302,14 @@ private:
             const PlanKey key = FQueue.front();
             FQueue.pop_front();
             FBusy = true;
+            const unsigned cancels = FCancels;
             guard.unlock();
-            fftw_plan plan;
-            {
+            const std::string wisdom = Measure(key, cancels);
+            fftw_plan plan = nullptr;
+            if (!wisdom.empty()) {
                 std::lock_guard plannerLock(FftwPlannerLock());
-                plan = MakePlan(key, FFTW_MEASURE);
+                if (fftw_import_wisdom_from_string(wisdom.c_str()))
+                    plan = MakePlan(key, FFTW_MEASURE | FFTW_WISDOM_ONLY);
                 if (plan)
                     ExportWisdom();
             }
@@ -304,7 +327,34 @@ private:
         FIdle.notify_all();
     }
 
+    // The wisdom of the key's measured plan, from the helper; empty when
+    // there is none (no helper, no plan, cancelled since the key was taken
+    // from the queue, or the cache is going). Without FLock; the helper is
+    // registered under it, so that the cache can end it.
+    std::string Measure(const PlanKey& key, unsigned cancels) {
+        static const std::string helper = MeasureHelper();
+        pid_t pid = 0;
+        int output = -1;
+        {
+            std::lock_guard guard(FLock);
+            if (helper.empty() || FStopping || FCancels != cancels || !StartHelper(helper, key, pid, output))
+                return {};
+            FHelper = pid;
+        }
+        std::string wisdom = ReadAll(output);
+        close(output);
+        {
+            // Unregistered before it is reaped, so its id is never killed
+            // once it may belong to another process.
+            std::lock_guard guard(FLock);
+            FHelper = 0;
+        }
+        return Succeeded(pid) ? wisdom : std::string();
+    }
+
     std::mutex FLock;
+    pid_t FHelper = 0;     // the helper measuring now, if any
+    unsigned FCancels = 0; // calls of Cancel so far
     std::map<PlanKey, std::unique_ptr<PlanEntry>> FPlans;
     bool FWisdomImported = false; // under the planner lock
     std::deque<PlanKey> FQueue;
@@ -335,6 +385,13 @@ void WaitForFftPlanner() noexcept {
     try {
         Plans().WaitUntilIdle();
     } catch (...) { // a lock that cannot be waited on: nothing to wait for
+    }
+}
+
+void CancelFftPlanner() noexcept {
+    try {
+        Plans().Cancel();
+    } catch (...) { // a lock that cannot be taken: nothing to cancel
     }
 }
 

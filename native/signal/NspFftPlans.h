@@ -18,6 +18,10 @@ void SetFftPlanning(FftPlanning planning) noexcept;
 FftPlanning CurrentFftPlanning() noexcept;
 // Returns once the background planner has nothing queued or running.
 void WaitForFftPlanner() noexcept;
+// Drops the queued measurements and ends the one under way (the helper
+// process is killed); their keys keep the plans they have. For a program or
+// test that will not wait for measurements it no longer needs.
+void CancelFftPlanner() noexcept;
 
 enum class TransformKind { Forward, Backward, RealToHalf, HalfToReal, Dct2, Dct3 };
 

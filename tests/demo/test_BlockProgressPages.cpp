@@ -14,6 +14,7 @@
 #include <qcustomplot.h>
 
 #include "DemoTestSupport.h"
+#include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/vector/Vec.h"
 #include "demo/BlockProcessing.h"
 #include "demo/PageSupport.h"
@@ -30,6 +31,13 @@ namespace {
 
 // The Maxwell density with a = 1, in closed form.
 double Maxwell(double x) { return std::sqrt(2 / M_PI) * x * x * std::exp(-x * x / 2); }
+
+int UsedQmatCacheSlots() {
+    int Used = 0;
+    for (int32_t i = 0; i < QmatCacheCapacity(); ++i)
+        Used += QmatCacheSlotUsed(i) ? 1 : 0;
+    return Used;
+}
 
 } // namespace
 
@@ -201,10 +209,15 @@ TEST(ProgDialog, WhileLoopRunsPastMaxUntilStopped) {
 }
 
 TEST(ProgDialog, ClosingThePageStopsItsRun) {
+    const int UsedBefore = UsedQmatCacheSlots();
     auto Page = std::make_unique<TfrmProgDialog>(nullptr);
     Page->LoopTypeGroup->Item(1)->click();
     Page->StartButton->click();
     ASSERT_TRUE(ProcessEventsUntil([&] { return Page->QmatThread->Counter() > 3; }));
-    Page.reset(); // the worker is stopped and its matrices returned first
-    SUCCEED();
+    // The running worker holds the page's three matrices.
+    EXPECT_EQ(UsedQmatCacheSlots(), UsedBefore + 3);
+    Page.reset();
+    // Closing stopped the worker and ran the run's clean-up, which returned
+    // the matrices, before the page went.
+    EXPECT_EQ(UsedQmatCacheSlots(), UsedBefore);
 }

@@ -197,11 +197,21 @@ TEST(LinearSystem1, SVDSolveGivesTheMinimumNormSolution) {
 }
 
 TEST(LinearSystem1, LUSolveOfTheSingularStartingSystemReportsItsCondition) {
-    // 0.001 is not exact in binary, so the factor's last pivot is a rounding
-    // residue rather than zero: the solve goes through and the report's
-    // condition number shows the matrix singular to working precision.
+    // The starting matrix is singular in exact arithmetic, but 0.001 is not
+    // exact in binary: whether LU ends on an exact zero pivot or on a rounding
+    // residue depends on the LAPACK and BLAS kernels. A zero pivot raises and
+    // the page shows the error, leaving the solution empty; a residue lets
+    // the solve through, and the report's condition number shows the matrix
+    // singular to working precision.
     TLinearSystem1 Page(nullptr);
-    EXPECT_FALSE(ModalWindowOf([&] { Page.Button1->click(); }).Seen);
+    const KelruneTest::TModalWindow Message = ModalWindowOf([&] { Page.Button1->click(); });
+    if (Message.Seen) {
+        EXPECT_TRUE(Message.Text.starts_with("LUSolve: LU factorization: U(")) << Message.Text;
+        EXPECT_TRUE(Message.Text.ends_with(") = 0 (singular)")) << Message.Text;
+        EXPECT_EQ(Page.StringGrid2->item(0, 0), nullptr);
+        EXPECT_TRUE(Page.Memo2->toPlainText().isEmpty());
+        return;
+    }
     const QStringList Report = Page.Memo2->toPlainText().split('\n');
     ASSERT_EQ(Report.size(), 3);
     ASSERT_TRUE(Report[2].startsWith("ConditionNr = "));

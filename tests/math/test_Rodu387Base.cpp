@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/math/Rodu387.h"
@@ -152,15 +153,17 @@ TEST(Rodu387Rounding, SetRoundToTruncSwitchesBothUnitsAndRestoreRoundUndoes) {
 }
 
 TEST(Rodu387Clock, ClockItFormatsElapsedTime) {
-    // 1.5 s as a day fraction. The clock runs on between taking the start and
-    // formatting; a slow first call (time zone loading, sanitizers) may cost a
-    // millisecond, so a few tries are allowed to land on the exact text.
-    (void)Now();
-    std::string text;
-    for (int attempt = 0; attempt < 5 && text != "00:00:01:500"; ++attempt)
-        text = ClockIt(Now() - 1.5 / SecsPerDay);
-    EXPECT_EQ(text, "00:00:01:500");
+    // ClockIt formats the time since its argument as hh:nn:ss:zzz; the format
+    // on a fixed interval (1.5 s, and one over an hour):
+    EXPECT_EQ(FormatDateTime("hh:nn:ss:zzz", 1.5 / SecsPerDay), "00:00:01:500");
     EXPECT_EQ(FormatDateTime("hh:nn:ss:zzz", (3600.0 * 13 + 60 * 5 + 7.25) / SecsPerDay), "13:05:07:250");
+    // and ClockIt itself: at least the 1.5 s it was given (less a millisecond
+    // for the rounding of the day fraction), however long the call took.
+    const std::string Text = ClockIt(Now() - 1.5 / SecsPerDay);
+    ASSERT_EQ(Text.size(), 12u) << Text;
+    int H = 0, N = 0, S = 0, Z = 0;
+    ASSERT_EQ(std::sscanf(Text.c_str(), "%2d:%2d:%2d:%3d", &H, &N, &S, &Z), 4) << Text;
+    EXPECT_GE(((H * 60 + N) * 60 + S) * 1000 + Z, 1499) << Text;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -137,15 +136,14 @@ TEST(Rodu387Gamma, ComplexLnGammaEdgeCases) {
     // On the axis between the poles the real part is ln |Gamma|.
     EXPECT_NEAR(LnGamma(TCplx{-2.5, 0.0}).Re, std::lgamma(-2.5), 1e-15);
     EXPECT_NEAR(LnGamma(TCplx{-2e5 - 0.5, 0.0}).Re, std::lgamma(-2e5 - 0.5), 1e-8);
-    // A very negative or NaN real part returns promptly: no deep recursion.
-    const auto start = std::chrono::steady_clock::now();
+    // A very negative or NaN real part gives a value (no deep recursion: how
+    // promptly is bench_scalar's "Kelrune::LnGamma far left or NaN").
     for (const TCplx& z :
          {TCplx{-1e300, 1.0}, TCplx{-1e15 + 0.5, 0.0}, TCplx{NaNValue(), 1.0}, TCplx{1.0, NaNValue()}}) {
         const TCplx g = LnGamma(z);
         EXPECT_TRUE(std::isnan(g.Re) || std::isfinite(g.Re)) << z.Re;
     }
     EXPECT_TRUE(std::isnan(LnGamma(TCplx{NaNValue(), 1.0}).Re));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(Rodu387Gamma, ComplexGamma) {

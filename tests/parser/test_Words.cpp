@@ -69,11 +69,7 @@ TEST(Words, BoundVariablesReadTheCallersStorage) {
 TEST(Words, FunctionsTakeAtMostEightArguments) {
     EXPECT_EQ(RaisedMessage([] { TFunction F("f", nullptr, 9); }), "Too many arguments");
     EXPECT_EQ(RaisedMessage([] { TFunction F("f", nullptr, 8); }), "");
-    try {
-        TFunction F("f", nullptr, 9);
-    } catch (const EParserException&) {
-        SUCCEED();
-    }
+    EXPECT_THROW(TFunction("f", nullptr, 9), EParserException);
 }
 
 TEST(Words, StringConstantsDropTheirQuotes) {

@@ -1,5 +1,6 @@
 // Complex and real FFTs, half-spectrum layouts and the DCT against their
 // defining sums.
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -236,6 +237,32 @@ TEST_F(NspFftPlanning, RepeatedSizeGetsAMeasuredPlanAndSavesWisdom) {
     std::string header;
     std::getline(wisdom, header);
     EXPECT_NE(header.find("fftw_wisdom"), std::string::npos) << header;
+}
+
+// A measurement takes seconds (2^21 points: 12 s and more) but runs apart from
+// the process's FFTW planner: meanwhile a new size still gets its estimate
+// plan at once. (When the measurement held the planner, the new size waited
+// for all of it.) The bound is far from both: milliseconds against seconds.
+TEST_F(NspFftPlanning, NewSizeStartsAtOnceWhileALargeSizeIsMeasured) {
+    const int largeOrder = 21;
+    std::vector<TDCplx> large(size_t(1) << largeOrder, TDCplx{1, 0.5});
+    for (int k = 0; k < 4; ++k) // enough uses to queue its measurement
+        nspzFft(large.data(), largeOrder, NSP_Forw);
+    // Time for the planner thread to take the size up and start measuring.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int order = 10, n = 1 << order;
+    const std::vector<double> x = Ramp(n, 0.5, -0.25);
+    std::vector<TDCplx> y(n / 2 + 1);
+    const auto start = std::chrono::steady_clock::now();
+    nspdRealFftNip(x.data(), y.data(), order, NSP_Forw);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    // The measurement is of no use to the test: ended here, not waited for.
+    Native::Signal::CancelFftPlanner();
+    ExpectOk();
+    EXPECT_LT(took.count(), 2.0);
+    const auto ref = NaiveDft(RealAsC(x, n), -1);
+    for (int k = 0; k <= n / 2; ++k)
+        ExpectNear(ToStd(y[k]), ref[k], 1e-12 * n);
 }
 
 } // namespace

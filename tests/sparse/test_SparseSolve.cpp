@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -651,18 +652,14 @@ TEST_F(SparseSolve, ReportGrowsWithTheLevel) {
 
 namespace {
 
-// The report without its wall-clock lines (times and the rates from them),
-// which differ from run to run on a busy machine.
-std::string WithoutClockLines(const std::string& Report) {
-    std::string Kept;
-    std::size_t Start = 0;
-    while (Start < Report.size()) {
-        const std::size_t End = std::min(Report.find('\n', Start), Report.size() - 1);
-        const std::string Line = Report.substr(Start, End + 1 - Start);
-        if (Line.find("wallclock") == std::string::npos)
-            Kept += Line;
-        Start = End + 1;
-    }
+// A report without UMFPACK's timing lines: their seconds, and whether a
+// "mflops" line appears at all, depend on the clock.
+std::string WithoutTimings(const std::string& Report) {
+    std::istringstream In(Report);
+    std::string Line, Kept;
+    while (std::getline(In, Line))
+        if (Line.find("(sec)") == std::string::npos && Line.find("mflops") == std::string::npos)
+            Kept += Line + '\n';
     return Kept;
 }
 
@@ -674,13 +671,13 @@ TEST_F(SparseSolve, ReportAccumulatesWithoutAutoClear) {
     SetReal5(S, B);
     S.SetAutoClearReport(false);
     S.Solve(B, X);
-    const std::string One = WithoutClockLines(RtlStrings.DataString());
+    const std::string One = WithoutTimings(RtlStrings.DataString());
     ASSERT_FALSE(One.empty());
     S.Solve(B, X);
-    EXPECT_EQ(WithoutClockLines(RtlStrings.DataString()), One + One);
+    EXPECT_EQ(WithoutTimings(RtlStrings.DataString()), One + One);
     S.SetAutoClearReport(true);
     S.Solve(B, X);
-    EXPECT_EQ(WithoutClockLines(RtlStrings.DataString()), One);
+    EXPECT_EQ(WithoutTimings(RtlStrings.DataString()), One);
 }
 
 // ---- The solver's memory comes back ----------------------------------------------------

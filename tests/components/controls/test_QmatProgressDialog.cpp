@@ -151,8 +151,11 @@ TEST_F(ProgressDialog, CancelEndsTheLoopAfterTheCurrentCall) {
     Dialog->Start();
     ASSERT_TRUE(ProcessEventsUntil([&] { return Calls > 3; }));
     Dialog->CancelButton()->click();
+    // The call running at the click ends; at most one more may have begun
+    // before the worker could see the cancel.
+    const int CallsAtCancel = Calls.load();
     ASSERT_TRUE(WaitIdle());
-    EXPECT_LT(Calls.load(), 1000001);
+    EXPECT_LE(Calls.load(), CallsAtCancel + 1);
     EXPECT_EQ(Events.back(), peCleanUp);
     EXPECT_TRUE(Dialog->Stopped());
     EXPECT_EQ(Dialog->ComputeException(), nullptr);

@@ -103,7 +103,8 @@ std::string MeasureHelper() {
 }
 
 // Starts the helper on the key with its standard output on a pipe; false when
-// it cannot be started. Standard input reads nothing.
+// it cannot be started. Standard input reads nothing; no other descriptor
+// of the caller's is passed on.
 bool StartHelper(const std::string& helper, const PlanKey& key, pid_t& pid, int& output) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
@@ -119,6 +120,9 @@ bool StartHelper(const std::string& helper, const PlanKey& key, pid_t& pid, int&
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    // The measurement may run for many seconds: it must not keep the
+    // caller's files, sockets or pipe ends open all that time.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     const int failed = posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);

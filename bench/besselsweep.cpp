@@ -12,23 +12,44 @@
 // which it ignores.
 //
 // Figures, us per call, on a shared 8-core machine at load average 40 to 50
-// (both runs in one window; scipy 1.10.1), the library with the
-// double-double paths of bench/special.cpp:
+// (all three runs in one window; scipy 1.10.1). "Before" is the library with
+// the double-double paths of bench/special.cpp; "after" adds J, Y, I, H(1)
+// and H(2) from K's asymptotic expansion at -+iz in every sector (the
+// continuation formulas across the cut, I through J), and tries that
+// expansion (for K too) up to nu^2 = 16|z| instead of 2|z|.
 //
-//   median per call   library (plain / scaled)   scipy (plain / scaled)
-//   J                 3.6 / 3.9                  0.12 / 0.12
-//   Y                 9.3 / 8.9                  0.68 / 0.83
-//   I                 3.4 / 3.8                  0.11 / 0.11
-//   K                 6.6 / 7.5                  0.31 / 0.36
-//   H(1)              8.8 / 9.1                  0.37 / 0.40
-//   H(2)              9.3 / 10.5                 0.39 / 0.42
-//   Ai, Ai'           1.2 / 3.0, 1.7 / 3.2       0.11 / 0.28, 0.11 / 0.30
-//   Bi, Bi'           1.1 / 2.6, 1.8 / 3.1       0.12 / 0.28, 0.10 / 0.28
+//   median per call   before        after         scipy (plain / scaled)
+//   J                 3.6 / 3.9     3.4 / 3.8     0.12 / 0.12
+//   Y                 9.3 / 8.9     7.4 / 7.3     0.68 / 0.83
+//   I                 3.4 / 3.8     3.5 / 3.8     0.11 / 0.11
+//   K                 6.6 / 7.5     6.5 / 7.3     0.31 / 0.36
+//   H(1)              8.8 / 9.1     8.1 / 8.9     0.37 / 0.40
+//   H(2)              9.3 / 10.5    8.2 / 9.0     0.39 / 0.42
+//   Ai, Ai'           1.2 / 3.0,    1.1 / 3.0,    0.11 / 0.28, 0.11 / 0.30
+//                     1.7 / 3.2     1.7 / 3.1
+//   Bi, Bi'           1.1 / 2.6,    1.1 / 2.6,    0.12 / 0.28, 0.10 / 0.28
+//                     1.8 / 3.1     1.8 / 3.0
+//
+//   mean per call by region (all functions)   before   after    scipy
+//   nu < 2,       |z| < 1,       any sector   4 - 6    4 - 5    0.23 - 0.28
+//   nu < 2,       1 <= |z| < 30               9 - 18   9 - 10   1.5 - 2.4
+//   nu < 2,       |z| >= 30                   15 - 20  6 - 7    0.6 - 1.3
+//   2 <= nu < 20, |z| < 1                     5 - 7    5 - 6    0.34 - 0.40
+//   2 <= nu < 20, 1 <= |z| < 30               11 - 19  11 - 14  1.6 - 2.7
+//   2 <= nu < 20, |z| >= 30                   20 - 27  7 - 8    0.8 - 1.5
+//   nu >= 20,     |z| < 1                     22 - 28  20 - 24  0.26 - 0.31
+//   nu >= 20,     1 <= |z| < 30               36 - 50  32 - 43  1.6 - 2.5
+//   nu >= 20,     |z| >= 30, real+            565      385      1.21
+//                                  open       247      184      1.29
+//                                  imag       453      400      1.15
+//                                  real-      151      125      2.13
 //
 // The worst region, orders from 20 with |z| >= 30 on and beside the positive
-// real axis, takes 565 us a call beside scipy's 1.21 (467 times); every
-// region with |z| >= 30 is 13 to 470 times scipy's, there the ball
-// arithmetic takes most points.
+// real axis, went from 467 to 318 times scipy's; there about half the points
+// are beyond nu^2 = 16|z| and go to the ball arithmetic (100s of us each),
+// which the uniform expansions for large orders would take over. Orders from
+// 20 with |z| < 1 (about 75 times) are mostly results that underflow or
+// overflow, which the fast paths leave to the ball arithmetic.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

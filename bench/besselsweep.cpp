@@ -48,8 +48,9 @@
 // real axis, went from 467 to 318 times scipy's; there about half the points
 // are beyond nu^2 = 16|z| and go to the ball arithmetic (100s of us each),
 // which the uniform expansions for large orders would take over. Orders from
-// 20 with |z| < 1 (about 75 times) are mostly results that underflow or
-// overflow, which the fast paths leave to the ball arithmetic.
+// 20 with |z| < 1 (about 75 times) spend their time on Y, K and the Hankel
+// functions where they overflow (about a third of their points there), which
+// the fast paths leave to the ball arithmetic.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -16,6 +16,7 @@
 #include "native/mathext/detail/BesselIntegral.h"
 #include "native/mathext/detail/DoubleDoublePower.h"
 #include "tests/mathext/BesselFastValues.h"
+#include "tests/mathext/BesselHankelValues.h"
 #include "tests/mathext/BesselIntegerValues.h"
 #include "tests/mathext/BesselKValues.h"
 
@@ -133,6 +134,35 @@ TEST(BesselFastPath, KAndHankelAgreeWithMpmathWhereTheyCancelOrHaveIntegerOrders
     ExpectRoundedValues(BesselKValues::Cases, KPathShouldServe);
 }
 
+// Where J, Y, I and the Hankel functions are expected from K's expansion at
+// -+iz (the Hankel functions only where they are not taken through K alone):
+// |z| >= 24 (from |z| = 20 the expansion's least term near the imaginary axis
+// is still about 2^-58) and orders up to sqrt(4|z|), well inside the path's
+// limit sqrt(16|z|), except where the value is far below the Hankel
+// functions it is made of (about sqrt(2/(pi|z|)) e^|Im z|, e^|Re z| for I,
+// which J at -+iz gives), as near a zero of J or Y on the real axis.
+bool HankelPathShouldServe(const BesselFastValues::TBesselCase& c) {
+    const TComplex z{c.Re, c.Im};
+    const double modulus = std::abs(z);
+    if (c.Kind == TBesselKind::K || modulus < 24.0 || c.Nu * c.Nu > 4.0 * modulus)
+        return false;
+    const bool i = c.Kind == TBesselKind::I;
+    double growth = i ? std::fabs(c.Re) : std::fabs(c.Im);
+    if (c.Scaled)
+        growth = c.Kind == TBesselKind::H1 ? growth + c.Im : c.Kind == TBesselKind::H2 ? growth - c.Im : 0.0;
+    const double size = std::sqrt(2.0 / (3.141592653589793 * modulus)) * std::exp(growth);
+    return std::abs(TComplex{c.ExpectedRe, c.ExpectedIm}) >= 1e-6 * size;
+}
+
+// Both sides of |z| = 20 and of nu^2 = 16|z| (orders 0 to 200, |z| to 3000)
+// in every sector: on and beside both axes, a zero imaginary part of either
+// sign on the negative real axis (its upper side). Near |z| = 20, and near
+// nu^2 = 16|z|, the expansion's remainder is near the last bits: with its
+// bound left out, hundreds of these values come out wrong.
+TEST(BesselFastPath, LargeArgumentsAgreeWithMpmathInEverySector) {
+    ExpectRoundedValues(BesselHankelValues::Cases, HankelPathShouldServe);
+}
+
 TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) {
     for (const auto& c : BesselFastValues::AiryCases) {
         const std::string where = std::string(c.B ? "Bi" : "Ai") + (c.Derivative ? "'" : "") + " at (" +
@@ -181,7 +211,7 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_TRUE(FastBessel(TBesselKind::H1, {-10.0, 0.5}, 1.0, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::Y, {-3.0, 0.0}, 5.0, true, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::Y, {0.8935769662791675, 0.0}, 0.0, false, fast));
-    EXPECT_FALSE(FastBessel(TBesselKind::Y, {25.0, 0.5}, 1.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::Y, {25.0, 0.5}, 31.0, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::K, {0.5, 10.0}, 31.0, false, fast));
     // Off the imaginary axis on the left it does serve.
     EXPECT_TRUE(FastBessel(TBesselKind::K, {-10.0, 1.0}, 0.0, false, fast));
@@ -195,11 +225,16 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_TRUE(FastBessel(TBesselKind::H1, {1.0, 15.0}, 2.5, false, fast));
     // Beyond the integral's orders and the expansion's, at moderate |z|.
     EXPECT_FALSE(FastBessel(TBesselKind::K, {15.0, 1.0}, 16.5, false, fast));
-    EXPECT_FALSE(FastBessel(TBesselKind::K, {30.0, 1.0}, 16.5, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::K, {30.0, 1.0}, 22.5, false, fast));
+    // Up to nu^2 = 16|z| the expansion does serve, for K and (at -+iz) for
+    // J, Y, I and the Hankel functions in every sector.
+    EXPECT_TRUE(FastBessel(TBesselKind::K, {30.0, 1.0}, 16.5, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::Y, {25.0, 0.5}, 1.0, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::J, {-300.0, 1.0}, 60.5, false, fast));
     EXPECT_FALSE(FastAiry(false, false, false, {11.0, 0.0}, fast));
     EXPECT_TRUE(FastAiry(true, false, false, {11.0, 0.0}, fast));
     // Large arguments and orders, and the origin itself.
-    EXPECT_FALSE(FastBessel(TBesselKind::J, {40.1, 20.0}, 1.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::J, {40.1, 20.0}, 30.0, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::J, {1.0, 0.5}, 1000.5, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::J, {0.0, 0.0}, 0.0, false, fast));
     EXPECT_FALSE(FastAiry(true, false, false, {20.5, 0.0}, fast));

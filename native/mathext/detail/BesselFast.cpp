@@ -34,9 +34,12 @@ constexpr double MaxOrder = 1000.0;
 constexpr double MaxCancellation = 26.0;
 // The asymptotic expansion of K is tried from this modulus on, where its
 // least term (about e^(-2|z|) for moderate orders) falls below 2^-57, and
-// for orders up to about sqrt(2|z|), beyond which its bound (which grows as
-// e^(nu^2/|z|)) would not round.
+// for orders up to about sqrt(16|z|): its bound grows as e^(nu^2/|z|) (and
+// its terms first rise to about e^(nu^2/(2|z|))), which past that rarely
+// rounds; up to there it does for about half the points of bench_besselsweep
+// with orders from 20 to 200 and |z| from 30 to 1e4.
 constexpr double MinAsymptoticModulus = 20.0;
+constexpr double MaxAsymptoticOrderSquared = 16.0;
 // The trapezoidal rule on K's integral is tried for |Im w| up to this
 // multiple of Re w: nearer the imaginary axis its step must shrink with
 // pi/2 - |arg w|.
@@ -120,11 +123,13 @@ arb_srcptr ReciprocalGamma(double Nu, int Sign) {
     return entry.Value;
 }
 
-// sin(nu pi), cos(nu pi) and K's factor pi / (2 sin(nu pi)), kept for the
-// last order as ReciprocalGamma.
+// sin(nu pi), cos(nu pi), K's factor pi / (2 sin(nu pi)) and the phase
+// e^(i nu pi/2) of the Hankel functions, kept for the last order as
+// ReciprocalGamma.
 struct TOrderTrig {
     double Nu = std::numeric_limits<double>::quiet_NaN();
     TRealBall Sine, Cosine, KFactor;
+    TBall HalfPhase;
 };
 
 const TOrderTrig& OrderTrig(double Nu) {
@@ -133,6 +138,9 @@ const TOrderTrig& OrderTrig(double Nu) {
         TRealBall nu;
         arb_set_d(nu, Nu);
         arb_sin_cos_pi(entry.Sine, entry.Cosine, nu, Precision);
+        arb_mul_2exp_si(nu, nu, -1);
+        arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(entry.HalfPhase)),
+                       acb_realref(static_cast<acb_ptr>(entry.HalfPhase)), nu, Precision);
         arb_const_pi(entry.KFactor, Precision);
         arb_div(entry.KFactor, entry.KFactor, entry.Sine, Precision);
         arb_mul_2exp_si(entry.KFactor, entry.KFactor, -1);
@@ -284,6 +292,22 @@ bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& A
     return RoundBall(ball, Precision, Out);
 }
 
+// Res := J, Y, H(1) = J + iY or H(2) = J - iY (Kind) from J and Y, which it
+// may change.
+void FromJAndY(acb_ptr Res, TBesselKind Kind, acb_ptr J, acb_ptr Y) {
+    if (Kind == TBesselKind::J) {
+        acb_swap(Res, J);
+    } else if (Kind == TBesselKind::Y) {
+        acb_swap(Res, Y);
+    } else {
+        acb_mul_onei(Y, Y);
+        if (Kind == TBesselKind::H1)
+            acb_add(Res, J, Y, Precision);
+        else
+            acb_sub(Res, J, Y, Precision);
+    }
+}
+
 // The functions of the second and third kind from the orders +-nu, for
 // orders that are not integers:
 //   K_nu = pi / (2 sin(nu pi)) (I_-nu - I_nu),
@@ -312,15 +336,7 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
         acb_mul_arb(y, plus, cosine, Precision);
         acb_sub(y, y, value, Precision);
         acb_div_arb(y, y, sine, Precision);
-        if (Kind == TBesselKind::Y) {
-            acb_swap(value, y);
-        } else {
-            acb_mul_onei(y, y);
-            if (Kind == TBesselKind::H1)
-                acb_add(value, plus, y, Precision);
-            else
-                acb_sub(value, plus, y, Precision);
-        }
+        FromJAndY(value, Kind, plus, y);
     }
     if (Scaled)
         ScaleReflected(value, Kind, z);
@@ -350,7 +366,7 @@ struct TKValue {
 // The asymptotic expansion, for |w| large against the order.
 bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     const double modulus = std::abs(w);
-    Value.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= 2.0 * modulus &&
+    Value.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= MaxAsymptoticOrderSquared * modulus &&
                   KAsymptotic(w, Nu, Scaled, Value.Sum, Value.Exponent);
     return Value.IsSum;
 }
@@ -501,6 +517,25 @@ bool IntegerSeriesY(TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
 
 using TKMethod = bool (*)(TKValue& Value, TComplex w, double Nu, bool Scaled);
 
+// Value := H(1)_nu (First) or H(2)_nu from Value = K_nu(-+iz):
+//   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
+//   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz).
+void HankelFromK(acb_ptr Value, bool First, double Nu) {
+    TBall phase;
+    acb_set(phase, OrderTrig(Nu).HalfPhase);
+    if (First)
+        acb_conj(phase, phase);
+    acb_mul(Value, Value, phase, Precision);
+    // +-2/(pi i) = -+2i/pi.
+    acb_mul_onei(Value, Value);
+    if (First)
+        acb_neg(Value, Value);
+    TRealBall pi;
+    arb_const_pi(pi, Precision);
+    acb_div_arb(Value, Value, pi, Precision);
+    acb_mul_2exp_si(Value, Value, 1);
+}
+
 // K, H(1) and H(2) by Method where it serves, the Hankel functions through K
 // at -+iz where that is K's principal branch:
 //   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
@@ -517,21 +552,97 @@ bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Sca
     if (!Method(k, w, Nu, Scaled))
         return false;
     acb_ptr value = k.AsBall();
-    TRealBall halfOrder, sine, cosine, pi;
-    arb_set_d(halfOrder, first ? -Nu : Nu);
-    arb_mul_2exp_si(halfOrder, halfOrder, -1);
-    arb_sin_cos_pi(sine, cosine, halfOrder, Precision);
-    TBall phase;
-    arb_swap(acb_realref(static_cast<acb_ptr>(phase)), cosine);
-    arb_swap(acb_imagref(static_cast<acb_ptr>(phase)), sine);
-    acb_mul(value, value, phase, Precision);
-    // +-2/(pi i) = -+2i/pi.
-    acb_mul_onei(value, value);
-    if (first)
-        acb_neg(value, value);
-    arb_const_pi(pi, Precision);
-    acb_div_arb(value, value, pi, Precision);
-    acb_mul_2exp_si(value, value, 1);
+    HankelFromK(value, first, Nu);
+    return RoundBall(value, Precision, Out);
+}
+
+// Where both K_nu(-iu) and K_nu(iu) are on K's principal branch: the right
+// half plane and the positive imaginary axis (iu then on the upper side of
+// K's cut).
+bool BothHankelThroughK(TComplex u) { return u.real() > 0.0 || (u.real() == 0.0 && u.imag() > 0.0); }
+
+// J_nu(u) and Y_nu(u) from the Hankel functions at u, each from K's
+// asymptotic expansion (BothHankelThroughK(u)):
+//   J = (H(1) + H(2)) / 2,  Y = (H(1) - H(2)) / (2i).
+// The sum and difference cancel only near the zeros of J and Y, where the
+// ball shows it.
+bool JAndYFromHankel(TComplex u, double Nu, acb_ptr J, acb_ptr Y) {
+    TKValue first, second;
+    if (!AsymptoticK(first, {u.imag(), -u.real()}, Nu, false) || !AsymptoticK(second, {-u.imag(), u.real()}, Nu, false))
+        return false;
+    acb_ptr h1 = first.AsBall(), h2 = second.AsBall();
+    HankelFromK(h1, true, Nu);
+    HankelFromK(h2, false, Nu);
+    acb_add(J, h1, h2, Precision);
+    acb_mul_2exp_si(J, J, -1);
+    acb_sub(Y, h1, h2, Precision);
+    acb_div_onei(Y, Y);
+    acb_mul_2exp_si(Y, Y, -1);
+    return true;
+}
+
+// Res := J, Y, H(1) or H(2) at order Nu and z from JAndYFromHankel at u = z,
+// or at u = -z across the cut, z = u e^(+-i pi) (the upper sign on the upper
+// side, a zero imaginary part counting as that):
+//   J_nu(z) = e^(+-i nu pi) J_nu(u),
+//   Y_nu(z) = e^(-+i nu pi) Y_nu(u) +- 2i cos(nu pi) J_nu(u),
+// and H(1), H(2) = J +- iY.
+bool BesselFromHankel(acb_ptr Res, TBesselKind Kind, TComplex z, double Nu) {
+    const bool direct = BothHankelThroughK(z);
+    TBall j, y;
+    if (!JAndYFromHankel(direct ? z : -z, Nu, j, y))
+        return false;
+    if (!direct) {
+        const bool upper = !(z.imag() < 0.0);
+        const TOrderTrig& trig = OrderTrig(Nu);
+        TBall phase, term;
+        acb_set_arb_arb(phase, trig.Cosine, trig.Sine);
+        if (!upper)
+            acb_conj(phase, phase);
+        acb_mul_arb(term, j, trig.Cosine, Precision);
+        acb_mul_onei(term, term);
+        acb_mul_2exp_si(term, term, 1);
+        if (!upper)
+            acb_neg(term, term);
+        acb_mul(j, j, phase, Precision);
+        acb_conj(phase, phase);
+        acb_mul(y, y, phase, Precision);
+        acb_add(y, y, term, Precision);
+    }
+    FromJAndY(Res, Kind, j, y);
+    return true;
+}
+
+// J, Y, I, H(1) and H(2) for |z| large against the order (where K's
+// expansion serves at -+iz), in every sector; I through J at -+iz:
+//   I_nu(z) = e^( i nu pi/2) J_nu(-iz),  -pi/2 <= arg z <= pi,
+//   I_nu(z) = e^(-i nu pi/2) J_nu( iz),  -pi < arg z < 0.
+bool HankelExpansion(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (Kind == TBesselKind::K)
+        return false;
+    TBall value;
+    if (Kind == TBesselKind::I) {
+        const bool upper = !(z.imag() < 0.0);
+        const TComplex rotated = upper ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
+        if (!BesselFromHankel(value, TBesselKind::J, rotated, Nu))
+            return false;
+        TBall phase;
+        acb_set(phase, OrderTrig(Nu).HalfPhase);
+        if (!upper)
+            acb_conj(phase, phase);
+        acb_mul(value, value, phase, Precision);
+        if (Scaled)
+            ScaleByExpMinusAbs(value, z.real(), Precision);
+    } else {
+        if (!BesselFromHankel(value, Kind, z, Nu))
+            return false;
+        if (Scaled) {
+            if (Kind == TBesselKind::J)
+                ScaleByExpMinusAbs(value, z.imag(), Precision);
+            else
+                ScaleReflected(value, Kind, z);
+        }
+    }
     return RoundBall(value, Precision, Out);
 }
 
@@ -582,9 +693,9 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 }
 
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || FastSeries(Kind, z, Nu, Scaled, Out) ||
-           ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) || ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) ||
-           ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
+    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || HankelExpansion(Kind, z, Nu, Scaled, Out) ||
+           FastSeries(Kind, z, Nu, Scaled, Out) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
+           ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
            (Kind == TBesselKind::Y ? IntegerSeriesY(z, Nu, Scaled, Out)
                                    : ThroughK(IntegerSeriesK, Kind, z, Nu, Scaled, Out));
 }

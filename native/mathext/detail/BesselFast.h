@@ -4,12 +4,15 @@
 // and, for K (H(1) and H(2) through K), the asymptotic expansion for large
 // arguments (detail/BesselAsymptotic.h), the trapezoidal rule on K's
 // integral (detail/BesselIntegral.h) and K's continuation from the right half
-// plane; the factors in front of them in double-double or as Arb balls at one
-// modest precision, and the result accepted only when the whole interval
-// rounds to one double per part, as the ball-arithmetic path would round it.
+// plane; J, Y, I and the Hankel functions at large arguments in every sector
+// from H(1) and H(2) through K's expansion at -+iz (across the cut by the
+// continuation formulas, I through J at -+iz); the factors in front of them
+// in double-double or as Arb balls at one modest precision, and the result
+// accepted only when the whole interval rounds to one double per part, as
+// the ball-arithmetic path would round it.
 // At integer orders K, Y (and H through K) also have the limiting series
 // (detail/BesselIntegerSeries.h) where the power series would serve. Where
-// none serves (large arguments, orders or cancellation) the functions
+// none serves (large orders at large arguments, cancellation) the functions
 // decline and the caller takes the ball-arithmetic path.
 #include <complex>
 

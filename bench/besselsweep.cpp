@@ -1,0 +1,222 @@
+// The complex Bessel, Hankel and Airy routines over a seeded sweep of their
+// whole domain: orders 0 to 200 (integer and not), |z| from 1e-8 to 1e4 on a
+// log scale, every argument sector including on and just beside the real and
+// imaginary axes, plain and scaled. bench/besselsweep_scipy.py draws the
+// same points (the generator below, re-coded) and times scipy.special (AMOS)
+// on them; the figures go side by side here.
+//
+// Each function benchmark reports the median microseconds per call over its
+// points (counter median_us, the best of the passes per point); each region
+// benchmark (order range x |z| range x sector) the mean per call over every
+// function's points in that cell. Airy's points are drawn with an order too,
+// which it ignores.
+//
+// Figures, us per call, on a shared 8-core machine at load average 40 to 50
+// (all three runs in one window; scipy 1.10.1). "Before" is the library with
+// the double-double paths of bench/special.cpp; "after" adds J, Y, I, H(1)
+// and H(2) from K's asymptotic expansion at -+iz in every sector (the
+// continuation formulas across the cut, I through J), and tries that
+// expansion (for K too) up to nu^2 = 16|z| instead of 2|z|.
+//
+//   median per call   before        after         scipy (plain / scaled)
+//   J                 3.6 / 3.9     3.4 / 3.8     0.12 / 0.12
+//   Y                 9.3 / 8.9     7.4 / 7.3     0.68 / 0.83
+//   I                 3.4 / 3.8     3.5 / 3.8     0.11 / 0.11
+//   K                 6.6 / 7.5     6.5 / 7.3     0.31 / 0.36
+//   H(1)              8.8 / 9.1     8.1 / 8.9     0.37 / 0.40
+//   H(2)              9.3 / 10.5    8.2 / 9.0     0.39 / 0.42
+//   Ai, Ai'           1.2 / 3.0,    1.1 / 3.0,    0.11 / 0.28, 0.11 / 0.30
+//                     1.7 / 3.2     1.7 / 3.1
+//   Bi, Bi'           1.1 / 2.6,    1.1 / 2.6,    0.12 / 0.28, 0.10 / 0.28
+//                     1.8 / 3.1     1.8 / 3.0
+//
+//   mean per call by region (all functions)   before   after    scipy
+//   nu < 2,       |z| < 1,       any sector   4 - 6    4 - 5    0.23 - 0.28
+//   nu < 2,       1 <= |z| < 30               9 - 18   9 - 10   1.5 - 2.4
+//   nu < 2,       |z| >= 30                   15 - 20  6 - 7    0.6 - 1.3
+//   2 <= nu < 20, |z| < 1                     5 - 7    5 - 6    0.34 - 0.40
+//   2 <= nu < 20, 1 <= |z| < 30               11 - 19  11 - 14  1.6 - 2.7
+//   2 <= nu < 20, |z| >= 30                   20 - 27  7 - 8    0.8 - 1.5
+//   nu >= 20,     |z| < 1                     22 - 28  20 - 24  0.26 - 0.31
+//   nu >= 20,     1 <= |z| < 30               36 - 50  32 - 43  1.6 - 2.5
+//   nu >= 20,     |z| >= 30, real+            565      385      1.21
+//                                  open       247      184      1.29
+//                                  imag       453      400      1.15
+//                                  real-      151      125      2.13
+//
+// The worst region, orders from 20 with |z| >= 30 on and beside the positive
+// real axis, went from 467 to 318 times scipy's; there about half the points
+// are beyond nu^2 = 16|z| and go to the ball arithmetic (100s of us each),
+// which the uniform expansions for large orders would take over. Orders from
+// 20 with |z| < 1 (about 75 times) spend their time on Y, K and the Hankel
+// functions where they overflow (about a third of their points there), which
+// the fast paths leave to the ball arithmetic.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "native/mathext/Bessel.h"
+
+namespace {
+
+using namespace Kelrune::Native;
+
+constexpr int PointsPerFunction = 1500;
+constexpr double Pi = 3.141592653589793;
+
+// splitmix64, re-coded in besselsweep_scipy.py: the same seed gives the same
+// points there.
+struct TGenerator {
+    uint64_t State;
+    double Next() {
+        uint64_t z = (State += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * 0x1p-53;
+    }
+};
+
+constexpr int OrderRanges = 3, ModulusRanges = 3;
+enum TOrderRange { SmallOrder, ModerateOrder, LargeOrder };
+enum TModulusRange { SmallModulus, ModerateModulus, LargeModulus };
+// On or beside the positive real axis, off the axes, on or beside the
+// imaginary axis, on or beside the negative real axis (either side of the
+// cut, a zero imaginary part of either sign).
+enum TSector { PositiveReal, OffAxes, Imaginary, NegativeReal, Sectors };
+
+const char* const OrderNames[] = {"nu<2", "2<=nu<20", "nu>=20"};
+const char* const ModulusNames[] = {"|z|<1", "1<=|z|<30", "|z|>=30"};
+const char* const SectorNames[] = {"real+", "open", "imag", "real-"};
+
+struct TPoint {
+    double Nu;
+    std::complex<double> Z;
+    int Region;
+};
+
+int RegionOf(double Nu, double Modulus, TSector Sector) {
+    const int order = Nu < 2.0 ? SmallOrder : Nu < 20.0 ? ModerateOrder : LargeOrder;
+    const int modulus = Modulus < 1.0 ? SmallModulus : Modulus < 30.0 ? ModerateModulus : LargeModulus;
+    return (order * ModulusRanges + modulus) * Sectors + Sector;
+}
+
+std::string RegionName(int Region) {
+    const int sector = Region % Sectors, rest = Region / Sectors;
+    return std::string(OrderNames[rest / ModulusRanges]) + "/" + ModulusNames[rest % ModulusRanges] + "/" +
+           SectorNames[sector];
+}
+
+// The order range is drawn first (each a third of the points, the order
+// uniform in it, an integer half the time), then log10 |z| uniform on
+// [-8, 4], then the sector: on or beside an axis (a relative offset of 1e-10
+// to 1e-3 either way) or any argument.
+std::vector<TPoint> Points(uint64_t Seed) {
+    TGenerator g{Seed};
+    std::vector<TPoint> points;
+    const double orderStart[] = {0.0, 2.0, 20.0}, orderEnd[] = {2.0, 20.0, 200.0};
+    for (int i = 0; i < PointsPerFunction; ++i) {
+        const int range = std::min(2, static_cast<int>(3.0 * g.Next()));
+        double nu = orderStart[range] + (orderEnd[range] - orderStart[range]) * g.Next();
+        if (g.Next() < 0.5)
+            nu = std::floor(nu);
+        const double modulus = std::pow(10.0, -8.0 + 12.0 * g.Next());
+        const auto sector = static_cast<TSector>(std::min(3, static_cast<int>(4.0 * g.Next())));
+        const double kind = g.Next(); // on the axis, beside it, or (off axes) the argument
+        const double offset = std::pow(10.0, -10.0 + 7.0 * g.Next()) * (g.Next() < 0.5 ? -1.0 : 1.0);
+        std::complex<double> z;
+        switch (sector) {
+            case PositiveReal: z = {modulus, kind < 0.5 ? 0.0 : modulus * offset}; break;
+            case OffAxes: z = std::polar(modulus, -Pi + 2.0 * Pi * kind); break;
+            case Imaginary:
+                z = {kind < 0.5 ? 0.0 : modulus * offset, offset < 0.0 ? -modulus : modulus};
+                break;
+            case NegativeReal:
+                z = {-modulus, kind < 0.5 ? (offset < 0.0 ? -0.0 : 0.0) : modulus * offset};
+                break;
+            default: break;
+        }
+        points.push_back({nu, z, RegionOf(nu, modulus, sector)});
+    }
+    return points;
+}
+
+enum TFunction { J, Y, I, K, H1, H2, Ai, AiPrime, Bi, BiPrime, Functions };
+const char* const FunctionNames[] = {"J", "Y", "I", "K", "H1", "H2", "Ai", "Ai'", "Bi", "Bi'"};
+
+std::complex<double> Call(TFunction F, bool Scaled, const TPoint& p) {
+    const int32_t kode = Scaled ? 2 : 1;
+    TComplex cy[1], work[1];
+    int32_t nz = 0, ierr = 0;
+    switch (F) {
+        case J: cbesj(p.Z, p.Nu, kode, 1, cy, nz, ierr); break;
+        case Y: cbesy(p.Z, p.Nu, kode, 1, cy, nz, work, ierr); break;
+        case I: cbesi(p.Z, p.Nu, kode, 1, cy, nz, ierr); break;
+        case K: cbesk(p.Z, p.Nu, kode, 1, cy, nz, ierr); break;
+        case H1: cbesh(p.Z, p.Nu, kode, 1, 1, cy, nz, ierr); break;
+        case H2: cbesh(p.Z, p.Nu, kode, 2, 1, cy, nz, ierr); break;
+        case Ai: cairy(p.Z, 0, kode, cy[0], nz, ierr); break;
+        case AiPrime: cairy(p.Z, 1, kode, cy[0], nz, ierr); break;
+        case Bi: cbiry(p.Z, 0, kode, cy[0], ierr); break;
+        case BiPrime: cbiry(p.Z, 1, kode, cy[0], ierr); break;
+        default: break;
+    }
+    return cy[0];
+}
+
+// Each function and form has its own seed, as in the scipy script.
+uint64_t Seed(TFunction F, bool Scaled) { return 1000u + 2u * static_cast<uint64_t>(F) + (Scaled ? 1u : 0u); }
+
+double Seconds(std::chrono::steady_clock::duration D) { return std::chrono::duration<double>(D).count(); }
+
+// Per point the best of the passes; median_us the median of those.
+void Function(benchmark::State& state, TFunction F, bool Scaled) {
+    const auto points = Points(Seed(F, Scaled));
+    std::vector<double> best(points.size(), INFINITY);
+    for (auto _ : state)
+        for (size_t i = 0; i < points.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(Call(F, Scaled, points[i]));
+            best[i] = std::min(best[i], Seconds(std::chrono::steady_clock::now() - start));
+        }
+    std::nth_element(best.begin(), best.begin() + best.size() / 2, best.end());
+    state.counters["median_us"] = best[best.size() / 2] * 1e6;
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size()));
+}
+
+// Every function's points in one region, plain and scaled.
+void Region(benchmark::State& state, int Region) {
+    std::vector<std::pair<int, TPoint>> calls; // (function * 2 + scaled, point)
+    for (int f = 0; f < Functions; ++f)
+        for (int scaled = 0; scaled < 2; ++scaled)
+            for (const TPoint& p : Points(Seed(static_cast<TFunction>(f), scaled == 1)))
+                if (p.Region == Region)
+                    calls.push_back({2 * f + scaled, p});
+    for (auto _ : state)
+        for (const auto& [f, p] : calls)
+            benchmark::DoNotOptimize(Call(static_cast<TFunction>(f / 2), f % 2 == 1, p));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(calls.size()));
+}
+
+const bool Registered = [] {
+    for (int f = 0; f < Functions; ++f)
+        for (int scaled = 0; scaled < 2; ++scaled)
+            benchmark::RegisterBenchmark((std::string(FunctionNames[f]) + (scaled ? " scaled" : "")).c_str(),
+                                         Function, static_cast<TFunction>(f), scaled == 1)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+    for (int r = 0; r < OrderRanges * ModulusRanges * Sectors; ++r)
+        benchmark::RegisterBenchmark(("region " + RegionName(r)).c_str(), Region, r)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+    return true;
+}();
+
+} // namespace

@@ -27,10 +27,11 @@
 //   1/24 of Estrin's scheme, r^2 and the last product); q (1 + rl) is
 //   rounded by at most 2^-71, rl (1 + rh) by 2^-95.
 // - T = 2^(j/128) is the table's Th + Tl to 2^-105. The result is
-//   T (1 + rh + s) = Th + Th rh + (Tl + Tl rh + Th s): Th rh is exact by an FMA,
-//   Th + its head is an exact FastTwoSum (Th >= 1 > Th |rh|), the small sum
-//   lo, below 2^-17, is rounded once in the FMA that adds Th q (1 + rl)
-//   (2^-71), and by 2^-94 in its other terms.
+//   T (1 + rh + s) = Th (1 + rh) + (Tl + Th rl)(1 + rh) + Th q (1 + rl) + ...
+//   hi = Th (1 + rh) rounded by an FMA; Th - hi is exact (they are within a
+//   factor 2), so a second FMA gives the rounding error of hi to 2^-105. The
+//   small sum lo, below 2^-17, is rounded once in the FMA that adds
+//   Th q (1 + rl) (2^-71), and by 2^-93 in its other terms.
 // Together, with Th < 2: 2 (2^-69.1 + 2^-72 + 2^-71) + 2^-71 + 2^-84
 // < 2^-67.47 absolute on a result of at least 0.997, so
 // |hi + lo - T e^r| < 2^-67.46 (hi + lo). The test below takes 2^-66, which
@@ -49,7 +50,6 @@ inline namespace Rodu387 {
 namespace {
 
 using Native::Detail::ExponentialBall;
-using Native::Detail::FastTwoSum;
 using Native::Detail::TExpBase;
 using Native::Detail::TDd;
 using Native::Detail::TwoProd;
@@ -205,20 +205,20 @@ inline double NearestInteger(double X, double Scale) { return std::fma(X, Scale,
 inline bool ScaledExp(double K, double Rh, double Rl, double& Out) {
     const int64_t k = static_cast<int64_t>(K);
     const TDd& t = PowersOfTwo[k & 127];
-    // Estrin's scheme and Th rl (1 + rh) apart keep the chain of dependent
-    // operations short: successive calls overlap.
+    // Estrin's scheme and the low terms apart keep the chain of dependent
+    // operations short, so that successive calls overlap.
     const double r2 = Rh * Rh;
     const double c23 = std::fma(Rh, 1.0 / 6, 0.5);
     const double c45 = std::fma(Rh, 1.0 / 120, 1.0 / 24);
-    const double c = std::fma(r2, std::fma(r2, 1.0 / 720, c45), c23);
-    const double q = r2 * c;
-    const TDd p = TwoProd(t.Hi, Rh);
-    const TDd head = FastTwoSum(t.Hi, p.Hi);
-    const double small = ((head.Lo + p.Lo) + std::fma(t.Lo, Rh, t.Lo)) + t.Hi * std::fma(Rl, Rh, Rl);
+    const double q = r2 * std::fma(r2, std::fma(r2, 1.0 / 720, c45), c23);
+    const double hi = std::fma(t.Hi, Rh, t.Hi);
+    const double hiError = std::fma(t.Hi, Rh, t.Hi - hi);
+    const double tails = std::fma(t.Hi, Rl, t.Lo);
+    const double small = std::fma(tails, Rh, tails) + hiError;
     const double lo = std::fma(t.Hi, std::fma(q, Rl, q), small);
-    const double err = Bound * head.Hi;
-    const double up = head.Hi + (lo + err);
-    if (__builtin_expect(up != head.Hi + (lo - err), 0))
+    const double err = Bound * hi;
+    const double up = hi + (lo + err);
+    if (__builtin_expect(up != hi + (lo - err), 0))
         return false;
     const uint64_t scaleBits = static_cast<uint64_t>((k >> 7) + 1023) << 52;
     Out = up * __builtin_bit_cast(double, scaleBits);
@@ -227,7 +227,7 @@ inline bool ScaledExp(double K, double Rh, double Rl, double& Out) {
 
 // rh + rl = X - K ln2/128 + Rest from X - K C1 (exact) and a small rest.
 inline bool ReducedExp(double X, double K, double Rest, double& Out) {
-    return ScaledExp(K, std::fma(-K, C1, X), Rest - K * C2, Out);
+    return ScaledExp(K, std::fma(K, -C1, X), std::fma(K, -C2, Rest), Out);
 }
 
 // The rare arguments the fast forms leave: a result near a rounding boundary

@@ -1,4 +1,14 @@
 // Scalar functions of the core beside the C library's on the same arguments.
+//
+// The exponentials are correctly rounded (a double-double form with a proved
+// bound, ball arithmetic for about 1 argument in 6000). Per call, CPU time on
+// a loaded 8-core machine (load average 37), ratio to glibc in the same run:
+//   Exp    5.4 ns, 1.16x glibc exp   (the extended-precision form: 66 ns, 14.5x)
+//   Exp2   6.0 ns, 2.3x glibc exp2   (57 ns)
+//   Exp10  6.3 ns, 0.70x glibc exp10 (59 ns)
+// Instructions per call (callgrind): Exp 52 (glibc 51), Exp2 56 (41),
+// Exp10 57 (123), the extended-precision Exp 76 (x87, far slower per
+// instruction).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -23,19 +23,20 @@
 // - e^(rh+rl) = 1 + rh + s with s = q (1 + rl) + rl (1 + rh), q = rh^2 (1/2
 //   + ... + rh^4/720) the Taylor polynomial of e^rh - 1 - rh. Left out:
 //   |r|^7/7! < 2^-72 and rl^2/2 < 2^-85. The roundings in q
-//   stay below 2^-51 |q| < 2^-69.1 (q < 2^-18.04: the steps near 1/2 and
+//   stay below 2^-51 |q| < 2^-69.05 (q < 2^-18.05: the steps near 1/2 and
 //   1/24 of Estrin's scheme, r^2 and the last product); q (1 + rl) is
 //   rounded by at most 2^-71, rl (1 + rh) by 2^-95.
 // - T = 2^(j/128) is the table's Th + Tl to 2^-105. The result is
 //   T (1 + rh + s) = Th (1 + rh) + (Tl + Th rl)(1 + rh) + Th q (1 + rl) + ...
-//   hi = Th (1 + rh) rounded by an FMA; Th - hi is exact (they are within a
-//   factor 2), so a second FMA gives the rounding error of hi to 2^-105. The
-//   small sum lo, below 2^-17, is rounded once in the FMA that adds
-//   Th q (1 + rl) (2^-71), and by 2^-93 in its other terms.
-// Together, with Th < 2: 2 (2^-69.1 + 2^-72 + 2^-71) + 2^-71 + 2^-84
-// < 2^-67.47 absolute on a result of at least 0.997, so
-// |hi + lo - T e^r| < 2^-67.46 (hi + lo). The test below takes 2^-66, which
-// leaves a margin of 2.7x (for the rounding of lo +- bound as well). A result
+//   leaving out Tl q (1 + rl) < 2^-71.04 and Tl rl (1 + rh) < 2^-95.
+//   hi = Th (1 + rh) rounded by an FMA; Th - hi is exact (within a factor 2),
+//   so a second FMA gives the rounding error of hi to 2^-105. The small sum
+//   lo, below 2^-17, is rounded once in the FMA that adds Th q (1 + rl)
+//   (2^-71), and by 2^-93 in its other terms.
+// Together, with Th < 2: 2 (2^-69.05 + 2^-72 + 2^-71) + 2^-71.04 + 2^-71
+// + 2^-84 < 2^-67.33 absolute on a result of at least 0.997, so
+// |hi + lo - T e^r| < 2^-67.32 (hi + lo). The test below takes 2^-66: a
+// margin of 2.4x (for the rounding of lo +- bound as well). A result
 // is returned only when both ends of hi + lo +- bound round to the same
 // double; the chance that they do not is about 2^-12 (measured: 1 in 6000
 // uniform arguments), and then ball arithmetic at rising precision (0.6 us)

@@ -1,4 +1,14 @@
 // Scalar functions of the core beside the C library's on the same arguments.
+//
+// The exponentials are correctly rounded (a double-double form with a proved
+// bound, ball arithmetic for about 1 argument in 6000). Per call, CPU time on
+// a loaded 8-core machine (load average 37), ratio to glibc in the same run:
+//   Exp    5.4 ns, 1.16x glibc exp   (the extended-precision form: 66 ns, 14.5x)
+//   Exp2   6.0 ns, 2.3x glibc exp2   (57 ns)
+//   Exp10  6.3 ns, 0.70x glibc exp10 (59 ns)
+// Instructions per call (callgrind): Exp 52 (glibc 51), Exp2 56 (41),
+// Exp10 57 (123), the extended-precision Exp 76 (x87, far slower per
+// instruction).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -29,13 +39,21 @@ double CmathSin(double x) { return std::sin(x); }
 double CmathExp(double x) { return std::exp(-x); }
 double CmathLog(double x) { return std::log(x); }
 double CmathSinh(double x) { return std::sinh(x * 1e-3); }
+double CmathExp2(double x) { return std::exp2(-x); }
+double CmathExp10(double x) { return ::exp10(-0.5 * x); }
 double KelruneExp(double x) { return Kelrune::Exp(-x); }
+double KelruneExp2(double x) { return Kelrune::Exp2(-x); }
+double KelruneExp10(double x) { return Kelrune::Exp10(-0.5 * x); }
 double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
 BENCHMARK(Run<CmathSin>)->Name("std::sin");
 BENCHMARK(Run<KelruneExp>)->Name("Kelrune::Exp");
 BENCHMARK(Run<CmathExp>)->Name("std::exp");
+BENCHMARK(Run<KelruneExp2>)->Name("Kelrune::Exp2");
+BENCHMARK(Run<CmathExp2>)->Name("std::exp2");
+BENCHMARK(Run<KelruneExp10>)->Name("Kelrune::Exp10");
+BENCHMARK(Run<CmathExp10>)->Name("exp10");
 BENCHMARK(Run<Kelrune::Ln>)->Name("Kelrune::Ln");
 BENCHMARK(Run<CmathLog>)->Name("std::log");
 BENCHMARK(Run<KelruneSinh>)->Name("Kelrune::Sinh");

@@ -47,9 +47,7 @@ double Log2X(double X) {
 double Log10(double X) { return Rounded(std::log10(Ext(X))); }
 double LogN(double Base, double X) { return Rounded(std::log(Ext(X)) / std::log(Ext(Base))); }
 
-double Exp(double X) { return Rounded(std::exp(Ext(X))); }
-double Exp2(double X) { return Rounded(std::exp2(Ext(X))); }
-double Exp10(double X) { return Rounded(std::exp2(Ext(X) * 3.32192809488736234787031942948939018L)); }
+// Exp, Exp2 and Exp10 are in Rodu387Exp.cpp.
 
 double Power(double Base, double Exponent) {
     if (std::isnan(Base) || std::isnan(Exponent))

@@ -1,6 +1,7 @@
 #pragma once
 // Real elementary functions of one double argument. Each is evaluated in
-// extended (long double) precision and rounded once to double. No domain is
+// extended (long double) precision and rounded once to double, except the
+// exponentials, which are correctly rounded. No domain is
 // tested: invalid arguments give NaN and poles give infinities.
 #include <cstdint>
 
@@ -27,7 +28,8 @@ double Log2X(double X); // log2 through ln(1 + x) when |X - 1| < 0.1
 double Log10(double X);
 double LogN(double Base, double X); // ln X / ln Base
 
-// Exponentials: -INF gives 0, +INF gives +INF.
+// Exponentials: -INF gives 0, +INF gives +INF. Correctly rounded wherever the
+// result is a normal double.
 double Exp(double X);
 double Exp2(double X);
 double Exp10(double X);

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "core/math/Rodu387.h"
@@ -90,6 +91,98 @@ TEST(Rodu387Real, ExponentialEdges) {
     EXPECT_EQ(Exp2(10.0), 1024.0);
     EXPECT_EQ(Exp(1000.0), Inf);
     EXPECT_TRUE(std::isnan(Exp(QNaN)));
+}
+
+// Hard cases of the exponentials, correctly rounded by mpmath
+// (data/exponential_hard_cases.py): published worst cases, whose results lie
+// within 2^-98 of a rounding boundary (the extended-precision form rounds
+// about half of them wrongly), arguments that the fast double-double form
+// rounds wrongly when its error bound is taken as zero, and the ends of the
+// range of that form.
+struct HardCase {
+    double X, Want;
+};
+
+void ExpectCorrectlyRounded(const char* Name, double (*F)(double), const HardCase* Cases, size_t Count) {
+    for (size_t i = 0; i < Count; ++i)
+        EXPECT_EQ(F(Cases[i].X), Cases[i].Want) << Name << "(" << std::hexfloat << Cases[i].X << ")";
+}
+
+TEST(Rodu387Real, ExponentialsCorrectlyRoundedOnHardCases) {
+    const HardCase exp[] = {
+        {0x1.0122ef37212ebp-1, 0x1.a702b2ce91b30p+0},
+        {0x1.00d48a707b93ep-1, 0x1.a6c1f317c887bp+0},
+        {0x1.305cf6d213b3fp-1, 0x1.cfe290357ba4cp+0},
+        {0x1.a32622823f2dep-1, 0x1.223b63fe94c65p+1},
+        {0x1.fedc746ddf8fap-1, 0x1.5b2ac0ee30555p+1},
+        {0x1.3d93041e48c28p+0, 0x1.ba8cf3ec8e4a4p+1},
+        {-0x1.5fa22a4d45884p+7, 0x1.464e100ab17ecp-254},
+        {-0x1.5fb807989195bp-3, 0x1.af34d7a418c4bp-1},
+        {-0x1.6000000000002p-51, 0x1.ffffffffffffap-1},
+        {-0x1.602cf7805de7fp-8, 0x1.fd4189aed1ba7p-1},
+        {-0x1.607e9f656be89p+4, 0x1.295e70eea9166p-32},
+        {-0x1.60f025efd0ff3p-16, 0x1.fffd3e219ab4dp-1},
+        {-0x1.610000000003dp-46, 0x1.fffffffffff4fp-1},
+        {-0x1.80000018p-26, 0x1.ffffff4000001p-1},
+        {-0x1.8d414fba7abdp+8, 0x1.d7ca84b6ef875p-574},
+        {-0x1.9f62c3955eb04p+8, 0x1.a7224dd0bf5b3p-600},
+        {-0x1.e9be48e86768bp+8, 0x1.5da687e11d9ebp-707},
+        {-0x1.ff43ee151a114p+4, 0x1.ddb69140452d5p-47},
+        {-0x1.b593d166bde4ep+8, 0x1.a28b37f28778bp-632},
+        {-0x1.ec8b363292214p-1, 0x1.874c912f89d89p-2},
+        {-0x1.d3f3799439415p-3, 0x1.976a4c9985f5bp-1},
+        {0x1.06df533cb8388p+9, 0x1.675dc7993a714p+758},
+        {0x1.a32df3f95c8a4p+8, 0x1.adffe8ca99bbdp+604},
+        {0x1.e2647d2243958p-3, 0x1.43fe1afe79fe7p+0},
+        {0x1.69caef97ba948p-3, 0x1.3176f302060c5p+0},
+        {0x1.f4263d5b918d6p-1, 0x1.53faae6a943e7p+1},
+        {0x1.62p+9, 0x1.586f6bf260cf1p+1021},
+        {-0x1.62p+9, 0x1.7c8ab2288c9abp-1022},
+    };
+    const HardCase exp2[] = {
+        {0x1.0002ff1388649p+9, 0x1.0430115918f99p+512},
+        {0x1.003b81681e9bap+9, 0x1.61555f75885b4p+512},
+        {0x1.4f3b81681e9bap+9, 0x1.61555f75885b4p+670},
+        {0x1.8f02ff1388649p+9, 0x1.0430115918f99p+798},
+        {-0x1.f476faeba9535p+8, 0x1.72fd4293ffbb1p-501},
+        {0x1.5793ffd7ff68p+6, 0x1.dbe7c080bdb2fp+85},
+        {0x1.a7a9ef6017f3p+7, 0x1.c7b046f5479b3p+211},
+        {0x1.12df5e8c49914p+9, 0x1.ad1232b7950cbp+549},
+        {0x1.fep+9, 0x1.0000000000000p+1020},
+        {-0x1.fep+9, 0x1.0000000000000p-1020},
+        {0x1p-1, 0x1.6a09e667f3bcdp+0},
+    };
+    // The last is 10^23, exactly halfway between two doubles: ties to even.
+    const HardCase exp10[] = {
+        {0x1.00292f9da115p-15, 0x1.00049bb4b81edp+0},
+        {0x1.003bd6aafe8bp-46, 0x1.0000000000094p+0},
+        {0x1.007316b43215bp-1, 0x1.95973a76b8049p+1},
+        {0x1.00e15215c5d84p+2, 0x1.428dd65fda884p+13},
+        {0x1.01b5157a97043p+8, 0x1.0f9876b98711ep+856},
+        {0x1.0a7e91e09c898p+0, 0x1.5fad460a29b17p+3},
+        {0x1.26ae67386c38fp+7, 0x1.5eea883738445p+489},
+        {0x1.5e3a632d99b8dp+7, 0x1.a494ec4a43be2p+581},
+        {0x1.8e8fd75d690a6p+7, 0x1.feeb7deaf5fa3p+661},
+        {0x1.9126702a550e4p+7, 0x1.3a4b7fa883938p+666},
+        {0x1.044fad7a5c129p+8, 0x1.aa26e91bc29ecp+864},
+        {0x1.2dd300c59e46ap+8, 0x1.8e7cd4fe0db94p+1002},
+        {0x1.de0e7f0aeaa24p+7, 0x1.06433be5debddp+794},
+        {0x1.09d7641e54ep+0, 0x1.5d9e0333bed6bp+3},
+        {0x1.a427befaaa9dcp+7, 0x1.d18b96c5d0801p+697},
+        {-0x1.bdf1beaf9068p+3, 0x1.a1b9753172641p-47},
+        {-0x1.a857409d3da15p+7, 0x1.230d90ca56b59p-705},
+        {-0x1.fd7fe696165aap+6, 0x1.d3cb619b81e85p-424},
+        {0x1.535bda5c5ac6p+6, 0x1.c7862aea36c1ep+281},
+        {0x1.2d31faacd53p+0, 0x1.e080213c8fd07p+3},
+        {0x1.33p+8, 0x1.c7b1f3cac7433p+1019},
+        {-0x1.33p+8, 0x1.1fa182c40c60dp-1020},
+        {0x1.6p+4, 0x1.0f0cf064dd592p+73},
+        {-0x1p+0, 0x1.999999999999ap-4},
+        {0x1.7p+4, 0x1.52d02c7e14af6p+76},
+    };
+    ExpectCorrectlyRounded("Exp", Exp, exp, std::size(exp));
+    ExpectCorrectlyRounded("Exp2", Exp2, exp2, std::size(exp2));
+    ExpectCorrectlyRounded("Exp10", Exp10, exp10, std::size(exp10));
 }
 
 TEST(Rodu387Real, PowerEdges) {

@@ -5,7 +5,7 @@
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/ElementAccess.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
 
 namespace Kelrune {
 

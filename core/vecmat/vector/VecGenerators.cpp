@@ -9,7 +9,7 @@
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/ElementAccess.h"
 #include "core/vecmat/vector/detail/VecCopyKernels.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
 #include "native/signal/nsp.h"
 
 namespace Kelrune {

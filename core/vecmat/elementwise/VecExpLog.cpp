@@ -7,8 +7,8 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
-#include "core/vecmat/vector/detail/VecExpLogKernels.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "core/vecmat/elementwise/detail/ExpLogKernels.h"
 
 namespace Kelrune {
 

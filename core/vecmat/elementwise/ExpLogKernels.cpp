@@ -1,5 +1,5 @@
 // The kernels of the vector exponentials, logarithms, powers and roots.
-#include "core/vecmat/vector/detail/VecExpLogKernels.h"
+#include "core/vecmat/elementwise/detail/ExpLogKernels.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Thresholds.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
 #include "native/signal/nsp.h"
 
 namespace Kelrune::Detail {

@@ -12,8 +12,8 @@
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/base/Thresholds.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
-#include "core/vecmat/vector/detail/VecExpLogKernels.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "core/vecmat/elementwise/detail/ExpLogKernels.h"
 #include "native/signal/nsp.h"
 
 namespace Kelrune {

@@ -78,7 +78,9 @@ KELRUNE_ELEMENTWISE(ArcCoth, Reciprocal, Absent, _, Absent, KELRUNE_PER_ELEMENT(
 // Every double rounded to nearest even, resp. truncated, through 32-bit integers.
 KELRUNE_ELEMENTWISE(Round, Written, Whole, nullptr, Whole, _, _)
 KELRUNE_ELEMENTWISE(Trunc, Written, Whole, nullptr, Whole, _, _)
+// Conjugates; real values are left as they are.
 KELRUNE_ELEMENTWISE(Conj, Written, Whole, "Self = Qmat", Whole, _, _)
+// Magnitudes, real.
 KELRUNE_ELEMENTWISE(Abs, Written, Written, _, Whole, _, _)
 // Real results of a complex source (a real one: the vector's rules).
 KELRUNE_ELEMENTWISE(RealPart, Written, Written, _, FromSource, _, _)

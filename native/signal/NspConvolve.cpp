@@ -21,8 +21,12 @@
 
 #include "native/signal/NspFftPlans.h"
 #include "native/signal/NspSlideKernel.h"
+#include "native/simd/VectorLevel.h"
 
 namespace Kelrune::Native::Signal {
+
+using Native::ActiveVectorLevel;
+using Native::VectorLevel;
 
 namespace {
 
@@ -124,13 +128,9 @@ struct Plain {};
 
 double Dot(const double* a, const double* b, int64_t n) noexcept { return DotKernel<Plain>(a, b, n); }
 
-// The kernel of the best instruction set the processor has.
+// The kernel of the active instruction-set level (AVX-512 runs the AVX one).
 void SlideInside(const double* g, int64_t m, const double* x, int64_t count, double* out) noexcept {
-    static const bool hasAvx = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx") != 0;
-    }();
-    if (hasAvx)
+    if (ActiveVectorLevel() != VectorLevel::Sse2)
         SlideAvx(g, m, x, count, out);
     else
         SlideKernel<Plain>(g, m, x, count, out);

@@ -18,7 +18,7 @@
 #include "core/math/Rura.h"
 #include "core/vecmat/vector/Vec.h"
 #include "native/mathext/VectorMath.h"
-#include "native/mathext/VectorMathLevel.h"
+#include "native/simd/VectorLevel.h"
 
 // SLEEF's kernels over arrays (bench/peers/SleefAvx512.cpp, compiled for AVX-512F).
 void SleefLogAvx512(int32_t n, const double* a, double* y);

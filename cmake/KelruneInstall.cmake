@@ -23,11 +23,14 @@ function(kelrune_install_library target)
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
-# Installs the headers of the given source folders, keeping their paths.
+# Installs the public headers of the given source folders, keeping their
+# paths. What sits in a detail/ folder is the library's own business, and the
+# per-instruction-set kernels (*.inc) are compiled into it: neither is
+# installed, and no public header may include them (the consumer tests check).
 function(kelrune_install_headers)
   foreach(dir ${ARGN})
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${KELRUNE_INSTALL_INCLUDEDIR}/${dir}
-      FILES_MATCHING PATTERN "*.h" PATTERN "*.inc")
+      FILES_MATCHING PATTERN "*.h" PATTERN "detail" EXCLUDE)
   endforeach()
 endfunction()
 

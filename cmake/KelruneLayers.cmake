@@ -12,32 +12,22 @@
 set(KELRUNE_LAYERS framework native core/math core/vecmat core/numerics core/sparse)
 
 # Files compiled for one instruction set each, chosen at run time after the
-# processor has been checked (native/mathext/VectorMathLevel.h). The kernels
-# with exact two-part sums must not have products fused into later sums.
-set_source_files_properties(
-  ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx.cpp
-  ${PROJECT_SOURCE_DIR}/native/transpose/TransposeAvx.cpp
-  ${PROJECT_SOURCE_DIR}/native/signal/NspSlideAvx.cpp
-  ${PROJECT_SOURCE_DIR}/native/signal/NspElementKernelsAvx.cpp
-  PROPERTIES COMPILE_OPTIONS "-mavx")
-set_source_files_properties(
-  ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx2.cpp
-  PROPERTIES COMPILE_OPTIONS "-mavx2;-mfma;-ffp-contract=off")
-# Double-double sums in a function also built for FMA: no fused products.
-set_source_files_properties(
-  ${PROJECT_SOURCE_DIR}/native/mathext/detail/HypergeometricSeries.cpp
-  ${PROJECT_SOURCE_DIR}/native/mathext/detail/DoubleDoublePower.cpp
-  ${PROJECT_SOURCE_DIR}/native/mathext/detail/BesselAsymptotic.cpp
-  ${PROJECT_SOURCE_DIR}/native/mathext/detail/BesselIntegral.cpp
-  ${PROJECT_SOURCE_DIR}/native/mathext/detail/BesselIntegerSeries.cpp
-  PROPERTIES COMPILE_OPTIONS "-ffp-contract=off")
-set_source_files_properties(
-  ${PROJECT_SOURCE_DIR}/native/mathext/VectorMathAvx512.cpp
-  PROPERTIES COMPILE_OPTIONS "-mavx512f;-ffp-contract=off")
-set_source_files_properties(
-  ${PROJECT_SOURCE_DIR}/native/transpose/TransposeAvx512.cpp
-  ${PROJECT_SOURCE_DIR}/native/signal/NspElementKernelsAvx512.cpp
-  PROPERTIES COMPILE_OPTIONS "-mavx512f")
+# processor has been checked (native/simd/VectorLevel.h): the file name's
+# suffix gives the flags, so a new *Avx.cpp cannot silently build as SSE2.
+# Products are never fused into later sums anywhere (-ffp-contract=off in the
+# top-level CMakeLists.txt): the kernels with exact two-part sums rely on it.
+set(KELRUNE_ISA_SUFFIXES Avx Avx2 Avx512)
+set(KELRUNE_ISA_FLAGS_Avx "-mavx")
+set(KELRUNE_ISA_FLAGS_Avx2 "-mavx2;-mfma")
+set(KELRUNE_ISA_FLAGS_Avx512 "-mavx512f")
+file(GLOB_RECURSE kelrune_native_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/native/*.cpp)
+foreach(src IN LISTS kelrune_native_sources)
+  foreach(isa IN LISTS KELRUNE_ISA_SUFFIXES)
+    if(src MATCHES "${isa}\\.cpp$")
+      set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS "${KELRUNE_ISA_FLAGS_${isa}}")
+    endif()
+  endforeach()
+endforeach()
 
 # Adds the OBJECT library Kelrune_<name> for the source folder Folder, seeing
 # the include roots in Visible (a list variable extended with this layer's).

@@ -148,36 +148,13 @@ void HalfErfcOfScaled(int32_t N, const double* P, double* Y, double Mu, long dou
 
 } // namespace
 
-// ---- Continuous distributions ----------------------------------------------
-void BetaPDF(const TVec& X, double A, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return BetaPDF(V, A, B); });
-}
-void BetaCDF(const TVec& X, double A, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return BetaCDF(V, A, B); });
-}
-void BetaCDFInv(const TVec& P, double A, double B, TVec& Res) {
-    MapReal(P, Res, XComplex, [=](double V) { return BetaCDFInv(V, A, B); });
-}
+#define KELRUNE_PROBABILITY_VEC(Name, Point, Message, Parameters, Arguments)                        \
+    void Name(const TVec& Point, KELRUNE_UNPAREN Parameters, TVec& Res) {                           \
+        MapReal(Point, Res, Message, [=](double V) { return Name(V, KELRUNE_UNPAREN Arguments); }); \
+    }
+#include "core/numerics/ProbabilitiesVecList.h"
 
-void CauchyPDF(const TVec& X, double B, double M, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return CauchyPDF(V, B, M); });
-}
-void CauchyCDF(const TVec& X, double B, double M, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return CauchyCDF(V, B, M); });
-}
-void CauchyCDFInv(const TVec& P, double B, double M, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return CauchyCDFInv(V, B, M); });
-}
-
-void ChiSquarePDF(const TVec& X, double Nu, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return ChiSquarePDF(V, Nu); });
-}
-void ChiSquareCDF(const TVec& X, int32_t Nu, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return ChiSquareCDF(V, Nu); });
-}
-void ChiSquareCDFInv(const TVec& P, int32_t Nu, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return ChiSquareCDFInv(V, Nu); });
-}
+// ---- Formulas over blocks and forms of their own ------------------------------
 
 void ExpPDF(const TVec& X, double Mu, TVec& Res) {
     Require(!X.Complex(), XComplex);
@@ -206,16 +183,7 @@ void ExpCDF(const TVec& X, double Mu, TVec& Res) {
         },
         [](double V) { return V > 0 && V < INF; }, Scalar);
 }
-void ExpCDFInv(const TVec& P, double Mu, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return ExpCDFInv(V, Mu); });
-}
 
-void FPDF(const TVec& X, int32_t Nu1, int32_t Nu2, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return FPDF(V, Nu1, Nu2); });
-}
-void FCDF(const TVec& X, int32_t Nu1, int32_t Nu2, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return FCDF(V, Nu1, Nu2); });
-}
 void FCDFInv(double P, const TVec& Nu1, const TVec& Nu2, TVec& Res) {
     constexpr double DegreesTol = 0.0001;
     Require(!Nu1.Complex() && !Nu2.Complex(), " Nu.Complex = true ");
@@ -247,12 +215,6 @@ void GammaPDF(const TVec& X, double A, double B, TVec& Res) {
         },
         [](double V) { return V > 0 && V < INF; }, Scalar);
 }
-void GammaCDF(const TVec& X, double A, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return GammaCDF(V, A, B); });
-}
-void GammaCDFInv(const TVec& P, double A, double B, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return GammaCDFInv(V, A, B); });
-}
 
 void LogNormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
     const auto Scalar = [=](double V) { return LogNormalPDF(V, Mu, Sigma); };
@@ -269,22 +231,6 @@ void LogNormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
             });
         },
         [](double V) { return V > 0 && V < INF; }, Scalar);
-}
-void LogNormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return LogNormalCDF(V, Mu, Sigma); });
-}
-void LogNormalCDFInv(const TVec& P, double Mu, double Sigma, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return LogNormalCDFInv(V, Mu, Sigma); });
-}
-
-void MaxwellPDF(const TVec& X, double A, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return MaxwellPDF(V, A); });
-}
-void MaxwellCDF(const TVec& X, double A, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return MaxwellCDF(V, A); });
-}
-void MaxwellCDFInv(const TVec& P, double A, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return MaxwellCDFInv(V, A); });
 }
 
 void NormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
@@ -313,39 +259,6 @@ void NormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
         },
         [](double V) { return std::isfinite(V); }, Scalar);
 }
-void NormalCDFInv(const TVec& P, double Mu, double Sigma, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return NormalCDFInv(V, Mu, Sigma); });
-}
-
-void ParetoPDF(const TVec& X, double K, double A, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return ParetoPDF(V, K, A); });
-}
-void ParetoCDF(const TVec& X, double K, double A, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return ParetoCDF(V, K, A); });
-}
-void ParetoCDFInv(const TVec& P, double K, double A, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return ParetoCDFInv(V, K, A); });
-}
-
-void RayleighPDF(const TVec& X, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return RayleighPDF(V, B); });
-}
-void RayleighCDF(const TVec& X, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return RayleighCDF(V, B); });
-}
-void RayleighCDFInv(const TVec& P, double B, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return RayleighCDFInv(V, B); });
-}
-
-void StudentPDF(const TVec& X, int32_t Nu, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return StudentPDF(V, Nu); });
-}
-void StudentCDF(const TVec& X, int32_t Nu, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return StudentCDF(V, Nu); });
-}
-void StudentCDFInv(const TVec& P, int32_t Nu, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return StudentCDFInv(V, Nu); });
-}
 
 void UniformPDF(const TVec& X, double A, double B, TVec& Res) {
     const auto Scalar = [=](double V) { return UniformPDF(V, A, B); };
@@ -368,88 +281,11 @@ void UniformCDF(const TVec& X, double A, double B, TVec& Res) {
         },
         [=](double V) { return V > A && V < B; }, Scalar);
 }
-void UniformCDFInv(const TVec& P, double A, double B, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return UniformCDFInv(V, A, B); });
-}
-
-void WeibullPDF(const TVec& X, double A, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return WeibullPDF(V, A, B); });
-}
-void WeibullCDF(const TVec& X, double A, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return WeibullCDF(V, A, B); });
-}
-void WeibullCDFInv(const TVec& P, double A, double B, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return WeibullCDFInv(V, A, B); });
-}
-
-void BoseEinsteinPDF(const TVec& X, double A, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return BoseEinsteinPDF(V, A); });
-}
-void FermiDiracPDF(const TVec& X, double A, double B, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return FermiDiracPDF(V, A, B); });
-}
-
-// ---- Discrete distributions ------------------------------------------------
-void BinomPDF(const TVec& X, int32_t N, double P, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return BinomPDF(V, N, P); });
-}
-void BinomCDF(const TVec& X, int32_t N, double P, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return BinomCDF(V, N, P); });
-}
-void BinomCDFInv(const TVec& Y, int32_t N, double P, TVec& Res) {
-    MapReal(Y, Res, YComplex, [=](double V) { return BinomCDFInv(V, N, P); });
-}
-
-void GeometricPDF(const TVec& X, double P, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return GeometricPDF(V, P); });
-}
-void GeometricCDF(const TVec& X, double P, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return GeometricCDF(V, P); });
-}
-void GeometricCDFInv(const TVec& Y, double P, TVec& Res) {
-    MapReal(Y, Res, YComplex, [=](double V) { return GeometricCDFInv(V, P); });
-}
-
-void HypGeometricPDF(const TVec& X, int32_t M, int32_t K, int32_t N, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return HypGeometricPDF(V, M, K, N); });
-}
-void HypGeometricCDF(const TVec& X, int32_t M, int32_t K, int32_t N, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return HypGeometricCDF(V, M, K, N); });
-}
-void HypGeometricCDFInv(const TVec& P, int32_t M, int32_t K, int32_t N, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return HypGeometricCDFInv(V, M, K, N); });
-}
-
-void NegBinomPDF(const TVec& X, int32_t R, double P, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return NegBinomPDF(V, R, P); });
-}
-void NegBinomCDF(const TVec& X, int32_t R, double P, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return NegBinomCDF(V, R, P); });
-}
-void NegBinomCDFInv(const TVec& Y, int32_t R, double P, TVec& Res) {
-    MapReal(Y, Res, YComplex, [=](double V) { return NegBinomCDFInv(V, R, P); });
-}
 
 void PoissonPDF(const TVec& X, double Lambda, TVec& Res) {
     MapReal(X, Res, XComplex, [=](double V) {
         return std::isfinite(V) && V == std::trunc(V) ? PoissonPDFAtWhole(V, Lambda) : NaNValue();
     });
-}
-void PoissonCDF(const TVec& X, double Lambda, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return PoissonCDF(V, Lambda); });
-}
-void PoissonCDFInv(const TVec& P, double Lambda, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return PoissonCDFInv(V, Lambda); });
-}
-
-void UniformDPDF(const TVec& X, int32_t N, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return UniformDPDF(V, N); });
-}
-void UniformDCDF(const TVec& X, int32_t N, TVec& Res) {
-    MapReal(X, Res, XComplex, [=](double V) { return UniformDCDF(V, N); });
-}
-void UniformDCDFInv(const TVec& P, int32_t N, TVec& Res) {
-    MapReal(P, Res, PComplex, [=](double V) { return UniformDCDFInv(V, N); });
 }
 
 } // namespace Probabilities

@@ -24,95 +24,32 @@ class TVec;
 
 inline namespace Probabilities {
 
-// ---- Continuous distributions ----------------------------------------------
-void BetaPDF(const TVec& X, double A, double B, TVec& Res);
-void BetaCDF(const TVec& X, double A, double B, TVec& Res);
-void BetaCDFInv(const TVec& P, double A, double B, TVec& Res);
+// The parenthesised list (A, B) as A, B.
+#define KELRUNE_UNPAREN(...) __VA_ARGS__
 
-void CauchyPDF(const TVec& X, double B, double M, TVec& Res);
-void CauchyCDF(const TVec& X, double B, double M, TVec& Res);
-void CauchyCDFInv(const TVec& P, double B, double M, TVec& Res);
+// The forms that take the scalar routine at every point.
+#define KELRUNE_PROBABILITY_VEC(Name, Point, Message, Parameters, Arguments) \
+    void Name(const TVec& Point, KELRUNE_UNPAREN Parameters, TVec& Res);
+#include "core/numerics/ProbabilitiesVecList.h"
 
-void ChiSquarePDF(const TVec& X, double Nu, TVec& Res);
-void ChiSquareCDF(const TVec& X, int32_t Nu, TVec& Res);
-void ChiSquareCDFInv(const TVec& P, int32_t Nu, TVec& Res);
-
+// The forms with a formula over blocks inside the domain.
 void ExpPDF(const TVec& X, double Mu, TVec& Res);
 void ExpCDF(const TVec& X, double Mu, TVec& Res);
-void ExpCDFInv(const TVec& P, double Mu, TVec& Res);
+void GammaPDF(const TVec& X, double A, double B, TVec& Res);
+void LogNormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res);
+void NormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res);
+void NormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res);
+void UniformPDF(const TVec& X, double A, double B, TVec& Res);
+void UniformCDF(const TVec& X, double A, double B, TVec& Res);
 
-void FPDF(const TVec& X, int32_t Nu1, int32_t Nu2, TVec& Res);
-void FCDF(const TVec& X, int32_t Nu1, int32_t Nu2, TVec& Res);
 // One probability over vectors of degrees of freedom: Res is sized like Nu1;
 // an element whose Nu1 or Nu2 is not within 0.0001 of a whole number (or not
 // a 32-bit integer) gives NaN. Raises " Nu.Complex = true " and
 // " Nu1.Length <> Nu2.Length ".
 void FCDFInv(double P, const TVec& Nu1, const TVec& Nu2, TVec& Res);
 
-void GammaPDF(const TVec& X, double A, double B, TVec& Res);
-void GammaCDF(const TVec& X, double A, double B, TVec& Res);
-void GammaCDFInv(const TVec& P, double A, double B, TVec& Res);
-
-void LogNormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res);
-void LogNormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res);
-void LogNormalCDFInv(const TVec& P, double Mu, double Sigma, TVec& Res);
-
-void MaxwellPDF(const TVec& X, double A, TVec& Res);
-void MaxwellCDF(const TVec& X, double A, TVec& Res);
-void MaxwellCDFInv(const TVec& P, double A, TVec& Res);
-
-void NormalPDF(const TVec& X, double Mu, double Sigma, TVec& Res);
-void NormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res);
-void NormalCDFInv(const TVec& P, double Mu, double Sigma, TVec& Res);
-
-void ParetoPDF(const TVec& X, double K, double A, TVec& Res);
-void ParetoCDF(const TVec& X, double K, double A, TVec& Res);
-void ParetoCDFInv(const TVec& P, double K, double A, TVec& Res);
-
-void RayleighPDF(const TVec& X, double B, TVec& Res);
-void RayleighCDF(const TVec& X, double B, TVec& Res);
-void RayleighCDFInv(const TVec& P, double B, TVec& Res);
-
-void StudentPDF(const TVec& X, int32_t Nu, TVec& Res);
-void StudentCDF(const TVec& X, int32_t Nu, TVec& Res);
-void StudentCDFInv(const TVec& P, int32_t Nu, TVec& Res);
-
-void UniformPDF(const TVec& X, double A, double B, TVec& Res);
-void UniformCDF(const TVec& X, double A, double B, TVec& Res);
-void UniformCDFInv(const TVec& P, double A, double B, TVec& Res);
-
-void WeibullPDF(const TVec& X, double A, double B, TVec& Res);
-void WeibullCDF(const TVec& X, double A, double B, TVec& Res);
-void WeibullCDFInv(const TVec& P, double A, double B, TVec& Res);
-
-void BoseEinsteinPDF(const TVec& X, double A, TVec& Res);
-void FermiDiracPDF(const TVec& X, double A, double B, TVec& Res);
-
-// ---- Discrete distributions ------------------------------------------------
-void BinomPDF(const TVec& X, int32_t N, double P, TVec& Res);
-void BinomCDF(const TVec& X, int32_t N, double P, TVec& Res);
-void BinomCDFInv(const TVec& Y, int32_t N, double P, TVec& Res);
-
-void GeometricPDF(const TVec& X, double P, TVec& Res);
-void GeometricCDF(const TVec& X, double P, TVec& Res);
-void GeometricCDFInv(const TVec& Y, double P, TVec& Res);
-
-void HypGeometricPDF(const TVec& X, int32_t M, int32_t K, int32_t N, TVec& Res);
-void HypGeometricCDF(const TVec& X, int32_t M, int32_t K, int32_t N, TVec& Res);
-void HypGeometricCDFInv(const TVec& P, int32_t M, int32_t K, int32_t N, TVec& Res);
-
-void NegBinomPDF(const TVec& X, int32_t R, double P, TVec& Res);
-void NegBinomCDF(const TVec& X, int32_t R, double P, TVec& Res);
-void NegBinomCDFInv(const TVec& Y, int32_t R, double P, TVec& Res);
-
 // Whole X[i] give the scalar PoissonPDF of that count, anything else NaN.
 void PoissonPDF(const TVec& X, double Lambda, TVec& Res);
-void PoissonCDF(const TVec& X, double Lambda, TVec& Res);
-void PoissonCDFInv(const TVec& P, double Lambda, TVec& Res);
-
-void UniformDPDF(const TVec& X, int32_t N, TVec& Res);
-void UniformDCDF(const TVec& X, int32_t N, TVec& Res);
-void UniformDCDFInv(const TVec& P, int32_t N, TVec& Res);
 
 } // namespace Probabilities
 } // namespace Kelrune

@@ -146,34 +146,31 @@ public:
     // each column (unsorted or duplicate operand columns are read correctly).
 
     // ---- Element-wise mathematics on the stored values --------------------------
-    // Each is the vector operation of the same name on Values (so only the
-    // stored entries change; entries that become zero stay stored); the
-    // vector's checks and messages apply. In place:
-    TSparseQmat& Abs();
-    TSparseQmat& ArcCos();
-    TSparseQmat& ArcCosh();
-    TSparseQmat& ArcSin();
-    TSparseQmat& ArcTan();
-    TSparseQmat& ArcTanh();
-    TSparseQmat& Cbrt();
-    TSparseQmat& Conj();
-    TSparseQmat& Cos();
-    TSparseQmat& Cosh();
-    TSparseQmat& Exp();
+    // The functions of core/vecmat/elementwise/ElementwiseList.h in the forms
+    // its rows give the sparse matrix (core/vecmat/elementwise/
+    // ElementwiseMembers.h), and below those with parameters or their own
+    // rules. Each is the vector operation of the same name on Values (so only
+    // the stored entries change; entries that become zero stay stored); the
+    // vector's checks and messages apply. A source form gives Self the
+    // source's shape and pattern; the source may be Self.
+#define KELRUNE_ELEMENTWISE_CLASS TSparseQmat
+#include "core/vecmat/elementwise/ElementwiseMembers.h"
+
     TSparseQmat& Expj();
+    TSparseQmat& Expj(const TSparseQmat& Src);
     TSparseQmat& ExtendToComplex(bool Zeros);
+    TSparseQmat& ExtendToComplex(const TSparseQmat& Src, bool Zeros);
     TSparseQmat& IntPower(int32_t N);
-    TSparseQmat& InvCbrt();
+    TSparseQmat& IntPower(const TSparseQmat& Src, int32_t N);
     // 1/x with magnitudes limited from below by Threshold.
     TSparseQmat& InvElem(double Threshold);
-    TSparseQmat& InvSqrt();
-    TSparseQmat& Ln();
-    TSparseQmat& Log10();
+    TSparseQmat& InvElem(const TSparseQmat& Src, double Threshold);
     TSparseQmat& LogN(double Base);
+    TSparseQmat& LogN(double Base, const TSparseQmat& Src);
     TSparseQmat& Offset(double Value);
     TSparseQmat& Offset(const TCplx& Value);
     TSparseQmat& Power(double Exponent);
-    TSparseQmat& Round();
+    TSparseQmat& Power(const TSparseQmat& Src, const TCplx& Exponent);
     TSparseQmat& Scale(double Factor);
     TSparseQmat& Scale(const TCplx& Factor);
     TSparseQmat& SetVal(double Value);
@@ -181,55 +178,11 @@ public:
     TSparseQmat& SetZero();
     // A negation (every value times -1), not a signum.
     TSparseQmat& Sign();
-    TSparseQmat& Sin();
-    TSparseQmat& Sinh();
-    TSparseQmat& Sqr();
-    TSparseQmat& Sqrt();
-    TSparseQmat& Tan();
     TSparseQmat& ThreshBottom(double Value);
-    TSparseQmat& ThreshTop(double Value);
-    TSparseQmat& Trunc();
-
-    // Self := f(Src): Src's shape and pattern, the vector operation on Src's
-    // values. Src may be Self.
-    TSparseQmat& Abs(const TSparseQmat& Src);
-    TSparseQmat& ArcCos(const TSparseQmat& Src);
-    TSparseQmat& ArcCosh(const TSparseQmat& Src);
-    TSparseQmat& ArcSin(const TSparseQmat& Src);
-    TSparseQmat& ArcSinh(const TSparseQmat& Src);
-    TSparseQmat& ArcTan(const TSparseQmat& Src);
-    TSparseQmat& ArcTanh(const TSparseQmat& Src);
-    TSparseQmat& Cbrt(const TSparseQmat& Src);
-    TSparseQmat& Conj(const TSparseQmat& Src);
-    TSparseQmat& Cos(const TSparseQmat& Src);
-    TSparseQmat& Cosh(const TSparseQmat& Src);
-    TSparseQmat& Exp(const TSparseQmat& Src);
-    TSparseQmat& Expj(const TSparseQmat& Src);
-    TSparseQmat& ExtendToComplex(const TSparseQmat& Src, bool Zeros);
-    TSparseQmat& ImagPart(const TSparseQmat& Src);
-    TSparseQmat& IntPower(const TSparseQmat& Src, int32_t N);
-    TSparseQmat& InvCbrt(const TSparseQmat& Src);
-    TSparseQmat& InvElem(const TSparseQmat& Src, double Threshold);
-    TSparseQmat& InvSqrt(const TSparseQmat& Src);
-    TSparseQmat& Ln(const TSparseQmat& Src);
-    TSparseQmat& Log10(const TSparseQmat& Src);
-    TSparseQmat& LogN(double Base, const TSparseQmat& Src);
-    TSparseQmat& Mag(const TSparseQmat& Src);
-    TSparseQmat& Normalize(const TSparseQmat& Src, double Offset, double Factor);
-    TSparseQmat& PhaseSpectrum(const TSparseQmat& Src);
-    TSparseQmat& Power(const TSparseQmat& Src, const TCplx& Exponent);
-    TSparseQmat& PowerSpectrum(const TSparseQmat& Src);
-    TSparseQmat& RealPart(const TSparseQmat& Src);
-    TSparseQmat& Round(const TSparseQmat& Src);
-    TSparseQmat& Sin(const TSparseQmat& Src);
-    TSparseQmat& Sinh(const TSparseQmat& Src);
-    TSparseQmat& Sqr(const TSparseQmat& Src);
-    TSparseQmat& Sqrt(const TSparseQmat& Src);
-    TSparseQmat& Tan(const TSparseQmat& Src);
-    TSparseQmat& Tanh(const TSparseQmat& Src);
     TSparseQmat& ThreshBottom(const TSparseQmat& Src, double Value);
+    TSparseQmat& ThreshTop(double Value);
     TSparseQmat& ThreshTop(const TSparseQmat& Src, double Value);
-    TSparseQmat& Trunc(const TSparseQmat& Src);
+    TSparseQmat& Normalize(const TSparseQmat& Src, double Offset, double Factor);
 
     // Two matrices element by element. The result keeps the pattern of the
     // matrix it is sized from (this one, Num, Sparse1, Base, ...); the other

@@ -1,6 +1,7 @@
-// Element-wise mathematics and statistics of the sparse matrix. The stored
-// values are a vector, so every function here is the vector operation of the
-// same name run over Values: the kernels, their real/complex choice, their
+// Element-wise mathematics and statistics of the sparse matrix: the rows of
+// ElementwiseList.h in the forms they give the sparse matrix, and those with
+// parameters or their own rules. The stored values are a vector, so every
+// function here is the vector operation of the same name run over Values: the kernels, their real/complex choice, their
 // domain behaviour and their checks are the vector library's. Only stored
 // entries change; an entry that becomes zero stays stored.
 #include <cmath>
@@ -91,62 +92,37 @@ TVec& Readable(const TSparseQmat& S) { return const_cast<TVec&>(S.Values()); }
 
 } // namespace
 
-// ---- In place ---------------------------------------------------------------------
+// ---- The rows of the list ------------------------------------------------------------
 
-TSparseQmat& TSparseQmat::Abs() {
-    return InPlace(*this, [](TVec& V) { V.Abs(); });
-}
-TSparseQmat& TSparseQmat::ArcCos() {
-    return InPlace(*this, [](TVec& V) { V.ArcCos(); });
-}
-TSparseQmat& TSparseQmat::ArcCosh() {
-    return InPlace(*this, [](TVec& V) { V.ArcCosh(); });
-}
-TSparseQmat& TSparseQmat::ArcSin() {
-    return InPlace(*this, [](TVec& V) { V.ArcSin(); });
-}
-TSparseQmat& TSparseQmat::ArcTan() {
-    return InPlace(*this, [](TVec& V) { V.ArcTan(); });
-}
-TSparseQmat& TSparseQmat::ArcTanh() {
-    return InPlace(*this, [](TVec& V) { V.ArcTanh(); });
-}
-TSparseQmat& TSparseQmat::Cbrt() {
-    return InPlace(*this, [](TVec& V) { V.Cbrt(); });
-}
-TSparseQmat& TSparseQmat::Conj() {
-    return InPlace(*this, [](TVec& V) { V.Conj(); });
-}
-TSparseQmat& TSparseQmat::Cos() {
-    return InPlace(*this, [](TVec& V) { V.Cos(); });
-}
-TSparseQmat& TSparseQmat::Cosh() {
-    return InPlace(*this, [](TVec& V) { V.Cosh(); });
-}
-TSparseQmat& TSparseQmat::Exp() {
-    return InPlace(*this, [](TVec& V) { V.Exp(); });
-}
+#define KELRUNE_SPARSE_FORMS_Written(Name)
+#define KELRUNE_SPARSE_FORMS_Absent(Name)
+#define KELRUNE_SPARSE_FORMS_FromSource(Name)                                     \
+    TSparseQmat& TSparseQmat::Name(const TSparseQmat& Src) {                      \
+        return FromSource(*this, Src, [](TVec& R, const TVec& X) { R.Name(X); }); \
+    }
+#define KELRUNE_SPARSE_FORMS_Whole(Name)                                     \
+    KELRUNE_SPARSE_FORMS_FromSource(Name) TSparseQmat& TSparseQmat::Name() { \
+        return InPlace(*this, [](TVec& V) { V.Name(); });                    \
+    }
+
+#define KELRUNE_ELEMENTWISE(Name, Vec, Qmat, QmatAlias, Sparse, Real, Cplx) \
+    KELRUNE_EW_CAT(KELRUNE_SPARSE_FORMS_, Sparse)(Name)
+#include "core/vecmat/elementwise/ElementwiseList.h"
+
+// ---- With parameters or their own rules ----------------------------------------------------
+
 // The two operations that change the values' kind go through a work vector
 // (see InstallValues).
 TSparseQmat& TSparseQmat::Expj() { return Expj(*this); }
+TSparseQmat& TSparseQmat::Expj(const TSparseQmat& Src) {
+    return FromSource(*this, Src, [](TVec& R, const TVec& X) { R.Expj(X); });
+}
 TSparseQmat& TSparseQmat::ExtendToComplex(bool Zeros) { return ExtendToComplex(*this, Zeros); }
 TSparseQmat& TSparseQmat::IntPower(int32_t N) {
     return InPlace(*this, [N](TVec& V) { V.IntPower(N); });
 }
-TSparseQmat& TSparseQmat::InvCbrt() {
-    return InPlace(*this, [](TVec& V) { V.InvCbrt(); });
-}
 TSparseQmat& TSparseQmat::InvElem(double Threshold) {
     return InPlace(*this, [Threshold](TVec& V) { V.Inv(Threshold); });
-}
-TSparseQmat& TSparseQmat::InvSqrt() {
-    return InPlace(*this, [](TVec& V) { V.InvSqrt(); });
-}
-TSparseQmat& TSparseQmat::Ln() {
-    return InPlace(*this, [](TVec& V) { V.Ln(); });
-}
-TSparseQmat& TSparseQmat::Log10() {
-    return InPlace(*this, [](TVec& V) { V.Log10(); });
 }
 TSparseQmat& TSparseQmat::LogN(double Base) {
     return InPlace(*this, [Base](TVec& V) { V.LogN(Base); });
@@ -159,9 +135,6 @@ TSparseQmat& TSparseQmat::Offset(const TCplx& Value) {
 }
 TSparseQmat& TSparseQmat::Power(double Exponent) {
     return InPlace(*this, [Exponent](TVec& V) { V.Power(Exponent); });
-}
-TSparseQmat& TSparseQmat::Round() {
-    return InPlace(*this, [](TVec& V) { V.Round(); });
 }
 TSparseQmat& TSparseQmat::Scale(double Factor) {
     return InPlace(*this, [Factor](TVec& V) { V.Scale(Factor); });
@@ -181,69 +154,12 @@ TSparseQmat& TSparseQmat::SetZero() {
 TSparseQmat& TSparseQmat::Sign() {
     return InPlace(*this, [](TVec& V) { V.Sign(); });
 }
-TSparseQmat& TSparseQmat::Sin() {
-    return InPlace(*this, [](TVec& V) { V.Sin(); });
-}
-TSparseQmat& TSparseQmat::Sinh() {
-    return InPlace(*this, [](TVec& V) { V.Sinh(); });
-}
-TSparseQmat& TSparseQmat::Sqr() {
-    return InPlace(*this, [](TVec& V) { V.Sqr(); });
-}
-TSparseQmat& TSparseQmat::Sqrt() {
-    return InPlace(*this, [](TVec& V) { V.Sqrt(); });
-}
-TSparseQmat& TSparseQmat::Tan() {
-    return InPlace(*this, [](TVec& V) { V.Tan(); });
-}
 TSparseQmat& TSparseQmat::ThreshBottom(double Value) {
     return InPlace(*this, [Value](TVec& V) { V.ThreshBottom(Value); });
 }
 TSparseQmat& TSparseQmat::ThreshTop(double Value) {
     return InPlace(*this, [Value](TVec& V) { V.ThreshTop(Value); });
 }
-TSparseQmat& TSparseQmat::Trunc() {
-    return InPlace(*this, [](TVec& V) { V.Trunc(); });
-}
-
-// ---- From a source matrix -----------------------------------------------------------
-
-#define KELRUNE_SPARSE_FROM_SOURCE(Name)                                          \
-    TSparseQmat& TSparseQmat::Name(const TSparseQmat& Src) {                      \
-        return FromSource(*this, Src, [](TVec& R, const TVec& X) { R.Name(X); }); \
-    }
-KELRUNE_SPARSE_FROM_SOURCE(Abs)
-KELRUNE_SPARSE_FROM_SOURCE(ArcCos)
-KELRUNE_SPARSE_FROM_SOURCE(ArcCosh)
-KELRUNE_SPARSE_FROM_SOURCE(ArcSin)
-KELRUNE_SPARSE_FROM_SOURCE(ArcSinh)
-KELRUNE_SPARSE_FROM_SOURCE(ArcTan)
-KELRUNE_SPARSE_FROM_SOURCE(ArcTanh)
-KELRUNE_SPARSE_FROM_SOURCE(Cbrt)
-KELRUNE_SPARSE_FROM_SOURCE(Conj)
-KELRUNE_SPARSE_FROM_SOURCE(Cos)
-KELRUNE_SPARSE_FROM_SOURCE(Cosh)
-KELRUNE_SPARSE_FROM_SOURCE(Exp)
-KELRUNE_SPARSE_FROM_SOURCE(Expj)
-KELRUNE_SPARSE_FROM_SOURCE(ImagPart)
-KELRUNE_SPARSE_FROM_SOURCE(InvCbrt)
-KELRUNE_SPARSE_FROM_SOURCE(InvSqrt)
-KELRUNE_SPARSE_FROM_SOURCE(Ln)
-KELRUNE_SPARSE_FROM_SOURCE(Log10)
-KELRUNE_SPARSE_FROM_SOURCE(Mag)
-KELRUNE_SPARSE_FROM_SOURCE(PhaseSpectrum)
-KELRUNE_SPARSE_FROM_SOURCE(PowerSpectrum)
-KELRUNE_SPARSE_FROM_SOURCE(RealPart)
-KELRUNE_SPARSE_FROM_SOURCE(Round)
-KELRUNE_SPARSE_FROM_SOURCE(Sin)
-KELRUNE_SPARSE_FROM_SOURCE(Sinh)
-KELRUNE_SPARSE_FROM_SOURCE(Sqr)
-KELRUNE_SPARSE_FROM_SOURCE(Sqrt)
-KELRUNE_SPARSE_FROM_SOURCE(Tan)
-KELRUNE_SPARSE_FROM_SOURCE(Tanh)
-KELRUNE_SPARSE_FROM_SOURCE(Trunc)
-#undef KELRUNE_SPARSE_FROM_SOURCE
-
 TSparseQmat& TSparseQmat::ExtendToComplex(const TSparseQmat& Src, bool Zeros) {
     return FromSource(*this, Src, [Zeros](TVec& R, const TVec& X) { R.ExtendToComplex(X, Zeros); });
 }

@@ -1,13 +1,12 @@
 #include "native/mathext/VectorMath.h"
 
 #include "native/mathext/VectorMathKernels.h"
-#include "native/mathext/VectorMathLevel.h"
+#include "native/simd/VectorLevel.h"
 
 #include <sleef.h>
 #include <x86intrin.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -17,19 +16,6 @@ namespace Kelrune::Native {
 namespace {
 
 using V2 = __m128d;
-
-VectorLevel DetectWidestLevel() noexcept {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f"))
-        return VectorLevel::Avx512;
-    if (__builtin_cpu_supports("avx"))
-        return VectorLevel::Avx;
-    return VectorLevel::Sse2;
-}
-
-std::atomic<VectorLevel> ActiveLevel{WidestVectorLevel()};
-
-VectorLevel Active() noexcept { return ActiveLevel.load(std::memory_order_relaxed); }
 
 template <auto F>
 void Map(int32_t n, const double* a, double* y) {
@@ -82,8 +68,7 @@ VectorKernels WithOwnKernels(VectorKernels Sleef, const OwnKernels& Own) noexcep
 
 // Our 4-lane kernels need AVX2 and FMA; plain AVX processors keep SLEEF's.
 VectorKernels FourLaneKernels() noexcept {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+    if (HasAvx2Fma())
         return WithOwnKernels(AvxKernels, Avx2FmaOwnKernels);
     return AvxKernels;
 }
@@ -309,20 +294,6 @@ void vdUnpackM(int32_t n, const double* a, double* y, const int32_t* my) {
     for (int32_t i = 0; i < n; ++i)
         if (my[i] != 0)
             y[i] = a[j++];
-}
-
-// Probed on first use, so the transposes, which share this choice, may ask
-// while the library's static objects are still being constructed.
-VectorLevel WidestVectorLevel() noexcept {
-    static const VectorLevel Widest = DetectWidestLevel();
-    return Widest;
-}
-VectorLevel ActiveVectorLevel() noexcept { return Active(); }
-VectorLevel UseVectorLevel(VectorLevel Level) noexcept {
-    const VectorLevel widest = WidestVectorLevel();
-    const VectorLevel level = Level <= widest ? Level : widest;
-    ActiveLevel.store(level, std::memory_order_relaxed);
-    return level;
 }
 
 uint32_t vmlGetMode() { return VmlMode; }

@@ -21,8 +21,12 @@
 
 #include "native/signal/NspFftPlans.h"
 #include "native/signal/NspSlideKernel.h"
+#include "native/simd/VectorLevel.h"
 
 namespace Kelrune::Native::Signal {
+
+using Native::ActiveVectorLevel;
+using Native::VectorLevel;
 
 namespace {
 
@@ -33,13 +37,11 @@ struct FreeDeleter {
 };
 using Buffer = std::unique_ptr<double[], FreeDeleter>;
 
-// n doubles on a 64-byte boundary, so that FFTW keeps to its aligned codelets.
-Buffer NewBuffer(int64_t n) {
+// n doubles on a 64-byte boundary, so that FFTW keeps to its aligned codelets;
+// empty when the memory is not to be had (the layer reports, never throws).
+Buffer NewBuffer(int64_t n) noexcept {
     const size_t bytes = (static_cast<size_t>(std::max<int64_t>(n, 1)) * sizeof(double) + 63) / 64 * 64;
-    auto* p = static_cast<double*>(std::aligned_alloc(64, bytes));
-    if (!p)
-        throw std::bad_alloc();
-    return Buffer(p);
+    return Buffer(static_cast<double*>(std::aligned_alloc(64, bytes)));
 }
 
 TDCplx* AsCplx(double* p) noexcept { return reinterpret_cast<TDCplx*>(p); }
@@ -70,11 +72,13 @@ void LoadPlane(const ConvOperand& a, int p, int64_t begin, int64_t n, double* ds
 }
 
 // Plane p of a over [begin, begin + n): a's own storage where it already is
-// that plane, else a copy kept in store.
-const double* PlaneView(const ConvOperand& a, int p, int64_t begin, int64_t n, Buffer& store) {
+// that plane, else a copy kept in store; null without memory for the copy.
+const double* PlaneView(const ConvOperand& a, int p, int64_t begin, int64_t n, Buffer& store) noexcept {
     if (!a.complex && !a.reversed)
         return a.data + begin;
     store = NewBuffer(n);
+    if (!store)
+        return nullptr;
     LoadPlane(a, p, begin, n, store.get());
     return store.get();
 }
@@ -124,13 +128,9 @@ struct Plain {};
 
 double Dot(const double* a, const double* b, int64_t n) noexcept { return DotKernel<Plain>(a, b, n); }
 
-// The kernel of the best instruction set the processor has.
+// The kernel of the active instruction-set level (AVX-512 runs the AVX one).
 void SlideInside(const double* g, int64_t m, const double* x, int64_t count, double* out) noexcept {
-    static const bool hasAvx = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx") != 0;
-    }();
-    if (hasAvx)
+    if (ActiveVectorLevel() != VectorLevel::Sse2)
         SlideAvx(g, m, x, count, out);
     else
         SlideKernel<Plain>(g, m, x, count, out);
@@ -164,7 +164,8 @@ std::pair<int64_t, int64_t> ReachedRange(int64_t xLen, int64_t hLen, int64_t fir
     return {std::max<int64_t>(0, first - hLen + 1), std::min<int64_t>(xLen, first + count)};
 }
 
-void ConvolveDirect(const ConvOperand& x, const ConvOperand& h, int64_t first, int64_t count, double* out) {
+// False when the memory for the planes was not to be had.
+bool ConvolveDirect(const ConvOperand& x, const ConvOperand& h, int64_t first, int64_t count, double* out) noexcept {
     const int64_t m = h.len;
     const auto [j0, j1] = ReachedRange(x.len, m, first, count);
     // (x ∗ h)[c] = Σ_i g[i]·x[c - m + 1 + i] with g = h read the other way.
@@ -174,17 +175,23 @@ void ConvolveDirect(const ConvOperand& x, const ConvOperand& h, int64_t first, i
     const double* gp[2] = {};
     Stretch xs[2] = {};
     for (int p = 0; p < Planes(g); ++p)
-        gp[p] = PlaneView(g, p, 0, m, gStore[p]);
-    for (int p = 0; p < Planes(x); ++p)
+        if (!(gp[p] = PlaneView(g, p, 0, m, gStore[p])))
+            return false;
+    for (int p = 0; p < Planes(x); ++p) {
         xs[p] = {PlaneView(x, p, j0, j1 - j0, xStore[p]), j0, j1};
+        if (!xs[p].p)
+            return false;
+    }
     const int64_t off = first - m + 1;
     if (!x.complex && !h.complex) {
         Slide(gp[0], m, xs[0], off, count, out);
-        return;
+        return true;
     }
     Term terms[4];
     const int nt = ProductTerms(x.complex, h.complex, terms);
     Buffer part = NewBuffer(count);
+    if (!part)
+        return false;
     std::fill(out, out + 2 * count, 0.0);
     for (int k = 0; k < nt; ++k) {
         const Term& t = terms[k];
@@ -192,6 +199,7 @@ void ConvolveDirect(const ConvOperand& x, const ConvOperand& h, int64_t first, i
         for (int64_t i = 0; i < count; ++i)
             out[2 * i + t.out] += t.sign * part[i];
     }
+    return true;
 }
 
 // ---- FFT overlap-add -----------------------------------------------------------------
@@ -316,12 +324,16 @@ bool ConvolveFft(const ConvOperand& x, const ConvOperand& h, int64_t first, int6
         return false;
 
     Buffer in = NewBuffer(n), res = NewBuffer(n), Y = NewBuffer(2 * bins);
+    if (!in || !res || !Y)
+        return false;
     Buffer hStore[2], xStore[2];
     TDCplx* H[2] = {};
     TDCplx* X[2] = {};
     // The kernel's spectra, with the inverse transform's 1/n folded in.
     for (int p = 0; p < Planes(h); ++p) {
         hStore[p] = NewBuffer(2 * bins);
+        if (!hStore[p])
+            return false;
         H[p] = AsCplx(hStore[p].get());
         LoadPlane(h, p, 0, m, in.get());
         std::fill(in.get() + m, in.get() + n, 0.0);
@@ -333,6 +345,8 @@ bool ConvolveFft(const ConvOperand& x, const ConvOperand& h, int64_t first, int6
     }
     for (int p = 0; p < Planes(x); ++p) {
         xStore[p] = NewBuffer(2 * bins);
+        if (!xStore[p])
+            return false;
         X[p] = AsCplx(xStore[p].get());
     }
 
@@ -388,14 +402,12 @@ bool ConvolveWindow(const ConvOperand& x0, const ConvOperand& h0, int64_t first,
         ZeroPositions(out, 0, count, stride);
         return true;
     }
+    // The plan cache's own bookkeeping may still run out of memory.
     try {
         const bool fft = method == ConvMethod::Fft || (method == ConvMethod::Auto && UseFft(x, h, first, count));
         if (fft && ConvolveFft(x, h, first, count, out))
             return true;
-        if (method == ConvMethod::Fft)
-            return false;
-        ConvolveDirect(x, h, first, count, out);
-        return true;
+        return method != ConvMethod::Fft && ConvolveDirect(x, h, first, count, out);
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -2,7 +2,7 @@
 #define KELRUNE_ELEMENT_LANES 2
 #include "native/signal/NspElementKernels.inc"
 
-#include "native/mathext/VectorMathLevel.h"
+#include "native/simd/VectorLevel.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -2,7 +2,7 @@
 // The signal layer's element kernels for one instruction set each, as tables
 // of functions: the same loops (NspElementKernels.inc) compiled for SSE2, AVX
 // and AVX-512F, chosen at run time by the level the vector mathematics runs
-// on (native/mathext/VectorMathLevel.h), so one probe of the processor and
+// on (native/simd/VectorLevel.h), so one probe of the processor and
 // one switch serve the whole library. Every table gives bit-identical
 // results: the loops only add and multiply, and products are never fused.
 // Only plain declarations here, so the files compiled for AVX or AVX-512

@@ -1,6 +1,6 @@
 #include "native/transpose/Transpose.h"
 
-#include "native/mathext/VectorMathLevel.h"
+#include "native/simd/VectorLevel.h"
 #include "native/transpose/TransposeKernels.h"
 #include "native/transpose/TransposeTiles.h"
 
@@ -48,9 +48,9 @@ using TReal = TPortableTile<1, 4, false>;
 using TCplxTile = TPortableTile<2, 2, false>;
 using TConjTile = TPortableTile<2, 2, true>;
 
+// The kernels of the active level, as for every kernel family.
 const TTransposeKernels& Kernels() noexcept {
-    static const TTransposeKernels* const Selected = UsableTransposeKernels()[0];
-    return *Selected;
+    return ForActiveLevel(PortableTransposeKernels, AvxTransposeKernels, Avx512TransposeKernels);
 }
 
 const double* Doubles(const TCplx* P) noexcept { return reinterpret_cast<const double*>(P); }
@@ -61,8 +61,7 @@ double* Doubles(TCplx* P) noexcept { return reinterpret_cast<double*>(P); }
 const TTransposeKernels PortableTransposeKernels = TransposeTiles::KernelSet<TReal, TCplxTile, TConjTile>("portable");
 
 // AVX-512 and AVX measured about equally fast (both wait for memory at large
-// sizes); the wider registers go first. The processor's widest level is the
-// vector mathematics' one, so one probe of the processor serves both.
+// sizes); the wider registers go first.
 const TTransposeKernels* const* UsableTransposeKernels() noexcept {
     static const TTransposeKernels* const All[] = {&Avx512TransposeKernels, &AvxTransposeKernels,
                                                    &PortableTransposeKernels, nullptr};

@@ -3,10 +3,10 @@
 // LAPACK path transposes (LAPACK reads a row-major matrix as the column-major
 // transpose), so this is written once here, beside the other raw-buffer
 // kernels, and used by the matrix operations.
-// The work is done in vector registers (AVX-512 or AVX, whichever the
-// processor has, else plain C++; see TransposeKernels.h; the choice is the
-// vector mathematics' one, VectorMathLevel.h), and large
-// destinations are written past the caches.
+// The work is done in vector registers (AVX-512 or AVX, as the active vector
+// level says, else plain C++; see TransposeKernels.h and
+// native/simd/VectorLevel.h), and large destinations are written past the
+// caches.
 //
 // Leading dimensions are in elements of the block's kind (TCplx counts one per
 // complex element). Src and Dst of the copying forms must not overlap.

@@ -24,9 +24,9 @@ extern const TTransposeKernels PortableTransposeKernels;
 extern const TTransposeKernels AvxTransposeKernels;
 extern const TTransposeKernels Avx512TransposeKernels;
 
-// The sets this processor runs, fastest first, then a null pointer;
-// Transpose.h uses the first. The widest vector level (VectorMathLevel.h)
-// decides which.
+// The sets this processor runs, fastest first, then a null pointer (the
+// widest vector level, native/simd/VectorLevel.h, decides which). Transpose.h
+// uses the set of the active level.
 const TTransposeKernels* const* UsableTransposeKernels() noexcept;
 
 } // namespace Kelrune::Native

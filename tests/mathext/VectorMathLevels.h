@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "native/mathext/VectorMathLevel.h"
+#include "native/simd/VectorLevel.h"
 
 namespace Kelrune::Testing {
 

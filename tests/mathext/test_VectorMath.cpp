@@ -10,7 +10,7 @@
 
 #include "core/math/Rura.h"
 #include "native/mathext/VectorMath.h"
-#include "native/mathext/VectorMathLevel.h"
+#include "native/simd/VectorLevel.h"
 #include "tests/mathext/VectorMathLevels.h"
 
 using namespace Kelrune;

@@ -10,7 +10,7 @@
 #include "core/math/Rodu387.h"
 #include "core/numerics/Probabilities.h"
 #include "core/vecmat/vector/Vec.h"
-#include "native/mathext/VectorMathLevel.h"
+#include "native/simd/VectorLevel.h"
 #include "tests/common/Raises.h"
 
 using namespace Kelrune;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "native/signal/NspConvolve.h"
+#include "tests/mathext/VectorMathLevels.h"
 
 using namespace Kelrune;
 using namespace SignalTest;
@@ -86,6 +87,23 @@ TEST(NspConvolveEngine, BothMethodsGiveTheDirectSum) {
                 ExpectWindow(x, h, 400, 5, method, what + " outside");
             }
 }
+
+// The direct method's sliding sums run on the active level: the plain kernel
+// as well as the AVX one must give the defining sum.
+class DirectConvolutionAtLevel : public Kelrune::Testing::VectorMathAtLevel {};
+
+TEST_P(DirectConvolutionAtLevel, GivesTheDirectSum) {
+    for (int kinds = 0; kinds < 4; ++kinds) {
+        const auto x = MakeOperand(157, kinds & 1, false, false, 0.37);
+        const auto h = MakeOperand(23, kinds & 2, false, false, 1.11);
+        ExpectWindow(x, h, 0, 157 + 23 - 1, ConvMethod::Direct, "kinds " + std::to_string(kinds));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DirectConvolutionAtLevel,
+                         testing::Values(Kelrune::Native::VectorLevel::Sse2, Kelrune::Native::VectorLevel::Avx,
+                                         Kelrune::Native::VectorLevel::Avx512),
+                         Kelrune::Testing::VectorLevelName);
 
 TEST(NspConvolveEngine, ManyBlocksOfOverlapAdd) {
     // A kernel short against the signal: the FFT method runs many blocks,

@@ -322,22 +322,19 @@ public:
     TQmat& TensorProd(const TVec& Vec1, const TVec& Vec2, bool Accumulate, bool Conjugate);
 
     // ==== Element-wise mathematics and random fill ===================================
-    // Element-wise functions over the Rows*Cols elements, shape ignored
-    // (QmatElementwise.cpp). They run the vector operations on a window over
-    // the matrix storage. A source form sizes Self like the source (Abs, Mag,
-    // Phase, RealPart, ImagPart real) and then works in place; an empty source
-    // leaves nothing more to do. Messages as quoted; "always" checks are made
+    // The functions of core/vecmat/elementwise/ElementwiseList.h in the forms
+    // its rows give the matrix, over the Rows*Cols elements, shape ignored
+    // (core/vecmat/elementwise/ElementwiseMembers.h); below, those with their
+    // own rules. They run the vector operations on a window over the matrix
+    // storage. A source form sizes Self like the source (Abs, Mag, Phase,
+    // RealPart, ImagPart real) and then works in place; an empty source leaves
+    // nothing more to do. Messages as quoted; "always" checks are made
     // whatever ConditionCheck says, the others only under it.
-    TQmat& Abs(const TQmat& Qmat);  // "Self = Qmat" always; complex: magnitudes
-    TQmat& Abs();                   // "Complex = True" for a complex matrix
-    TQmat& Conj(const TQmat& Qmat); // "Self = Qmat" always
-    TQmat& Conj();                  // nothing for a real matrix
-    TQmat& Exp(const TQmat& Qmat);  // "Self = Qmat" always
-    TQmat& Exp();
-    TQmat& Ln(const TQmat& Qmat); // "Qmat = Self" always
-    TQmat& Ln();
-    TQmat& Log10(const TQmat& Qmat); // "Qmat = Self" always
-    TQmat& Log10();
+#define KELRUNE_ELEMENTWISE_CLASS TQmat
+#include "core/vecmat/elementwise/ElementwiseMembers.h"
+
+    TQmat& Abs(const TQmat& Qmat);            // "Self = Qmat" always; complex: magnitudes
+    TQmat& Abs();                             // "Complex = True" for a complex matrix
     TQmat& LogN(double N, const TQmat& Qmat); // "N = 0", then "Qmat = Self"; always
     TQmat& LogN(double N);
     TQmat& IntPower(const TQmat& Qmat, int32_t N);
@@ -350,36 +347,9 @@ public:
     // ConditionCheck "Length = 0" (empty Exponent), "Complex <> Vec.Complex";
     // always "Qmat.Rows*Qmat.Cols <> Rows*Cols". Self may be either operand.
     TQmat& PowerQmat(const TQmat& Base, const TQmat& Exponent);
-    TQmat& Sin(const TQmat& Qmat);
-    TQmat& Sin();
-    TQmat& Cos(const TQmat& Qmat);
-    TQmat& Cos();
-    TQmat& Tan(const TQmat& Qmat);
-    TQmat& Tan();
-    TQmat& ArcSin(const TQmat& Qmat);
-    TQmat& ArcSin();
-    TQmat& ArcCos(const TQmat& Qmat);
-    TQmat& ArcCos();
-    TQmat& ArcTan(const TQmat& Qmat);
-    TQmat& ArcTan();
-    TQmat& Sinh(const TQmat& Qmat);
-    TQmat& Sinh();
-    TQmat& Cosh(const TQmat& Qmat);
-    TQmat& Cosh();
-    TQmat& Tanh(const TQmat& Qmat);
-    TQmat& Tanh();
-    TQmat& ArcSinh(const TQmat& Qmat);
-    TQmat& ArcCosh(const TQmat& Qmat);
-    TQmat& ArcCosh();
-    TQmat& ArcTanh(const TQmat& Qmat);
-    TQmat& ArcTanh();
     // Self := complex matrix of Omega's shape, (cos w, sin w). "Omega.Complex
     // := True" for a complex Omega, "Omega = Self"; always.
     TQmat& Expj(const TQmat& Omega);
-    TQmat& SqrElem(const TQmat& Qmat); // "Qmat = Self" always
-    TQmat& SqrElem();
-    TQmat& SqrtElem(const TQmat& Qmat); // "Qmat = Self" always
-    TQmat& SqrtElem();
     TQmat& Sign();
     // 1/x with magnitudes limited from below by Threshold; "Self = SrcQmat" always.
     TQmat& InvElem(const TQmat& Qmat, double Threshold);
@@ -388,12 +358,6 @@ public:
     TQmat& ThreshBottom(double Threshold);
     TQmat& ThreshTop(const TQmat& Qmat, double Threshold); // "Qmat = Self" always
     TQmat& ThreshTop(double Threshold);
-    // Every double (both parts) rounded to nearest even / truncated through
-    // 32-bit integers.
-    TQmat& Round(const TQmat& Qmat);
-    TQmat& Round();
-    TQmat& Trunc(const TQmat& Qmat);
-    TQmat& Trunc();
     // Real matrices of Qmat's shape from a complex Qmat. RealPart copies a
     // real Qmat. Under ConditionCheck "Qmat = Self" (and for ImagPart, Mag and
     // Phase first "Qmat.Rows*Qmat.Cols = 0", "Qmat.Complex = False").

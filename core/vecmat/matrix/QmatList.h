@@ -1,9 +1,9 @@
 #pragma once
-// TQmatList: a list that owns its matrices (core/vecmat/base/detail/OwnedList.h
+// TQmatList: a list that owns its matrices (core/vecmat/base/OwnedList.h
 // has the whole interface). Its stream is a 32-bit signed count n, then n
 // matrix streams written in doubles; a load checks the whole list before any
 // item changes.
-#include "core/vecmat/base/detail/OwnedList.h"
+#include "core/vecmat/base/OwnedList.h"
 
 namespace Kelrune {
 

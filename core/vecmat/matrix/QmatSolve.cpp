@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -244,147 +245,114 @@ struct TSolveJob {
                         A.ConditionNumber() != cnNormInf, reinterpret_cast<double*>(Work));
     }
 
-    void SolvePositiveDefinite() {
-        const TStepTexts Texts = CholeskyTexts<T>();
-        Pick<T>(dpotrf, zpotrf)(Uplo, N, W, N, Info);
-        if (!Factored(TFactorization::Cholesky))
-            return;
-        Pick<T>(dpotrs, zpotrs)(Uplo, N, NRHS, W, N, X, N, Info);
+    // The sequence every kind runs: factor (unless Kind is empty: the
+    // triangle needs none), solve, refine when asked, estimate the condition
+    // when asked; a failed step ends it with its text in QmatError.
+    // EstimateStep(Rcond) writes the reciprocal condition number.
+    template <class FactorStep, class SolveStep, class RefineStep, class EstimateStep>
+    void Sequence(std::optional<TFactorization> Kind, const TStepTexts& Texts, FactorStep Factor, SolveStep Solve,
+                  RefineStep Refinement, EstimateStep Estimation) {
+        if (Kind) {
+            Factor();
+            if (!Factored(*Kind))
+                return;
+        }
+        Solve();
         if (!Passed(Texts.Solve))
             return;
         if (Refine) {
-            Pick<T>(dporfs, zporfs)(Uplo, N, NRHS, S, N, W, N, B, N, X, N, Ferr, Berr, Work, Aux(), Info);
+            Refinement();
             if (!Refined(Texts.Refine))
                 return;
         }
         if (Estimate) {
             double Rcond = 0.0;
-            Pick<T>(dpocon, zpocon)(Uplo, N, W, N, FullNorm(), Rcond, Work, Aux(), Info);
+            Estimation(Rcond);
             Estimated(Rcond, Texts.Condition);
         }
     }
 
+    void SolvePositiveDefinite() {
+        Sequence(
+            TFactorization::Cholesky, CholeskyTexts<T>(), [&] { Pick<T>(dpotrf, zpotrf)(Uplo, N, W, N, Info); },
+            [&] { Pick<T>(dpotrs, zpotrs)(Uplo, N, NRHS, W, N, X, N, Info); },
+            [&] { Pick<T>(dporfs, zporfs)(Uplo, N, NRHS, S, N, W, N, B, N, X, N, Ferr, Berr, Work, Aux(), Info); },
+            [&](double& Rcond) { Pick<T>(dpocon, zpocon)(Uplo, N, W, N, FullNorm(), Rcond, Work, Aux(), Info); });
+    }
+
     void SolveSymmetric() {
-        Pick<T>(dsytrf, zsytrf)(Uplo, N, W, N, Ipiv, Work, LWork, Info);
-        if (!Factored(TFactorization::BunchKaufman))
-            return;
-        Pick<T>(dsytrs, zsytrs)(Uplo, N, NRHS, W, N, Ipiv, X, N, Info);
-        if (!Passed(BunchKaufmanTexts.Solve))
-            return;
-        if (Refine) {
-            Pick<T>(dsyrfs, zsyrfs)(Uplo, N, NRHS, S, N, W, N, Ipiv, B, N, X, N, Ferr, Berr, Work, Aux(), Info);
-            if (!Refined(BunchKaufmanTexts.Refine))
-                return;
-        }
-        if (Estimate) {
-            double Rcond = 0.0;
-            if constexpr (IsReal<T>)
-                dsycon(Uplo, N, W, N, Ipiv, FullNorm(), Rcond, Work, IWork, Info);
-            else
-                zsycon(Uplo, N, W, N, Ipiv, FullNorm(), Rcond, Work, Info);
-            Estimated(Rcond, BunchKaufmanTexts.Condition);
-        }
+        Sequence(
+            TFactorization::BunchKaufman, BunchKaufmanTexts,
+            [&] { Pick<T>(dsytrf, zsytrf)(Uplo, N, W, N, Ipiv, Work, LWork, Info); },
+            [&] { Pick<T>(dsytrs, zsytrs)(Uplo, N, NRHS, W, N, Ipiv, X, N, Info); },
+            [&] {
+                Pick<T>(dsyrfs, zsyrfs)(Uplo, N, NRHS, S, N, W, N, Ipiv, B, N, X, N, Ferr, Berr, Work, Aux(), Info);
+            },
+            [&](double& Rcond) {
+                if constexpr (IsReal<T>)
+                    dsycon(Uplo, N, W, N, Ipiv, FullNorm(), Rcond, Work, IWork, Info);
+                else
+                    zsycon(Uplo, N, W, N, Ipiv, FullNorm(), Rcond, Work, Info);
+            });
     }
 
     // Complex data only (real data is refused before the sequence).
     void SolveHermitian() {
-        if constexpr (!IsReal<T>) {
-            zhetrf(Uplo, N, W, N, Ipiv, Work, LWork, Info);
-            if (!Factored(TFactorization::BunchKaufman))
-                return;
-            zhetrs(Uplo, N, NRHS, W, N, Ipiv, X, N, Info);
-            if (!Passed(BunchKaufmanTexts.Solve))
-                return;
-            if (Refine) {
-                zherfs(Uplo, N, NRHS, S, N, W, N, Ipiv, B, N, X, N, Ferr, Berr, Work, RWork, Info);
-                if (!Refined(BunchKaufmanTexts.Refine))
-                    return;
-            }
-            if (Estimate) {
-                double Rcond = 0.0;
-                zhecon(Uplo, N, W, N, Ipiv, FullNorm(), Rcond, Work, Info);
-                Estimated(Rcond, BunchKaufmanTexts.Condition);
-            }
-        }
+        if constexpr (!IsReal<T>)
+            Sequence(
+                TFactorization::BunchKaufman, BunchKaufmanTexts,
+                [&] { zhetrf(Uplo, N, W, N, Ipiv, Work, LWork, Info); },
+                [&] { zhetrs(Uplo, N, NRHS, W, N, Ipiv, X, N, Info); },
+                [&] { zherfs(Uplo, N, NRHS, S, N, W, N, Ipiv, B, N, X, N, Ferr, Berr, Work, RWork, Info); },
+                [&](double& Rcond) { zhecon(Uplo, N, W, N, Ipiv, FullNorm(), Rcond, Work, Info); });
     }
 
     // The triangle needs no factorization; W itself is the unfactored matrix.
     void SolveTriangle() {
-        Pick<T>(dtrtrs, ztrtrs)(Uplo, Trans, Diag, N, NRHS, W, N, X, N, Info);
-        if (!Passed(TriangleTexts.Solve))
-            return;
-        if (Refine) {
-            Pick<T>(dtrrfs, ztrrfs)(Uplo, Trans, Diag, N, NRHS, W, N, B, N, X, N, Ferr, Berr, Work, Aux(), Info);
-            if (!Refined(TriangleTexts.Refine))
-                return;
-        }
-        if (Estimate) {
-            double Rcond = 0.0;
-            Pick<T>(dtrcon, ztrcon)(Norm, Uplo, Diag, N, W, N, Rcond, Work, Aux(), Info);
-            Estimated(Rcond, TriangleTexts.Condition);
-        }
+        Sequence(
+            std::nullopt, TriangleTexts, [] {},
+            [&] { Pick<T>(dtrtrs, ztrtrs)(Uplo, Trans, Diag, N, NRHS, W, N, X, N, Info); },
+            [&] {
+                Pick<T>(dtrrfs, ztrrfs)(Uplo, Trans, Diag, N, NRHS, W, N, B, N, X, N, Ferr, Berr, Work, Aux(), Info);
+            },
+            [&](double& Rcond) { Pick<T>(dtrcon, ztrcon)(Norm, Uplo, Diag, N, W, N, Rcond, Work, Aux(), Info); });
     }
 
     void SolveGeneral() {
-        const TStepTexts Texts = LUTexts<T>();
-        Pick<T>(dgetrf, zgetrf)(N, N, W, N, Ipiv, Info);
-        if (!Factored(TFactorization::LU))
-            return;
-        Pick<T>(dgetrs, zgetrs)(Trans, N, NRHS, W, N, Ipiv, X, N, Info);
-        if (!Passed(Texts.Solve))
-            return;
-        if (Refine) {
-            Pick<T>(dgerfs, zgerfs)(Trans, N, NRHS, S, N, W, N, Ipiv, B, N, X, N, Ferr, Berr, Work, Aux(), Info);
-            if (!Refined(Texts.Refine))
-                return;
-        }
-        if (Estimate) {
-            double Rcond = 0.0;
-            Pick<T>(dgecon, zgecon)(Norm, N, W, N, FullNorm(), Rcond, Work, Aux(), Info);
-            Estimated(Rcond, Texts.Condition);
-        }
+        Sequence(
+            TFactorization::LU, LUTexts<T>(), [&] { Pick<T>(dgetrf, zgetrf)(N, N, W, N, Ipiv, Info); },
+            [&] { Pick<T>(dgetrs, zgetrs)(Trans, N, NRHS, W, N, Ipiv, X, N, Info); },
+            [&] {
+                Pick<T>(dgerfs, zgerfs)(Trans, N, NRHS, S, N, W, N, Ipiv, B, N, X, N, Ferr, Berr, Work, Aux(), Info);
+            },
+            [&](double& Rcond) { Pick<T>(dgecon, zgecon)(Norm, N, W, N, FullNorm(), Rcond, Work, Aux(), Info); });
     }
 
     void SolveBandPositiveDefinite() {
-        const TStepTexts Texts = CholeskyTexts<T>();
-        Pick<T>(DPBTRF, ZPBTRF)(Uplo, N, KD, W, Ldab, Info);
-        if (!Factored(TFactorization::Cholesky))
-            return;
-        Pick<T>(DPBTRS, ZPBTRS)(Uplo, N, KD, NRHS, W, Ldab, X, N, Info);
-        if (!Passed(Texts.Solve))
-            return;
-        if (Refine) {
-            Pick<T>(DPBRFS, ZPBRFS)(Uplo, N, KD, NRHS, S, Ldab, W, Ldab, B, N, X, N, Ferr, Berr, Work, Aux(), Info);
-            if (!Refined(Texts.Refine))
-                return;
-        }
-        if (Estimate) {
-            double Rcond = 0.0;
-            Pick<T>(DPBCON, ZPBCON)(Uplo, N, KD, W, Ldab, BandMatrixNorm(true), Rcond, Work, Aux(), Info);
-            Estimated(Rcond, Texts.Condition);
-        }
+        Sequence(
+            TFactorization::Cholesky, CholeskyTexts<T>(), [&] { Pick<T>(DPBTRF, ZPBTRF)(Uplo, N, KD, W, Ldab, Info); },
+            [&] { Pick<T>(DPBTRS, ZPBTRS)(Uplo, N, KD, NRHS, W, Ldab, X, N, Info); },
+            [&] {
+                Pick<T>(DPBRFS, ZPBRFS)(Uplo, N, KD, NRHS, S, Ldab, W, Ldab, B, N, X, N, Ferr, Berr, Work, Aux(), Info);
+            },
+            [&](double& Rcond) {
+                Pick<T>(DPBCON, ZPBCON)(Uplo, N, KD, W, Ldab, BandMatrixNorm(true), Rcond, Work, Aux(), Info);
+            });
     }
 
     void SolveBandGeneral() {
-        const TStepTexts Texts = BandLUTexts<T>();
-        Pick<T>(DGBTRF, ZGBTRF)(N, N, KL, KU, W, Ldab, Ipiv, Info);
-        if (!Factored(TFactorization::LU))
-            return;
-        Pick<T>(DGBTRS, ZGBTRS)(Trans, N, KL, KU, NRHS, W, Ldab, Ipiv, X, N, Info);
-        if (!Passed(Texts.Solve))
-            return;
-        if (Refine) {
+        Sequence(
+            TFactorization::LU, BandLUTexts<T>(), [&] { Pick<T>(DGBTRF, ZGBTRF)(N, N, KL, KU, W, Ldab, Ipiv, Info); },
+            [&] { Pick<T>(DGBTRS, ZGBTRS)(Trans, N, KL, KU, NRHS, W, Ldab, Ipiv, X, N, Info); },
             // The unfactored band starts behind the KL fill-in slots.
-            Pick<T>(DGBRFS, ZGBRFS)(Trans, N, KL, KU, NRHS, S + KL, Ldab, W, Ldab, Ipiv, B, N, X, N, Ferr, Berr, Work,
-                                    Aux(), Info);
-            if (!Refined(Texts.Refine))
-                return;
-        }
-        if (Estimate) {
-            double Rcond = 0.0;
-            Pick<T>(DGBCON, ZGBCON)(Norm, N, KL, KU, W, Ldab, Ipiv, BandMatrixNorm(false), Rcond, Work, Aux(), Info);
-            Estimated(Rcond, Texts.Condition);
-        }
+            [&] {
+                Pick<T>(DGBRFS, ZGBRFS)(Trans, N, KL, KU, NRHS, S + KL, Ldab, W, Ldab, Ipiv, B, N, X, N, Ferr, Berr,
+                                        Work, Aux(), Info);
+            },
+            [&](double& Rcond) {
+                Pick<T>(DGBCON, ZGBCON)(Norm, N, KL, KU, W, Ldab, Ipiv, BandMatrixNorm(false), Rcond, Work, Aux(),
+                                        Info);
+            });
     }
 
     void Run(TQmatType Kind) {

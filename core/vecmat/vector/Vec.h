@@ -643,36 +643,17 @@ public:
     TVec& FlipConj(int32_t Index, int32_t Len);
     TVec& MulI(int32_t Index, int32_t Len);
 
-    // ---- Exponentials, logarithms, powers, roots and rounding ------------------
-    // Element-wise functions (VecExpLog*.cpp). Real values go to the vector
-    // mathematics, complex values are computed from their parts. Domain errors
-    // are not raised: logarithms of zero and negative reals, roots of negative
-    // reals and overflowing powers give infinities and NaN.
-    //
-    // Forms, where a function has them:
-    //  - F(): in place on the whole vector;
-    //  - F(Vec): Self := f(Vec), sized like Vec (Vec may be the target);
-    //  - F(Vec, VecIndex, Index, Len): Self[Index..] := f(Vec[VecIndex..]);
-    //    under ConditionCheck "(Len <= 0) or (Index < 0) or (VecIndex < 0)",
-    //    "VecIndex + Len) > Vec.Length", "(Index + Len) > Length", "Complex <>
-    //    Vec.Complex", "Self = Vec";
-    //  - F(X, XIndex, Index, Len): Len = -1 is the whole X and sizes the target
-    //    like X; under ConditionCheck "Complex <> X.Complex", "(Index + Len) >
-    //    FLength", "(XIndex + Len) > X.Length"; a Len, Index or XIndex below 0
-    //    does nothing;
-    //  - F(Index, Len): in place on a range.
+    // ---- The element-wise family ------------------------------------------------
+    // The functions of core/vecmat/elementwise/ElementwiseList.h in the forms
+    // its rows give the vector, with the family's contract
+    // (core/vecmat/elementwise/ElementwiseMembers.h); below, the forms with
+    // their own rules.
+#define KELRUNE_ELEMENTWISE_CLASS TVec
+#include "core/vecmat/elementwise/ElementwiseMembers.h"
 
-    // e^x; complex e^a*(cos b, sin b). The in-place range form tests under
-    // ConditionCheck "(Len <= 0) or (Index < 0)", "Index + Len) > Length".
-    TVec& Exp();
-    TVec& Exp(const TVec& Vec);
-    TVec& Exp(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Exp on a range in place; under ConditionCheck "(Len <= 0) or (Index <
+    // 0)", "Index + Len) > Length".
     TVec& Exp(int32_t Index, int32_t Len);
-    // 2^x and 10^x.
-    TVec& Exp2(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Exp2(int32_t Index, int32_t Len);
-    TVec& Exp10(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Exp10(int32_t Index, int32_t Len);
     // Self[Index..] := (cos w, sin w) of the real Omega[OmegaIndex..]. "Self =
     // Omega"; a negative Len, OmegaIndex or Index does nothing; under
     // ConditionCheck "OmegaIndex + Len) > Omega.Length", "(Index + Len) >
@@ -684,21 +665,13 @@ public:
     // The real vector becomes (cos x, sin x) ("Complex = True" when complex).
     TVec& Expj();
 
-    // Natural logarithm; complex (ln |z|, arg z). The in-place range form does
-    // nothing on an empty vector and tests under ConditionCheck "(Index + Len)
-    // > Length"; a negative Len or Index does nothing.
-    TVec& Ln();
-    TVec& Ln(const TVec& Vec);
-    TVec& Ln(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
+    // Ln on a range in place: nothing on an empty vector; under ConditionCheck
+    // "(Index + Len) > Length"; a negative Len or Index does nothing.
     TVec& Ln(int32_t Index, int32_t Len);
-    // Decimal logarithm; complex Ln/ln 10. The X form raises "Self = X".
-    TVec& Log10(const TVec& Vec);
-    TVec& Log10();
+    // Log10 on ranges: the source form as SourceRange, raising "Self = X"
+    // always; in place as Ln(Index, Len), also on an empty vector.
     TVec& Log10(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
     TVec& Log10(int32_t Index, int32_t Len);
-    // Binary logarithm, element by element.
-    TVec& Log2(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Log2(int32_t Index, int32_t Len);
     // Logarithm to the base N: Ln scaled by 1/ln N (LogN(1, ...) gives
     // infinities). "N = 0" for N = 0; the X form raises "Self = X".
     TVec& LogN(double N, const TVec& Vec);
@@ -724,26 +697,12 @@ public:
     // In place; complex values in polar form only when |N| > 4.
     TVec& IntPower(int32_t N);
 
-    // x^2. The range form's first test reads "(Len < 0) or (Index < 0) or
-    // (VecIndex < 0)".
-    TVec& Sqr();
-    TVec& Sqr(const TVec& Vec);
+    // Sqr on a range, the Ranged form whose first test reads "(Len < 0) or
+    // (Index < 0) or (VecIndex < 0)".
     TVec& Sqr(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    // Square root (complex: principal root).
-    TVec& Sqrt();
-    TVec& Sqrt(const TVec& Vec);
-    TVec& Sqrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    // 1/sqrt(x); complex: the reciprocal of the root limited by
-    // CplxRecipThreshold.
-    TVec& InvSqrt();
-    TVec& InvSqrt(const TVec& Vec);
-    TVec& InvSqrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    // Cube root; complex the principal root Exp(Ln(z)/3).
-    TVec& Cbrt();
-    TVec& Cbrt(const TVec& Vec);
-    TVec& Cbrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
-    // 1/cbrt(x). Complex: in place Exp(Ln(z)*(-1/3)); from a source the
-    // reciprocal limited by CplxRecipThreshold, then its principal cube root.
+    // 1/cbrt(x) in the Ranged forms. Complex: in place Exp(Ln(z)*(-1/3)); from
+    // a source the reciprocal limited by CplxRecipThreshold, then its
+    // principal cube root.
     TVec& InvCbrt();
     TVec& InvCbrt(const TVec& Vec);
     TVec& InvCbrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len);
@@ -764,89 +723,11 @@ public:
     TVec& Frac(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
     TVec& Frac(int32_t Index, int32_t Len);
 
-    // ---- Trigonometric and hyperbolic functions --------------------------------
-    // Element-wise circular and hyperbolic functions, their inverses and the
-    // reciprocal family, angles in radians (VecTrig.cpp). Values outside a
-    // function's real domain give NaN, never an error. Real values go to one
-    // vector-mathematics call or to the real scalar function per element;
-    // complex Sin, Cos, Tan, Sinh, Cosh, Tanh are assembled from vector calls
-    // on the split parts, the other complex functions use the complex scalar
-    // function per element. Inside TVec's members these names hide the scalar
-    // functions: call those as Kelrune::Sin(x) there.
-    //
-    // Forms:
-    //  - f(): in place on the whole vector.
-    //  - f(X): Self := f(X), sized like X; X may be the target.
-    //  - Sin, Cos (X, XIndex, Index, Len): Self[Index..] := f(X[XIndex..]),
-    //    never resizing. A negative Len, Index or XIndex does nothing; always
-    //    tested: "XIndex + Len) > X.Length", "(Index + Len) > Length",
-    //    "Complex <> X.Complex". (Index, Len): the same in place.
-    //  - ArcSinh and the reciprocal family (X, XIndex, Index, Len): Len = -1
-    //    means the whole X from element 0 and sizes the target like X. Under
-    //    ConditionCheck: ("Self = Vec" when X is the target, reciprocal family
-    //    only), "Complex <> X.Complex", "(Index + Len) > FLength", "(XIndex +
-    //    Len) > X.Length". Len <= 0, Index < 0 or XIndex < 0 does nothing.
-    //  - ArcSinh (Index, Len): in place, as (Self, Index, Index, Len).
-    //  - Reciprocal family (Index, Len): in place; Len = -1 is the whole
-    //    vector; always tested: "(Index + Len) > FLength"; another Len <= 0 or
-    //    Index < 0 does nothing.
-    // A source range that overlaps the target's range without being it is
-    // read through a copy, so every form gives f of the values before the call.
-    TVec& Sin();
-    TVec& Sin(const TVec& X);
-    TVec& Sin(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
-    TVec& Sin(int32_t Index, int32_t Len);
-    TVec& Cos();
-    TVec& Cos(const TVec& X);
-    TVec& Cos(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len);
-    TVec& Cos(int32_t Index, int32_t Len);
-    TVec& Tan();
-    TVec& Tan(const TVec& X);
-    TVec& Sinh();
-    TVec& Sinh(const TVec& X);
-    TVec& Cosh();
-    TVec& Cosh(const TVec& X);
-    TVec& Tanh();
-    TVec& Tanh(const TVec& X);
-
-    TVec& ArcSin();
-    TVec& ArcSin(const TVec& X);
-    TVec& ArcCos();
-    TVec& ArcCos(const TVec& X);
-    TVec& ArcTan();
-    TVec& ArcTan(const TVec& X);
-    TVec& ArcCosh();
-    TVec& ArcCosh(const TVec& X);
-    TVec& ArcTanh();
-    TVec& ArcTanh(const TVec& X);
+    // ArcSinh in the SourceRange forms, except that Len = -1 means the whole X
+    // from element 0 whatever the indexes say; in place as (Self, Index, Index,
+    // Len), by default on the whole vector.
     TVec& ArcSinh(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
     TVec& ArcSinh(int32_t Index = 0, int32_t Len = -1);
-
-    // The reciprocal family: each calls the scalar function of its name.
-    TVec& Sec(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Sec(int32_t Index = 0, int32_t Len = -1);
-    TVec& Csc(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Csc(int32_t Index = 0, int32_t Len = -1);
-    TVec& Cot(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Cot(int32_t Index = 0, int32_t Len = -1);
-    TVec& Sech(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Sech(int32_t Index = 0, int32_t Len = -1);
-    TVec& Csch(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Csch(int32_t Index = 0, int32_t Len = -1);
-    TVec& Coth(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& Coth(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcSec(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcSec(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCsc(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCsc(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCot(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCot(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcSech(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcSech(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCsch(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCsch(int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCoth(const TVec& X, int32_t XIndex = 0, int32_t Index = 0, int32_t Len = -1);
-    TVec& ArcCoth(int32_t Index = 0, int32_t Len = -1);
 
     // SinX[SinXIndex..] := sin, CosX[CosXIndex..] := cos of Self[Index..], for
     // a real target ("Complex = True" always). Len = -1 sizes both outputs

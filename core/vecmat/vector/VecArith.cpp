@@ -2,9 +2,9 @@
 #include "core/math/Rura.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/ElementAccess.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
 
 namespace Kelrune {
 

@@ -3,9 +3,9 @@
 #include <complex>
 
 #include "core/vecmat/base/Operands.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/ElementAccess.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
 
 namespace Kelrune {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/vecmat/base/Operands.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/ElementAccess.h"
 #include "core/vecmat/vector/detail/VecCopyKernels.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
 #include "native/signal/nsp.h"
 
 namespace Kelrune {

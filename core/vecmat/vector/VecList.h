@@ -1,10 +1,10 @@
 #pragma once
-// TVecList: a list that owns its vectors (core/vecmat/base/detail/OwnedList.h
+// TVecList: a list that owns its vectors (core/vecmat/base/OwnedList.h
 // has the whole interface). Its stream is a 32-bit signed count n, then n
 // vector streams written in doubles; a load checks the whole list before any
 // item changes, and a window among the items takes only a stream of its own
 // shape.
-#include "core/vecmat/base/detail/OwnedList.h"
+#include "core/vecmat/base/OwnedList.h"
 
 namespace Kelrune {
 

@@ -2,7 +2,7 @@
 // The members of Detail::TOwnedList, for the source file that instantiates it.
 #include "core/vecmat/base/ValueCodec.h"
 #include "core/vecmat/base/detail/ListStream.h"
-#include "core/vecmat/base/detail/OwnedList.h"
+#include "core/vecmat/base/OwnedList.h"
 #include "framework/ListErrors.h"
 #include "framework/Streams.h"
 

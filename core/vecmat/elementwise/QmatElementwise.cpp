@@ -1,7 +1,9 @@
-// Element-wise functions and random fills of a matrix. The matrix storage is
-// a flat run of Rows*Cols elements, so every function here is the vector
-// operation applied to a vector window over that run: the kernels, their
-// real/complex choice and their domain behaviour are the vector library's.
+// Element-wise functions and random fills of a matrix: the rows of
+// ElementwiseList.h in the forms they give the matrix, and those with their
+// own rules. The matrix storage is a flat run of Rows*Cols elements, so every
+// function here is the vector operation applied to a vector window over that
+// run: the kernels, their real/complex choice and their domain behaviour are
+// the vector library's.
 #include <algorithm>
 #include <cmath>
 
@@ -46,9 +48,12 @@ TQmat& InPlace(TQmat& Self, F Op) {
     return Self;
 }
 
-// Self := Src (Self may be Src), then Op in place.
+// Self := Src, then Op in place. Self may be Src unless Alias names the
+// message that refuses it.
 template <class F>
-TQmat& CopyThen(TQmat& Self, const TQmat& Src, F Op) {
+TQmat& CopyThen(TQmat& Self, const TQmat& Src, F Op, const char* Alias = nullptr) {
+    if (Alias)
+        CheckNotSelf(Self, Src, Alias);
     if (&Self != &Src) {
         Self.Size(Src);
         std::copy_n(Src.ValuesPtr(), Src.DoubleCount(), Self.ValuesPtr());
@@ -111,43 +116,7 @@ TQmat& TQmat::Abs() {
     return InPlace(*this, [](TVec& V) { V.Abs(); });
 }
 
-TQmat& TQmat::Conj(const TQmat& Qmat) {
-    CheckNotSelf(*this, Qmat, "Self = Qmat");
-    return CopyThen(*this, Qmat, [](TVec& V) { V.Conj(); });
-}
-
-TQmat& TQmat::Conj() {
-    return InPlace(*this, [](TVec& V) { V.Conj(); });
-}
-
 // ---- Exponentials, logarithms and powers -------------------------------------------
-
-TQmat& TQmat::Exp(const TQmat& Qmat) {
-    CheckNotSelf(*this, Qmat, "Self = Qmat");
-    return CopyThen(*this, Qmat, [](TVec& V) { V.Exp(); });
-}
-
-TQmat& TQmat::Exp() {
-    return InPlace(*this, [](TVec& V) { V.Exp(); });
-}
-
-TQmat& TQmat::Ln(const TQmat& Qmat) {
-    CheckNotSelf(*this, Qmat);
-    return CopyThen(*this, Qmat, [](TVec& V) { V.Ln(); });
-}
-
-TQmat& TQmat::Ln() {
-    return InPlace(*this, [](TVec& V) { V.Ln(); });
-}
-
-TQmat& TQmat::Log10(const TQmat& Qmat) {
-    CheckNotSelf(*this, Qmat);
-    return CopyThen(*this, Qmat, [](TVec& V) { V.Log10(); });
-}
-
-TQmat& TQmat::Log10() {
-    return InPlace(*this, [](TVec& V) { V.Log10(); });
-}
 
 TQmat& TQmat::LogN(double N, const TQmat& Qmat) {
     Require(N != 0, "N = 0");
@@ -200,54 +169,34 @@ TQmat& TQmat::Expj(const TQmat& Omega) {
     return FromSource(*this, Omega, [](TVec& R, const TVec& W) { R.Expj(W); });
 }
 
-// ---- Trigonometric and hyperbolic functions ----------------------------------------
+// ---- The rows of the list ----------------------------------------------------------
 
-#define KELRUNE_QMAT_ELEMENTWISE(Name)                           \
-    TQmat& TQmat::Name(const TQmat& Qmat) {                      \
-        return CopyThen(*this, Qmat, [](TVec& V) { V.Name(); }); \
-    }                                                            \
-    TQmat& TQmat::Name() {                                       \
-        return InPlace(*this, [](TVec& V) { V.Name(); });        \
+#define KELRUNE_QMAT_FORMS_Written(Name, Alias)
+#define KELRUNE_QMAT_FORMS_Absent(Name, Alias)
+#define KELRUNE_QMAT_FORMS_FromSource(Name, Alias)          \
+    TQmat& TQmat::Name(const TQmat& Qmat) {                 \
+        return CopyThen(                                    \
+            *this, Qmat, [](TVec& V) { V.Name(); }, Alias); \
+    }
+#define KELRUNE_QMAT_FORMS_Whole(Name, Alias)                         \
+    KELRUNE_QMAT_FORMS_FromSource(Name, Alias) TQmat& TQmat::Name() { \
+        return InPlace(*this, [](TVec& V) { V.Name(); });             \
+    }
+// The matrix's name of the vector's F is F##Elem.
+#define KELRUNE_QMAT_FORMS_WholeElem(Name, Alias)           \
+    TQmat& TQmat::Name##Elem(const TQmat& Qmat) {           \
+        return CopyThen(                                    \
+            *this, Qmat, [](TVec& V) { V.Name(); }, Alias); \
+    }                                                       \
+    TQmat& TQmat::Name##Elem() {                            \
+        return InPlace(*this, [](TVec& V) { V.Name(); });   \
     }
 
-KELRUNE_QMAT_ELEMENTWISE(Sin)
-KELRUNE_QMAT_ELEMENTWISE(Cos)
-KELRUNE_QMAT_ELEMENTWISE(Tan)
-KELRUNE_QMAT_ELEMENTWISE(ArcSin)
-KELRUNE_QMAT_ELEMENTWISE(ArcCos)
-KELRUNE_QMAT_ELEMENTWISE(ArcTan)
-KELRUNE_QMAT_ELEMENTWISE(Sinh)
-KELRUNE_QMAT_ELEMENTWISE(Cosh)
-KELRUNE_QMAT_ELEMENTWISE(Tanh)
-KELRUNE_QMAT_ELEMENTWISE(ArcCosh)
-KELRUNE_QMAT_ELEMENTWISE(ArcTanh)
-KELRUNE_QMAT_ELEMENTWISE(Round)
-
-#undef KELRUNE_QMAT_ELEMENTWISE
-
-TQmat& TQmat::ArcSinh(const TQmat& Qmat) {
-    return CopyThen(*this, Qmat, [](TVec& V) { V.ArcSinh(); });
-}
+#define KELRUNE_ELEMENTWISE(Name, Vec, Qmat, QmatAlias, Sparse, Real, Cplx) \
+    KELRUNE_EW_CAT(KELRUNE_QMAT_FORMS_, Qmat)(Name, QmatAlias)
+#include "core/vecmat/elementwise/ElementwiseList.h"
 
 // ---- Squares, roots, reciprocals, thresholds, rounding -----------------------------
-
-TQmat& TQmat::SqrElem(const TQmat& Qmat) {
-    CheckNotSelf(*this, Qmat);
-    return CopyThen(*this, Qmat, [](TVec& V) { V.Sqr(); });
-}
-
-TQmat& TQmat::SqrElem() {
-    return InPlace(*this, [](TVec& V) { V.Sqr(); });
-}
-
-TQmat& TQmat::SqrtElem(const TQmat& Qmat) {
-    CheckNotSelf(*this, Qmat);
-    return CopyThen(*this, Qmat, [](TVec& V) { V.Sqrt(); });
-}
-
-TQmat& TQmat::SqrtElem() {
-    return InPlace(*this, [](TVec& V) { V.Sqrt(); });
-}
 
 TQmat& TQmat::Sign() {
     return InPlace(*this, [](TVec& V) { V.Sign(); });
@@ -278,14 +227,6 @@ TQmat& TQmat::ThreshTop(const TQmat& Qmat, double Threshold) {
 
 TQmat& TQmat::ThreshTop(double Threshold) {
     return InPlace(*this, [Threshold](TVec& V) { V.ThreshTop(Threshold); });
-}
-
-TQmat& TQmat::Trunc(const TQmat& Qmat) {
-    return CopyThen(*this, Qmat, [](TVec& V) { V.Trunc(); });
-}
-
-TQmat& TQmat::Trunc() {
-    return InPlace(*this, [](TVec& V) { V.Trunc(); });
 }
 
 // ---- Complex parts and polar form --------------------------------------------------

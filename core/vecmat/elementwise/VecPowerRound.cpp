@@ -11,9 +11,9 @@
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/base/Thresholds.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "core/vecmat/elementwise/detail/ExpLogKernels.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
-#include "core/vecmat/vector/detail/VecExpLogKernels.h"
 #include "native/mathext/VectorMath.h"
 #include "native/signal/nsp.h"
 

@@ -1,5 +1,5 @@
 // The kernels of the vector exponentials, logarithms, powers and roots.
-#include "core/vecmat/vector/detail/VecExpLogKernels.h"
+#include "core/vecmat/elementwise/detail/ExpLogKernels.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "core/math/Rura.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Thresholds.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
 #include "native/signal/nsp.h"
 
 namespace Kelrune::Detail {
@@ -172,6 +172,11 @@ void CplxLn(const TCplx* Src, TCplx* Dst, int32_t n) {
 void CplxScaledLn(const TCplx* Src, TCplx* Dst, int32_t n, long double Factor) {
     CplxLn(Src, Dst, n);
     MulSplit(SplitOf(Factor), AsDoubles(Dst), 2 * n);
+}
+
+void CplxLog10(const TCplx* Src, TCplx* Dst, int32_t n) {
+    constexpr long double InvLn10 = 0.434294481903251827651128918916605082L;
+    CplxScaledLn(Src, Dst, n, InvLn10);
 }
 
 void CplxLog2(const TCplx* Src, TCplx* Dst, int32_t n) {

@@ -2,9 +2,9 @@
 // real and imaginary parts, phase and power spectra.
 #include "core/math/Zezaz.h"
 #include "core/vecmat/base/Operands.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/ElementAccess.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
 
 namespace Kelrune {
 

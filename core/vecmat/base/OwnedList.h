@@ -8,7 +8,7 @@
 // pointer stays valid until its item is deleted, whatever else the list does
 // (Assign, SetCount and LoadFromStream reuse the items they keep).
 //
-// The members are defined in OwnedListImpl.h and instantiated once per item
+// The members are defined in detail/OwnedListImpl.h and instantiated once per item
 // class by the list's own source file.
 #include <cstdint>
 #include <memory>

@@ -1,14 +1,15 @@
-// Vector exponentials, logarithms and roots: Exp, Exp2, Exp10, Expj, Ln,
-// Log10, Log2, LogN, Sqr, Sqrt, InvSqrt, Cbrt, InvCbrt.
+// The vector exponentials, logarithms and roots with their own rules: Exp and
+// Ln in place on a range, Expj, the range forms of Log10, LogN, the range form
+// of Sqr and InvCbrt. The others are rows of ElementwiseList.h.
 #include <cmath>
 
 #include "core/math/Rodu387.h"
 #include "core/math/Rura.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "core/vecmat/elementwise/detail/ExpLogKernels.h"
 #include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
-#include "core/vecmat/vector/detail/VecExpLogKernels.h"
 
 namespace Kelrune {
 
@@ -45,8 +46,6 @@ long double LogNFactor(double N) {
     return 1.0L / std::log(static_cast<long double>(N));
 }
 
-constexpr long double InvLn10 = 0.434294481903251827651128918916605082L;
-
 // ln, then every double scaled by Factor (both parts of complex values).
 auto ScaledLn(long double Factor) {
     struct {
@@ -76,38 +75,9 @@ constexpr const char* ExpjComplexOmega = "Omega.Complex := True";
 
 // ---- Exp ----------------------------------------------------------------------------------------
 
-TVec& TVec::Exp() {
-    ApplyInPlace(*this, RealExp, CplxExp);
-    return *this;
-}
-
-TVec& TVec::Exp(const TVec& Vec) {
-    ApplyFrom(*this, Vec, RealExp, CplxExp);
-    return *this;
-}
-
-TVec& TVec::Exp(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
-    ApplyCheckedRange(*this, Vec, VecIndex, Index, Len, VecRangeMessages, RealExp, CplxExp);
-    return *this;
-}
-
 TVec& TVec::Exp(int32_t Index, int32_t Len) {
     return ApplyInPlaceRange(*this, Index, Len, ExpInPlaceRangeMessages, RealExp, CplxExp);
 }
-
-TVec& TVec::Exp2(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
-    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealExp2, CplxExp2);
-    return *this;
-}
-
-TVec& TVec::Exp2(int32_t Index, int32_t Len) { return Exp2(*this, Index, Index, Len); }
-
-TVec& TVec::Exp10(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
-    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealExp10, CplxExp10);
-    return *this;
-}
-
-TVec& TVec::Exp10(int32_t Index, int32_t Len) { return Exp10(*this, Index, Index, Len); }
 
 // ---- Expj ------------------------------------------------------------------------------------------
 
@@ -145,53 +115,21 @@ TVec& TVec::Expj() {
 
 // ---- Logarithms ------------------------------------------------------------------------------------------
 
-TVec& TVec::Ln() {
-    ApplyInPlace(*this, RealLn, CplxLn);
-    return *this;
-}
-
-TVec& TVec::Ln(const TVec& Vec) {
-    ApplyFrom(*this, Vec, RealLn, CplxLn);
-    return *this;
-}
-
-TVec& TVec::Ln(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
-    ApplyCheckedRange(*this, Vec, VecIndex, Index, Len, VecRangeMessages, RealLn, CplxLn);
-    return *this;
-}
-
 TVec& TVec::Ln(int32_t Index, int32_t Len) {
     if (FLength == 0)
         return *this;
     return ApplyInPlaceRange(*this, Index, Len, LnInPlaceRangeMessages, RealLn, CplxLn);
 }
 
-TVec& TVec::Log10(const TVec& Vec) {
-    ApplyFrom(*this, Vec, RealLog10, ScaledLn(InvLn10));
-    return *this;
-}
-
-TVec& TVec::Log10() {
-    ApplyInPlace(*this, RealLog10, ScaledLn(InvLn10));
-    return *this;
-}
-
 TVec& TVec::Log10(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
     CheckNotOperand(*this, "Self = X", X);
-    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealLog10, ScaledLn(InvLn10));
+    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealLog10, CplxLog10);
     return *this;
 }
 
 TVec& TVec::Log10(int32_t Index, int32_t Len) {
-    return ApplyInPlaceRange(*this, Index, Len, LnInPlaceRangeMessages, RealLog10, ScaledLn(InvLn10));
+    return ApplyInPlaceRange(*this, Index, Len, LnInPlaceRangeMessages, RealLog10, CplxLog10);
 }
-
-TVec& TVec::Log2(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
-    ApplySourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, RealLog2, CplxLog2);
-    return *this;
-}
-
-TVec& TVec::Log2(int32_t Index, int32_t Len) { return Log2(*this, Index, Index, Len); }
 
 TVec& TVec::LogN(double N, const TVec& Vec) {
     const auto Kernel = ScaledLn(LogNFactor(N));
@@ -219,26 +157,24 @@ TVec& TVec::LogN(double N, int32_t Index, int32_t Len) {
 
 // ---- Squares and roots -----------------------------------------------------------------------------------
 
-#define KELRUNE_ROOT_FORMS(Name, Messages, Real, Cplx, CplxFromSource)                       \
-    TVec& TVec::Name() {                                                                     \
-        ApplyInPlace(*this, Real, Cplx);                                                     \
-        return *this;                                                                        \
-    }                                                                                        \
-    TVec& TVec::Name(const TVec& Vec) {                                                      \
-        ApplyFrom(*this, Vec, Real, CplxFromSource);                                         \
-        return *this;                                                                        \
-    }                                                                                        \
-    TVec& TVec::Name(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {        \
-        ApplyCheckedRange(*this, Vec, VecIndex, Index, Len, Messages, Real, CplxFromSource); \
-        return *this;                                                                        \
-    }
+TVec& TVec::Sqr(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
+    ApplyCheckedRange(*this, Vec, VecIndex, Index, Len, SqrRangeMessages, RealSqr, CplxSqr);
+    return *this;
+}
 
-KELRUNE_ROOT_FORMS(Sqr, SqrRangeMessages, RealSqr, CplxSqr, CplxSqr)
-KELRUNE_ROOT_FORMS(Sqrt, VecRangeMessages, RealSqrt, CplxSqrt, CplxSqrt)
-KELRUNE_ROOT_FORMS(InvSqrt, VecRangeMessages, RealInvSqrt, CplxInvSqrt, CplxInvSqrt)
-KELRUNE_ROOT_FORMS(Cbrt, VecRangeMessages, RealCbrt, CplxCbrt, CplxCbrt)
-KELRUNE_ROOT_FORMS(InvCbrt, VecRangeMessages, RealInvCbrt, CplxInvCbrt, CplxInvCbrtOfRecip)
+TVec& TVec::InvCbrt() {
+    ApplyInPlace(*this, RealInvCbrt, CplxInvCbrt);
+    return *this;
+}
 
-#undef KELRUNE_ROOT_FORMS
+TVec& TVec::InvCbrt(const TVec& Vec) {
+    ApplyFrom(*this, Vec, RealInvCbrt, CplxInvCbrtOfRecip);
+    return *this;
+}
+
+TVec& TVec::InvCbrt(const TVec& Vec, int32_t VecIndex, int32_t Index, int32_t Len) {
+    ApplyCheckedRange(*this, Vec, VecIndex, Index, Len, VecRangeMessages, RealInvCbrt, CplxInvCbrtOfRecip);
+    return *this;
+}
 
 } // namespace Kelrune

@@ -1,9 +1,16 @@
 #pragma once
-// Which instruction set the vector mathematics runs on. The widest the
-// processor has is chosen once; tests narrow it to check every path on one
-// machine. The transposes (native/transpose) take their kernels from the
-// widest level too, and the signal layer's element kernels from the active
-// one: this is the library's one probe of the processor.
+// Which instruction set the library's kernels run on: the library's one probe
+// of the processor. The widest level the processor has is chosen once; tests
+// narrow it to check every path on one machine. Every kernel family (the
+// vector mathematics, the transposes, the signal layer's element kernels and
+// sliding sums) runs on the active level, through ForActiveLevel or
+// ActiveVectorLevel.
+//
+// A kernel for one level lives in a file named for it (*Avx.cpp, *Avx2.cpp,
+// *Avx512.cpp), which the build compiles with that level's flags
+// (cmake/KelruneLayers.cmake); such a file includes nothing but the
+// intrinsics and plain declarations, so that no inline code compiled for a
+// wider level is shared with the rest of the library.
 namespace Kelrune::Native {
 
 enum class VectorLevel { Sse2, Avx, Avx512 };
@@ -11,6 +18,9 @@ enum class VectorLevel { Sse2, Avx, Avx512 };
 // The widest level this processor (and operating system) supports.
 VectorLevel WidestVectorLevel() noexcept;
 VectorLevel ActiveVectorLevel() noexcept;
+// Whether the processor also has AVX2 and FMA, which the vector
+// mathematics' own 4-lane kernels need on the Avx level.
+bool HasAvx2Fma() noexcept;
 // Uses Level, or the widest supported one if the processor lacks Level.
 // Returns the level now active. Not meant to be called while other threads
 // run the vector mathematics.

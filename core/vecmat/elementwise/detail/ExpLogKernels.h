@@ -30,7 +30,8 @@ void CplxExp10(const TCplx* Src, TCplx* Dst, int32_t n);
 // (ln |z|, arg z), and that times a real Factor.
 void CplxLn(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxScaledLn(const TCplx* Src, TCplx* Dst, int32_t n, long double Factor);
-void CplxLog2(const TCplx* Src, TCplx* Dst, int32_t n); // scalar Log2 per element
+void CplxLog10(const TCplx* Src, TCplx* Dst, int32_t n); // CplxScaledLn by 1/ln 10
+void CplxLog2(const TCplx* Src, TCplx* Dst, int32_t n);  // scalar Log2 per element
 void CplxSqr(const TCplx* Src, TCplx* Dst, int32_t n);
 void CplxSqrt(const TCplx* Src, TCplx* Dst, int32_t n);
 // 1/sqrt(z) with the reciprocal limited by CplxRecipThreshold.

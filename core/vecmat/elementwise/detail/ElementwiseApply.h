@@ -1,6 +1,7 @@
 #pragma once
 // Inside the vector operations only: applying one element-wise function to a
-// vector, a range of it or a range of another vector.
+// vector, a range of it or a range of another vector. The element-wise family
+// (ElementwiseList.h) and the vector's arithmetic are built on it.
 //
 // A function is given as two kernels over contiguous memory, one for real
 // values and one for complex values, each called as Kernel(Src, Dst, n) for
@@ -46,6 +47,16 @@ inline void MapElements(const E* Src, E* Dst, int32_t n, F Fn) {
 template <class F>
 auto PerElementKernel(F Fn) {
     return [Fn](const auto* Src, auto* Dst, int32_t n) { MapElements(Src, Dst, n, Fn); };
+}
+
+// The scalar function Name of the library, real or complex by the element's
+// type, as a kernel.
+#define KELRUNE_PER_ELEMENT(Name) ::Kelrune::Detail::PerElementKernel([](const auto& x) { return ::Kelrune::Name(x); })
+
+// One call of the vector-mathematics routine R over the whole range.
+template <class Routine>
+auto VectorCall(Routine& R) {
+    return [&R](const double* Src, double* Dst, int32_t n) { R(n, Src, Dst); };
 }
 
 // Dst *= Src over Len elements.

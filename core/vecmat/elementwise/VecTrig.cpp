@@ -1,5 +1,7 @@
-// Element-wise circular and hyperbolic functions of vectors, their inverses,
-// the reciprocal family and the paired sine-cosine and sinh-cosh forms.
+// The complex kernels of the element-wise circular and hyperbolic functions,
+// and the paired sine-cosine and sinh-cosh forms of vectors.
+#include "core/vecmat/elementwise/detail/TrigKernels.h"
+
 #include <cmath>
 #include <optional>
 
@@ -7,26 +9,15 @@
 #include "core/math/Rura.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
+#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/ElementAccess.h"
-#include "core/vecmat/vector/detail/VecElementwise.h"
 
 namespace Kelrune {
 
 using namespace Detail;
 
 namespace {
-
-// ---- Real kernels ---------------------------------------------------------------------
-
-// One vector-mathematics call over the whole range.
-template <class Routine>
-auto VectorCall(Routine& R) {
-    return [&R](const double* Src, double* Dst, int32_t n) { R(n, Src, Dst); };
-}
-
-// The scalar function Name, real or complex by the element's type.
-#define KELRUNE_SCALAR_KERNEL(Name) PerElementKernel([](const auto& x) { return Kelrune::Name(x); })
 
 // ---- Complex circular and hyperbolic functions from split parts -------------------------
 
@@ -71,10 +62,6 @@ void SplitPartsKernel(const TCplx* Src, TCplx* Dst, int32_t n, const TSplitRule&
     if (Rule.NegateIm)
         nspdbMpy1(-1.0, F[Rule.Im1], n);
     nspzb2RealToCplx(F[Rule.Re1], F[Rule.Im1], Dst, n);
-}
-
-auto SplitParts(const TSplitRule& Rule) {
-    return [&Rule](const TCplx* Src, TCplx* Dst, int32_t n) { SplitPartsKernel(Src, Dst, n, Rule); };
 }
 
 // Past this |b| sinh^2 b overflows; such elements, and non-finite ones, take
@@ -193,116 +180,20 @@ TVec& PairOutputs(TVec& Self, TVec& First, TVec& Second, int32_t FirstIndex, int
     return Self;
 }
 
-// ---- Range forms ----------------------------------------------------------------------------
-
-// Sin and Cos on a range: always tested; negative values do nothing.
-constexpr TRangeMessages CircularRangeMessages{
-    nullptr, {"XIndex + Len) > X.Length", nullptr}, "(Index + Len) > Length", nullptr, "Complex <> X.Complex", 0,
-    nullptr};
-
-template <class RealKernel, class CplxKernel>
-TVec& CircularRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len, RealKernel Real,
-                    CplxKernel Cplx) {
-    if (CheckRange(Self, Index, Len, CircularRangeMessages, TRangeSource<TVec>{X, XIndex}))
-        ApplyToRange(Self, X, XIndex, Index, Len, Real, Cplx);
-    return Self;
-}
-
-// The reciprocal family may not be given the target as its source.
-constexpr TSourceRangeMessages ReciprocalRangeMessages{"Self = Vec", nullptr, VecSourceRangeMessages.Complex,
-                                                       VecSourceRangeMessages.TargetEnd,
-                                                       VecSourceRangeMessages.SourceEnd};
-
-// Self[Index..] := f(X[XIndex..]) by one kernel for both kinds, with the
-// tests of M under ConditionCheck; Len = -1 is the whole X into the whole
-// target, whatever the indexes say.
-template <class Kernel>
-TVec& SourceRange(TVec& Self, const TVec& X, int32_t XIndex, int32_t Index, int32_t Len, const TSourceRangeMessages& M,
-                  Kernel K) {
-    if (Len == -1)
-        XIndex = Index = 0;
-    ApplySourceRange(Self, X, XIndex, Index, Len, M, K, K);
-    return Self;
-}
-
-// The in-place forms of the reciprocal family: the end always tested, a
-// negative count or index doing nothing.
-constexpr TRangeMessages ReciprocalInPlaceMessages = VecLenientRangeMessages(VecSourceRangeMessages.TargetEnd);
-
-// Self[Index..] := f(Self[Index..]); Len = -1 is the whole vector.
-template <class Kernel>
-TVec& InPlaceRange(TVec& Self, int32_t Index, int32_t Len, Kernel K) {
-    if (Len == -1) {
-        Index = 0;
-        Len = Self.Length();
-    }
-    if (CheckRange(Self, Index, Len, ReciprocalInPlaceMessages))
-        ApplyToRange(Self, Self, Index, Index, Len, K, K);
-    return Self;
-}
-
 } // namespace
 
-// ---- Whole-vector forms ----------------------------------------------------------------------
+// ---- Complex kernels ------------------------------------------------------------------------
 
-#define KELRUNE_WHOLE_FORMS(Name, RealKernel, CplxKernel) \
-    TVec& TVec::Name() { return Name(*this); }            \
-    TVec& TVec::Name(const TVec& X) {                     \
-        ApplyFrom(*this, X, RealKernel, CplxKernel);      \
-        return *this;                                     \
-    }
+namespace Detail {
 
-KELRUNE_WHOLE_FORMS(Sin, VectorCall(vdsin), SplitParts(SinRule))
-KELRUNE_WHOLE_FORMS(Cos, VectorCall(vdcos), SplitParts(CosRule))
-KELRUNE_WHOLE_FORMS(Tan, VectorCall(vdtan), (QuotientKernel<ScalarTan, false>))
-KELRUNE_WHOLE_FORMS(Sinh, VectorCall(vdsinh), SplitParts(SinhRule))
-KELRUNE_WHOLE_FORMS(Cosh, VectorCall(vdcosh), SplitParts(CoshRule))
-KELRUNE_WHOLE_FORMS(Tanh, VectorCall(vdtanh), (QuotientKernel<ScalarTanh, true>))
-KELRUNE_WHOLE_FORMS(ArcSin, VectorCall(vdasin), KELRUNE_SCALAR_KERNEL(ArcSin))
-KELRUNE_WHOLE_FORMS(ArcCos, VectorCall(vdacos), KELRUNE_SCALAR_KERNEL(ArcCos))
-KELRUNE_WHOLE_FORMS(ArcTan, VectorCall(vdatan), KELRUNE_SCALAR_KERNEL(ArcTan))
-KELRUNE_WHOLE_FORMS(ArcCosh, KELRUNE_SCALAR_KERNEL(ArcCosh), KELRUNE_SCALAR_KERNEL(ArcCosh))
-KELRUNE_WHOLE_FORMS(ArcTanh, KELRUNE_SCALAR_KERNEL(ArcTanh), KELRUNE_SCALAR_KERNEL(ArcTanh))
+void CplxSin(const TCplx* Src, TCplx* Dst, int32_t n) { SplitPartsKernel(Src, Dst, n, SinRule); }
+void CplxCos(const TCplx* Src, TCplx* Dst, int32_t n) { SplitPartsKernel(Src, Dst, n, CosRule); }
+void CplxTan(const TCplx* Src, TCplx* Dst, int32_t n) { QuotientKernel<ScalarTan, false>(Src, Dst, n); }
+void CplxSinh(const TCplx* Src, TCplx* Dst, int32_t n) { SplitPartsKernel(Src, Dst, n, SinhRule); }
+void CplxCosh(const TCplx* Src, TCplx* Dst, int32_t n) { SplitPartsKernel(Src, Dst, n, CoshRule); }
+void CplxTanh(const TCplx* Src, TCplx* Dst, int32_t n) { QuotientKernel<ScalarTanh, true>(Src, Dst, n); }
 
-// ---- Sin and Cos on ranges -------------------------------------------------------------------
-
-#define KELRUNE_CIRCULAR_RANGE_FORMS(Name, RealKernel, CplxKernel)                  \
-    TVec& TVec::Name(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {   \
-        return CircularRange(*this, X, XIndex, Index, Len, RealKernel, CplxKernel); \
-    }                                                                               \
-    TVec& TVec::Name(int32_t Index, int32_t Len) { return Name(*this, Index, Index, Len); }
-
-KELRUNE_CIRCULAR_RANGE_FORMS(Sin, VectorCall(vdsin), SplitParts(SinRule))
-KELRUNE_CIRCULAR_RANGE_FORMS(Cos, VectorCall(vdcos), SplitParts(CosRule))
-
-// ---- Per-element functions on ranges -----------------------------------------------------------
-
-TVec& TVec::ArcSinh(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {
-    return SourceRange(*this, X, XIndex, Index, Len, VecSourceRangeMessages, KELRUNE_SCALAR_KERNEL(ArcSinh));
-}
-
-TVec& TVec::ArcSinh(int32_t Index, int32_t Len) { return ArcSinh(*this, Index, Index, Len); }
-
-#define KELRUNE_RECIPROCAL_FORMS(Name)                                                                          \
-    TVec& TVec::Name(const TVec& X, int32_t XIndex, int32_t Index, int32_t Len) {                               \
-        return SourceRange(*this, X, XIndex, Index, Len, ReciprocalRangeMessages, KELRUNE_SCALAR_KERNEL(Name)); \
-    }                                                                                                           \
-    TVec& TVec::Name(int32_t Index, int32_t Len) {                                                              \
-        return InPlaceRange(*this, Index, Len, KELRUNE_SCALAR_KERNEL(Name));                                    \
-    }
-
-KELRUNE_RECIPROCAL_FORMS(Sec)
-KELRUNE_RECIPROCAL_FORMS(Csc)
-KELRUNE_RECIPROCAL_FORMS(Cot)
-KELRUNE_RECIPROCAL_FORMS(Sech)
-KELRUNE_RECIPROCAL_FORMS(Csch)
-KELRUNE_RECIPROCAL_FORMS(Coth)
-KELRUNE_RECIPROCAL_FORMS(ArcSec)
-KELRUNE_RECIPROCAL_FORMS(ArcCsc)
-KELRUNE_RECIPROCAL_FORMS(ArcCot)
-KELRUNE_RECIPROCAL_FORMS(ArcSech)
-KELRUNE_RECIPROCAL_FORMS(ArcCsch)
-KELRUNE_RECIPROCAL_FORMS(ArcCoth)
+} // namespace Detail
 
 // ---- Paired outputs ----------------------------------------------------------------------------
 

@@ -9,6 +9,11 @@
 // Instructions per call (callgrind): Exp 52 (glibc 51), Exp2 56 (41),
 // Exp10 57 (123), the extended-precision Exp 76 (x87, far slower per
 // instruction).
+//
+// Ln is correctly rounded the same way (a 256-entry table, ball arithmetic
+// for about 1 argument in 6000). Per call (load average 12):
+//   Ln     6.3 ns, 1.25x glibc log   (the extended-precision form: 35 ns, 7x)
+// Instructions per call (callgrind): Ln 72 (glibc 54, extended-precision 43).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

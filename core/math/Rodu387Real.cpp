@@ -33,7 +33,7 @@ double ArcCos(double X) { return Rounded(std::atan2(CoSide(X), Ext(X))); }
 double ArcTan(double X) { return Rounded(std::atan2(Ext(X), 1.0L)); }
 double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
 
-double Ln(double X) { return Rounded(std::log(Ext(X))); }
+// Ln is in Rodu387Log.cpp.
 double Ln1(double X) { return Rounded(std::log1p(Ext(X))); }
 double Log2(double X) { return Rounded(std::log2(Ext(X))); }
 

@@ -185,6 +185,56 @@ TEST(Rodu387Real, ExponentialsCorrectlyRoundedOnHardCases) {
     ExpectCorrectlyRounded("Exp10", Exp10, exp10, std::size(exp10));
 }
 
+// Hard cases of Ln, correctly rounded by mpmath (data/logarithm_hard_cases.py):
+// published worst cases (the extended-precision form rounds several wrongly,
+// and the double-double form does with its error bound taken as zero),
+// arguments a few ulp from 1, whose results lie near midpoints, and the ends
+// of the range, below normal included.
+TEST(Rodu387Real, LnCorrectlyRoundedOnHardCases) {
+    const HardCase ln[] = {
+        {0x1.a6ae5142326b5p+0, 0x1.00bcc31ebded7p-1},
+        {0x1.a6ba95b1520f9p+0, 0x1.00cb9ef6145e1p-1},
+        {0x1.a702b2ce91b3p+0, 0x1.0122ef37212ebp-1},
+        {0x1.a775c6c1d8d3ep+0, 0x1.01ae25c609a38p-1},
+        {0x1.b072ab04ee9bfp+0, 0x1.0c6f035e6797fp-1},
+        {0x1.c877cba59d0acp+0, 0x1.281c515a0a3dbp-1},
+        {0x1.1e852e6951306p+1, 0x1.9c8f0dc2695d4p-1},
+        {0x1.5b2ac0ee30555p+1, 0x1.fedc746ddf8fap-1},
+        {0x1.ffcd1f1e0c16fp+1, 0x1.62cabe3b007f3p+0},
+        {0x1.eb85cf7cd78a1p+3, 0x1.5daab64268203p+1},
+        {0x1.a455a70c31d8p+13, 0x1.3037993206e9dp+3},
+        {0x1.467cb238723a1p+15, 0x1.547e538521ec9p+3},
+        {0x1.a6004162f2b8cp+45, 0x1.fb103165bad11p+4},
+        {0x1.131425b692c14p+46, 0x1.ff4e7056395fbp+4},
+        {0x1.1bab071a55efap+210, 0x1.2353bae59be37p+7},
+        {0x1.4fa3a11c45606p+210, 0x1.23a9dd633a01bp+7},
+        {0x1.0634ed6474ee8p+211, 0x1.248e5773ca6b4p+7},
+        {0x1.b79d04f74126dp+213, 0x1.285cb4e5301d2p+7},
+        {0x1.a32dda9686508p-272, -0x1.7815f897e9afdp+7},
+        {0x1.f401b6bff5d1bp-272, -0x1.77bbb18ffbbb2p+7},
+        {0x1.033e55ab9fc7ap-273, -0x1.7a6ee4e1dd187p+7},
+        {0x1.bdac7fcadfa24p-273, -0x1.79597b8111692p+7},
+        {0x1.00e19889005cap-275, -0x1.7d395d13b3c05p+7},
+        {0x1.fdb2b46c833edp-276, -0x1.7d3d6e1e26909p+7},
+        {0x1.7766734435518p-279, -0x1.8202afe37bb88p+7},
+        {0x1.fa64a78891ad6p-280, -0x1.82cc538160500p+7},
+        {0x1.ffffffffffff8p-1, -0x1.0000000000002p-50},
+        {0x1.ffffffffffffcp-1, -0x1.0000000000001p-51},
+        {0x1.ffffffffffffep-1, -0x1.0000000000001p-52},
+        {0x1.0000000000001p+0, 0x1.fffffffffffffp-53},
+        {0x1.0000000000006p+0, 0x1.7fffffffffffcp-50},
+        {0x1.fffffffffff5p-1, -0x1.600000000003dp-46},
+        {0x1.000000000076p+0, 0x1.d7ffffffff934p-42},
+        {0x1.fffffffff80b5p-1, -0x1.fd2c000003f4bp-39},
+        {0x1p-1074, -0x1.74385446d71c3p+9},
+        {0x0.fffffffffffffp-1022, -0x1.6232bdd7abcd2p+9},
+        {0x1p-1022, -0x1.6232bdd7abcd2p+9},
+        {0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
+        {0x1.23456789abcdep-1060, -0x1.6f4db0a45b22dp+9},
+    };
+    ExpectCorrectlyRounded("Ln", Ln, ln, std::size(ln));
+}
+
 TEST(Rodu387Real, PowerEdges) {
     EXPECT_EQ(Power(0.0, 2.0), 0.0);
     EXPECT_EQ(Power(0.0, 0.0), 1.0);
@@ -207,6 +257,11 @@ TEST(Rodu387Real, LogarithmEdges) {
     EXPECT_EQ(Ln(0.0), -Inf);
     EXPECT_TRUE(std::isnan(Ln(-1.0)));
     EXPECT_EQ(Ln(1.0), 0.0);
+    EXPECT_FALSE(std::signbit(Ln(1.0)));
+    EXPECT_EQ(Ln(-0.0), -Inf);
+    EXPECT_EQ(Ln(Inf), Inf);
+    EXPECT_TRUE(std::isnan(Ln(-Inf)));
+    EXPECT_TRUE(std::isnan(Ln(QNaN)));
     EXPECT_LE(UlpError(Ln(10.0), M_LN10), 1.0);
     EXPECT_EQ(Log2(8.0), 3.0);
     EXPECT_EQ(Log10(1000.0), 3.0);

@@ -43,10 +43,17 @@
 // error is far smaller: q is rounded by 2^-51 of itself (2^-52.5 r^2 of
 // |ln x|), lo (below 2^-52 |hi| + |q|) twice by 2^-53, lo +- bound once, and
 // the Taylor terms left out are below r^9/10 of |ln x|; together below
-// 2^-104 + 2^-51.8 r^2. The bound (2^-103 + 2^-51 r^2) |hi| is tried before
-// the slow path. What neither settles goes to ball arithmetic at rising precision.
+// 2^-104 + 2^-51.8 r^2. The bound (2^-102 + 2^-51 r^2) |hi| is tried before
+// the slow path (it covers the scaling below as well). What neither settles goes to ball arithmetic at rising precision.
 // The extended-precision form is left for zero, negative arguments,
 // infinities and NaN.
+//
+// log2 x and log10 x are ln x times 1/ln2 or 1/ln10 = Ch + Cl (to 2^-108):
+// hi Ch, its rounding error by an FMA, and hi Cl + lo Ch, rounded twice by
+// 2^-53 of at most 2^-52 of the result; lo Cl (2^-105) is left out. That
+// adds below 2^-103.4 of the result to either bound. The exact results
+// (log2 of powers of 2, log10 of powers of 10) are integers, which an error
+// this small never rounds away, and no other result is a midpoint.
 //
 // Built for processors with and without FMA as the exponentials are: the
 // exact products need it, and without it the C library's fma gives the same
@@ -58,13 +65,18 @@ namespace {
 using Native::Detail::FastTwoSum;
 using Native::Detail::LogarithmBall;
 using Native::Detail::TDd;
+using Native::Detail::TLogBase;
 using Native::Detail::TwoProd;
 using Native::Detail::TwoSum;
 
 constexpr double Ln2Hi = 0x1.62e42fefa3800p-1; // 42 bits: e Ln2Hi is exact
 constexpr double Ln2Lo = 0x1.ef35793c76730p-45;
+constexpr double InvLn2Hi = 0x1.71547652b82fep+0; // 1/ln2 to 2^-108
+constexpr double InvLn2Lo = 0x1.777d0ffda0d24p-56;
+constexpr double InvLn10Hi = 0x1.bcb7b1526e50ep-2; // 1/ln10 to 2^-110
+constexpr double InvLn10Lo = 0x1.95355baaafad3p-57;
 constexpr double Bound = 0x1p-66;
-constexpr double NearOneBound = 0x1p-103;
+constexpr double NearOneBound = 0x1p-102;
 constexpr double NearOneBoundR2 = 0x1p-51;
 
 struct TLogEntry {
@@ -331,30 +343,37 @@ constexpr TLogEntry LogTable[256] = {
     {0x1.0000000000000p-1, 0x1.62e42fefa3800p-1, 0x1.ef35793c76730p-45},
 };
 
-// The rare arguments the fast form leaves: a result near a rounding boundary
+// The rare arguments the fast forms leave: a result near a rounding boundary
 // (ball arithmetic settles it), zero, negative arguments, infinities, NaN.
-[[gnu::noinline, gnu::cold]] double SlowLn(double X) {
+[[gnu::noinline, gnu::cold]] double SlowLog(TLogBase Base, double X) {
     if (X > 0.0 && X <= 0x1.fffffffffffffp+1023)
-        return LogarithmBall(X);
-    return static_cast<double>(std::log(static_cast<long double>(X)));
+        return LogarithmBall(Base, X);
+    const long double x = X;
+    return static_cast<double>(Base == TLogBase::E ? std::log(x) : Base == TLogBase::Two ? std::log2(x) : std::log10(x));
 }
 
-// hi + lo rounded when the bound for ln(1 + r) next to 1 settles it.
-[[gnu::noinline]] double NextToOne(double X, double Hi, double Lo, double R2) {
+// Hi + Lo rounded when the bound next to 1 settles it.
+[[gnu::noinline]] double NextToOne(TLogBase Base, double X, double Hi, double Lo, double R2) {
     const double err = std::fma(NearOneBoundR2, R2, NearOneBound) * Hi;
     const double up = Hi + (Lo + err);
-    return up == Hi + (Lo - err) ? up : SlowLn(X);
+    return up == Hi + (Lo - err) ? up : SlowLog(Base, X);
 }
 
-} // namespace
+// ln X as Hi + Lo within the bounds above; false for zero, negative
+// arguments, infinities and NaN. NextToOne tells the buckets where e ln2 and
+// the table cancel exactly (ln X = ln(1 + r) alone), R2 is r^2 rounded.
+struct TLogSum {
+    double Hi, Lo, R2;
+    bool NextToOne;
+};
 
-__attribute__((target_clones("fma", "default"))) double Ln(double X) {
+[[gnu::always_inline]] inline bool LogSum(double X, TLogSum& Out) {
     uint64_t bits = __builtin_bit_cast(uint64_t, X);
     int64_t exponent = static_cast<int64_t>(bits >> 52) - 1023;
     if (__builtin_expect(bits - 0x0010000000000000u >= 0x7fe0000000000000u, 0)) {
         // Below normal (scaled up), zero, negative, infinite or NaN.
         if (!(X > 0.0) || X == HUGE_VAL)
-            return SlowLn(X);
+            return false;
         bits = __builtin_bit_cast(uint64_t, X * 0x1p52);
         exponent = static_cast<int64_t>(bits >> 52) - 1023 - 52;
     }
@@ -374,14 +393,44 @@ __attribute__((target_clones("fma", "default"))) double Ln(double X) {
     const TDd s2 = TwoSum(s1.Hi, r);
     const TDd s3 = FastTwoSum(s2.Hi, -0.5 * r2.Hi);
     const double tails = std::fma(e, Ln2Lo, t.Lo) + s1.Lo;
-    const double lo = ((tails + s2.Lo) + std::fma(r2.Lo, -0.5, s3.Lo)) + q;
-    const double hi = s3.Hi;
-    const double err = Bound * hi;
-    const double up = hi + (lo + err);
-    if (__builtin_expect(up == hi + (lo - err), 1))
+    Out = {s3.Hi, ((tails + s2.Lo) + std::fma(r2.Lo, -0.5, s3.Lo)) + q, r2.Hi, s1.Hi == 0.0};
+    return true;
+}
+
+// Hi + Lo rounded, or the slow path when the bound does not settle it.
+[[gnu::always_inline]] inline double RoundedLog(TLogBase Base, double X, double Hi, double Lo, const TLogSum& S) {
+    const double err = Bound * Hi;
+    const double up = Hi + (Lo + err);
+    if (__builtin_expect(up == Hi + (Lo - err), 1))
         return up;
-    // e ln2 and the table cancel exactly only in the buckets next to 1.
-    return s1.Hi == 0.0 ? NextToOne(X, hi, lo, r2.Hi) : SlowLn(X);
+    return S.NextToOne ? NextToOne(Base, X, Hi, Lo, S.R2) : SlowLog(Base, X);
+}
+
+// (Hi + Lo) (Ch + Cl) as a double-double (see the bound above).
+[[gnu::always_inline]] inline double ScaledLog(TLogBase Base, double X, double Ch, double Cl) {
+    TLogSum s;
+    if (!LogSum(X, s))
+        return SlowLog(Base, X);
+    const double hi = s.Hi * Ch;
+    const double lo = std::fma(s.Hi, Ch, -hi) + std::fma(s.Hi, Cl, s.Lo * Ch);
+    return RoundedLog(Base, X, hi, lo, s);
+}
+
+} // namespace
+
+__attribute__((target_clones("fma", "default"))) double Ln(double X) {
+    TLogSum s;
+    if (!LogSum(X, s))
+        return SlowLog(TLogBase::E, X);
+    return RoundedLog(TLogBase::E, X, s.Hi, s.Lo, s);
+}
+
+__attribute__((target_clones("fma", "default"))) double Log2(double X) {
+    return ScaledLog(TLogBase::Two, X, InvLn2Hi, InvLn2Lo);
+}
+
+__attribute__((target_clones("fma", "default"))) double Log10(double X) {
+    return ScaledLog(TLogBase::Ten, X, InvLn10Hi, InvLn10Lo);
 }
 
 } // namespace Rodu387

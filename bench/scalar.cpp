@@ -9,6 +9,15 @@
 // Instructions per call (callgrind): Exp 52 (glibc 51), Exp2 56 (41),
 // Exp10 57 (123), the extended-precision Exp 76 (x87, far slower per
 // instruction).
+//
+// Ln, Log2 and Log10 are correctly rounded the same way (a 256-entry table,
+// ball arithmetic for about 1 argument in 6000). Per call, same process,
+// load average 12-21 (glibc's log varied from 3.0 to 5.3 ns between runs):
+//   Ln     6.2 ns, 1.2-2.1x glibc log  (the extended-precision form: 35 ns)
+//   Log2   6.0 ns, 2.1x glibc log2
+//   Log10  6.1 ns, 1.1x glibc log10
+// Instructions per call (callgrind): Ln 80 (glibc 59), Log2 87 (61),
+// Log10 87 (96), the extended-precision Ln 43 (x87).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -38,6 +47,8 @@ void Run(benchmark::State& state) {
 double CmathSin(double x) { return std::sin(x); }
 double CmathExp(double x) { return std::exp(-x); }
 double CmathLog(double x) { return std::log(x); }
+double CmathLog2(double x) { return std::log2(x); }
+double CmathLog10(double x) { return std::log10(x); }
 double CmathSinh(double x) { return std::sinh(x * 1e-3); }
 double CmathExp2(double x) { return std::exp2(-x); }
 double CmathExp10(double x) { return ::exp10(-0.5 * x); }
@@ -56,6 +67,10 @@ BENCHMARK(Run<KelruneExp10>)->Name("Kelrune::Exp10");
 BENCHMARK(Run<CmathExp10>)->Name("exp10");
 BENCHMARK(Run<Kelrune::Ln>)->Name("Kelrune::Ln");
 BENCHMARK(Run<CmathLog>)->Name("std::log");
+BENCHMARK(Run<Kelrune::Log2>)->Name("Kelrune::Log2");
+BENCHMARK(Run<CmathLog2>)->Name("std::log2");
+BENCHMARK(Run<Kelrune::Log10>)->Name("Kelrune::Log10");
+BENCHMARK(Run<CmathLog10>)->Name("std::log10");
 BENCHMARK(Run<KelruneSinh>)->Name("Kelrune::Sinh");
 BENCHMARK(Run<CmathSinh>)->Name("std::sinh");
 

@@ -33,9 +33,8 @@ double ArcCos(double X) { return Rounded(std::atan2(CoSide(X), Ext(X))); }
 double ArcTan(double X) { return Rounded(std::atan2(Ext(X), 1.0L)); }
 double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
 
-double Ln(double X) { return Rounded(std::log(Ext(X))); }
+// Ln, Log2 and Log10 are in Rodu387Log.cpp.
 double Ln1(double X) { return Rounded(std::log1p(Ext(X))); }
-double Log2(double X) { return Rounded(std::log2(Ext(X))); }
 
 double Log2X(double X) {
     const Ext d = Ext(X) - 1.0L;
@@ -44,7 +43,6 @@ double Log2X(double X) {
     return Log2(X);
 }
 
-double Log10(double X) { return Rounded(std::log10(Ext(X))); }
 double LogN(double Base, double X) { return Rounded(std::log(Ext(X)) / std::log(Ext(Base))); }
 
 // Exp, Exp2 and Exp10 are in Rodu387Exp.cpp.

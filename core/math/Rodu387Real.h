@@ -1,7 +1,7 @@
 #pragma once
 // Real elementary functions of one double argument. Each is evaluated in
 // extended (long double) precision and rounded once to double, except the
-// exponentials, which are correctly rounded. No domain is
+// exponentials and Ln, Log2, Log10, which are correctly rounded. No domain is
 // tested: invalid arguments give NaN and poles give infinities.
 #include <cstdint>
 
@@ -21,11 +21,11 @@ double ArcTan(double X);
 double ArcTan2(double Y, double X); // angle of (X, Y) in [-pi, pi]
 
 // Logarithms: 0 gives -INF, a negative argument NaN.
-double Ln(double X);
+double Ln(double X); // correctly rounded
 double Ln1(double X); // ln(1 + X), accurate near 0
-double Log2(double X);
+double Log2(double X); // correctly rounded
 double Log2X(double X); // log2 through ln(1 + x) when |X - 1| < 0.1
-double Log10(double X);
+double Log10(double X); // correctly rounded
 double LogN(double Base, double X); // ln X / ln Base
 
 // Exponentials: -INF gives 0, +INF gives +INF. Correctly rounded wherever the

@@ -185,6 +185,106 @@ TEST(Rodu387Real, ExponentialsCorrectlyRoundedOnHardCases) {
     ExpectCorrectlyRounded("Exp10", Exp10, exp10, std::size(exp10));
 }
 
+// Hard cases of the logarithms, correctly rounded by mpmath
+// (data/logarithm_hard_cases.py): published worst cases (the extended-
+// precision form rounds several wrongly, and the double-double form does with
+// its error bound taken as zero), arguments a few ulp from 1, whose results
+// lie near midpoints, the ends of the range, below normal included, and exact
+// results.
+TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
+    const HardCase ln[] = {
+        {0x1.a6ae5142326b5p+0, 0x1.00bcc31ebded7p-1},
+        {0x1.a6ba95b1520f9p+0, 0x1.00cb9ef6145e1p-1},
+        {0x1.a702b2ce91b3p+0, 0x1.0122ef37212ebp-1},
+        {0x1.a775c6c1d8d3ep+0, 0x1.01ae25c609a38p-1},
+        {0x1.b072ab04ee9bfp+0, 0x1.0c6f035e6797fp-1},
+        {0x1.c877cba59d0acp+0, 0x1.281c515a0a3dbp-1},
+        {0x1.1e852e6951306p+1, 0x1.9c8f0dc2695d4p-1},
+        {0x1.5b2ac0ee30555p+1, 0x1.fedc746ddf8fap-1},
+        {0x1.ffcd1f1e0c16fp+1, 0x1.62cabe3b007f3p+0},
+        {0x1.eb85cf7cd78a1p+3, 0x1.5daab64268203p+1},
+        {0x1.a455a70c31d8p+13, 0x1.3037993206e9dp+3},
+        {0x1.467cb238723a1p+15, 0x1.547e538521ec9p+3},
+        {0x1.a6004162f2b8cp+45, 0x1.fb103165bad11p+4},
+        {0x1.131425b692c14p+46, 0x1.ff4e7056395fbp+4},
+        {0x1.1bab071a55efap+210, 0x1.2353bae59be37p+7},
+        {0x1.4fa3a11c45606p+210, 0x1.23a9dd633a01bp+7},
+        {0x1.0634ed6474ee8p+211, 0x1.248e5773ca6b4p+7},
+        {0x1.b79d04f74126dp+213, 0x1.285cb4e5301d2p+7},
+        {0x1.a32dda9686508p-272, -0x1.7815f897e9afdp+7},
+        {0x1.f401b6bff5d1bp-272, -0x1.77bbb18ffbbb2p+7},
+        {0x1.033e55ab9fc7ap-273, -0x1.7a6ee4e1dd187p+7},
+        {0x1.bdac7fcadfa24p-273, -0x1.79597b8111692p+7},
+        {0x1.00e19889005cap-275, -0x1.7d395d13b3c05p+7},
+        {0x1.fdb2b46c833edp-276, -0x1.7d3d6e1e26909p+7},
+        {0x1.7766734435518p-279, -0x1.8202afe37bb88p+7},
+        {0x1.fa64a78891ad6p-280, -0x1.82cc538160500p+7},
+        {0x1.ffffffffffff8p-1, -0x1.0000000000002p-50},
+        {0x1.ffffffffffffcp-1, -0x1.0000000000001p-51},
+        {0x1.ffffffffffffep-1, -0x1.0000000000001p-52},
+        {0x1.0000000000001p+0, 0x1.fffffffffffffp-53},
+        {0x1.0000000000006p+0, 0x1.7fffffffffffcp-50},
+        {0x1.fffffffffff5p-1, -0x1.600000000003dp-46},
+        {0x1.000000000076p+0, 0x1.d7ffffffff934p-42},
+        {0x1.fffffffff80b5p-1, -0x1.fd2c000003f4bp-39},
+        {0x1p-1074, -0x1.74385446d71c3p+9},
+        {0x0.fffffffffffffp-1022, -0x1.6232bdd7abcd2p+9},
+        {0x1p-1022, -0x1.6232bdd7abcd2p+9},
+        {0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
+        {0x1.23456789abcdep-1060, -0x1.6f4db0a45b22dp+9},
+    };
+    const HardCase log2[] = {
+        {0x1.e342239a2ap-1035, -0x1.0285559799d40p+10},
+        {0x1.2ff40373cbbp-1030, -0x1.01702598b4b68p+10},
+        {0x1.90564eb47015dp+0, 0x1.4a46d4bb4f1b7p-1},
+        {0x1.9068e631d1d55p+0, 0x1.4a6921a4cc769p-1},
+        {0x1.909dbc27f3d7dp+0, 0x1.4aca935db7e57p-1},
+        {0x1.922ec78b3b527p+0, 0x1.4dac954fb4f48p-1},
+        {0x1.9308bbd4ce7fp+0, 0x1.4f3c75fdfc031p-1},
+        {0x1.94e2e20dff37ep+0, 0x1.529f7761cd34ep-1},
+        {0x1.a04b5bbfeff7fp+0, 0x1.6725cbaf69de8p-1},
+        {0x1.b88f00b6e3ad1p+0, 0x1.90fe4c188391ap-1},
+        {0x1.e342239a2ap-1028, -0x1.00c5559799d40p+10},
+        {0x1.0ba6fe5122e9p-1026, -0x1.007be3e128dc8p+10},
+        {0x1.0003e817eff84p-1024, -0x1.fffffd2e9b45ap+9},
+        {0x1.ffbd7d92d917ap+0, 0x1.ffa005d3258d6p-1},
+        {0x1.ffffffffffffep-1, -0x1.71547652b82ffp-52},
+        {0x1.0000000000001p+0, 0x1.71547652b82fdp-52},
+        {0x1.fffffffff80b5p-1, -0x1.6f4a34e36a11fp-38},
+        {0x1p-1074, -0x1.0c80000000000p+10},
+        {0x1p+1023, 0x1.ff80000000000p+9},
+        {0x1.fffffffffffffp+1023, 0x1.0000000000000p+10},
+        {0x1p-1, -0x1.0000000000000p+0},
+    };
+    const HardCase log10[] = {
+        {0x1.127ed722a5b8p-1028, -0x1.356db4d19cab0p+8},
+        {0x1.553c114cff2bp-1026, -0x1.34bb61e364c88p+8},
+        {0x1.31b3c2688e0b4p-1024, -0x1.342d7aed90170p+8},
+        {0x1.fa551fc546894p-1024, -0x1.33f5618c2a97cp+8},
+        {0x1.2afbde5ec86b2p-1023, -0x1.33e2e319ca755p+8},
+        {0x1.0341fa5659dbp-987, -0x1.291c71f735f43p+8},
+        {0x1.191f3ee5171f9p-987, -0x1.2913718275d68p+8},
+        {0x1.e82af1397e151p-987, -0x1.28d6163943894p+8},
+        {0x1.0b13759a35f06p-986, -0x1.28cc140a8fdc7p+8},
+        {0x1.175dd4a907af4p-985, -0x1.287a03332d6d3p+8},
+        {0x1.01adfe6f1869p-984, -0x1.2835eed545b9ap+8},
+        {0x1.01d1ab9a3aff7p-983, -0x1.27e8cf2472c8bp+8},
+        {0x1.011a4fedfe3e6p-959, -0x1.20af971431ed9p+8},
+        {0x1.f19466221fd1cp-956, -0x1.1f7efd575bd4fp+8},
+        {0x1.062818e468dbbp-950, -0x1.1df7da511d32ap+8},
+        {0x1.ffffffffffffep-1, -0x1.bcb7b1526e50fp-54},
+        {0x1.0000000000001p+0, 0x1.bcb7b1526e50dp-54},
+        {0x1.fffffffff80b5p-1, -0x1.ba42d591b3308p-40},
+        {0x1p-1074, -0x1.434e6420f4374p+8},
+        {0x1.fffffffffffffp+1023, 0x1.34413509f79ffp+8},
+        {0x1.f4p+9, 0x1.8000000000000p+1},
+        {0x1.0f0cf064dd592p+73, 0x1.6000000000000p+4},
+    };
+    ExpectCorrectlyRounded("Ln", Ln, ln, std::size(ln));
+    ExpectCorrectlyRounded("Log2", Log2, log2, std::size(log2));
+    ExpectCorrectlyRounded("Log10", Log10, log10, std::size(log10));
+}
+
 TEST(Rodu387Real, PowerEdges) {
     EXPECT_EQ(Power(0.0, 2.0), 0.0);
     EXPECT_EQ(Power(0.0, 0.0), 1.0);
@@ -207,6 +307,15 @@ TEST(Rodu387Real, LogarithmEdges) {
     EXPECT_EQ(Ln(0.0), -Inf);
     EXPECT_TRUE(std::isnan(Ln(-1.0)));
     EXPECT_EQ(Ln(1.0), 0.0);
+    EXPECT_FALSE(std::signbit(Ln(1.0)));
+    EXPECT_EQ(Ln(-0.0), -Inf);
+    EXPECT_EQ(Ln(Inf), Inf);
+    EXPECT_TRUE(std::isnan(Ln(-Inf)));
+    EXPECT_TRUE(std::isnan(Ln(QNaN)));
+    EXPECT_EQ(Log2(-0.0), -Inf);
+    EXPECT_EQ(Log10(Inf), Inf);
+    EXPECT_TRUE(std::isnan(Log2(-2.0)));
+    EXPECT_TRUE(std::isnan(Log10(QNaN)));
     EXPECT_LE(UlpError(Ln(10.0), M_LN10), 1.0);
     EXPECT_EQ(Log2(8.0), 3.0);
     EXPECT_EQ(Log10(1000.0), 3.0);

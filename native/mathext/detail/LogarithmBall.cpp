@@ -1,0 +1,32 @@
+#include "native/mathext/detail/LogarithmBall.h"
+
+#include <arb.h>
+
+#include "native/mathext/detail/BallRounding.h"
+
+namespace Kelrune::Native::Detail {
+
+// The exact values (ln 1, log2 of powers of 2, log10 of powers of 10) are
+// integers the fast forms return; any other logarithm of a double is
+// irrational, so the rising precision ends.
+double LogarithmBall(TLogBase Base, double X) {
+    const TRoundedValue r = EvaluateRounded(
+        [&](acb_ptr Res, slong Prec) {
+            arb_ptr re = acb_realref(Res);
+            arb_zero(acb_imagref(Res));
+            arb_set_d(re, X);
+            arb_log(re, re, Prec);
+            if (Base != TLogBase::E) {
+                TRealBall lnBase;
+                if (Base == TLogBase::Two)
+                    arb_const_log2(lnBase, Prec);
+                else
+                    arb_const_log10(lnBase, Prec);
+                arb_div(re, re, lnBase, Prec);
+            }
+        },
+        128);
+    return r.Value.real();
+}
+
+} // namespace Kelrune::Native::Detail

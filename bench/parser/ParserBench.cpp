@@ -7,6 +7,12 @@
 // Also the four shapes of the speed goal, each written in both dialects (muParser
 // has "?:" for "if", "_pi" for "pi"): a polynomial in powers, nested "if" with
 // comparisons, and two shapes that hang on the scalar routines.
+// Minima of 6 runs, one core, load average 24 (ns per evaluation, ours / muParser):
+//   3*x^4+2*x^3-5*x^2+7*x-1        28.6 / 18.3 (38.9 before IntPower was inlined
+//                                  and small whole exponents skipped nearbyint)
+//   nested if with comparisons     23.2 / 16.6
+//   sin(x)*cos(y)+sqrt(x*x+y*y)    145  / 28.0 (Sin and Cos in extended precision)
+//   exp(-x*x/2)/sqrt(2*pi)         14.7 / 20.9
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -4,6 +4,15 @@
 // and a 20-term polynomial in x, written in Horner form and as a sum of
 // powers. Each benchmark compiles once and evaluates 10^6 times, x changing
 // between evaluations.
+// Also the four shapes of the speed goal, each written in both dialects (muParser
+// has "?:" for "if", "_pi" for "pi"): a polynomial in powers, nested "if" with
+// comparisons, and two shapes that hang on the scalar routines.
+// Minima of 6 runs, one core, load average 24 (ns per evaluation, ours / muParser):
+//   3*x^4+2*x^3-5*x^2+7*x-1        28.6 / 18.3 (38.9 before IntPower was inlined
+//                                  and small whole exponents skipped nearbyint)
+//   nested if with comparisons     23.2 / 16.6
+//   sin(x)*cos(y)+sqrt(x*x+y*y)    145  / 28.0 (Sin and Cos in extended precision)
+//   exp(-x*x/2)/sqrt(2*pi)         14.7 / 20.9
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,6 +27,16 @@ namespace {
 
 constexpr int64_t Evaluations = 1000000;
 const std::string Trig = "sin(x)*cos(y)+x^2/(1+y)";
+
+struct TPair {
+    const char* Ours;
+    const char* Theirs;
+};
+const TPair Powers = {"3*x^4+2*x^3-5*x^2+7*x-1", "3*x^4+2*x^3-5*x^2+7*x-1"};
+const TPair NestedIf = {"if(x<0.55, if(y>0.2, x+y, x-y), if(x>=0.58, x*y, y-x))",
+                        "x<0.55 ? (y>0.2 ? x+y : x-y) : (x>=0.58 ? x*y : y-x)"};
+const TPair TrigRoot = {"sin(x)*cos(y)+sqrt(x*x+y*y)", "sin(x)*cos(y)+sqrt(x*x+y*y)"};
+const TPair Gauss = {"exp(-x*x/2)/sqrt(2*pi)", "exp(-x*x/2)/sqrt(2*_pi)"};
 
 double Coefficient(int k) { return 1.0 / (k + 1); }
 
@@ -115,6 +134,15 @@ void BM_Polynomial_Native(benchmark::State& State) {
     Run(State, X, [&] { return HornerNative(X); });
 }
 
+void BM_Powers_Kelrune(benchmark::State& State) { Kelrune(State, Powers.Ours); }
+void BM_Powers_MuParser(benchmark::State& State) { MuParser(State, Powers.Theirs); }
+void BM_NestedIf_Kelrune(benchmark::State& State) { Kelrune(State, NestedIf.Ours); }
+void BM_NestedIf_MuParser(benchmark::State& State) { MuParser(State, NestedIf.Theirs); }
+void BM_TrigRoot_Kelrune(benchmark::State& State) { Kelrune(State, TrigRoot.Ours); }
+void BM_TrigRoot_MuParser(benchmark::State& State) { MuParser(State, TrigRoot.Theirs); }
+void BM_Gauss_Kelrune(benchmark::State& State) { Kelrune(State, Gauss.Ours); }
+void BM_Gauss_MuParser(benchmark::State& State) { MuParser(State, Gauss.Theirs); }
+
 } // namespace
 
 BENCHMARK(BM_Trig_Kelrune)->Iterations(Evaluations);
@@ -126,3 +154,11 @@ BENCHMARK(BM_Horner_MuParser)->Iterations(Evaluations);
 BENCHMARK(BM_PowerSum_Kelrune)->Iterations(Evaluations);
 BENCHMARK(BM_PowerSum_MuParser)->Iterations(Evaluations);
 BENCHMARK(BM_Polynomial_Native)->Iterations(Evaluations);
+BENCHMARK(BM_Powers_Kelrune)->Iterations(Evaluations);
+BENCHMARK(BM_Powers_MuParser)->Iterations(Evaluations);
+BENCHMARK(BM_NestedIf_Kelrune)->Iterations(Evaluations);
+BENCHMARK(BM_NestedIf_MuParser)->Iterations(Evaluations);
+BENCHMARK(BM_TrigRoot_Kelrune)->Iterations(Evaluations);
+BENCHMARK(BM_TrigRoot_MuParser)->Iterations(Evaluations);
+BENCHMARK(BM_Gauss_Kelrune)->Iterations(Evaluations);
+BENCHMARK(BM_Gauss_MuParser)->Iterations(Evaluations);

@@ -55,21 +55,6 @@ double Power(double Base, double Exponent) {
     return Rounded(std::pow(Ext(Base), Ext(Exponent)));
 }
 
-double IntPower(double X, int32_t N) {
-    // |N| as unsigned, so that N = INT32_MIN does not overflow.
-    uint32_t bits = N < 0 ? 0u - static_cast<uint32_t>(N) : static_cast<uint32_t>(N);
-    Ext result = 1.0L;
-    Ext square = X;
-    while (bits != 0) {
-        if (bits & 1u)
-            result *= square;
-        bits >>= 1;
-        if (bits != 0)
-            square *= square;
-    }
-    return Rounded(N < 0 ? 1.0L / result : result);
-}
-
 double Pythag(double A, double B) {
     Ext big = std::fabs(Ext(A));
     Ext small = std::fabs(Ext(B));

@@ -37,9 +37,24 @@ double Exp10(double X);
 // negative base with an integral exponent gives the real result, with any other
 // exponent NaN; a NaN operand gives NaN.
 double Power(double Base, double Exponent);
-// X^|N| by repeated squaring, its reciprocal for N < 0; IntPower(X, 0) is 1 for
-// every X, NaN included.
-double IntPower(double X, int32_t N);
+// X^|N| by repeated squaring in extended precision, rounded once; its
+// reciprocal for N < 0. IntPower(X, 0) is 1 for every X, NaN included. Inline
+// because the expression parser calls it per node with small N, where the
+// call costs as much as the products.
+inline double IntPower(double X, int32_t N) {
+    // |N| as unsigned, so that N = INT32_MIN does not overflow.
+    uint32_t bits = N < 0 ? 0u - static_cast<uint32_t>(N) : static_cast<uint32_t>(N);
+    long double result = 1.0L;
+    long double square = X;
+    while (bits != 0) {
+        if (bits & 1u)
+            result *= square;
+        bits >>= 1;
+        if (bits != 0)
+            square *= square;
+    }
+    return static_cast<double>(N < 0 ? 1.0L / result : result);
+}
 // sqrt(A^2 + B^2) without overflow or underflow of the squares.
 double Pythag(double A, double B);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/math/Rodu387.h"
 #include "tests/common/Raises.h"
 #include "tests/parser/ParserTestUtil.h"
 
@@ -207,6 +208,79 @@ TEST(Vocabulary, ComplexEvaluation) {
         ExpectNear(Eval(E, C.Text), C.Expected, C.Text);
         EXPECT_FALSE(ResultIsComplex(E)) << C.Text;
     }
+}
+
+// "^" with a whole literal exponent and "intpower" (one callback): exact closed forms at the edges (0^0, NaN^0,
+// infinities, signed zeros, negative bases, exponents on either side of where
+// small whole exponents take a shortcut past the rounding to an integer), then
+// every base and exponent of a grid bit for bit against IntPower of the
+// rounded exponent, for real and complex bases.
+TEST(Vocabulary, WholePowersMatchIntPowerOfTheRoundedExponent) {
+    struct PowerCase {
+        double Base;
+        double Exponent;
+        double Expected;
+    };
+    const PowerCase Exact[] = {
+        {0, 0, 1},
+        {NAN, 0, 1},
+        {INFINITY, 0, 1},
+        {-0.0, -0.0, 1},
+        {INFINITY, -1, 0},
+        {-INFINITY, 3, -INFINITY},
+        {-0.0, -1, -INFINITY},
+        {0, -2, INFINITY},
+        {-3, 3, -27},
+        {-2, -2, 0.25},
+        {2, 64, 18446744073709551616.0},
+        {2, 64.5, 18446744073709551616.0}, // ties to even: 64
+        {2, 65, 36893488147419103232.0},
+        {2, -64, 5.421010862427522e-20},
+        {2, -65, 2.710505431213761e-20},
+        {2, 2.5, 4},
+        {2, 3.5, 16},
+        {2, -1074, 4.9406564584124654e-324},
+        {2, 1024, INFINITY},
+        {-1, 2147483647, -1},
+        {1, 2147483648.0, 1}, // no 32-bit integer: the general power
+        {-2, 2147483648.0, INFINITY},
+    };
+    double X = 0;
+    double N = 0;
+    TQmatExpression E;
+    E.DefineVariable("x", &X);
+    E.DefineVariable("n", &N);
+    E.Add("intpower(x, n)");
+    for (const PowerCase& C : Exact) {
+        X = C.Base;
+        N = C.Exponent;
+        const double Value = E.Evaluate();
+        EXPECT_EQ(Value, C.Expected) << C.Base << "^" << C.Exponent;
+        EXPECT_EQ(std::signbit(Value), std::signbit(C.Expected)) << C.Base << "^" << C.Exponent;
+    }
+    const double Bases[] = {-1.1, -0.7, 0.3, 1.0000001, 1.1, 3.7, 1e-5, 1e150, -1e300, NAN, -INFINITY};
+    for (const double B : Bases)
+        for (int k = -70; k <= 70; ++k) {
+            X = B;
+            N = k;
+            const double Value = E.Evaluate();
+            const double Expected = IntPower(B, k);
+            EXPECT_TRUE(Value == Expected || (std::isnan(Value) && std::isnan(Expected))) << B << "^" << k;
+        }
+    TQmatExpression C;
+    C.DefineVariable("n", &N);
+    C.Add("intpower(0.6-1.3*i, n)");
+    for (int k = -9; k <= 9; ++k) {
+        N = k;
+        const TCplx Value = C.EvaluateCplx();
+        const TCplx Expected = IntPower(TCplx{0.6, -1.3}, k);
+        EXPECT_EQ(Value.Re, Expected.Re) << k;
+        EXPECT_EQ(Value.Im, Expected.Im) << k;
+    }
+    // A literal exponent compiles to the same callback.
+    X = -1.1;
+    EXPECT_EQ(Eval(E, "x^7"), IntPower(-1.1, 7));
+    EXPECT_EQ(Eval(E, "x^-3"), IntPower(-1.1, -3));
 }
 
 TEST(Vocabulary, LogicalTruthOfRealAndComplexOperands) {

@@ -120,6 +120,11 @@ inline void Comparison(PExpressionRec N, RealCmp Real, CplxCmp Complex, bool Nan
 
 // Round(X) as a 32-bit integer; False when it is not one (NaN included).
 inline bool RoundToInt32(double X, int32_t& N) {
+    // Small whole exponents, the common case, need no rounding call.
+    if (X >= -64.0 && X <= 64.0 && X == static_cast<double>(static_cast<int32_t>(X))) {
+        N = static_cast<int32_t>(X);
+        return true;
+    }
     const double R = std::nearbyint(X);
     if (!(R >= -2147483648.0 && R <= 2147483647.0))
         return false;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/math/Zezaz.h"
 #include "core/vecmat/vector/Vec.h"
-#include "native/signal/nsp.h"
 
 using namespace Kelrune;
 

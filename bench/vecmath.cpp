@@ -141,10 +141,10 @@ using Kelrune::Native::vdSin;
 using Kelrune::Native::vdSqrt;
 
 void Bm_vdExp(benchmark::State& s) { VectorKernel<vdExp>(s, -700.0, 700.0); }
-constexpr auto OnAvx = Kelrune::Native::VectorLevel::Avx;
-void Bm_vdExp_avx(benchmark::State& s) { VectorKernel<vdExp>(s, -700.0, 700.0, OnAvx); }
-void Bm_vdLn_avx(benchmark::State& s) { VectorKernel<vdLn>(s, 1e-300, 1e300, OnAvx); }
-void Bm_vdSin_avx(benchmark::State& s) { VectorKernel<vdSin>(s, -100.0, 100.0, OnAvx); }
+constexpr auto OnAvx2 = Kelrune::Native::VectorLevel::Avx2;
+void Bm_vdExp_avx(benchmark::State& s) { VectorKernel<vdExp>(s, -700.0, 700.0, OnAvx2); }
+void Bm_vdLn_avx(benchmark::State& s) { VectorKernel<vdLn>(s, 1e-300, 1e300, OnAvx2); }
+void Bm_vdSin_avx(benchmark::State& s) { VectorKernel<vdSin>(s, -100.0, 100.0, OnAvx2); }
 void Bm_vdexp_rura(benchmark::State& s) { VectorKernel<Kelrune::vdexp>(s, -700.0, 700.0); }
 void Bm_vdln_rura(benchmark::State& s) { VectorKernel<Kelrune::vdln>(s, 1e-300, 1e300); }
 void Bm_vdsin_rura(benchmark::State& s) { VectorKernel<Kelrune::vdsin>(s, -100.0, 100.0); }

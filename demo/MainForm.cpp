@@ -20,10 +20,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "demo/BasicForms.h"
 #include "demo/Catalogue.h"
 #include "demo/PageRegistry.h"
-#include "demo/PageSupport.h"
+#include "demo/pages/BasicForms.h"
+#include "demo/pages/PageSupport.h"
 #include "framework/Exception.h"
 
 namespace Kelrune::Demo {

@@ -36,7 +36,7 @@ demo_screenshots() {
   build_target kelrune_demo_screenshots
   local out source
   out=$(cd "$OUT_DIR" && pwd)
-  source="$PWD/demo"
+  source="$PWD/demo/pages"
   (cd "$BUILD_DIR/demo" && ./kelrune_demo_screenshots "$out" "$source")
 }
 

@@ -6,12 +6,12 @@
 #include <type_traits>
 
 #include "core/math/Rodu387Complex.h"
+#include "core/math/Zezaz.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/Exception.h"
 #include "framework/ModuleCounter.h"
-#include "native/signal/nsp.h"
 
 namespace Kelrune {
 inline namespace Toeplitz {

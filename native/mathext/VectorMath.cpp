@@ -66,19 +66,14 @@ VectorKernels WithOwnKernels(VectorKernels Sleef, const OwnKernels& Own) noexcep
     return Sleef;
 }
 
-// Our 4-lane kernels need AVX2 and FMA; plain AVX processors keep SLEEF's.
-VectorKernels FourLaneKernels() noexcept {
-    if (HasAvx2Fma())
-        return WithOwnKernels(AvxKernels, Avx2FmaOwnKernels);
-    return AvxKernels;
-}
-
-const VectorKernels FourLanes = FourLaneKernels();
+// Our 4-lane kernels need AVX2 and FMA; the plain AVX level keeps SLEEF's.
+const VectorKernels FourLanesFma = WithOwnKernels(AvxKernels, Avx2FmaOwnKernels);
 const VectorKernels EightLanes = WithOwnKernels(Avx512Kernels, Avx512OwnKernels);
 
 // One table is chosen per call, and the whole array goes through it: the
-// 8-lane AVX-512F kernels, the 4-lane AVX ones, or SLEEF's 2-lane SSE2 ones.
-const VectorKernels& Kernels() noexcept { return ForActiveLevel(Sse2Kernels, FourLanes, EightLanes); }
+// 8-lane AVX-512F kernels, the 4-lane AVX2/FMA or AVX ones, or SLEEF's 2-lane
+// SSE2 ones.
+const VectorKernels& Kernels() noexcept { return ForActiveLevel(Sse2Kernels, AvxKernels, FourLanesFma, EightLanes); }
 
 template <UnaryKernel VectorKernels::*Kernel>
 void Run(int32_t n, const double* a, double* y) {

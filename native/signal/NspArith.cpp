@@ -7,10 +7,7 @@
 #include "native/signal/NspElementKernels.h"
 #include "native/signal/NspKernels.h"
 
-namespace Kelrune {
-inline namespace Zezaz {
-
-using namespace Native::Signal;
+namespace Kelrune::Native::Signal {
 
 void nspdbCopy(const double* src, double* dst, int n) noexcept {
     if (!Begin(n, {src, dst}))
@@ -127,5 +124,4 @@ void nspdbInvThresh2(const double* src, double* dst, int n, double thresh) noexc
     });
 }
 
-} // namespace Zezaz
-} // namespace Kelrune
+} // namespace Kelrune::Native::Signal

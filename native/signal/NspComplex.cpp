@@ -7,10 +7,7 @@
 #include "native/signal/NspKernels.h"
 #include "native/signal/NspMagnitude.h"
 
-namespace Kelrune {
-inline namespace Zezaz {
-
-using namespace Native::Signal;
+namespace Kelrune::Native::Signal {
 
 namespace {
 
@@ -221,5 +218,4 @@ void nspzbCplxTo2Real(const TDCplx* src, double* dstReal, double* dstImag, int n
     }
 }
 
-} // namespace Zezaz
-} // namespace Kelrune
+} // namespace Kelrune::Native::Signal

@@ -6,10 +6,7 @@
 
 #include "native/signal/NspArgs.h"
 
-namespace Kelrune {
-inline namespace Zezaz {
-
-using namespace Native::Signal;
+namespace Kelrune::Native::Signal {
 
 namespace {
 
@@ -191,5 +188,4 @@ void nspdbALawToLin(const unsigned char* src, double* dst, int len) noexcept {
         dst[i] = ALawToLinear(src[i]);
 }
 
-} // namespace Zezaz
-} // namespace Kelrune
+} // namespace Kelrune::Native::Signal

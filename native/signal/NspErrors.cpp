@@ -41,14 +41,6 @@ TDCplx FailCplx(NSPStatus status) noexcept {
     return {nan, nan};
 }
 
-} // namespace Kelrune::Native::Signal
-
-namespace Kelrune {
-inline namespace Zezaz {
-
-using Native::Signal::ErrMode;
-using Native::Signal::ThreadStatus;
-
 NSPStatus nspGetErrStatus() noexcept { return ThreadStatus; }
 
 void nspSetErrStatus(NSPStatus status) noexcept { ThreadStatus = status; }
@@ -104,5 +96,4 @@ PNSPLibVersion nspGetLibVersion() noexcept {
     return &version;
 }
 
-} // namespace Zezaz
-} // namespace Kelrune
+} // namespace Kelrune::Native::Signal

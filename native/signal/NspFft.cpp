@@ -6,10 +6,7 @@
 #include "native/signal/NspFftPlans.h"
 #include "native/signal/NspKernels.h"
 
-namespace Kelrune {
-inline namespace Zezaz {
-
-using namespace Native::Signal;
+namespace Kelrune::Native::Signal {
 
 namespace {
 
@@ -220,5 +217,4 @@ void nspdDct(const double* src, double* dst, int len, int flags) noexcept {
     Executed(ExecuteCosine(TransformKind::Dct3, len, work.data(), dst));
 }
 
-} // namespace Zezaz
-} // namespace Kelrune
+} // namespace Kelrune::Native::Signal

@@ -6,10 +6,7 @@
 #include "native/signal/NspArgs.h"
 #include "native/signal/NspConvolve.h"
 
-namespace Kelrune {
-inline namespace Zezaz {
-
-using namespace Native::Signal;
+namespace Kelrune::Native::Signal {
 
 namespace {
 
@@ -224,5 +221,4 @@ void nspzDownSample(const TDCplx* src, int srcLen, TDCplx* dst, int* dstLen, int
     DownSample(src, srcLen, dst, dstLen, factor, phase);
 }
 
-} // namespace Zezaz
-} // namespace Kelrune
+} // namespace Kelrune::Native::Signal

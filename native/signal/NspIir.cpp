@@ -7,10 +7,7 @@
 #include "native/signal/NspArgs.h"
 #include "native/signal/NspElements.h"
 
-namespace Kelrune {
-inline namespace Zezaz {
-
-using namespace Native::Signal;
+namespace Kelrune::Native::Signal {
 
 namespace {
 
@@ -213,5 +210,4 @@ TDCplx nspzbGoertz(TNSPZGoertzState* state, const TDCplx* inSamps, int len) noex
     return Goertz(state, inSamps, len);
 }
 
-} // namespace Zezaz
-} // namespace Kelrune
+} // namespace Kelrune::Native::Signal

@@ -8,10 +8,7 @@
 
 #include "native/signal/NspArgs.h"
 
-namespace Kelrune {
-inline namespace Zezaz {
-
-using namespace Native::Signal;
+namespace Kelrune::Native::Signal {
 
 namespace {
 
@@ -122,5 +119,4 @@ void nspzbRandGaus(TNSPDRandGausState* state, TDCplx* samps, int n) noexcept {
     nspdbRandGaus(state, Doubles(samps), 2 * n);
 }
 
-} // namespace Zezaz
-} // namespace Kelrune
+} // namespace Kelrune::Native::Signal

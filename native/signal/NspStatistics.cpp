@@ -6,10 +6,7 @@
 #include "native/signal/NspArgs.h"
 #include "native/signal/NspMagnitude.h"
 
-namespace Kelrune {
-inline namespace Zezaz {
-
-using namespace Native::Signal;
+namespace Kelrune::Native::Signal {
 
 namespace {
 
@@ -152,5 +149,4 @@ TDCplx nspzDotProd(const TDCplx* srcA, const TDCplx* srcB, int n) noexcept { ret
 TDCplx nspdzDotProd(const double* srcA, const TDCplx* srcB, int n) noexcept { return ComplexDot(srcA, srcB, n); }
 TDCplx nspzdDotProd(const TDCplx* srcA, const double* srcB, int n) noexcept { return ComplexDot(srcA, srcB, n); }
 
-} // namespace Zezaz
-} // namespace Kelrune
+} // namespace Kelrune::Native::Signal

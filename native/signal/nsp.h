@@ -18,12 +18,15 @@
 // the Marsaglia polar method (the second value of each pair is kept for the
 // next draw). A state initialised with one seed always gives one sequence and
 // continues it across calls.
+//
+// The routines belong to the native layer (Kelrune::Native::Signal); the core
+// module Zezaz (core/math/Zezaz.h) publishes them as Kelrune::nsp... and
+// Kelrune::Zezaz::nsp....
 #include <cstdint>
 
 #include "framework/Complex.h"
 
-namespace Kelrune {
-inline namespace Zezaz {
+namespace Kelrune::Native::Signal {
 
 // ---- Header types -----------------------------------------------------------
 
@@ -420,5 +423,4 @@ void nspdbMuLawToLin(const unsigned char* src, double* dst, int len) noexcept;
 void nspdbLinToALaw(const double* src, unsigned char* dst, int len) noexcept;
 void nspdbALawToLin(const unsigned char* src, double* dst, int len) noexcept;
 
-} // namespace Zezaz
-} // namespace Kelrune
+} // namespace Kelrune::Native::Signal

@@ -10,6 +10,8 @@ VectorLevel DetectWidestLevel() noexcept {
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512f"))
         return VectorLevel::Avx512;
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        return VectorLevel::Avx2;
     if (__builtin_cpu_supports("avx"))
         return VectorLevel::Avx;
     return VectorLevel::Sse2;
@@ -24,14 +26,6 @@ std::atomic<VectorLevel> ActiveLevel{WidestVectorLevel()};
 VectorLevel WidestVectorLevel() noexcept {
     static const VectorLevel Widest = DetectWidestLevel();
     return Widest;
-}
-
-bool HasAvx2Fma() noexcept {
-    static const bool Has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    }();
-    return Has;
 }
 
 VectorLevel ActiveVectorLevel() noexcept { return ActiveLevel.load(std::memory_order_relaxed); }

@@ -13,32 +13,40 @@
 // wider level is shared with the rest of the library.
 namespace Kelrune::Native {
 
-enum class VectorLevel { Sse2, Avx, Avx512 };
+// Avx2 is AVX2 together with FMA, which the vector mathematics' own 4-lane
+// kernels need; families without kernels of their own for it run their Avx
+// ones there.
+enum class VectorLevel { Sse2, Avx, Avx2, Avx512 };
 
 // The widest level this processor (and operating system) supports.
 VectorLevel WidestVectorLevel() noexcept;
 VectorLevel ActiveVectorLevel() noexcept;
-// Whether the processor also has AVX2 and FMA, which the vector
-// mathematics' own 4-lane kernels need on the Avx level.
-bool HasAvx2Fma() noexcept;
 // Uses Level, or the widest supported one if the processor lacks Level.
 // Returns the level now active. Not meant to be called while other threads
 // run the vector mathematics.
 VectorLevel UseVectorLevel(VectorLevel Level) noexcept;
 
-// The one of three per-level kernel tables that belongs to the active level:
+// The one of the per-level kernel tables that belongs to the active level:
 // every kernel family of the library dispatches through this.
 template <class Table>
-const Table& ForActiveLevel(const Table& Sse2, const Table& Avx, const Table& Avx512) noexcept {
+const Table& ForActiveLevel(const Table& Sse2, const Table& Avx, const Table& Avx2, const Table& Avx512) noexcept {
     switch (ActiveVectorLevel()) {
         case VectorLevel::Avx512:
             return Avx512;
+        case VectorLevel::Avx2:
+            return Avx2;
         case VectorLevel::Avx:
             return Avx;
         case VectorLevel::Sse2:
             break;
     }
     return Sse2;
+}
+
+// A family whose 4-lane kernels need AVX only.
+template <class Table>
+const Table& ForActiveLevel(const Table& Sse2, const Table& Avx, const Table& Avx512) noexcept {
+    return ForActiveLevel(Sse2, Avx, Avx, Avx512);
 }
 
 } // namespace Kelrune::Native

@@ -68,6 +68,7 @@ const TTransposeKernels* const* UsableTransposeKernels() noexcept {
     switch (WidestVectorLevel()) {
         case VectorLevel::Avx512:
             return All;
+        case VectorLevel::Avx2:
         case VectorLevel::Avx:
             return All + 1;
         case VectorLevel::Sse2:

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "demo/PageData.h"
+#include "demo/pages/PageData.h"
 
 namespace KelruneTest {
 

@@ -11,9 +11,9 @@
 #include <qcustomplot.h>
 
 #include "DemoTestSupport.h"
-#include "demo/BasicForms.h"
-#include "demo/PageSupport.h"
-#include "demo/TextPages.h"
+#include "demo/pages/BasicForms.h"
+#include "demo/pages/PageSupport.h"
+#include "demo/pages/TextPages.h"
 
 using namespace Kelrune::Demo;
 

@@ -16,9 +16,9 @@
 #include "DemoTestSupport.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/vector/Vec.h"
-#include "demo/BlockProcessing.h"
-#include "demo/PageSupport.h"
-#include "demo/ProgDialog.h"
+#include "demo/pages/BlockProcessing.h"
+#include "demo/pages/PageSupport.h"
+#include "demo/pages/ProgDialog.h"
 #include "tests/components/controls/QtTestApp.h"
 #include "tools/components/QmatComCtrls.h"
 
@@ -102,7 +102,7 @@ TEST(ProgDialog, ProgressCaptionShowsTheShareDoneWithItsSign) {
     struct Case {
         int32_t Counter, Min, Max;
         const char* Caption;
-    } Cases[] = {{0, 0, 1500, "Progress indicator: 0 %"},     {750, 0, 1500, "Progress indicator: 50 %"},
+    } Cases[] = {{0, 0, 1500, "Progress indicator: 0 %"},      {750, 0, 1500, "Progress indicator: 50 %"},
                  {1500, 0, 1500, "Progress indicator: 100 %"}, {-50, -100, 100, "Progress indicator: 25 %"},
                  {600, 500, 700, "Progress indicator: 50 %"},  {0, 0, 0, "Progress indicator: 100 %"},
                  {7, 7, 7, "Progress indicator: 100 %"}};

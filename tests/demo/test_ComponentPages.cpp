@@ -15,8 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,12 +29,12 @@
 #include "core/math/Rodu387Text.h"
 #include "core/numerics/Optimization.h"
 #include "core/vecmat/vector/Vec.h"
-#include "demo/FloatEdit1.h"
 #include "demo/PageRegistry.h"
-#include "demo/PageSupport.h"
-#include "demo/ParserDemo.h"
-#include "demo/ProbCalc.h"
-#include "demo/QmatOptim.h"
+#include "demo/pages/FloatEdit1.h"
+#include "demo/pages/PageSupport.h"
+#include "demo/pages/ParserDemo.h"
+#include "demo/pages/ProbCalc.h"
+#include "demo/pages/QmatOptim.h"
 #include "tools/components/KelruneTools.h"
 #include "tools/components/QmatComCtrls.h"
 
@@ -73,7 +73,7 @@ TEST(QmatOptim, MethodsReachTheRosenbrockMinimum) {
     TfrmQmatOptim Page(nullptr);
     Page.TrackBar1->setValue(5000);
     Page.TrackBar2->setValue(12);
-    Page.TrackBar7->setValue(6); // numeric derivatives good to about 1e-9
+    Page.TrackBar7->setValue(6);   // numeric derivatives good to about 1e-9
     Page.TrackBar3->setValue(-60); // a = -1.2, b = 1: the classic start
     Page.TrackBar4->setValue(50);
     for (const TMethod& Method : Methods) {
@@ -281,7 +281,7 @@ TEST(FloatEdit1, EditButtonOpensTheSettingsOfItsBox) {
 
 namespace {
 std::complex<double> Value(const TCplx& Z) { return {Z.Re, Z.Im}; }
-}
+} // namespace
 
 TEST(Parser, ResultMatchesTheClosedForm) {
     TfrmParser Page(nullptr);

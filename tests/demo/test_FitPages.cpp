@@ -18,10 +18,10 @@
 #include "DemoTestSupport.h"
 #include "KnownRandom.h"
 #include "core/vecmat/vector/Vec.h"
-#include "demo/Interp1.h"
-#include "demo/PageSupport.h"
-#include "demo/QRPoly1.h"
-#include "demo/YuleLevinson.h"
+#include "demo/pages/Interp1.h"
+#include "demo/pages/PageSupport.h"
+#include "demo/pages/QRPoly1.h"
+#include "demo/pages/YuleLevinson.h"
 #include "tests/common/TempDir.h"
 
 using namespace Kelrune;

@@ -16,12 +16,12 @@
 
 #include "DemoTestSupport.h"
 #include "core/vecmat/matrix/Qmat.h"
-#include "demo/CalcSqrtQmat.h"
-#include "demo/EigenVectors1.h"
-#include "demo/InverseQmat.h"
-#include "demo/LQR1.h"
-#include "demo/PageSupport.h"
-#include "demo/SysLinear1.h"
+#include "demo/pages/CalcSqrtQmat.h"
+#include "demo/pages/EigenVectors1.h"
+#include "demo/pages/InverseQmat.h"
+#include "demo/pages/LQR1.h"
+#include "demo/pages/PageSupport.h"
+#include "demo/pages/SysLinear1.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

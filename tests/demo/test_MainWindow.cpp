@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, SourceTabShowsThePageFilesOnce) {
     EXPECT_FALSE(Main.btnConfig->isVisible());
     const QString Text = Main.SourceViewer()->toPlainText();
     EXPECT_TRUE(Text.startsWith("InverseQmat.h\n#pragma once"));
-    EXPECT_TRUE(Text.contains("\n\n \n\nInverseQmat.cpp\n#include \"demo/InverseQmat.h\""));
+    EXPECT_TRUE(Text.contains("\n\n \n\nInverseQmat.cpp\n#include \"demo/pages/InverseQmat.h\""));
     EXPECT_TRUE(Text.contains("class TInvQmat"));
     EXPECT_TRUE(Text.contains("TInvQmat::TInvQmat"));
     EXPECT_EQ(Main.ShownUnit(), "InverseQmat");

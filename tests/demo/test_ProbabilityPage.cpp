@@ -8,24 +8,34 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <qcustomplot.h>
 
 #include "DemoTestSupport.h"
-#include "demo/PageSupport.h"
-#include "demo/ProbCalc.h"
+#include "demo/pages/PageSupport.h"
+#include "demo/pages/ProbCalc.h"
 
 using namespace Kelrune::Demo;
 using KelruneTest::ModalWindowOf;
 
 namespace {
 
-enum TItem { Beta = 0, Binomial = 1, Cauchy = 2, Chi2 = 3, Gamma = 6, Geometric = 7, Normal = 11, Poisson = 13,
-             Student = 14, Weibull = 18 };
+enum TItem {
+    Beta = 0,
+    Binomial = 1,
+    Cauchy = 2,
+    Chi2 = 3,
+    Gamma = 6,
+    Geometric = 7,
+    Normal = 11,
+    Poisson = 13,
+    Student = 14,
+    Weibull = 18
+};
 
 struct TCase {
     const char* Name;
@@ -38,20 +48,40 @@ struct TCase {
 
 // scipy.stats 1.10: dist.pdf(x) (pmf for Poisson), dist.cdf(x), dist.ppf(P).
 const TCase Cases[] = {
-    {"beta(0.25, 0.75)", Beta, {"0.25", "0.75", "0.5"}, 0.4501581580785529, 0.7805499261695898, "0.3",
+    {"beta(0.25, 0.75)",
+     Beta,
+     {"0.25", "0.75", "0.5"},
+     0.4501581580785529,
+     0.7805499261695898,
+     "0.3",
      0.012297932113487954},
     // Nu = 4.5 read as it is: with 4 degrees of freedom every number differs.
     {"chi2(4.5)", Chi2, {"4.5", "1.2"}, 0.12789432715168736, 0.0828051894964538, "0.3", 2.5939505448048084},
     {"chi2(5)", Chi2, {"5", "1.2"}, 0.09593652667283198, 0.05512263499787808, "0.3", 2.9999081327599066},
     {"norm(0, 1)", Normal, {"0", "1", "1"}, 0.24197072451914337, 0.8413447460685429, "0.975", 1.959963984540054},
-    {"gamma(1.95, scale=5)", Gamma, {"1.95", "5", "0.32"}, 0.014058304374494785, 0.002357875586113633, "0.6",
+    {"gamma(1.95, scale=5)",
+     Gamma,
+     {"1.95", "5", "0.32"},
+     0.014058304374494785,
+     0.002357875586113633,
+     "0.6",
      9.838358048819808},
     // m is the location, b the scale.
-    {"cauchy(loc=1.5, scale=2.12)", Cauchy, {"1.5", "2.12", "3"}, 0.1000558921045069, 0.6960067099843021, "0.8",
+    {"cauchy(loc=1.5, scale=2.12)",
+     Cauchy,
+     {"1.5", "2.12", "3"},
+     0.1000558921045069,
+     0.6960067099843021,
+     "0.8",
      4.417929671398888},
     // F(x) = 1 - exp(-a x^b): weibull_min(b, scale=a^(-1/b)).
-    {"weibull_min(2.5, scale=0.75^-0.4)", Weibull, {"0.75", "2.5", "1.25"}, 0.706895738559954, 0.7302328448981372,
-     "0.5", 0.9689596205177515},
+    {"weibull_min(2.5, scale=0.75^-0.4)",
+     Weibull,
+     {"0.75", "2.5", "1.25"},
+     0.706895738559954,
+     0.7302328448981372,
+     "0.5",
+     0.9689596205177515},
     {"t(3)", Student, {"3", "5.5"}, 0.0029921179241614577, 0.9940852042148357, "0.9", 1.637744357215907},
     {"poisson(13.2)", Poisson, {"13.2", "7"}, 0.02563892552730413, 0.04865337531482339, "0.5", 13},
 };

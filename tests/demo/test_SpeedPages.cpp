@@ -16,9 +16,9 @@
 #include "KnownRandom.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/vector/Vec.h"
-#include "demo/MemoryCompare1.h"
-#include "demo/PageData.h"
-#include "demo/PixelDownS.h"
+#include "demo/pages/MemoryCompare1.h"
+#include "demo/pages/PageData.h"
+#include "demo/pages/PixelDownS.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

@@ -17,8 +17,8 @@
 #include "DemoTestSupport.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/Vec.h"
-#include "demo/FileHandling1.h"
-#include "demo/Save_Precision.h"
+#include "demo/pages/FileHandling1.h"
+#include "demo/pages/Save_Precision.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

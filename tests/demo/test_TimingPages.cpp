@@ -14,10 +14,10 @@
 #include "DemoTestSupport.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/matrix/Qmat.h"
-#include "demo/ClipboardMSOffice.h"
-#include "demo/CopyCompare.h"
-#include "demo/Multiply1.h"
-#include "demo/PageSupport.h"
+#include "demo/pages/ClipboardMSOffice.h"
+#include "demo/pages/CopyCompare.h"
+#include "demo/pages/Multiply1.h"
+#include "demo/pages/PageSupport.h"
 #include "tools/components/QmatEditForm.h"
 
 using namespace Kelrune;

@@ -27,6 +27,8 @@ inline std::string VectorLevelName(const testing::TestParamInfo<Native::VectorLe
             return "Sse2";
         case Native::VectorLevel::Avx:
             return "Avx";
+        case Native::VectorLevel::Avx2:
+            return "Avx2";
         case Native::VectorLevel::Avx512:
             return "Avx512";
     }

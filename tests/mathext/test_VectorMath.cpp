@@ -110,7 +110,7 @@ constexpr auto F(R (*f)(A)) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, VectorMathAtLevel,
-                         testing::Values(Native::VectorLevel::Sse2, Native::VectorLevel::Avx,
+                         testing::Values(Native::VectorLevel::Sse2, Native::VectorLevel::Avx, Native::VectorLevel::Avx2,
                                          Native::VectorLevel::Avx512),
                          Testing::VectorLevelName);
 
@@ -202,8 +202,8 @@ TEST_P(VectorMathAtLevel, PowxMatchesCmathWithinOneUlp) {
 TEST_P(VectorMathAtLevel, ExpOfSumTakesTheLowPartIn) {
     const double ulp700 = std::nextafter(700.0, Inf) - 700.0;
     const std::vector<double> a = {700.0, 700.0, -700.0, 1.5, 0.0, -708.9, 709.7, 709.9, -800.0, QNaN, Inf, -Inf};
-    const std::vector<double> b = {ulp700 / 3, -ulp700 / 3, ulp700 / 3, 1e-17, 1e-300, 1e-14, 1e-14, 0.0, 0.0, 0.0,
-                                   0.0,        0.0};
+    const std::vector<double> b = {ulp700 / 3, -ulp700 / 3, ulp700 / 3, 1e-17, 1e-300, 1e-14,
+                                   1e-14,      0.0,         0.0,        0.0,   0.0,    0.0};
     std::vector<double> y(a.size());
     Native::vdExpOfSum(static_cast<int32_t>(a.size()), a.data(), b.data(), y.data());
     for (size_t i = 0; i < a.size(); ++i) {
@@ -290,7 +290,9 @@ TEST_P(VectorMathAtLevel, EveryCountFillsExactlyTheFirstNElements) {
 }
 
 TEST(VectorMath, RunsOnTheWidestInstructionSetTheProcessorHas) {
+    const bool Avx2Fma = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     const auto expected = __builtin_cpu_supports("avx512f") ? Native::VectorLevel::Avx512
+                          : Avx2Fma                         ? Native::VectorLevel::Avx2
                           : __builtin_cpu_supports("avx")   ? Native::VectorLevel::Avx
                                                             : Native::VectorLevel::Sse2;
     EXPECT_EQ(Native::WidestVectorLevel(), expected);

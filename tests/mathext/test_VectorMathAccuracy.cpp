@@ -295,9 +295,9 @@ void ExpectSameOnEveryPath(const char* Name, void (*Vector)(int32_t, const doubl
     std::vector<double> reference(x.size());
     Vector(n, x.data(), reference.data());
     std::vector<VectorLevel> levels = {Kelrune::Native::WidestVectorLevel()};
-    // The 4-lane level runs our kernels only with AVX2 and FMA (SLEEF's otherwise).
-    if (levels[0] == VectorLevel::Avx512 && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
-        levels.push_back(VectorLevel::Avx);
+    // Our 4-lane kernels run on the AVX2/FMA level (the plain AVX one has SLEEF's).
+    if (levels[0] == VectorLevel::Avx512)
+        levels.push_back(VectorLevel::Avx2);
     auto expectSame = [&](VectorLevel Level, int32_t From, int32_t Count, const std::vector<double>& Got) {
         int failures = 0;
         for (int32_t i = 0; i < Count && failures < 5; ++i)

@@ -401,8 +401,8 @@ TEST(ProbabilitiesVec, TailsWithinFourUlpOfMpmath) {
          }},
     };
     // Every instruction-set level of the vector mathematics the processor has.
-    for (Native::VectorLevel Level :
-         {Native::VectorLevel::Sse2, Native::VectorLevel::Avx, Native::VectorLevel::Avx512}) {
+    for (Native::VectorLevel Level : {Native::VectorLevel::Sse2, Native::VectorLevel::Avx, Native::VectorLevel::Avx2,
+                                      Native::VectorLevel::Avx512}) {
         if (Native::UseVectorLevel(Level) != Level)
             continue;
         for (const TTailForm& F : Forms)

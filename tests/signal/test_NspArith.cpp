@@ -2,6 +2,7 @@
 // on tables with NaN, infinities and subnormal numbers.
 #include <limits>
 #include <thread>
+#include <type_traits>
 
 #include "SignalTestUtil.h"
 
@@ -213,6 +214,15 @@ TEST(NspErrors, BadInputRecordsStatusAndWritesNothing) {
     // success clears an earlier failure.
     nspdbAdd3(nullptr, nullptr, nullptr, 0);
     ExpectOk();
+}
+
+// The routines are written in the native layer; callers reach them by the
+// module's names and by the library's.
+TEST(NspErrors, RoutinesAreTheModulesNames) {
+    static_assert(std::is_same_v<Kelrune::Zezaz::TSCplx, Kelrune::Native::Signal::TSCplx>);
+    static_assert(Kelrune::Zezaz::NSP_StsBadLen == Kelrune::NSP_StsBadLen);
+    EXPECT_EQ(&Kelrune::Zezaz::nspdbAdd3, &Kelrune::Native::Signal::nspdbAdd3);
+    EXPECT_EQ(&Kelrune::nspGetErrStatus, &Kelrune::Native::Signal::nspGetErrStatus);
 }
 
 TEST(NspErrors, ModeOneIsSetAtStartUpAndStatusIsPerThread) {

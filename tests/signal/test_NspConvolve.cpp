@@ -102,7 +102,7 @@ TEST_P(DirectConvolutionAtLevel, GivesTheDirectSum) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, DirectConvolutionAtLevel,
                          testing::Values(Kelrune::Native::VectorLevel::Sse2, Kelrune::Native::VectorLevel::Avx,
-                                         Kelrune::Native::VectorLevel::Avx512),
+                                         Kelrune::Native::VectorLevel::Avx2, Kelrune::Native::VectorLevel::Avx512),
                          Kelrune::Testing::VectorLevelName);
 
 TEST(NspConvolveEngine, ManyBlocksOfOverlapAdd) {

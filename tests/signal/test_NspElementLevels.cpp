@@ -174,7 +174,7 @@ TEST_P(ElementKernelsAtLevel, ComplexScalarFormsMatchThePlainLoop) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ElementKernelsAtLevel,
                          testing::Values(Kelrune::Native::VectorLevel::Sse2, Kelrune::Native::VectorLevel::Avx,
-                                         Kelrune::Native::VectorLevel::Avx512),
+                                         Kelrune::Native::VectorLevel::Avx2, Kelrune::Native::VectorLevel::Avx512),
                          Kelrune::Testing::VectorLevelName);
 
 } // namespace

@@ -12,8 +12,8 @@
 #include <limits>
 
 #include "core/math/Rodu387Base.h"
+#include "core/math/Zezaz.h"
 #include "framework/Streams.h"
-#include "native/signal/nsp.h"
 
 namespace Kelrune {
 

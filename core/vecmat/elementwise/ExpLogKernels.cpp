@@ -5,11 +5,11 @@
 
 #include "core/math/Rodu387.h"
 #include "core/math/Rura.h"
+#include "core/math/Zezaz.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Thresholds.h"
 #include "core/vecmat/elementwise/detail/ElementwiseApply.h"
 #include "core/vecmat/vector/Vec.h"
-#include "native/signal/nsp.h"
 
 namespace Kelrune::Detail {
 

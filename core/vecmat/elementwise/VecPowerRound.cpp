@@ -8,6 +8,7 @@
 #include "core/math/Rodu387.h"
 #include "core/math/Rodu387ExtCplx.h"
 #include "core/math/Rura.h"
+#include "core/math/Zezaz.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/base/Thresholds.h"
@@ -15,7 +16,6 @@
 #include "core/vecmat/elementwise/detail/ExpLogKernels.h"
 #include "core/vecmat/vector/Vec.h"
 #include "native/mathext/VectorMath.h"
-#include "native/signal/nsp.h"
 
 namespace Kelrune {
 

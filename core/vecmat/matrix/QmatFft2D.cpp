@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "core/math/Rura.h"
+#include "core/math/Zezaz.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/matrix/Qmat.h"
 #include "core/vecmat/vector/VecWindows.h"
-#include "native/signal/nsp.h"
 
 namespace Kelrune {
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/math/Zezaz.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/VecCopyKernels.h"
 #include "native/mathext/VectorMath.h"
-#include "native/signal/nsp.h"
 
 namespace Kelrune {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/math/Rodu387Base.h"
+#include "core/math/Zezaz.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/VecWindows.h"
-#include "native/signal/nsp.h"
 
 namespace Kelrune {
 

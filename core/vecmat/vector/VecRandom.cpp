@@ -9,9 +9,9 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/math/Zezaz.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/Random.h"
-#include "native/signal/nsp.h"
 
 namespace Kelrune {
 

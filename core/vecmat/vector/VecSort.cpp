@@ -21,11 +21,11 @@
 #include <utility>
 
 #include "core/math/Rodu387Order.h"
+#include "core/math/Zezaz.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
 #include "core/vecmat/vector/detail/VecSortKernels.h"
-#include "native/signal/nsp.h"
 
 namespace Kelrune {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/math/Rodu387.h"
+#include "core/math/Zezaz.h"
 #include "core/vecmat/base/ObjectCache.h"
 #include "core/vecmat/base/Operands.h"
 #include "core/vecmat/vector/Vec.h"
-#include "native/signal/nsp.h"
 
 namespace Kelrune {
 

@@ -331,7 +331,7 @@ TEST_P(VecAccuracy, RealPowersAsAccurateAsTheScalar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, VecAccuracy,
-                         testing::Values(Native::VectorLevel::Sse2, Native::VectorLevel::Avx,
+                         testing::Values(Native::VectorLevel::Sse2, Native::VectorLevel::Avx, Native::VectorLevel::Avx2,
                                          Native::VectorLevel::Avx512));
 
 // The in-place form with |N| <= 4 multiplied the parts in double, and

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/math/Zezaz.h"
 #include "core/vecmat/vector/Vec.h"
 #include "framework/Random.h"
-#include "native/signal/nsp.h"
 #include "tests/common/VecFill.h"
 
 using namespace Kelrune;

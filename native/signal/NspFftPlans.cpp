@@ -336,7 +336,7 @@ private:
     // from the queue, or the cache is going). Without FLock; the helper is
     // registered under it, so that the cache can end it.
     std::string Measure(const PlanKey& key, unsigned cancels) {
-        static const std::string helper = MeasureHelper();
+        const std::string& helper = FHelperPath;
         pid_t pid = 0;
         int output = -1;
         {
@@ -356,6 +356,9 @@ private:
         return Succeeded(pid) ? wisdom : std::string();
     }
 
+    // Found once, and owned by the cache: a function-local static would be
+    // destroyed at exit before the cache, while its worker may still read it.
+    const std::string FHelperPath = MeasureHelper();
     std::mutex FLock;
     pid_t FHelper = 0;     // the helper measuring now, if any
     unsigned FCancels = 0; // calls of Cancel so far

@@ -9,6 +9,7 @@ rm -rf "$work"
 mkdir -p "$work"
 libdir=$(dirname "$(find "$prefix" -name 'libQmatBasic.so' -print -quit)")
 export LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export QT_QPA_PLATFORM=offscreen
 case $method in
   find_package)
     "$cmake" -S "$project" -B "$work" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" >"$work/configure.log"

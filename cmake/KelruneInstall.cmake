@@ -2,9 +2,10 @@
 # the headers under include/kelrune/, a CMake package (KelruneConfig.cmake with
 # its version file, exporting Kelrune::<target>) and a pkg-config file.
 #
-# Consumers write #include <kelrune/Kelrune.h>. The headers include each other
-# by their path from the tree's root ("core/math/Rodu387.h"), so the installed
-# include/kelrune folder is an include directory as well.
+# Consumers write #include <kelrune/Kelrune.h>, and the headers include each
+# other the same way ("kelrune/core/math/Rodu387.h"): the include folder is the
+# only include directory, so a consumer's own header of the same name as one of
+# ours (framework/Complex.h) cannot take its place.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -14,9 +15,7 @@ set(KELRUNE_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/kelrune)
 # Adds a library to the installed set: its binary, its export entry, and the
 # include directories an installed consumer sees.
 function(kelrune_install_library target)
-  target_include_directories(${target} INTERFACE
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
-    $<INSTALL_INTERFACE:${KELRUNE_INSTALL_INCLUDEDIR}>)
+  target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   install(TARGETS ${target} EXPORT KelruneTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -45,7 +44,7 @@ if(KELRUNE_BUILD_TOOLS)
   kelrune_install_library(QmatDB)
   kelrune_install_headers(tools db)
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/Kelrune.h ${KELRUNE_GENERATED_INCLUDE_DIR}/KelruneVersion.h
+install(FILES ${PROJECT_SOURCE_DIR}/Kelrune.h ${KELRUNE_GENERATED_INCLUDE_DIR}/kelrune/KelruneVersion.h
   DESTINATION ${KELRUNE_INSTALL_INCLUDEDIR})
 
 install(EXPORT KelruneTargets NAMESPACE Kelrune:: DESTINATION ${KELRUNE_INSTALL_CMAKEDIR})

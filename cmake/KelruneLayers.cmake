@@ -4,11 +4,12 @@
 #
 #   framework -> native -> core/math -> core/vecmat -> core/numerics -> core/sparse
 #
-# Includes are written from the source root ("core/vecmat/vector/Vec.h"). A
-# layer's include root is a folder of the build tree holding a symbolic link to
-# the layer's source folder under the same relative path
-# (layers/core_math/core/math -> <source>/core/math); a layer compiles against
-# its own root and the roots below it, never against the source root itself.
+# Includes are written from the source root under the kelrune/ prefix
+# ("kelrune/core/vecmat/vector/Vec.h"). A layer's include root is a folder of
+# the build tree holding a symbolic link to the layer's source folder under the
+# same relative path (layers/core_math/kelrune/core/math -> <source>/core/math);
+# a layer compiles against its own root and the roots below it, never against
+# the source root itself.
 set(KELRUNE_LAYERS framework native core/math core/vecmat core/numerics core/sparse)
 
 # Files compiled for one instruction set each, chosen at run time after the
@@ -33,9 +34,9 @@ endforeach()
 # the include roots in Visible (a list variable extended with this layer's).
 function(kelrune_add_layer Name Folder Visible)
   set(root ${PROJECT_BINARY_DIR}/layers/${Name})
-  get_filename_component(parent ${root}/${Folder} DIRECTORY)
+  get_filename_component(parent ${root}/kelrune/${Folder} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${Folder} ${root}/${Folder} SYMBOLIC)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${Folder} ${root}/kelrune/${Folder} SYMBOLIC)
   set(roots ${${Visible}} ${root})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${Folder}/*.cpp)
   add_library(Kelrune_${Name} OBJECT ${sources})

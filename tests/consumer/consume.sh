@@ -18,8 +18,9 @@ case $method in
     ;;
   pkg-config)
     export PKG_CONFIG_PATH="$libdir/pkgconfig"
+    # The project's own folder goes on the include path ahead of the package's.
     # shellcheck disable=SC2046
-    "$cxx" -std=c++20 "$project/main.cpp" -o "$work/consumer" $(pkg-config --cflags --libs kelrune)
+    "$cxx" -std=c++20 -I"$project" "$project/main.cpp" -o "$work/consumer" $(pkg-config --cflags --libs kelrune)
     "$work/consumer"
     ;;
   headers)
@@ -27,7 +28,7 @@ case $method in
     status=0
     while IFS= read -r -d '' header; do
       while IFS= read -r needed; do
-        if [[ ! -f "$include/$needed" && ! -f "$(dirname "$header")/$needed" ]]; then
+        if [[ ! -f "$(dirname "$include")/$needed" && ! -f "$(dirname "$header")/$needed" ]]; then
           echo "${header#"$include"/} includes $needed, which is not installed"
           status=1
         fi

@@ -4,9 +4,9 @@
 // sparse benchmarks, and their right-hand side of ones.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace KelruneBench {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

@@ -62,7 +62,7 @@
 #include <string>
 #include <vector>
 
-#include "native/mathext/Bessel.h"
+#include "kelrune/native/mathext/Bessel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Borrowing temporaries from the object cache beside constructing them.
 #include <benchmark/benchmark.h>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

@@ -19,9 +19,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/math/Zezaz.h"
-#include "core/vecmat/vector/Vec.h"
-#include "native/signal/NspConvolve.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/native/signal/NspConvolve.h"
 
 namespace {
 

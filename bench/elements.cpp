@@ -12,7 +12,7 @@
 #include <Eigen/Core>
 #endif
 
-#include "core/math/Zezaz.h"
+#include "kelrune/core/math/Zezaz.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 
 #include <vector>
 
-#include "bench/SparseLaplacian.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/vector/Vec.h"
-#include "native/mathext/detail/SlapCore.h"
+#include "kelrune/bench/SparseLaplacian.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/native/mathext/detail/SlapCore.h"
 
 using namespace Kelrune;
 using namespace KelruneBench;

@@ -22,7 +22,7 @@
 #include <random>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 using namespace Kelrune;
 

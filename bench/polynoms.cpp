@@ -22,9 +22,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numerics/Polynoms.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/numerics/Polynoms.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

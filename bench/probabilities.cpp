@@ -22,8 +22,8 @@
 
 #include <cstdint>
 
-#include "core/numerics/Probabilities.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/numerics/Probabilities.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace {
 

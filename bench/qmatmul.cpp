@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "core/math/Rura.h"
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 using namespace Kelrune;
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "framework/Streams.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/framework/Streams.h"
 
 using namespace Kelrune;
 

@@ -24,7 +24,7 @@
 #include <iterator>
 #include <vector>
 
-#include "core/math/Rodu387.h"
+#include "kelrune/core/math/Rodu387.h"
 
 namespace {
 

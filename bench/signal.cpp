@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/math/Zezaz.h"
-#include "native/fftw/FftwPlanner.h"
-#include "native/signal/NspFftPlans.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/native/fftw/FftwPlanner.h"
+#include "kelrune/native/signal/NspFftPlans.h"
 
 namespace {
 

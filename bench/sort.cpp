@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

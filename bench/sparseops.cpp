@@ -30,10 +30,10 @@
 #include <random>
 #include <string>
 
-#include "bench/SparseLaplacian.h"
-#include "core/sparse/Sparse.h"
-#include "core/sparse/detail/SparseProduct.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/bench/SparseLaplacian.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/sparse/detail/SparseProduct.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "bench/SparseLaplacian.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/bench/SparseLaplacian.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

@@ -39,7 +39,7 @@
 
 #include <vector>
 
-#include "core/numerics/Specialfuncs.h"
+#include "kelrune/core/numerics/Specialfuncs.h"
 
 namespace {
 

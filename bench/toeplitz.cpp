@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "core/numerics/Toeplitz.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/numerics/Toeplitz.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

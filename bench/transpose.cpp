@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "native/transpose/TransposeKernels.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/native/transpose/TransposeKernels.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Native;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/math/Zezaz.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

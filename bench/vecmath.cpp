@@ -15,10 +15,10 @@
 #include <new>
 #include <vector>
 
-#include "core/math/Rura.h"
-#include "core/vecmat/vector/Vec.h"
-#include "native/mathext/VectorMath.h"
-#include "native/simd/VectorLevel.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/native/mathext/VectorMath.h"
+#include "kelrune/native/simd/VectorLevel.h"
 
 // SLEEF's kernels over arrays (bench/peers/SleefAvx512.cpp, compiled for AVX-512F).
 void SleefLogAvx512(int32_t n, const double* a, double* y);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // DrawIt: vectors and matrices shown at once in the shared modal chart window.
 #include <cmath>
 
-#include "chart/KelruneTee.h"
-#include "chart/QmatGridSeries.h"
-#include "chart/detail/DrawItWindow.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/chart/QmatGridSeries.h"
+#include "kelrune/chart/detail/DrawItWindow.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace KelruneTee {

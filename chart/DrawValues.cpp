@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "chart/KelruneTee.h"
-#include "chart/QmatGridSeries.h"
-#include "chart/detail/SeriesLists.h"
-#include "core/math/Rodu387Base.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/chart/QmatGridSeries.h"
+#include "kelrune/chart/detail/SeriesLists.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace KelruneTee {

@@ -1,11 +1,11 @@
 // Start-up and shutdown of the chart module: the grid editor's chart items
 // and the matrix picture series in the series gallery.
-#include "chart/KelruneTee.h"
+#include "kelrune/chart/KelruneTee.h"
 
-#include "chart/QmatEditItems.h"
-#include "chart/QmatGridSeries.h"
-#include "chart/TeeGallery.h"
-#include "framework/ModuleCounter.h"
+#include "kelrune/chart/QmatEditItems.h"
+#include "kelrune/chart/QmatGridSeries.h"
+#include "kelrune/chart/TeeGallery.h"
+#include "kelrune/framework/ModuleCounter.h"
 
 namespace Kelrune {
 inline namespace KelruneTee {

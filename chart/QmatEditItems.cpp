@@ -1,12 +1,12 @@
 // The chart module's two items of the grid editor.
-#include "chart/QmatEditItems.h"
+#include "kelrune/chart/QmatEditItems.h"
 
 #include <QAction>
 
-#include "chart/KelruneTee.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace KelruneTee {

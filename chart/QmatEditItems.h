@@ -2,7 +2,7 @@
 // The chart module's two items of the grid editor, registered at start-up:
 // "Series in rows" and "Series in cols" (the item base and the registry are
 // the editor's, tools/components/QmatEditItems.h).
-#include "tools/components/QmatEditItems.h"
+#include "kelrune/tools/components/QmatEditItems.h"
 
 namespace Kelrune {
 

@@ -1,13 +1,13 @@
 // The matrix picture series: palette, colouring, legend entries, click mapping
 // and painting on a QCustomPlot axis rect.
-#include "chart/QmatGridSeries.h"
+#include "kelrune/chart/QmatGridSeries.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/math/Rodu387Text.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 namespace Kelrune {
 inline namespace KelruneTee {

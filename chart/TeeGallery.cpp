@@ -1,4 +1,4 @@
-#include "chart/TeeGallery.h"
+#include "kelrune/chart/TeeGallery.h"
 
 #include <algorithm>
 

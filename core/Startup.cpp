@@ -2,15 +2,15 @@
 // in reverse order, when it is unloaded. This file is linked last, so every
 // other static object of the library exists before the modules start and still
 // exists when they stop.
-#include "core/math/Rodu387Base.h"
-#include "core/math/Rura.h"
-#include "core/math/Zezaz.h"
-#include "core/numerics/Optimization.h"
-#include "core/numerics/Polynoms.h"
-#include "core/numerics/Specialfuncs.h"
-#include "core/numerics/Toeplitz.h"
-#include "core/sparse/Ansicrtl.h"
-#include "core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/numerics/Optimization.h"
+#include "kelrune/core/numerics/Polynoms.h"
+#include "kelrune/core/numerics/Specialfuncs.h"
+#include "kelrune/core/numerics/Toeplitz.h"
+#include "kelrune/core/sparse/Ansicrtl.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "db/DataSet.h"
+#include "kelrune/db/DataSet.h"
 
 #include <cmath>
 #include <limits>
 
-#include "framework/Exception.h"
-#include "framework/FloatFormat.h"
-#include "framework/ListErrors.h"
-#include "framework/Published.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/framework/ListErrors.h"
+#include "kelrune/framework/Published.h"
 
 namespace Kelrune {
 

@@ -25,7 +25,7 @@
 #include <variant>
 #include <vector>
 
-#include "framework/Component.h"
+#include "kelrune/framework/Component.h"
 
 namespace Kelrune {
 

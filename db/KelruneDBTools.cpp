@@ -1,9 +1,9 @@
-#include "db/KelruneDBTools.h"
+#include "kelrune/db/KelruneDBTools.h"
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "db/detail/Transfer.h"
-#include "framework/Published.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/db/detail/Transfer.h"
+#include "kelrune/framework/Published.h"
 
 namespace Kelrune {
 inline namespace KelruneDBTools {

@@ -37,9 +37,9 @@
 #include <functional>
 #include <string>
 
-#include "db/DataSet.h"
-#include "framework/Component.h"
-#include "framework/Filer.h"
+#include "kelrune/db/DataSet.h"
+#include "kelrune/framework/Component.h"
+#include "kelrune/framework/Filer.h"
 
 namespace Kelrune {
 

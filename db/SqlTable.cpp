@@ -1,4 +1,4 @@
-#include "db/SqlTable.h"
+#include "kelrune/db/SqlTable.h"
 
 #include <QByteArray>
 #include <QSqlDatabase>
@@ -15,8 +15,8 @@
 #include <limits>
 #include <map>
 
-#include "framework/FloatFormat.h"
-#include "framework/Published.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/framework/Published.h"
 
 namespace Kelrune {
 

@@ -27,7 +27,7 @@
 #include <memory>
 #include <string>
 
-#include "db/DataSet.h"
+#include "kelrune/db/DataSet.h"
 
 namespace Kelrune {
 

@@ -1,4 +1,4 @@
-#include "demo/Catalogue.h"
+#include "kelrune/demo/Catalogue.h"
 
 namespace Kelrune::Demo {
 

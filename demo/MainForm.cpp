@@ -1,4 +1,4 @@
-#include "demo/MainForm.h"
+#include "kelrune/demo/MainForm.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -20,11 +20,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "demo/Catalogue.h"
-#include "demo/PageRegistry.h"
-#include "demo/pages/BasicForms.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/Exception.h"
+#include "kelrune/demo/Catalogue.h"
+#include "kelrune/demo/PageRegistry.h"
+#include "kelrune/demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/Exception.h"
 
 namespace Kelrune::Demo {
 

@@ -1,8 +1,8 @@
-#include "demo/PageRegistry.h"
+#include "kelrune/demo/PageRegistry.h"
 
 #include <deque>
 
-#include "framework/Exception.h"
+#include "kelrune/framework/Exception.h"
 
 namespace Kelrune::Demo {
 

@@ -1,4 +1,4 @@
-#include "demo/PageWalk.h"
+#include "kelrune/demo/PageWalk.h"
 
 #include <algorithm>
 #include <exception>
@@ -11,8 +11,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "demo/MainForm.h"
-#include "demo/PageRegistry.h"
+#include "kelrune/demo/MainForm.h"
+#include "kelrune/demo/PageRegistry.h"
 
 namespace Kelrune::Demo {
 

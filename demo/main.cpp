@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QMessageBox>
 
-#include "demo/MainForm.h"
-#include "demo/PageRegistry.h"
-#include "demo/PageWalk.h"
+#include "kelrune/demo/MainForm.h"
+#include "kelrune/demo/PageRegistry.h"
+#include "kelrune/demo/PageWalk.h"
 
 using namespace Kelrune::Demo;
 

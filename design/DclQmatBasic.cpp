@@ -1,6 +1,6 @@
 // The Qt Designer plugin of the package (design/KelruneReg.h).
-#include "design/KelruneReg.h"
-#include "design/detail/DesignCollection.h"
+#include "kelrune/design/KelruneReg.h"
+#include "kelrune/design/detail/DesignCollection.h"
 
 namespace Kelrune {
 namespace Detail {

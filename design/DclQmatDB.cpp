@@ -1,6 +1,6 @@
 // The Qt Designer plugin of the package (design/KelruneDBReg.h).
-#include "design/KelruneDBReg.h"
-#include "design/detail/DesignCollection.h"
+#include "kelrune/design/KelruneDBReg.h"
+#include "kelrune/design/detail/DesignCollection.h"
 
 namespace Kelrune {
 namespace Detail {

@@ -1,7 +1,7 @@
-#include "design/KelruneDBReg.h"
+#include "kelrune/design/KelruneDBReg.h"
 
-#include "db/KelruneDBTools.h"
-#include "design/KelruneDBWidgets.h"
+#include "kelrune/db/KelruneDBTools.h"
+#include "kelrune/design/KelruneDBWidgets.h"
 
 namespace Kelrune {
 inline namespace KelruneDBReg {

@@ -1,9 +1,9 @@
-#include "design/KelruneReg.h"
+#include "kelrune/design/KelruneReg.h"
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "design/KelruneWidgets.h"
-#include "tools/components/QmatEdit.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/design/KelruneWidgets.h"
+#include "kelrune/tools/components/QmatEdit.h"
 
 namespace Kelrune {
 inline namespace KelruneReg {

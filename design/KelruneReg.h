@@ -3,7 +3,7 @@
 // page "Kelrune" and the editors of vector and matrix properties.
 #include <vector>
 
-#include "design/detail/DesignRegistry.h"
+#include "kelrune/design/detail/DesignRegistry.h"
 
 namespace Kelrune {
 inline namespace KelruneReg {

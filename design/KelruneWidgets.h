@@ -8,12 +8,12 @@
 //
 // Outside namespace Kelrune, TQmatOptimization here is this widget;
 // Kelrune::TQmatOptimization is the component.
-#include "design/detail/Placeholder.h"
-#include "tools/components/KelruneTools.h"
-#include "tools/components/QmatEdit.h"
-#include "tools/components/QmatFloatEditWidget.h"
-#include "tools/components/QmatProgressDialog.h"
-#include "tools/parser/FunctionEvaluator.h"
+#include "kelrune/design/detail/Placeholder.h"
+#include "kelrune/tools/components/KelruneTools.h"
+#include "kelrune/tools/components/QmatEdit.h"
+#include "kelrune/tools/components/QmatFloatEditWidget.h"
+#include "kelrune/tools/components/QmatProgressDialog.h"
+#include "kelrune/tools/parser/FunctionEvaluator.h"
 
 class TQmatOptimization : public Kelrune::Detail::TPlaceholderOf<Kelrune::TQmatOptimization> {
     Q_OBJECT

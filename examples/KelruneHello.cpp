@@ -2,7 +2,7 @@
 // raised and caught through the library's one error path.
 #include <cstdio>
 
-#include "Kelrune.h"
+#include "kelrune/Kelrune.h"
 
 int main() {
     using namespace Kelrune;

@@ -1,4 +1,4 @@
-#include "framework/Clipboard.h"
+#include "kelrune/framework/Clipboard.h"
 
 #include <optional>
 

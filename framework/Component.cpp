@@ -1,10 +1,10 @@
-#include "framework/Component.h"
+#include "kelrune/framework/Component.h"
 
 #include <algorithm>
 
-#include "framework/FloatFormat.h"
-#include "framework/ListErrors.h"
-#include "framework/Published.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/framework/ListErrors.h"
+#include "kelrune/framework/Published.h"
 
 namespace Kelrune {
 

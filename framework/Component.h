@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Object.h"
-#include "framework/TypeInfo.h"
+#include "kelrune/framework/Object.h"
+#include "kelrune/framework/TypeInfo.h"
 
 namespace Kelrune {
 

@@ -1,4 +1,4 @@
-#include "framework/DateTime.h"
+#include "kelrune/framework/DateTime.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "framework/FPU.h"
+#include "kelrune/framework/FPU.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <xmmintrin.h>

@@ -1,9 +1,9 @@
-#include "framework/Filer.h"
+#include "kelrune/framework/Filer.h"
 
 #include <cstring>
 #include <limits>
 
-#include "framework/Published.h"
+#include "kelrune/framework/Published.h"
 
 namespace Kelrune {
 

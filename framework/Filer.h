@@ -46,9 +46,9 @@
 #include <string>
 #include <string_view>
 
-#include "framework/Component.h"
-#include "framework/Streams.h"
-#include "framework/TypeInfo.h"
+#include "kelrune/framework/Component.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/framework/TypeInfo.h"
 
 namespace Kelrune {
 

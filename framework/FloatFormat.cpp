@@ -1,4 +1,4 @@
-#include "framework/FloatFormat.h"
+#include "kelrune/framework/FloatFormat.h"
 
 #include <algorithm>
 #include <atomic>

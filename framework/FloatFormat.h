@@ -35,7 +35,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/Exception.h"
+#include "kelrune/framework/Exception.h"
 
 namespace Kelrune {
 

@@ -1,8 +1,8 @@
-#include "framework/List.h"
+#include "kelrune/framework/List.h"
 
 #include <algorithm>
 
-#include "framework/ListErrors.h"
+#include "kelrune/framework/ListErrors.h"
 
 namespace Kelrune {
 

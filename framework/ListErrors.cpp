@@ -1,8 +1,8 @@
-#include "framework/ListErrors.h"
+#include "kelrune/framework/ListErrors.h"
 
 #include <string>
 
-#include "framework/Exception.h"
+#include "kelrune/framework/Exception.h"
 
 namespace Kelrune {
 

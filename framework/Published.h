@@ -25,8 +25,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "framework/Component.h"
-#include "framework/TypeInfo.h"
+#include "kelrune/framework/Component.h"
+#include "kelrune/framework/TypeInfo.h"
 
 namespace Kelrune {
 

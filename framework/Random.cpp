@@ -1,4 +1,4 @@
-#include "framework/Random.h"
+#include "kelrune/framework/Random.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,5 +1,5 @@
 // The framework's streams over memory and over POSIX file descriptors.
-#include "framework/Streams.h"
+#include "kelrune/framework/Streams.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/Exception.h"
+#include "kelrune/framework/Exception.h"
 
 namespace Kelrune {
 

@@ -1,8 +1,8 @@
-#include "framework/StringGrid.h"
+#include "kelrune/framework/StringGrid.h"
 
 #include <algorithm>
 
-#include "framework/Exception.h"
+#include "kelrune/framework/Exception.h"
 
 namespace Kelrune {
 

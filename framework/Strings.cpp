@@ -1,7 +1,7 @@
-#include "framework/Strings.h"
+#include "kelrune/framework/Strings.h"
 
-#include "framework/Exception.h"
-#include "framework/ListErrors.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/framework/ListErrors.h"
 
 namespace Kelrune {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/Exception.h"
-#include "framework/Streams.h"
-#include "framework/Strings.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/framework/Strings.h"
 
 namespace KelruneFuzz {
 

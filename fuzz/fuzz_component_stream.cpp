@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/components/KindsComponent.h"
+#include "kelrune/tests/components/KindsComponent.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "framework/StringGrid.h"
-#include "fuzz/FuzzInput.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/framework/StringGrid.h"
+#include "kelrune/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
     if (Size < 2)

@@ -2,9 +2,9 @@
 // as they were.
 #include <cstdlib>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/QmatList.h"
-#include "fuzz/FuzzInput.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/QmatList.h"
+#include "kelrune/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
     Kelrune::TMemoryStream Stream;

@@ -2,8 +2,8 @@
 // raise leaves the matrix as it was.
 #include <cstdlib>
 
-#include "core/sparse/Sparse.h"
-#include "fuzz/FuzzInput.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
     Kelrune::TStringList Lines;

@@ -2,8 +2,8 @@
 // leaves the matrix as it was.
 #include <cstdlib>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "fuzz/FuzzInput.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
     Kelrune::TStringList Lines;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/Streams.h"
-#include "tools/parser/QmatParseExpr.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tools/parser/QmatParseExpr.h"
 
 using namespace Kelrune;
 

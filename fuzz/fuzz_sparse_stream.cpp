@@ -2,9 +2,9 @@
 // raise leaves the matrix as it was.
 #include <cstdlib>
 
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/vector/Vec.h"
-#include "fuzz/FuzzInput.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/fuzz/FuzzInput.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "native/signal/NspFftPlanMaking.h"
+#include "kelrune/native/signal/NspFftPlanMaking.h"
 
 int main(int argc, char** argv) {
     using namespace Kelrune::Native::Signal;

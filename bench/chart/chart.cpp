@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <qcustomplot.h>
 
-#include "chart/KelruneTee.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

@@ -34,9 +34,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/vecmat/vector/Vec.h"
-#include "db/KelruneDBTools.h"
-#include "db/SqlTable.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/db/KelruneDBTools.h"
+#include "kelrune/db/SqlTable.h"
 
 using namespace Kelrune;
 

@@ -20,8 +20,8 @@
 
 #include <muParser.h>
 
-#include "core/math/Rodu387.h"
-#include "tools/parser/QmatParseExpr.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/tools/parser/QmatParseExpr.h"
 
 namespace {
 

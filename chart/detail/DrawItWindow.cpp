@@ -1,4 +1,4 @@
-#include "chart/detail/DrawItWindow.h"
+#include "kelrune/chart/detail/DrawItWindow.h"
 
 #include <QVBoxLayout>
 

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QSettings>
 
-#include "tools/components/detail/RegistrySettings.h"
+#include "kelrune/tools/components/detail/RegistrySettings.h"
 
 #include <qcustomplot.h>
 

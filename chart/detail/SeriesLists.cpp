@@ -1,4 +1,4 @@
-#include "chart/detail/SeriesLists.h"
+#include "kelrune/chart/detail/SeriesLists.h"
 
 namespace Kelrune::Detail {
 

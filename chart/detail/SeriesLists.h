@@ -7,7 +7,7 @@
 
 #include <qcustomplot.h>
 
-#include "core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/base/Operands.h"
 
 namespace Kelrune::Detail {
 

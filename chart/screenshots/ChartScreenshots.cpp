@@ -12,10 +12,10 @@
 #include <QDir>
 #include <QTimer>
 
-#include "chart/KelruneTee.h"
-#include "chart/QmatGridSeries.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/chart/QmatGridSeries.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 using namespace Kelrune;
 

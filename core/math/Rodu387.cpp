@@ -1,10 +1,10 @@
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 #include <bit>
 #include <cmath>
 
-#include "framework/FPU.h"
-#include "framework/ModuleCounter.h"
+#include "kelrune/framework/FPU.h"
+#include "kelrune/framework/ModuleCounter.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/Complex.h"
-#include "framework/DateTime.h"
-#include "framework/Exception.h"
+#include "kelrune/framework/Complex.h"
+#include "kelrune/framework/DateTime.h"
+#include "kelrune/framework/Exception.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

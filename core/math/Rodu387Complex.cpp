@@ -1,11 +1,11 @@
-#include "core/math/Rodu387Complex.h"
+#include "kelrune/core/math/Rodu387Complex.h"
 
 #include <cmath>
 #include <utility>
 
-#include "core/math/Rodu387ExtCplx.h"
-#include "core/math/Rodu387Order.h"
-#include "core/math/Rodu387Real.h"
+#include "kelrune/core/math/Rodu387ExtCplx.h"
+#include "kelrune/core/math/Rodu387Order.h"
+#include "kelrune/core/math/Rodu387Real.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

@@ -14,7 +14,7 @@
 // a variable argument, which may be the argument itself.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

@@ -1,10 +1,10 @@
-#include "core/math/Rodu387Real.h"
+#include "kelrune/core/math/Rodu387Real.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "native/mathext/detail/DoubleDouble.h"
-#include "native/mathext/detail/ExponentialBall.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+#include "kelrune/native/mathext/detail/ExponentialBall.h"
 
 // e^x = 2^e 2^(j/128) e^r, k = 128 e + j the integer nearest x 128/ln2 and
 // r = x - k ln2/128, |r| <= ln2/256 (1 + 2^-36) < 2^-8.52. Exp2 and Exp10

@@ -5,7 +5,7 @@
 // is what keeps the unscaled formulas from overflowing for double operands.
 #include <cmath>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

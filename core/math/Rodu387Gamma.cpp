@@ -1,11 +1,11 @@
-#include "core/math/Rodu387Gamma.h"
+#include "kelrune/core/math/Rodu387Gamma.h"
 
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
 
-#include "core/math/Rodu387ExtCplx.h"
-#include "core/math/Rodu387Order.h"
+#include "kelrune/core/math/Rodu387ExtCplx.h"
+#include "kelrune/core/math/Rodu387Order.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

@@ -4,7 +4,7 @@
 // complex Bessel functions I0 and J0.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

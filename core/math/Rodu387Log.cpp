@@ -1,10 +1,10 @@
-#include "core/math/Rodu387Real.h"
+#include "kelrune/core/math/Rodu387Real.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "native/mathext/detail/DoubleDouble.h"
-#include "native/mathext/detail/LogarithmBall.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+#include "kelrune/native/mathext/detail/LogarithmBall.h"
 
 // ln x = e ln2 - ln(inv) + ln(1 + r) for x = 2^e m, m in [1, 2), and
 // r = m inv - 1, where inv is the table's multiple of 2^-9 near the inverse

@@ -1,11 +1,11 @@
-#include "core/math/Rodu387Order.h"
+#include "kelrune/core/math/Rodu387Order.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "core/math/Rodu387Complex.h"
+#include "kelrune/core/math/Rodu387Complex.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

@@ -13,7 +13,7 @@
 // ERaise when the value is NaN, infinite or out of the 32-bit range.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

@@ -1,4 +1,4 @@
-#include "core/math/Rodu387Real.h"
+#include "kelrune/core/math/Rodu387Real.h"
 
 #include <cmath>
 #include <utility>

@@ -5,7 +5,7 @@
 // tested: invalid arguments give NaN and poles give infinities.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

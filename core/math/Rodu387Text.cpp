@@ -1,4 +1,4 @@
-#include "core/math/Rodu387Text.h"
+#include "kelrune/core/math/Rodu387Text.h"
 
 #include <climits>
 #include <cmath>

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/math/Rodu387Base.h"
-#include "framework/FloatFormat.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/framework/FloatFormat.h"
 
 namespace Kelrune {
 inline namespace Rodu387 {

@@ -1,4 +1,4 @@
-#include "core/math/Rura.h"
+#include "kelrune/core/math/Rura.h"
 
 #include <dlfcn.h>
 
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "core/math/RuraBind.h"
-#include "framework/ModuleCounter.h"
+#include "kelrune/core/math/RuraBind.h"
+#include "kelrune/framework/ModuleCounter.h"
 
 namespace Kelrune {
 

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/math/Rodu387Base.h"
-#include "core/math/RuraBlas.h"
-#include "core/math/RuraLapack.h"
-#include "core/math/RuraNative.h"
-#include "framework/FPU.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/math/RuraBlas.h"
+#include "kelrune/core/math/RuraLapack.h"
+#include "kelrune/core/math/RuraNative.h"
+#include "kelrune/framework/FPU.h"
 
 namespace Kelrune {
 

@@ -1,7 +1,7 @@
 // The BLAS routine variables, and the complex dot products computed here.
-#include "core/math/RuraBlas.h"
+#include "kelrune/core/math/RuraBlas.h"
 
-#include "core/math/RuraBind.h"
+#include "kelrune/core/math/RuraBind.h"
 
 namespace Kelrune {
 inline namespace Rura {

@@ -2,7 +2,7 @@
 // The BLAS routines of the loaded library, as typed routine variables (see
 // RuraCall.h). zdotc and zdotu are computed by the library itself: a Fortran
 // function returning a complex value has no ABI one could rely on.
-#include "core/math/RuraLapack.h"
+#include "kelrune/core/math/RuraLapack.h"
 
 #define KELRUNE_BLAS_ROUTINES(X)                                                                                       \
     X(daxpy, "daxpy_", void(int32_t n, double da, TArr<double> dx, int32_t incx, TArr<double> dy, int32_t incy))       \

@@ -1,7 +1,7 @@
 // The LAPACK routine variables (bound at start-up, see Rura.cpp).
-#include "core/math/RuraLapack.h"
+#include "kelrune/core/math/RuraLapack.h"
 
-#include "core/math/RuraBind.h"
+#include "kelrune/core/math/RuraBind.h"
 
 namespace Kelrune {
 inline namespace Rura {

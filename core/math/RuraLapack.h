@@ -2,8 +2,8 @@
 // The LAPACK routines of the loaded library, as typed routine variables.
 // Arguments follow LAPACK's documentation in name and order; see RuraCall.h
 // for how they are passed. Band routines and DGELS/ZGELS keep upper-case names.
-#include "core/math/Rodu387Base.h"
-#include "core/math/RuraCall.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/math/RuraCall.h"
 
 // X(variable, symbol, caller-side signature), in the order of resolution.
 #define KELRUNE_LAPACK_ROUTINES(X)                                                                                     \

@@ -1,12 +1,12 @@
 // The routine variables bound to the library's own native layer, and the
 // entries that stay unbound until they get a body.
-#include "core/math/RuraNative.h"
+#include "kelrune/core/math/RuraNative.h"
 
-#include "core/math/RuraBind.h"
-#include "native/mathext/Bessel.h"
-#include "native/mathext/Fft2D.h"
-#include "native/mathext/Slap.h"
-#include "native/mathext/VectorMath.h"
+#include "kelrune/core/math/RuraBind.h"
+#include "kelrune/native/mathext/Bessel.h"
+#include "kelrune/native/mathext/Fft2D.h"
+#include "kelrune/native/mathext/Slap.h"
+#include "kelrune/native/mathext/VectorMath.h"
 
 namespace Kelrune {
 inline namespace Rura {

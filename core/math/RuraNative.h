@@ -7,7 +7,7 @@
 // Fortran-style routines bound to small adapters (BindBessel, BindSlap). The
 // Remez entry exists but stays unbound until it gets a body; calling it raises
 // "... is not available".
-#include "core/math/RuraLapack.h"
+#include "kelrune/core/math/RuraLapack.h"
 
 // 2-D FFTs. r holds m rows of n elements (row-major, the core's storage).
 // zfft2d: complex in place; isign -1 forward (exponent sign -), +1 inverse

@@ -1,6 +1,6 @@
-#include "core/math/Zezaz.h"
+#include "kelrune/core/math/Zezaz.h"
 
-#include "framework/ModuleCounter.h"
+#include "kelrune/framework/ModuleCounter.h"
 
 namespace Kelrune {
 inline namespace Zezaz {

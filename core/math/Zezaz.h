@@ -2,7 +2,7 @@
 // Binding of the signal-processing layer: its routines and header types (in
 // native/signal/nsp.h, written in the native layer's namespace and made this
 // module's names here) and the module's start-up.
-#include "native/signal/nsp.h"
+#include "kelrune/native/signal/nsp.h"
 
 namespace Kelrune {
 inline namespace Zezaz {

@@ -1,16 +1,16 @@
 // The module's state and start-up, and what its minimizers share: the
 // convergence test, the line restriction and the progress lines.
-#include "core/numerics/Optimization.h"
+#include "kelrune/core/numerics/Optimization.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/numerics/OptimizationShared.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/ModuleCounter.h"
-#include "framework/Strings.h"
+#include "kelrune/core/numerics/OptimizationShared.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/ModuleCounter.h"
+#include "kelrune/framework/Strings.h"
 
 namespace Kelrune {
 inline namespace Optimization {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/numerics/OptimizationShared.h"
+#include "kelrune/core/numerics/OptimizationShared.h"
 
 namespace Kelrune {
 inline namespace Optimization {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numerics/OptimizationShared.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/numerics/OptimizationShared.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Optimization {

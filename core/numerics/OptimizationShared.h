@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/numerics/Optimization.h"
+#include "kelrune/core/numerics/Optimization.h"
 
 namespace Kelrune {
 inline namespace Optimization {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numerics/Polynoms.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/numerics/Polynoms.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Polynoms {

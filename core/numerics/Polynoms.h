@@ -11,7 +11,7 @@
 // messages quoted below.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 
@@ -105,4 +105,4 @@ void DonePolynoms();
 } // namespace Polynoms
 } // namespace Kelrune
 
-#include "core/numerics/PiecePoly.h"
+#include "kelrune/core/numerics/PiecePoly.h"

@@ -1,12 +1,12 @@
 // The IIR filter over the signal layer, and polynomial division through it.
 #include <algorithm>
 
-#include "core/math/Zezaz.h"
-#include "core/numerics/Polynoms.h"
-#include "core/numerics/detail/PolynomsDetail.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/numerics/Polynoms.h"
+#include "kelrune/core/numerics/detail/PolynomsDetail.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Polynoms {

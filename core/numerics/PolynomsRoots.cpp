@@ -2,13 +2,13 @@
 // matrix, stripping of zero coefficients, and the module's start-up.
 #include <algorithm>
 
-#include "core/numerics/Polynoms.h"
-#include "core/numerics/detail/PolynomsDetail.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/ModuleCounter.h"
+#include "kelrune/core/numerics/Polynoms.h"
+#include "kelrune/core/numerics/detail/PolynomsDetail.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/ModuleCounter.h"
 
 namespace Kelrune {
 

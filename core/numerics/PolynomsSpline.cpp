@@ -1,12 +1,12 @@
 // Fits that fill a piecewise polynomial: the cubic spline (not-a-knot or
 // clamped ends) and the piecewise linear interpolant.
 
-#include "core/numerics/Polynoms.h"
-#include "core/numerics/detail/PolynomsDetail.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/numerics/Polynoms.h"
+#include "kelrune/core/numerics/detail/PolynomsDetail.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Polynoms {

@@ -1,5 +1,5 @@
 #pragma once
 // The probability module: special functions and the scalar distributions.
-#include "core/numerics/ProbabilitiesDist.h"
-#include "core/numerics/ProbabilitiesSpecial.h"
-#include "core/numerics/ProbabilitiesVec.h"
+#include "kelrune/core/numerics/ProbabilitiesDist.h"
+#include "kelrune/core/numerics/ProbabilitiesSpecial.h"
+#include "kelrune/core/numerics/ProbabilitiesVec.h"

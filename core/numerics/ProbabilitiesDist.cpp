@@ -1,14 +1,14 @@
 // Each routine tests its domain first and then evaluates its closed form or a
 // special function. Products, powers and tails that would leave the double
 // range half-way are formed in long double and rounded once at the end.
-#include "core/numerics/ProbabilitiesDist.h"
+#include "kelrune/core/numerics/ProbabilitiesDist.h"
 
 #include <cmath>
 
-#include "core/math/Rodu387.h"
-#include "core/numerics/ProbabilitiesKernels.h"
-#include "core/numerics/ProbabilitiesSpecial.h"
-#include "core/numerics/detail/ProbTails.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/numerics/ProbabilitiesKernels.h"
+#include "kelrune/core/numerics/ProbabilitiesSpecial.h"
+#include "kelrune/core/numerics/detail/ProbTails.h"
 
 namespace Kelrune {
 inline namespace Probabilities {

@@ -1,15 +1,15 @@
 // The series and continued fractions run in long double: the stopping rule
 // asks |delta - 1| < MACHEP, which double arithmetic can miss forever when the
 // product settles one unit away from 1; in extended precision it is met.
-#include "core/numerics/ProbabilitiesSpecial.h"
+#include "kelrune/core/numerics/ProbabilitiesSpecial.h"
 
 #include <cmath>
 #include <complex>
 #include <limits>
 
-#include "core/math/Rodu387.h"
-#include "core/numerics/ProbabilitiesKernels.h"
-#include "core/numerics/detail/ProbTails.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/numerics/ProbabilitiesKernels.h"
+#include "kelrune/core/numerics/detail/ProbTails.h"
 
 namespace Kelrune {
 inline namespace Probabilities {

@@ -13,7 +13,7 @@
 // large parameters (core/numerics/detail/ProbTails.h).
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 inline namespace Probabilities {

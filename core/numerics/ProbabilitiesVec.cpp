@@ -7,19 +7,19 @@
 // (outside the support, at its ends, NaN, infinities), which alone take the
 // scalar routine. Invalid parameters, which make every element an edge, and
 // the remaining distributions loop over the scalar routine.
-#include "core/numerics/ProbabilitiesVec.h"
+#include "kelrune/core/numerics/ProbabilitiesVec.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "core/math/Rodu387.h"
-#include "core/numerics/ProbabilitiesDist.h"
-#include "core/numerics/ProbabilitiesKernels.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
-#include "native/mathext/VectorMath.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/numerics/ProbabilitiesDist.h"
+#include "kelrune/core/numerics/ProbabilitiesKernels.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/native/mathext/VectorMath.h"
 
 namespace Kelrune {
 inline namespace Probabilities {
@@ -152,7 +152,7 @@ void HalfErfcOfScaled(int32_t N, const double* P, double* Y, double Mu, long dou
     void Name(const TVec& Point, KELRUNE_UNPAREN Parameters, TVec& Res) {                           \
         MapReal(Point, Res, Message, [=](double V) { return Name(V, KELRUNE_UNPAREN Arguments); }); \
     }
-#include "core/numerics/ProbabilitiesVecList.h"
+#include "kelrune/core/numerics/ProbabilitiesVecList.h"
 
 // ---- Formulas over blocks and forms of their own ------------------------------
 

@@ -30,7 +30,7 @@ inline namespace Probabilities {
 // The forms that take the scalar routine at every point.
 #define KELRUNE_PROBABILITY_VEC(Name, Point, Message, Parameters, Arguments) \
     void Name(const TVec& Point, KELRUNE_UNPAREN Parameters, TVec& Res);
-#include "core/numerics/ProbabilitiesVecList.h"
+#include "kelrune/core/numerics/ProbabilitiesVecList.h"
 
 // The forms with a formula over blocks inside the domain.
 void ExpPDF(const TVec& X, double Mu, TVec& Res);

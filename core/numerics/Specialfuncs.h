@@ -29,7 +29,7 @@
 // loss of accuracy gives NaN.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 

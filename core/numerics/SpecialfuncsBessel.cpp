@@ -1,11 +1,11 @@
 // Airy, Bessel and Hankel functions over the AMOS-style routines of Rura,
 // with the reflections for non-positive orders and the values at z = 0.
-#include "core/numerics/Specialfuncs.h"
+#include "kelrune/core/numerics/Specialfuncs.h"
 
 #include <cmath>
 
-#include "core/math/Rodu387.h"
-#include "core/math/Rura.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/math/Rura.h"
 
 namespace Kelrune {
 inline namespace Specialfuncs {

@@ -1,11 +1,11 @@
 // Complete elliptic integrals and Jacobi elliptic functions by the
 // arithmetic-geometric mean.
-#include "core/numerics/Specialfuncs.h"
+#include "kelrune/core/numerics/Specialfuncs.h"
 
 #include <array>
 #include <cmath>
 
-#include "core/math/Rodu387.h"
+#include "kelrune/core/math/Rodu387.h"
 
 namespace Kelrune {
 inline namespace Specialfuncs {

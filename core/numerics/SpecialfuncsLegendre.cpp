@@ -1,15 +1,15 @@
 // Associated Legendre functions by upward recurrence in the degree, and the
 // module's start-up.
-#include "core/numerics/Specialfuncs.h"
+#include "kelrune/core/numerics/Specialfuncs.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "core/math/Rodu387.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/ModuleCounter.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/ModuleCounter.h"
 
 namespace Kelrune {
 inline namespace Specialfuncs {

@@ -1,17 +1,17 @@
 // The non-symmetric Levinson recursion and the Yule-Walker prediction-error
 // filter built on it.
-#include "core/numerics/Toeplitz.h"
+#include "kelrune/core/numerics/Toeplitz.h"
 
 #include <algorithm>
 #include <type_traits>
 
-#include "core/math/Rodu387Complex.h"
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Exception.h"
-#include "framework/ModuleCounter.h"
+#include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/framework/ModuleCounter.h"
 
 namespace Kelrune {
 inline namespace Toeplitz {

@@ -12,7 +12,7 @@
 // zero. Errors raise Kelrune::Exception.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 

@@ -1,12 +1,12 @@
 // The report buffer and the printf that UMFPACK prints through.
-#include "core/sparse/Ansicrtl.h"
+#include "kelrune/core/sparse/Ansicrtl.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include <SuiteSparse_config.h>
 
-#include "framework/ModuleCounter.h"
+#include "kelrune/framework/ModuleCounter.h"
 
 namespace Kelrune {
 inline namespace Ansicrtl {

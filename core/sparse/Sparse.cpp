@@ -1,12 +1,12 @@
 // The sparse matrix's storage, settings, copying, comparison and element
 // access. The conversion from triplets is in SparseTriplets.cpp.
-#include "core/sparse/Sparse.h"
+#include "kelrune/core/sparse/Sparse.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Sparse {

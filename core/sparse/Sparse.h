@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Rodu387Base.h"
-#include "core/vecmat/base/ObjectSettings.h"
-#include "core/vecmat/base/ValueCodec.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/vecmat/base/ObjectSettings.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
 
 namespace Kelrune {
 
@@ -154,7 +154,7 @@ public:
     // vector's checks and messages apply. A source form gives Self the
     // source's shape and pattern; the source may be Self.
 #define KELRUNE_ELEMENTWISE_CLASS TSparseQmat
-#include "core/vecmat/elementwise/ElementwiseMembers.h"
+#include "kelrune/core/vecmat/elementwise/ElementwiseMembers.h"
 
     TSparseQmat& Expj();
     TSparseQmat& Expj(const TSparseQmat& Src);

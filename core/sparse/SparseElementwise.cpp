@@ -7,11 +7,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/sparse/Sparse.h"
-#include "core/sparse/detail/SparseBuild.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/sparse/detail/SparseBuild.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Sparse {
@@ -107,7 +107,7 @@ TVec& Readable(const TSparseQmat& S) { return const_cast<TVec&>(S.Values()); }
 
 #define KELRUNE_ELEMENTWISE(Name, Vec, Qmat, QmatAlias, Sparse, Real, Cplx) \
     KELRUNE_EW_CAT(KELRUNE_SPARSE_FORMS_, Sparse)(Name)
-#include "core/vecmat/elementwise/ElementwiseList.h"
+#include "kelrune/core/vecmat/elementwise/ElementwiseList.h"
 
 // ---- With parameters or their own rules ----------------------------------------------------
 

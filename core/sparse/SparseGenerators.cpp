@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/math/Rodu387Order.h"
-#include "core/sparse/Sparse.h"
-#include "core/sparse/detail/SparseBuild.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Random.h"
+#include "kelrune/core/math/Rodu387Order.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/sparse/detail/SparseBuild.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Random.h"
 
 namespace Kelrune {
 inline namespace Sparse {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/math/RuraNative.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/RuraNative.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Sparse {

@@ -18,14 +18,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/math/Rodu387Text.h"
-#include "core/sparse/Sparse.h"
-#include "core/sparse/detail/HugePages.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/detail/MatrixMarketText.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Streams.h"
-#include "framework/Strings.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/sparse/detail/HugePages.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/detail/MatrixMarketText.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/framework/Strings.h"
 
 namespace Kelrune {
 inline namespace Sparse {

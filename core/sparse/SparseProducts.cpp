@@ -31,14 +31,14 @@
 #include <thread>
 #include <utility>
 
-#include "core/sparse/Sparse.h"
-#include "core/sparse/detail/HugePages.h"
-#include "core/sparse/detail/SparseBuild.h"
-#include "core/sparse/detail/SparseProduct.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/sparse/detail/HugePages.h"
+#include "kelrune/core/sparse/detail/SparseBuild.h"
+#include "kelrune/core/sparse/detail/SparseProduct.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Sparse {

@@ -6,14 +6,14 @@
 #include <numeric>
 #include <string>
 
-#include "core/sparse/Ansicrtl.h"
-#include "core/sparse/Sparse.h"
-#include "core/sparse/Umfsparse.h"
-#include "core/sparse/detail/SparseBuild.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/sparse/Ansicrtl.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/sparse/Umfsparse.h"
+#include "kelrune/core/sparse/detail/SparseBuild.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Sparse {

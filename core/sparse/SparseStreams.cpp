@@ -8,11 +8,11 @@
 #include <array>
 #include <limits>
 
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/base/ValueCodec.h"
-#include "core/vecmat/base/detail/FileForms.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Streams.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
+#include "kelrune/core/vecmat/base/detail/FileForms.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Streams.h"
 
 namespace Kelrune {
 inline namespace Sparse {

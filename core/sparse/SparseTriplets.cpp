@@ -13,10 +13,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/math/Rodu387Complex.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 inline namespace Sparse {

@@ -1,12 +1,12 @@
 // The UMFPACK steps for real and complex matrices, its status texts and the
 // system strings.
-#include "core/sparse/Umfsparse.h"
+#include "kelrune/core/sparse/Umfsparse.h"
 
 #include <umfpack.h>
 
 #include <iterator>
 
-#include "core/sparse/Ansicrtl.h"
+#include "kelrune/core/sparse/Ansicrtl.h"
 
 namespace Kelrune {
 inline namespace Umfsparse {

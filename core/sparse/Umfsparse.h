@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/sparse/Sparse.h"
+#include "kelrune/core/sparse/Sparse.h"
 
 namespace Kelrune {
 inline namespace Umfsparse {

@@ -1,4 +1,4 @@
-#include "db/detail/Transfer.h"
+#include "kelrune/db/detail/Transfer.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Streams.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Streams.h"
 
 namespace Kelrune::Detail {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "db/DataSet.h"
+#include "kelrune/db/DataSet.h"
 
 namespace Kelrune {
 class TVec;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "demo/pages/DemoData.h"
+#include "kelrune/demo/pages/DemoData.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,4 +1,4 @@
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 #include <QCheckBox>
 #include <QFile>

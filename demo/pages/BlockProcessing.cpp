@@ -1,4 +1,4 @@
-#include "demo/pages/BlockProcessing.h"
+#include "kelrune/demo/pages/BlockProcessing.h"
 
 #include <cmath>
 
@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <qcustomplot.h>
 
-#include "core/math/Rodu387Real.h"
-#include "core/numerics/ProbabilitiesDist.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/FloatFormat.h"
+#include "kelrune/core/math/Rodu387Real.h"
+#include "kelrune/core/numerics/ProbabilitiesDist.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/FloatFormat.h"
 
 namespace Kelrune::Demo {
 

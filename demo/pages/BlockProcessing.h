@@ -4,7 +4,7 @@
 // and by the same operations block by block, with the times charted.
 #include <cstdint>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QCPGraph;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "demo/pages/CalcSqrtQmat.h"
+#include "kelrune/demo/pages/CalcSqrtQmat.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "demo/pages/PageSupport.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/demo/pages/PageSupport.h"
 
 namespace Kelrune::Demo {
 

@@ -3,7 +3,7 @@
 // of the root as the check.
 #include <memory>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QPushButton;
 class QTableWidget;

@@ -1,11 +1,11 @@
-#include "demo/pages/ClipboardMSOffice.h"
+#include "kelrune/demo/pages/ClipboardMSOffice.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "demo/pages/PageSupport.h"
-#include "tools/components/QmatEdit.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 

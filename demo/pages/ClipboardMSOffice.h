@@ -3,7 +3,7 @@
 // processor through the grid editor and the system clipboard.
 #include <memory>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QPushButton;
 

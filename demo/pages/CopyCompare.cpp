@@ -1,4 +1,4 @@
-#include "demo/pages/CopyCompare.h"
+#include "kelrune/demo/pages/CopyCompare.h"
 
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 namespace Kelrune::Demo {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "demo/pages/BasicForms.h"
-#include "demo/pages/PageSupport.h"
+#include "kelrune/demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/PageSupport.h"
 
 class QCPBars;
 class QCustomPlot;

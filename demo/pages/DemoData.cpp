@@ -1,11 +1,11 @@
-#include "demo/pages/DemoData.h"
+#include "kelrune/demo/pages/DemoData.h"
 
 #include <cmath>
 #include <filesystem>
 
-#include "bench/SparseLaplacian.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/bench/SparseLaplacian.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune::Demo {
 

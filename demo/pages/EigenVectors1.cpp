@@ -1,4 +1,4 @@
-#include "demo/pages/EigenVectors1.h"
+#include "kelrune/demo/pages/EigenVectors1.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -8,9 +8,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
 
 namespace Kelrune::Demo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Eigenvalues and left or right eigenvectors of a small general matrix, with
 // the vector form and the balancing chosen on the page.
-#include "core/vecmat/matrix/Qmat.h"
-#include "demo/pages/BasicForms.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QPushButton;
 class QTableWidget;

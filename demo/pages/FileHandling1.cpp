@@ -1,4 +1,4 @@
-#include "demo/pages/FileHandling1.h"
+#include "kelrune/demo/pages/FileHandling1.h"
 
 #include <fstream>
 #include <sstream>
@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/Exception.h"
-#include "framework/Streams.h"
-#include "framework/Strings.h"
-#include "tools/components/QmatEdit.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/framework/Strings.h"
+#include "kelrune/tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 

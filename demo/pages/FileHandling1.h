@@ -3,7 +3,7 @@
 // tab-separated text file, with the code of each way shown.
 #include <memory>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QCheckBox;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "demo/pages/FloatEdit1.h"
+#include "kelrune/demo/pages/FloatEdit1.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/math/Rodu387Complex.h"
-#include "core/math/Rodu387Text.h"
-#include "demo/pages/PageSupport.h"
-#include "tools/components/QmatComCtrls.h"
+#include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
 
 namespace Kelrune::Demo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Complex arithmetic between two number edit boxes, and their settings
 // dialog.
-#include "core/math/Rodu387Base.h"
-#include "demo/pages/BasicForms.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "demo/pages/Interp1.h"
+#include "kelrune/demo/pages/Interp1.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -8,11 +8,11 @@
 #include <QSlider>
 #include <qcustomplot.h>
 
-#include "chart/KelruneTee.h"
-#include "core/numerics/Polynoms.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/core/numerics/Polynoms.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
 
 namespace Kelrune::Demo {
 

@@ -3,9 +3,9 @@
 // onto a grid Factor times finer, timed.
 #include <cstdint>
 
-#include "core/numerics/PiecePoly.h"
-#include "demo/pages/BasicForms.h"
-#include "demo/pages/PageData.h"
+#include "kelrune/core/numerics/PiecePoly.h"
+#include "kelrune/demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/PageData.h"
 
 class QCPGraph;
 class QComboBox;

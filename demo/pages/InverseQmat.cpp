@@ -1,4 +1,4 @@
-#include "demo/pages/InverseQmat.h"
+#include "kelrune/demo/pages/InverseQmat.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,10 +6,10 @@
 #include <QSlider>
 #include <QTableWidget>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "demo/pages/PageSupport.h"
-#include "tools/components/QmatEdit.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 

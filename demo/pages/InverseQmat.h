@@ -3,7 +3,7 @@
 // its inverse as the check.
 #include <cstdint>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QLabel;
 class QPushButton;

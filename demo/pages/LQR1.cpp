@@ -1,4 +1,4 @@
-#include "demo/pages/LQR1.h"
+#include "kelrune/demo/pages/LQR1.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
-#include "tools/components/QmatEdit.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // LQ, QR and singular value decompositions of small matrices, each with the
 // product of its factors as the check.
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QCheckBox;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "demo/pages/MemoryCompare1.h"
+#include "kelrune/demo/pages/MemoryCompare1.h"
 
 #include <array>
 #include <memory>
@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
 
 namespace Kelrune::Demo {
 

@@ -6,7 +6,7 @@
 
 #include <QColor>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QCPBars;
 class QCustomPlot;

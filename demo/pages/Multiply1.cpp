@@ -1,4 +1,4 @@
-#include "demo/pages/Multiply1.h"
+#include "kelrune/demo/pages/Multiply1.h"
 
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "demo/pages/PageSupport.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/demo/pages/PageSupport.h"
 
 namespace Kelrune::Demo {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QCPGraph;
 class QCustomPlot;

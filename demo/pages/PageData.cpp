@@ -1,4 +1,4 @@
-#include "demo/pages/PageData.h"
+#include "kelrune/demo/pages/PageData.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <qcustomplot.h>
 
-#include "chart/KelruneTee.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune::Demo {
 

@@ -1,4 +1,4 @@
-#include "demo/pages/PageSupport.h"
+#include "kelrune/demo/pages/PageSupport.h"
 
 #include <exception>
 
@@ -14,11 +14,11 @@
 #include <QSlider>
 #include <QTableWidget>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Exception.h"
-#include "framework/StringGrid.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/framework/StringGrid.h"
 
 namespace Kelrune::Demo {
 

@@ -1,4 +1,4 @@
-#include "demo/pages/ParserDemo.h"
+#include "kelrune/demo/pages/ParserDemo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,10 +14,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/math/Rodu387Text.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/FloatFormat.h"
-#include "tools/parser/ExpressionList.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/tools/parser/ExpressionList.h"
 
 namespace Kelrune::Demo {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/math/Rodu387Base.h"
-#include "demo/pages/BasicForms.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QAction;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "demo/pages/PixelDownS.h"
+#include "kelrune/demo/pages/PixelDownS.h"
 
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-#include "chart/KelruneTee.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
 
 namespace Kelrune::Demo {
 

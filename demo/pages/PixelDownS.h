@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "demo/pages/BasicForms.h"
-#include "demo/pages/PageData.h"
+#include "kelrune/demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/PageData.h"
 
 class QCPGraph;
 class QCustomPlot;

@@ -1,4 +1,4 @@
-#include "demo/pages/ProbCalc.h"
+#include "kelrune/demo/pages/ProbCalc.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,12 +18,12 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-#include "chart/KelruneTee.h"
-#include "core/math/Rura.h"
-#include "core/numerics/Probabilities.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/FloatFormat.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/numerics/Probabilities.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/FloatFormat.h"
 
 namespace Kelrune::Demo {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QCheckBox;
 class QCPGraph;

@@ -1,4 +1,4 @@
-#include "demo/pages/ProgDialog.h"
+#include "kelrune/demo/pages/ProgDialog.h"
 
 #include <charconv>
 
@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/FloatFormat.h"
-#include "tools/components/QmatComCtrls.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
 
 namespace Kelrune::Demo {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "demo/pages/BasicForms.h"
-#include "tools/components/QmatProgressDialog.h"
+#include "kelrune/demo/pages/BasicForms.h"
+#include "kelrune/tools/components/QmatProgressDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "demo/pages/QRPoly1.h"
+#include "kelrune/demo/pages/QRPoly1.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -8,13 +8,13 @@
 #include <QSlider>
 #include <qcustomplot.h>
 
-#include "chart/KelruneTee.h"
-#include "core/numerics/Polynoms.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
-#include "tools/components/QmatEdit.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/core/numerics/Polynoms.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 

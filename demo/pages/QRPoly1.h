@@ -3,8 +3,8 @@
 // error band.
 #include <cstdint>
 
-#include "demo/pages/BasicForms.h"
-#include "demo/pages/PageData.h"
+#include "kelrune/demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/PageData.h"
 
 class QCPGraph;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "demo/pages/QmatGridSeries_Demo.h"
+#include "kelrune/demo/pages/QmatGridSeries_Demo.h"
 
 #include <cmath>
 #include <functional>
@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-#include "chart/KelruneTee.h"
-#include "chart/QmatGridSeries.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/FloatFormat.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/chart/QmatGridSeries.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/FloatFormat.h"
 
 namespace Kelrune::Demo {
 

@@ -4,7 +4,7 @@
 // new random matrices, and the value under the mouse is shown.
 #include <memory>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QCheckBox;
 class QCPAxis;

@@ -1,4 +1,4 @@
-#include "demo/pages/QmatOptim.h"
+#include "kelrune/demo/pages/QmatOptim.h"
 
 #include <cstdint>
 #include <span>
@@ -14,14 +14,14 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "core/math/Rodu387.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/FloatFormat.h"
-#include "framework/Strings.h"
-#include "tools/components/KelruneTools.h"
-#include "tools/components/QmatEdit.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/framework/Strings.h"
+#include "kelrune/tools/components/KelruneTools.h"
+#include "kelrune/tools/components/QmatEdit.h"
 
 namespace Kelrune::Demo {
 

@@ -4,7 +4,7 @@
 // reason and the inverse Hessian are shown.
 #include <memory>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "demo/pages/Save_Precision.h"
+#include "kelrune/demo/pages/Save_Precision.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/Streams.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/Streams.h"
 
 namespace Kelrune::Demo {
 

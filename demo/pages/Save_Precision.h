@@ -3,8 +3,8 @@
 // stream's size and the values read back.
 #include <memory>
 
-#include "core/vecmat/base/ValueCodec.h"
-#include "demo/pages/BasicForms.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "demo/pages/SparseTest.h"
+#include "kelrune/demo/pages/SparseTest.h"
 
 #include <exception>
 #include <vector>
@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-#include "core/sparse/Ansicrtl.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/DemoData.h"
-#include "demo/pages/PageSupport.h"
+#include "kelrune/core/sparse/Ansicrtl.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/DemoData.h"
+#include "kelrune/demo/pages/PageSupport.h"
 
 namespace Kelrune::Demo {
 

@@ -1,4 +1,4 @@
-#include "demo/pages/SysLinear1.h"
+#include "kelrune/demo/pages/SysLinear1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,11 +10,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/FloatFormat.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/FloatFormat.h"
 
 namespace Kelrune::Demo {
 

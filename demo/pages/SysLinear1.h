@@ -3,7 +3,7 @@
 // by the SVD (the minimum-norm least-squares solution).
 #include <memory>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,10 +1,10 @@
-#include "demo/pages/TextPages.h"
+#include "kelrune/demo/pages/TextPages.h"
 
 #include <QLabel>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "demo/PageRegistry.h"
+#include "kelrune/demo/PageRegistry.h"
 
 namespace Kelrune::Demo {
 

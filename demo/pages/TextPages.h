@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QLabel;
 class QTextEdit;

@@ -1,4 +1,4 @@
-#include "demo/pages/YuleLevinson.h"
+#include "kelrune/demo/pages/YuleLevinson.h"
 
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -7,13 +7,13 @@
 #include <QSlider>
 #include <qcustomplot.h>
 
-#include "chart/KelruneTee.h"
-#include "core/math/Rodu387Order.h"
-#include "core/numerics/Toeplitz.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/PageData.h"
-#include "demo/pages/PageSupport.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/core/math/Rodu387Order.h"
+#include "kelrune/core/numerics/Toeplitz.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/PageData.h"
+#include "kelrune/demo/pages/PageSupport.h"
 
 namespace Kelrune::Demo {
 

@@ -4,7 +4,7 @@
 // The signal is read from "FFTData.vec" in the current folder.
 #include <cstdint>
 
-#include "demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/BasicForms.h"
 
 class QCPGraph;
 class QLabel;

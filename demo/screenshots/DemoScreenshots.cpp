@@ -11,9 +11,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "demo/MainForm.h"
-#include "demo/PageRegistry.h"
-#include "demo/PageWalk.h"
+#include "kelrune/demo/MainForm.h"
+#include "kelrune/demo/PageRegistry.h"
+#include "kelrune/demo/PageWalk.h"
 
 using namespace Kelrune::Demo;
 

@@ -1,4 +1,4 @@
-#include "design/detail/DesignCollection.h"
+#include "kelrune/design/detail/DesignCollection.h"
 
 #include <QAction>
 #include <QtDesigner/QDesignerFormEditorInterface>

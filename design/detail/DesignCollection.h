@@ -9,7 +9,7 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <vector>
 
-#include "design/detail/DesignRegistry.h"
+#include "kelrune/design/detail/DesignRegistry.h"
 
 namespace Kelrune::Detail {
 

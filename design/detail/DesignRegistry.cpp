@@ -1,4 +1,4 @@
-#include "design/detail/DesignRegistry.h"
+#include "kelrune/design/detail/DesignRegistry.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -6,7 +6,7 @@
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <utility>
 
-#include "design/detail/PublishedBridge.h"
+#include "kelrune/design/detail/PublishedBridge.h"
 
 namespace Kelrune::Detail {
 namespace {

@@ -22,8 +22,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "design/detail/Placeholder.h"
-#include "framework/TypeInfo.h"
+#include "kelrune/design/detail/Placeholder.h"
+#include "kelrune/framework/TypeInfo.h"
 
 namespace Kelrune::Detail {
 

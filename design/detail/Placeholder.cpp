@@ -1,11 +1,11 @@
-#include "design/detail/Placeholder.h"
+#include "kelrune/design/detail/Placeholder.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <QPainter>
 #include <exception>
 
-#include "design/detail/PublishedBridge.h"
-#include "framework/Exception.h"
+#include "kelrune/design/detail/PublishedBridge.h"
+#include "kelrune/framework/Exception.h"
 
 namespace Kelrune::Detail {
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "framework/Component.h"
+#include "kelrune/framework/Component.h"
 
 namespace Kelrune::Detail {
 

@@ -1,4 +1,4 @@
-#include "design/detail/PublishedBridge.h"
+#include "kelrune/design/detail/PublishedBridge.h"
 
 #include <QStringList>
 #include <cstdint>

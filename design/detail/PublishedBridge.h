@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "framework/TypeInfo.h"
+#include "kelrune/framework/TypeInfo.h"
 
 namespace Kelrune::Detail {
 

@@ -1,4 +1,4 @@
-#include "native/fftw/FftwPlanner.h"
+#include "kelrune/native/fftw/FftwPlanner.h"
 
 namespace Kelrune::Native {
 

@@ -4,7 +4,7 @@
 // precision until it rounds to doubles (detail/BallRounding.h). The scaling
 // factors are applied inside the ball so that the scaled forms neither
 // overflow nor lose accuracy.
-#include "native/mathext/Bessel.h"
+#include "kelrune/native/mathext/Bessel.h"
 
 #include <acb_hypgeom.h>
 
@@ -12,9 +12,9 @@
 #include <cmath>
 #include <limits>
 
-#include "native/mathext/detail/BallRounding.h"
-#include "native/mathext/detail/BesselFast.h"
-#include "native/mathext/detail/BesselScaling.h"
+#include "kelrune/native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/BesselFast.h"
+#include "kelrune/native/mathext/detail/BesselScaling.h"
 
 namespace Kelrune::Native {
 

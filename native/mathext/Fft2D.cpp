@@ -1,4 +1,4 @@
-#include "native/mathext/Fft2D.h"
+#include "kelrune/native/mathext/Fft2D.h"
 
 #include <fftw3.h>
 
@@ -7,8 +7,8 @@
 #include <mutex>
 #include <tuple>
 
-#include "framework/Exception.h"
-#include "native/fftw/FftwPlanner.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/native/fftw/FftwPlanner.h"
 
 namespace Kelrune::Native {
 

@@ -1,7 +1,7 @@
 // The stationary iterations x += M^-1 (b - A x): Jacobi (M = D), Gauss-Seidel
 // (M = L + D) and incomplete LU iterative refinement (M = ILU(0)).
-#include "native/mathext/Slap.h"
-#include "native/mathext/detail/SlapCore.h"
+#include "kelrune/native/mathext/Slap.h"
+#include "kelrune/native/mathext/detail/SlapCore.h"
 
 namespace Kelrune::Native {
 

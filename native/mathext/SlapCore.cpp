@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "native/mathext/detail/SlapCore.h"
+#include "kelrune/native/mathext/detail/SlapCore.h"
 
 namespace Kelrune::Native::Detail {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "native/mathext/Slap.h"
-#include "native/mathext/detail/SlapCore.h"
+#include "kelrune/native/mathext/Slap.h"
+#include "kelrune/native/mathext/detail/SlapCore.h"
 
 namespace Kelrune::Native {
 

@@ -6,8 +6,8 @@
 // from the measured residual when the two disagree.
 #include <cmath>
 
-#include "native/mathext/Slap.h"
-#include "native/mathext/detail/SlapCore.h"
+#include "kelrune/native/mathext/Slap.h"
+#include "kelrune/native/mathext/detail/SlapCore.h"
 
 namespace Kelrune::Native {
 

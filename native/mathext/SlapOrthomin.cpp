@@ -4,8 +4,8 @@
 // ||b - A x|| is least.
 #include <algorithm>
 
-#include "native/mathext/Slap.h"
-#include "native/mathext/detail/SlapCore.h"
+#include "kelrune/native/mathext/Slap.h"
+#include "kelrune/native/mathext/detail/SlapCore.h"
 
 namespace Kelrune::Native {
 

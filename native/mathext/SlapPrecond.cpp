@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "native/mathext/detail/SlapCore.h"
+#include "kelrune/native/mathext/detail/SlapCore.h"
 
 namespace Kelrune::Native::Detail {
 

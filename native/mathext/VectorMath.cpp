@@ -1,7 +1,7 @@
-#include "native/mathext/VectorMath.h"
+#include "kelrune/native/mathext/VectorMath.h"
 
-#include "native/mathext/VectorMathKernels.h"
-#include "native/simd/VectorLevel.h"
+#include "kelrune/native/mathext/VectorMathKernels.h"
+#include "kelrune/native/simd/VectorLevel.h"
 
 #include <sleef.h>
 #include <x86intrin.h>

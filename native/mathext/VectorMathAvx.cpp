@@ -5,7 +5,7 @@
 
 #include <x86intrin.h>
 
-#include "native/mathext/VectorMathKernels.h"
+#include "kelrune/native/mathext/VectorMathKernels.h"
 
 // The 4-lane functions used here, as <sleef.h> declares them for -mavx (the
 // runtime-dispatched entry points of libsleef); declared by hand so that this

@@ -6,8 +6,8 @@
 // compiled for AVX2 can be shared with the rest of the library.
 #include <x86intrin.h>
 
-#include "native/mathext/VectorMathKernels.h"
-#include "native/mathext/VectorMathOwnKernels.inc"
+#include "kelrune/native/mathext/VectorMathKernels.h"
+#include "kelrune/native/mathext/VectorMathOwnKernels.inc"
 
 // SLEEF's dispatched 4-lane sine, as <sleef.h> declares it for -mavx;
 // declared by hand so that this file takes no header beyond the intrinsics.

@@ -6,8 +6,8 @@
 // compiled for AVX-512 can be shared with the rest of the library.
 #include <x86intrin.h>
 
-#include "native/mathext/VectorMathKernels.h"
-#include "native/mathext/VectorMathOwnKernels.inc"
+#include "kelrune/native/mathext/VectorMathKernels.h"
+#include "kelrune/native/mathext/VectorMathOwnKernels.inc"
 
 // SLEEF's AVX-512F kernels, named directly (calling them by name skips the
 // dispatcher's indirect call on every vector), as <sleef.h> declares them for

@@ -4,7 +4,7 @@
 // failing status so that the routine returns without touching memory.
 #include <initializer_list>
 
-#include "native/signal/nsp.h"
+#include "kelrune/native/signal/nsp.h"
 
 namespace Kelrune::Native::Signal {
 

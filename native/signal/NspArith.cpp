@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "native/signal/NspArgs.h"
-#include "native/signal/NspElementKernels.h"
-#include "native/signal/NspKernels.h"
+#include "kelrune/native/signal/NspArgs.h"
+#include "kelrune/native/signal/NspElementKernels.h"
+#include "kelrune/native/signal/NspKernels.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <complex>
 
-#include "native/signal/NspArgs.h"
-#include "native/signal/NspElementKernels.h"
-#include "native/signal/NspKernels.h"
-#include "native/signal/NspMagnitude.h"
+#include "kelrune/native/signal/NspArgs.h"
+#include "kelrune/native/signal/NspElementKernels.h"
+#include "kelrune/native/signal/NspKernels.h"
+#include "kelrune/native/signal/NspMagnitude.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "native/signal/NspArgs.h"
+#include "kelrune/native/signal/NspArgs.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -8,7 +8,7 @@
 //  - FFT: overlap-add of blocks of x through real transforms of one size, the
 //    kernel's spectra made once; when one transform covers everything, a
 //    single transform of a size FFTW handles well.
-#include "native/signal/NspConvolve.h"
+#include "kelrune/native/signal/NspConvolve.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,9 +19,9 @@
 #include <new>
 #include <utility>
 
-#include "native/signal/NspFftPlans.h"
-#include "native/signal/NspSlideKernel.h"
-#include "native/simd/VectorLevel.h"
+#include "kelrune/native/signal/NspFftPlans.h"
+#include "kelrune/native/signal/NspSlideKernel.h"
+#include "kelrune/native/simd/VectorLevel.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -1,8 +1,8 @@
 // The baseline (SSE2) element kernels, and the choice of the table.
 #define KELRUNE_ELEMENT_LANES 2
-#include "native/signal/NspElementKernels.inc"
+#include "kelrune/native/signal/NspElementKernels.inc"
 
-#include "native/simd/VectorLevel.h"
+#include "kelrune/native/simd/VectorLevel.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -7,7 +7,7 @@
 // results: the loops only add and multiply, and products are never fused.
 // Only plain declarations here, so the files compiled for AVX or AVX-512
 // share no inline code with the rest of the library.
-#include "native/signal/nsp.h"
+#include "kelrune/native/signal/nsp.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -1,7 +1,7 @@
 // The element kernels compiled for AVX (-mavx, cmake/KelruneLayers.cmake); used
 // only when the processor has that set (NspElementKernels.cpp checks).
 #define KELRUNE_ELEMENT_LANES 4
-#include "native/signal/NspElementKernels.inc"
+#include "kelrune/native/signal/NspElementKernels.inc"
 
 namespace Kelrune::Native::Signal {
 

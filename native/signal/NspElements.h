@@ -4,7 +4,7 @@
 // are formed in those types, and results are stored back as double or TDCplx.
 #include <complex>
 
-#include "native/signal/nsp.h"
+#include "kelrune/native/signal/nsp.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -2,7 +2,7 @@
 #include <atomic>
 #include <limits>
 
-#include "native/signal/NspArgs.h"
+#include "kelrune/native/signal/NspArgs.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <vector>
 
-#include "native/signal/NspArgs.h"
-#include "native/signal/NspFftPlans.h"
-#include "native/signal/NspKernels.h"
+#include "kelrune/native/signal/NspArgs.h"
+#include "kelrune/native/signal/NspFftPlans.h"
+#include "kelrune/native/signal/NspKernels.h"
 
 namespace Kelrune::Native::Signal {
 

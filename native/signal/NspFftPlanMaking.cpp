@@ -1,4 +1,4 @@
-#include "native/signal/NspFftPlanMaking.h"
+#include "kelrune/native/signal/NspFftPlanMaking.h"
 
 #include <charconv>
 #include <cstddef>

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "native/signal/NspFftPlans.h"
+#include "kelrune/native/signal/NspFftPlans.h"
 
 namespace Kelrune::Native::Signal {
 

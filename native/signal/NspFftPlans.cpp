@@ -13,7 +13,7 @@
 // estimate plan for seconds. The measurement is made by a helper program in
 // a process of its own instead; this process then makes the plan from the
 // wisdom the helper hands back, in milliseconds under the lock.
-#include "native/signal/NspFftPlans.h"
+#include "kelrune/native/signal/NspFftPlans.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -36,8 +36,8 @@
 #include <thread>
 #include <vector>
 
-#include "native/fftw/FftwPlanner.h"
-#include "native/signal/NspFftPlanMaking.h"
+#include "kelrune/native/fftw/FftwPlanner.h"
+#include "kelrune/native/signal/NspFftPlanMaking.h"
 
 extern char** environ;
 

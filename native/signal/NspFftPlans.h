@@ -2,7 +2,7 @@
 // FFTW plans of the signal layer, cached per kind, size, placement and
 // alignment, made under the library's one FFTW planner lock and executed on
 // the caller's buffers. How new plans are made is the FftPlanning setting.
-#include "native/signal/nsp.h"
+#include "kelrune/native/signal/nsp.h"
 
 namespace Kelrune::Native::Signal {
 

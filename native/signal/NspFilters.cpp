@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "native/signal/NspArgs.h"
-#include "native/signal/NspConvolve.h"
+#include "kelrune/native/signal/NspArgs.h"
+#include "kelrune/native/signal/NspConvolve.h"
 
 namespace Kelrune::Native::Signal {
 

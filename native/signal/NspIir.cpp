@@ -4,8 +4,8 @@
 #include <numbers>
 #include <utility>
 
-#include "native/signal/NspArgs.h"
-#include "native/signal/NspElements.h"
+#include "kelrune/native/signal/NspArgs.h"
+#include "kelrune/native/signal/NspElements.h"
 
 namespace Kelrune::Native::Signal {
 

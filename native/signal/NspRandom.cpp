@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "native/signal/NspArgs.h"
+#include "kelrune/native/signal/NspArgs.h"
 
 namespace Kelrune::Native::Signal {
 

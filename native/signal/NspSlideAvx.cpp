@@ -2,7 +2,7 @@
 // file -mavx). It includes only the kernel template (no header with inline
 // code), so nothing compiled for AVX can be shared with the rest of the
 // library.
-#include "native/signal/NspSlideKernel.h"
+#include "kelrune/native/signal/NspSlideKernel.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -3,8 +3,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "native/signal/NspArgs.h"
-#include "native/signal/NspMagnitude.h"
+#include "kelrune/native/signal/NspArgs.h"
+#include "kelrune/native/signal/NspMagnitude.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -24,7 +24,7 @@
 // Kelrune::Zezaz::nsp....
 #include <cstdint>
 
-#include "framework/Complex.h"
+#include "kelrune/framework/Complex.h"
 
 namespace Kelrune::Native::Signal {
 

@@ -1,4 +1,4 @@
-#include "native/simd/VectorLevel.h"
+#include "kelrune/native/simd/VectorLevel.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
-#include "native/transpose/Transpose.h"
+#include "kelrune/native/transpose/Transpose.h"
 
-#include "native/simd/VectorLevel.h"
-#include "native/transpose/TransposeKernels.h"
-#include "native/transpose/TransposeTiles.h"
+#include "kelrune/native/simd/VectorLevel.h"
+#include "kelrune/native/transpose/TransposeKernels.h"
+#include "kelrune/native/transpose/TransposeTiles.h"
 
 namespace Kelrune::Native {
 

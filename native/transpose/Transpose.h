@@ -12,7 +12,7 @@
 // complex element). Src and Dst of the copying forms must not overlap.
 #include <cstdint>
 
-#include "framework/Complex.h"
+#include "kelrune/framework/Complex.h"
 
 namespace Kelrune::Native {
 

@@ -5,8 +5,8 @@
 
 #include <x86intrin.h>
 
-#include "native/transpose/TransposeKernels.h"
-#include "native/transpose/TransposeTiles.h"
+#include "kelrune/native/transpose/TransposeKernels.h"
+#include "kelrune/native/transpose/TransposeTiles.h"
 
 namespace Kelrune::Native {
 

@@ -21,7 +21,7 @@
 //   StoreT(P, Ld, T)  the transpose of T (conjugated when Conj) into the block at P.
 #include <cstdint>
 
-#include "native/transpose/TransposeKernels.h"
+#include "kelrune/native/transpose/TransposeKernels.h"
 
 namespace Kelrune::Native::TransposeTiles {
 

@@ -10,7 +10,7 @@
 
 #include <qcustomplot.h>
 
-#include "chart/KelruneTee.h"
+#include "kelrune/chart/KelruneTee.h"
 
 namespace KelruneChartTest {
 

@@ -4,12 +4,12 @@
 
 #include <QSettings>
 
-#include "chart/QmatGridSeries.h"
-#include "chart/detail/DrawItWindow.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/chart/ChartTestSupport.h"
-#include "tests/common/VecFill.h"
+#include "kelrune/chart/QmatGridSeries.h"
+#include "kelrune/chart/detail/DrawItWindow.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/chart/ChartTestSupport.h"
+#include "kelrune/tests/common/VecFill.h"
 
 using namespace Kelrune;
 using KelruneChartTest::GraphPoints;

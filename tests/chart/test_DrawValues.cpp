@@ -6,13 +6,13 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/KelruneTee.h"
-#include "chart/QmatGridSeries.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/chart/ChartTestSupport.h"
-#include "tests/common/Raises.h"
-#include "tests/common/VecFill.h"
+#include "kelrune/chart/KelruneTee.h"
+#include "kelrune/chart/QmatGridSeries.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/chart/ChartTestSupport.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/VecFill.h"
 
 using namespace Kelrune;
 using KelruneChartTest::GraphPoints;

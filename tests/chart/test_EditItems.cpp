@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "chart/QmatEditItems.h"
-#include "chart/QmatGridSeries.h"
-#include "chart/TeeGallery.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "tests/chart/ChartTestSupport.h"
+#include "kelrune/chart/QmatEditItems.h"
+#include "kelrune/chart/QmatGridSeries.h"
+#include "kelrune/chart/TeeGallery.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/tests/chart/ChartTestSupport.h"
 
 using namespace Kelrune;
 using KelruneChartTest::GraphPoints;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/QmatGridSeries.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "tests/common/Raises.h"
+#include "kelrune/chart/QmatGridSeries.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -3,7 +3,7 @@
 // that compute their references with std::complex.
 #include <complex>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace KelruneTest {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/CplxConvert.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/CplxConvert.h"
 
 namespace KelruneTest {
 

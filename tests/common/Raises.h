@@ -3,7 +3,7 @@
 // exception class E derived from it), or "" when it raises nothing.
 #include <string>
 
-#include "framework/Exception.h"
+#include "kelrune/framework/Exception.h"
 
 namespace KelruneTest {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Streams.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Streams.h"
 
 namespace KelruneTest {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Strings.h"
+#include "kelrune/framework/Strings.h"
 
 namespace KelruneTest {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace KelruneTest {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/CplxConvert.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/CplxConvert.h"
 
 namespace KelruneTest {
 

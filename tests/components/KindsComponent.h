@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Filer.h"
-#include "framework/Published.h"
-#include "tools/components/QmatBaseComp.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Filer.h"
+#include "kelrune/framework/Published.h"
+#include "kelrune/tools/components/QmatBaseComp.h"
 
 namespace KelruneTest {
 

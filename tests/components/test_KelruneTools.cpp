@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Filer.h"
-#include "framework/Streams.h"
-#include "tests/common/Raises.h"
-#include "tools/components/KelruneTools.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Filer.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tools/components/KelruneTools.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

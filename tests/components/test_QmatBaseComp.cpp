@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/Raises.h"
-#include "tests/common/TempDir.h"
-#include "tests/components/KindsComponent.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/TempDir.h"
+#include "kelrune/tests/components/KindsComponent.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

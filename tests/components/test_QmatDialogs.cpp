@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "framework/Streams.h"
-#include "tests/common/Raises.h"
-#include "tests/common/TempDir.h"
-#include "tests/components/KindsComponent.h"
-#include "tools/components/QmatDialogs.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/TempDir.h"
+#include "kelrune/tests/components/KindsComponent.h"
+#include "kelrune/tools/components/QmatDialogs.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

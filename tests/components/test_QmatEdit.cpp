@@ -22,15 +22,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Clipboard.h"
-#include "tests/common/QmatValues.h"
-#include "tests/common/TempDir.h"
-#include "tests/common/TextFiles.h"
-#include "tools/components/QmatEdit.h"
-#include "tools/components/QmatEditForm.h"
-#include "tools/components/detail/EditGridModel.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Clipboard.h"
+#include "kelrune/tests/common/QmatValues.h"
+#include "kelrune/tests/common/TempDir.h"
+#include "kelrune/tests/common/TextFiles.h"
+#include "kelrune/tools/components/QmatEdit.h"
+#include "kelrune/tools/components/QmatEditForm.h"
+#include "kelrune/tools/components/detail/EditGridModel.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

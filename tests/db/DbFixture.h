@@ -17,8 +17,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "db/SqlTable.h"
-#include "tests/common/TempDir.h"
+#include "kelrune/db/SqlTable.h"
+#include "kelrune/tests/common/TempDir.h"
 
 namespace KelruneTest {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "db/DataSet.h"
-#include "framework/Exception.h"
+#include "kelrune/db/DataSet.h"
+#include "kelrune/framework/Exception.h"
 
 namespace KelruneTest {
 

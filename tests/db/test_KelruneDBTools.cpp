@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "db/KelruneDBTools.h"
-#include "db/SqlTable.h"
-#include "framework/Streams.h"
-#include "tests/common/Raises.h"
-#include "tests/db/DbFixture.h"
-#include "tests/db/ListDataSet.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/db/KelruneDBTools.h"
+#include "kelrune/db/SqlTable.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/db/DbFixture.h"
+#include "kelrune/tests/db/ListDataSet.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/vecmat/vector/Vec.h"
-#include "db/KelruneDBTools.h"
-#include "framework/Streams.h"
-#include "tests/db/ListDataSet.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/db/KelruneDBTools.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tests/db/ListDataSet.h"
 
 using namespace Kelrune;
 using KelruneTest::TListDataSet;

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "db/SqlTable.h"
-#include "framework/FloatFormat.h"
-#include "tests/common/Raises.h"
-#include "tests/db/DbFixture.h"
+#include "kelrune/db/SqlTable.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/db/DbFixture.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

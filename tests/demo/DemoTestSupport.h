@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <qcustomplot.h>
 
-#include "tools/components/QmatEditForm.h"
-#include "tools/components/detail/EditGridModel.h"
+#include "kelrune/tools/components/QmatEditForm.h"
+#include "kelrune/tools/components/detail/EditGridModel.h"
 
 namespace KelruneTest {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "demo/pages/PageData.h"
+#include "kelrune/demo/pages/PageData.h"
 
 namespace KelruneTest {
 

@@ -11,9 +11,9 @@
 #include <qcustomplot.h>
 
 #include "DemoTestSupport.h"
-#include "demo/pages/BasicForms.h"
-#include "demo/pages/PageSupport.h"
-#include "demo/pages/TextPages.h"
+#include "kelrune/demo/pages/BasicForms.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/demo/pages/TextPages.h"
 
 using namespace Kelrune::Demo;
 

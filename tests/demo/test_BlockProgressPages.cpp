@@ -14,13 +14,13 @@
 #include <qcustomplot.h>
 
 #include "DemoTestSupport.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/BlockProcessing.h"
-#include "demo/pages/PageSupport.h"
-#include "demo/pages/ProgDialog.h"
-#include "tests/components/controls/QtTestApp.h"
-#include "tools/components/QmatComCtrls.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/BlockProcessing.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/demo/pages/ProgDialog.h"
+#include "kelrune/tests/components/controls/QtTestApp.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

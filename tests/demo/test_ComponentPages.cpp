@@ -26,17 +26,17 @@
 #include <QTest>
 
 #include "DemoTestSupport.h"
-#include "core/math/Rodu387Text.h"
-#include "core/numerics/Optimization.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/PageRegistry.h"
-#include "demo/pages/FloatEdit1.h"
-#include "demo/pages/PageSupport.h"
-#include "demo/pages/ParserDemo.h"
-#include "demo/pages/ProbCalc.h"
-#include "demo/pages/QmatOptim.h"
-#include "tools/components/KelruneTools.h"
-#include "tools/components/QmatComCtrls.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/core/numerics/Optimization.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/PageRegistry.h"
+#include "kelrune/demo/pages/FloatEdit1.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/demo/pages/ParserDemo.h"
+#include "kelrune/demo/pages/ProbCalc.h"
+#include "kelrune/demo/pages/QmatOptim.h"
+#include "kelrune/tools/components/KelruneTools.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

@@ -17,12 +17,12 @@
 
 #include "DemoTestSupport.h"
 #include "KnownRandom.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/Interp1.h"
-#include "demo/pages/PageSupport.h"
-#include "demo/pages/QRPoly1.h"
-#include "demo/pages/YuleLevinson.h"
-#include "tests/common/TempDir.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/Interp1.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/demo/pages/QRPoly1.h"
+#include "kelrune/demo/pages/YuleLevinson.h"
+#include "kelrune/tests/common/TempDir.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

@@ -15,13 +15,13 @@
 #include <QToolButton>
 
 #include "DemoTestSupport.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "demo/pages/CalcSqrtQmat.h"
-#include "demo/pages/EigenVectors1.h"
-#include "demo/pages/InverseQmat.h"
-#include "demo/pages/LQR1.h"
-#include "demo/pages/PageSupport.h"
-#include "demo/pages/SysLinear1.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/demo/pages/CalcSqrtQmat.h"
+#include "kelrune/demo/pages/EigenVectors1.h"
+#include "kelrune/demo/pages/InverseQmat.h"
+#include "kelrune/demo/pages/LQR1.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/demo/pages/SysLinear1.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

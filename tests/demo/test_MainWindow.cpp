@@ -17,10 +17,10 @@
 #include <QTreeWidget>
 
 #include "DemoTestSupport.h"
-#include "demo/Catalogue.h"
-#include "demo/MainForm.h"
-#include "demo/PageRegistry.h"
-#include "framework/Exception.h"
+#include "kelrune/demo/Catalogue.h"
+#include "kelrune/demo/MainForm.h"
+#include "kelrune/demo/PageRegistry.h"
+#include "kelrune/framework/Exception.h"
 
 using namespace Kelrune::Demo;
 
@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, SourceTabShowsThePageFilesOnce) {
     EXPECT_FALSE(Main.btnConfig->isVisible());
     const QString Text = Main.SourceViewer()->toPlainText();
     EXPECT_TRUE(Text.startsWith("InverseQmat.h\n#pragma once"));
-    EXPECT_TRUE(Text.contains("\n\n \n\nInverseQmat.cpp\n#include \"demo/pages/InverseQmat.h\""));
+    EXPECT_TRUE(Text.contains("\n\n \n\nInverseQmat.cpp\n#include \"kelrune/demo/pages/InverseQmat.h\""));
     EXPECT_TRUE(Text.contains("class TInvQmat"));
     EXPECT_TRUE(Text.contains("TInvQmat::TInvQmat"));
     EXPECT_EQ(Main.ShownUnit(), "InverseQmat");

@@ -16,17 +16,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/Catalogue.h"
-#include "demo/MainForm.h"
-#include "demo/PageRegistry.h"
-#include "demo/PageWalk.h"
-#include "demo/pages/DemoData.h"
-#include "demo/pages/PageSupport.h"
-#include "framework/Exception.h"
-#include "tests/common/TempDir.h"
-#include "tools/components/QmatEdit.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/Catalogue.h"
+#include "kelrune/demo/MainForm.h"
+#include "kelrune/demo/PageRegistry.h"
+#include "kelrune/demo/PageWalk.h"
+#include "kelrune/demo/pages/DemoData.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/tests/common/TempDir.h"
+#include "kelrune/tools/components/QmatEdit.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

@@ -16,8 +16,8 @@
 #include <qcustomplot.h>
 
 #include "DemoTestSupport.h"
-#include "demo/pages/PageSupport.h"
-#include "demo/pages/ProbCalc.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/demo/pages/ProbCalc.h"
 
 using namespace Kelrune::Demo;
 using KelruneTest::ModalWindowOf;

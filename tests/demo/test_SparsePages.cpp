@@ -20,16 +20,16 @@
 #include <qcustomplot.h>
 
 #include "DemoTestSupport.h"
-#include "chart/QmatGridSeries.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/DemoData.h"
-#include "demo/pages/PageSupport.h"
-#include "demo/pages/QmatGridSeries_Demo.h"
-#include "demo/pages/SparseTest.h"
-#include "tests/common/TempDir.h"
-#include "tests/components/controls/QtTestApp.h"
+#include "kelrune/chart/QmatGridSeries.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/DemoData.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/demo/pages/QmatGridSeries_Demo.h"
+#include "kelrune/demo/pages/SparseTest.h"
+#include "kelrune/tests/common/TempDir.h"
+#include "kelrune/tests/components/controls/QtTestApp.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

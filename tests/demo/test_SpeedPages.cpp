@@ -14,11 +14,11 @@
 
 #include "DemoTestSupport.h"
 #include "KnownRandom.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/MemoryCompare1.h"
-#include "demo/pages/PageData.h"
-#include "demo/pages/PixelDownS.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/MemoryCompare1.h"
+#include "kelrune/demo/pages/PageData.h"
+#include "kelrune/demo/pages/PixelDownS.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

@@ -15,10 +15,10 @@
 #include <QTextEdit>
 
 #include "DemoTestSupport.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "demo/pages/FileHandling1.h"
-#include "demo/pages/Save_Precision.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/demo/pages/FileHandling1.h"
+#include "kelrune/demo/pages/Save_Precision.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

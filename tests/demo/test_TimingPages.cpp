@@ -12,13 +12,13 @@
 #include <qcustomplot.h>
 
 #include "DemoTestSupport.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "demo/pages/ClipboardMSOffice.h"
-#include "demo/pages/CopyCompare.h"
-#include "demo/pages/Multiply1.h"
-#include "demo/pages/PageSupport.h"
-#include "tools/components/QmatEditForm.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/demo/pages/ClipboardMSOffice.h"
+#include "kelrune/demo/pages/CopyCompare.h"
+#include "kelrune/demo/pages/Multiply1.h"
+#include "kelrune/demo/pages/PageSupport.h"
+#include "kelrune/tools/components/QmatEditForm.h"
 
 using namespace Kelrune;
 using namespace Kelrune::Demo;

@@ -13,17 +13,17 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "db/KelruneDBTools.h"
-#include "design/KelruneDBReg.h"
-#include "design/KelruneReg.h"
-#include "design/detail/DesignCollection.h"
-#include "design/detail/PublishedBridge.h"
-#include "tests/components/KindsComponent.h"
-#include "tests/design/KindsPlaceholder.h"
-#include "tests/db/ListDataSet.h"
-#include "tools/components/QmatEditForm.h"
-#include "tools/components/detail/EditGridModel.h"
-#include "tools/parser/FunctionEvaluator.h"
+#include "kelrune/db/KelruneDBTools.h"
+#include "kelrune/design/KelruneDBReg.h"
+#include "kelrune/design/KelruneReg.h"
+#include "kelrune/design/detail/DesignCollection.h"
+#include "kelrune/design/detail/PublishedBridge.h"
+#include "kelrune/tests/components/KindsComponent.h"
+#include "kelrune/tests/design/KindsPlaceholder.h"
+#include "kelrune/tests/db/ListDataSet.h"
+#include "kelrune/tools/components/QmatEditForm.h"
+#include "kelrune/tools/components/detail/EditGridModel.h"
+#include "kelrune/tools/parser/FunctionEvaluator.h"
 
 namespace {
 

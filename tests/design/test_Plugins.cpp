@@ -13,10 +13,10 @@
 #include <memory>
 #include <utility>
 
-#include "design/detail/Placeholder.h"
-#include "tools/components/QmatComCtrls.h"
-#include "tools/components/QmatFloatEditWidget.h"
-#include "tools/parser/FunctionEvaluator.h"
+#include "kelrune/design/detail/Placeholder.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
+#include "kelrune/tools/components/QmatFloatEditWidget.h"
+#include "kelrune/tools/parser/FunctionEvaluator.h"
 
 namespace {
 

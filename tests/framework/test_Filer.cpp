@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Filer.h"
-#include "framework/Published.h"
-#include "tests/common/Raises.h"
-#include "tests/common/StreamBytes.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Filer.h"
+#include "kelrune/framework/Published.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/StreamBytes.h"
 
 using namespace Kelrune;
 using KelruneTest::FromHex;

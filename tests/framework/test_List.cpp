@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "framework/Component.h"
-#include "framework/Exception.h"
-#include "framework/List.h"
-#include "tests/common/Raises.h"
+#include "kelrune/framework/Component.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/framework/List.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

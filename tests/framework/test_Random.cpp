@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/Random.h"
+#include "kelrune/framework/Random.h"
 
 using namespace Kelrune;
 

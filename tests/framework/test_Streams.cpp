@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/Streams.h"
-#include "tests/common/Raises.h"
-#include "tests/common/TempDir.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/TempDir.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

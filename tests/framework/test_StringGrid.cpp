@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "framework/Exception.h"
-#include "framework/StringGrid.h"
-#include "tests/common/Raises.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/framework/StringGrid.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

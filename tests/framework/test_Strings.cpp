@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/Exception.h"
-#include "framework/Strings.h"
-#include "tests/common/Raises.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/framework/Strings.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Rura.h"
-#include "tests/common/CplxConvert.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/tests/common/CplxConvert.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 

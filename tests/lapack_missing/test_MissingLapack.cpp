@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Rura.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/math/Rodu387.h"
-#include "framework/FPU.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/framework/FPU.h"
 
 using namespace Kelrune;
 

@@ -4,8 +4,8 @@
 #include <complex>
 #include <limits>
 
-#include "core/math/Rodu387.h"
-#include "tests/common/CplxConvert.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/tests/common/CplxConvert.h"
 
 using namespace Kelrune;
 using StdC = std::complex<double>;

@@ -4,7 +4,7 @@
 #include <complex>
 #include <cstdint>
 
-#include "core/math/Rodu387.h"
+#include "kelrune/core/math/Rodu387.h"
 
 using namespace Kelrune;
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <numeric>
 
-#include "core/math/Rodu387.h"
+#include "kelrune/core/math/Rodu387.h"
 
 using namespace Kelrune;
 

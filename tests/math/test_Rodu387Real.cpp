@@ -5,7 +5,7 @@
 #include <iterator>
 #include <limits>
 
-#include "core/math/Rodu387.h"
+#include "kelrune/core/math/Rodu387.h"
 
 using namespace Kelrune;
 

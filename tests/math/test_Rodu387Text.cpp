@@ -13,9 +13,9 @@
 #include <random>
 #include <string>
 
-#include "core/math/Rodu387.h"
-#include "tests/common/Raises.h"
-#include "tests/common/TempDir.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/TempDir.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -4,7 +4,7 @@
 // each quadrant, orders 0, 0.5, 1, 2.5 and 10, and scaled forms.
 #pragma once
 
-#include "native/mathext/detail/BesselFast.h"
+#include "kelrune/native/mathext/detail/BesselFast.h"
 
 namespace BesselFastValues {
 

@@ -4,7 +4,7 @@
 // and scaled (where finite).
 #pragma once
 
-#include "tests/mathext/BesselFastValues.h"
+#include "kelrune/tests/mathext/BesselFastValues.h"
 
 namespace BesselHankelValues {
 

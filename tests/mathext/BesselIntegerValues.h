@@ -6,7 +6,7 @@
 // negative real axis with either sign of zero (both the upper side).
 #pragma once
 
-#include "tests/mathext/BesselFastValues.h"
+#include "kelrune/tests/mathext/BesselFastValues.h"
 
 namespace BesselIntegerValues {
 

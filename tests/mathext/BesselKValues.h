@@ -7,7 +7,7 @@
 // 0.5, 1, 1.3, 2, 10 and 50, scaled and not.
 #pragma once
 
-#include "tests/mathext/BesselFastValues.h"
+#include "kelrune/tests/mathext/BesselFastValues.h"
 
 namespace BesselKValues {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "native/mathext/Slap.h"
-#include "tests/common/SparseGrids.h"
+#include "kelrune/native/mathext/Slap.h"
+#include "kelrune/tests/common/SparseGrids.h"
 
 namespace KelruneTest {
 

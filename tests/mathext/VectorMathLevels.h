@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "native/simd/VectorLevel.h"
+#include "kelrune/native/simd/VectorLevel.h"
 
 namespace Kelrune::Testing {
 

@@ -88,7 +88,7 @@ def main():
                   "// (80 digits or more, confirmed at twice the digits) rounded to doubles, on\n"
                   "// both sides of the limits of the large-argument path in every sector, plain\n"
                   "// and scaled (where finite).\n#pragma once\n\n"
-                  "#include \"tests/mathext/BesselFastValues.h\"\n\nnamespace BesselHankelValues {\n\n"
+                  "#include \"kelrune/tests/mathext/BesselFastValues.h\"\n\nnamespace BesselHankelValues {\n\n"
                   "using BesselFastValues::TBesselCase;\nusing Kelrune::Native::Detail::TBesselKind;\n\n"
                   "inline const TBesselCase Cases[] = {\n")
         out.write("\n".join(lines) + "\n};\n\n} // namespace BesselHankelValues\n")

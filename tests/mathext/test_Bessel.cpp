@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "core/math/Rura.h"
-#include "native/mathext/Bessel.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/native/mathext/Bessel.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <limits>
 #include <random>
 
-#include "native/mathext/Bessel.h"
-#include "native/mathext/detail/BesselAsymptotic.h"
-#include "native/mathext/detail/BesselFast.h"
-#include "native/mathext/detail/BesselIntegerSeries.h"
-#include "native/mathext/detail/BesselIntegral.h"
-#include "native/mathext/detail/DoubleDoublePower.h"
-#include "tests/mathext/BesselFastValues.h"
-#include "tests/mathext/BesselHankelValues.h"
-#include "tests/mathext/BesselIntegerValues.h"
-#include "tests/mathext/BesselKValues.h"
+#include "kelrune/native/mathext/Bessel.h"
+#include "kelrune/native/mathext/detail/BesselAsymptotic.h"
+#include "kelrune/native/mathext/detail/BesselFast.h"
+#include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
+#include "kelrune/native/mathext/detail/BesselIntegral.h"
+#include "kelrune/native/mathext/detail/DoubleDoublePower.h"
+#include "kelrune/tests/mathext/BesselFastValues.h"
+#include "kelrune/tests/mathext/BesselHankelValues.h"
+#include "kelrune/tests/mathext/BesselIntegerValues.h"
+#include "kelrune/tests/mathext/BesselKValues.h"
 
 namespace {
 

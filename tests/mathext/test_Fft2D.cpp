@@ -4,8 +4,8 @@
 #include <complex>
 #include <vector>
 
-#include "core/math/Rura.h"
-#include "native/mathext/Fft2D.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/native/mathext/Fft2D.h"
 
 using namespace Kelrune;
 

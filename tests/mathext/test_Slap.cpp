@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/mathext/SlapRun.h"
+#include "kelrune/tests/mathext/SlapRun.h"
 
 using namespace KelruneTest;
 

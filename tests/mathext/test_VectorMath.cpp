@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Rura.h"
-#include "native/mathext/VectorMath.h"
-#include "native/simd/VectorLevel.h"
-#include "tests/mathext/VectorMathLevels.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/native/mathext/VectorMath.h"
+#include "kelrune/native/simd/VectorLevel.h"
+#include "kelrune/tests/mathext/VectorMathLevels.h"
 
 using namespace Kelrune;
 using Kelrune::Testing::VectorMathAtLevel;

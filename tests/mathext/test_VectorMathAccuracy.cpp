@@ -17,8 +17,8 @@
 #include <random>
 #include <vector>
 
-#include "native/mathext/VectorMath.h"
-#include "tests/mathext/VectorMathLevels.h"
+#include "kelrune/native/mathext/VectorMath.h"
+#include "kelrune/tests/mathext/VectorMathLevels.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/numerics/Optimization.h"
-#include "core/numerics/OptimizationShared.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Strings.h"
+#include "kelrune/core/numerics/Optimization.h"
+#include "kelrune/core/numerics/OptimizationShared.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Strings.h"
 
 using namespace Kelrune;
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/numerics/Polynoms.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/Raises.h"
-#include "tests/common/VecValues.h"
+#include "kelrune/core/numerics/Polynoms.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/VecValues.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Rodu387.h"
-#include "core/numerics/Probabilities.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/numerics/Probabilities.h"
 
 using namespace Kelrune;
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <complex>
 
-#include "core/math/Rodu387.h"
-#include "core/numerics/Probabilities.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/numerics/Probabilities.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 

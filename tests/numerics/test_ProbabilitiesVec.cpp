@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Rodu387.h"
-#include "core/numerics/Probabilities.h"
-#include "core/vecmat/vector/Vec.h"
-#include "native/simd/VectorLevel.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/numerics/Probabilities.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/native/simd/VectorLevel.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

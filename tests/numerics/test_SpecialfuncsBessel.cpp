@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/math/Rodu387.h"
-#include "core/numerics/Specialfuncs.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/numerics/Specialfuncs.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/numerics/Specialfuncs.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/numerics/Specialfuncs.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/Raises.h"
 
 namespace {
 

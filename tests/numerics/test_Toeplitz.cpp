@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/numerics/Toeplitz.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Exception.h"
-#include "tests/common/CplxConvert.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/numerics/Toeplitz.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/tests/common/CplxConvert.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -3,7 +3,7 @@
 // kind of the selected expression's result.
 #include <string>
 
-#include "tools/parser/QmatParseExpr.h"
+#include "kelrune/tools/parser/QmatParseExpr.h"
 
 namespace KelruneTest {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "tests/common/Raises.h"
-#include "tools/parser/QmatParseClass.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tools/parser/QmatParseClass.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/Streams.h"
-#include "tests/common/Raises.h"
-#include "tests/parser/ParserTestUtil.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/parser/ParserTestUtil.h"
 
 using namespace Kelrune;
 using KelruneTest::Eval;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "tests/common/Raises.h"
-#include "tools/components/QmatBaseComp.h"
-#include "tools/parser/QmatParseExpr.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tools/components/QmatBaseComp.h"
+#include "kelrune/tools/parser/QmatParseExpr.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "framework/FloatFormat.h"
-#include "tests/common/Raises.h"
-#include "tests/parser/ParserTestUtil.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/parser/ParserTestUtil.h"
 
 using namespace Kelrune;
 using KelruneTest::Eval;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/math/Rodu387.h"
-#include "tests/common/Raises.h"
-#include "tests/parser/ParserTestUtil.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/parser/ParserTestUtil.h"
 
 using namespace Kelrune;
 using KelruneTest::Eval;

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <vector>
 
-#include "core/math/Zezaz.h"
-#include "tests/common/CplxConvert.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/tests/common/CplxConvert.h"
 
 namespace SignalTest {
 

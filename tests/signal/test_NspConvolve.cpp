@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "native/signal/NspConvolve.h"
-#include "tests/mathext/VectorMathLevels.h"
+#include "kelrune/native/signal/NspConvolve.h"
+#include "kelrune/tests/mathext/VectorMathLevels.h"
 
 using namespace Kelrune;
 using namespace SignalTest;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Zezaz.h"
-#include "tests/mathext/VectorMathLevels.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/tests/mathext/VectorMathLevels.h"
 
 namespace {
 

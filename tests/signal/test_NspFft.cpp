@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "SignalTestUtil.h"
-#include "native/signal/NspFftPlans.h"
-#include "tests/common/TempDir.h"
+#include "kelrune/native/signal/NspFftPlans.h"
+#include "kelrune/tests/common/TempDir.h"
 
 using namespace Kelrune;
 using namespace SignalTest;

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace KelruneTest {
 

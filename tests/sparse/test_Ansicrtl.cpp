@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/sparse/Ansicrtl.h"
+#include "kelrune/core/sparse/Ansicrtl.h"
 
 using namespace Kelrune;
 

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

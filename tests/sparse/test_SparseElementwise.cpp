@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/Raises.h"
-#include "tests/sparse/SparseRef.h"
-#include "tests/sparse/data/SparseOpsReference.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/sparse/SparseRef.h"
+#include "kelrune/tests/sparse/data/SparseOpsReference.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/FloatFormat.h"
-#include "framework/Streams.h"
-#include "framework/Strings.h"
-#include "tests/common/Raises.h"
-#include "tests/common/StreamBytes.h"
-#include "tests/common/StringLists.h"
-#include "tests/common/TempDir.h"
-#include "tests/common/TextFiles.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/framework/Strings.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/StreamBytes.h"
+#include "kelrune/tests/common/StringLists.h"
+#include "kelrune/tests/common/TempDir.h"
+#include "kelrune/tests/common/TextFiles.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

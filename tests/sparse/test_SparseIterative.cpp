@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/math/RuraBind.h"
-#include "core/math/RuraNative.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/Raises.h"
-#include "tests/common/SparseGrids.h"
+#include "kelrune/core/math/RuraBind.h"
+#include "kelrune/core/math/RuraNative.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/SparseGrids.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "core/sparse/Ansicrtl.h"
-#include "core/sparse/Sparse.h"
-#include "core/sparse/Umfsparse.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/QmatValues.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/sparse/Ansicrtl.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/sparse/Umfsparse.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/QmatValues.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "native/transpose/Transpose.h"
-#include "native/transpose/TransposeKernels.h"
-#include "native/transpose/TransposeTiles.h"
+#include "kelrune/native/transpose/Transpose.h"
+#include "kelrune/native/transpose/TransposeKernels.h"
+#include "kelrune/native/transpose/TransposeTiles.h"
 
 using namespace Kelrune::Native;
 

@@ -1,11 +1,11 @@
-#include "tools/components/KelruneTools.h"
+#include "kelrune/tools/components/KelruneTools.h"
 
 #include <utility>
 
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Published.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Published.h"
 
 namespace Kelrune {
 

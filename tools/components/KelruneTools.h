@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "core/numerics/Optimization.h"
-#include "framework/TypeInfo.h"
-#include "tools/components/QmatBaseComp.h"
+#include "kelrune/core/numerics/Optimization.h"
+#include "kelrune/framework/TypeInfo.h"
+#include "kelrune/tools/components/QmatBaseComp.h"
 
 namespace Kelrune {
 

@@ -1,12 +1,12 @@
-#include "tools/components/QmatBaseComp.h"
+#include "kelrune/tools/components/QmatBaseComp.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "core/math/Rodu387Base.h"
-#include "framework/Filer.h"
-#include "framework/Published.h"
-#include "tools/components/detail/BlockAssignScope.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/framework/Filer.h"
+#include "kelrune/framework/Published.h"
+#include "kelrune/tools/components/detail/BlockAssignScope.h"
 
 namespace Kelrune {
 inline namespace QmatBaseComp {

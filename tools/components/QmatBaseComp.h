@@ -16,8 +16,8 @@
 // leaves the component as it was; the component's Name never changes.
 #include <string>
 
-#include "framework/Component.h"
-#include "framework/Streams.h"
+#include "kelrune/framework/Component.h"
+#include "kelrune/framework/Streams.h"
 
 namespace Kelrune {
 inline namespace QmatBaseComp {

@@ -1,4 +1,4 @@
-#include "tools/components/QmatComCtrls.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -16,11 +16,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/math/Rodu387Order.h"
-#include "core/math/Rodu387Text.h"
-#include "framework/FloatFormat.h"
-#include "tools/components/QmatStepEdit.h"
-#include "tools/components/detail/UserSettings.h"
+#include "kelrune/core/math/Rodu387Order.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/tools/components/QmatStepEdit.h"
+#include "kelrune/tools/components/detail/UserSettings.h"
 
 namespace Kelrune {
 namespace {

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/math/Rodu387Base.h"
-#include "framework/TypeInfo.h"
-#include "tools/components/QmatQtControl.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/framework/TypeInfo.h"
+#include "kelrune/tools/components/QmatQtControl.h"
 
 class QLineEdit;
 class QPixmap;

@@ -1,4 +1,4 @@
-#include "tools/components/QmatDialogs.h"
+#include "kelrune/tools/components/QmatDialogs.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,10 +8,10 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "core/math/Rodu387Base.h"
-#include "framework/Streams.h"
-#include "tools/components/QmatBaseComp.h"
-#include "tools/components/detail/BlockAssignScope.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tools/components/QmatBaseComp.h"
+#include "kelrune/tools/components/detail/BlockAssignScope.h"
 
 namespace Kelrune {
 

@@ -1,9 +1,9 @@
 // ViewValues and TQmatViewDialog: the ways to open the grid editor.
-#include "tools/components/QmatEdit.h"
+#include "kelrune/tools/components/QmatEdit.h"
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tools/components/QmatEditForm.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tools/components/QmatEditForm.h"
 
 namespace Kelrune {
 

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "framework/Published.h"
-#include "tools/components/QmatBaseComp.h"
-#include "tools/components/QmatDialogs.h"
+#include "kelrune/framework/Published.h"
+#include "kelrune/tools/components/QmatBaseComp.h"
+#include "kelrune/tools/components/QmatDialogs.h"
 
 namespace Kelrune {
 

@@ -1,5 +1,5 @@
 // The grid editor's window: menus and actions, the grid, the settings.
-#include "tools/components/QmatEditForm.h"
+#include "kelrune/tools/components/QmatEditForm.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,18 +16,18 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/MatrixMarketText.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Clipboard.h"
-#include "framework/FloatFormat.h"
-#include "framework/Strings.h"
-#include "tools/components/detail/EditGridModel.h"
-#include "tools/components/detail/EditPrompts.h"
-#include "tools/components/detail/RegistrySettings.h"
-#include "tools/components/detail/SystemClipboard.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/MatrixMarketText.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Clipboard.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/framework/Strings.h"
+#include "kelrune/tools/components/detail/EditGridModel.h"
+#include "kelrune/tools/components/detail/EditPrompts.h"
+#include "kelrune/tools/components/detail/RegistrySettings.h"
+#include "kelrune/tools/components/detail/SystemClipboard.h"
 
 namespace Kelrune {
 inline namespace KelruneEdit {

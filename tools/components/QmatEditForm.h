@@ -11,8 +11,8 @@
 
 #include <QDialog>
 
-#include "tools/components/QmatEdit.h"
-#include "tools/components/QmatEditItems.h"
+#include "kelrune/tools/components/QmatEdit.h"
+#include "kelrune/tools/components/QmatEditItems.h"
 
 class QAction;
 class QMenu;

@@ -1,5 +1,5 @@
 // The grid editor's chart items: the item base and the class registry.
-#include "tools/components/QmatEditItems.h"
+#include "kelrune/tools/components/QmatEditItems.h"
 
 #include <algorithm>
 #include <optional>

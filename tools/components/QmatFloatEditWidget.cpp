@@ -1,9 +1,9 @@
-#include "tools/components/QmatFloatEditWidget.h"
+#include "kelrune/tools/components/QmatFloatEditWidget.h"
 
 #include <QHBoxLayout>
 #include <exception>
 
-#include "tools/components/QmatComCtrls.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
 
 namespace Kelrune {
 inline namespace QmatComCtrls {

@@ -1,4 +1,4 @@
-#include "tools/components/QmatParametersEdit.h"
+#include "kelrune/tools/components/QmatParametersEdit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // "Cancel" and an options menu ("Live", "Stay on top", "Dock") for
 // applications that build their own parameter editors on it. The form frees
 // itself when closed. This header needs no Qt.
-#include "tools/components/QmatQtControl.h"
+#include "kelrune/tools/components/QmatQtControl.h"
 
 class QAction;
 class QToolButton;

@@ -1,4 +1,4 @@
-#include "tools/components/QmatProgressDialog.h"
+#include "kelrune/tools/components/QmatProgressDialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/math/Rodu387Base.h"
-#include "framework/Published.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/framework/Published.h"
 
 namespace Kelrune {
 namespace Detail {

@@ -20,9 +20,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/TypeInfo.h"
-#include "tools/components/QmatBaseComp.h"
-#include "tools/components/QmatQtControl.h"
+#include "kelrune/framework/TypeInfo.h"
+#include "kelrune/tools/components/QmatBaseComp.h"
+#include "kelrune/tools/components/QmatQtControl.h"
 
 class QProgressBar;
 class QPushButton;

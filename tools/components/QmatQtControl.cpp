@@ -1,4 +1,4 @@
-#include "tools/components/QmatQtControl.h"
+#include "kelrune/tools/components/QmatQtControl.h"
 
 #include <QObject>
 #include <QWidget>

@@ -10,7 +10,7 @@
 // twice; one without a parent may also live on the stack.
 #include <functional>
 
-#include "framework/Object.h"
+#include "kelrune/framework/Object.h"
 
 class QWidget;
 

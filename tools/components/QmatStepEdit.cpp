@@ -1,4 +1,4 @@
-#include "tools/components/QmatStepEdit.h"
+#include "kelrune/tools/components/QmatStepEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "framework/Exception.h"
-#include "tools/components/QmatComCtrls.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
 
 namespace Kelrune {
 inline namespace QmatStepEdit {

@@ -6,7 +6,7 @@
 // closed. This header needs no Qt.
 #include <string>
 
-#include "tools/components/QmatQtControl.h"
+#include "kelrune/tools/components/QmatQtControl.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -8,10 +8,10 @@
 #include <string>
 #include <typeinfo>
 
-#include "framework/FloatFormat.h"
-#include "tools/parser/ExpressionList.h"
-#include "tools/parser/detail/AsciiCase.h"
-#include "tools/parser/detail/Callbacks.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/tools/parser/ExpressionList.h"
+#include "kelrune/tools/parser/detail/AsciiCase.h"
+#include "kelrune/tools/parser/detail/Callbacks.h"
 
 namespace Kelrune {
 inline namespace QmatParseExpr {

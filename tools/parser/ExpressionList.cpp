@@ -1,4 +1,4 @@
-#include "tools/parser/ExpressionList.h"
+#include "kelrune/tools/parser/ExpressionList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <limits>
 #include <typeinfo>
 
-#include "framework/FloatFormat.h"
-#include "framework/ListErrors.h"
-#include "framework/Streams.h"
-#include "tools/parser/detail/AsciiCase.h"
-#include "tools/parser/detail/Callbacks.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/framework/ListErrors.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tools/parser/detail/AsciiCase.h"
+#include "kelrune/tools/parser/detail/Callbacks.h"
 
 namespace Kelrune {
 inline namespace QmatParseExpr {

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/List.h"
-#include "framework/Strings.h"
-#include "tools/parser/QmatParseClass.h"
+#include "kelrune/framework/List.h"
+#include "kelrune/framework/Strings.h"
+#include "kelrune/tools/parser/QmatParseClass.h"
 
 namespace Kelrune {
 

@@ -1,9 +1,9 @@
-#include "tools/parser/FunctionEvaluator.h"
+#include "kelrune/tools/parser/FunctionEvaluator.h"
 
-#include "core/math/Rodu387Text.h"
-#include "framework/FloatFormat.h"
-#include "framework/ListErrors.h"
-#include "framework/Published.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/framework/ListErrors.h"
+#include "kelrune/framework/Published.h"
 
 namespace Kelrune {
 inline namespace QmatParseExpr {

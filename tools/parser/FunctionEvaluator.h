@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/Component.h"
-#include "framework/Strings.h"
-#include "tools/parser/ExpressionList.h"
+#include "kelrune/framework/Component.h"
+#include "kelrune/framework/Strings.h"
+#include "kelrune/tools/parser/ExpressionList.h"
 
 namespace Kelrune {
 inline namespace QmatParseExpr {

@@ -1,7 +1,7 @@
-#include "tools/parser/QmatParseClass.h"
+#include "kelrune/tools/parser/QmatParseClass.h"
 
-#include "core/math/Rodu387Text.h"
-#include "tools/parser/detail/AsciiCase.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/tools/parser/detail/AsciiCase.h"
 
 namespace Kelrune {
 inline namespace QmatParseClass {

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/math/Rodu387Base.h"
-#include "framework/Object.h"
-#include "tools/parser/QmatParseObjects.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/framework/Object.h"
+#include "kelrune/tools/parser/QmatParseObjects.h"
 
 namespace Kelrune {
 inline namespace QmatParseClass {

@@ -2,5 +2,5 @@
 // The expression parser's application interface: the expression lists
 // (TQmatExpression1, TQmatExpression, TCStyleParser), the function evaluator
 // component and the value lists.
-#include "tools/parser/ExpressionList.h"
-#include "tools/parser/FunctionEvaluator.h"
+#include "kelrune/tools/parser/ExpressionList.h"
+#include "kelrune/tools/parser/FunctionEvaluator.h"

@@ -1,9 +1,9 @@
-#include "tools/parser/QmatParseObjects.h"
+#include "kelrune/tools/parser/QmatParseObjects.h"
 
 #include <cstring>
 
-#include "framework/Exception.h"
-#include "framework/Object.h"
+#include "kelrune/framework/Exception.h"
+#include "kelrune/framework/Object.h"
 
 namespace Kelrune {
 inline namespace QmatParseObjects {

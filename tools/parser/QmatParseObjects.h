@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/List.h"
+#include "kelrune/framework/List.h"
 
 namespace Kelrune {
 inline namespace QmatParseObjects {

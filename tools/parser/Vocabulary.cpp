@@ -1,8 +1,8 @@
 // The built-in vocabulary of the expression list and its C-style variant.
-#include "core/math/Rodu387Base.h"
-#include "framework/FPU.h"
-#include "tools/parser/ExpressionList.h"
-#include "tools/parser/detail/Callbacks.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/framework/FPU.h"
+#include "kelrune/tools/parser/ExpressionList.h"
+#include "kelrune/tools/parser/detail/Callbacks.h"
 
 namespace Kelrune {
 inline namespace QmatParseExpr {

@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "core/math/Rodu387Base.h"
-#include "framework/Exception.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/framework/Exception.h"
 
 namespace Kelrune {
 

@@ -9,14 +9,14 @@
 //   order of sqrt(a) terms; Temme's uniform expansion takes a fixed number.
 // - Q = 1 - P cancels where P is near 1: the fraction gives Q directly above
 //   a + 1, and for a < 1 below it Q comes from its own series.
-#include "core/numerics/detail/ProbTails.h"
+#include "kelrune/core/numerics/detail/ProbTails.h"
 
 #include <cmath>
 #include <iterator>
 #include <limits>
 
-#include "core/math/Rodu387Base.h"
-#include "core/numerics/detail/TemmeCoefficients.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/numerics/detail/TemmeCoefficients.h"
 
 namespace Kelrune::Detail {
 

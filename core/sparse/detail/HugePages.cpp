@@ -1,4 +1,4 @@
-#include "core/sparse/detail/HugePages.h"
+#include "kelrune/core/sparse/detail/HugePages.h"
 
 #include <sys/mman.h>
 

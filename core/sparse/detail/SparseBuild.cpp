@@ -1,12 +1,12 @@
 // Building sparse results apart from their target (see SparseBuild.h).
-#include "core/sparse/detail/SparseBuild.h"
+#include "kelrune/core/sparse/detail/SparseBuild.h"
 
 #include <cmath>
 #include <cstring>
 #include <numeric>
 
-#include "core/math/Rodu387Complex.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune::Detail {
 

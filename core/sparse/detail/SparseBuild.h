@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/math/Rodu387Base.h"
-#include "core/sparse/Sparse.h"
-#include "core/vecmat/base/Operands.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/vecmat/base/Operands.h"
 
 namespace Kelrune {
 class TVec;

@@ -3,7 +3,7 @@
 // its column-major transpose: operations carry over unchanged, the triangle
 // names swap (a row-major upper triangle is the lower one of the column-major
 // view).
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 namespace Kelrune::Detail {
 

@@ -1,12 +1,12 @@
-#include "core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
 
 #include <mutex>
 
-#include "core/vecmat/base/ObjectPool.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/ModuleCounter.h"
-#include "framework/Random.h"
+#include "kelrune/core/vecmat/base/ObjectPool.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/ModuleCounter.h"
+#include "kelrune/framework/Random.h"
 
 namespace Kelrune {
 

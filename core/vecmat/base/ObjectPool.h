@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 

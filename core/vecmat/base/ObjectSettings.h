@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 

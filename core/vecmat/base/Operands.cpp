@@ -1,8 +1,8 @@
-#include "core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/base/Operands.h"
 
 #include <string>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 

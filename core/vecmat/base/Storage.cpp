@@ -1,9 +1,9 @@
-#include "core/vecmat/base/Storage.h"
+#include "kelrune/core/vecmat/base/Storage.h"
 
 #include <new>
 #include <string>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 

@@ -2,7 +2,7 @@
 // fixed buffer in chunks, so neither writing nor reading needs memory in
 // proportion to the data, and a reader never asks for more than the stream
 // delivers.
-#include "core/vecmat/base/ValueCodec.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +11,9 @@
 #include <cstring>
 #include <limits>
 
-#include "core/math/Rodu387Base.h"
-#include "core/math/Zezaz.h"
-#include "framework/Streams.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/framework/Streams.h"
 
 namespace Kelrune {
 

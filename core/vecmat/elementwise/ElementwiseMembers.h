@@ -77,5 +77,5 @@
     KELRUNE_EW_CAT(KELRUNE_EW_DECLARE_,                                                             \
                    KELRUNE_EW_CAT(KELRUNE_EW_FORMS_, KELRUNE_ELEMENTWISE_CLASS)(Vec, Qmat, Sparse)) \
     (KELRUNE_ELEMENTWISE_CLASS, Name)
-#include "core/vecmat/elementwise/ElementwiseList.h"
+#include "kelrune/core/vecmat/elementwise/ElementwiseList.h"
 #undef KELRUNE_ELEMENTWISE_CLASS

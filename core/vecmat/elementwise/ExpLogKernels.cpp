@@ -1,15 +1,15 @@
 // The kernels of the vector exponentials, logarithms, powers and roots.
-#include "core/vecmat/elementwise/detail/ExpLogKernels.h"
+#include "kelrune/core/vecmat/elementwise/detail/ExpLogKernels.h"
 
 #include <cmath>
 
-#include "core/math/Rodu387.h"
-#include "core/math/Rura.h"
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Thresholds.h"
-#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Thresholds.h"
+#include "kelrune/core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune::Detail {
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 
@@ -194,7 +194,7 @@ TQmat& TQmat::Expj(const TQmat& Omega) {
 
 #define KELRUNE_ELEMENTWISE(Name, Vec, Qmat, QmatAlias, Sparse, Real, Cplx) \
     KELRUNE_EW_CAT(KELRUNE_QMAT_FORMS_, Qmat)(Name, QmatAlias)
-#include "core/vecmat/elementwise/ElementwiseList.h"
+#include "kelrune/core/vecmat/elementwise/ElementwiseList.h"
 
 // ---- Squares, roots, reciprocals, thresholds, rounding -----------------------------
 

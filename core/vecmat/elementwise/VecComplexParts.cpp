@@ -1,10 +1,10 @@
 // Complex parts of vectors: conjugation and conjugate products, magnitudes,
 // real and imaginary parts, phase and power spectra.
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/ElementAccess.h"
 
 namespace Kelrune {
 

@@ -4,13 +4,13 @@
 // reciprocal family's way with Len = -1.
 #include <cstdint>
 
-#include "core/math/Rodu387.h"
-#include "core/math/Rura.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
-#include "core/vecmat/elementwise/detail/ExpLogKernels.h"
-#include "core/vecmat/elementwise/detail/TrigKernels.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "kelrune/core/vecmat/elementwise/detail/ExpLogKernels.h"
+#include "kelrune/core/vecmat/elementwise/detail/TrigKernels.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 
@@ -104,7 +104,7 @@ TVec& InPlaceRange(TVec& Self, int32_t Index, int32_t Len, RealKernel Real, Cplx
 
 #define KELRUNE_ELEMENTWISE(Name, Vec, Qmat, QmatAlias, Sparse, Real, Cplx) \
     KELRUNE_EW_CAT(KELRUNE_VEC_FORMS_, Vec)(Name, Real, Cplx)
-#include "core/vecmat/elementwise/ElementwiseList.h"
+#include "kelrune/core/vecmat/elementwise/ElementwiseList.h"
 
 // ---- ArcSinh on ranges -----------------------------------------------------------------------
 

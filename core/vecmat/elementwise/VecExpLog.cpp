@@ -3,13 +3,13 @@
 // of Sqr and InvCbrt. The others are rows of ElementwiseList.h.
 #include <cmath>
 
-#include "core/math/Rodu387.h"
-#include "core/math/Rura.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
-#include "core/vecmat/elementwise/detail/ExpLogKernels.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "kelrune/core/vecmat/elementwise/detail/ExpLogKernels.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/math/Rodu387.h"
-#include "core/math/Rodu387ExtCplx.h"
-#include "core/math/Rura.h"
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/base/Thresholds.h"
-#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
-#include "core/vecmat/elementwise/detail/ExpLogKernels.h"
-#include "core/vecmat/vector/Vec.h"
-#include "native/mathext/VectorMath.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/math/Rodu387ExtCplx.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/base/Thresholds.h"
+#include "kelrune/core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "kelrune/core/vecmat/elementwise/detail/ExpLogKernels.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/native/mathext/VectorMath.h"
 
 namespace Kelrune {
 

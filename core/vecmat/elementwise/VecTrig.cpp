@@ -1,17 +1,17 @@
 // The complex kernels of the element-wise circular and hyperbolic functions,
 // and the paired sine-cosine and sinh-cosh forms of vectors.
-#include "core/vecmat/elementwise/detail/TrigKernels.h"
+#include "kelrune/core/vecmat/elementwise/detail/TrigKernels.h"
 
 #include <cmath>
 #include <optional>
 
-#include "core/math/Rodu387.h"
-#include "core/math/Rura.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/ElementAccess.h"
 
 namespace Kelrune {
 

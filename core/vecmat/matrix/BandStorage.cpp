@@ -1,10 +1,10 @@
 // Copies between dense and band storage.
-#include "core/vecmat/matrix/detail/BandStorage.h"
+#include "kelrune/core/vecmat/matrix/detail/BandStorage.h"
 
 #include <algorithm>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatElements.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatElements.h"
 
 namespace Kelrune {
 

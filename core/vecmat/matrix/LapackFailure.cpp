@@ -1,11 +1,11 @@
-#include "core/vecmat/matrix/detail/LapackFailure.h"
+#include "kelrune/core/vecmat/matrix/detail/LapackFailure.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/math/Rodu387Base.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune::Detail {
 

@@ -5,7 +5,7 @@
 // matrix read column-major is its transpose, and exp(A^T) = exp(A)^T, so the
 // exponential works on the storage as it is; the Schur routines copy A into
 // a column-major complex array.
-#include "core/vecmat/matrix/detail/MatrixFunctions.h"
+#include "kelrune/core/vecmat/matrix/detail/MatrixFunctions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/math/Rura.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/LapackFailure.h"
-#include "core/vecmat/matrix/detail/QmatLapack.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/LapackFailure.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatLapack.h"
 
 namespace Kelrune::Detail {
 

@@ -1,15 +1,15 @@
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Storage.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/VecWindows.h"
-#include "native/transpose/Transpose.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Storage.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/VecWindows.h"
+#include "kelrune/native/transpose/Transpose.h"
 
 namespace Kelrune {
 

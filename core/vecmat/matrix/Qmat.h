@@ -34,9 +34,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/math/Rodu387Base.h"
-#include "core/vecmat/base/ObjectSettings.h"
-#include "core/vecmat/base/ValueCodec.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/vecmat/base/ObjectSettings.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
 
 namespace Kelrune {
 
@@ -331,7 +331,7 @@ public:
     // nothing more to do. Messages as quoted; "always" checks are made
     // whatever ConditionCheck says, the others only under it.
 #define KELRUNE_ELEMENTWISE_CLASS TQmat
-#include "core/vecmat/elementwise/ElementwiseMembers.h"
+#include "kelrune/core/vecmat/elementwise/ElementwiseMembers.h"
 
     TQmat& Abs(const TQmat& Qmat);            // "Self = Qmat" always; complex: magnitudes
     TQmat& Abs();                             // "Complex = True" for a complex matrix

@@ -2,10 +2,10 @@
 // The kernels work on the whole storage at once: a matrix's elements are one
 // contiguous block, and a complex element is two doubles for the kernels
 // that treat both parts alike.
-#include "core/math/Rura.h"
-#include "core/math/Zezaz.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
 
 namespace Kelrune {
 

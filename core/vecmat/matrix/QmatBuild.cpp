@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/math/Rodu387Complex.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/BandStorage.h"
-#include "core/vecmat/matrix/detail/OuterProduct.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "core/vecmat/matrix/detail/QmatElements.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/BandStorage.h"
+#include "kelrune/core/vecmat/matrix/detail/OuterProduct.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatElements.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

@@ -2,9 +2,9 @@
 // properties and the binary property "DataValues".
 #include <cstdint>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "framework/Filer.h"
-#include "framework/Published.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/framework/Filer.h"
+#include "kelrune/framework/Published.h"
 
 namespace Kelrune {
 

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Rura.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/LapackFailure.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "core/vecmat/matrix/detail/QmatFactor.h"
-#include "core/vecmat/matrix/detail/QmatLapack.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/LapackFailure.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatFactor.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatLapack.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

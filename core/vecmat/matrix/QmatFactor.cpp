@@ -1,10 +1,10 @@
-#include "core/vecmat/matrix/detail/QmatFactor.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatFactor.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/math/Rodu387Complex.h"
-#include "core/vecmat/base/Operands.h"
+#include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/vecmat/base/Operands.h"
 
 namespace Kelrune::Detail {
 

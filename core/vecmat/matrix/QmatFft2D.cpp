@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/math/Rura.h"
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/VecWindows.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/VecWindows.h"
 
 namespace Kelrune {
 

@@ -10,14 +10,14 @@
 #include <cstdint>
 #include <string>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/QmatFunctions.h"
-#include "core/vecmat/matrix/detail/LapackFailure.h"
-#include "core/vecmat/matrix/detail/MatrixFunctions.h"
-#include "core/vecmat/matrix/detail/QmatFactor.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/QmatFunctions.h"
+#include "kelrune/core/vecmat/matrix/detail/LapackFailure.h"
+#include "kelrune/core/vecmat/matrix/detail/MatrixFunctions.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatFactor.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

@@ -2,7 +2,7 @@
 // The eigenvalue functions handed to TQmat::QmatFunction.
 #include <span>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 

@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/math/Rura.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatFactor.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatFactor.h"
 
 namespace Kelrune {
 

@@ -1,6 +1,6 @@
 // The economy LQ or QR factorization into separate matrices.
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 namespace Kelrune {
 

@@ -9,13 +9,13 @@
 #include <limits>
 #include <string>
 
-#include "core/math/Rura.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "core/vecmat/matrix/detail/QmatLapack.h"
-#include "core/vecmat/vector/Vec.h"
-#include "native/transpose/Transpose.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatLapack.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/native/transpose/Transpose.h"
 
 namespace Kelrune {
 

@@ -1,8 +1,8 @@
 // The owning matrix list and its stream.
-#include "core/vecmat/matrix/QmatList.h"
+#include "kelrune/core/vecmat/matrix/QmatList.h"
 
-#include "core/vecmat/base/detail/OwnedListImpl.h"
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/base/detail/OwnedListImpl.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 namespace Kelrune {
 

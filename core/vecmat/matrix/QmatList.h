@@ -3,7 +3,7 @@
 // has the whole interface). Its stream is a 32-bit signed count n, then n
 // matrix streams written in doubles; a load checks the whole list before any
 // item changes.
-#include "core/vecmat/base/OwnedList.h"
+#include "kelrune/core/vecmat/base/OwnedList.h"
 
 namespace Kelrune {
 

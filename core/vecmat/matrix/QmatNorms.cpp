@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/math/Rodu387Complex.h"
-#include "core/math/Rura.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/OuterProduct.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/OuterProduct.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

@@ -7,11 +7,11 @@
 // and the triangle names exchanged (a row-major upper triangle is the lower
 // triangle of the column-major view). The TRANS options carry over unchanged:
 // op(A)' is A's column-major view under the same operation.
-#include "core/math/Rura.h"
-#include "core/vecmat/base/BlasOptions.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/BlasOptions.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
 
 namespace Kelrune {
 

@@ -1,10 +1,10 @@
 // Transposition and resizing of matrices.
 #include <algorithm>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "native/transpose/Transpose.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/native/transpose/Transpose.h"
 
 namespace Kelrune {
 

@@ -5,18 +5,18 @@
 // or to one column with the row numbers as companion, so matrices and vectors
 // order values, ties and NaN alike. Complex values are ordered by |z|^2, ties
 // by angle: the library's complex order.
-#include "core/vecmat/matrix/QmatReduce.h"
+#include "kelrune/core/vecmat/matrix/QmatReduce.h"
 
 #include <cmath>
 #include <cstring>
 #include <span>
 
-#include "core/math/Rodu387Order.h"
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecSortKernels.h"
+#include "kelrune/core/math/Rodu387Order.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/VecSortKernels.h"
 
 namespace Kelrune {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The unit-level forms of the matrix reductions and the comparison: each calls
 // the member of the same name on its matrix (TQmat::Max, Min, Mean, Equal).
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 namespace Kelrune {
 

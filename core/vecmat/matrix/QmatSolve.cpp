@@ -11,13 +11,13 @@
 #include <string>
 #include <type_traits>
 
-#include "core/math/Rura.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatChecks.h"
-#include "core/vecmat/matrix/detail/QmatLapack.h"
-#include "core/vecmat/matrix/detail/QmatSolveBand.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatLapack.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatSolveBand.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

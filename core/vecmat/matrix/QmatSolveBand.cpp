@@ -1,7 +1,7 @@
 // Band storage helpers of the linear solver.
-#include "core/vecmat/matrix/detail/QmatSolveBand.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatSolveBand.h"
 
-#include "core/vecmat/matrix/detail/BandStorage.h"
+#include "kelrune/core/vecmat/matrix/detail/BandStorage.h"
 
 #include <algorithm>
 #include <cmath>

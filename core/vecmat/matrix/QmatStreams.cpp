@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/vecmat/base/ValueCodec.h"
-#include "core/vecmat/base/detail/FileForms.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/MatrixMarketText.h"
-#include "framework/Streams.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
+#include "kelrune/core/vecmat/base/detail/FileForms.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/MatrixMarketText.h"
+#include "kelrune/framework/Streams.h"
 
 namespace Kelrune {
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/math/Rura.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatLapack.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatLapack.h"
 
 namespace Kelrune {
 

@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/math/Rodu387Text.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "framework/ListErrors.h"
-#include "framework/StringGrid.h"
-#include "framework/Strings.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/framework/ListErrors.h"
+#include "kelrune/framework/StringGrid.h"
+#include "kelrune/framework/Strings.h"
 
 namespace Kelrune {
 

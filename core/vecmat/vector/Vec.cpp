@@ -1,13 +1,13 @@
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/base/Storage.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/base/Storage.h"
 
 namespace Kelrune {
 

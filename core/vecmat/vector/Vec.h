@@ -23,12 +23,12 @@
 #include <span>
 #include <string>
 
-#include "core/math/Rodu387Base.h"
-#include "core/vecmat/base/IndexType.h"
-#include "core/vecmat/base/ObjectSettings.h"
-#include "core/vecmat/base/Storage.h"
-#include "core/vecmat/base/Thresholds.h"
-#include "core/vecmat/base/ValueCodec.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/vecmat/base/IndexType.h"
+#include "kelrune/core/vecmat/base/ObjectSettings.h"
+#include "kelrune/core/vecmat/base/Storage.h"
+#include "kelrune/core/vecmat/base/Thresholds.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
 
 namespace Kelrune {
 
@@ -649,7 +649,7 @@ public:
     // (core/vecmat/elementwise/ElementwiseMembers.h); below, the forms with
     // their own rules.
 #define KELRUNE_ELEMENTWISE_CLASS TVec
-#include "core/vecmat/elementwise/ElementwiseMembers.h"
+#include "kelrune/core/vecmat/elementwise/ElementwiseMembers.h"
 
     // Exp on a range in place; under ConditionCheck "(Len <= 0) or (Index <
     // 0)", "Index + Len) > Length".

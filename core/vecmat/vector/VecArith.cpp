@@ -1,10 +1,10 @@
 // Vector arithmetic with vector operands: Add, Sub, Mul, Divide, DivideVec, Inv.
-#include "core/math/Rura.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/ElementAccess.h"
 
 namespace Kelrune {
 

@@ -2,10 +2,10 @@
 // SetVal, SetZero, Normalize, ThreshBottom, ThreshTop.
 #include <complex>
 
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/elementwise/detail/ElementwiseApply.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/elementwise/detail/ElementwiseApply.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/ElementAccess.h"
 
 namespace Kelrune {
 

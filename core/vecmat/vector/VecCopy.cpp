@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecCopyKernels.h"
-#include "native/mathext/VectorMath.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/VecCopyKernels.h"
+#include "kelrune/native/mathext/VectorMath.h"
 
 namespace Kelrune {
 

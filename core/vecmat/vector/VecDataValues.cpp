@@ -1,8 +1,8 @@
 // The vector as a published sub-object of a component: its published
 // properties and the binary property "DataValues".
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Filer.h"
-#include "framework/Published.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Filer.h"
+#include "kelrune/framework/Published.h"
 
 namespace Kelrune {
 

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/math/Rodu387Base.h"
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/VecWindows.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/VecWindows.h"
 
 namespace Kelrune {
 

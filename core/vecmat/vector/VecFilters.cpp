@@ -1,10 +1,10 @@
 // Convolution and correlation of vectors, on the signal layer's kernels.
 #include <string>
 
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecCopyKernels.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/VecCopyKernels.h"
 
 namespace Kelrune {
 

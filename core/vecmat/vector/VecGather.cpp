@@ -4,10 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecCopyKernels.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/VecCopyKernels.h"
 
 namespace Kelrune {
 

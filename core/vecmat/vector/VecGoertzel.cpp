@@ -1,8 +1,8 @@
 // The single-frequency DFT of a vector by the Goertzel algorithm, with the
 // state kept in the vector.
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

@@ -1,8 +1,8 @@
 // The owning vector list and its stream.
-#include "core/vecmat/vector/VecList.h"
+#include "kelrune/core/vecmat/vector/VecList.h"
 
-#include "core/vecmat/base/detail/OwnedListImpl.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/base/detail/OwnedListImpl.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

@@ -4,7 +4,7 @@
 // vector streams written in doubles; a load checks the whole list before any
 // item changes, and a window among the items takes only a stream of its own
 // shape.
-#include "core/vecmat/base/OwnedList.h"
+#include "kelrune/core/vecmat/base/OwnedList.h"
 
 namespace Kelrune {
 

@@ -7,14 +7,14 @@
 // in that view: Q's upper triangle is the lower triangle of Q'.
 #include <algorithm>
 
-#include "core/math/Rodu387Complex.h"
-#include "core/math/Rura.h"
-#include "core/vecmat/base/BlasOptions.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecCopyKernels.h"
+#include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/base/BlasOptions.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/VecCopyKernels.h"
 
 namespace Kelrune {
 

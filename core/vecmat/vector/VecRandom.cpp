@@ -9,9 +9,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "core/math/Zezaz.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Random.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Random.h"
 
 namespace Kelrune {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/ElementAccess.h"
-#include "core/vecmat/vector/detail/VecCopyKernels.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/ElementAccess.h"
+#include "kelrune/core/vecmat/vector/detail/VecCopyKernels.h"
 
 namespace Kelrune {
 

@@ -3,17 +3,17 @@
 //
 // The relation is parsed once and each loop is instantiated per relation and
 // per operand kind, so the inner loops hold one inlined comparison.
-#include "core/vecmat/vector/VecSearch.h"
+#include "kelrune/core/vecmat/vector/VecSearch.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "core/math/Rodu387Order.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387Order.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

@@ -2,7 +2,7 @@
 // The module forms of the vector search: Find(Vec, Value) is Vec.Find(Value).
 #include <cstdint>
 
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

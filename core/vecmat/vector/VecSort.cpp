@@ -20,12 +20,12 @@
 #include <functional>
 #include <utility>
 
-#include "core/math/Rodu387Order.h"
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/VecSortKernels.h"
+#include "kelrune/core/math/Rodu387Order.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/VecSortKernels.h"
 
 namespace Kelrune {
 

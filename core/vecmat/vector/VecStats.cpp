@@ -2,17 +2,17 @@
 // extremes, RMS, deviation and moments, median, norms, dot products, equality.
 // Real reductions go to the signal layer's kernels; the rest are plain loops
 // in double precision, without temporaries except the median's working copy.
-#include "core/vecmat/vector/VecStats.h"
+#include "kelrune/core/vecmat/vector/VecStats.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "core/math/Rodu387.h"
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
 

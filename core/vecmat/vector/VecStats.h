@@ -3,7 +3,7 @@
 // calls the member of the same name.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/math/Rodu387Text.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/StringGrid.h"
-#include "framework/Strings.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/StringGrid.h"
+#include "kelrune/framework/Strings.h"
 
 namespace Kelrune {
 

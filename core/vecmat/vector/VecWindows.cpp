@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/base/Storage.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/VecWindows.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/base/Storage.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/VecWindows.h"
 
 namespace Kelrune {
 

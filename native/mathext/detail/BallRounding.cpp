@@ -1,4 +1,4 @@
-#include "native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/BallRounding.h"
 
 #include <arf.h>
 #include <mag.h>

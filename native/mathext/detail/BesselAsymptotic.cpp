@@ -1,10 +1,10 @@
-#include "native/mathext/detail/BesselAsymptotic.h"
+#include "kelrune/native/mathext/detail/BesselAsymptotic.h"
 
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "native/mathext/detail/DoubleDoublePower.h"
+#include "kelrune/native/mathext/detail/DoubleDoublePower.h"
 
 namespace Kelrune::Native::Detail {
 

@@ -7,7 +7,7 @@
 // the bound says so.
 #include <complex>
 
-#include "native/mathext/detail/HypergeometricSeries.h"
+#include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
 

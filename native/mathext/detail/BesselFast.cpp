@@ -1,16 +1,16 @@
-#include "native/mathext/detail/BesselFast.h"
+#include "kelrune/native/mathext/detail/BesselFast.h"
 
 #include <arb_hypgeom.h>
 
 #include <cmath>
 #include <limits>
 
-#include "native/mathext/detail/BesselAsymptotic.h"
-#include "native/mathext/detail/BesselIntegerSeries.h"
-#include "native/mathext/detail/BesselIntegral.h"
-#include "native/mathext/detail/BesselScaling.h"
-#include "native/mathext/detail/DoubleDoublePower.h"
-#include "native/mathext/detail/HypergeometricSeries.h"
+#include "kelrune/native/mathext/detail/BesselAsymptotic.h"
+#include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
+#include "kelrune/native/mathext/detail/BesselIntegral.h"
+#include "kelrune/native/mathext/detail/BesselScaling.h"
+#include "kelrune/native/mathext/detail/DoubleDoublePower.h"
+#include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
 

@@ -16,7 +16,7 @@
 // decline and the caller takes the ball-arithmetic path.
 #include <complex>
 
-#include "native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/BallRounding.h"
 
 namespace Kelrune::Native::Detail {
 

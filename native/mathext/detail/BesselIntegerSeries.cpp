@@ -1,4 +1,4 @@
-#include "native/mathext/detail/BesselIntegerSeries.h"
+#include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 //   F(v)   = sum_(k<n) (n-k-1)!/((n-1)! k!) v^k,
 //   S_0(w) = sum_k w^k / (k! (n+1)_k),  S_H(w) = sum_k (H_k + H_(n+k)) w^k / (k! (n+1)_k),
 // the three sums in double-double with a proved bound on their errors.
-#include "native/mathext/detail/HypergeometricSeries.h"
+#include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
 

@@ -1,4 +1,4 @@
-#include "native/mathext/detail/BesselIntegral.h"
+#include "kelrune/native/mathext/detail/BesselIntegral.h"
 
 #include <arb.h>
 
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "native/mathext/detail/DoubleDoublePower.h"
+#include "kelrune/native/mathext/detail/DoubleDoublePower.h"
 
 namespace Kelrune::Native::Detail {
 

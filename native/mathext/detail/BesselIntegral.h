@@ -7,7 +7,7 @@
 // the rule's error, the cut-off tails and the rounding.
 #include <complex>
 
-#include "native/mathext/detail/HypergeometricSeries.h"
+#include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
 

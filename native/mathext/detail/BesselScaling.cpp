@@ -1,8 +1,8 @@
-#include "native/mathext/detail/BesselScaling.h"
+#include "kelrune/native/mathext/detail/BesselScaling.h"
 
 #include <cmath>
 
-#include "native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/BallRounding.h"
 
 namespace Kelrune::Native::Detail {
 

@@ -1,4 +1,4 @@
-#include "native/mathext/detail/DoubleDoublePower.h"
+#include "kelrune/native/mathext/detail/DoubleDoublePower.h"
 
 #include <cmath>
 

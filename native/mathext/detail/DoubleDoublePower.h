@@ -5,7 +5,7 @@
 // ball arithmetic this one power took more than half of the fast path's work.
 #include <complex>
 
-#include "native/mathext/detail/DoubleDouble.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
 
 namespace Kelrune::Native::Detail {
 

@@ -1,8 +1,8 @@
-#include "native/mathext/detail/ExponentialBall.h"
+#include "kelrune/native/mathext/detail/ExponentialBall.h"
 
 #include <arb.h>
 
-#include "native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/BallRounding.h"
 
 namespace Kelrune::Native::Detail {
 

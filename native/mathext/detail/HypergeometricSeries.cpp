@@ -1,4 +1,4 @@
-#include "native/mathext/detail/HypergeometricSeries.h"
+#include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 #include <cmath>
 #include <limits>

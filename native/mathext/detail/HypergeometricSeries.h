@@ -4,8 +4,8 @@
 // with a proved bound on the error, and handed over as an Arb ball.
 #include <acb.h>
 
-#include "native/mathext/detail/BallRounding.h"
-#include "native/mathext/detail/DoubleDouble.h"
+#include "kelrune/native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
 
 namespace Kelrune::Native::Detail {
 

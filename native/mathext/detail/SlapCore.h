@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "native/mathext/Slap.h"
+#include "kelrune/native/mathext/Slap.h"
 
 namespace Kelrune::Native::Detail {
 

@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/components/QmatComCtrls.h"
-#include "tools/components/QmatParametersEdit.h"
-#include "tools/components/QmatProgressDialog.h"
-#include "tools/components/QmatStepEdit.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
+#include "kelrune/tools/components/QmatParametersEdit.h"
+#include "kelrune/tools/components/QmatProgressDialog.h"
+#include "kelrune/tools/components/QmatStepEdit.h"
 
 using namespace Kelrune;
 

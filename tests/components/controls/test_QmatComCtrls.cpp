@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "core/math/Rodu387Text.h"
-#include "tests/common/Raises.h"
-#include "tests/common/TempDir.h"
-#include "tests/components/controls/QtTestApp.h"
-#include "tools/components/QmatComCtrls.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/TempDir.h"
+#include "kelrune/tests/components/controls/QtTestApp.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

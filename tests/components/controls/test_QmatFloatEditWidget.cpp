@@ -6,10 +6,10 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-#include "tests/common/TempDir.h"
-#include "tests/components/controls/QtTestApp.h"
-#include "tools/components/QmatComCtrls.h"
-#include "tools/components/QmatFloatEditWidget.h"
+#include "kelrune/tests/common/TempDir.h"
+#include "kelrune/tests/components/controls/QtTestApp.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
+#include "kelrune/tools/components/QmatFloatEditWidget.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

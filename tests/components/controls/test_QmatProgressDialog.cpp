@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/Streams.h"
-#include "tests/components/controls/QtTestApp.h"
-#include "tools/components/QmatProgressDialog.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tests/components/controls/QtTestApp.h"
+#include "kelrune/tools/components/QmatProgressDialog.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

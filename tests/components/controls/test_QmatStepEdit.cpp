@@ -11,10 +11,10 @@
 
 #include <memory>
 
-#include "tests/components/controls/QtTestApp.h"
-#include "tools/components/QmatComCtrls.h"
-#include "tools/components/QmatParametersEdit.h"
-#include "tools/components/QmatStepEdit.h"
+#include "kelrune/tests/components/controls/QtTestApp.h"
+#include "kelrune/tools/components/QmatComCtrls.h"
+#include "kelrune/tools/components/QmatParametersEdit.h"
+#include "kelrune/tools/components/QmatStepEdit.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

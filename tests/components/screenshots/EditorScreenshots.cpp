@@ -14,9 +14,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tools/components/QmatEditForm.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tools/components/QmatEditForm.h"
 
 using namespace Kelrune;
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "core/vecmat/base/Operands.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 using namespace Kelrune;
 

@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/QmatValues.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/QmatValues.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "framework/Random.h"
-#include "tests/common/QmatValues.h"
-#include "tests/common/Raises.h"
-#include "tests/common/VecValues.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/framework/Random.h"
+#include "kelrune/tests/common/QmatValues.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/VecValues.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

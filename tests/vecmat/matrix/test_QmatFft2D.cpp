@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "tests/common/QmatValues.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/tests/common/QmatValues.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::ElementAt;

@@ -7,11 +7,11 @@
 #include <span>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/QmatFunctions.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/QmatValues.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/QmatFunctions.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/QmatValues.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::ElementAt;

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/QmatValues.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/QmatValues.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::ElementAt;

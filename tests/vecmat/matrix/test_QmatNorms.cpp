@@ -4,11 +4,11 @@
 #include <complex>
 #include <vector>
 
-#include "core/math/Rura.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/QmatValues.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/math/Rura.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/QmatValues.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::ElementAt;

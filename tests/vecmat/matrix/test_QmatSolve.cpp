@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Rodu387Base.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/FPU.h"
-#include "tests/common/Raises.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/FPU.h"
+#include "kelrune/tests/common/Raises.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/base/ValueCodec.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/QmatList.h"
-#include "framework/FloatFormat.h"
-#include "framework/Streams.h"
-#include "tests/common/QmatValues.h"
-#include "tests/common/Raises.h"
-#include "tests/common/StreamBytes.h"
-#include "tests/common/TempDir.h"
-#include "tests/common/TextFiles.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/QmatList.h"
+#include "kelrune/framework/FloatFormat.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tests/common/QmatValues.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/StreamBytes.h"
+#include "kelrune/tests/common/TempDir.h"
+#include "kelrune/tests/common/TextFiles.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

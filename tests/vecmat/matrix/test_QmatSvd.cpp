@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/math/Rodu387Base.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/FPU.h"
-#include "tests/common/QmatValues.h"
-#include "tests/common/Raises.h"
-#include "tests/common/VecValues.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/FPU.h"
+#include "kelrune/tests/common/QmatValues.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/VecValues.h"
 
 using namespace Kelrune;
 using KelruneTest::ElementAt;

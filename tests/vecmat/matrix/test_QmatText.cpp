@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "framework/StringGrid.h"
-#include "framework/Strings.h"
-#include "tests/common/QmatValues.h"
-#include "tests/common/Raises.h"
-#include "tests/common/StringLists.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/framework/StringGrid.h"
+#include "kelrune/framework/Strings.h"
+#include "kelrune/tests/common/QmatValues.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/StringLists.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

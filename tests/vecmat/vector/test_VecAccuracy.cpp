@@ -11,10 +11,10 @@
 #include <limits>
 #include <vector>
 
-#include "core/math/Rodu387.h"
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/vector/Vec.h"
-#include "tests/mathext/VectorMathLevels.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/mathext/VectorMathLevels.h"
 
 using namespace Kelrune;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/Raises.h"
-#include "tests/common/VecValues.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/VecValues.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/VecList.h"
-#include "framework/Streams.h"
-#include "tests/common/Raises.h"
-#include "tests/common/StreamBytes.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/VecList.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/StreamBytes.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

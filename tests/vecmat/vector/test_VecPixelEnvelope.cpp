@@ -5,9 +5,9 @@
 #include <numeric>
 #include <vector>
 
-#include "core/vecmat/vector/Vec.h"
-#include "tests/common/Raises.h"
-#include "tests/common/VecFill.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/VecFill.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

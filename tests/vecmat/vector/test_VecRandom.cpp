@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/math/Zezaz.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Random.h"
-#include "tests/common/VecFill.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Random.h"
+#include "kelrune/tests/common/VecFill.h"
 
 using namespace Kelrune;
 using KelruneTest::Reals;

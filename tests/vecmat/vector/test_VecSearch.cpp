@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/VecSearch.h"
-#include "tests/common/Raises.h"
-#include "tests/common/VecFill.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/VecSearch.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/VecFill.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
-#include "core/math/Rodu387.h"
-#include "core/vecmat/vector/VecStats.h"
-#include "tests/common/Raises.h"
-#include "tests/common/VecValues.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/core/vecmat/vector/VecStats.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/VecValues.h"
 
 using namespace Kelrune;
 using namespace KelruneTest;

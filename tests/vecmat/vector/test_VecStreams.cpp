@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/vecmat/base/ValueCodec.h"
-#include "core/vecmat/vector/Vec.h"
-#include "framework/Streams.h"
-#include "tests/common/Raises.h"
-#include "tests/common/StreamBytes.h"
-#include "tests/common/TempDir.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/tests/common/Raises.h"
+#include "kelrune/tests/common/StreamBytes.h"
+#include "kelrune/tests/common/TempDir.h"
 
 using namespace Kelrune;
 using KelruneTest::RaisedMessage;

@@ -2,7 +2,7 @@
 // Sets a component's BlockAssign for the scope of a template operation and
 // clears it at the end, also when an exception passes. A nil component is
 // left alone.
-#include "tools/components/QmatBaseComp.h"
+#include "kelrune/tools/components/QmatBaseComp.h"
 
 namespace Kelrune::Detail {
 

@@ -1,4 +1,4 @@
-#include "tools/components/detail/EditGridModel.h"
+#include "kelrune/tools/components/detail/EditGridModel.h"
 
 #include <vector>
 
@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "core/math/Rodu387Text.h"
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/math/Rodu387Text.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 namespace Kelrune::Detail {
 

@@ -11,7 +11,7 @@
 
 #include <QAbstractTableModel>
 
-#include "framework/StringGrid.h"
+#include "kelrune/framework/StringGrid.h"
 
 namespace Kelrune {
 class TQmat;

@@ -1,4 +1,4 @@
-#include "tools/components/detail/EditPrompts.h"
+#include "kelrune/tools/components/detail/EditPrompts.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/components/QmatEdit.h"
+#include "kelrune/tools/components/QmatEdit.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
-#include "tools/components/detail/RegistrySettings.h"
+#include "kelrune/tools/components/detail/RegistrySettings.h"
 
-#include "core/math/Rodu387Base.h"
-#include "tools/components/detail/UserSettings.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/tools/components/detail/UserSettings.h"
 
 namespace Kelrune::Detail {
 

@@ -1,4 +1,4 @@
-#include "tools/components/detail/SystemClipboard.h"
+#include "kelrune/tools/components/detail/SystemClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "framework/Clipboard.h"
+#include "kelrune/framework/Clipboard.h"
 
 namespace Kelrune::Detail {
 

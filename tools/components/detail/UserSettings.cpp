@@ -1,4 +1,4 @@
-#include "tools/components/detail/UserSettings.h"
+#include "kelrune/tools/components/detail/UserSettings.h"
 
 #include <QStringList>
 

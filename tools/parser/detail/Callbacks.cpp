@@ -1,11 +1,11 @@
-#include "tools/parser/detail/Callbacks.h"
+#include "kelrune/tools/parser/detail/Callbacks.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "core/math/Rodu387.h"
-#include "framework/Random.h"
+#include "kelrune/core/math/Rodu387.h"
+#include "kelrune/framework/Random.h"
 
 namespace Kelrune::Detail {
 

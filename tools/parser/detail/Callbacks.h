@@ -1,7 +1,7 @@
 #pragma once
 // The evaluation callbacks of the built-in vocabulary. Each computes one node
 // from its arguments' operand records (see QmatParseClass.h for the protocol).
-#include "tools/parser/QmatParseClass.h"
+#include "kelrune/tools/parser/QmatParseClass.h"
 
 namespace Kelrune::Detail {
 

@@ -4,7 +4,7 @@
 // raise the file stream's exceptions, which name the file.
 #include <string>
 
-#include "framework/Streams.h"
+#include "kelrune/framework/Streams.h"
 
 namespace Kelrune::Detail {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/math/Rodu387Base.h"
-#include "core/vecmat/base/ValueCodec.h"
-#include "framework/Streams.h"
+#include "kelrune/core/math/Rodu387Base.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
+#include "kelrune/framework/Streams.h"
 
 namespace Kelrune::Detail {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The members of Detail::TOwnedList, for the source file that instantiates it.
-#include "core/vecmat/base/ValueCodec.h"
-#include "core/vecmat/base/detail/ListStream.h"
-#include "core/vecmat/base/OwnedList.h"
-#include "framework/ListErrors.h"
-#include "framework/Streams.h"
+#include "kelrune/core/vecmat/base/ValueCodec.h"
+#include "kelrune/core/vecmat/base/detail/ListStream.h"
+#include "kelrune/core/vecmat/base/OwnedList.h"
+#include "kelrune/framework/ListErrors.h"
+#include "kelrune/framework/Streams.h"
 
 namespace Kelrune::Detail {
 

@@ -14,11 +14,11 @@
 #include <initializer_list>
 #include <optional>
 
-#include "core/math/Zezaz.h"
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/vector/Vec.h"
-#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "kelrune/core/math/Zezaz.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/detail/ElementAccess.h"
 
 namespace Kelrune::Detail {
 

@@ -6,7 +6,7 @@
 // cached temporaries, except where a per-element scalar function is named.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune::Detail {
 

@@ -4,7 +4,7 @@
 // over n elements; each accepts Src == Dst.
 #include <cstdint>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune::Detail {
 

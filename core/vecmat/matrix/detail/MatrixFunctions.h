@@ -13,7 +13,7 @@
 // with QmatError and Info set; a routine returns false when it refused the
 // input for a reason the eigen-decomposition might still handle (a zero
 // eigenvalue under a non-integer power).
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 class TQmat;

@@ -1,10 +1,10 @@
-#include "core/vecmat/matrix/detail/MatrixMarketText.h"
+#include "kelrune/core/vecmat/matrix/detail/MatrixMarketText.h"
 
 #include <charconv>
 #include <ctime>
 
-#include "framework/Streams.h"
-#include "framework/Strings.h"
+#include "kelrune/framework/Streams.h"
+#include "kelrune/framework/Strings.h"
 
 namespace Kelrune::Detail {
 

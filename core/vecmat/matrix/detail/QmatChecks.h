@@ -6,8 +6,8 @@
 // operations use. Checks made "under ConditionCheck" are guarded by the caller.
 #include <cstdint>
 
-#include "core/vecmat/base/Operands.h"
-#include "core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
 
 namespace Kelrune {
 

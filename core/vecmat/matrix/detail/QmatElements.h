@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 

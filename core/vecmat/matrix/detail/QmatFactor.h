@@ -4,9 +4,9 @@
 // result, and the determinant read from LU factors.
 #include <cstdint>
 
-#include "core/vecmat/matrix/Qmat.h"
-#include "core/vecmat/matrix/detail/QmatLapack.h"
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/matrix/Qmat.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatLapack.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune::Detail {
 

@@ -4,7 +4,7 @@
 // row per stored diagonal, in the layout of BandStorage.h.
 #include <cstdint>
 
-#include "core/vecmat/matrix/detail/QmatLapack.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatLapack.h"
 
 namespace Kelrune {
 

@@ -3,7 +3,7 @@
 // vector's storage of doubles.
 #include <cstdint>
 
-#include "core/vecmat/vector/Vec.h"
+#include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune::Detail {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/vecmat/base/ObjectCache.h"
-#include "core/vecmat/vector/detail/ElementAccess.h"
+#include "kelrune/core/vecmat/base/ObjectCache.h"
+#include "kelrune/core/vecmat/vector/detail/ElementAccess.h"
 
 namespace Kelrune::Detail {
 

@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/math/Rodu387Base.h"
+#include "kelrune/core/math/Rodu387Base.h"
 
 namespace Kelrune {
 

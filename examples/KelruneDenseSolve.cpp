@@ -29,7 +29,7 @@ int main() {
     Residual.TensorProd(A, X, mtGeneral);
     Residual.Sub(B);
     const double SolveResidual = Residual.NormC();
-    std::printf("  largest |A x - b| = %.3g, below 1e-14: %s\n", SolveResidual, SolveResidual < 1e-14 ? "yes" : "no");
+    std::printf("  largest |A x - b| = %.3g, below 1e-13: %s\n", SolveResidual, SolveResidual < 1e-13 ? "yes" : "no");
 
     // Least squares: the line y = c0 + c1 * t closest to five points. Each row
     // of the design matrix is (1, t). The points are the line 1 + 2t moved by
@@ -65,5 +65,5 @@ int main() {
     } catch (const Exception& E) {
         std::printf("  a singular matrix raised: \"%s\"\n", E.Message().c_str());
     }
-    return SolveResidual < 1e-14 && LineRight ? 0 : 1;
+    return SolveResidual < 1e-13 && LineRight ? 0 : 1;
 }

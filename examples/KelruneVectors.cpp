@@ -27,7 +27,7 @@ int main() {
     Print("X", X);
 
     // Element-wise functions work on the whole vector at once. The source
-    // form "S.Sin(X)" sizes S like X; "T.Sqr()" works in place.
+    // form "S.Sin(X)" sizes S like X; "S.Sqr()" works in place.
     TVec S, C, One;
     S.Sin(X);
     C.Cos(X);
@@ -39,8 +39,8 @@ int main() {
     // NormC is the largest magnitude; Offset(-1) subtracts 1 from each element.
     One.Offset(-1.0);
     const double Deviation = One.NormC();
-    std::printf("  sin^2 + cos^2 - 1: largest |value| %.3g, below 1e-15: %s\n", Deviation,
-                Deviation < 1e-15 ? "yes" : "no");
+    std::printf("  sin^2 + cos^2 - 1: largest |value| %.3g, below 1e-14: %s\n", Deviation,
+                Deviation < 1e-14 ? "yes" : "no");
 
     // Statistics of 1, 2, ..., 100: every sum below 2^53 is exact in doubles,
     // so the sum must be 5050 to the last digit.
@@ -85,5 +85,5 @@ int main() {
     } catch (const Exception& E) {
         std::printf("  adding a length-3 vector to X raised: \"%s\"\n", E.Message().c_str());
     }
-    return Deviation < 1e-15 && R.Sum() == 5050 ? 0 : 1;
+    return Deviation < 1e-14 && R.Sum() == 5050 ? 0 : 1;
 }

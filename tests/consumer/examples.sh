@@ -18,7 +18,9 @@ run() {
 run "$work/configure.log" "$cmake" -S "$prefix/share/kelrune/examples" -B "$work" \
   -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix"
 run "$work/build.log" "$cmake" --build "$work" --parallel 2
-if [[ $tools == --with-tools ]] && ! "$ctest" --test-dir "$work" -N | grep -q 'Example.KelruneEditorChart'; then
+# The list is read whole first: grep -q stopping early would break ctest's pipe.
+tests=$("$ctest" --test-dir "$work" -N)
+if [[ $tools == --with-tools && $tests != *Example.KelruneEditorChart* ]]; then
   echo "the tools' examples were not built against the installed package"
   exit 1
 fi

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "core/sparse/Sparse.h"
+#include "core/sparse/detail/SparseBuild.h"
 #include "core/vecmat/base/ValueCodec.h"
 #include "core/vecmat/base/detail/FileForms.h"
 #include "core/vecmat/vector/Vec.h"
@@ -138,6 +139,8 @@ void TSparseQmat::SaveToStream(TStream& Stream, TPrecision Precision, TRounding 
     // either whole or has not grown by more than a header.
     if (!IsKnownPrecision(Precision))
         ERaise("WriteHeader: unknown precision " + std::to_string(static_cast<int32_t>(Precision)));
+    // A stream the reader would refuse is never written.
+    Detail::CheckStorage(*this);
     WriteHeaderSlots(Stream, Slots);
     // A matrix that never had column starts writes those of an empty one.
     const bool HasStarts = static_cast<int64_t>(FAp.size()) == int64_t{FCols} + 1;
@@ -161,7 +164,8 @@ void TSparseQmat::LoadFromStream(TStream& Stream) {
     SetSparseSystem(S.SparseSystem);
     SetIterativeMethod(S.IterativeMethod);
     SetCols(S.Cols);
-    SetRows(S.Rows);
+    // The arrays are replaced below: the rows are not held against the old ones.
+    FRows = S.Rows;
     SetBlockSize(S.BlockSize);
     SetConvergenceCheck(S.ConvergenceCheck);
     SetTolerance(S.Tolerance);
@@ -175,6 +179,7 @@ void TSparseQmat::LoadFromStream(TStream& Stream) {
     FComplex = S.Values.Complex();
     FAp = std::move(S.Ap);
     FAi = std::move(S.Ai);
+    MarkStructureChanged();
     SetCaption(S.Caption);
 }
 

@@ -45,6 +45,8 @@ void Run(benchmark::State& state) {
 }
 
 double CmathSin(double x) { return std::sin(x); }
+double CmathCos(double x) { return std::cos(x); }
+double CmathTan(double x) { return std::tan(x); }
 double CmathExp(double x) { return std::exp(-x); }
 double CmathLog(double x) { return std::log(x); }
 double CmathLog2(double x) { return std::log2(x); }
@@ -59,6 +61,10 @@ double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
 BENCHMARK(Run<CmathSin>)->Name("std::sin");
+BENCHMARK(Run<Kelrune::Cos>)->Name("Kelrune::Cos");
+BENCHMARK(Run<CmathCos>)->Name("std::cos");
+BENCHMARK(Run<Kelrune::Tan>)->Name("Kelrune::Tan");
+BENCHMARK(Run<CmathTan>)->Name("std::tan");
 BENCHMARK(Run<KelruneExp>)->Name("Kelrune::Exp");
 BENCHMARK(Run<CmathExp>)->Name("std::exp");
 BENCHMARK(Run<KelruneExp2>)->Name("Kelrune::Exp2");

@@ -12,9 +12,7 @@ using Ext = long double;
 inline double Rounded(Ext X) { return static_cast<double>(X); }
 } // namespace
 
-double Sin(double X) { return Rounded(std::sin(Ext(X))); }
-double Cos(double X) { return Rounded(std::cos(Ext(X))); }
-double Tan(double X) { return Rounded(std::tan(Ext(X))); }
+// Sin, Cos and Tan are in Rodu387Trig.cpp.
 
 void SinCos(double X, double& SinX, double& CosX) {
     SinX = Sin(X);

@@ -399,15 +399,6 @@ inline bool RoundedSum(TDd V, double Bound, double& Out) {
     return Out == V.Hi + (V.Lo - err);
 }
 
-// Sin with Quarter = 0, Cos with Quarter = 1, false when the bound does not
-// settle the rounding.
-inline bool FastSinCos(double X, int64_t Quarter, double& Out) {
-    const TReduced r = Reduce(X);
-    TDd s, c;
-    TableSinCos(r.K + 256 * Quarter, s, c);
-    return RoundedSum(SinOfSum(s, c, SmallAngle(r)), Bound, Out);
-}
-
 // The rare arguments the fast forms leave: a result near a rounding boundary
 // or |x| >= 2^32 (ball arithmetic settles it), infinities and NaN.
 [[gnu::noinline, gnu::cold]] double SlowTrig(TTrigFunction F, double X) {
@@ -417,31 +408,28 @@ inline bool FastSinCos(double X, int64_t Quarter, double& Out) {
     return static_cast<double>(F == TTrigFunction::Sin ? std::sin(x) : F == TTrigFunction::Cos ? std::cos(x) : std::tan(x));
 }
 
+// Sin or Cos: cos x is sin x a quarter turn (256 steps) further.
+[[gnu::always_inline]] inline double SinOrCos(TTrigFunction F, double X) {
+    const bool isSin = F == TTrigFunction::Sin;
+    const double ax = std::fabs(X);
+    if (__builtin_expect(ax < Limit, 1)) {
+        if (ax < Tiny)
+            return isSin ? X : 1.0;
+        const TReduced r = Reduce(X);
+        TDd s, c;
+        TableSinCos(r.K + (isSin ? 0 : 256), s, c);
+        double result;
+        if (RoundedSum(SinOfSum(s, c, SmallAngle(r)), Bound, result))
+            return result;
+    }
+    return SlowTrig(F, X);
+}
+
 } // namespace
 
-__attribute__((target_clones("fma", "default"))) double Sin(double X) {
-    const double ax = std::fabs(X);
-    double result;
-    if (__builtin_expect(ax < Limit, 1)) {
-        if (ax < Tiny)
-            return X;
-        if (FastSinCos(X, 0, result))
-            return result;
-    }
-    return SlowTrig(TTrigFunction::Sin, X);
-}
+__attribute__((target_clones("fma", "default"))) double Sin(double X) { return SinOrCos(TTrigFunction::Sin, X); }
 
-__attribute__((target_clones("fma", "default"))) double Cos(double X) {
-    const double ax = std::fabs(X);
-    double result;
-    if (__builtin_expect(ax < Limit, 1)) {
-        if (ax < Tiny)
-            return 1.0;
-        if (FastSinCos(X, 1, result))
-            return result;
-    }
-    return SlowTrig(TTrigFunction::Cos, X);
-}
+__attribute__((target_clones("fma", "default"))) double Cos(double X) { return SinOrCos(TTrigFunction::Cos, X); }
 
 __attribute__((target_clones("fma", "default"))) double Tan(double X) {
     const double ax = std::fabs(X);

@@ -18,6 +18,14 @@
 //   Log10  6.1 ns, 1.1x glibc log10
 // Instructions per call (callgrind): Ln 80 (glibc 59), Log2 87 (61),
 // Log10 87 (96), the extended-precision Ln 43 (x87).
+//
+// Sin, Cos and Tan are correctly rounded the same way (a 257-entry table of
+// sin(i pi/512), ball arithmetic for about 1 argument in 6000 and for
+// |x| >= 2^32). Per call, same process (medians of 7 runs):
+//   Sin    9.3 ns, 0.89x glibc sin  (the extended-precision form: 212 ns, 18x)
+//   Cos    8.4 ns, 0.78x glibc cos  (213 ns, 17x)
+//   Tan   14.8 ns, 0.89x glibc tan  (207 ns, 12x)
+// at load average 7 (before) and 15-21 (after).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

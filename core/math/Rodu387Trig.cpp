@@ -17,10 +17,10 @@
 // 2^-60, or x < 2^-9 and k = 0, and |r1| < 2^-8 as k is within 1/2 + 2^-12
 // of x 512/pi, so r1 fits 53 bits. k P2 is exact as a double-double, and
 // r1 - k P2 by an error-free sum s + e; rh + rl = s + (e - (k P3 + low part
-// of k P2)). The error is below 2^-106 |r| + |k| 2^-167. The doubles nearest
+// of k P2)). The error is below 2^-106 |r| + |k| 2^-166. The doubles nearest
 // the multiples of pi/2 below 2^32 are no closer than 2^-59 2^(e-23) to them
 // in the binade [2^e, 2^(e+1)), e >= 23, and 2^-60.5 below (an exhaustive
-// search over the multiples), so the error is below 2^-76 |r| where the result
+// search over the multiples), so the error is below 2^-75 |r| where the result
 // rests on r alone (x next to a zero of the function), and far smaller than
 // the result elsewhere (|S| or |C| at least sin(pi/512) = 2^-7.35).
 //
@@ -36,17 +36,18 @@
 //   by a fast error-free sum (|Sh| >= 2^-7.35 > |Ch rh|, or Sh = 0).
 // - lo gathers he, pe, Sl (1 - r2h/2), Cl rh, Ch (sin r - r) and Sh (cos r -
 //   1), the last (below 2^-17.7 |S|) in the final FMA: one rounding of at most
-//   2^-53 |lo| <= 2^-70.7 |S| + 2^-80.6; the earlier partial sums are below
-//   2^-27 and round by less than 2^-80.
+//   2^-53 |lo| <= 2^-70.7 |S| + 2^-80.6; the two partial sums before it are
+//   below 2^-27.5 and round by 2^-80.5 each.
 // With |sin(a + r)| >= |S|/2 and >= 2^-8.35 when S != 0: below 2^-69.7 +
-// 2^-70.1 + 2^-72.3 + 2^-76 < 2^-68.6 of the result, and below 2^-69.7 when
-// S = 0. The test below takes 2^-66 (a margin of 6x for the rounding of
-// lo +- bound as well and for hi in place of the result); a result is returned
-// only when both ends of hi + lo +- bound round to the same double (all but
-// about 1 argument in 5000). tan x = (hs + ls)/(hc + lc), both sums
-// normalized first (exactly): q = hs/hc, its remainder exact by an FMA, the
-// low part rounded by 2^-104 of the result, so its error is the two errors
-// above and the test takes 2^-65.
+// 2^-70.1 + 2^-72.3 + 2^-71.2 + 2^-75 < 2^-68.4 of the result, and below
+// 2^-69.7 when S = 0 (measured: 2^-69.5 at most over a million arguments).
+// The test below takes 2^-66 (a margin of 5x for the rounding of lo +- bound
+// as well and for hi in place of the result); a result is returned only when
+// both ends of hi + lo +- bound round to the same double (all but about 1
+// argument in 6000). tan x = (hs + ls)/(hc + lc), both sums normalized first
+// (exactly): q = hs/hc, its remainder exact by an FMA, the low part rounded
+// by 2^-103 of the result, so its error is the sum of the two errors above
+// (measured: 2^-69.0) and the test takes 2^-65 (1 argument in 3000 left).
 //
 // What the bound does not settle, and |x| >= 2^32, goes to ball arithmetic at
 // rising precision; infinities and NaN to the extended-precision form, which

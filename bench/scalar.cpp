@@ -25,7 +25,10 @@
 //   Sin    9.3 ns, 0.89x glibc sin  (the extended-precision form: 212 ns, 18x)
 //   Cos    8.4 ns, 0.78x glibc cos  (213 ns, 17x)
 //   Tan   14.8 ns, 0.89x glibc tan  (207 ns, 12x)
-// at load average 7 (before) and 15-21 (after).
+// at load average 7 (before) and 15-21 (after). ArcTan the same way (a
+// 257-entry table of atan(i/256), ball arithmetic for about 1 argument in
+// 13000): 10.6 ns, 0.98x glibc atan (the extended-precision form: 64 ns,
+// 6.3x) at load average 35.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -55,6 +58,7 @@ void Run(benchmark::State& state) {
 double CmathSin(double x) { return std::sin(x); }
 double CmathCos(double x) { return std::cos(x); }
 double CmathTan(double x) { return std::tan(x); }
+double CmathAtan(double x) { return std::atan(x); }
 double CmathExp(double x) { return std::exp(-x); }
 double CmathLog(double x) { return std::log(x); }
 double CmathLog2(double x) { return std::log2(x); }
@@ -73,6 +77,8 @@ BENCHMARK(Run<Kelrune::Cos>)->Name("Kelrune::Cos");
 BENCHMARK(Run<CmathCos>)->Name("std::cos");
 BENCHMARK(Run<Kelrune::Tan>)->Name("Kelrune::Tan");
 BENCHMARK(Run<CmathTan>)->Name("std::tan");
+BENCHMARK(Run<Kelrune::ArcTan>)->Name("Kelrune::ArcTan");
+BENCHMARK(Run<CmathAtan>)->Name("std::atan");
 BENCHMARK(Run<KelruneExp>)->Name("Kelrune::Exp");
 BENCHMARK(Run<CmathExp>)->Name("std::exp");
 BENCHMARK(Run<KelruneExp2>)->Name("Kelrune::Exp2");

@@ -28,7 +28,7 @@ Ext CoSide(double X) { return std::sqrt((1.0L - X) * (1.0L + X)); }
 
 double ArcSin(double X) { return Rounded(std::atan2(Ext(X), CoSide(X))); }
 double ArcCos(double X) { return Rounded(std::atan2(CoSide(X), Ext(X))); }
-double ArcTan(double X) { return Rounded(std::atan2(Ext(X), 1.0L)); }
+// ArcTan is in Rodu387Atan.cpp.
 double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
 
 // Ln, Log2 and Log10 are in Rodu387Log.cpp.

@@ -59,13 +59,13 @@ inline namespace Rodu387 {
 namespace {
 
 using Native::Detail::FastTwoSum;
+using Native::Detail::NearestInteger;
 using Native::Detail::TDd;
 using Native::Detail::TrigonometricBall;
 using Native::Detail::TTrigFunction;
 using Native::Detail::TwoProd;
 using Native::Detail::TwoSum;
 
-constexpr double Shifter = 0x1.8p52; // x + Shifter - Shifter rounds x to an integer
 constexpr double InvStep = 0x1.45f306dc9c883p+7; // 512/pi
 constexpr double P1 = 0x1.921fb54442d18p-8; // pi/512 = P1 + P2 + P3 to 2^-171
 constexpr double P2 = 0x1.1a62633145c07p-62;
@@ -344,7 +344,7 @@ struct TReduced {
 };
 
 inline TReduced Reduce(double X) {
-    const double k = std::fma(X, InvStep, Shifter) - Shifter;
+    const double k = NearestInteger(X, InvStep);
     const double r1 = std::fma(-k, P1, X);
     const TDd p2 = TwoProd(k, P2);
     const TDd s = TwoSum(r1, -p2.Hi);

@@ -403,6 +403,37 @@ TEST(Rodu387Real, TrigonometricFunctionsCorrectlyRoundedOnHardCases) {
     ExpectCorrectlyRounded("Tan", Tan, tan, std::size(tan));
 }
 
+// Hard cases of ArcTan, correctly rounded by mpmath
+// (data/arctangent_hard_cases.py): arguments that the fast double-double form
+// rounds wrongly when its error bound is taken as zero, and the edges of that
+// form (the tiny argument cut, 1, 2^53, a table step, huge arguments).
+TEST(Rodu387Real, ArcTanCorrectlyRoundedOnHardCases) {
+    const HardCase atan[] = {
+        {0x1.8a08f0ceacfe8p+0, 0x1.fd4175c00a39fp-1},
+        {0x1.db4a45b8a8d04p-6, 0x1.db2828784b08fp-6},
+        {-0x1.58ab31583b578p-7, -0x1.58a7f05cd95a6p-7},
+        {0x1.26680be9ea57fp+0, 0x1.b5cae3e70dd6bp-1},
+        {0x1.dd0f4a195f115p+1, 0x1.4f045997e8a30p+0},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {-0x1p-27, -0x1.0000000000000p-27},
+        {0x1.fffffffffffffp-1, 0x1.921fb54442d18p-1},
+        {0x1p+0, 0x1.921fb54442d18p-1},
+        {-0x1.0000000000001p+0, -0x1.921fb54442d19p-1},
+        {0x1p-9, 0x1.ffffd5555bbbcp-10},
+        {0x1.8p-9, 0x1.7fffb800184ccp-9},
+        {0x1.fffffffffffffp+52, 0x1.921fb54442d18p+0},
+        {0x1p+53, 0x1.921fb54442d18p+0},
+        {-0x1.7e43c8800759cp+996, -0x1.921fb54442d18p+0},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    ExpectCorrectlyRounded("ArcTan", ArcTan, atan, std::size(atan));
+    EXPECT_EQ(ArcTan(Inf), M_PI_2);
+    EXPECT_EQ(ArcTan(-Inf), -M_PI_2);
+    EXPECT_TRUE(std::signbit(ArcTan(-0.0)));
+    EXPECT_TRUE(std::isnan(ArcTan(QNaN)));
+}
+
 TEST(Rodu387Real, TrigonometricEdges) {
     EXPECT_TRUE(std::signbit(Sin(-0.0)));
     EXPECT_TRUE(std::signbit(Tan(-0.0)));

@@ -6,7 +6,7 @@
 
 namespace Kelrune::Native::Detail {
 
-// sin, cos and tan of a non-zero double are irrational, so the rising
+// sin, cos, tan and atan of a non-zero double are irrational, so the rising
 // precision ends (Arb reduces large arguments at the precision they need).
 double TrigonometricBall(TTrigFunction F, double X) {
     const TRoundedValue r = EvaluateRounded(
@@ -18,8 +18,10 @@ double TrigonometricBall(TTrigFunction F, double X) {
                 arb_sin(re, re, Prec);
             else if (F == TTrigFunction::Cos)
                 arb_cos(re, re, Prec);
-            else
+            else if (F == TTrigFunction::Tan)
                 arb_tan(re, re, Prec);
+            else
+                arb_atan(re, re, Prec);
         },
         128);
     return r.Value.real();

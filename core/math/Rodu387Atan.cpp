@@ -22,17 +22,18 @@
 //   of |t|). The polynomial is rounded by at most 4 2^-53 of itself (below
 //   2^-28.5): 2^-79.5 absolute, and 2^-70.6 of |t| when c = 0.
 // - hi = Ah + th (or Bh - th) exactly by a fast error-free sum (|Ah| >=
-//   atan(2^-8) > 2^-9 >= |th| unless Ah = 0), the rest summed in lo: two
-//   roundings of at most 2^-81.5 each.
+//   atan(2^-8) > 2^-9 >= |th| unless Ah = 0, and |Bh| >= pi/4), the rest
+//   summed in lo: two roundings of at most 2^-81.5 each.
 // The result is at least 2^-9 when c != 0 and at least pi/4 when x > 1, so
 // the error is below 2^-70.6 + 2^-71.5 + 2^-75 < 2^-69.8 of it. The test below
 // takes 2^-67 (a margin of 7x); a result is returned only when both ends of
 // hi + lo +- bound round to the same double.
 //
 // Below 2^-27 atan x rounds to x (x^2/3 < 2^-55); from 2^53 on, to the double
-// nearest pi/2 (pi/2 - 1/x lies within 0.45 ulp below pi/2, which lies 0.28
-// ulp above that double). What the bound does not settle goes to ball
-// arithmetic at rising precision; NaN to the extended-precision form.
+// nearest pi/2 (pi/2 - 1/x lies within 0.5 ulp below pi/2, which lies 0.28
+// ulp above that double, so within 0.23 ulp of it). What the bound does not
+// settle goes to ball arithmetic at rising precision; NaN to the
+// extended-precision form.
 //
 // Built for processors with and without FMA as the exponentials are.
 namespace Kelrune {

@@ -27,19 +27,17 @@ inline void WriteFileBytes(const std::string& Name, const std::string& Bytes) {
     std::ofstream(Name, std::ios::binary | std::ios::trunc) << Bytes;
 }
 
-// The message Action raised in a child process limited to files of Limit
-// bytes ("" when it raised nothing).
-template <class F>
-std::string MessageUnderFileSizeLimit(rlim_t Limit, F&& Action) {
+// The message Action raised in a child process after Prepare ("" when it
+// raised nothing), so that limits and identities set there stay there.
+template <class P, class F>
+std::string MessageInChildProcess(P&& Prepare, F&& Action) {
     int Pipe[2];
     if (pipe(Pipe) != 0)
         return "no pipe";
     const pid_t Child = fork();
     if (Child == 0) {
         close(Pipe[0]);
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit Size{Limit, Limit};
-        setrlimit(RLIMIT_FSIZE, &Size);
+        Prepare();
         const std::string Message = RaisedMessage(Action);
         const bool Sent = write(Pipe[1], Message.data(), Message.size()) == static_cast<ssize_t>(Message.size());
         _exit(Sent ? 0 : 1);
@@ -54,6 +52,19 @@ std::string MessageUnderFileSizeLimit(rlim_t Limit, F&& Action) {
     if (Child < 0 || waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
         return "the child process failed";
     return Message;
+}
+
+// The message Action raised in a child process limited to files of Limit
+// bytes.
+template <class F>
+std::string MessageUnderFileSizeLimit(rlim_t Limit, F&& Action) {
+    return MessageInChildProcess(
+        [Limit] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit Size{Limit, Limit};
+            setrlimit(RLIMIT_FSIZE, &Size);
+        },
+        Action);
 }
 
 // Save(Name) of more than 1 KiB over a file of 300 good bytes, alone in the

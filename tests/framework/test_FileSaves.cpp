@@ -84,14 +84,34 @@ TEST_F(FileSaves, AFileThatCannotBeReplacedIsRefusedNamingIt) {
     const std::string Message = RaisedMessage<EFCreateError>([&] { SaveText(InNoFolder, "x"); });
     EXPECT_EQ(Message, "Cannot create file \"" + InNoFolder + "\". No such file or directory");
     EXPECT_THROW(SaveText(Dir.string(), "x"), EFCreateError);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    const std::string ReadOnly = PathOf("r.txt");
+}
+
+// A read-only file is not replaced, nor a file in a read-only folder (where
+// no temporary can be made). Checked as an ordinary user: permissions do not
+// bind the superuser, so a child process run by root takes another identity.
+TEST_F(FileSaves, PermissionsThatForbidTheSaveKeepTheFile) {
+    fs::create_directory(Dir / "open");
+    fs::create_directory(Dir / "closed");
+    const std::string ReadOnly = PathOf("open/r.txt");
+    const std::string InClosed = PathOf("closed/w.txt");
     WriteFileBytes(ReadOnly, "kept");
+    WriteFileBytes(InClosed, "kept");
     ASSERT_EQ(::chmod(ReadOnly.c_str(), 0444), 0);
-    EXPECT_EQ(RaisedMessage<EFCreateError>([&] { SaveText(ReadOnly, "x"); }),
-              "Cannot create file \"" + ReadOnly + "\". Permission denied");
-    EXPECT_EQ(FileBytes(ReadOnly), "kept");
+    ASSERT_EQ(::chmod(InClosed.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(PathOf("open").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(PathOf("closed").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(Dir.c_str(), 0755), 0);
+    const auto AsOrdinaryUser = [] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            _exit(2);
+    };
+    for (const std::string& Name : {ReadOnly, InClosed}) {
+        EXPECT_EQ(MessageInChildProcess(AsOrdinaryUser, [&] { SaveText(Name, "x"); }),
+                  "Cannot create file \"" + Name + "\". Permission denied");
+        EXPECT_EQ(FileBytes(Name), "kept");
+    }
+    EXPECT_EQ(EntriesIn(Dir / "open"), 1);
+    ::chmod(PathOf("closed").c_str(), 0755);
 }
 
 // A save that raises part way (here from the writer itself) leaves the file

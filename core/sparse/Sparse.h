@@ -529,7 +529,7 @@ public:
     // not parse); "Matrix Market: ..." names the line at fault. Duplicate
     // positions are summed and exact zeros dropped (TripletsToSparse).
     void StringsToValues(const TStrings& Strings, TSparseFormat Format);
-    // The coordinate form as a file (created or emptied), CR LF line ends.
+    // The coordinate form as a file (created or replaced), CR LF line ends.
     void SaveToMatrixMarketFile(const std::string& FileName) const;
     // StringsToValues of the file's lines; a missing file raises the file
     // stream's error naming it.
@@ -553,8 +553,9 @@ public:
     // starts or row indices that do not describe a Rows x Cols matrix, or a
     // value count other than NonZeros, "Wrong file format! ...".
     virtual void LoadFromStream(TStream& Stream);
-    // SaveToStream in doubles: the file is created (or emptied), or with
-    // Append opened at its end (created when missing).
+    // SaveToStream in doubles: the file is created (or replaced), or with
+    // Append extended at its end (created when missing); a failed save leaves
+    // the file as it was (SaveFile).
     virtual void SaveToFile(const std::string& FileName, bool Append = false) const;
     // LoadFromStream of the file; a missing file raises the file stream's
     // error naming it.

@@ -184,7 +184,7 @@ void TSparseQmat::LoadFromStream(TStream& Stream) {
 }
 
 void TSparseQmat::SaveToFile(const std::string& FileName, bool Append) const {
-    Detail::WriteFileForm(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
+    SaveFile(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
 }
 
 void TSparseQmat::LoadFromFile(const std::string& FileName) {

@@ -124,14 +124,19 @@ void BesselBall(acb_ptr Res, TKind Kind, bool Scaled, acb_srcptr Nu, acb_srcptr 
 // K's series cancel about e^(2 Re w) at the argument w it is given (z, or
 // -+iz for the Hankel functions through K); the first attempt starts with
 // that many bits more (3 per unit of Re w) instead of failing at the default.
+// From |w| = 40 on Arb sums K's asymptotic expansion at the default
+// precision, which does not cancel; the extra bits would only push it back
+// onto the series (milliseconds at |w| = 300, against microseconds).
 slong StartingPrecision(TKind Kind, TComplex z) {
+    constexpr double MinAsymptoticModulus = 40.0;
+    if (std::abs(z) >= MinAsymptoticModulus)
+        return Detail::FirstPrecision;
     double cancelling = 0.0;
     if (Kind == TKind::K)
         cancelling = z.real();
     else if ((Kind == TKind::H1 || Kind == TKind::H2) && HankelThroughK(Kind, z))
         cancelling = Kind == TKind::H1 ? z.imag() : -z.imag();
-    constexpr double MaxExtraBits = 1024.0;
-    return Detail::FirstPrecision + static_cast<slong>(std::clamp(3.0 * cancelling, 0.0, MaxExtraBits));
+    return Detail::FirstPrecision + static_cast<slong>(std::max(3.0 * cancelling, 0.0));
 }
 
 // The shared body of the six Bessel and Hankel routines.

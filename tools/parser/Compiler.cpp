@@ -216,11 +216,17 @@ void TQmatExpression1::DisposeList(PExpressionRec Head) noexcept {
 int32_t TQmatExpression1::CompileExpression(const std::string& S) {
     PExpressionRec Head = CompileList(S);
     try {
-        return AddObject(S, Head);
+        return AddLine(CompiledLine(S, Head));
     } catch (...) {
         DisposeList(Head);
         throw;
     }
+}
+
+// Only lists of this compiler get steps: the steps rely on the order in
+// which it links the nodes.
+TQmatExpression1::TLine TQmatExpression1::CompiledLine(const std::string& S, PExpressionRec Head) {
+    return {S, Head, Detail::TStepProgram::Build(Head)};
 }
 
 PExpressionRec TQmatExpression1::CompileList(const std::string& S) {

@@ -116,10 +116,12 @@ void TQmatExpression1::Insert(int32_t Index, const std::string& S) {
     SetExpressionIndex(std::min(Index, Count() - 1));
 }
 
-int32_t TQmatExpression1::AddObject(const std::string& S, PExpressionRec Obj) {
+int32_t TQmatExpression1::AddObject(const std::string& S, PExpressionRec Obj) { return AddLine({S, Obj, nullptr}); }
+
+int32_t TQmatExpression1::AddLine(TLine Line) {
     if (FSorted)
         ERaise("Expressions may not be sorted! (D4,D5 bug)");
-    FLines.push_back({S, Obj});
+    FLines.push_back(std::move(Line));
     return Count() - 1;
 }
 
@@ -147,7 +149,7 @@ void TQmatExpression1::PutString(int32_t Index, const std::string& S) {
     PExpressionRec Head = CompileList(S);
     TLine& Line = FLines[static_cast<std::size_t>(Index)];
     DisposeList(Line.Head);
-    Line = {S, Head};
+    Line = CompiledLine(S, Head);
     SetExpressionIndex(Index);
 }
 
@@ -196,7 +198,7 @@ void TQmatExpression1::ReplaceAll(const std::vector<std::string>& Texts) {
     for (int32_t i = 0; i < OldLiterals; ++i)
         FLiterals.AtFree(0);
     for (auto& Line : Pending.Lines) {
-        FLines.push_back({Line.first, Line.second});
+        FLines.push_back(CompiledLine(Line.first, Line.second));
         Line.second = nullptr;
     }
     KeepAtMost(FMaxExpressions);
@@ -229,7 +231,9 @@ void TQmatExpression1::LoadFromStream(TStream& Stream) {
 
 void TQmatExpression1::SetExpressionIndex(int32_t Index) {
     FExpressionIndex = Index;
-    FHead = Index >= 0 && Index < Count() ? FLines[static_cast<std::size_t>(Index)].Head : nullptr;
+    const bool Selected = Index >= 0 && Index < Count();
+    FHead = Selected ? FLines[static_cast<std::size_t>(Index)].Head : nullptr;
+    FProgram = Selected ? FLines[static_cast<std::size_t>(Index)].Program.get() : nullptr;
 }
 
 void TQmatExpression1::RaiseNoExpression() { ERaise("No expression found!"); }

@@ -22,6 +22,7 @@
 #include "framework/List.h"
 #include "framework/Strings.h"
 #include "tools/parser/QmatParseClass.h"
+#include "tools/parser/detail/StepProgram.h"
 
 namespace Kelrune {
 
@@ -146,19 +147,24 @@ private:
     struct TLine {
         std::string Text;
         PExpressionRec Head;
+        // What evaluation runs in place of the list; nil for the list itself.
+        std::shared_ptr<const Detail::TStepProgram> Program;
     };
     using TTokens = std::unique_ptr<TExprCollection>;
 
     TExprOperand* EvaluateSelected() {
         if (!FHead)
             RaiseNoExpression();
-        return EvaluateList(FHead);
+        return FProgram ? FProgram->Run() : EvaluateList(FHead);
     }
     static double ResultReal(const TExprOperand& R) { return R.IsComplex ? R.PCplx->Re : *R.PDouble; }
     [[noreturn]] static void RaiseNoExpression();
 
     // The compiler's stages.
     PExpressionRec CompileList(const std::string& S);
+    // A line of a list this compiler made, with the steps that evaluate it.
+    static TLine CompiledLine(const std::string& S, PExpressionRec Head);
+    int32_t AddLine(TLine Line);
     TTokens ParseString(const std::string& S);
     void Check(TExprCollection& Tokens);
     // Surplus is set when a word got more arguments than it takes.
@@ -182,6 +188,7 @@ private:
     TExpressList FWords{200};
     TOCollection FLiterals{100};
     PExpressionRec FHead = nullptr;
+    const Detail::TStepProgram* FProgram = nullptr;
     int32_t FExpressionIndex = -1;
     int32_t FMaxExpressions = 10;
     char FHexChar = '$';

@@ -206,10 +206,7 @@ public:
         for (int i = 0; i < Count(); ++i)
             Emit(i, Steps);
         Link(Steps);
-        for (const TStep& S : Steps)
-            if (S.Run != &NodesStep)
-                return std::make_unique<TStepProgram>();
-        return nullptr;
+        return FSaves ? std::make_unique<TStepProgram>() : nullptr;
     }
 
 private:
@@ -339,6 +336,7 @@ private:
             Steps.push_back(S);
             FInfo[I.IfAt].CompareStepAt = At;
             FBoundary = true;
+            FSaves = true;
         } else if (I.ComparisonAt >= 0) {
             TStep S = Step(&BranchStep, i, i);
             S.A = Arg(i, 2);
@@ -353,6 +351,7 @@ private:
             S.E = I.E;
             Steps.push_back(S);
             FBoundary = false;
+            FSaves |= I.TermFirst < i || I.N >= 0;
         } else if (!I.Absorbed) {
             // Plain nodes in a row share one step, unless a jump lands between them.
             if (!FBoundary && !Steps.empty() && Steps.back().Run == &NodesStep)
@@ -398,6 +397,9 @@ private:
     std::unordered_map<const TExprOperand*, int> FIndex;
     // The next step is the target of a jump: it may not join the step before.
     bool FBoundary = false;
+    // Some step does the work of several nodes or of a power node: without
+    // one, running the list itself is as fast.
+    bool FSaves = false;
 };
 
 } // namespace

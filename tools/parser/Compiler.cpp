@@ -214,19 +214,25 @@ void TQmatExpression1::DisposeList(PExpressionRec Head) noexcept {
 // ---- The pipeline -------------------------------------------------------------------
 
 int32_t TQmatExpression1::CompileExpression(const std::string& S) {
-    PExpressionRec Head = CompileList(S);
+    TLine Line = CompileLine(S);
     try {
-        return AddLine(CompiledLine(S, Head));
+        return AddLine(Line);
     } catch (...) {
-        DisposeList(Head);
+        DisposeList(Line.Head);
         throw;
     }
 }
 
 // Only lists of this compiler get steps: the steps rely on the order in
 // which it links the nodes.
-TQmatExpression1::TLine TQmatExpression1::CompiledLine(const std::string& S, PExpressionRec Head) {
-    return {S, Head, Detail::TStepProgram::Build(Head)};
+TQmatExpression1::TLine TQmatExpression1::CompileLine(const std::string& S) {
+    PExpressionRec Head = CompileList(S);
+    try {
+        return {S, Head, Detail::TStepProgram::Build(Head)};
+    } catch (...) {
+        DisposeList(Head);
+        throw;
+    }
 }
 
 PExpressionRec TQmatExpression1::CompileList(const std::string& S) {

@@ -146,10 +146,10 @@ void TQmatExpression1::PutString(int32_t Index, const std::string& S) {
         return;
     }
     RequireSingleLine(S);
-    PExpressionRec Head = CompileList(S);
+    TLine New = CompileLine(S);
     TLine& Line = FLines[static_cast<std::size_t>(Index)];
     DisposeList(Line.Head);
-    Line = CompiledLine(S, Head);
+    Line = std::move(New);
     SetExpressionIndex(Index);
 }
 
@@ -184,10 +184,13 @@ void TQmatExpression1::ReplaceAll(const std::vector<std::string>& Texts) {
         RequireSingleLine(S);
     const int32_t OldLiterals = FLiterals.Count();
     TPendingLines Pending;
+    std::vector<std::shared_ptr<const Detail::TStepProgram>> Programs;
     for (const std::string& S : Texts)
         if (!S.empty()) {
             Pending.Lines.push_back({S, nullptr});
-            Pending.Lines.back().second = CompileList(S);
+            TLine Line = CompileLine(S);
+            Pending.Lines.back().second = Line.Head;
+            Programs.push_back(Line.Program);
         }
     if (FSorted && !Pending.Lines.empty())
         ERaise("Expressions may not be sorted! (D4,D5 bug)");
@@ -197,9 +200,9 @@ void TQmatExpression1::ReplaceAll(const std::vector<std::string>& Texts) {
     // The literals made before belong to the expressions just deleted.
     for (int32_t i = 0; i < OldLiterals; ++i)
         FLiterals.AtFree(0);
-    for (auto& Line : Pending.Lines) {
-        FLines.push_back(CompiledLine(Line.first, Line.second));
-        Line.second = nullptr;
+    for (std::size_t k = 0; k < Pending.Lines.size(); ++k) {
+        FLines.push_back({Pending.Lines[k].first, Pending.Lines[k].second, Programs[k]});
+        Pending.Lines[k].second = nullptr;
     }
     KeepAtMost(FMaxExpressions);
     SetExpressionIndex(Count() - 1);

@@ -162,8 +162,8 @@ private:
 
     // The compiler's stages.
     PExpressionRec CompileList(const std::string& S);
-    // A line of a list this compiler made, with the steps that evaluate it.
-    static TLine CompiledLine(const std::string& S, PExpressionRec Head);
+    // S compiled, with the steps that evaluate it.
+    TLine CompileLine(const std::string& S);
     int32_t AddLine(TLine Line);
     TTokens ParseString(const std::string& S);
     void Check(TExprCollection& Tokens);

@@ -12,6 +12,7 @@
 #include "tools/parser/ExpressionList.h"
 #include "tools/parser/detail/AsciiCase.h"
 #include "tools/parser/detail/Callbacks.h"
+#include "tools/parser/detail/StepProgram.h"
 
 namespace Kelrune {
 inline namespace QmatParseExpr {

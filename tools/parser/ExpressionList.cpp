@@ -11,6 +11,7 @@
 #include "framework/Streams.h"
 #include "tools/parser/detail/AsciiCase.h"
 #include "tools/parser/detail/Callbacks.h"
+#include "tools/parser/detail/StepProgram.h"
 
 namespace Kelrune {
 inline namespace QmatParseExpr {
@@ -238,6 +239,8 @@ void TQmatExpression1::SetExpressionIndex(int32_t Index) {
     FHead = Selected ? FLines[static_cast<std::size_t>(Index)].Head : nullptr;
     FProgram = Selected ? FLines[static_cast<std::size_t>(Index)].Program.get() : nullptr;
 }
+
+TExprOperand* TQmatExpression1::RunSteps(const Detail::TStepProgram& Program) { return Program.Run(); }
 
 void TQmatExpression1::RaiseNoExpression() { ERaise("No expression found!"); }
 

@@ -22,11 +22,13 @@
 #include "framework/List.h"
 #include "framework/Strings.h"
 #include "tools/parser/QmatParseClass.h"
-#include "tools/parser/detail/StepProgram.h"
 
 namespace Kelrune {
 
 class TStream;
+namespace Detail {
+class TStepProgram;
+}
 
 inline namespace QmatParseExpr {
 
@@ -155,8 +157,9 @@ private:
     TExprOperand* EvaluateSelected() {
         if (!FHead)
             RaiseNoExpression();
-        return FProgram ? FProgram->Run() : EvaluateList(FHead);
+        return FProgram ? RunSteps(*FProgram) : EvaluateList(FHead);
     }
+    static TExprOperand* RunSteps(const Detail::TStepProgram& Program);
     static double ResultReal(const TExprOperand& R) { return R.IsComplex ? R.PCplx->Re : *R.PDouble; }
     [[noreturn]] static void RaiseNoExpression();
 

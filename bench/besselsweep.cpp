@@ -47,10 +47,38 @@
 // The worst region, orders from 20 with |z| >= 30 on and beside the positive
 // real axis, went from 467 to 318 times scipy's; there about half the points
 // are beyond nu^2 = 16|z| and go to the ball arithmetic (100s of us each),
+// which the uniform expansions for large orders would take over.
+//
+// The next round, on the same machine (load average 4 to 10; scipy timed in
+// the same window: its figures above held within 0.05 us): "before" as
+// "after" above, "after" with K (and H through K) no longer started at 3
+// extra bits per unit of Re w from |w| = 40 on (which pushed Arb from its
+// asymptotic expansion onto the series: up to 200 ms a call on the positive
+// real axis), J, Y and I at nu^2 > 16|z|, 30 <= |z| <= 300 started where Arb
+// takes the series, and the limiting series at integer orders up to 1000 and
+// down to |z| = 2^-200 (H(1), H(2) from it as J +- iY where they grow): the
+// large-order points at small |z| are integer orders, mostly overflowing.
+//
+//   median per call   before        after         scipy (plain / scaled)
+//   K                 6.4 / 7.3     6.1 / 6.8     0.31 / 0.37
+//   H(1)              8.4 / 9.0     7.5 / 8.2     0.37 / 0.41
+//   H(2)              8.6 / 9.5     7.5 / 7.9     0.39 / 0.42
+//   (J, Y, I, Airy unchanged)
+//
+//   mean per call by region (all functions)   before     after     scipy
+//   nu >= 20,     |z| < 1,       any sector   22 - 31    7 - 8     0.28 - 0.32
+//   nu >= 20,     1 <= |z| < 30               34 - 47    13 - 17   1.9 - 2.7
+//   nu >= 20,     |z| >= 30, real+            430 - 451  68 - 74   1.30
+//                                  open       200 - 203  100 - 104 1.46
+//                                  imag       443 - 459  93 - 94   1.30
+//                                  real-      143 - 158  100 - 102 2.35
+//   (the other regions unchanged within the noise)
+//
+// The worst region is now orders from 20 with |z| >= 30 off the axes, about
+// 70 times scipy's (from about 350 times on the imaginary axis): the points
+// beyond nu^2 = 16|z| still go to the ball arithmetic (0.5 to 2 ms each),
 // which the uniform expansions for large orders would take over. Orders from
-// 20 with |z| < 1 (about 75 times) spend their time on Y, K and the Hankel
-// functions where they overflow (about a third of their points there), which
-// the fast paths leave to the ball arithmetic.
+// 20 with |z| < 1 are now about 25 times scipy's (from about 80).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,12 +1,15 @@
 // Writing and reading a 2000 x 2000 double matrix in the matrix stream format,
 // to a memory stream and to a file, beside plain fwrite/fread of the same
 // bytes (into memory through fmemopen, and into a file).
-// Goal: the stream forms within 1.5 times the plain fwrite/fread times.
+// Goal: the stream forms within 1.5 times the plain fwrite/fread times; a
+// file save within 1.5 times fwrite + fsync + rename, which it also does so
+// that a failed save keeps the old file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "kelrune/core/vecmat/matrix/Qmat.h"
@@ -125,6 +128,26 @@ void BM_FwriteFile(benchmark::State& State) {
     CountBytes(State);
 }
 
+// What a save that keeps the old file until the new one is on the disk
+// costs anyway: fwrite to a temporary, flush, fsync, rename over the file.
+// SaveToFile does this, so this is its peer.
+void BM_FwriteSyncRenameFile(benchmark::State& State) {
+    TQmat A;
+    Fill(A);
+    const std::string Name = TempName();
+    const std::string Temporary = Name + ".new";
+    for (auto _ : State) {
+        FILE* F = std::fopen(Temporary.c_str(), "wb");
+        std::fwrite(A.ValuesPtr(), 1, static_cast<size_t>(ValueBytes), F);
+        std::fflush(F);
+        fsync(fileno(F));
+        std::fclose(F);
+        std::rename(Temporary.c_str(), Name.c_str());
+    }
+    std::filesystem::remove(Name);
+    CountBytes(State);
+}
+
 void BM_FreadFile(benchmark::State& State) {
     TQmat A, B;
     Fill(A);
@@ -148,5 +171,6 @@ BENCHMARK(BM_LoadFromMemoryStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreadFromMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FwriteFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FwriteSyncRenameFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreadFile)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,17 @@
 //   Log10  6.1 ns, 1.1x glibc log10
 // Instructions per call (callgrind): Ln 80 (glibc 59), Log2 87 (61),
 // Log10 87 (96), the extended-precision Ln 43 (x87).
+//
+// Sin, Cos and Tan are correctly rounded the same way (a 257-entry table of
+// sin(i pi/512), ball arithmetic for about 1 argument in 6000 and for
+// |x| >= 2^32). Per call, same process (medians of 7 runs):
+//   Sin    9.3 ns, 0.89x glibc sin  (the extended-precision form: 212 ns, 18x)
+//   Cos    8.4 ns, 0.78x glibc cos  (213 ns, 17x)
+//   Tan   14.8 ns, 0.89x glibc tan  (207 ns, 12x)
+// at load average 7 (before) and 15-21 (after). ArcTan the same way (a
+// 257-entry table of atan(i/256), ball arithmetic for about 1 argument in
+// 13000): 10.6 ns, 0.98x glibc atan (the extended-precision form: 64 ns,
+// 6.3x) at load average 35.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -45,6 +56,9 @@ void Run(benchmark::State& state) {
 }
 
 double CmathSin(double x) { return std::sin(x); }
+double CmathCos(double x) { return std::cos(x); }
+double CmathTan(double x) { return std::tan(x); }
+double CmathAtan(double x) { return std::atan(x); }
 double CmathExp(double x) { return std::exp(-x); }
 double CmathLog(double x) { return std::log(x); }
 double CmathLog2(double x) { return std::log2(x); }
@@ -59,6 +73,12 @@ double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
 BENCHMARK(Run<CmathSin>)->Name("std::sin");
+BENCHMARK(Run<Kelrune::Cos>)->Name("Kelrune::Cos");
+BENCHMARK(Run<CmathCos>)->Name("std::cos");
+BENCHMARK(Run<Kelrune::Tan>)->Name("Kelrune::Tan");
+BENCHMARK(Run<CmathTan>)->Name("std::tan");
+BENCHMARK(Run<Kelrune::ArcTan>)->Name("Kelrune::ArcTan");
+BENCHMARK(Run<CmathAtan>)->Name("std::atan");
 BENCHMARK(Run<KelruneExp>)->Name("Kelrune::Exp");
 BENCHMARK(Run<CmathExp>)->Name("std::exp");
 BENCHMARK(Run<KelruneExp2>)->Name("Kelrune::Exp2");

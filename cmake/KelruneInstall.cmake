@@ -79,3 +79,7 @@ if(TARGET DclQmatBasic)
   set_target_properties(DclQmatBasic DclQmatDB PROPERTIES INSTALL_RPATH "$ORIGIN/${plugin_to_libdir}")
   install(TARGETS DclQmatBasic DclQmatDB LIBRARY DESTINATION ${KELRUNE_DESIGNER_PLUGIN_DIR})
 endif()
+
+# The example programs, their data, the header map and the CMakeLists.txt
+# that builds them against the installed package.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kelrune/examples)

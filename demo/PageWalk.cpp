@@ -1,6 +1,7 @@
 #include "kelrune/demo/PageWalk.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <set>
 #include <utility>
@@ -88,7 +89,32 @@ TPageWalkResult WalkOnePage(TfrmMain& Main, const std::string& ClassName, const 
     return Result;
 }
 
+QtMessageHandler HandlerBeforeFilter = nullptr;
+
+void DropSizeHintNotice(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+    if (Type == QtWarningMsg && Message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (HandlerBeforeFilter)
+        HandlerBeforeFilter(Type, Context, Message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(Type, Context, Message)));
+}
+
+// Filters nest (the program holds one around its window's show, the walk
+// another): only the outermost installs the handler and puts the old one back.
+int FilterDepth = 0;
+
 } // namespace
+
+TWalkMessageFilter::TWalkMessageFilter() {
+    if (FilterDepth++ == 0)
+        HandlerBeforeFilter = qInstallMessageHandler(DropSizeHintNotice);
+}
+
+TWalkMessageFilter::~TWalkMessageFilter() {
+    if (--FilterDepth == 0)
+        qInstallMessageHandler(HandlerBeforeFilter);
+}
 
 std::string WalkResultLine(const TPageWalkResult& Result) {
     std::string Class = Result.ClassName;
@@ -101,6 +127,7 @@ std::string PagePictureName(const std::string& ClassName) { return "demo_" + Cla
 bool WalkPages(TfrmMain& Main, const std::string& Folder, const TPageWalkReport& Report) {
     const QDir Pictures(QDir(QString::fromStdString(Folder)).absolutePath());
     QDir().mkpath(Pictures.path());
+    const TWalkMessageFilter Quiet;
     TModalCloser Closer;
     std::set<std::string> Walked;
     bool AllOk = true;

@@ -26,6 +26,19 @@ std::string WalkResultLine(const TPageWalkResult& Result);
 // The file name of a page class's picture.
 std::string PagePictureName(const std::string& ClassName);
 
+// While it lives, Qt's notice "This plugin does not support
+// propagateSizeHints()" is dropped: platforms without windows (offscreen)
+// write it for every window a page resizes, uncategorised, so no logging
+// rule can select it. Every other message goes on to the handler installed
+// before, which is put back when the last filter goes. The walk holds one.
+class TWalkMessageFilter {
+public:
+    TWalkMessageFilter();
+    ~TWalkMessageFilter();
+    TWalkMessageFilter(const TWalkMessageFilter&) = delete;
+    TWalkMessageFilter& operator=(const TWalkMessageFilter&) = delete;
+};
+
 // Selects every catalogue node of Main in turn. Each page class is walked
 // where it first appears: its registered walk runs, every modal window opened
 // meanwhile is closed, and Main is saved as a PNG in Folder (made when

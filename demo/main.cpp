@@ -57,6 +57,8 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
 }
 
 int WalkEveryPage(const std::string& Folder) {
+    // Showing the window already draws the platform's size-hint notice.
+    const TWalkMessageFilter Quiet;
     TfrmMain frmMain;
     frmMain.resize(1280, 860);
     frmMain.show();

@@ -2,9 +2,13 @@
 #include "kelrune/framework/Streams.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <fcntl.h>
 #include <limits>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +40,56 @@ int64_t SeekTarget(int64_t Offset, TSeekOrigin Origin, int64_t Current, int64_t 
 
 std::string SystemReason(int Error) { return std::strerror(Error); }
 
+[[noreturn]] void RaiseCreateError(const std::string& FileName, int Error) {
+    throw EFCreateError("Cannot create file \"" + FileName + "\". " + SystemReason(Error));
+}
+
+// The folder part of a path with its closing '/', or "" for a bare name.
+std::string FolderOf(const std::string& Name) { return Name.substr(0, Name.rfind('/') + 1); }
+
+// The file a chain of symbolic links from FileName ends at (FileName itself
+// when it is no link), so that a save replaces that file and the links stay.
+std::string LinkTarget(const std::string& FileName) {
+    std::string Name = FileName;
+    for (int Hop = 0; Hop < 40; ++Hop) {
+        struct stat Info;
+        if (::lstat(Name.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
+            return Name;
+        char Link[PATH_MAX];
+        const ssize_t Length = ::readlink(Name.c_str(), Link, sizeof Link);
+        if (Length < 0 || Length == static_cast<ssize_t>(sizeof Link))
+            RaiseCreateError(FileName, Length < 0 ? errno : ENAMETOOLONG);
+        const std::string Next(Link, static_cast<std::size_t>(Length));
+        Name = Next.starts_with('/') ? Next : FolderOf(Name) + Next;
+    }
+    RaiseCreateError(FileName, ELOOP);
+}
+
+// A new hidden name beside Target that no other writer picks: Target's own
+// name (shortened, so that the name stays within the file system's limit)
+// with a random ending.
+std::string TemporaryName(const std::string& Target) {
+    static std::atomic<uint64_t> Counter{0};
+    uint64_t Bits = 0;
+    if (::getrandom(&Bits, sizeof Bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof Bits))
+        Bits = static_cast<uint64_t>(::getpid()) << 32;
+    Bits ^= ++Counter * 0x9E3779B97F4A7C15u;
+    char Ending[20] = ".";
+    const auto Written = std::to_chars(Ending + 1, Ending + sizeof Ending, Bits, 16);
+    const std::size_t Slash = Target.rfind('/') + 1;
+    return Target.substr(0, Slash) + "." + Target.substr(Slash, 200) + std::string(Ending, Written.ptr);
+}
+
+// Makes a rename in Folder last. At best effort: the file has been replaced
+// when this runs, and some file systems cannot sync a folder.
+void SyncFolder(const std::string& Folder) {
+    const int Handle = ::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Handle >= 0) {
+        ::fsync(Handle);
+        ::close(Handle);
+    }
+}
+
 // Repeats a read or write system call until Count bytes moved, the call
 // reports the end or an error; retries after a signal. Returns the bytes moved.
 template <class Call>
@@ -64,8 +118,10 @@ void TStream::ReadBuffer(void* Buffer, int64_t Count) {
 
 void TStream::WriteBuffer(const void* Buffer, int64_t Count) {
     if (Count != 0 && Write(Buffer, Count) != Count)
-        throw EWriteError("Stream write error");
+        RaiseWriteError();
 }
+
+void TStream::RaiseWriteError() { throw EWriteError("Stream write error"); }
 
 int64_t TStream::Size() {
     const int64_t Pos = Seek(0, soCurrent);
@@ -145,8 +201,7 @@ void TMemoryStream::LoadFromFile(const std::string& FileName) {
 }
 
 void TMemoryStream::SaveToFile(const std::string& FileName) const {
-    TFileStream File(FileName, fmCreate);
-    SaveToStream(File);
+    SaveFile(FileName, false, [this](TStream& File) { SaveToStream(File); });
 }
 
 // ---- TFileStream -----------------------------------------------------------------
@@ -155,7 +210,7 @@ TFileStream::TFileStream(const std::string& FileName, uint16_t Mode) : FFileName
     if (Mode == fmCreate || (Mode & 0xFF00) == fmCreate) {
         FHandle = ::open(FileName.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (FHandle < 0)
-            throw EFCreateError("Cannot create file \"" + FileName + "\". " + SystemReason(errno));
+            RaiseCreateError(FileName, errno);
         return;
     }
     int Flags;
@@ -195,7 +250,21 @@ int64_t TFileStream::Read(void* Buffer, int64_t Count) {
 
 int64_t TFileStream::Write(const void* Buffer, int64_t Count) {
     const auto* Bytes = static_cast<const uint8_t*>(Buffer);
-    return TransferAll(Count, [&](int64_t Done, std::size_t Chunk) { return ::write(FHandle, Bytes + Done, Chunk); });
+    errno = 0;
+    const int64_t Done =
+        TransferAll(Count, [&](int64_t Moved, std::size_t Chunk) { return ::write(FHandle, Bytes + Moved, Chunk); });
+    FWriteError = Done < Count ? errno : 0;
+    return Done;
+}
+
+void TFileStream::RaiseWriteError(int Error) const {
+    throw EWriteError("Cannot write file \"" + FFileName + "\". " + SystemReason(Error));
+}
+
+void TFileStream::RaiseWriteError() {
+    if (FWriteError != 0)
+        RaiseWriteError(FWriteError);
+    TStream::RaiseWriteError();
 }
 
 int64_t TFileStream::Seek(int64_t Offset, TSeekOrigin Origin) {
@@ -222,6 +291,76 @@ void TFileStream::SetSize(int64_t NewSize) {
         throw EStreamError("Cannot set the size of file \"" + FFileName + "\". " + SystemReason(errno));
     if (Pos > NewSize)
         Seek(NewSize, soBeginning);
+}
+
+// ---- TFileSaveStream -------------------------------------------------------------
+
+TFileSaveStream::TFileSaveStream(const std::string& FileName, bool Append)
+    : TFileStream(FileName), FTarget(LinkTarget(FileName)) {
+    struct stat Existing;
+    const bool Exists = ::stat(FTarget.c_str(), &Existing) == 0;
+    if (Exists && (Append || !S_ISREG(Existing.st_mode))) {
+        // In place: an append keeps what the file holds, and a device or a
+        // pipe cannot be replaced.
+        FHandle = ::open(FTarget.c_str(), O_WRONLY | O_CLOEXEC);
+        if (FHandle < 0 && Append)
+            throw EFOpenError("Cannot open file \"" + FileName + "\". " + SystemReason(errno));
+        if (FHandle < 0)
+            RaiseCreateError(FileName, errno);
+        if (Append && S_ISREG(Existing.st_mode))
+            FKeptLength = ::lseek(FHandle, 0, SEEK_END);
+        return;
+    }
+    // A file its owner made read-only stays so, as it would for a write in place.
+    if (Exists && ::faccessat(AT_FDCWD, FTarget.c_str(), W_OK, AT_EACCESS) != 0)
+        RaiseCreateError(FileName, errno);
+    for (int Attempt = 0; FHandle < 0; ++Attempt) {
+        FTemporary = TemporaryName(FTarget);
+        FHandle = ::open(FTemporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (FHandle < 0 && (errno != EEXIST || Attempt == 100)) {
+            const int Error = errno;
+            FTemporary.clear();
+            RaiseCreateError(FileName, Error);
+        }
+    }
+    if (Exists && ::fchmod(FHandle, Existing.st_mode & 07777) != 0) {
+        const int Error = errno;
+        Discard();
+        RaiseCreateError(FileName, Error);
+    }
+}
+
+TFileSaveStream::~TFileSaveStream() { Discard(); }
+
+void TFileSaveStream::Commit() {
+    // fsync refuses what cannot be synced (a pipe, a device) with EINVAL:
+    // there is nothing to wait for.
+    if (::fsync(FHandle) != 0 && errno != EINVAL)
+        RaiseWriteError(errno);
+    const int Handle = std::exchange(FHandle, -1);
+    FKeptLength = -1;
+    if (::close(Handle) != 0)
+        RaiseWriteError(errno);
+    if (FTemporary.empty())
+        return;
+    if (::rename(FTemporary.c_str(), FTarget.c_str()) != 0)
+        RaiseWriteError(errno);
+    FTemporary.clear();
+    SyncFolder(FolderOf(FTarget));
+}
+
+void TFileSaveStream::Discard() noexcept {
+    if (FHandle >= 0) {
+        // Cutting back cannot fail for want of space; if it fails anyway
+        // there is nothing more to do here.
+        if (FKeptLength >= 0 && ::ftruncate(FHandle, FKeptLength) != 0)
+            FKeptLength = -1;
+        ::close(FHandle);
+        FHandle = -1;
+    }
+    if (!FTemporary.empty())
+        ::unlink(FTemporary.c_str());
+    FTemporary.clear();
 }
 
 bool FileExists(const std::string& FileName) {

@@ -87,6 +87,11 @@ public:
     // (framework/Filer.h).
     void WriteComponent(TComponent& Instance);
     void ReadComponent(TComponent& Instance);
+
+protected:
+    // What WriteBuffer raises on a short write; a stream that knows why the
+    // write fell short says so.
+    [[noreturn]] virtual void RaiseWriteError();
 };
 
 // A stream over a memory block that grows on writes.
@@ -108,6 +113,7 @@ public:
     void LoadFromStream(TStream& Stream);
     void SaveToStream(TStream& Stream) const;
     void LoadFromFile(const std::string& FileName);
+    // Through SaveFile: a failed save leaves the file as it was.
     void SaveToFile(const std::string& FileName) const;
 
 private:
@@ -144,10 +150,57 @@ public:
     const std::string& FileName() const noexcept { return FFileName; }
     int Handle() const noexcept { return FHandle; }
 
-private:
+protected:
+    // A stream whose handle the derived class opens; FileName is the name
+    // its messages give.
+    explicit TFileStream(std::string FileName) noexcept : FFileName(std::move(FileName)) {}
+    // Raises EWriteError with "Cannot write file "<name>". <reason>".
+    [[noreturn]] void RaiseWriteError(int Error) const;
+    [[noreturn]] void RaiseWriteError() override;
+
     std::string FFileName;
     int FHandle = -1;
+    int FWriteError = 0; // errno of the last short write
 };
+
+// The file stream every save goes through, so that a failed save never costs
+// the file it was to replace. A new file is written to a temporary file in
+// the same folder, which Commit flushes to the disk and renames over the
+// file: the old file stays whole until the new one is complete. With Append
+// the bytes go to the end of the existing file (a missing one is created as
+// above), and an append that is not committed is cut back to the old length;
+// this needs no copy of the file, so an append still fits where only the new
+// bytes do. Destroyed without Commit, the stream removes what it wrote.
+//
+// A symbolic link is followed: the file it points to is replaced and the link
+// stays a link. The new file gets the old one's permission bits (a new name
+// gets the usual ones under the umask). A target that is not a regular file
+// (a device, a pipe) is written in place. Errors raise the file stream's
+// exceptions, which name the file and give the system's reason.
+class TFileSaveStream : public TFileStream {
+public:
+    explicit TFileSaveStream(const std::string& FileName, bool Append = false);
+    ~TFileSaveStream() override;
+
+    // Makes the written bytes the file's content, on the disk.
+    void Commit();
+
+private:
+    void Discard() noexcept;
+
+    std::string FTarget;       // the file replaced: FileName with links followed
+    std::string FTemporary;    // the temporary file; empty when writing in place
+    int64_t FKeptLength = -1;  // writing in place: the length a failure restores
+};
+
+// Write(Stream) saved as FileName through a TFileSaveStream: the file is
+// replaced (or, with Append, extended) only when Write returns.
+template <class F>
+void SaveFile(const std::string& FileName, bool Append, F&& Write) {
+    TFileSaveStream File(FileName, Append);
+    Write(static_cast<TStream&>(File));
+    File.Commit();
+}
 
 // True when FileName names an existing file (not a folder).
 bool FileExists(const std::string& FileName);

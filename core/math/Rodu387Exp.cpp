@@ -51,11 +51,11 @@ inline namespace Rodu387 {
 namespace {
 
 using Native::Detail::ExponentialBall;
+using Native::Detail::NearestInteger;
 using Native::Detail::TExpBase;
 using Native::Detail::TDd;
 using Native::Detail::TwoProd;
 
-constexpr double Shifter = 0x1.8p52; // x + Shifter - Shifter rounds x to an integer
 constexpr double InvStep = 0x1.71547652b82fep+7; // 128/ln2
 constexpr double C1 = 0x1.62e42fefa39efp-8; // ln2/128 = C1 + C2 to 2^-114
 constexpr double C2 = 0x1.abc9e3b39803fp-63;
@@ -197,9 +197,6 @@ constexpr TDd PowersOfTwo[128] = {
     {0x1.fa7c1819e90d8p+0, 0x1.74853f3a5931ep-55},
     {0x1.fd3c22b8f71f1p+0, 0x1.2eb74966579e7p-57},
 };
-
-// The integer nearest X Scale (either one at a tie).
-inline double NearestInteger(double X, double Scale) { return std::fma(X, Scale, Shifter) - Shifter; }
 
 // 2^(k/128) e^(rh+rl) correctly rounded, or false when the bound does not
 // settle the rounding. k/128 within -1022 .. 1021.

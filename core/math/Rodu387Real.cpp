@@ -12,9 +12,7 @@ using Ext = long double;
 inline double Rounded(Ext X) { return static_cast<double>(X); }
 } // namespace
 
-double Sin(double X) { return Rounded(std::sin(Ext(X))); }
-double Cos(double X) { return Rounded(std::cos(Ext(X))); }
-double Tan(double X) { return Rounded(std::tan(Ext(X))); }
+// Sin, Cos and Tan are in Rodu387Trig.cpp.
 
 void SinCos(double X, double& SinX, double& CosX) {
     SinX = Sin(X);
@@ -30,7 +28,7 @@ Ext CoSide(double X) { return std::sqrt((1.0L - X) * (1.0L + X)); }
 
 double ArcSin(double X) { return Rounded(std::atan2(Ext(X), CoSide(X))); }
 double ArcCos(double X) { return Rounded(std::atan2(CoSide(X), Ext(X))); }
-double ArcTan(double X) { return Rounded(std::atan2(Ext(X), 1.0L)); }
+// ArcTan is in Rodu387Atan.cpp.
 double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
 
 // Ln, Log2 and Log10 are in Rodu387Log.cpp.

@@ -1,8 +1,9 @@
 #pragma once
 // Real elementary functions of one double argument. Each is evaluated in
-// extended (long double) precision and rounded once to double, except the
-// exponentials and Ln, Log2, Log10, which are correctly rounded. No domain is
-// tested: invalid arguments give NaN and poles give infinities.
+// extended (long double) precision and rounded once to double, except Sin,
+// Cos, Tan, ArcTan, the exponentials and Ln, Log2, Log10, which are correctly
+// rounded. No domain is tested: invalid arguments give NaN and poles give
+// infinities.
 #include <cstdint>
 
 #include "kelrune/core/math/Rodu387Base.h"
@@ -10,7 +11,8 @@
 namespace Kelrune {
 inline namespace Rodu387 {
 
-// Trigonometric functions, with full argument reduction at every magnitude.
+// Trigonometric functions, with full argument reduction at every magnitude;
+// Sin, Cos, Tan and ArcTan correctly rounded.
 double Sin(double X);
 double Cos(double X);
 double Tan(double X);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kelrune/core/sparse/detail/SparseBuild.h"
 #include "kelrune/core/vecmat/base/Operands.h"
+#include "kelrune/core/vecmat/matrix/detail/QmatChecks.h"
 #include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune {
@@ -92,6 +94,14 @@ TSparseQmat::~TSparseQmat() {
 
 void TSparseQmat::SetRows(int32_t Value) {
     Require(Value >= 0, RangeErrorText);
+    // Cutting rows off would leave entries pointing outside the matrix, and
+    // dropping them would lose the caller's data without a word: refused.
+    if (Value < FRows) {
+        const std::size_t Stored = std::min(FAi.size(), static_cast<std::size_t>(FNonZeros));
+        for (std::size_t p = 0; p < Stored; ++p)
+            if (FAi[p] >= Value)
+                ERaise("SetRows: " + Detail::RowOutsideText(static_cast<int32_t>(p), FAi[p], Value));
+    }
     FRows = Value;
 }
 
@@ -101,6 +111,7 @@ void TSparseQmat::SetCols(int32_t Value) {
         return;
     FCols = Value;
     FAp.resize(static_cast<std::size_t>(Value) + 1, 0);
+    MarkStructureChanged();
 }
 
 void TSparseQmat::SetNonZeros(int32_t Value) {
@@ -110,6 +121,7 @@ void TSparseQmat::SetNonZeros(int32_t Value) {
     FNonZeros = Value;
     FAi.resize(static_cast<std::size_t>(Value), 0);
     ResizeValues(Value, FComplex);
+    MarkStructureChanged();
 }
 
 void TSparseQmat::SetComplex(bool Value) {
@@ -161,6 +173,7 @@ void TSparseQmat::DoSetCols(TVec& Sender) {
     if (Sender.Length() != FNonZeros) {
         FNonZeros = Sender.Length();
         FAi.resize(static_cast<std::size_t>(FNonZeros), 0);
+        MarkStructureChanged();
     }
 }
 
@@ -169,10 +182,22 @@ TSparseQmat& TSparseQmat::Size(const TSparseQmat& Src) {
 }
 
 TSparseQmat& TSparseQmat::Size(int32_t ARows, int32_t ACols, int32_t ANonZeros, bool AComplex) {
-    SetComplex(AComplex);
+    CheckNonNegative(ARows, "Size: Rows < 0");
+    CheckNonNegative(ACols, "Size: Cols < 0");
+    CheckNonNegative(ANonZeros, "Size: NonZeros < 0");
+    // The room is taken before anything changes (the values' resize leaves
+    // the vector as it was when it fails), so that running out of memory
+    // leaves the matrix as it was too.
+    FAp.reserve(static_cast<std::size_t>(ACols) + 1);
+    FAi.reserve(static_cast<std::size_t>(ANonZeros));
+    ResizeValues(ANonZeros, AComplex);
+    FComplex = AComplex;
     SetCols(ACols);
-    SetRows(ARows);
-    SetNonZeros(ANonZeros);
+    // The caller fills the arrays next: the rows are not held against them.
+    FRows = ARows;
+    FNonZeros = ANonZeros;
+    FAi.resize(static_cast<std::size_t>(ANonZeros), 0);
+    MarkStructureChanged();
     return *this;
 }
 
@@ -185,7 +210,7 @@ TSparseQmat& TSparseQmat::Copy(const TSparseQmat& Src) {
     if (&Src == this)
         return *this;
     SetCols(Src.FCols);
-    SetRows(Src.FRows);
+    FRows = Src.FRows;
     FAp = Src.FAp;
     FAi = Src.FAi;
     {
@@ -194,6 +219,8 @@ TSparseQmat& TSparseQmat::Copy(const TSparseQmat& Src) {
     }
     FNonZeros = Src.FNonZeros;
     FComplex = Src.FComplex;
+    // The copy is exactly as sound as its source.
+    FStructureChecked.store(Src.FStructureChecked.load(std::memory_order_relaxed), std::memory_order_relaxed);
     return *this;
 }
 
@@ -295,7 +322,7 @@ void TSparseQmat::CheckReadable(int32_t ARow, int32_t ACol, bool WantComplex) co
 }
 
 int32_t TSparseQmat::FindEntry(int32_t ARow, int32_t ACol) const {
-    Require(static_cast<int64_t>(FAp.size()) > ACol + 1, RangeErrorText);
+    Detail::CheckStorage(*this);
     for (int32_t p = FAp[ACol]; p < FAp[ACol + 1]; ++p)
         if (FAi[p] == ARow)
             return p;

@@ -19,6 +19,7 @@
 // TripletsToSparseAndFlush turns into the stored matrix, replacing what was
 // stored before; reading an element while triplets are pending raises.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,12 @@ class TQmat;
 enum TPixelDownSample : int32_t;
 class TStrings;
 
+inline namespace Sparse {
+class TSparseQmat;
+}
+namespace Detail {
+void CheckStorage(const TSparseQmat& S);
+}
 inline namespace Sparse {
 
 // The system the direct solve solves (stored by ordinal in the sparse stream).
@@ -78,7 +85,8 @@ public:
     int32_t Cols() const noexcept { return FCols; }
     int32_t NonZeros() const noexcept { return FNonZeros; }
     bool Complex() const noexcept { return FComplex; }
-    // Rows := Value, nothing else.
+    // Rows := Value. Fewer rows than a stored entry needs raise, naming the
+    // entry, and leave the matrix as it was: entries are never dropped here.
     void SetRows(int32_t Value);
     // Resizes Ap to Value + 1 slots (new slots 0) when the count changes.
     void SetCols(int32_t Value);
@@ -88,9 +96,21 @@ public:
     // become (x, 0), complex ones keep their real part.
     void SetComplex(bool Value);
 
-    TIntArray& Ap() noexcept { return FAp; }
+    // The column starts and row indices. The operations check them before
+    // they read them (Ap from 0 up to NonZeros, every row index within 0 ..
+    // Rows-1) and raise, naming what is wrong, when they do not describe the
+    // matrix. The check walks the arrays once: every call of the writable
+    // forms marks them for checking again, so write through a reference
+    // taken after the last operation, not one kept from before it.
+    TIntArray& Ap() noexcept {
+        MarkStructureChanged();
+        return FAp;
+    }
     const TIntArray& Ap() const noexcept { return FAp; }
-    TIntArray& Ai() noexcept { return FAi; }
+    TIntArray& Ai() noexcept {
+        MarkStructureChanged();
+        return FAi;
+    }
     const TIntArray& Ai() const noexcept { return FAi; }
     // The stored values. Resizing the vector directly (loading it from a
     // stream) resizes Ai and sets NonZeros and Complex to match (DoSetCols);
@@ -98,7 +118,12 @@ public:
     TVec& Values() noexcept { return *FValues; }
     const TVec& Values() const noexcept { return *FValues; }
 
-    // SetComplex, SetCols, SetRows, SetNonZeros from Src; contents not copied.
+    // The shape and kind of Src, resp. the given ones, as SetComplex, SetCols,
+    // SetRows and SetNonZeros give them; contents not copied. The arrays are
+    // resized for the caller to fill, so the stored row indices are not held
+    // against the new row count here (the next operation checks them). Every
+    // argument is checked first ("Size: Rows < 0", "Size: Cols < 0", "Size:
+    // NonZeros < 0"), and a failure leaves the matrix as it was.
     TSparseQmat& Size(const TSparseQmat& Src);
     TSparseQmat& Size(int32_t ARows, int32_t ACols, int32_t ANonZeros, bool AComplex);
     // True when Complex, NonZeros, Rows and Cols agree.
@@ -116,7 +141,8 @@ public:
     // ---- Triplets -----------------------------------------------------------
     // Replaces the matrix by RowCount x ColCount with the given triplets:
     // duplicates are summed, then entries whose magnitude is not above
-    // Threshold are dropped unless DontStripZeros. Every triplet is checked
+    // Threshold are dropped unless DontStripZeros (a NaN is kept: it is no
+    // small value). Every triplet is checked
     // before anything changes.
     void TripletsToSparse(int32_t RowCount, int32_t ColCount, const TIntArray& Row, const TIntArray& Column,
                           const TSampleArray& Values, double Threshold = 0);
@@ -262,8 +288,9 @@ public:
     double ResidualNorm(const TVec& B, const TVec& X, bool Transposed) const;
 
     // ---- Conversions -------------------------------------------------------------
-    // Self := the elements of Qmat whose magnitude is above Threshold (every
-    // element with DontStripZeros); an empty Qmat gives an empty matrix of its shape.
+    // Self := the elements of Qmat whose magnitude is above Threshold, NaNs
+    // included (every element with DontStripZeros); an empty Qmat gives an
+    // empty matrix of its shape.
     TSparseQmat& DenseToSparse(const TQmat& Qmat, double Threshold = 0);
     // Qmat := the dense matrix ("MaxElemCount reached!" when Rows*Cols > MaxElemCount).
     void SparseToDense(TQmat& Qmat, int64_t MaxElemCount = INT32_MAX) const;
@@ -390,6 +417,8 @@ public:
     void*& Numeric() noexcept { return FNumeric; }
 
 private:
+    friend void Detail::CheckStorage(const TSparseQmat& S);
+    void MarkStructureChanged() noexcept { FStructureChecked.store(false, std::memory_order_relaxed); }
     // The vector's length-change notification: Complex and NonZeros follow it.
     void DoSetCols(TVec& Sender);
     // Gives Values N entries of the kind Complex, keeping what stays.
@@ -411,6 +440,9 @@ private:
     TIntArray FAi;
     std::unique_ptr<TVec> FValues;
     bool FSyncingValues = false;
+    // Ap and Ai passed the full check and have not been handed out for
+    // writing since (atomic: const operations may run side by side).
+    mutable std::atomic<bool> FStructureChecked{false};
 
     TIntArray FPendingRows, FPendingCols;
     TSampleArray FPendingValues;
@@ -497,7 +529,7 @@ public:
     // not parse); "Matrix Market: ..." names the line at fault. Duplicate
     // positions are summed and exact zeros dropped (TripletsToSparse).
     void StringsToValues(const TStrings& Strings, TSparseFormat Format);
-    // The coordinate form as a file (created or emptied), CR LF line ends.
+    // The coordinate form as a file (created or replaced), CR LF line ends.
     void SaveToMatrixMarketFile(const std::string& FileName) const;
     // StringsToValues of the file's lines; a missing file raises the file
     // stream's error naming it.
@@ -521,8 +553,9 @@ public:
     // starts or row indices that do not describe a Rows x Cols matrix, or a
     // value count other than NonZeros, "Wrong file format! ...".
     virtual void LoadFromStream(TStream& Stream);
-    // SaveToStream in doubles: the file is created (or emptied), or with
-    // Append opened at its end (created when missing).
+    // SaveToStream in doubles: the file is created (or replaced), or with
+    // Append extended at its end (created when missing); a failed save leaves
+    // the file as it was (SaveFile).
     virtual void SaveToFile(const std::string& FileName, bool Append = false) const;
     // LoadFromStream of the file; a missing file raises the file stream's
     // error naming it.

@@ -50,7 +50,7 @@ TSparseQmat& TSparseQmat::DenseToSparse(const TQmat& Qmat, double Threshold) {
         for (int32_t j = 0; j < Qmat.Cols(); ++j) {
             for (int32_t i = 0; i < Qmat.Rows(); ++i) {
                 const T& Value = X[i * Stride + j];
-                if (FDontStripZeros || Magnitude(Value) > Threshold)
+                if (FDontStripZeros || Detail::AboveThreshold(Magnitude(Value), Threshold))
                     R.Push(i, Value);
             }
             R.EndColumn();
@@ -119,7 +119,7 @@ TSparseQmat& TSparseQmat::BandedToSparse(const TQmat& Banded, double Threshold) 
                 const T& Value = X[int64_t(r) * n + j];
                 const double Size = Magnitude(Value);
                 // Band elements above the threshold, exact zeros only with DontStripZeros.
-                if (Size > Threshold && (FDontStripZeros || Size > 0))
+                if (Detail::AboveThreshold(Size, Threshold) && (FDontStripZeros || Size != 0))
                     R.Push(r - KU + j, Value);
             }
             R.EndColumn();

@@ -49,6 +49,7 @@ TSparseQmat& FromSource(TSparseQmat& Self, const TSparseQmat& Src, F Op) {
 // (row, column) (duplicates summed), else 0. Two matrices of one pattern
 // need no work: Other's own values are handed back.
 const TVec& Aligned(const TSparseQmat& Pattern, const TSparseQmat& Other, TVec& Work) {
+    Detail::CheckStorage(Pattern);
     Detail::CheckStorage(Other);
     if (Pattern.Ap() == Other.Ap() && Pattern.Ai() == Other.Ai())
         return Other.Values();

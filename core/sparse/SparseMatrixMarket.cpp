@@ -21,6 +21,7 @@
 #include "kelrune/core/math/Rodu387Text.h"
 #include "kelrune/core/sparse/Sparse.h"
 #include "kelrune/core/sparse/detail/HugePages.h"
+#include "kelrune/core/sparse/detail/SparseBuild.h"
 #include "kelrune/core/vecmat/base/Operands.h"
 #include "kelrune/core/vecmat/matrix/detail/MatrixMarketText.h"
 #include "kelrune/core/vecmat/vector/Vec.h"
@@ -475,6 +476,8 @@ private:
 void TSparseQmat::ValuesToStrings(TStrings& Strings, TSparseFormat Format, bool) const {
     if (Format != spfMatrixMarket)
         return;
+    // Broken arrays raise before a line is added.
+    Detail::CheckStorage(*this);
     for (const std::string& Line : Detail::MatrixMarketHeaderLines(true, FComplex))
         Strings.Add(Line);
     Strings.Add(std::to_string(FRows) + " " + std::to_string(FCols) + " " + std::to_string(FNonZeros));

@@ -32,14 +32,6 @@ struct TSparseQmat::TUmfOperand {
 
 namespace {
 
-// True when Ap is a valid column-start array for Ap.back() entries; only
-// then can the columns be walked safely (UMFPACK rejects the others itself).
-bool ValidColumnStarts(const TIntArray& Ap) {
-    if (Ap.empty() || Ap[0] != 0)
-        return false;
-    return std::is_sorted(Ap.begin(), Ap.end());
-}
-
 // Fills Out's sorted arrays from the columns Ap, Ai with Width doubles per
 // value in Ax: each column's entries ordered by row, duplicates summed.
 void SortColumns(const TIntArray& Ap, const TIntArray& Ai, const double* Ax, int Width, TIntArray& OutAp,
@@ -76,16 +68,13 @@ void SortColumns(const TIntArray& Ap, const TIntArray& Ai, const double* Ax, int
 void TSparseQmat::CheckSolvable() const {
     Require(FRows == FCols, "not Quadratic");
     // UMFPACK reads Ap[Cols] entries of Ai and of the values: they must exist.
-    Require(static_cast<int64_t>(FAp.size()) - 1 == FCols, "Length(ap)-1 <> FCols");
-    Require(FAp[FCols] == FNonZeros && static_cast<int64_t>(FAi.size()) == FNonZeros &&
-                FValues->Length() == FNonZeros && FValues->Complex() == FComplex,
-            "Ap[Cols] <> NonZeros");
+    Detail::CheckStorage(*this);
 }
 
 void TSparseQmat::PrepareOperand(TUmfOperand& A) const {
     const int Width = FComplex ? 2 : 1;
     A.Matrix = {FCols, FAp.data(), FAi.data(), FValues->ValuesPtr(), FComplex};
-    if (!ValidColumnStarts(FAp) || Detail::ColumnsSorted(FAp, FAi))
+    if (Detail::ColumnsSorted(FAp, FAi))
         return;
     SortColumns(FAp, FAi, FValues->ValuesPtr(), Width, A.SortedAp, A.SortedAi, A.SortedAx);
     A.Matrix = {FCols, A.SortedAp.data(), A.SortedAi.data(), A.SortedAx.data(), FComplex};
@@ -157,6 +146,8 @@ struct TSparseQmat::TNumericRelease {
 };
 
 void TSparseQmat::Solve(const TVec& B, TVec& X) {
+    // A matrix whose arrays are broken raises before X changes.
+    Detail::CheckStorage(*this);
     X.Size(B.Length(), B.Complex());
     if (FCols == 0)
         return;
@@ -184,6 +175,7 @@ void TSparseQmat::Solve(const TVec& B, TVec& X) {
 }
 
 void TSparseQmat::Solve(const TQmat& B, TQmat& X) {
+    Detail::CheckStorage(*this);
     X.Size(B.Rows(), B.Cols(), B.Complex());
     if (FCols == 0)
         return;

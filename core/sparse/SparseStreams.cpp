@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/sparse/detail/SparseBuild.h"
 #include "kelrune/core/vecmat/base/ValueCodec.h"
 #include "kelrune/core/vecmat/base/detail/FileForms.h"
 #include "kelrune/core/vecmat/vector/Vec.h"
@@ -138,6 +139,8 @@ void TSparseQmat::SaveToStream(TStream& Stream, TPrecision Precision, TRounding 
     // either whole or has not grown by more than a header.
     if (!IsKnownPrecision(Precision))
         ERaise("WriteHeader: unknown precision " + std::to_string(static_cast<int32_t>(Precision)));
+    // A stream the reader would refuse is never written.
+    Detail::CheckStorage(*this);
     WriteHeaderSlots(Stream, Slots);
     // A matrix that never had column starts writes those of an empty one.
     const bool HasStarts = static_cast<int64_t>(FAp.size()) == int64_t{FCols} + 1;
@@ -161,7 +164,8 @@ void TSparseQmat::LoadFromStream(TStream& Stream) {
     SetSparseSystem(S.SparseSystem);
     SetIterativeMethod(S.IterativeMethod);
     SetCols(S.Cols);
-    SetRows(S.Rows);
+    // The arrays are replaced below: the rows are not held against the old ones.
+    FRows = S.Rows;
     SetBlockSize(S.BlockSize);
     SetConvergenceCheck(S.ConvergenceCheck);
     SetTolerance(S.Tolerance);
@@ -175,11 +179,12 @@ void TSparseQmat::LoadFromStream(TStream& Stream) {
     FComplex = S.Values.Complex();
     FAp = std::move(S.Ap);
     FAi = std::move(S.Ai);
+    MarkStructureChanged();
     SetCaption(S.Caption);
 }
 
 void TSparseQmat::SaveToFile(const std::string& FileName, bool Append) const {
-    Detail::WriteFileForm(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
+    SaveFile(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
 }
 
 void TSparseQmat::LoadFromFile(const std::string& FileName) {

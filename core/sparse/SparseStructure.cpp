@@ -167,7 +167,7 @@ TSparseQmat& TSparseQmat::ZeroThresh(double Threshold) {
         for (int32_t j = 0; j < FCols; ++j) {
             for (int32_t p = FAp[j]; p < FAp[j + 1]; ++p) {
                 const double Size = Magnitude(V[p]);
-                if (Size > Threshold && Size > 0)
+                if (Detail::AboveThreshold(Size, Threshold) && Size != 0)
                     R.Push(FAi[p], V[p]);
                 else if (FDontStripZeros)
                     R.Push(FAi[p], Zero);

@@ -15,6 +15,7 @@
 
 #include "kelrune/core/math/Rodu387Complex.h"
 #include "kelrune/core/sparse/Sparse.h"
+#include "kelrune/core/sparse/detail/SparseBuild.h"
 #include "kelrune/core/vecmat/base/Operands.h"
 #include "kelrune/core/vecmat/vector/Vec.h"
 
@@ -32,10 +33,8 @@ struct TColumnEntry {
     T Value;
 };
 
-double Magnitude(double X) { return std::fabs(X); }
-double Magnitude(const TCplx& Z) { return CAbs(Z); }
-void AddTo(double& S, double X) { S += X; }
-void AddTo(TCplx& S, const TCplx& Z) { S = {S.Re + Z.Re, S.Im + Z.Im}; }
+using Detail::AddTo;
+using Detail::Magnitude;
 
 // Orders the entries of one column by row, keeping the input order of
 // equal rows (duplicates are then summed in the order they came).
@@ -86,7 +85,7 @@ void TripletColumns(int32_t ColCount, const TIntArray& Row, const TIntArray& Col
             TColumnEntry<T> E = Entries[p];
             for (++p; p < End && Entries[p].Row == E.Row; ++p)
                 AddTo(E.Value, Entries[p].Value);
-            if (Keep || Magnitude(E.Value) > Threshold)
+            if (Keep || Detail::AboveThreshold(Magnitude(E.Value), Threshold))
                 Entries[Write++] = E;
         }
     }
@@ -159,6 +158,7 @@ void TSparseQmat::ConvertTriplets(int32_t RowCount, int32_t ColCount, const TInt
 
 void TSparseQmat::SparseToTriplets(TIntArray& Row, TIntArray& Column, TSampleArray& Values) const {
     CheckTargets(Row.size(), Column.size(), Values.size(), FNonZeros);
+    Detail::CheckStorage(*this);
     FillIndices(FAp, FAi, FCols, Row, Column);
     // A complex matrix hands out the real parts.
     for (int32_t k = 0; k < FNonZeros; ++k)
@@ -168,6 +168,7 @@ void TSparseQmat::SparseToTriplets(TIntArray& Row, TIntArray& Column, TSampleArr
 void TSparseQmat::SparseToTriplets(TIntArray& Row, TIntArray& Column, TCplxArray& CValues) const {
     CheckTargets(Row.size(), Column.size(), CValues.size(), FNonZeros);
     Require(FComplex, "Not complex!");
+    Detail::CheckStorage(*this);
     FillIndices(FAp, FAi, FCols, Row, Column);
     std::copy(FValues->CValuesPtr(), FValues->CValuesPtr() + FNonZeros, CValues.begin());
 }

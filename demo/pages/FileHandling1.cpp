@@ -33,10 +33,9 @@ struct TLent {
 };
 
 void SaveLines(const TStringList& Lines, const std::string& FileName) {
-    std::ofstream File(FileName, std::ios::binary | std::ios::trunc);
-    File << Lines.Text();
-    if (!File)
-        throw Exception("Cannot create file \"" + FileName + "\"");
+    const std::string Text = Lines.Text();
+    SaveFile(FileName, false,
+             [&](TStream& File) { File.WriteBuffer(Text.data(), static_cast<int64_t>(Text.size())); });
 }
 
 void LoadLines(TStringList& Lines, const std::string& FileName) {

@@ -124,14 +124,40 @@ void BesselBall(acb_ptr Res, TKind Kind, bool Scaled, acb_srcptr Nu, acb_srcptr 
 // K's series cancel about e^(2 Re w) at the argument w it is given (z, or
 // -+iz for the Hankel functions through K); the first attempt starts with
 // that many bits more (3 per unit of Re w) instead of failing at the default.
-slong StartingPrecision(TKind Kind, TComplex z) {
+// From |w| = 40 on Arb sums K's asymptotic expansion at the default
+// precision, which does not cancel; the extra bits would only push it back
+// onto the series (milliseconds at |w| = 300, against microseconds).
+slong KStartingPrecision(TKind Kind, TComplex z) {
+    constexpr double MinAsymptoticModulus = 40.0;
+    if (std::abs(z) >= MinAsymptoticModulus)
+        return Detail::FirstPrecision;
     double cancelling = 0.0;
     if (Kind == TKind::K)
         cancelling = z.real();
-    else if ((Kind == TKind::H1 || Kind == TKind::H2) && HankelThroughK(Kind, z))
+    else
         cancelling = Kind == TKind::H1 ? z.imag() : -z.imag();
-    constexpr double MaxExtraBits = 1024.0;
-    return Detail::FirstPrecision + static_cast<slong>(std::clamp(3.0 * cancelling, 0.0, MaxExtraBits));
+    return Detail::FirstPrecision + static_cast<slong>(std::max(3.0 * cancelling, 0.0));
+}
+
+// J, Y and I at orders large against |z| >= 30 (nu^2 > 16|z|): Arb tries
+// its expansion for large arguments below about 1.44|z| bits, which does not
+// converge there, and doubles the precision two or three times (up to
+// milliseconds) before it reaches the series, which cancels about e^|z|.
+// Starting at 3 bits per unit of |z| takes the series at once; beyond
+// |z| = 300 that series costs more than the attempts it saves. (The Hankel
+// functions as J +- iY gain nothing from it: Arb's pair is slower there.)
+slong SeriesStartingPrecision(TComplex z, double Nu) {
+    constexpr double MinModulus = 30.0, MaxModulus = 300.0, MinOrderSquared = 16.0;
+    const double modulus = std::abs(z);
+    if (modulus < MinModulus || modulus > MaxModulus || Nu * Nu <= MinOrderSquared * modulus)
+        return Detail::FirstPrecision;
+    return Detail::FirstPrecision + static_cast<slong>(3.0 * modulus);
+}
+
+slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
+    if (Kind == TKind::J || Kind == TKind::Y || Kind == TKind::I)
+        return SeriesStartingPrecision(z, Nu);
+    return Kind == TKind::K || HankelThroughK(Kind, z) ? KStartingPrecision(Kind, z) : Detail::FirstPrecision;
 }
 
 // The shared body of the six Bessel and Hankel routines.
@@ -151,7 +177,7 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
         if (!FastBessel(Kind, z, fnu + k, kode == 2, r)) {
             acb_set_d(Nu, fnu + k);
             r = EvaluateRounded([&](acb_ptr Res, slong Prec) { BesselBall(Res, Kind, kode == 2, Nu, Z, z, Prec); },
-                                StartingPrecision(Kind, z));
+                                StartingPrecision(Kind, z, fnu + k));
         }
         cy[k] = r.Value;
         ierr = std::max(ierr, r.Ierr);

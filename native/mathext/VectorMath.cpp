@@ -63,6 +63,7 @@ VectorKernels WithOwnKernels(VectorKernels Sleef, const OwnKernels& Own) noexcep
     Sleef.Powx = Own.Powx;
     Sleef.ExpOfSum = Own.ExpOfSum;
     Sleef.LnSum = Own.LnSum;
+    Sleef.CplxPow = Own.CplxPow;
     return Sleef;
 }
 
@@ -256,6 +257,26 @@ void vdPowxWith(int32_t n, const double* a, double b, double* y, double (*Specia
         own(n, a, b, y, Special);
     else
         PowxThroughPow(n, a, b, y, Special);
+}
+void vzPowWith(int32_t n, const double* z, const double* wRe, const double* wIm, int32_t wStep, double* r,
+               CplxPowerSpecial Special) {
+    if (n <= 0)
+        return;
+    if (const CplxPowKernel own = Kernels().CplxPow)
+        return own(n, z, wRe, wIm, wStep, 0.0, r, Special);
+    for (int64_t i = 0; i < n; ++i)
+        Special(z + 2 * i, wRe[i * wStep], wIm != nullptr ? wIm[i * wStep] : 0.0, r + 2 * i);
+}
+void vzCbrtWith(int32_t n, const double* z, double* r, CplxPowerSpecial Special) {
+    // 1/3 as ThirdHi + ThirdLo.
+    constexpr double ThirdHi = 0x1.5555555555555p-2;
+    constexpr double ThirdLo = 0x1.5555555555555p-56;
+    if (n <= 0)
+        return;
+    if (const CplxPowKernel own = Kernels().CplxPow)
+        return own(n, z, &ThirdHi, nullptr, 0, ThirdLo, r, Special);
+    for (int64_t i = 0; i < n; ++i)
+        Special(z + 2 * i, ThirdHi, 0.0, r + 2 * i);
 }
 void vdSinCos(int32_t n, const double* a, double* s, double* c) {
     if (n > 0)

@@ -41,6 +41,22 @@ void vdPowx(int32_t n, const double* a, double b, double* y);
 // The same with y = Special(a, b) where a is zero, subnormal, negative,
 // infinite or NaN: for powers that follow another rule there.
 void vdPowxWith(int32_t n, const double* a, double b, double* y, double (*Special)(double, double));
+// z^w for the complex powers the kernels below leave to their caller: z and
+// r as (re, im) pairs, wIm = 0 for a real exponent (and 1/3 for the root).
+using CplxPowerSpecial = void (*)(const double* z, double wRe, double wIm, double* r);
+// r[i] = z[i]^w[i] = e^(w ln z) for n complex values stored as (re, im)
+// pairs, exponent i being (wRe[i wStep], wIm[i wStep]) (wStep = 0: one
+// exponent for all), or the real wRe[i wStep] where wIm is null. Within 1.4
+// ulp of |z^w| in each part where |Re w|, |Im w| <= 64, 2^-500 <= max(|Re z|,
+// |Im z|) <= 2^500 and |z^w| lies in [e^-708, e^708]; Special(z, w) gives
+// every other element, and every element on processors without AVX2 and FMA.
+// A zero imaginary part of the result has the sign of sin(Im(w ln z)) as one
+// rounding of its terms gives it. r may be z.
+void vzPowWith(int32_t n, const double* z, const double* wRe, const double* wIm, int32_t wStep, double* r,
+               CplxPowerSpecial Special);
+// r = z^(1/3) on the principal branch, the exponent's third exact; the same
+// ground, Special(z, 1/3, 0) beyond it.
+void vzCbrtWith(int32_t n, const double* z, double* r, CplxPowerSpecial Special);
 // s = sin a, c = cos a.
 void vdSinCos(int32_t n, const double* a, double* s, double* c);
 

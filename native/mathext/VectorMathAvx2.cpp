@@ -8,6 +8,7 @@
 
 #include "kelrune/native/mathext/VectorMathKernels.h"
 #include "kelrune/native/mathext/VectorMathOwnKernels.inc"
+#include "kelrune/native/mathext/VectorMathComplexPower.inc"
 
 // SLEEF's dispatched 4-lane sine, as <sleef.h> declares it for -mavx;
 // declared by hand so that this file takes no header beyond the intrinsics.
@@ -62,6 +63,7 @@ constinit const OwnKernels Avx2FmaOwnKernels = {
     .Powx = PowxOwn<Avx2Fma>,
     .ExpOfSum = ExpOfSumOwn<Avx2Fma>,
     .LnSum = LnSumOwn<Avx2Fma>,
+    .CplxPow = CplxPowOwn<Avx2Fma>,
 };
 
 } // namespace Kelrune::Native

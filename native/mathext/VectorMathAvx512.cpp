@@ -8,6 +8,7 @@
 
 #include "kelrune/native/mathext/VectorMathKernels.h"
 #include "kelrune/native/mathext/VectorMathOwnKernels.inc"
+#include "kelrune/native/mathext/VectorMathComplexPower.inc"
 
 // SLEEF's AVX-512F kernels, named directly (calling them by name skips the
 // dispatcher's indirect call on every vector), as <sleef.h> declares them for
@@ -107,6 +108,7 @@ constinit const OwnKernels Avx512OwnKernels = {
     .Powx = PowxOwn<Avx512>,
     .ExpOfSum = ExpOfSumOwn<Avx512>,
     .LnSum = LnSumOwn<Avx512>,
+    .CplxPow = CplxPowOwn<Avx512>,
 };
 
 } // namespace Kelrune::Native

@@ -6,6 +6,8 @@
 // files compiled for AVX or AVX-512 share no inline code with the rest.
 #include <cstdint>
 
+#include "kelrune/native/mathext/VectorMath.h" // plain declarations: CplxPowerSpecial
+
 // The functions taken from SLEEF's u10 kernels, as X(SLEEF's name, ours).
 #define KELRUNE_SLEEF_UNARY_KERNELS(X)                                                                     \
     X(cbrt, Cbrt)                                                                                          \
@@ -30,7 +32,7 @@
         .Sqrt = Map<SqrtKernel>,                                                                                     \
         KELRUNE_SLEEF_UNARY_KERNELS(KELRUNE_UNARY_ENTRY) KELRUNE_SLEEF_BINARY_KERNELS(KELRUNE_BINARY_ENTRY).SinCos = \
             SinCos,                                                                                                  \
-        .Powx = nullptr, .ExpOfSum = nullptr, .LnSum = nullptr,                                                      \
+        .Powx = nullptr, .ExpOfSum = nullptr, .LnSum = nullptr, .CplxPow = nullptr,                                  \
     }
 
 namespace Kelrune::Native {
@@ -42,6 +44,11 @@ using LnSumKernel = void (*)(int32_t n, const double* a, double* hi, double* lo)
 // x^p for the bases a power kernel leaves to its caller.
 using SpecialPower = double (*)(double x, double p);
 using PowxKernel = void (*)(int32_t n, const double* a, double b, double* y, SpecialPower Special);
+// r[i] = z[i]^w[i] for n complex values stored as (re, im) pairs, exponent i
+// being (wRe[i wStep] + wReLo, wIm[i wStep]), real where wIm is null
+// (VectorMath.h: vzPowWith).
+using CplxPowKernel = void (*)(int32_t n, const double* z, const double* wRe, const double* wIm, int32_t wStep,
+                               double wReLo, double* r, CplxPowerSpecial Special);
 
 // Every kernel takes n > 0 elements; source and target may be the same.
 struct VectorKernels {
@@ -60,6 +67,9 @@ struct VectorKernels {
     BinaryKernel ExpOfSum;
     // ln a as hi + lo; null in SLEEF's tables (vdLnSum then uses long double).
     LnSumKernel LnSum;
+    // Complex powers; null in SLEEF's tables (vzPowWith then takes the
+    // caller's Special for every element).
+    CplxPowKernel CplxPow;
 #undef KELRUNE_UNARY_FIELD
 #undef KELRUNE_BINARY_FIELD
 };
@@ -69,7 +79,8 @@ extern const VectorKernels AvxKernels;
 // 8 lanes, for AVX-512F.
 extern const VectorKernels Avx512Kernels;
 
-// Our own logarithm, sine, exponential and power (VectorMathOwnKernels.inc),
+// Our own logarithm, sine, exponential and powers (VectorMathOwnKernels.inc,
+// VectorMathComplexPower.inc),
 // which replace SLEEF's in the tables above where the processor can run them.
 // Exp covers the whole range; Powx only exponents up to
 // OwnPowxExponentBound in magnitude, where its error bound holds.
@@ -80,8 +91,11 @@ struct OwnKernels {
     PowxKernel Powx;
     BinaryKernel ExpOfSum;
     LnSumKernel LnSum;
+    CplxPowKernel CplxPow;
 };
 inline constexpr double OwnPowxExponentBound = 16.0;
+// The complex power's bound on |Re w| and |Im w| (VectorMathComplexPower.inc).
+inline constexpr double CplxPowExponentBound = 64.0;
 // 4 lanes; only for processors with AVX2 and FMA.
 extern const OwnKernels Avx2FmaOwnKernels;
 extern const OwnKernels Avx512OwnKernels;

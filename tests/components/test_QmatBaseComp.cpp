@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kelrune/tests/common/FailedSave.h"
 #include "kelrune/tests/common/Raises.h"
 #include "kelrune/tests/common/TempDir.h"
 #include "kelrune/tests/components/KindsComponent.h"
@@ -409,6 +410,15 @@ TEST_F(QmatComponentFiles, FilesRoundTripAndAMissingFileRaises) {
     EXPECT_THROW(Target.LoadTemplateFromFile(Missing), EFOpenError);
     EXPECT_FALSE(Target.BlockAssign());
     EXPECT_EQ(Target.Count(), 4);
+}
+
+// The component's saver under a file-size limit that stops it part way (the
+// core's savers are tested alike in the framework tests).
+TEST_F(QmatComponentFiles, AFailedSaveKeepsTheOldFile) {
+    TKindsComponent Source(nullptr);
+    FillAll(Source);
+    Source.SetText(std::string(3000, 'x'));
+    ExpectFailedSaveKeepsTheFile(Dir, [&](const std::string& Name) { Source.SaveToFile(Name); });
 }
 
 } // namespace

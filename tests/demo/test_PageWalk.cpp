@@ -47,7 +47,13 @@ std::vector<std::string> CataloguePageClasses() {
 struct TWalk {
     bool Ok = false;
     std::vector<TPageWalkResult> Pages;
+    std::vector<std::string> Messages; // what Qt wrote during the walk
 };
+
+std::vector<std::string> Heard;
+void Hear(QtMsgType, const QMessageLogContext&, const QString& Message) { Heard.push_back(Message.toStdString()); }
+
+const char* const SizeHintNotice = "This plugin does not support propagateSizeHints()";
 
 // Each test walks in a folder of its own holding the pages' data files; the
 // pictures go into its "pictures" folder.
@@ -70,8 +76,12 @@ protected:
         Main.resize(1000, 700);
         Main.show();
         TWalk Walk;
+        Heard.clear();
+        const QtMessageHandler Before = qInstallMessageHandler(Hear);
         Walk.Ok = WalkPages(Main, Pictures.toStdString(),
                             [&](const TPageWalkResult& Result) { Walk.Pages.push_back(Result); });
+        qInstallMessageHandler(Before);
+        Walk.Messages = Heard;
         return Walk;
     }
     static const TPageWalkResult* ResultOf(const TWalk& Walk, const std::string& Class) {
@@ -102,6 +112,8 @@ TEST_F(PageWalk, EveryPageClassRunsOnceAndLeavesOnePicture) {
               std::set<std::string>(Registered.begin(), Registered.end()));
     EXPECT_EQ(PictureCount(), int(Walked.size()));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The offscreen platform's notices stay out of the walk's report.
+    EXPECT_EQ(std::count(Walk.Messages.begin(), Walk.Messages.end(), SizeHintNotice), 0);
 }
 
 // Stands in for one page class of the catalogue while it lives; the real
@@ -197,3 +209,24 @@ TEST_F(PageWalk, APictureThatCannotBeWrittenFailsThePage) {
 }
 
 } // namespace
+
+// The walk's filter drops only the platform's size-hint notice, nests, and
+// hands the handler it found back when the outermost filter goes.
+TEST(WalkMessageFilter, DropsOnlyTheSizeHintNotice) {
+    const std::string Notice = SizeHintNotice;
+    Heard.clear();
+    const QtMessageHandler Before = qInstallMessageHandler(Hear);
+    {
+        const TWalkMessageFilter Outer;
+        {
+            const TWalkMessageFilter Inner;
+            qWarning("%s", SizeHintNotice);
+            qWarning("a page's own warning");
+        }
+        qWarning("%s", SizeHintNotice);
+        qDebug("%s", SizeHintNotice);
+    }
+    qWarning("%s", SizeHintNotice);
+    qInstallMessageHandler(Before);
+    EXPECT_EQ(Heard, (std::vector<std::string>{"a page's own warning", Notice, Notice}));
+}

@@ -285,6 +285,167 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
     ExpectCorrectlyRounded("Log10", Log10, log10, std::size(log10));
 }
 
+// Hard cases of the trigonometric functions, correctly rounded by mpmath
+// (data/trigonometric_hard_cases.py): published worst cases of sin and tan,
+// arguments that the fast double-double form rounds wrongly when its error
+// bound is taken as zero, and the edges of that form (the tiny argument cut,
+// the end of the reduction's range, the doubles closest to multiples of pi/2,
+// huge arguments, the least double).
+TEST(Rodu387Real, TrigonometricFunctionsCorrectlyRoundedOnHardCases) {
+    const HardCase sin[] = {
+        {0x1.005023d32fee5p+1, 0x1.d109ad145c88fp-1},
+        {0x1.00874a5f9fc33p-13, 0x1.00874a54e4265p-13},
+        {0x1.009ee184a02e7p-8, 0x1.009eb68a55928p-8},
+        {0x1.0102947e7003bp-3, 0x1.0056056c44c8bp-3},
+        {0x1.013b76f655be4p-4, 0x1.01102ffcdb46bp-4},
+        {0x1.0192deafac33fp+0, 0x1.b0868a9061ed0p-1},
+        {0x1.04394261cffa6p-1, 0x1.f25404e95ed63p-2},
+        {0x1.043e268ba402ap+1, 0x1.ca3e4da58b3bdp-1},
+        {0x1.0518fffe634f2p-2, 0x1.024715d80524cp-2},
+        {0x1.057e5c72ad274p+0, 0x1.b4ab7e8a7a6f5p-1},
+        {0x1.184a0aa58191dp-24, 0x1.184a0aa58191ap-24},
+        {0x1.30c7efbee12acp-24, 0x1.30c7efbee12a8p-24},
+        {0x1.5d9b876341713p+1, 0x1.9871447a6afbdp-2},
+        {0x1.6ebdedd37ba17p+1, 0x1.1776f58950d0cp-2},
+        {0x1.00f620e3203b4p-7, 0x1.00f5744a7cb3ap-7},
+        {0x1.4035693923ab9p+13, -0x1.dcfde25368c9bp-1},
+        {0x1.48d28d92a3ef8p+17, -0x1.7eb6629b871f7p-1},
+        {0x1.f26a68c8c8eefp+1, -0x1.5dda27ccd081fp-1},
+        {0x1.555565cdf6e8dp-9, 0x1.55554c8542d2dp-9},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {-0x1p-27, -0x1.0000000000000p-27},
+        {0x1.fffffffffffffp+31, -0x1.d912e6276ecb2p-2},
+        {0x1p+32, -0x1.d9130288cfb14p-2},
+        {-0x1.0000000000001p+32, 0x1.d9133b4b901acp-2},
+        {0x1.921fb54442d18p+0, 0x1.0000000000000p+0},
+        {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53},
+        {-0x1.921fb54442d18p-1, -0x1.6a09e667f3bccp-1},
+        {0x1.921fb54442d18p-10, 0x1.921faaee6472dp-10},
+        {0x1.63p+8, -0x1.f9bd0307d1de3p-16},
+        {0x1.6c6cbc45dc8dep+5, 0x1.0000000000000p+0},
+        {0x1.b951f1572eba5p+23, -0x1.0000000000000p+0},
+        {-0x1.b951f1572eba5p+31, 0x1.f54f5227a4e84p-52},
+        {0x1.0f0cf064dd592p+73, -0x1.b453ab76bf397p-1},
+        {0x1.7e43c8800759cp+996, -0x1.a2c16b010e385p-1},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    const HardCase cos[] = {
+        {0x1.9a25600f4c2a8p+9, -0x1.e351211461287p-1},
+        {0x1.1d7a592b7b40ep+10, -0x1.d4a155eb08727p-5},
+        {0x1.633606000a7f2p+8, -0x1.f4a37493276d5p-1},
+        {0x1.af81eef3efd28p-5, 0x1.ff4a3511ee521p-1},
+        {0x1.b0fb30f11696ep-3, 0x1.f499a2109e3e9p-1},
+        {0x1.b3270f10e67efp-5, 0x1.ff471fb08cb05p-1},
+        {0x1.818833e80cdeep+13, -0x1.fffaaf54ffe39p-1},
+        {0x1.7ca6f192a1b53p+7, -0x1.06f5b52712827p-2},
+        {0x1.fb1eb78955957p+16, 0x1.cb42a07261ca1p-1},
+        {0x1.5a945f984e348p-6, 0x1.ffe2acf123b8fp-1},
+        {0x1.a93235f0b6eb2p-9, 0x1.ffff4f7219e91p-1},
+        {0x1.468c29a88b657p+7, 0x1.fdf8806e31fe5p-1},
+        {0x1.fffffffffffffp-28, 0x1.0000000000000p+0},
+        {0x1p-27, 0x1.0000000000000p+0},
+        {-0x1p-27, 0x1.0000000000000p+0},
+        {0x1.fffffffffffffp+31, -0x1.c61612145899dp-1},
+        {0x1p+32, -0x1.c6160ab00cc87p-1},
+        {-0x1.0000000000001p+32, -0x1.c615fbe773d12p-1},
+        {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54},
+        {0x1.921fb54442d18p+1, -0x1.0000000000000p+0},
+        {-0x1.921fb54442d18p-1, 0x1.6a09e667f3bcdp-1},
+        {0x1.921fb54442d18p-10, 0x1.ffffd88586ee6p-1},
+        {0x1.63p+8, -0x1.fffffffc18e4cp-1},
+        {0x1.6c6cbc45dc8dep+5, -0x1.6d61b58c99c43p-61},
+        {0x1.b951f1572eba5p+23, -0x1.f54f5227a4e84p-60},
+        {-0x1.b951f1572eba5p+31, 0x1.0000000000000p+0},
+        {0x1.0f0cf064dd592p+73, 0x1.0be2cef01c8f4p-1},
+        {0x1.7e43c8800759cp+996, -0x1.2699022adc4c1p-1},
+        {0x0.0000000000001p-1022, 0x1.0000000000000p+0},
+    };
+    const HardCase tan[] = {
+        {0x1.0004b89dcb553p-11, 0x1.0004b9f3338f8p-11},
+        {0x1.005c4ae44e6cp+0, 0x1.8fef1e1cdf9afp+0},
+        {0x1.0070ebbf6ca19p-3, 0x1.01ca2fea89dabp-3},
+        {0x1.00ddeead167aap-4, 0x1.01344576f9c8bp-4},
+        {0x1.00ebb6cf8a60fp+0, 0x1.91de44863ac8cp+0},
+        {0x1.0104f7d0ed63fp-8, 0x1.01054e2c67be8p-8},
+        {0x1.02a3ad2ef6f44p-24, 0x1.02a3ad2ef6f49p-24},
+        {0x1.0807c9374cc91p-1, 0x1.22399489845a5p-1},
+        {0x1.064e5f79f5c89p-2, 0x1.0c32b64656024p-2},
+        {0x1.0a402fcc79291p-25, 0x1.0a402fcc79292p-25},
+        {0x1.0dffffffd7f47p-16, 0x1.0e0000003c115p-16},
+        {0x1.67fffffffe845p-19, 0x1.6800000002398p-19},
+        {0x1.0fe1c4da1a252p+0, 0x1.cb01268b4d22fp+0},
+        {0x1.0236b1f944f23p+0, 0x1.96620c00126f8p+0},
+        {0x1.90ad605d084f1p+5, -0x1.766be938b5e0bp-3},
+        {0x1.be52b454b5364p+5, -0x1.e4f65aa9a7e36p-1},
+        {0x1.3d7f18a889453p+15, -0x1.83d703d4dcf85p-4},
+        {0x1.d5291a5f3bbf2p+9, -0x1.9c3ec8876b050p+0},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {-0x1p-27, -0x1.0000000000000p-27},
+        {0x1.fffffffffffffp+31, 0x1.0ab463238aec1p-1},
+        {0x1p+32, 0x1.0ab4777af8b56p-1},
+        {-0x1.0000000000001p+32, -0x1.0ab4a029d6449p-1},
+        {0x1.921fb54442d18p+0, 0x1.d02967c31cdb5p+53},
+        {0x1.921fb54442d18p+1, -0x1.1a62633145c07p-53},
+        {-0x1.921fb54442d18p-1, -0x1.fffffffffffffp-1},
+        {0x1.921fb54442d18p-10, 0x1.921fc9f000fe1p-10},
+        {0x1.63p+8, 0x1.f9bd030bacc16p-16},
+        {0x1.6c6cbc45dc8dep+5, -0x1.66b9ebc4850c6p+60},
+        {0x1.b951f1572eba5p+23, 0x1.057584c429b3ap+59},
+        {-0x1.b951f1572eba5p+31, 0x1.f54f5227a4e84p-52},
+        {0x1.0f0cf064dd592p+73, -0x1.a0f79c1b6b257p+0},
+        {0x1.7e43c8800759cp+996, 0x1.6be411f37ac77p+0},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    ExpectCorrectlyRounded("Sin", Sin, sin, std::size(sin));
+    ExpectCorrectlyRounded("Cos", Cos, cos, std::size(cos));
+    ExpectCorrectlyRounded("Tan", Tan, tan, std::size(tan));
+}
+
+// Hard cases of ArcTan, correctly rounded by mpmath
+// (data/arctangent_hard_cases.py): arguments that the fast double-double form
+// rounds wrongly when its error bound is taken as zero, and the edges of that
+// form (the tiny argument cut, 1, 2^53, a table step, huge arguments).
+TEST(Rodu387Real, ArcTanCorrectlyRoundedOnHardCases) {
+    const HardCase atan[] = {
+        {0x1.8a08f0ceacfe8p+0, 0x1.fd4175c00a39fp-1},
+        {0x1.db4a45b8a8d04p-6, 0x1.db2828784b08fp-6},
+        {-0x1.58ab31583b578p-7, -0x1.58a7f05cd95a6p-7},
+        {0x1.26680be9ea57fp+0, 0x1.b5cae3e70dd6bp-1},
+        {0x1.dd0f4a195f115p+1, 0x1.4f045997e8a30p+0},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {-0x1p-27, -0x1.0000000000000p-27},
+        {0x1.fffffffffffffp-1, 0x1.921fb54442d18p-1},
+        {0x1p+0, 0x1.921fb54442d18p-1},
+        {-0x1.0000000000001p+0, -0x1.921fb54442d19p-1},
+        {0x1p-9, 0x1.ffffd5555bbbcp-10},
+        {0x1.8p-9, 0x1.7fffb800184ccp-9},
+        {0x1.fffffffffffffp+52, 0x1.921fb54442d18p+0},
+        {0x1p+53, 0x1.921fb54442d18p+0},
+        {-0x1.7e43c8800759cp+996, -0x1.921fb54442d18p+0},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    ExpectCorrectlyRounded("ArcTan", ArcTan, atan, std::size(atan));
+    EXPECT_EQ(ArcTan(Inf), M_PI_2);
+    EXPECT_EQ(ArcTan(-Inf), -M_PI_2);
+    EXPECT_TRUE(std::signbit(ArcTan(-0.0)));
+    EXPECT_TRUE(std::isnan(ArcTan(QNaN)));
+}
+
+TEST(Rodu387Real, TrigonometricEdges) {
+    EXPECT_TRUE(std::signbit(Sin(-0.0)));
+    EXPECT_TRUE(std::signbit(Tan(-0.0)));
+    EXPECT_FALSE(std::signbit(Sin(0.0)));
+    EXPECT_EQ(Cos(-0.0), 1.0);
+    for (double x : {Inf, -Inf, QNaN}) {
+        EXPECT_TRUE(std::isnan(Sin(x))) << x;
+        EXPECT_TRUE(std::isnan(Cos(x))) << x;
+        EXPECT_TRUE(std::isnan(Tan(x))) << x;
+    }
+}
+
 TEST(Rodu387Real, PowerEdges) {
     EXPECT_EQ(Power(0.0, 2.0), 0.0);
     EXPECT_EQ(Power(0.0, 0.0), 1.0);

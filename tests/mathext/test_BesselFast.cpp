@@ -19,6 +19,7 @@
 #include "kelrune/tests/mathext/BesselHankelValues.h"
 #include "kelrune/tests/mathext/BesselIntegerValues.h"
 #include "kelrune/tests/mathext/BesselKValues.h"
+#include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
 
 namespace {
 
@@ -204,15 +205,19 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     // at moderate arguments, where neither the integral's trapezoidal rule
     // nor the asymptotic expansion serves, nor (on the left) the
     // continuation from the right half plane: the limiting series does, up
-    // to |z| = 20 and order 30, but not at a zero of Y_0.
+    // to |z| = 20 and order 1000 (H(1), H(2) where they grow as J +- iY),
+    // but not at a zero of Y_0.
     EXPECT_TRUE(FastBessel(TBesselKind::Y, {1.0, 1.0}, 0.0, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::K, {0.5, 10.0}, 2.0, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::K, {-0.5, 10.0}, 0.0, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::H1, {-10.0, 0.5}, 1.0, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::Y, {-3.0, 0.0}, 5.0, true, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::Y, {0.8935769662791675, 0.0}, 0.0, false, fast));
-    EXPECT_FALSE(FastBessel(TBesselKind::Y, {25.0, 0.5}, 31.0, false, fast));
-    EXPECT_FALSE(FastBessel(TBesselKind::K, {0.5, 10.0}, 31.0, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::Y, {25.0, 0.5}, 31.0, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::K, {0.5, 10.0}, 31.0, false, fast));
+    EXPECT_TRUE(FastBessel(TBesselKind::H1, {-0.5, -0.25}, 120.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::Y, {0.5, 10.0}, 1001.0, false, fast));
+    EXPECT_FALSE(FastBessel(TBesselKind::K, {0.5, 10.0}, 1001.0, false, fast));
     // Off the imaginary axis on the left it does serve.
     EXPECT_TRUE(FastBessel(TBesselKind::K, {-10.0, 1.0}, 0.0, false, fast));
     // K decays as e^(-Re z) while its series grow as e^|z|: at Re z = 15
@@ -491,7 +496,7 @@ TEST(BesselFastPath, PowerStaysWithinItsBound) {
 } // namespace
 
 // The limiting series' three sums at integer orders, F(-w), S_0(w) and
-// S_H(w), stay within their bounds of mpmath's values (80 digits, as
+// S_H(w), stay within their bounds of mpmath's values (60 digits or more, as
 // double-doubles), where they cancel (w far out on the negative real axis)
 // and where they grow (w = 60 + 70i); the bounds are also sharp enough to
 // round (the sums at w = -95 cancel by about 2^28). A zero bound would
@@ -527,6 +532,17 @@ TEST(BesselFastPath, IntegerOrderSumsStayWithinTheirBounds) {
          {{-59.0, 0.0}, {-70.0, 0.0}},
          {{51832.62358004228, -2.505853202428885e-12}, {44216.42322866725, -7.520850490764436e-13}},
          {{256201.3042117828, 4.542937610193133e-12}, {295764.4950335119, -2.5863157801597178e-11}}},
+        // Large orders: F has n terms, H_(n+k) is summed over n + k terms.
+        {200,
+         {-95.0625, 0.0},
+         {{1.6132957477284062, -8.998899352112199e-17}, {0.0, 0.0}},
+         {{0.6228166215556566, 5.0582383205138595e-17}, {0.0, 0.0}},
+         {{3.325419337331443, 9.830284138143122e-17}, {0.0, 0.0}}},
+        {120,
+         {60.0, 70.0},
+         {{0.5031205975696512, 2.200163782550741e-18}, {-0.3337673696996071, 7.5275725089953e-18}},
+         {{1.377320097287339, -8.186096240382301e-17}, {0.8948589040122574, 4.434887113437622e-17}},
+         {{7.685839697082411, 1.5401221351085843e-16}, {5.876239166036557, 2.6373387537552524e-16}}},
     };
     double largestError = 0.0;
     for (const auto& c : cases) {
@@ -550,17 +566,22 @@ TEST(BesselFastPath, IntegerOrderSumsStayWithinTheirBounds) {
 }
 
 // Where a fast path is expected at integer orders (mostly the limiting
-// series) for |z| < 20: off both axes (where a part may vanish), for Y
-// everywhere and for H(1), H(2) where K's argument -iz, iz is on its
-// principal branch. A decline there means the series' bound lost its
-// sharpness.
+// series) for 2^-200 <= |z| < 20: off both axes (where a part may vanish),
+// for Y, K, and H(1), H(2) on either side (through K at -iz, iz, or as
+// J +- iY where they grow). A decline there means the series' bound lost
+// its sharpness.
 bool IntegerSeriesShouldServe(const BesselFastValues::TBesselCase& c) {
-    const TComplex z{c.Re, c.Im};
-    if (c.Re == 0.0 || c.Im == 0.0 || std::abs(z) > 20.0)
-        return false;
-    return c.Kind == TBesselKind::Y || c.Kind == TBesselKind::K || Detail::HankelThroughK(c.Kind, z);
+    const double modulus = std::abs(TComplex{c.Re, c.Im});
+    return c.Re != 0.0 && c.Im != 0.0 && modulus >= 0x1p-200 && modulus <= 20.0;
 }
 
 TEST(BesselFastPath, IntegerOrdersAgreeWithMpmathNearTheAxes) {
     ExpectRoundedValues(BesselIntegerValues::Cases, IntegerSeriesShouldServe);
+}
+
+// Both sides of the limiting series' limits (|z| = 2^-200 and 40), of its
+// former ones (|z| = 2^-30, order 30) and large orders up to where the
+// value overflows.
+TEST(BesselFastPath, LargeIntegerOrdersAgreeWithMpmath) {
+    ExpectRoundedValues(BesselLargeIntegerValues::Cases, IntegerSeriesShouldServe);
 }

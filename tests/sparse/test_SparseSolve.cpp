@@ -540,7 +540,8 @@ TEST_F(SparseSolve, BrokenColumnStartsRaise) {
     TVec B, X;
     SetReal5(S, B);
     S.Ap().back() = 100; // would have UMFPACK read past the entries
-    EXPECT_EQ(RaisedMessage([&] { S.Solve(B, X); }), "Ap[Cols] <> NonZeros");
+    EXPECT_EQ(RaisedMessage([&] { S.Solve(B, X); }),
+              "Sparse matrix: Ap[Cols] <> NonZeros (Ap[5] = 100, NonZeros = 16)");
     S.Ap().pop_back();
     EXPECT_EQ(RaisedMessage([&] { S.Solve(B, X); }), "Length(ap)-1 <> FCols");
 }

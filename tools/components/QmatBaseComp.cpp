@@ -103,8 +103,7 @@ void TQmatComponent::LoadFromStream(TStream& Stream) {
 }
 
 void TQmatComponent::SaveToFile(const std::string& FileName) {
-    TFileStream File(FileName, fmCreate);
-    SaveToStream(File);
+    SaveFile(FileName, false, [this](TStream& File) { SaveToStream(File); });
 }
 
 void TQmatComponent::LoadFromFile(const std::string& FileName) {

@@ -49,7 +49,8 @@ public:
     // "Data format type missmatch: <stored> <> <ClassName>". The properties
     // the stream leaves out keep their values.
     virtual void LoadFromStream(TStream& Stream);
-    // SaveToStream into a new (or emptied) file.
+    // SaveToStream into a new (or replaced) file; a failed save leaves the
+    // file as it was (SaveFile).
     virtual void SaveToFile(const std::string& FileName);
     // LoadFromStream from a file opened for reading; a missing file raises
     // the file stream's open error.

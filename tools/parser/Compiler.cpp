@@ -12,6 +12,7 @@
 #include "kelrune/tools/parser/ExpressionList.h"
 #include "kelrune/tools/parser/detail/AsciiCase.h"
 #include "kelrune/tools/parser/detail/Callbacks.h"
+#include "kelrune/tools/parser/detail/StepProgram.h"
 
 namespace Kelrune {
 inline namespace QmatParseExpr {
@@ -214,9 +215,21 @@ void TQmatExpression1::DisposeList(PExpressionRec Head) noexcept {
 // ---- The pipeline -------------------------------------------------------------------
 
 int32_t TQmatExpression1::CompileExpression(const std::string& S) {
+    TLine Line = CompileLine(S);
+    try {
+        return AddLine(Line);
+    } catch (...) {
+        DisposeList(Line.Head);
+        throw;
+    }
+}
+
+// Only lists of this compiler get steps: the steps rely on the order in
+// which it links the nodes.
+TQmatExpression1::TLine TQmatExpression1::CompileLine(const std::string& S) {
     PExpressionRec Head = CompileList(S);
     try {
-        return AddObject(S, Head);
+        return {S, Head, Detail::TStepProgram::Build(Head)};
     } catch (...) {
         DisposeList(Head);
         throw;

@@ -11,6 +11,7 @@
 #include "kelrune/framework/Streams.h"
 #include "kelrune/tools/parser/detail/AsciiCase.h"
 #include "kelrune/tools/parser/detail/Callbacks.h"
+#include "kelrune/tools/parser/detail/StepProgram.h"
 
 namespace Kelrune {
 inline namespace QmatParseExpr {
@@ -116,10 +117,12 @@ void TQmatExpression1::Insert(int32_t Index, const std::string& S) {
     SetExpressionIndex(std::min(Index, Count() - 1));
 }
 
-int32_t TQmatExpression1::AddObject(const std::string& S, PExpressionRec Obj) {
+int32_t TQmatExpression1::AddObject(const std::string& S, PExpressionRec Obj) { return AddLine({S, Obj, nullptr}); }
+
+int32_t TQmatExpression1::AddLine(TLine Line) {
     if (FSorted)
         ERaise("Expressions may not be sorted! (D4,D5 bug)");
-    FLines.push_back({S, Obj});
+    FLines.push_back(std::move(Line));
     return Count() - 1;
 }
 
@@ -144,10 +147,10 @@ void TQmatExpression1::PutString(int32_t Index, const std::string& S) {
         return;
     }
     RequireSingleLine(S);
-    PExpressionRec Head = CompileList(S);
+    TLine New = CompileLine(S);
     TLine& Line = FLines[static_cast<std::size_t>(Index)];
     DisposeList(Line.Head);
-    Line = {S, Head};
+    Line = std::move(New);
     SetExpressionIndex(Index);
 }
 
@@ -182,10 +185,13 @@ void TQmatExpression1::ReplaceAll(const std::vector<std::string>& Texts) {
         RequireSingleLine(S);
     const int32_t OldLiterals = FLiterals.Count();
     TPendingLines Pending;
+    std::vector<std::shared_ptr<const Detail::TStepProgram>> Programs;
     for (const std::string& S : Texts)
         if (!S.empty()) {
             Pending.Lines.push_back({S, nullptr});
-            Pending.Lines.back().second = CompileList(S);
+            TLine Line = CompileLine(S);
+            Pending.Lines.back().second = Line.Head;
+            Programs.push_back(Line.Program);
         }
     if (FSorted && !Pending.Lines.empty())
         ERaise("Expressions may not be sorted! (D4,D5 bug)");
@@ -195,9 +201,9 @@ void TQmatExpression1::ReplaceAll(const std::vector<std::string>& Texts) {
     // The literals made before belong to the expressions just deleted.
     for (int32_t i = 0; i < OldLiterals; ++i)
         FLiterals.AtFree(0);
-    for (auto& Line : Pending.Lines) {
-        FLines.push_back({Line.first, Line.second});
-        Line.second = nullptr;
+    for (std::size_t k = 0; k < Pending.Lines.size(); ++k) {
+        FLines.push_back({Pending.Lines[k].first, Pending.Lines[k].second, Programs[k]});
+        Pending.Lines[k].second = nullptr;
     }
     KeepAtMost(FMaxExpressions);
     SetExpressionIndex(Count() - 1);
@@ -229,8 +235,12 @@ void TQmatExpression1::LoadFromStream(TStream& Stream) {
 
 void TQmatExpression1::SetExpressionIndex(int32_t Index) {
     FExpressionIndex = Index;
-    FHead = Index >= 0 && Index < Count() ? FLines[static_cast<std::size_t>(Index)].Head : nullptr;
+    const bool Selected = Index >= 0 && Index < Count();
+    FHead = Selected ? FLines[static_cast<std::size_t>(Index)].Head : nullptr;
+    FProgram = Selected ? FLines[static_cast<std::size_t>(Index)].Program.get() : nullptr;
 }
+
+TExprOperand* TQmatExpression1::RunSteps(const Detail::TStepProgram& Program) { return Program.Run(); }
 
 void TQmatExpression1::RaiseNoExpression() { ERaise("No expression found!"); }
 

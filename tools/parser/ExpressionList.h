@@ -26,6 +26,9 @@
 namespace Kelrune {
 
 class TStream;
+namespace Detail {
+class TStepProgram;
+}
 
 inline namespace QmatParseExpr {
 
@@ -146,19 +149,25 @@ private:
     struct TLine {
         std::string Text;
         PExpressionRec Head;
+        // What evaluation runs in place of the list; nil for the list itself.
+        std::shared_ptr<const Detail::TStepProgram> Program;
     };
     using TTokens = std::unique_ptr<TExprCollection>;
 
     TExprOperand* EvaluateSelected() {
         if (!FHead)
             RaiseNoExpression();
-        return EvaluateList(FHead);
+        return FProgram ? RunSteps(*FProgram) : EvaluateList(FHead);
     }
+    static TExprOperand* RunSteps(const Detail::TStepProgram& Program);
     static double ResultReal(const TExprOperand& R) { return R.IsComplex ? R.PCplx->Re : *R.PDouble; }
     [[noreturn]] static void RaiseNoExpression();
 
     // The compiler's stages.
     PExpressionRec CompileList(const std::string& S);
+    // S compiled, with the steps that evaluate it.
+    TLine CompileLine(const std::string& S);
+    int32_t AddLine(TLine Line);
     TTokens ParseString(const std::string& S);
     void Check(TExprCollection& Tokens);
     // Surplus is set when a word got more arguments than it takes.
@@ -182,6 +191,7 @@ private:
     TExpressList FWords{200};
     TOCollection FLiterals{100};
     PExpressionRec FHead = nullptr;
+    const Detail::TStepProgram* FProgram = nullptr;
     int32_t FExpressionIndex = -1;
     int32_t FMaxExpressions = 10;
     char FHexChar = '$';

@@ -120,9 +120,10 @@ void InstallWith(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, 
     if (Self.Values().Complex() != Complex)
         Self.Values().Size(0, Complex);
     Self.SetCols(Cols);
-    Self.SetRows(Rows);
     Self.Ap().swap(Ap);
     Self.Ai().swap(Ai);
+    // After the new row indices: the old ones may need more rows.
+    Self.SetRows(Rows);
     KeepSpareIndices(std::move(Ap));
     KeepSpareIndices(std::move(Ai));
     // The values vector's resize sets NonZeros and Complex to match.
@@ -162,13 +163,56 @@ TColumnBuild<T> SortedCopy(const TSparseQmat& S) {
     return B;
 }
 
+std::string RowOutsideText(int32_t Entry, int32_t Row, int32_t Rows) {
+    const std::string Where = "Ai[" + std::to_string(Entry) + "] = " + std::to_string(Row);
+    if (Rows == 0)
+        return Where + " is outside a matrix without rows";
+    return Where + " is outside the rows 0.." + std::to_string(Rows - 1);
+}
+
+namespace {
+
+[[noreturn]] void RaiseStructure(const std::string& What) { ERaise("Sparse matrix: " + What); }
+
+// The sizes of the arrays against Cols and NonZeros: a few compares, made on every call.
+void CheckSizes(const TSparseQmat& S) {
+    const auto Starts = static_cast<int64_t>(S.Ap().size());
+    const bool NoStarts = Starts == 0 && S.Cols() == 0 && S.NonZeros() == 0;
+    Require(NoStarts || Starts == int64_t(S.Cols()) + 1, "Length(ap)-1 <> FCols");
+    if (!NoStarts && S.Ap()[S.Cols()] != S.NonZeros())
+        RaiseStructure("Ap[Cols] <> NonZeros (Ap[" + std::to_string(S.Cols()) + "] = " +
+                       std::to_string(S.Ap()[S.Cols()]) + ", NonZeros = " + std::to_string(S.NonZeros()) + ")");
+    if (static_cast<int64_t>(S.Ai().size()) != S.NonZeros())
+        RaiseStructure(std::to_string(S.Ai().size()) + " row indices for NonZeros = " + std::to_string(S.NonZeros()));
+    if (S.Values().Length() != S.NonZeros())
+        RaiseStructure(std::to_string(S.Values().Length()) + " values for NonZeros = " + std::to_string(S.NonZeros()));
+    Require(S.Values().Complex() == S.Complex(), "Sparse matrix: Values.Complex <> Complex");
+}
+
+// Every column start and row index.
+void CheckIndices(const TSparseQmat& S) {
+    const TIntArray& Ap = S.Ap();
+    const TIntArray& Ai = S.Ai();
+    if (!Ap.empty() && Ap[0] != 0)
+        RaiseStructure("Ap[0] = " + std::to_string(Ap[0]) + ", not 0");
+    for (int32_t j = 0; j < S.Cols(); ++j)
+        if (Ap[j + 1] < Ap[j])
+            RaiseStructure("column starts step down at Ap[" + std::to_string(j + 1) + "] = " +
+                           std::to_string(Ap[j + 1]) + " < Ap[" + std::to_string(j) + "] = " + std::to_string(Ap[j]));
+    const int32_t Rows = S.Rows();
+    for (int32_t p = 0; p < S.NonZeros(); ++p)
+        if (static_cast<uint32_t>(Ai[p]) >= static_cast<uint32_t>(Rows)) [[unlikely]]
+            RaiseStructure(RowOutsideText(p, Ai[p], Rows));
+}
+
+} // namespace
+
 void CheckStorage(const TSparseQmat& S) {
-    const bool NoStarts = S.Ap().empty() && S.Cols() == 0;
-    const bool StartsOk = NoStarts || (static_cast<int64_t>(S.Ap().size()) == int64_t(S.Cols()) + 1 && S.Ap()[0] == 0 &&
-                                       S.Ap()[S.Cols()] == S.NonZeros());
-    Require(StartsOk && static_cast<int64_t>(S.Ai().size()) == S.NonZeros() && S.Values().Length() == S.NonZeros() &&
-                S.Values().Complex() == S.Complex(),
-            "Ap[Cols] <> NonZeros");
+    CheckSizes(S);
+    if (S.FStructureChecked.load(std::memory_order_relaxed))
+        return;
+    CheckIndices(S);
+    S.FStructureChecked.store(true, std::memory_order_relaxed);
 }
 
 template void SortColumns(TColumnBuild<double>&);

@@ -7,6 +7,7 @@
 // complex flag, so one template serves real and complex matrices.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -36,6 +37,11 @@ inline TCplx Conjugate(const TCplx& Z) { return {Z.Re, -Z.Im}; }
 inline double Conjugate(double X) { return X; }
 double Magnitude(double X);
 double Magnitude(const TCplx& Z);
+
+// Whether an entry of magnitude Size passes a threshold: only what is not
+// above it is small. A NaN is not small (every compare with it is false), so
+// the builders keep it rather than lose it without a trace.
+inline bool AboveThreshold(double Size, double Threshold) { return !(Size <= Threshold); }
 
 // The complex type when either of A and B is complex.
 template <class A, class B>
@@ -127,21 +133,30 @@ bool ColumnsSorted(const TIntArray& Ap, const TIntArray& Ai);
 template <class T>
 TColumnBuild<T> SortedCopy(const TSparseQmat& S);
 
-// Applies F(Row, Col, Position) to every stored entry of S, column by column.
+// Raises unless S's arrays describe its matrix: Cols + 1 column starts (none
+// for a new matrix without columns or entries) rising from 0 to NonZeros
+// without a step down, NonZeros row indices within 0 .. Rows-1, NonZeros
+// values of S's kind. The message names the first fault. Every operation
+// calls it before it reads the arrays; the walk over the entries runs once
+// after each change of them (the sizes are compared every time), so
+// repeated operations on one matrix pay for it once. Unordered or repeated
+// rows within a column are allowed: the operations read them correctly.
+void CheckStorage(const TSparseQmat& S);
+
+// "Ai[Entry] = Row is outside the rows 0..Rows-1".
+std::string RowOutsideText(int32_t Entry, int32_t Row, int32_t Rows);
+
+// Applies F(Row, Col, Position) to every stored entry of S, column by column,
+// after checking S's arrays.
 template <class F>
 void ForEachEntry(const TSparseQmat& S, F&& Fn) {
+    CheckStorage(S);
     const TIntArray& Ap = S.Ap();
     const TIntArray& Ai = S.Ai();
     for (int32_t j = 0; j < S.Cols(); ++j)
         for (int32_t p = Ap[j]; p < Ap[j + 1]; ++p)
             Fn(Ai[p], j, p);
 }
-
-// Raises "Ap[Cols] <> NonZeros" unless S has Cols + 1 column starts ending at
-// NonZeros, and NonZeros row indices and values (a new matrix without column
-// starts counts as empty). Constant time: the operations trust the indices
-// within.
-void CheckStorage(const TSparseQmat& S);
 
 } // namespace Detail
 } // namespace Kelrune

@@ -10,6 +10,7 @@
 #include "kelrune/core/vecmat/base/Thresholds.h"
 #include "kelrune/core/vecmat/elementwise/detail/ElementwiseApply.h"
 #include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/native/mathext/VectorMath.h"
 
 namespace Kelrune::Detail {
 
@@ -127,6 +128,14 @@ TCplx CplxRoot3(const TCplx& Z, bool Inverse) {
     return {static_cast<double>(R * std::cos(Angle)), static_cast<double>(R * std::sin(Angle))};
 }
 
+// The elements the vector cube root leaves aside (zero, infinite or NaN
+// parts, magnitudes far from 1), from the extended-precision root.
+void CbrtOfSpecial(const double* Z, double, double, double* R) {
+    const TCplx Root = CplxRoot3({Z[0], Z[1]}, false);
+    R[0] = Root.Re;
+    R[1] = Root.Im;
+}
+
 } // namespace
 
 void RealExp(const double* Src, double* Dst, int32_t n) { vdexp(n, Src, Dst); }
@@ -189,7 +198,7 @@ void CplxInvSqrt(const TCplx* Src, TCplx* Dst, int32_t n) {
     nspzbInvThresh1(Dst, n, CplxRecipThreshold);
 }
 void CplxCbrt(const TCplx* Src, TCplx* Dst, int32_t n) {
-    MapElements(Src, Dst, n, [](const TCplx& Z) { return CplxRoot3(Z, false); });
+    Native::vzCbrtWith(n, reinterpret_cast<const double*>(Src), AsDoubles(Dst), CbrtOfSpecial);
 }
 void CplxInvCbrt(const TCplx* Src, TCplx* Dst, int32_t n) {
     MapElements(Src, Dst, n, [](const TCplx& Z) { return CplxRoot3(Z, true); });

@@ -104,14 +104,33 @@ void RealPower(TVec& Self, const TVec& Base, double Exponent) {
         MapElements(X, Y, n, [Exponent](double V) { return PowerByLogarithm(V, Exponent); });
 }
 
-// Self := Base^Exponent of a complex Base element by element with the scalar
-// Power; Base may be Self.
-template <class E>
-void ComplexPower(TVec& Self, const TVec& Base, const E& Exponent) {
+// The complex powers the vector kernel leaves aside (zero, infinite or NaN
+// parts, extreme magnitudes or exponents), from the scalar Power of the same
+// kinds.
+void ComplexPowerOfSpecial(const double* Z, double Re, double Im, double* R) {
+    const TCplx P = Kelrune::Power(TCplx{Z[0], Z[1]}, TCplx{Re, Im});
+    R[0] = P.Re;
+    R[1] = P.Im;
+}
+
+void RealPowerOfSpecial(const double* Z, double Re, double, double* R) {
+    const TCplx P = Kelrune::Power(TCplx{Z[0], Z[1]}, Re);
+    R[0] = P.Re;
+    R[1] = P.Im;
+}
+
+// Self := Base^Exponent of a complex Base with one exponent; Base may be Self.
+void ComplexPower(TVec& Self, const TVec& Base, double Exponent) {
     if (&Base != &Self)
         SizeTarget(Self, Base);
-    MapElements(Base.CValuesPtr(), Self.CValuesPtr(), Base.Length(),
-                [&](const TCplx& X) { return Kelrune::Power(X, Exponent); });
+    Native::vzPowWith(Base.Length(), Base.ValuesPtr(), &Exponent, nullptr, 0, Self.ValuesPtr(), RealPowerOfSpecial);
+}
+
+void ComplexPower(TVec& Self, const TVec& Base, const TCplx& Exponent) {
+    if (&Base != &Self)
+        SizeTarget(Self, Base);
+    Native::vzPowWith(Base.Length(), Base.ValuesPtr(), &Exponent.Re, &Exponent.Im, 0, Self.ValuesPtr(),
+                      ComplexPowerOfSpecial);
 }
 
 // ---- Rounding ------------------------------------------------------------------------------------
@@ -182,21 +201,23 @@ TVec& TVec::PowerVec(const TVec& Base, const TVec& Exponent) {
             vdpow(n, Base.ValuesPtr(), Exponent.ValuesPtr(), ValuesPtr());
         return *this;
     }
-    // Each element from the scalar Power of its kinds, the operands read
-    // through copies where one of them is the target.
+    // Each element by the rule of the scalar Power of its kinds (complex
+    // bases through the vector kernel, real ones element by element), the
+    // operands read through copies where one of them is the target.
     TVec *BaseCopy, *ExponentCopy;
     TCacheGuard Guard(BaseCopy, ExponentCopy);
     const TVec& B = SourceApartFrom(Base, *this, *BaseCopy);
     const TVec& E = SourceApartFrom(Exponent, *this, *ExponentCopy);
     Size(n, true);
-    TCplx* Dst = CValuesPtr();
-    for (int32_t i = 0; i < n; ++i) {
-        if (!B.Complex())
+    if (!B.Complex()) {
+        TCplx* Dst = CValuesPtr();
+        for (int32_t i = 0; i < n; ++i)
             Dst[i] = Kelrune::Power(B.Values()[i], E.CValues()[i]);
-        else if (E.Complex())
-            Dst[i] = Kelrune::Power(B.CValues()[i], E.CValues()[i]);
-        else
-            Dst[i] = Kelrune::Power(B.CValues()[i], E.Values()[i]);
+    } else if (E.Complex()) {
+        const double* W = E.ValuesPtr();
+        Native::vzPowWith(n, B.ValuesPtr(), W, W + 1, 2, ValuesPtr(), ComplexPowerOfSpecial);
+    } else {
+        Native::vzPowWith(n, B.ValuesPtr(), E.ValuesPtr(), nullptr, 1, ValuesPtr(), RealPowerOfSpecial);
     }
     return *this;
 }

@@ -667,9 +667,10 @@ public:
     void DefineProperties(class TFiler& Filer);
 
     // ---- Files --------------------------------------------------------------
-    // SaveToStream in doubles: the file is created (or emptied), or with
-    // Append opened at its end (created when missing). File errors raise the
-    // file stream's exceptions naming the file.
+    // SaveToStream in doubles: the file is created (or replaced), or with
+    // Append extended at its end (created when missing); a failed save leaves
+    // the file as it was (SaveFile). File errors raise the file stream's
+    // exceptions naming the file.
     void SaveToFile(const std::string& FileName, bool Append = false) const;
     void LoadFromFile(const std::string& FileName);
     // The Matrix Market array form, column by column, CR LF line ends, every

@@ -209,7 +209,7 @@ void TQmat::LoadBinaryStream(TStream& Stream) { LoadFromStream(Stream); }
 // ---- Files ------------------------------------------------------------------------------------------
 
 void TQmat::SaveToFile(const std::string& FileName, bool Append) const {
-    Detail::WriteFileForm(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
+    SaveFile(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
 }
 
 void TQmat::LoadFromFile(const std::string& FileName) {

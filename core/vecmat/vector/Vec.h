@@ -1090,9 +1090,10 @@ public:
     int32_t ReadValues(TStream& Stream, TPrecision Precision);
     // ReadValues(Stream, ReadHeader(Stream)); returns the count of numbers read.
     int32_t LoadFromStream(TStream& Stream);
-    // SaveToStream in doubles through a file: created or truncated, or with
-    // Append opened at its end (created when missing). File errors raise the
-    // file stream's exceptions naming the file.
+    // SaveToStream in doubles through a file: created or replaced, or with
+    // Append extended at its end (created when missing); a failed save leaves
+    // the file as it was (SaveFile). File errors raise the file stream's
+    // exceptions naming the file.
     void SaveToFile(const std::string& FileName, bool Append = false) const;
     void LoadFromFile(const std::string& FileName);
     // The binary property form of component streaming: a whole vector stream

@@ -123,7 +123,7 @@ int32_t TVec::ReadValues(TStream& Stream, TPrecision Precision) {
 int32_t TVec::LoadFromStream(TStream& Stream) { return ReadValues(Stream, ReadHeader(Stream)); }
 
 void TVec::SaveToFile(const std::string& FileName, bool Append) const {
-    Detail::WriteFileForm(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
+    SaveFile(FileName, Append, [this](TStream& File) { SaveToStream(File, prDouble, rnTrunc); });
 }
 
 void TVec::LoadFromFile(const std::string& FileName) {

@@ -425,8 +425,10 @@ bool ContinuedK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
 // theirs) allows: for Y near the imaginary axis, and for K near the
 // imaginary axis up to |z| = 26, where K's other paths leave it.
 constexpr double MaxIntegerSeriesModulus = MaxBesselModulus;
-// Below this modulus (z/2)^-n could leave the double range.
-constexpr double MinIntegerSeriesModulus = 0x1p-30;
+// Down to the other series' limit: the powers of z/2 and the factorials in
+// front of the sums are balls, free to leave the double range (where the
+// value overflows it rounds to the routines' infinities).
+constexpr double MinIntegerSeriesModulus = MinModulus;
 
 bool IntegerSeriesApplies(TBesselKind Kind, TComplex z, double Nu) {
     const double modulus = std::abs(z);
@@ -512,6 +514,22 @@ bool IntegerSeriesY(TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
         return false;
     if (Scaled)
         ScaleReflected(value, TBesselKind::Y, z);
+    return RoundBall(value, Precision, Out);
+}
+
+// H(1) and H(2) at integer orders on the side where they grow (where they
+// are not taken through K): J from its series and Y from the limiting
+// series, H = J +- iY, which does not cancel there.
+bool IntegerSeriesHankel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || HankelThroughK(Kind, z) ||
+        !IntegerSeriesApplies(TBesselKind::Y, z, Nu))
+        return false;
+    TBall j, y, value;
+    if (!SeriesJOrI(j, false, z, Nu) || !IntegerSeries(y, true, z, static_cast<int>(Nu)))
+        return false;
+    FromJAndY(value, Kind, j, y);
+    if (Scaled)
+        ScaleReflected(value, Kind, z);
     return RoundBall(value, Precision, Out);
 }
 
@@ -697,7 +715,8 @@ bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedVa
            FastSeries(Kind, z, Nu, Scaled, Out) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
            ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
            (Kind == TBesselKind::Y ? IntegerSeriesY(z, Nu, Scaled, Out)
-                                   : ThroughK(IntegerSeriesK, Kind, z, Nu, Scaled, Out));
+                                   : ThroughK(IntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
+                                         IntegerSeriesHankel(Kind, z, Nu, Scaled, Out));
 }
 
 // With W = z^3/9 and F(b) = 0F1(; b; W):

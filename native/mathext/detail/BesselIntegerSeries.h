@@ -17,8 +17,9 @@ struct TIntegerOrderSums {
     TSeriesSum Harmonic; // S_H(w)
 };
 
-// The order up to which the sums are taken.
-constexpr int MaxIntegerOrder = 30;
+// The order up to which the sums are taken, as far as the other series go
+// (the finite sum F has n terms).
+constexpr int MaxIntegerOrder = 1000;
 
 // The sums for 0 <= N <= MaxIntegerOrder and W within SeriesInputError of
 // the exact w; false when the terms do not die out within the term limit or

@@ -29,6 +29,13 @@ inline TDd FastTwoSum(double A, double B) {
     return {s, B - (s - A)};
 }
 
+// The integer nearest X Scale (either one at a tie), for |X Scale| < 2^51:
+// adding 1.5 2^52 leaves no fraction bits.
+inline double NearestInteger(double X, double Scale) {
+    constexpr double shifter = 0x1.8p52;
+    return std::fma(X, Scale, shifter) - shifter;
+}
+
 inline TDd TwoProd(double A, double B) {
     const double p = A * B;
     return {p, std::fma(A, B, -p)};

@@ -14,6 +14,7 @@
 #include "kelrune/core/math/Rodu387.h"
 #include "kelrune/core/vecmat/matrix/Qmat.h"
 #include "kelrune/core/vecmat/vector/Vec.h"
+#include "kelrune/tests/common/CplxUlps.h"
 #include "kelrune/tests/mathext/VectorMathLevels.h"
 
 using namespace Kelrune;
@@ -22,19 +23,7 @@ namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-// The spacing of doubles at |X| (the last finite one's at the top).
-double UlpAt(double X) {
-    X = std::fabs(X);
-    return X >= DBL_MAX ? X - std::nextafter(X, 0.0) : std::nextafter(X, Inf) - X;
-}
-
-// How far Got is from Want in ulp of |Want|; infinite values must match.
-double UlpsOff(TCplx Got, TCplx Want) {
-    if (std::isinf(Want.Re) || std::isinf(Want.Im))
-        return Got.Re == Want.Re && Got.Im == Want.Im ? 0.0 : Inf;
-    const double Err = std::fmax(std::fabs(Got.Re - Want.Re), std::fabs(Got.Im - Want.Im));
-    return std::isnan(Err) ? Inf : Err / UlpAt(std::hypot(Want.Re, Want.Im));
-}
+using Testing::UlpsOff;
 
 struct TCase {
     TCplx Z, W; // argument and value (mpmath)

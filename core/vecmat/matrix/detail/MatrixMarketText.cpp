@@ -46,8 +46,8 @@ void AppendMatrixMarketNumber(std::string& Text, double X) {
 }
 
 void SaveTextFile(const std::string& FileName, const std::string& Text) {
-    TFileStream File(FileName, fmCreate);
-    File.WriteBuffer(Text.data(), static_cast<int64_t>(Text.size()));
+    SaveFile(FileName, false,
+             [&](TStream& File) { File.WriteBuffer(Text.data(), static_cast<int64_t>(Text.size())); });
 }
 
 void LoadTextLines(const std::string& FileName, TStrings& Lines) {

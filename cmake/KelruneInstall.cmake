@@ -44,6 +44,16 @@ if(KELRUNE_BUILD_TOOLS)
   kelrune_install_library(QmatDB)
   kelrune_install_headers(tools db)
 endif()
+# The chart module: its consumers find QCustomPlot through the same lookup as
+# the build (installed beside the package configuration).
+set(KELRUNE_CHART_DEPENDENCY "")
+if(TARGET KelruneChart)
+  set(KELRUNE_CHART_DEPENDENCY "find_dependency(Qt6 COMPONENTS PrintSupport)
+include(\"\${CMAKE_CURRENT_LIST_DIR}/KelruneQCustomPlot.cmake\")")
+  kelrune_install_library(KelruneChart)
+  kelrune_install_headers(chart)
+  install(FILES ${PROJECT_SOURCE_DIR}/cmake/KelruneQCustomPlot.cmake DESTINATION ${KELRUNE_INSTALL_CMAKEDIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/Kelrune.h ${KELRUNE_GENERATED_INCLUDE_DIR}/kelrune/KelruneVersion.h
   DESTINATION ${KELRUNE_INSTALL_INCLUDEDIR})
 

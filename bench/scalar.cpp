@@ -64,12 +64,20 @@ double CmathLog(double x) { return std::log(x); }
 double CmathLog2(double x) { return std::log2(x); }
 double CmathLog10(double x) { return std::log10(x); }
 double CmathSinh(double x) { return std::sinh(x * 1e-3); }
+// Over -3.8 .. 3.8 (sinh, cosh) and -0.95 .. 0.95 (tanh): both sides of the
+// series cut and of the sign.
+double CmathSinhWide(double x) { return std::sinh(x * 0.02 - 3.8); }
+double CmathCosh(double x) { return std::cosh(x * 0.02 - 3.8); }
+double CmathTanh(double x) { return std::tanh(x * 0.005 - 0.95); }
 double CmathExp2(double x) { return std::exp2(-x); }
 double CmathExp10(double x) { return ::exp10(-0.5 * x); }
 double KelruneExp(double x) { return Kelrune::Exp(-x); }
 double KelruneExp2(double x) { return Kelrune::Exp2(-x); }
 double KelruneExp10(double x) { return Kelrune::Exp10(-0.5 * x); }
 double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
+double KelruneSinhWide(double x) { return Kelrune::Sinh(x * 0.02 - 3.8); }
+double KelruneCosh(double x) { return Kelrune::Cosh(x * 0.02 - 3.8); }
+double KelruneTanh(double x) { return Kelrune::Tanh(x * 0.005 - 0.95); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
 BENCHMARK(Run<CmathSin>)->Name("std::sin");
@@ -93,6 +101,12 @@ BENCHMARK(Run<Kelrune::Log10>)->Name("Kelrune::Log10");
 BENCHMARK(Run<CmathLog10>)->Name("std::log10");
 BENCHMARK(Run<KelruneSinh>)->Name("Kelrune::Sinh");
 BENCHMARK(Run<CmathSinh>)->Name("std::sinh");
+BENCHMARK(Run<KelruneSinhWide>)->Name("Kelrune::Sinh wide");
+BENCHMARK(Run<CmathSinhWide>)->Name("std::sinh wide");
+BENCHMARK(Run<KelruneCosh>)->Name("Kelrune::Cosh");
+BENCHMARK(Run<CmathCosh>)->Name("std::cosh");
+BENCHMARK(Run<KelruneTanh>)->Name("Kelrune::Tanh");
+BENCHMARK(Run<CmathTanh>)->Name("std::tanh");
 
 // The complex log-gamma where its reflection and recurrence could run long:
 // a real part far left of the poles, or NaN. Each call should cost about

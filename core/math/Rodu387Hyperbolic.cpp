@@ -10,8 +10,12 @@
 // sinh, cosh and tanh from e^a and e^-a, a = |x|, both double-doubles from the
 // exponential kernel (Rodu387ExpKernel.h) on one reduction: e^-a is the kernel
 // at -k, -rh, -rl, whose bound holds alike. Each has a relative error below
-// eps = 2^-67.32; their sum and difference (an accurate double-double sum,
-// 3u^2 relative, u = 2^-53) and the quotient (15u^2) add next to nothing.
+// eps = 2^-67.32, renormalized (exact). Their sum and difference add next to
+// nothing: e^a >= e^-a, so the heads' sum and its rounding error are exact
+// (Fast2Sum), and adding the tails rounds by less than 2^-100 (e^a + e^-a).
+// Neither does the
+// quotient: q = N.hi (1/D.hi), whose remainder N - q D two FMAs give to
+// 2^-104 N, and that remainder times 1/D.hi is the low part (2^-100).
 // - cosh = (e^a + e^-a)/2: error below eps + 2^-100; the test takes 2^-66.
 // - sinh = (e^a - e^-a)/2: the error eps (e^a + e^-a) is relative to the
 //   difference, eps coth(a) < 32.01 eps < 2^-62.31 for a >= 2^-5.
@@ -38,6 +42,7 @@ inline namespace Rodu387 {
 namespace {
 
 using namespace ExpKernel;
+using Native::Detail::FastTwoSum;
 using Native::Detail::HyperbolicBall;
 using Native::Detail::NearestInteger;
 using Native::Detail::TDd;
@@ -99,10 +104,26 @@ inline TExpPair ExpPair(double A) {
     const TDd minus = Mantissa(-n, -rh, -rl);
     const double up = TwoPower(n);
     const double down = TwoPower(-n);
-    return {{plus.Hi * up, plus.Lo * up}, {minus.Hi * down, minus.Lo * down}};
+    // The kernel's low part may reach 2^-16 of its head; Fast2Sum brings it
+    // below an ulp, so that the sums and the quotient below round only tails.
+    return {FastTwoSum(plus.Hi * up, plus.Lo * up), FastTwoSum(minus.Hi * down, minus.Lo * down)};
 }
 
 inline TDd Half(TDd V) { return {V.Hi * 0.5, V.Lo * 0.5}; }
+
+// P + M or P - M (Sign -1.0) for P >= M >= 0, error above.
+inline TDd SumOf(TDd P, TDd M, double Sign) {
+    const TDd heads = FastTwoSum(P.Hi, Sign * M.Hi);
+    return {heads.Hi, heads.Lo + std::fma(Sign, M.Lo, P.Lo)};
+}
+
+// N / D for 0 < N < D, error above; one division only.
+inline TDd Quotient(TDd N, TDd D) {
+    const double inverse = 1.0 / D.Hi;
+    const double q = N.Hi * inverse;
+    const double remainder = std::fma(-q, D.Hi, N.Hi) + std::fma(-q, D.Lo, N.Lo);
+    return {q, remainder * inverse};
+}
 
 [[gnu::noinline, gnu::cold]] double SlowHyperbolic(THyperbolic Function, double X) {
     if (std::isnan(X))
@@ -127,7 +148,7 @@ __attribute__((target_clones("fma", "default"))) double Sinh(double X) {
             return result;
     } else if (__builtin_expect(a <= KernelRange, 1)) {
         const TExpPair e = ExpPair(a);
-        if (RoundsSafely(Half(e.Plus - e.Minus), CancelBound, result))
+        if (RoundsSafely(Half(SumOf(e.Plus, e.Minus, -1.0)), CancelBound, result))
             return X < 0.0 ? -result : result;
     }
     return SlowHyperbolic(THyperbolic::Sinh, X);
@@ -138,7 +159,7 @@ __attribute__((target_clones("fma", "default"))) double Cosh(double X) {
     double result;
     if (__builtin_expect(a <= KernelRange, 1)) {
         const TExpPair e = ExpPair(a);
-        if (RoundsSafely(Half(e.Plus + e.Minus), CoshBound, result))
+        if (RoundsSafely(Half(SumOf(e.Plus, e.Minus, 1.0)), CoshBound, result))
             return result;
     }
     return SlowHyperbolic(THyperbolic::Cosh, X);
@@ -154,7 +175,7 @@ __attribute__((target_clones("fma", "default"))) double Tanh(double X) {
             return result;
     } else if (__builtin_expect(a < TanhSaturation, 1)) {
         const TExpPair e = ExpPair(a);
-        if (RoundsSafely((e.Plus - e.Minus) / (e.Plus + e.Minus), CancelBound, result))
+        if (RoundsSafely(Quotient(SumOf(e.Plus, e.Minus, -1.0), SumOf(e.Plus, e.Minus, 1.0)), CancelBound, result))
             return X < 0.0 ? -result : result;
     }
     return SlowHyperbolic(THyperbolic::Tanh, X);

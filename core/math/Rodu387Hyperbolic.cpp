@@ -7,20 +7,22 @@
 #include "native/mathext/detail/DoubleDouble.h"
 #include "native/mathext/detail/HyperbolicBall.h"
 
-// sinh, cosh and tanh from e^a and e^-a, a = |x|, both double-doubles from the
+// sinh and cosh from e^a and e^-a, a = |x|, both double-doubles from the
 // exponential kernel (Rodu387ExpKernel.h) on one reduction: e^-a is the kernel
 // at -k, -rh, -rl, whose bound holds alike. Each has a relative error below
 // eps = 2^-67.32, renormalized (exact). Their sum and difference add next to
 // nothing: e^a >= e^-a, so the heads' sum and its rounding error are exact
 // (Fast2Sum), and adding the tails rounds by less than 2^-100 (e^a + e^-a).
-// Neither does the
-// quotient: q = N.hi (1/D.hi), whose remainder N - q D two FMAs give to
-// 2^-104 N, and that remainder times 1/D.hi is the low part (2^-100).
+// Neither does tanh's quotient: q = N.hi (1/D.hi), whose remainder N - q D
+// two FMAs give to 2^-104 N, and that remainder times 1/D.hi is the low part
+// (2^-100).
 // - cosh = (e^a + e^-a)/2: error below eps + 2^-100; the test takes 2^-66.
 // - sinh = (e^a - e^-a)/2: the error eps (e^a + e^-a) is relative to the
 //   difference, eps coth(a) < 32.01 eps < 2^-62.31 for a >= 2^-5.
-// - tanh = (e^a - e^-a)/(e^a + e^-a): eps (coth(a) + 1) < 2^-62.27.
-//   Both tests take 2^-62 (a margin of 1.2x).
+//   The test takes 2^-62 (a margin of 1.2x).
+// - tanh = (e^2a - 1)/(e^2a + 1), one exponential: e^2a - 1 and e^2a + 1 are
+//   sums as above (e^2a >= 1), their errors eps e^2a/(e^2a -+ 1), together
+//   below 17.1 eps < 2^-63.2 for 2a >= 2^-4; the test takes 2^-62.
 // Below a = 2^-5 the cancellation would cost more than that, and the odd
 // series x + x w serves, w = (sinh x - x)/x or (tanh x - x)/x, from the series
 // in u = x^2 up to the u^6 term (tanh) or the u^5 term (sinh): the left-out
@@ -94,19 +96,26 @@ struct TExpPair {
     TDd Minus; // e^-A
 };
 
-// 0 <= A <= 708.
+// e^(Sign A) for 0 <= A <= 708 from A's reduction K, Rh, Rl.
+inline TDd ScaledMantissa(double K, double Rh, double Rl, double Sign) {
+    const int64_t n = static_cast<int64_t>(Sign * K);
+    const TDd m = Mantissa(n, Sign * Rh, Sign * Rl);
+    const double scale = TwoPower(n);
+    // The kernel's low part may reach 2^-16 of its head; Fast2Sum brings it
+    // below an ulp, so that the sums and the quotient below round only tails.
+    return FastTwoSum(m.Hi * scale, m.Lo * scale);
+}
+
 inline TExpPair ExpPair(double A) {
     const double k = NearestInteger(A, InvStep);
     const double rh = std::fma(k, -C1, A);
     const double rl = k * -C2;
-    const int64_t n = static_cast<int64_t>(k);
-    const TDd plus = Mantissa(n, rh, rl);
-    const TDd minus = Mantissa(-n, -rh, -rl);
-    const double up = TwoPower(n);
-    const double down = TwoPower(-n);
-    // The kernel's low part may reach 2^-16 of its head; Fast2Sum brings it
-    // below an ulp, so that the sums and the quotient below round only tails.
-    return {FastTwoSum(plus.Hi * up, plus.Lo * up), FastTwoSum(minus.Hi * down, minus.Lo * down)};
+    return {ScaledMantissa(k, rh, rl, 1.0), ScaledMantissa(k, rh, rl, -1.0)};
+}
+
+inline TDd ExpOf(double A) {
+    const double k = NearestInteger(A, InvStep);
+    return ScaledMantissa(k, std::fma(k, -C1, A), k * -C2, 1.0);
 }
 
 inline TDd Half(TDd V) { return {V.Hi * 0.5, V.Lo * 0.5}; }
@@ -174,8 +183,9 @@ __attribute__((target_clones("fma", "default"))) double Tanh(double X) {
         if (OddSeries(X, TanhSeriesTerm(X), result))
             return result;
     } else if (__builtin_expect(a < TanhSaturation, 1)) {
-        const TExpPair e = ExpPair(a);
-        if (RoundsSafely(Quotient(SumOf(e.Plus, e.Minus, -1.0), SumOf(e.Plus, e.Minus, 1.0)), CancelBound, result))
+        const TDd e = ExpOf(2.0 * a);
+        constexpr TDd one{1.0, 0.0};
+        if (RoundsSafely(Quotient(SumOf(e, one, -1.0), SumOf(e, one, 1.0)), CancelBound, result))
             return X < 0.0 ? -result : result;
     }
     return SlowHyperbolic(THyperbolic::Tanh, X);

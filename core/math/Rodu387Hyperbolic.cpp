@@ -7,10 +7,11 @@
 #include "native/mathext/detail/DoubleDouble.h"
 #include "native/mathext/detail/HyperbolicBall.h"
 
-// sinh and cosh from e^a and e^-a, a = |x|, both double-doubles from the
-// exponential kernel (Rodu387ExpKernel.h) on one reduction: e^-a is the kernel
-// at -k, -rh, -rl, whose bound holds alike. Each has a relative error below
-// eps = 2^-67.32, renormalized (exact). Their sum and difference add next to
+// sinh and cosh from e^a and e^-a, a = |x|: e^a the double-double of the
+// exponential kernel (Rodu387ExpKernel.h), renormalized (exact), with a
+// relative error below eps = 2^-67.32; e^-a its reciprocal q + q r, q = 1/hi
+// and r = 1 - q (hi + lo) by FMAs (exact but for 2^-105), so that its
+// relative error is eps too, plus 2^-102. Their sum and difference add next to
 // nothing: e^a >= e^-a, so the heads' sum and its rounding error are exact
 // (Fast2Sum), and adding the tails rounds by less than 2^-100 (e^a + e^-a).
 // Neither does tanh's quotient: q = N.hi (1/D.hi), whose remainder N - q D
@@ -96,26 +97,26 @@ struct TExpPair {
     TDd Minus; // e^-A
 };
 
-// e^(Sign A) for 0 <= A <= 708 from A's reduction K, Rh, Rl.
-inline TDd ScaledMantissa(double K, double Rh, double Rl, double Sign) {
-    const int64_t n = static_cast<int64_t>(Sign * K);
-    const TDd m = Mantissa(n, Sign * Rh, Sign * Rl);
+// e^A for 0 <= A <= 708.
+inline TDd ExpOf(double A) {
+    const double k = NearestInteger(A, InvStep);
+    const int64_t n = static_cast<int64_t>(k);
+    const TDd m = Mantissa(n, std::fma(k, -C1, A), k * -C2);
     const double scale = TwoPower(n);
     // The kernel's low part may reach 2^-16 of its head; Fast2Sum brings it
     // below an ulp, so that the sums and the quotient below round only tails.
     return FastTwoSum(m.Hi * scale, m.Lo * scale);
 }
 
-inline TExpPair ExpPair(double A) {
-    const double k = NearestInteger(A, InvStep);
-    const double rh = std::fma(k, -C1, A);
-    const double rl = k * -C2;
-    return {ScaledMantissa(k, rh, rl, 1.0), ScaledMantissa(k, rh, rl, -1.0)};
+inline TDd Reciprocal(TDd E) {
+    const double q = 1.0 / E.Hi;
+    const double r = std::fma(-q, E.Lo, std::fma(-q, E.Hi, 1.0));
+    return {q, q * r};
 }
 
-inline TDd ExpOf(double A) {
-    const double k = NearestInteger(A, InvStep);
-    return ScaledMantissa(k, std::fma(k, -C1, A), k * -C2, 1.0);
+inline TExpPair ExpPair(double A) {
+    const TDd e = ExpOf(A);
+    return {e, Reciprocal(e)};
 }
 
 inline TDd Half(TDd V) { return {V.Hi * 0.5, V.Lo * 0.5}; }

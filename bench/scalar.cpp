@@ -29,6 +29,17 @@
 // 257-entry table of atan(i/256), ball arithmetic for about 1 argument in
 // 13000): 10.6 ns, 0.98x glibc atan (the extended-precision form: 64 ns,
 // 6.3x) at load average 35.
+// Sinh, Cosh and Tanh from the exponential's double-double kernel (an odd
+// series below |x| = 2^-5, ball arithmetic for the rare rest), medians of
+// three runs of 5 repetitions at load average 25-30, ratio to glibc in the
+// same run (the extended-precision form before):
+//   Sinh over 0 .. 0.38     12-15 ns, 1.1-1.9x glibc sinh (before 75-82 ns)
+//   Sinh over -3.8 .. 3.8   13-16 ns, 0.86-1.3x          (73-80 ns)
+//   Cosh over -3.8 .. 3.8   10-11 ns, 1.3-2.1x glibc cosh (65-68 ns)
+//   Tanh over -0.95 .. 0.95 14-17 ns, 1.4-2.1x glibc tanh (34-51 ns)
+// Instructions per call (callgrind, the wide ranges): Sinh 100 (glibc 124),
+// Cosh 70 (69), Tanh 106 (96): the time gap of Cosh and Tanh is not in the
+// instruction count (a division each is the suspect; not yet examined).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

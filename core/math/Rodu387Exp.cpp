@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/math/Rodu387ExpKernel.h"
+#include "core/math/detail/ExpKernel.h"
 #include "native/mathext/detail/DoubleDouble.h"
 #include "native/mathext/detail/ExponentialBall.h"
 
-// The kernel and its error bound are in Rodu387ExpKernel.h. Exp2 and Exp10
+// The kernel and its error bound are in detail/ExpKernel.h. Exp2 and Exp10
 // reach its form: 2^x through r = (x - k/128) ln2, 10^x through
 // r = x ln10 - k ln2/128.
 //

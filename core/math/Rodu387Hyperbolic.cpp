@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/math/Rodu387ExpKernel.h"
+#include "core/math/detail/ExpKernel.h"
 #include "native/mathext/detail/DoubleDouble.h"
 #include "native/mathext/detail/HyperbolicBall.h"
 
 // sinh and cosh from e^a and e^-a, a = |x|: e^a the double-double of the
-// exponential kernel (Rodu387ExpKernel.h), renormalized (exact), with a
+// exponential kernel (detail/ExpKernel.h), renormalized (exact), with a
 // relative error below eps = 2^-67.32; e^-a its reciprocal q + q r, q = 1/hi
 // and r = 1 - q (hi + lo) by FMAs (exact but for 2^-105), so that its
 // relative error is eps too, plus 2^-102. Their sum and difference add next to

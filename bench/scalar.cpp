@@ -29,6 +29,17 @@
 // 257-entry table of atan(i/256), ball arithmetic for about 1 argument in
 // 13000): 10.6 ns, 0.98x glibc atan (the extended-precision form: 64 ns,
 // 6.3x) at load average 35.
+// Sinh, Cosh and Tanh from the exponential's double-double kernel (an odd
+// series below |x| = 2^-5, ball arithmetic for the rare rest), medians of
+// three runs of 5 repetitions at load average 25-30, ratio to glibc in the
+// same run (the extended-precision form before):
+//   Sinh over 0 .. 0.38     12-15 ns, 1.1-1.9x glibc sinh (before 75-82 ns)
+//   Sinh over -3.8 .. 3.8   13-16 ns, 0.86-1.3x          (73-80 ns)
+//   Cosh over -3.8 .. 3.8   10-11 ns, 1.3-2.1x glibc cosh (65-68 ns)
+//   Tanh over -0.95 .. 0.95 14-17 ns, 1.4-2.1x glibc tanh (34-51 ns)
+// Instructions per call (callgrind, the wide ranges): Sinh 100 (glibc 124),
+// Cosh 70 (69), Tanh 106 (96): the time gap of Cosh and Tanh is not in the
+// instruction count (a division each is the suspect; not yet examined).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -64,12 +75,20 @@ double CmathLog(double x) { return std::log(x); }
 double CmathLog2(double x) { return std::log2(x); }
 double CmathLog10(double x) { return std::log10(x); }
 double CmathSinh(double x) { return std::sinh(x * 1e-3); }
+// Over -3.8 .. 3.8 (sinh, cosh) and -0.95 .. 0.95 (tanh): both sides of the
+// series cut and of the sign.
+double CmathSinhWide(double x) { return std::sinh(x * 0.02 - 3.8); }
+double CmathCosh(double x) { return std::cosh(x * 0.02 - 3.8); }
+double CmathTanh(double x) { return std::tanh(x * 0.005 - 0.95); }
 double CmathExp2(double x) { return std::exp2(-x); }
 double CmathExp10(double x) { return ::exp10(-0.5 * x); }
 double KelruneExp(double x) { return Kelrune::Exp(-x); }
 double KelruneExp2(double x) { return Kelrune::Exp2(-x); }
 double KelruneExp10(double x) { return Kelrune::Exp10(-0.5 * x); }
 double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
+double KelruneSinhWide(double x) { return Kelrune::Sinh(x * 0.02 - 3.8); }
+double KelruneCosh(double x) { return Kelrune::Cosh(x * 0.02 - 3.8); }
+double KelruneTanh(double x) { return Kelrune::Tanh(x * 0.005 - 0.95); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
 BENCHMARK(Run<CmathSin>)->Name("std::sin");
@@ -93,6 +112,12 @@ BENCHMARK(Run<Kelrune::Log10>)->Name("Kelrune::Log10");
 BENCHMARK(Run<CmathLog10>)->Name("std::log10");
 BENCHMARK(Run<KelruneSinh>)->Name("Kelrune::Sinh");
 BENCHMARK(Run<CmathSinh>)->Name("std::sinh");
+BENCHMARK(Run<KelruneSinhWide>)->Name("Kelrune::Sinh wide");
+BENCHMARK(Run<CmathSinhWide>)->Name("std::sinh wide");
+BENCHMARK(Run<KelruneCosh>)->Name("Kelrune::Cosh");
+BENCHMARK(Run<CmathCosh>)->Name("std::cosh");
+BENCHMARK(Run<KelruneTanh>)->Name("Kelrune::Tanh");
+BENCHMARK(Run<CmathTanh>)->Name("std::tanh");
 
 // The complex log-gamma where its reflection and recurrence could run long:
 // a real part far left of the poles, or NaN. Each call should cost about

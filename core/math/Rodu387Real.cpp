@@ -64,16 +64,7 @@ double Pythag(double A, double B) {
     return Rounded(big * std::sqrt(ratio * ratio + 1.0L));
 }
 
-double Sinh(double X) { return Rounded(std::sinh(Ext(X))); }
-double Cosh(double X) { return Rounded(std::cosh(Ext(X))); }
-
-void SinhCosh(double X, double& SinhX, double& CoshX) {
-    SinhX = Sinh(X);
-    CoshX = Cosh(X);
-}
-
-double Tanh(double X) { return Rounded(std::tanh(Ext(X))); }
-double TanhX(double X) { return Tanh(X); }
+// Sinh, Cosh, SinhCosh, Tanh and TanhX are in Rodu387Hyperbolic.cpp.
 double ArcSinh(double X) { return Rounded(std::asinh(Ext(X))); }
 double ArcCosh(double X) { return Rounded(std::acosh(Ext(X))); }
 double ArcTanh(double X) { return Rounded(std::atanh(Ext(X))); }

@@ -434,6 +434,103 @@ TEST(Rodu387Real, ArcTanCorrectlyRoundedOnHardCases) {
     EXPECT_TRUE(std::isnan(ArcTan(QNaN)));
 }
 
+// Hard cases of the hyperbolic functions, correctly rounded by mpmath
+// (data/hyperbolic_hard_cases.py): arguments that the fast double-double
+// forms round wrongly when their error bounds are taken as zero, and both
+// sides of each cut (tiny arguments, the series, the end of the exponential
+// kernel's range, overflow, the saturation of tanh).
+TEST(Rodu387Real, HyperbolicFunctionsCorrectlyRoundedOnHardCases) {
+    const HardCase sinh[] = {
+        {-0x1.c3bc2abce7b12p-7, -0x1.c3bfd47b566e4p-7},
+        {0x1.a4c266cf2c827p-6, 0x1.a4ce3df06c924p-6},
+        {0x1.9248279855d1p-6, 0x1.925280a9ec88bp-6},
+        {-0x1.77d56689ac4b7p-5, -0x1.77f727e1be993p-5},
+        {0x1.59d6718899ccdp-1, 0x1.74be09f855ba5p-1},
+        {0x1.035449f1ce132p-2, 0x1.061c377307bcep-2},
+        {-0x1.f61bbbaf265fdp+3, -0x1.8e25ff3ee8f2bp+21},
+        {0x1.d31db5a00b0d4p+4, 0x1.16091cd9a55bbp+41},
+        {-0x1.c5d2be5f53accp+7, -0x1.4986e4d0c11e1p+326},
+        {0x1.1d30d1494e4bbp+9, 0x1.d93aedf33cc55p+821},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {0x1.fffffffffffffp-6, 0x1.000aaacccd00dp-5},
+        {0x1p-5, 0x1.000aaacccd00dp-5},
+        {-0x1p-5, -0x1.000aaacccd00dp-5},
+        {0x1.62p+9, 0x1.586f6bf260cf1p+1020},
+        {0x1.6200000000001p+9, 0x1.586f6bf260fa2p+1020},
+        {-0x1.6200000000001p+9, -0x1.586f6bf260fa2p+1020},
+        {0x1.633ce8fb9f87dp+9, 0x1.ffffffffffd3bp+1023},
+        {0x1.633ce8fb9f87ep+9, Inf},
+        {-0x1.633ce8fb9f87ep+9, -Inf},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    const HardCase cosh[] = {
+        {-0x1.efaf3b5769a3p-2, 0x1.1e95544273a73p+0},
+        {0x1.5406cbb5498ecp-1, 0x1.3a8f4e37335b7p+0},
+        {-0x1.d4962890bddb6p-2, 0x1.1b463e4da8523p+0},
+        {-0x1.fbdb9a82d489fp+3, 0x1.dc8384213569dp+21},
+        {0x1.7550c679f98a1p+3, 0x1.c74a0903b7eb6p+15},
+        {0x1.15e43bac30911p+3, 0x1.71448673653cdp+11},
+        {-0x1.2e952e68e97e7p+0, 0x1.c8a21dc286ae7p+0},
+        {-0x1.54a126c23e8d2p+6, 0x1.cf6704ead83a7p+121},
+        {0x1.0b2dc68f6fef4p+8, 0x1.5f8a482c508dcp+384},
+        {0x1p-27, 0x1.0000000000000p+0},
+        {0x1.62p+9, 0x1.586f6bf260cf1p+1020},
+        {0x1.6200000000001p+9, 0x1.586f6bf260fa2p+1020},
+        {-0x1.6200000000001p+9, 0x1.586f6bf260fa2p+1020},
+        {0x1.633ce8fb9f87dp+9, 0x1.ffffffffffd3bp+1023},
+        {0x1.633ce8fb9f87ep+9, Inf},
+        {-0x1.633ce8fb9f87ep+9, Inf},
+    };
+    const HardCase tanh[] = {
+        {0x1.b692c15d3461p-6, 0x1.b677f241b6510p-6},
+        {0x1.b5bb586081986p-6, 0x1.b5a0b0b060df7p-6},
+        {-0x1.827b11fbd79d2p-6, -0x1.8268b924eb128p-6},
+        {-0x1.7f0f2d7fba304p-8, -0x1.7f0e0f9d40506p-8},
+        {-0x1.000e7f9c74b85p-4, -0x1.ff727bc95b340p-5},
+        {-0x1.1e5443bc78495p-2, -0x1.1717d0f4d982dp-2},
+        {0x1.7ad461ec10ea9p-5, 0x1.7a8f4f9a3772dp-5},
+        {-0x1.6c1211cce26d9p-3, -0x1.68488a41e6ebcp-3},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {0x1.fffffffffffffp-6, 0x1.ffd559992b1ddp-6},
+        {0x1p-5, 0x1.ffd559992b1dep-6},
+        {-0x1p-5, -0x1.ffd559992b1dep-6},
+        {0x1.3199999999999p+4, 0x1.0000000000000p+0},
+        {0x1.319999999999ap+4, 0x1.0000000000000p+0},
+        {-0x1.319999999999ap+4, -0x1.0000000000000p+0},
+    };
+    ExpectCorrectlyRounded("Sinh", Sinh, sinh, std::size(sinh));
+    ExpectCorrectlyRounded("Cosh", Cosh, cosh, std::size(cosh));
+    ExpectCorrectlyRounded("Tanh", Tanh, tanh, std::size(tanh));
+}
+
+TEST(Rodu387Real, HyperbolicEdges) {
+    EXPECT_TRUE(std::signbit(Sinh(-0.0)));
+    EXPECT_TRUE(std::signbit(Tanh(-0.0)));
+    EXPECT_FALSE(std::signbit(Sinh(0.0)));
+    EXPECT_EQ(Cosh(-0.0), 1.0);
+    EXPECT_EQ(Sinh(Inf), Inf);
+    EXPECT_EQ(Sinh(-Inf), -Inf);
+    EXPECT_EQ(Cosh(-Inf), Inf);
+    EXPECT_EQ(Tanh(Inf), 1.0);
+    EXPECT_EQ(Tanh(-Inf), -1.0);
+    EXPECT_EQ(Sinh(-1e300), -Inf);
+    EXPECT_EQ(Cosh(1e300), Inf);
+    for (double x : {QNaN, -QNaN}) {
+        EXPECT_TRUE(std::isnan(Sinh(x)));
+        EXPECT_TRUE(std::isnan(Cosh(x)));
+        EXPECT_TRUE(std::isnan(Tanh(x)));
+    }
+    for (double x : {-0x1.3p+3, 0x1.7ad461ec10ea9p-5, 0.0}) {
+        double s = 0.0, c = 0.0;
+        SinhCosh(x, s, c);
+        EXPECT_EQ(s, Sinh(x)) << x;
+        EXPECT_EQ(c, Cosh(x)) << x;
+        EXPECT_EQ(TanhX(x), Tanh(x)) << x;
+    }
+}
+
 TEST(Rodu387Real, TrigonometricEdges) {
     EXPECT_TRUE(std::signbit(Sin(-0.0)));
     EXPECT_TRUE(std::signbit(Tan(-0.0)));

@@ -59,6 +59,8 @@ double CmathSin(double x) { return std::sin(x); }
 double CmathCos(double x) { return std::cos(x); }
 double CmathTan(double x) { return std::tan(x); }
 double CmathAtan(double x) { return std::atan(x); }
+double CmathAsin(double x) { return std::asin(x * 2.5e-3); }
+double CmathAcos(double x) { return std::acos(x * -2.5e-3); }
 double CmathExp(double x) { return std::exp(-x); }
 double CmathLog(double x) { return std::log(x); }
 double CmathLog2(double x) { return std::log2(x); }
@@ -69,6 +71,8 @@ double CmathExp10(double x) { return ::exp10(-0.5 * x); }
 double KelruneExp(double x) { return Kelrune::Exp(-x); }
 double KelruneExp2(double x) { return Kelrune::Exp2(-x); }
 double KelruneExp10(double x) { return Kelrune::Exp10(-0.5 * x); }
+double KelruneArcSin(double x) { return Kelrune::ArcSin(x * 2.5e-3); }
+double KelruneArcCos(double x) { return Kelrune::ArcCos(x * -2.5e-3); }
 double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
@@ -79,6 +83,10 @@ BENCHMARK(Run<Kelrune::Tan>)->Name("Kelrune::Tan");
 BENCHMARK(Run<CmathTan>)->Name("std::tan");
 BENCHMARK(Run<Kelrune::ArcTan>)->Name("Kelrune::ArcTan");
 BENCHMARK(Run<CmathAtan>)->Name("std::atan");
+BENCHMARK(Run<KelruneArcSin>)->Name("Kelrune::ArcSin");
+BENCHMARK(Run<CmathAsin>)->Name("std::asin");
+BENCHMARK(Run<KelruneArcCos>)->Name("Kelrune::ArcCos");
+BENCHMARK(Run<CmathAcos>)->Name("std::acos");
 BENCHMARK(Run<KelruneExp>)->Name("Kelrune::Exp");
 BENCHMARK(Run<CmathExp>)->Name("std::exp");
 BENCHMARK(Run<KelruneExp2>)->Name("Kelrune::Exp2");

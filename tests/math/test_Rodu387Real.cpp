@@ -434,6 +434,61 @@ TEST(Rodu387Real, ArcTanCorrectlyRoundedOnHardCases) {
     EXPECT_TRUE(std::isnan(ArcTan(QNaN)));
 }
 
+// Hard cases of ArcSin and ArcCos, correctly rounded by mpmath
+// (data/arcsine_hard_cases.py): arguments that the fast double-double form
+// rounds wrongly when its error bound is taken as zero, and the edges of that
+// form (the tiny argument cut, 1/sqrt 2, next to 1 and -1, the least argument).
+TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
+    const HardCase asin[] = {
+        {-0x1.df47c3146572p-2, -0x1.f2c503c9f5b2dp-2},
+        {-0x1.5260153d4a7b6p-4, -0x1.52c2ea7d2fd0ep-4},
+        {0x1.a7e21172ec01fp-6, 0x1.a7ee2d6bf7092p-6},
+        {-0x1.6dd31b1cf301fp-3, -0x1.6fcc6a983e26ap-3},
+        {0x1.03655e30cb05p-10, 0x1.036560f6fd60fp-10},
+        {-0x1.56e84db378d16p-12, -0x1.56e84e1a036f5p-12},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {-0x1p-27, -0x1.0000000000000p-27},
+        {0x1.6a09e667f3bccp-1, 0x1.921fb54442d17p-1},
+        {0x1.6a09e667f3bcdp-1, 0x1.921fb54442d19p-1},
+        {-0x1.6a09e667f3bcdp-1, -0x1.921fb54442d19p-1},
+        {0x1.fffffffffffffp-1, 0x1.921fb50442d18p+0},
+        {-0x1.fffffffffffffp-1, -0x1.921fb50442d18p+0},
+        {0x1.ffffffffffff8p-1, 0x1.921fb48f3dde5p+0},
+        {0x1p-1, 0x1.0c152382d7366p-1},
+        {-0x1.0000000000001p-1, -0x1.0c152382d7367p-1},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    const HardCase acos[] = {
+        {0x1.9a2aa0a9359dfp-1, 0x1.4886f77700d89p-1},
+        {0x1.e045495d70e52p-1, 0x1.6a648064f9545p-2},
+        {0x1.feaf442bf30fbp-1, 0x1.25aaf38d1ce48p-4},
+        {0x1p-60, 0x1.921fb54442d18p+0},
+        {-0x1p-60, 0x1.921fb54442d18p+0},
+        {-0x1.fffffffffffffp-28, 0x1.921fb56442d18p+0},
+        {0x1.6a09e667f3bccp-1, 0x1.921fb54442d19p-1},
+        {0x1.6a09e667f3bcdp-1, 0x1.921fb54442d18p-1},
+        {-0x1.6a09e667f3bcdp-1, 0x1.2d97c7f3321d2p+1},
+        {0x1.fffffffffffffp-1, 0x1.0000000000000p-26},
+        {-0x1.fffffffffffffp-1, 0x1.921fb52442d18p+1},
+        {0x1.ffffffffffff8p-1, 0x1.6a09e667f3bcdp-25},
+        {0x1p-1, 0x1.0c152382d7366p+0},
+        {-0x1.0000000000001p-1, 0x1.0c152382d7366p+1},
+        {0x0.0000000000001p-1022, 0x1.921fb54442d18p+0},
+    };
+    ExpectCorrectlyRounded("ArcSin", ArcSin, asin, std::size(asin));
+    ExpectCorrectlyRounded("ArcCos", ArcCos, acos, std::size(acos));
+    EXPECT_EQ(ArcSin(-1.0), -M_PI_2);
+    EXPECT_EQ(ArcCos(1.0), 0.0);
+    EXPECT_EQ(ArcCos(-1.0), M_PI);
+    EXPECT_EQ(ArcCos(-0.0), M_PI_2);
+    EXPECT_TRUE(std::signbit(ArcSin(-0.0)));
+    EXPECT_TRUE(std::isnan(ArcSin(QNaN)));
+    EXPECT_TRUE(std::isnan(ArcCos(QNaN)));
+    EXPECT_TRUE(std::isnan(ArcSin(-Inf)));
+    EXPECT_TRUE(std::isnan(ArcCos(0x1.0000000000001p+0)));
+}
+
 TEST(Rodu387Real, TrigonometricEdges) {
     EXPECT_TRUE(std::signbit(Sin(-0.0)));
     EXPECT_TRUE(std::signbit(Tan(-0.0)));

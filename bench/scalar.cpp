@@ -29,6 +29,14 @@
 // 257-entry table of atan(i/256), ball arithmetic for about 1 argument in
 // 13000): 10.6 ns, 0.98x glibc atan (the extended-precision form: 64 ns,
 // 6.3x) at load average 35.
+//
+// ArcSin and ArcCos through that arctangent (s = sqrt(1 - x^2) as a
+// double-double, the reduction taken on the quotient's two sides), correctly
+// rounded, ball arithmetic for about 1 argument in 10^7. Per call, medians of
+// 7 runs at load average 26-29:
+//   ArcSin 23 ns, 4-6x glibc asin (the extended-precision form: 83 ns, 21x)
+//   ArcCos 23 ns, 5x glibc acos   (72 ns, 16x)
+// still short of glibc: a chain of a square root and three divisions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

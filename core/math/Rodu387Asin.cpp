@@ -22,11 +22,11 @@
 //   (an FMA) plus the low part over 2 sh: within 2^-103 of sqrt(1 - a^2)
 //   (the left-out second-order term is below 2^-107, the two roundings of sl
 //   below 2^-104 of s).
-// - The quotient y (a double-double division) adds 2^-103: y is within
-//   2^-101 of a/s or s/a, so atan y within 2^-101 of itself
-//   (d atan y / atan y <= dy / y for y >= 0).
+// - y = a/s or s/a (at most 1) is not formed: the reduction takes the
+//   quotient's two sides, adding 2^-103 of t. With the error of s, atan y is
+//   within 2^-101 of itself (d atan y / atan y <= dy / y for y >= 0).
 // - The arctangent reduction and its table sum: within 2^-69.8 of the
-//   result, as for ArcTan (y <= 1 and a low part within an ulp).
+//   result, as for ArcTan.
 // - Adding pi/2 (pi/2 + asin a for acos of a negative argument) is an exact
 //   fast error-free sum of the high parts (pi/2 >= asin a) and two roundings
 //   in the low part below 2^-104 of the result, which is at least pi/2.
@@ -45,7 +45,7 @@ inline namespace Rodu387 {
 namespace {
 
 using Detail::ArcTanSum;
-using Detail::ReduceArcTan;
+using Detail::ReduceArcTanQuotient;
 using Detail::TArcTanReduced;
 using Native::Detail::FastTwoSum;
 using Native::Detail::TDd;
@@ -74,7 +74,7 @@ inline TArcTanReduced ReduceArcSin(double A, bool& Beyond) {
     const TDd s = CoSide(A);
     Beyond = A > s.Hi;
     const TDd a = {A, 0.0};
-    return ReduceArcTan(Beyond ? s / a : a / s);
+    return ReduceArcTanQuotient(Beyond ? s : a, Beyond ? a : s);
 }
 
 inline bool Settled(double Hi, double Lo, double& Out) {

@@ -27,6 +27,12 @@ struct TArcTanReduced {
     double Th, Low;
 };
 
+// atan t - t for |t| <= 2^-9: t^3 (-1/3 + t^2/5 - t^4/7).
+inline double ArcTanSeriesBeyondT(double T) {
+    const double t2 = T * T;
+    return T * t2 * std::fma(t2, std::fma(t2, -1.0 / 7, 1.0 / 5), -1.0 / 3);
+}
+
 inline TArcTanReduced ReduceArcTan(Native::Detail::TDd Y) {
     using Native::Detail::FastTwoSum;
     using Native::Detail::TDd;
@@ -40,24 +46,42 @@ inline TArcTanReduced ReduceArcTan(Native::Detail::TDd Y) {
     const double th = n / d.Hi;
     const double remainder = std::fma(-th, d.Hi, n);
     const double tl = (remainder + std::fma(-th, dl, Y.Lo)) / d.Hi;
-    const double t2 = th * th;
-    const double poly = th * t2 * std::fma(t2, std::fma(t2, -1.0 / 7, 1.0 / 5), -1.0 / 3);
-    return {&ArcTanTable[static_cast<int>(i)], th, tl + poly};
+    return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
+}
+
+// The same reduction for y = X/Y, 0 <= X <= Y (double-doubles), without
+// forming the quotient: c from the quotient of the high parts (within 2^-52
+// of y, so |t| stays below 2^-9 + 2^-60) and t = (X - c Y)/(Y + c X), its
+// numerator and denominator summed exactly but for the low parts (2^-105 of
+// X and Y), its quotient to 2^-104 of t: within 2^-103 of the reduction
+// above, far inside its bound.
+inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail::TDd Y) {
+    using Native::Detail::TDd;
+    using Native::Detail::TwoProd;
+    using Native::Detail::TwoSum;
+    const double i = Native::Detail::NearestInteger(X.Hi / Y.Hi, 256.0);
+    const double c = i * 0x1p-8;
+    const TDd cy = TwoProd(c, Y.Hi);
+    const TDd cx = TwoProd(c, X.Hi);
+    const TDd m = TwoSum(X.Hi, -cy.Hi);
+    const TDd n = TwoSum(m.Hi, m.Lo + ((X.Lo - cy.Lo) - c * Y.Lo));
+    const TDd d = TwoSum(Y.Hi, cx.Hi);
+    const double dl = d.Lo + ((Y.Lo + cx.Lo) + c * X.Lo);
+    const double th = n.Hi / d.Hi;
+    const double tl = (std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo)) / d.Hi;
+    return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
 }
 
 // atan y (Inverted false) or pi/2 - atan y (true) as Hi + the returned low
 // part; Hi + Lo is exact by a fast error-free sum, the rest is summed in Lo.
 inline double ArcTanSum(const TArcTanReduced& R, bool Inverted, double& Hi) {
-    using Native::Detail::FastTwoSum;
-    using Native::Detail::TDd;
-    if (Inverted) {
-        const TDd h = FastTwoSum(R.Entry->Bh, -R.Th);
-        Hi = h.Hi;
-        return (R.Entry->Bl + h.Lo) - R.Low;
-    }
-    const TDd h = FastTwoSum(R.Entry->Ah, R.Th);
+    // Chosen without a branch: which side a quotient falls on is data-driven.
+    const double eh = Inverted ? R.Entry->Bh : R.Entry->Ah;
+    const double el = Inverted ? R.Entry->Bl : R.Entry->Al;
+    const double sign = Inverted ? -1.0 : 1.0;
+    const Native::Detail::TDd h = Native::Detail::FastTwoSum(eh, sign * R.Th);
     Hi = h.Hi;
-    return (R.Entry->Al + h.Lo) + R.Low;
+    return (el + h.Lo) + sign * R.Low;
 }
 
 } // namespace Detail

@@ -446,6 +446,8 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {-0x1.6dd31b1cf301fp-3, -0x1.6fcc6a983e26ap-3},
         {0x1.03655e30cb05p-10, 0x1.036560f6fd60fp-10},
         {-0x1.56e84db378d16p-12, -0x1.56e84e1a036f5p-12},
+        {-0x1.e18d986515dbp-10, -0x1.e18daa24ea35fp-10},
+        {0x1.b54ba032694fbp-10, 0x1.b54bad7d095b7p-10},
         {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
         {0x1p-27, 0x1.0000000000000p-27},
         {-0x1p-27, -0x1.0000000000000p-27},

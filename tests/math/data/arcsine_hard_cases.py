@@ -5,7 +5,9 @@
 # error bound is taken as zero (found by a scan of 2^26 random arguments
 # against ball arithmetic), and the edges of that form: both sides of the tiny
 # argument cut (ArcSin), of 1/sqrt 2 (where the quotient turns over), of 1
-# and -1, and the least argument.
+# and -1, and the least argument. The ArcCos rows and the first five ArcSin rows
+# were wrong with a zero bound in an earlier form of the evaluation (the
+# quotient taken as a double-double before the reduction): close cases still.
 import mpmath as mp
 
 mp.mp.prec = 400
@@ -17,7 +19,7 @@ EDGES = [
 ARCSIN = [
     # wrong with a zero bound
     "-0x1.df47c3146572p-2", "-0x1.5260153d4a7b6p-4", "0x1.a7e21172ec01fp-6", "-0x1.6dd31b1cf301fp-3",
-    "0x1.03655e30cb05p-10", "-0x1.56e84db378d16p-12",
+    "0x1.03655e30cb05p-10", "-0x1.56e84db378d16p-12", "-0x1.e18d986515dbp-10", "0x1.b54ba032694fbp-10",
     # the tiny argument cut
     "0x1.fffffffffffffp-28", "0x1p-27", "-0x1p-27",
 ] + EDGES

@@ -37,6 +37,10 @@
 //   ArcSin 23 ns, 4-6x glibc asin (the extended-precision form: 83 ns, 21x)
 //   ArcCos 23 ns, 5x glibc acos   (72 ns, 16x)
 // still short of glibc: a chain of a square root and three divisions.
+// Ln1 (ln(1 + x)) through the logarithm's double-double form (its series on x
+// itself for -2^-9 <= x < 2^-8, else ln of 1 + x as an exact pair):
+// 8.5 ns, 1.3-2.3x glibc log1p (glibc varied from 3.7 to 6.7 ns between runs;
+// the extended-precision form: 61 ns) at load average 31.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -69,6 +73,7 @@ double CmathTan(double x) { return std::tan(x); }
 double CmathAtan(double x) { return std::atan(x); }
 double CmathAsin(double x) { return std::asin(x * 2.5e-3); }
 double CmathAcos(double x) { return std::acos(x * -2.5e-3); }
+double CmathLog1p(double x) { return std::log1p(x * 1e-3); }
 double CmathExp(double x) { return std::exp(-x); }
 double CmathLog(double x) { return std::log(x); }
 double CmathLog2(double x) { return std::log2(x); }
@@ -81,6 +86,7 @@ double KelruneExp2(double x) { return Kelrune::Exp2(-x); }
 double KelruneExp10(double x) { return Kelrune::Exp10(-0.5 * x); }
 double KelruneArcSin(double x) { return Kelrune::ArcSin(x * 2.5e-3); }
 double KelruneArcCos(double x) { return Kelrune::ArcCos(x * -2.5e-3); }
+double KelruneLn1(double x) { return Kelrune::Ln1(x * 1e-3); }
 double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
@@ -107,6 +113,8 @@ BENCHMARK(Run<Kelrune::Log2>)->Name("Kelrune::Log2");
 BENCHMARK(Run<CmathLog2>)->Name("std::log2");
 BENCHMARK(Run<Kelrune::Log10>)->Name("Kelrune::Log10");
 BENCHMARK(Run<CmathLog10>)->Name("std::log10");
+BENCHMARK(Run<KelruneLn1>)->Name("Kelrune::Ln1");
+BENCHMARK(Run<CmathLog1p>)->Name("std::log1p");
 BENCHMARK(Run<KelruneSinh>)->Name("Kelrune::Sinh");
 BENCHMARK(Run<CmathSinh>)->Name("std::sinh");
 

@@ -24,7 +24,7 @@ void SinCos(double X, double& SinX, double& CosX) {
 double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
 
 // Ln, Log2 and Log10 are in Rodu387Log.cpp.
-double Ln1(double X) { return Rounded(std::log1p(Ext(X))); }
+// Ln1 is in Rodu387Log.cpp.
 
 double Log2X(double X) {
     const Ext d = Ext(X) - 1.0L;

@@ -491,6 +491,47 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
     EXPECT_TRUE(std::isnan(ArcCos(0x1.0000000000001p+0)));
 }
 
+// Hard cases of Ln1, correctly rounded by mpmath
+// (data/log_one_plus_hard_cases.py): worst cases of ln moved by -1, arguments
+// whose x - x^2/2 is a midpoint, both sides of the cuts and the ends of the
+// range.
+TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
+    const HardCase ln1[] = {
+        {0x1.4d5ca28464d6ap-1, 0x1.00bcc31ebded7p-1},
+        {0x1.4d752b62a41f2p-1, 0x1.00cb9ef6145e1p-1},
+        {0x1.4e05659d23660p-1, 0x1.0122ef37212ebp-1},
+        {0x1.4eeb8d83b1a7cp-1, 0x1.01ae25c609a38p-1},
+        {0x1.60e55609dd37ep-1, 0x1.0c6f035e6797fp-1},
+        {0x1.90ef974b3a158p-1, 0x1.281c515a0a3dbp-1},
+        {-0x1.fd2c000000000p-39, -0x1.fd2c000003f4bp-39},
+        {0x1.0400000000000p-40, 0x1.03ffffffff7c0p-40},
+        {-0x1.0400000000000p-40, -0x1.0400000000841p-40},
+        {0x1.8000000000000p-50, 0x1.7fffffffffffcp-50},
+        {-0x1.8000000000000p-50, -0x1.8000000000005p-50},
+        {0x1.0020000000000p-30, 0x1.001ffffdff800p-30},
+        {0x1.fffffffffffffp-54, 0x1.fffffffffffffp-54},
+        {0x1.0000000000000p-53, 0x1.0000000000000p-53},
+        {-0x1.fffffffffffffp-54, -0x1.fffffffffffffp-54},
+        {-0x1.0000000000000p-53, -0x1.0000000000000p-53},
+        {-0x1.0000000000000p-9, -0x1.0040155d5889ep-9},
+        {-0x1.0000000000001p-9, -0x1.0040155d5889fp-9},
+        {-0x1.fffffffffffffp-10, -0x1.0040155d5889dp-9},
+        {0x1.fffffffffffffp-9, 0x1.ff00aa2b10bbfp-9},
+        {0x1.0000000000000p-8, 0x1.ff00aa2b10bc0p-9},
+        {-0x1.fffffffffffffp-1, -0x1.25e4f7b2737fap+5},
+        {0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+        {0x1.0000000000000p+52, 0x1.205966f2b4f12p+5},
+    };
+    ExpectCorrectlyRounded("Ln1", Ln1, ln1, std::size(ln1));
+    EXPECT_EQ(Ln1(-1.0), -Inf);
+    EXPECT_EQ(Ln1(Inf), Inf);
+    EXPECT_TRUE(std::signbit(Ln1(-0.0)));
+    EXPECT_TRUE(std::isnan(Ln1(-1.5)));
+    EXPECT_TRUE(std::isnan(Ln1(-Inf)));
+    EXPECT_TRUE(std::isnan(Ln1(QNaN)));
+}
+
 TEST(Rodu387Real, TrigonometricEdges) {
     EXPECT_TRUE(std::signbit(Sin(-0.0)));
     EXPECT_TRUE(std::signbit(Tan(-0.0)));

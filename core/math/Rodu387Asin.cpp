@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/math/Rodu387AtanCore.h"
+#include "core/math/detail/Rodu387AtanCore.h"
 #include "native/mathext/detail/TrigonometricBall.h"
 
 // asin and acos through the arctangent: for a = |x| < 1 and s = sqrt(1 - a^2),

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/math/Rodu387AtanCore.h"
+#include "core/math/detail/Rodu387AtanCore.h"
 #include "native/mathext/detail/TrigonometricBall.h"
 
 // atan x for x >= 0 (odd symmetry gives the rest): with y = x for x <= 1 and

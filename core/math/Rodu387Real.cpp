@@ -19,20 +19,12 @@ void SinCos(double X, double& SinX, double& CosX) {
     CosX = Cos(X);
 }
 
-namespace {
-// sqrt(1 - x^2) with 1 - x^2 formed as (1 - x)(1 + x): both factors are exact
-// in extended precision, where x*x is not, and near |x| = 1 the rounding of
-// x*x would be all that is left of the difference.
-Ext CoSide(double X) { return std::sqrt((1.0L - X) * (1.0L + X)); }
-} // namespace
-
-double ArcSin(double X) { return Rounded(std::atan2(Ext(X), CoSide(X))); }
-double ArcCos(double X) { return Rounded(std::atan2(CoSide(X), Ext(X))); }
+// ArcSin and ArcCos are in Rodu387Asin.cpp.
 // ArcTan is in Rodu387Atan.cpp.
 double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
 
 // Ln, Log2 and Log10 are in Rodu387Log.cpp.
-double Ln1(double X) { return Rounded(std::log1p(Ext(X))); }
+// Ln1 is in Rodu387Log.cpp.
 
 double Log2X(double X) {
     const Ext d = Ext(X) - 1.0L;

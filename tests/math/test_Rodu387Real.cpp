@@ -531,6 +531,104 @@ TEST(Rodu387Real, HyperbolicEdges) {
     }
 }
 
+// Hard cases of ArcSin and ArcCos, correctly rounded by mpmath
+// (data/arcsine_hard_cases.py): arguments that the fast double-double form
+// rounds wrongly when its error bound is taken as zero, and the edges of that
+// form (the tiny argument cut, 1/sqrt 2, next to 1 and -1, the least argument).
+TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
+    const HardCase asin[] = {
+        {-0x1.df47c3146572p-2, -0x1.f2c503c9f5b2dp-2},
+        {-0x1.5260153d4a7b6p-4, -0x1.52c2ea7d2fd0ep-4},
+        {0x1.a7e21172ec01fp-6, 0x1.a7ee2d6bf7092p-6},
+        {-0x1.6dd31b1cf301fp-3, -0x1.6fcc6a983e26ap-3},
+        {0x1.03655e30cb05p-10, 0x1.036560f6fd60fp-10},
+        {-0x1.56e84db378d16p-12, -0x1.56e84e1a036f5p-12},
+        {-0x1.e18d986515dbp-10, -0x1.e18daa24ea35fp-10},
+        {0x1.b54ba032694fbp-10, 0x1.b54bad7d095b7p-10},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {-0x1p-27, -0x1.0000000000000p-27},
+        {0x1.6a09e667f3bccp-1, 0x1.921fb54442d17p-1},
+        {0x1.6a09e667f3bcdp-1, 0x1.921fb54442d19p-1},
+        {-0x1.6a09e667f3bcdp-1, -0x1.921fb54442d19p-1},
+        {0x1.fffffffffffffp-1, 0x1.921fb50442d18p+0},
+        {-0x1.fffffffffffffp-1, -0x1.921fb50442d18p+0},
+        {0x1.ffffffffffff8p-1, 0x1.921fb48f3dde5p+0},
+        {0x1p-1, 0x1.0c152382d7366p-1},
+        {-0x1.0000000000001p-1, -0x1.0c152382d7367p-1},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    const HardCase acos[] = {
+        {0x1.9a2aa0a9359dfp-1, 0x1.4886f77700d89p-1},
+        {0x1.e045495d70e52p-1, 0x1.6a648064f9545p-2},
+        {0x1.feaf442bf30fbp-1, 0x1.25aaf38d1ce48p-4},
+        {0x1p-60, 0x1.921fb54442d18p+0},
+        {-0x1p-60, 0x1.921fb54442d18p+0},
+        {-0x1.fffffffffffffp-28, 0x1.921fb56442d18p+0},
+        {0x1.6a09e667f3bccp-1, 0x1.921fb54442d19p-1},
+        {0x1.6a09e667f3bcdp-1, 0x1.921fb54442d18p-1},
+        {-0x1.6a09e667f3bcdp-1, 0x1.2d97c7f3321d2p+1},
+        {0x1.fffffffffffffp-1, 0x1.0000000000000p-26},
+        {-0x1.fffffffffffffp-1, 0x1.921fb52442d18p+1},
+        {0x1.ffffffffffff8p-1, 0x1.6a09e667f3bcdp-25},
+        {0x1p-1, 0x1.0c152382d7366p+0},
+        {-0x1.0000000000001p-1, 0x1.0c152382d7366p+1},
+        {0x0.0000000000001p-1022, 0x1.921fb54442d18p+0},
+    };
+    ExpectCorrectlyRounded("ArcSin", ArcSin, asin, std::size(asin));
+    ExpectCorrectlyRounded("ArcCos", ArcCos, acos, std::size(acos));
+    EXPECT_EQ(ArcSin(-1.0), -M_PI_2);
+    EXPECT_EQ(ArcCos(1.0), 0.0);
+    EXPECT_EQ(ArcCos(-1.0), M_PI);
+    EXPECT_EQ(ArcCos(-0.0), M_PI_2);
+    EXPECT_TRUE(std::signbit(ArcSin(-0.0)));
+    EXPECT_TRUE(std::isnan(ArcSin(QNaN)));
+    EXPECT_TRUE(std::isnan(ArcCos(QNaN)));
+    EXPECT_TRUE(std::isnan(ArcSin(-Inf)));
+    EXPECT_TRUE(std::isnan(ArcCos(0x1.0000000000001p+0)));
+}
+
+// Hard cases of Ln1, correctly rounded by mpmath
+// (data/log_one_plus_hard_cases.py): worst cases of ln moved by -1, arguments
+// whose x - x^2/2 is a midpoint, both sides of the cuts and the ends of the
+// range.
+TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
+    const HardCase ln1[] = {
+        {0x1.4d5ca28464d6ap-1, 0x1.00bcc31ebded7p-1},
+        {0x1.4d752b62a41f2p-1, 0x1.00cb9ef6145e1p-1},
+        {0x1.4e05659d23660p-1, 0x1.0122ef37212ebp-1},
+        {0x1.4eeb8d83b1a7cp-1, 0x1.01ae25c609a38p-1},
+        {0x1.60e55609dd37ep-1, 0x1.0c6f035e6797fp-1},
+        {0x1.90ef974b3a158p-1, 0x1.281c515a0a3dbp-1},
+        {-0x1.fd2c000000000p-39, -0x1.fd2c000003f4bp-39},
+        {0x1.0400000000000p-40, 0x1.03ffffffff7c0p-40},
+        {-0x1.0400000000000p-40, -0x1.0400000000841p-40},
+        {0x1.8000000000000p-50, 0x1.7fffffffffffcp-50},
+        {-0x1.8000000000000p-50, -0x1.8000000000005p-50},
+        {0x1.0020000000000p-30, 0x1.001ffffdff800p-30},
+        {0x1.fffffffffffffp-54, 0x1.fffffffffffffp-54},
+        {0x1.0000000000000p-53, 0x1.0000000000000p-53},
+        {-0x1.fffffffffffffp-54, -0x1.fffffffffffffp-54},
+        {-0x1.0000000000000p-53, -0x1.0000000000000p-53},
+        {-0x1.0000000000000p-9, -0x1.0040155d5889ep-9},
+        {-0x1.0000000000001p-9, -0x1.0040155d5889fp-9},
+        {-0x1.fffffffffffffp-10, -0x1.0040155d5889dp-9},
+        {0x1.fffffffffffffp-9, 0x1.ff00aa2b10bbfp-9},
+        {0x1.0000000000000p-8, 0x1.ff00aa2b10bc0p-9},
+        {-0x1.fffffffffffffp-1, -0x1.25e4f7b2737fap+5},
+        {0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+        {0x1.0000000000000p+52, 0x1.205966f2b4f12p+5},
+    };
+    ExpectCorrectlyRounded("Ln1", Ln1, ln1, std::size(ln1));
+    EXPECT_EQ(Ln1(-1.0), -Inf);
+    EXPECT_EQ(Ln1(Inf), Inf);
+    EXPECT_TRUE(std::signbit(Ln1(-0.0)));
+    EXPECT_TRUE(std::isnan(Ln1(-1.5)));
+    EXPECT_TRUE(std::isnan(Ln1(-Inf)));
+    EXPECT_TRUE(std::isnan(Ln1(QNaN)));
+}
+
 TEST(Rodu387Real, TrigonometricEdges) {
     EXPECT_TRUE(std::signbit(Sin(-0.0)));
     EXPECT_TRUE(std::signbit(Tan(-0.0)));

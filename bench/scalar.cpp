@@ -29,6 +29,10 @@
 // 257-entry table of atan(i/256), ball arithmetic for about 1 argument in
 // 13000): 10.6 ns, 0.98x glibc atan (the extended-precision form: 64 ns,
 // 6.3x) at load average 35.
+// Power(x, 1.7) is correctly rounded the same way (the logarithm's and the
+// exponential's double-double steps, ball arithmetic for the rest): 17.9 ns,
+// 1.73x glibc pow (10.4 ns); the extended-precision form was 549 ns, 53x
+// (medians of 7 runs, load average 23-33).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -70,6 +74,8 @@ double KelruneExp(double x) { return Kelrune::Exp(-x); }
 double KelruneExp2(double x) { return Kelrune::Exp2(-x); }
 double KelruneExp10(double x) { return Kelrune::Exp10(-0.5 * x); }
 double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
+double CmathPow(double x) { return std::pow(x, 1.7); }
+double KelrunePower(double x) { return Kelrune::Power(x, 1.7); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
 BENCHMARK(Run<CmathSin>)->Name("std::sin");
@@ -93,6 +99,8 @@ BENCHMARK(Run<Kelrune::Log10>)->Name("Kelrune::Log10");
 BENCHMARK(Run<CmathLog10>)->Name("std::log10");
 BENCHMARK(Run<KelruneSinh>)->Name("Kelrune::Sinh");
 BENCHMARK(Run<CmathSinh>)->Name("std::sinh");
+BENCHMARK(Run<KelrunePower>)->Name("Kelrune::Power(x, 1.7)");
+BENCHMARK(Run<CmathPow>)->Name("std::pow(x, 1.7)");
 
 // The complex log-gamma where its reflection and recurrence could run long:
 // a real part far left of the poles, or NaN. Each call should cost about

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "native/mathext/detail/DoubleDouble.h"
+#include "core/math/Rodu387Pieces.h"
 #include "native/mathext/detail/ExponentialBall.h"
 
 // e^x = 2^e 2^(j/128) e^r, k = 128 e + j the integer nearest x 128/ln2 and
@@ -200,7 +201,7 @@ constexpr TDd PowersOfTwo[128] = {
 
 // 2^(k/128) e^(rh+rl) correctly rounded, or false when the bound does not
 // settle the rounding. k/128 within -1022 .. 1021.
-inline bool ScaledExp(double K, double Rh, double Rl, double& Out) {
+inline bool ScaledExp(double K, double Rh, double Rl, double& Out, double RelativeBound = Bound) {
     const int64_t k = static_cast<int64_t>(K);
     const TDd& t = PowersOfTwo[k & 127];
     // Estrin's scheme and the low terms apart keep the chain of dependent
@@ -214,7 +215,7 @@ inline bool ScaledExp(double K, double Rh, double Rl, double& Out) {
     const double tails = std::fma(t.Hi, Rl, t.Lo);
     const double small = std::fma(tails, Rh, tails) + hiError;
     const double lo = std::fma(t.Hi, std::fma(q, Rl, q), small);
-    const double err = Bound * hi;
+    const double err = RelativeBound * hi;
     const double up = hi + (lo + err);
     if (__builtin_expect(up != hi + (lo - err), 0))
         return false;
@@ -224,8 +225,8 @@ inline bool ScaledExp(double K, double Rh, double Rl, double& Out) {
 }
 
 // rh + rl = X - K ln2/128 + Rest from X - K C1 (exact) and a small rest.
-inline bool ReducedExp(double X, double K, double Rest, double& Out) {
-    return ScaledExp(K, std::fma(K, -C1, X), std::fma(K, -C2, Rest), Out);
+inline bool ReducedExp(double X, double K, double Rest, double& Out, double RelativeBound = Bound) {
+    return ScaledExp(K, std::fma(K, -C1, X), std::fma(K, -C2, Rest), Out, RelativeBound);
 }
 
 // The rare arguments the fast forms leave: a result near a rounding boundary
@@ -289,6 +290,13 @@ __attribute__((target_clones("fma", "default"))) double Exp10(double X) {
             return result;
     }
     return SlowExp10(X);
+}
+
+// For the power: the rest is up to 2^-42.5 there (rl then below 2^-41.5,
+// rl^2/2 < 2^-84 still negligible), and its own error comes on top of the
+// bound above.
+__attribute__((target_clones("fma", "default"))) bool ExpOfSum(double X, double Rest, double RelativeBound, double& Out) {
+    return std::fabs(X) <= 708.0 && ReducedExp(X, NearestInteger(X, InvStep), Rest, Out, Bound + RelativeBound);
 }
 
 } // namespace Rodu387

@@ -52,6 +52,10 @@
 // itself for -2^-9 <= x < 2^-8, else ln of 1 + x as an exact pair):
 // 8.5 ns, 1.3-2.3x glibc log1p (glibc varied from 3.7 to 6.7 ns between runs;
 // the extended-precision form: 61 ns) at load average 31.
+// Power(x, 1.7) is correctly rounded the same way (the logarithm's and the
+// exponential's double-double steps, ball arithmetic for the rest): 17.9 ns,
+// 1.73x glibc pow (10.4 ns); the extended-precision form was 549 ns, 53x
+// (medians of 7 runs, load average 23-33).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -107,6 +111,8 @@ double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
 double KelruneSinhWide(double x) { return Kelrune::Sinh(x * 0.02 - 3.8); }
 double KelruneCosh(double x) { return Kelrune::Cosh(x * 0.02 - 3.8); }
 double KelruneTanh(double x) { return Kelrune::Tanh(x * 0.005 - 0.95); }
+double CmathPow(double x) { return std::pow(x, 1.7); }
+double KelrunePower(double x) { return Kelrune::Power(x, 1.7); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
 BENCHMARK(Run<CmathSin>)->Name("std::sin");
@@ -142,6 +148,8 @@ BENCHMARK(Run<KelruneCosh>)->Name("Kelrune::Cosh");
 BENCHMARK(Run<CmathCosh>)->Name("std::cosh");
 BENCHMARK(Run<KelruneTanh>)->Name("Kelrune::Tanh");
 BENCHMARK(Run<CmathTanh>)->Name("std::tanh");
+BENCHMARK(Run<KelrunePower>)->Name("Kelrune::Power(x, 1.7)");
+BENCHMARK(Run<CmathPow>)->Name("std::pow(x, 1.7)");
 
 // The complex log-gamma where its reflection and recurrence could run long:
 // a real part far left of the poles, or NaN. Each call should cost about

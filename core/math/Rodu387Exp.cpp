@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/math/Rodu387Pieces.h"
 #include "core/math/detail/ExpKernel.h"
 #include "native/mathext/detail/DoubleDouble.h"
 #include "native/mathext/detail/ExponentialBall.h"
@@ -34,10 +35,10 @@ constexpr double Bound = 0x1p-66;
 
 // 2^(k/128) e^(rh+rl) correctly rounded, or false when the bound does not
 // settle the rounding. k/128 within -1022 .. 1021.
-inline bool ScaledExp(double K, double Rh, double Rl, double& Out) {
+inline bool ScaledExp(double K, double Rh, double Rl, double& Out, double RelativeBound = Bound) {
     const int64_t k = static_cast<int64_t>(K);
     const TDd m = Mantissa(k, Rh, Rl);
-    const double err = Bound * m.Hi;
+    const double err = RelativeBound * m.Hi;
     const double up = m.Hi + (m.Lo + err);
     if (__builtin_expect(up != m.Hi + (m.Lo - err), 0))
         return false;
@@ -46,8 +47,8 @@ inline bool ScaledExp(double K, double Rh, double Rl, double& Out) {
 }
 
 // rh + rl = X - K ln2/128 + Rest from X - K C1 (exact) and a small rest.
-inline bool ReducedExp(double X, double K, double Rest, double& Out) {
-    return ScaledExp(K, std::fma(K, -C1, X), std::fma(K, -C2, Rest), Out);
+inline bool ReducedExp(double X, double K, double Rest, double& Out, double RelativeBound = Bound) {
+    return ScaledExp(K, std::fma(K, -C1, X), std::fma(K, -C2, Rest), Out, RelativeBound);
 }
 
 // The rare arguments the fast forms leave: a result near a rounding boundary
@@ -111,6 +112,13 @@ __attribute__((target_clones("fma", "default"))) double Exp10(double X) {
             return result;
     }
     return SlowExp10(X);
+}
+
+// For the power: the rest is up to 2^-42.5 there (rl then below 2^-41.5,
+// rl^2/2 < 2^-84 still negligible), and its own error comes on top of the
+// bound above.
+__attribute__((target_clones("fma", "default"))) bool ExpOfSum(double X, double Rest, double RelativeBound, double& Out) {
+    return std::fabs(X) <= 708.0 && ReducedExp(X, NearestInteger(X, InvStep), Rest, Out, Bound + RelativeBound);
 }
 
 } // namespace Rodu387

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "native/mathext/detail/DoubleDouble.h"
+#include "core/math/Rodu387Pieces.h"
 #include "native/mathext/detail/LogarithmBall.h"
 
 // ln x = e ln2 - ln(inv) + ln(1 + r) for x = 2^e m, m in [1, 2), and
@@ -453,6 +454,15 @@ __attribute__((target_clones("fma", "default"))) double Ln(double X) {
     if (!LogSum(X, s))
         return SlowLog(TLogBase::E, X);
     return RoundedLog(s.Hi, s.Lo, s, [=] { return SlowLog(TLogBase::E, X); });
+}
+
+__attribute__((target_clones("fma", "default"))) bool LnSum(double X, double& Hi, double& Lo) {
+    TLogSum s;
+    if (!LogSum(X, s))
+        return false;
+    Hi = s.Hi;
+    Lo = s.Lo;
+    return true;
 }
 
 __attribute__((target_clones("fma", "default"))) double Log2(double X) {

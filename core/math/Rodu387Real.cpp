@@ -35,15 +35,7 @@ double Log2X(double X) {
 
 double LogN(double Base, double X) { return Rounded(std::log(Ext(X)) / std::log(Ext(Base))); }
 
-// Exp, Exp2 and Exp10 are in Rodu387Exp.cpp.
-
-double Power(double Base, double Exponent) {
-    if (std::isnan(Base) || std::isnan(Exponent))
-        return Base + Exponent;
-    // powl already gives what Power returns: 0^y, a negative base to an
-    // integral power, and NaN for a negative base to any other power.
-    return Rounded(std::pow(Ext(Base), Ext(Exponent)));
-}
+// Exp, Exp2 and Exp10 are in Rodu387Exp.cpp, Power in Rodu387Pow.cpp.
 
 double Pythag(double A, double B) {
     Ext big = std::fabs(Ext(A));

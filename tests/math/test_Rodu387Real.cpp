@@ -285,6 +285,86 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
     ExpectCorrectlyRounded("Log10", Log10, log10, std::size(log10));
 }
 
+// The power, correctly rounded by mpmath (data/power_hard_cases.py): random
+// arguments, bases next to 1 with large exponents, results next to the
+// largest and smallest normal doubles, exact results ((2^27 - 1)^2 halfway
+// between two doubles: to even), results close to a midpoint, and arguments
+// the double-double form rounds wrongly with its error bound taken as zero.
+TEST(Rodu387Real, PowerCorrectlyRoundedOnHardCases) {
+    struct PowerCase {
+        double Base, Exponent, Want;
+    };
+    const PowerCase cases[] = {
+        {0x1.4f3b81681e9bap+3, 0x1.b333333333333p+0, 0x1.b1ef017ef431dp+5},
+        {0x1.0c8e5a1e3e4d2p-7, -0x1.3a0f8c4e2b1d5p+2, 0x1.0208302351a15p+34},
+        {0x1.92a7d1c3b5e6fp+9, 0x1.2f4e6a8c0d1b3p-3, 0x1.58cf524034aecp+1},
+        {0x1.e3c2b1a0f9d8ep-1, 0x1.7d5c3b1a9f8e7p+6, 0x1.255278cd1f0f4p-8},
+        {0x1.3b5d7f9e1c2a4p+0, -0x1.0a1b2c3d4e5f6p+8, 0x1.e91e4033e6710p-81},
+        {0x1.8000000000000p+1, 0x1.b333333333333p+0, 0x1.9e45c2acce59ep+2},
+        {0x1.0000000000001p+0, 0x1.0000000000000p+60, 0x1.41c7a8814be19p+369},
+        {0x1.fffffffffffffp-1, -0x1.8000000000000p+61, 0x1.fe31152b7f02ap+553},
+        {0x1.000001ad7f29bp+0, 0x1.dcd6500000000p+29, 0x1.349445c228792p+144},
+        {0x1.0000000100000p+0, 0x1.62e42fefa39efp+39, 0x1.ffffff4e8de4dp+255},
+        {0x1.0000000000000p+1, 0x1.ff7ffffffffffp+9, 0x1.ffffffffffd3ap+1022},
+        {0x1.5bf0a8b145769p+1, 0x1.62e42fefa39efp+9, 0x1.ffffffffffdd6p+1023},
+        {0x1.5bf0a8b145769p+1, -0x1.6232bdd7abcd2p+9, 0x1.0000000000125p-1022},
+        {0x1.0000000000000p-1, 0x1.ff3ffffffffffp+9, 0x0.b504f333f9ee1p-1022},
+        {0x1.fffffffffffffp+1023, 0x1.0000000000000p-1, 0x1.fffffffffffffp+511},
+        {0x1.0000000000000p+2, 0x1.0000000000000p-1, 0x1.0000000000000p+1},
+        {0x1.0000000000000p+1, 0x1.4000000000000p+3, 0x1.0000000000000p+10},
+        {0x1.8000000000000p+3, 0x1.8000000000000p+1, 0x1.b000000000000p+10},
+        {-0x1.8000000000000p+1, 0x1.4000000000000p+2, -0x1.e600000000000p+7},
+        {0x1.0000000000000p-600, 0x1.0000000000000p-1, 0x1.0000000000000p-300},
+        {0x1.ffffffc000000p+26, 0x1.0000000000000p+1, 0x1.ffffff8000000p+53},
+        {0x1.6a09e6c000000p+26, 0x1.0000000000000p+1, 0x1.0000007c84becp+53},
+        {-0x1.4f3b81681e9bap+3, 0x1.c000000000000p+2, -0x1.a697dc8bc649dp+23},
+        {-0x1.4f3b81681e9bap+3, -0x1.8000000000000p+2, 0x1.9628156458bddp-21},
+        {0x1.30a360288c934p+8, 0x1.5555555555555p-2, 0x1.aea23efce3259p+2},
+        {0x1.d9dcf630e24a9p+7, 0x1.78099d8d6b460p+3, 0x1.9f098225ef712p+92},
+        {0x1.acf956f96fc9cp+6, -0x1.79c164f96ab7ep+3, 0x1.4cf72dc84f73cp-80},
+        {0x1.7bcf36e69260ap+8, 0x1.17fb385696ac0p-1, 0x1.9bd668d348be8p+4},
+        {0x1.090421c1464c9p+8, 0x1.a125b59e67c00p+4, 0x1.d5b1c96c014a3p+209},
+        {0x1.6dfbb92b58159p+4, -0x1.2100ab284aea0p+2, 0x1.866d1a97ebe50p-21},
+        {0x1.7350f0a6e0321p+6, 0x1.3345219f18c8ep+4, 0x1.718476b220bafp+125},
+        {0x1.76069b02c08c5p+8, 0x1.8000000000000p+1, 0x1.8f343228402a1p+25},
+        {0x1.11211bf962255p+7, -0x1.2d142f7a550b8p+4, 0x1.6f03c8e6b6b71p-134},
+        {0x1.2be0e933bef52p+8, 0x1.b333333333333p+0, 0x1.fbc22ee1005b3p+13},
+        {0x1.9b0ac22106505p+6, -0x1.33bb39fdfcdddp+4, 0x1.608f81f75f160p-129},
+        {0x1.22021b4215abap+8, -0x1.24a8f1d92f380p+3, 0x1.23e2be7bfc5c9p-75},
+        {0x1.c70a9189627dap+7, 0x1.0618e0be35430p+1, 0x1.05dd49d632a8dp+16},
+        {0x1.00000fcc7e3f7p+0, 0x1.1b8a6d0db2881p+26, 0x1.f8d5f1520a957p+100},
+        {0x1.45c2d9ee970f1p+8, 0x1.bdbdd33113870p+3, 0x1.3673c97f1a7b3p+116},
+        {0x1.4baa47e2d5499p+7, 0x1.b333333333333p+0, 0x1.72f3f16d8b1bfp+12},
+        {0x1.21b2c5a6484c2p+8, -0x1.49c2b0d1a8476p+3, 0x1.a6150231e6717p-85},
+        {0x1.000003da3602ap+0, 0x1.c197f23b6818cp+24, 0x1.b1c47fcf55641p+9},
+    };
+    for (const PowerCase& c : cases)
+        EXPECT_EQ(Power(c.Base, c.Exponent), c.Want) << std::hexfloat << c.Base << " ^ " << c.Exponent;
+}
+
+// Zero, infinities, negative bases, overflow and results below normal keep
+// what the extended-precision form gives, and a NaN operand gives NaN.
+TEST(Rodu387Real, PowerSpecialsAsTheExtendedForm) {
+    const double cases[][2] = {
+        {0.0, 2.0}, {0.0, 0.0}, {0.0, -1.0}, {-0.0, -3.0}, {-0.0, 3.0}, {-0.0, 0.5}, {Inf, 2.0}, {Inf, -2.0},
+        {-Inf, 3.0}, {-Inf, 2.0}, {-Inf, -3.0}, {2.0, Inf}, {0.5, Inf}, {2.0, -Inf}, {1.0, Inf}, {-1.0, Inf},
+        {1.0, QNaN}, {QNaN, 0.0}, {QNaN, 1.0}, {2.0, QNaN}, {-2.0, 0.5}, {-8.0, 1.0 / 3}, {-2.0, 3.0},
+        {-2.0, 0x1p60}, {-1.0, 0x1.fffffffffffffp+52}, {10.0, 400.0}, {10.0, -400.0}, {2.0, 1024.0},
+        {2.0, -1074.0}, {2.0, -1075.0}, {0x1p-1074, 0.5}, {0x1p-1074, 2.0}, {DBL_MAX, 1.0},
+        {-DBL_MAX, 1.0}, {7.0, 0.0}, {-7.0, 0.0}, {1.0, 1e300}, {0x1.0000000000001p+0, 1e300},
+    };
+    for (const auto& c : cases) {
+        const double want = std::isnan(c[0]) || std::isnan(c[1])
+                                ? QNaN
+                                : static_cast<double>(std::pow(static_cast<long double>(c[0]), static_cast<long double>(c[1])));
+        const double got = Power(c[0], c[1]);
+        if (std::isnan(want))
+            EXPECT_TRUE(std::isnan(got)) << c[0] << " ^ " << c[1];
+        else
+            EXPECT_EQ(got, want) << std::hexfloat << c[0] << " ^ " << c[1];
+    }
+}
+
 // Hard cases of the trigonometric functions, correctly rounded by mpmath
 // (data/trigonometric_hard_cases.py): published worst cases of sin and tan,
 // arguments that the fast double-double form rounds wrongly when its error

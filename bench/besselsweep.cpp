@@ -79,6 +79,20 @@
 // beyond nu^2 = 16|z| still go to the ball arithmetic (0.5 to 2 ms each),
 // which the uniform expansions for large orders would take over. Orders from
 // 20 with |z| < 1 are now about 25 times scipy's (from about 80).
+//
+// K at positive real arguments with orders from 20 beyond nu^2 = 16x (and
+// H(1), H(2) on the imaginary axis through it) now comes from the uniform
+// expansion for large orders. Per call, 200 seeded points each (orders 20 to
+// 200, integer half the time, x log-uniform), load average near 29, before /
+// after:
+//   x from 30 to 1e4:  K 219 / 11, K scaled 114 / 7 us;
+//                      H(1) on the imaginary axis 241 / 11, scaled 210 / 8 us
+//   x from 1 to 30:    K 98 / 46, K scaled 29 / 15 us (near x = 1 the bound
+//                      on the expansion is too wide and the ball path stays)
+// The sweep's cells move within the noise (real+ at orders from 20 and
+// |z| >= 30: 14.9 - 15.5 before, 14.9 - 15.6 thousand calls a second after):
+// the points exactly on the axes are a few of each cell's, and J, Y, I there
+// (and everything beside the axes) still take the ball path.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

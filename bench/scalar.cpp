@@ -29,6 +29,33 @@
 // 257-entry table of atan(i/256), ball arithmetic for about 1 argument in
 // 13000): 10.6 ns, 0.98x glibc atan (the extended-precision form: 64 ns,
 // 6.3x) at load average 35.
+// Sinh, Cosh and Tanh from the exponential's double-double kernel (an odd
+// series below |x| = 2^-5, ball arithmetic for the rare rest), medians of
+// three runs of 5 repetitions at load average 25-30, ratio to glibc in the
+// same run (the extended-precision form before):
+//   Sinh over 0 .. 0.38     12-15 ns, 1.1-1.9x glibc sinh (before 75-82 ns)
+//   Sinh over -3.8 .. 3.8   13-16 ns, 0.86-1.3x          (73-80 ns)
+//   Cosh over -3.8 .. 3.8   10-11 ns, 1.3-2.1x glibc cosh (65-68 ns)
+//   Tanh over -0.95 .. 0.95 14-17 ns, 1.4-2.1x glibc tanh (34-51 ns)
+// Instructions per call (callgrind, the wide ranges): Sinh 100 (glibc 124),
+// Cosh 70 (69), Tanh 106 (96): the time gap of Cosh and Tanh is not in the
+// instruction count (a division each is the suspect; not yet examined).
+//
+// ArcSin and ArcCos through that arctangent (s = sqrt(1 - x^2) as a
+// double-double, the reduction taken on the quotient's two sides), correctly
+// rounded, ball arithmetic for about 1 argument in 10^7. Per call, medians of
+// 7 runs at load average 26-29:
+//   ArcSin 23 ns, 4-6x glibc asin (the extended-precision form: 83 ns, 21x)
+//   ArcCos 23 ns, 5x glibc acos   (72 ns, 16x)
+// still short of glibc: a chain of a square root and three divisions.
+// Ln1 (ln(1 + x)) through the logarithm's double-double form (its series on x
+// itself for -2^-9 <= x < 2^-8, else ln of 1 + x as an exact pair):
+// 8.5 ns, 1.3-2.3x glibc log1p (glibc varied from 3.7 to 6.7 ns between runs;
+// the extended-precision form: 61 ns) at load average 31.
+// Power(x, 1.7) is correctly rounded the same way (the logarithm's and the
+// exponential's double-double steps, ball arithmetic for the rest): 17.9 ns,
+// 1.73x glibc pow (10.4 ns); the extended-precision form was 549 ns, 53x
+// (medians of 7 runs, load average 23-33).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -59,17 +86,33 @@ double CmathSin(double x) { return std::sin(x); }
 double CmathCos(double x) { return std::cos(x); }
 double CmathTan(double x) { return std::tan(x); }
 double CmathAtan(double x) { return std::atan(x); }
+double CmathAsin(double x) { return std::asin(x * 2.5e-3); }
+double CmathAcos(double x) { return std::acos(x * -2.5e-3); }
+double CmathLog1p(double x) { return std::log1p(x * 1e-3); }
 double CmathExp(double x) { return std::exp(-x); }
 double CmathLog(double x) { return std::log(x); }
 double CmathLog2(double x) { return std::log2(x); }
 double CmathLog10(double x) { return std::log10(x); }
 double CmathSinh(double x) { return std::sinh(x * 1e-3); }
+// Over -3.8 .. 3.8 (sinh, cosh) and -0.95 .. 0.95 (tanh): both sides of the
+// series cut and of the sign.
+double CmathSinhWide(double x) { return std::sinh(x * 0.02 - 3.8); }
+double CmathCosh(double x) { return std::cosh(x * 0.02 - 3.8); }
+double CmathTanh(double x) { return std::tanh(x * 0.005 - 0.95); }
 double CmathExp2(double x) { return std::exp2(-x); }
 double CmathExp10(double x) { return ::exp10(-0.5 * x); }
 double KelruneExp(double x) { return Kelrune::Exp(-x); }
 double KelruneExp2(double x) { return Kelrune::Exp2(-x); }
 double KelruneExp10(double x) { return Kelrune::Exp10(-0.5 * x); }
+double KelruneArcSin(double x) { return Kelrune::ArcSin(x * 2.5e-3); }
+double KelruneArcCos(double x) { return Kelrune::ArcCos(x * -2.5e-3); }
+double KelruneLn1(double x) { return Kelrune::Ln1(x * 1e-3); }
 double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
+double KelruneSinhWide(double x) { return Kelrune::Sinh(x * 0.02 - 3.8); }
+double KelruneCosh(double x) { return Kelrune::Cosh(x * 0.02 - 3.8); }
+double KelruneTanh(double x) { return Kelrune::Tanh(x * 0.005 - 0.95); }
+double CmathPow(double x) { return std::pow(x, 1.7); }
+double KelrunePower(double x) { return Kelrune::Power(x, 1.7); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
 BENCHMARK(Run<CmathSin>)->Name("std::sin");
@@ -79,6 +122,10 @@ BENCHMARK(Run<Kelrune::Tan>)->Name("Kelrune::Tan");
 BENCHMARK(Run<CmathTan>)->Name("std::tan");
 BENCHMARK(Run<Kelrune::ArcTan>)->Name("Kelrune::ArcTan");
 BENCHMARK(Run<CmathAtan>)->Name("std::atan");
+BENCHMARK(Run<KelruneArcSin>)->Name("Kelrune::ArcSin");
+BENCHMARK(Run<CmathAsin>)->Name("std::asin");
+BENCHMARK(Run<KelruneArcCos>)->Name("Kelrune::ArcCos");
+BENCHMARK(Run<CmathAcos>)->Name("std::acos");
 BENCHMARK(Run<KelruneExp>)->Name("Kelrune::Exp");
 BENCHMARK(Run<CmathExp>)->Name("std::exp");
 BENCHMARK(Run<KelruneExp2>)->Name("Kelrune::Exp2");
@@ -91,8 +138,18 @@ BENCHMARK(Run<Kelrune::Log2>)->Name("Kelrune::Log2");
 BENCHMARK(Run<CmathLog2>)->Name("std::log2");
 BENCHMARK(Run<Kelrune::Log10>)->Name("Kelrune::Log10");
 BENCHMARK(Run<CmathLog10>)->Name("std::log10");
+BENCHMARK(Run<KelruneLn1>)->Name("Kelrune::Ln1");
+BENCHMARK(Run<CmathLog1p>)->Name("std::log1p");
 BENCHMARK(Run<KelruneSinh>)->Name("Kelrune::Sinh");
 BENCHMARK(Run<CmathSinh>)->Name("std::sinh");
+BENCHMARK(Run<KelruneSinhWide>)->Name("Kelrune::Sinh wide");
+BENCHMARK(Run<CmathSinhWide>)->Name("std::sinh wide");
+BENCHMARK(Run<KelruneCosh>)->Name("Kelrune::Cosh");
+BENCHMARK(Run<CmathCosh>)->Name("std::cosh");
+BENCHMARK(Run<KelruneTanh>)->Name("Kelrune::Tanh");
+BENCHMARK(Run<CmathTanh>)->Name("std::tanh");
+BENCHMARK(Run<KelrunePower>)->Name("Kelrune::Power(x, 1.7)");
+BENCHMARK(Run<CmathPow>)->Name("std::pow(x, 1.7)");
 
 // The complex log-gamma where its reflection and recurrence could run long:
 // a real part far left of the poles, or NaN. Each call should cost about

@@ -20,6 +20,15 @@
 //   now, one thread: A A 179-305 ms (100-130 ms in a loop that reuses the
 //     result), R1 R2 454-740 ms (240-450 ms reusing the result), reading
 //     79-146 ms.
+//   Again in one window at load 26-35 (pinned to one core, runs of 3-5):
+//     scipy A @ A 164-192 ms (sorted 247-264 ms), R1 @ R2 217-248 ms; ours
+//     A A 161-293 ms, R1 R2 275-440 ms; the product's own thread count was
+//     no faster here (all cores busy: 0.1 s of processor time took 0.5 s).
+//   Tried and not kept, as neither measured apart from the noise: one pass
+//   for products whose terms seldom meet on a row (each column computed into
+//   a work area at its bound, then copied once the counts are known; with
+//   small pages it cost 4x), and fetching B's column starts and last lines
+//   further ahead.
 // Memory this process touches for the first time costs several times more
 // here (a virtual machine backs it on first use), so each product runs once
 // before the timing. R1 R2 is bound by the latency of reading B's columns in

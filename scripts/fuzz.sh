@@ -13,8 +13,9 @@ BUILD_DIR="$BUILD_DIR" bash scripts/build.sh -DCMAKE_CXX_COMPILER=clang++ -DKELR
   -DKELRUNE_BUILD_TESTS=OFF -DKELRUNE_BUILD_BENCH=OFF -DKELRUNE_BUILD_EXAMPLES=OFF -DKELRUNE_INSTALL=OFF \
   -DKELRUNE_BUILD_CHART=OFF -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g"
 
-# OpenBLAS and the other uninstrumented libraries keep memory until exit.
-export ASAN_OPTIONS=detect_leaks=0
+# Leaks count as findings: libFuzzer checks every input that allocated more
+# than it freed.
+export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 root=$PWD
 for target in matrix_stream matrix_list sparse_stream matrix_market matrix_text matrix_grid parser component_stream; do

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kelrune/native/mathext/detail/DoubleDouble.h"
+#include "kelrune/core/math/detail/Rodu387AtanCore.h"
 #include "kelrune/native/mathext/detail/TrigonometricBall.h"
 
 // atan x for x >= 0 (odd symmetry gives the rest): with y = x for x <= 1 and
@@ -40,25 +40,22 @@ namespace Kelrune {
 inline namespace Rodu387 {
 namespace {
 
-using Native::Detail::FastTwoSum;
-using Native::Detail::NearestInteger;
+using Detail::ArcTanSum;
+using Detail::ReduceArcTan;
 using Native::Detail::TDd;
 using Native::Detail::TrigonometricBall;
 using Native::Detail::TTrigFunction;
-using Native::Detail::TwoProd;
 
 constexpr double Tiny = 0x1p-27;
 constexpr double Huge = 0x1p53;
 constexpr double HalfPi = 0x1.921fb54442d18p+0; // pi/2 rounded
 constexpr double Bound = 0x1p-67;
 
-struct TArcTanEntry {
-    double Ah, Al; // atan(i/256)
-    double Bh, Bl; // pi/2 - atan(i/256)
-};
+} // namespace
 
+namespace Detail {
 // arctangent_table.py in tests/math/data.
-constexpr TArcTanEntry ArcTanTable[257] = {
+const TArcTanEntry ArcTanTable[257] = {
     {0x0.0p+0, 0x0.0p+0, 0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54},
     {0x1.ffff5555bbbb7p-9, 0x1.4bb12afb6b6d5p-64, 0x1.911fb59997f3ap+0, 0x1.ac0f76e686e59p-54},
     {0x1.fffd555bbba97p-8, 0x1.68062351fbbe6p-63, 0x1.901fb7eee715ep+0, -0x1.42519fe0633d7p-54},
@@ -317,6 +314,9 @@ constexpr TArcTanEntry ArcTanTable[257] = {
     {0x1.911f35199833bp-1, 0x1.3ae8a0edbf522p-57, 0x1.9320356eed6f5p-1, 0x1.e60a9e271bac5p-55},
     {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55, 0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
 };
+} // namespace Detail
+
+namespace {
 
 // atan A for Tiny <= A < Huge, false when the bound does not settle the
 // rounding.
@@ -327,31 +327,11 @@ inline bool FastArcTan(double A, double& Out) {
         y.Hi = 1.0 / A;
         y.Lo = std::fma(-y.Hi, A, 1.0) / A;
     }
-    const double i = NearestInteger(y.Hi, 256.0);
-    const TArcTanEntry& e = ArcTanTable[static_cast<int>(i)];
-    const double c = i * 0x1p-8;
-    const TDd p = TwoProd(y.Hi, c);
-    const TDd d = FastTwoSum(1.0, p.Hi);
-    const double dl = d.Lo + std::fma(y.Lo, c, p.Lo);
-    const double n = y.Hi - c;
-    const double th = n / d.Hi;
-    const double remainder = std::fma(-th, d.Hi, n);
-    const double tl = (remainder + std::fma(-th, dl, y.Lo)) / d.Hi;
-    const double t2 = th * th;
-    const double poly = th * t2 * std::fma(t2, std::fma(t2, -1.0 / 7, 1.0 / 5), -1.0 / 3);
-    const double low = tl + poly;
-    TDd h;
-    double lo;
-    if (inverted) {
-        h = FastTwoSum(e.Bh, -th);
-        lo = (e.Bl + h.Lo) - low;
-    } else {
-        h = FastTwoSum(e.Ah, th);
-        lo = (e.Al + h.Lo) + low;
-    }
-    const double err = Bound * h.Hi;
-    Out = h.Hi + (lo + err);
-    return Out == h.Hi + (lo - err);
+    double hi;
+    const double lo = ArcTanSum(ReduceArcTan(y), inverted, hi);
+    const double err = Bound * hi;
+    Out = hi + (lo + err);
+    return Out == hi + (lo - err);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
+#include "kelrune/core/math/Rodu387Pieces.h"
 #include "kelrune/native/mathext/detail/LogarithmBall.h"
 
 // ln x = e ln2 - ln(inv) + ln(1 + r) for x = 2^e m, m in [1, 2), and
@@ -64,6 +65,7 @@ namespace {
 
 using Native::Detail::FastTwoSum;
 using Native::Detail::LogarithmBall;
+using Native::Detail::LogOnePlusBall;
 using Native::Detail::TDd;
 using Native::Detail::TLogBase;
 using Native::Detail::TwoProd;
@@ -352,11 +354,11 @@ constexpr TLogEntry LogTable[256] = {
     return static_cast<double>(Base == TLogBase::E ? std::log(x) : Base == TLogBase::Two ? std::log2(x) : std::log10(x));
 }
 
-// Hi + Lo rounded when the bound next to 1 settles it.
-[[gnu::noinline]] double NextToOne(TLogBase Base, double X, double Hi, double Lo, double R2) {
+// Whether the bound next to 1 settles Hi + Lo (rounded into Out).
+[[gnu::noinline]] bool SettledNextToOne(double Hi, double Lo, double R2, double& Out) {
     const double err = std::fma(NearOneBoundR2, R2, NearOneBound) * Hi;
-    const double up = Hi + (Lo + err);
-    return up == Hi + (Lo - err) ? up : SlowLog(Base, X);
+    Out = Hi + (Lo + err);
+    return Out == Hi + (Lo - err);
 }
 
 // ln X as Hi + Lo within the bounds above; false for zero, negative
@@ -366,6 +368,24 @@ struct TLogSum {
     double Hi, Lo, R2;
     bool NextToOne;
 };
+
+// e ln2 - ln(T.Inv) + ln(1 + R) as Hi + Lo, |R| < 2^-8 (or -2^-9 <= R < 0 in
+// the last bucket) exact.
+[[gnu::always_inline]] inline TLogSum ReducedLogSum(double e, const TLogEntry& t, double r) {
+    const TDd r2 = TwoProd(r, r);
+    // Estrin's scheme keeps the chain of dependent operations short.
+    const double c34 = std::fma(r, -1.0 / 4, 1.0 / 3);
+    const double c56 = std::fma(r, -1.0 / 6, 1.0 / 5);
+    const double c78 = std::fma(r, -1.0 / 8, 1.0 / 7);
+    const double r4 = r2.Hi * r2.Hi;
+    const double p = std::fma(r4, std::fma(r2.Hi, 1.0 / 9, c78), std::fma(r2.Hi, c56, c34));
+    const double q = r2.Hi * r * p;
+    const TDd s1 = FastTwoSum(e * Ln2Hi, t.Hi);
+    const TDd s2 = TwoSum(s1.Hi, r);
+    const TDd s3 = FastTwoSum(s2.Hi, -0.5 * r2.Hi);
+    const double tails = std::fma(e, Ln2Lo, t.Lo) + s1.Lo;
+    return {s3.Hi, ((tails + s2.Lo) + std::fma(r2.Lo, -0.5, s3.Lo)) + q, r2.Hi, s1.Hi == 0.0};
+}
 
 [[gnu::always_inline]] inline bool LogSum(double X, TLogSum& Out) {
     uint64_t bits = __builtin_bit_cast(uint64_t, X);
@@ -379,31 +399,21 @@ struct TLogSum {
     }
     const TLogEntry& t = LogTable[(bits >> 44) & 255];
     const double m = __builtin_bit_cast(double, (bits & 0x000fffffffffffffu) | 0x3ff0000000000000u);
-    const double e = static_cast<double>(exponent);
-    const double r = std::fma(m, t.Inv, -1.0);
-    const TDd r2 = TwoProd(r, r);
-    // Estrin's scheme keeps the chain of dependent operations short.
-    const double c34 = std::fma(r, -1.0 / 4, 1.0 / 3);
-    const double c56 = std::fma(r, -1.0 / 6, 1.0 / 5);
-    const double c78 = std::fma(r, -1.0 / 8, 1.0 / 7);
-    const double r4 = r2.Hi * r2.Hi;
-    const double p = std::fma(r4, std::fma(r2.Hi, 1.0 / 9, c78), std::fma(r2.Hi, c56, c34));
-    const double q = r2.Hi * r * p;
-    const TDd s1 = FastTwoSum(e * Ln2Hi, t.Hi);
-    const TDd s2 = TwoSum(s1.Hi, r);
-    const TDd s3 = FastTwoSum(s2.Hi, -0.5 * r2.Hi);
-    const double tails = std::fma(e, Ln2Lo, t.Lo) + s1.Lo;
-    Out = {s3.Hi, ((tails + s2.Lo) + std::fma(r2.Lo, -0.5, s3.Lo)) + q, r2.Hi, s1.Hi == 0.0};
+    Out = ReducedLogSum(static_cast<double>(exponent), t, std::fma(m, t.Inv, -1.0));
     return true;
 }
 
-// Hi + Lo rounded, or the slow path when the bound does not settle it.
-[[gnu::always_inline]] inline double RoundedLog(TLogBase Base, double X, double Hi, double Lo, const TLogSum& S) {
+// Hi + Lo rounded, or Slow() when the bounds do not settle it.
+template <class TSlow>
+[[gnu::always_inline]] inline double RoundedLog(double Hi, double Lo, const TLogSum& S, TSlow Slow) {
     const double err = Bound * Hi;
     const double up = Hi + (Lo + err);
     if (__builtin_expect(up == Hi + (Lo - err), 1))
         return up;
-    return S.NextToOne ? NextToOne(Base, X, Hi, Lo, S.R2) : SlowLog(Base, X);
+    double out;
+    if (S.NextToOne && SettledNextToOne(Hi, Lo, S.R2, out))
+        return out;
+    return Slow();
 }
 
 // (Hi + Lo) (Ch + Cl) as a double-double (see the bound above).
@@ -413,7 +423,28 @@ struct TLogSum {
         return SlowLog(Base, X);
     const double hi = s.Hi * Ch;
     const double lo = std::fma(s.Hi, Ch, -hi) + std::fma(s.Hi, Cl, s.Lo * Ch);
-    return RoundedLog(Base, X, hi, lo, s);
+    return RoundedLog(hi, lo, s, [=] { return SlowLog(Base, X); });
+}
+
+// ln(1 + X) for -2^-9 <= X < 2^-8, X outside of the cut below: the series of
+// the buckets next to 1 with r = X, so the same bound holds.
+// Elsewhere (X > -1) 1 + X = u + v exactly (an error-free sum) and
+// ln(1 + X) = ln u + ln(1 + w), w = v/u, |w| <= 2^-53: w rounded (2^-106)
+// and w^2/2 left out (2^-107) are below 2^-96 of |ln u| >= 2^-9 (u is at most
+// 1 - 2^-9 or at least 1 + 2^-8), and w moves the result by 2^-44 of itself:
+// the bound above still holds with room. The slow path is the ball form of
+// ln(1 + X) itself (not of ln u).
+[[gnu::always_inline]] inline bool LogOnePlusSum(double X, TLogSum& Out) {
+    if (X >= -0x1p-9 && X < 0x1p-8) {
+        Out = ReducedLogSum(0.0, LogTable[0], X);
+        return true;
+    }
+    const TDd u = TwoSum(1.0, X);
+    if (!LogSum(u.Hi, Out))
+        return false;
+    Out.Lo += u.Lo / u.Hi;
+    Out.NextToOne = false; // w is not within the bound next to 1
+    return true;
 }
 
 } // namespace
@@ -422,7 +453,16 @@ __attribute__((target_clones("fma", "default"))) double Ln(double X) {
     TLogSum s;
     if (!LogSum(X, s))
         return SlowLog(TLogBase::E, X);
-    return RoundedLog(TLogBase::E, X, s.Hi, s.Lo, s);
+    return RoundedLog(s.Hi, s.Lo, s, [=] { return SlowLog(TLogBase::E, X); });
+}
+
+__attribute__((target_clones("fma", "default"))) bool LnSum(double X, double& Hi, double& Lo) {
+    TLogSum s;
+    if (!LogSum(X, s))
+        return false;
+    Hi = s.Hi;
+    Lo = s.Lo;
+    return true;
 }
 
 __attribute__((target_clones("fma", "default"))) double Log2(double X) {
@@ -431,6 +471,18 @@ __attribute__((target_clones("fma", "default"))) double Log2(double X) {
 
 __attribute__((target_clones("fma", "default"))) double Log10(double X) {
     return ScaledLog(TLogBase::Ten, X, InvLn10Hi, InvLn10Lo);
+}
+
+// Below 2^-53 ln(1 + X) = X - X^2/2 rounds to X (X/2 is below half the
+// relative gap next to X). -1, below and not finite: the extended-precision
+// form.
+__attribute__((target_clones("fma", "default"))) double Ln1(double X) {
+    if (std::fabs(X) < 0x1p-53)
+        return X;
+    TLogSum s;
+    if (X > -1.0 && LogOnePlusSum(X, s))
+        return RoundedLog(s.Hi, s.Lo, s, [=] { return LogOnePlusBall(X); });
+    return static_cast<double>(std::log1p(static_cast<long double>(X)));
 }
 
 } // namespace Rodu387

@@ -19,20 +19,12 @@ void SinCos(double X, double& SinX, double& CosX) {
     CosX = Cos(X);
 }
 
-namespace {
-// sqrt(1 - x^2) with 1 - x^2 formed as (1 - x)(1 + x): both factors are exact
-// in extended precision, where x*x is not, and near |x| = 1 the rounding of
-// x*x would be all that is left of the difference.
-Ext CoSide(double X) { return std::sqrt((1.0L - X) * (1.0L + X)); }
-} // namespace
-
-double ArcSin(double X) { return Rounded(std::atan2(Ext(X), CoSide(X))); }
-double ArcCos(double X) { return Rounded(std::atan2(CoSide(X), Ext(X))); }
+// ArcSin and ArcCos are in Rodu387Asin.cpp.
 // ArcTan is in Rodu387Atan.cpp.
 double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
 
 // Ln, Log2 and Log10 are in Rodu387Log.cpp.
-double Ln1(double X) { return Rounded(std::log1p(Ext(X))); }
+// Ln1 is in Rodu387Log.cpp.
 
 double Log2X(double X) {
     const Ext d = Ext(X) - 1.0L;
@@ -43,15 +35,7 @@ double Log2X(double X) {
 
 double LogN(double Base, double X) { return Rounded(std::log(Ext(X)) / std::log(Ext(Base))); }
 
-// Exp, Exp2 and Exp10 are in Rodu387Exp.cpp.
-
-double Power(double Base, double Exponent) {
-    if (std::isnan(Base) || std::isnan(Exponent))
-        return Base + Exponent;
-    // powl already gives what Power returns: 0^y, a negative base to an
-    // integral power, and NaN for a negative base to any other power.
-    return Rounded(std::pow(Ext(Base), Ext(Exponent)));
-}
+// Exp, Exp2 and Exp10 are in Rodu387Exp.cpp, Power in Rodu387Pow.cpp.
 
 double Pythag(double A, double B) {
     Ext big = std::fabs(Ext(A));
@@ -64,16 +48,7 @@ double Pythag(double A, double B) {
     return Rounded(big * std::sqrt(ratio * ratio + 1.0L));
 }
 
-double Sinh(double X) { return Rounded(std::sinh(Ext(X))); }
-double Cosh(double X) { return Rounded(std::cosh(Ext(X))); }
-
-void SinhCosh(double X, double& SinhX, double& CoshX) {
-    SinhX = Sinh(X);
-    CoshX = Cosh(X);
-}
-
-double Tanh(double X) { return Rounded(std::tanh(Ext(X))); }
-double TanhX(double X) { return Tanh(X); }
+// Sinh, Cosh, SinhCosh, Tanh and TanhX are in Rodu387Hyperbolic.cpp.
 double ArcSinh(double X) { return Rounded(std::asinh(Ext(X))); }
 double ArcCosh(double X) { return Rounded(std::acosh(Ext(X))); }
 double ArcTanh(double X) { return Rounded(std::atanh(Ext(X))); }

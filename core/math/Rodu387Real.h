@@ -37,7 +37,8 @@ double Exp2(double X);
 double Exp10(double X);
 // Base^Exponent. Power(0, y) is 0 for y > 0, 1 for y = 0 and +INF for y < 0; a
 // negative base with an integral exponent gives the real result, with any other
-// exponent NaN; a NaN operand gives NaN.
+// exponent NaN; a NaN operand gives NaN. Correctly rounded for results
+// between about e^-707 and e^707.
 double Power(double Base, double Exponent);
 // X^|N| by repeated squaring in extended precision, rounded once; its
 // reciprocal for N < 0. IntPower(X, 0) is 1 for every X, NaN included. Inline

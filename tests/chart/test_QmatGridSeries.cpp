@@ -98,7 +98,9 @@ TEST_F(GridSeriesTest, FewerThanTwoStepsAreRefused) {
     EXPECT_EQ(Series->MaxValue(), 11.0);
     Series->SetPaletteSteps(2);
     ASSERT_EQ(Series->Palette().size(), 2u);
-    EXPECT_EQ(Series->Palette()[1].Value, 11.0);
+    // A copy: the packed entry's Value may be misaligned, and EXPECT_EQ binds a reference.
+    const double Top = Series->Palette()[1].Value;
+    EXPECT_EQ(Top, 11.0);
 }
 
 TEST_F(GridSeriesTest, EndColoursRebuildTheRangePalette) {

@@ -285,6 +285,86 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
     ExpectCorrectlyRounded("Log10", Log10, log10, std::size(log10));
 }
 
+// The power, correctly rounded by mpmath (data/power_hard_cases.py): random
+// arguments, bases next to 1 with large exponents, results next to the
+// largest and smallest normal doubles, exact results ((2^27 - 1)^2 halfway
+// between two doubles: to even), results close to a midpoint, and arguments
+// the double-double form rounds wrongly with its error bound taken as zero.
+TEST(Rodu387Real, PowerCorrectlyRoundedOnHardCases) {
+    struct PowerCase {
+        double Base, Exponent, Want;
+    };
+    const PowerCase cases[] = {
+        {0x1.4f3b81681e9bap+3, 0x1.b333333333333p+0, 0x1.b1ef017ef431dp+5},
+        {0x1.0c8e5a1e3e4d2p-7, -0x1.3a0f8c4e2b1d5p+2, 0x1.0208302351a15p+34},
+        {0x1.92a7d1c3b5e6fp+9, 0x1.2f4e6a8c0d1b3p-3, 0x1.58cf524034aecp+1},
+        {0x1.e3c2b1a0f9d8ep-1, 0x1.7d5c3b1a9f8e7p+6, 0x1.255278cd1f0f4p-8},
+        {0x1.3b5d7f9e1c2a4p+0, -0x1.0a1b2c3d4e5f6p+8, 0x1.e91e4033e6710p-81},
+        {0x1.8000000000000p+1, 0x1.b333333333333p+0, 0x1.9e45c2acce59ep+2},
+        {0x1.0000000000001p+0, 0x1.0000000000000p+60, 0x1.41c7a8814be19p+369},
+        {0x1.fffffffffffffp-1, -0x1.8000000000000p+61, 0x1.fe31152b7f02ap+553},
+        {0x1.000001ad7f29bp+0, 0x1.dcd6500000000p+29, 0x1.349445c228792p+144},
+        {0x1.0000000100000p+0, 0x1.62e42fefa39efp+39, 0x1.ffffff4e8de4dp+255},
+        {0x1.0000000000000p+1, 0x1.ff7ffffffffffp+9, 0x1.ffffffffffd3ap+1022},
+        {0x1.5bf0a8b145769p+1, 0x1.62e42fefa39efp+9, 0x1.ffffffffffdd6p+1023},
+        {0x1.5bf0a8b145769p+1, -0x1.6232bdd7abcd2p+9, 0x1.0000000000125p-1022},
+        {0x1.0000000000000p-1, 0x1.ff3ffffffffffp+9, 0x0.b504f333f9ee1p-1022},
+        {0x1.fffffffffffffp+1023, 0x1.0000000000000p-1, 0x1.fffffffffffffp+511},
+        {0x1.0000000000000p+2, 0x1.0000000000000p-1, 0x1.0000000000000p+1},
+        {0x1.0000000000000p+1, 0x1.4000000000000p+3, 0x1.0000000000000p+10},
+        {0x1.8000000000000p+3, 0x1.8000000000000p+1, 0x1.b000000000000p+10},
+        {-0x1.8000000000000p+1, 0x1.4000000000000p+2, -0x1.e600000000000p+7},
+        {0x1.0000000000000p-600, 0x1.0000000000000p-1, 0x1.0000000000000p-300},
+        {0x1.ffffffc000000p+26, 0x1.0000000000000p+1, 0x1.ffffff8000000p+53},
+        {0x1.6a09e6c000000p+26, 0x1.0000000000000p+1, 0x1.0000007c84becp+53},
+        {-0x1.4f3b81681e9bap+3, 0x1.c000000000000p+2, -0x1.a697dc8bc649dp+23},
+        {-0x1.4f3b81681e9bap+3, -0x1.8000000000000p+2, 0x1.9628156458bddp-21},
+        {0x1.30a360288c934p+8, 0x1.5555555555555p-2, 0x1.aea23efce3259p+2},
+        {0x1.d9dcf630e24a9p+7, 0x1.78099d8d6b460p+3, 0x1.9f098225ef712p+92},
+        {0x1.acf956f96fc9cp+6, -0x1.79c164f96ab7ep+3, 0x1.4cf72dc84f73cp-80},
+        {0x1.7bcf36e69260ap+8, 0x1.17fb385696ac0p-1, 0x1.9bd668d348be8p+4},
+        {0x1.090421c1464c9p+8, 0x1.a125b59e67c00p+4, 0x1.d5b1c96c014a3p+209},
+        {0x1.6dfbb92b58159p+4, -0x1.2100ab284aea0p+2, 0x1.866d1a97ebe50p-21},
+        {0x1.7350f0a6e0321p+6, 0x1.3345219f18c8ep+4, 0x1.718476b220bafp+125},
+        {0x1.76069b02c08c5p+8, 0x1.8000000000000p+1, 0x1.8f343228402a1p+25},
+        {0x1.11211bf962255p+7, -0x1.2d142f7a550b8p+4, 0x1.6f03c8e6b6b71p-134},
+        {0x1.2be0e933bef52p+8, 0x1.b333333333333p+0, 0x1.fbc22ee1005b3p+13},
+        {0x1.9b0ac22106505p+6, -0x1.33bb39fdfcdddp+4, 0x1.608f81f75f160p-129},
+        {0x1.22021b4215abap+8, -0x1.24a8f1d92f380p+3, 0x1.23e2be7bfc5c9p-75},
+        {0x1.c70a9189627dap+7, 0x1.0618e0be35430p+1, 0x1.05dd49d632a8dp+16},
+        {0x1.00000fcc7e3f7p+0, 0x1.1b8a6d0db2881p+26, 0x1.f8d5f1520a957p+100},
+        {0x1.45c2d9ee970f1p+8, 0x1.bdbdd33113870p+3, 0x1.3673c97f1a7b3p+116},
+        {0x1.4baa47e2d5499p+7, 0x1.b333333333333p+0, 0x1.72f3f16d8b1bfp+12},
+        {0x1.21b2c5a6484c2p+8, -0x1.49c2b0d1a8476p+3, 0x1.a6150231e6717p-85},
+        {0x1.000003da3602ap+0, 0x1.c197f23b6818cp+24, 0x1.b1c47fcf55641p+9},
+    };
+    for (const PowerCase& c : cases)
+        EXPECT_EQ(Power(c.Base, c.Exponent), c.Want) << std::hexfloat << c.Base << " ^ " << c.Exponent;
+}
+
+// Zero, infinities, negative bases, overflow and results below normal keep
+// what the extended-precision form gives, and a NaN operand gives NaN.
+TEST(Rodu387Real, PowerSpecialsAsTheExtendedForm) {
+    const double cases[][2] = {
+        {0.0, 2.0}, {0.0, 0.0}, {0.0, -1.0}, {-0.0, -3.0}, {-0.0, 3.0}, {-0.0, 0.5}, {Inf, 2.0}, {Inf, -2.0},
+        {-Inf, 3.0}, {-Inf, 2.0}, {-Inf, -3.0}, {2.0, Inf}, {0.5, Inf}, {2.0, -Inf}, {1.0, Inf}, {-1.0, Inf},
+        {1.0, QNaN}, {QNaN, 0.0}, {QNaN, 1.0}, {2.0, QNaN}, {-2.0, 0.5}, {-8.0, 1.0 / 3}, {-2.0, 3.0},
+        {-2.0, 0x1p60}, {-1.0, 0x1.fffffffffffffp+52}, {10.0, 400.0}, {10.0, -400.0}, {2.0, 1024.0},
+        {2.0, -1074.0}, {2.0, -1075.0}, {0x1p-1074, 0.5}, {0x1p-1074, 2.0}, {DBL_MAX, 1.0},
+        {-DBL_MAX, 1.0}, {7.0, 0.0}, {-7.0, 0.0}, {1.0, 1e300}, {0x1.0000000000001p+0, 1e300},
+    };
+    for (const auto& c : cases) {
+        const double want = std::isnan(c[0]) || std::isnan(c[1])
+                                ? QNaN
+                                : static_cast<double>(std::pow(static_cast<long double>(c[0]), static_cast<long double>(c[1])));
+        const double got = Power(c[0], c[1]);
+        if (std::isnan(want))
+            EXPECT_TRUE(std::isnan(got)) << c[0] << " ^ " << c[1];
+        else
+            EXPECT_EQ(got, want) << std::hexfloat << c[0] << " ^ " << c[1];
+    }
+}
+
 // Hard cases of the trigonometric functions, correctly rounded by mpmath
 // (data/trigonometric_hard_cases.py): published worst cases of sin and tan,
 // arguments that the fast double-double form rounds wrongly when its error
@@ -432,6 +512,201 @@ TEST(Rodu387Real, ArcTanCorrectlyRoundedOnHardCases) {
     EXPECT_EQ(ArcTan(-Inf), -M_PI_2);
     EXPECT_TRUE(std::signbit(ArcTan(-0.0)));
     EXPECT_TRUE(std::isnan(ArcTan(QNaN)));
+}
+
+// Hard cases of the hyperbolic functions, correctly rounded by mpmath
+// (data/hyperbolic_hard_cases.py): arguments that the fast double-double
+// forms round wrongly when their error bounds are taken as zero, and both
+// sides of each cut (tiny arguments, the series, the end of the exponential
+// kernel's range, overflow, the saturation of tanh).
+TEST(Rodu387Real, HyperbolicFunctionsCorrectlyRoundedOnHardCases) {
+    const HardCase sinh[] = {
+        {-0x1.c3bc2abce7b12p-7, -0x1.c3bfd47b566e4p-7},
+        {0x1.a4c266cf2c827p-6, 0x1.a4ce3df06c924p-6},
+        {0x1.9248279855d1p-6, 0x1.925280a9ec88bp-6},
+        {-0x1.77d56689ac4b7p-5, -0x1.77f727e1be993p-5},
+        {0x1.59d6718899ccdp-1, 0x1.74be09f855ba5p-1},
+        {0x1.035449f1ce132p-2, 0x1.061c377307bcep-2},
+        {-0x1.f61bbbaf265fdp+3, -0x1.8e25ff3ee8f2bp+21},
+        {0x1.d31db5a00b0d4p+4, 0x1.16091cd9a55bbp+41},
+        {-0x1.c5d2be5f53accp+7, -0x1.4986e4d0c11e1p+326},
+        {0x1.1d30d1494e4bbp+9, 0x1.d93aedf33cc55p+821},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {0x1.fffffffffffffp-6, 0x1.000aaacccd00dp-5},
+        {0x1p-5, 0x1.000aaacccd00dp-5},
+        {-0x1p-5, -0x1.000aaacccd00dp-5},
+        {0x1.62p+9, 0x1.586f6bf260cf1p+1020},
+        {0x1.6200000000001p+9, 0x1.586f6bf260fa2p+1020},
+        {-0x1.6200000000001p+9, -0x1.586f6bf260fa2p+1020},
+        {0x1.633ce8fb9f87dp+9, 0x1.ffffffffffd3bp+1023},
+        {0x1.633ce8fb9f87ep+9, Inf},
+        {-0x1.633ce8fb9f87ep+9, -Inf},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    const HardCase cosh[] = {
+        {-0x1.efaf3b5769a3p-2, 0x1.1e95544273a73p+0},
+        {0x1.5406cbb5498ecp-1, 0x1.3a8f4e37335b7p+0},
+        {-0x1.d4962890bddb6p-2, 0x1.1b463e4da8523p+0},
+        {-0x1.fbdb9a82d489fp+3, 0x1.dc8384213569dp+21},
+        {0x1.7550c679f98a1p+3, 0x1.c74a0903b7eb6p+15},
+        {0x1.15e43bac30911p+3, 0x1.71448673653cdp+11},
+        {-0x1.2e952e68e97e7p+0, 0x1.c8a21dc286ae7p+0},
+        {-0x1.54a126c23e8d2p+6, 0x1.cf6704ead83a7p+121},
+        {0x1.0b2dc68f6fef4p+8, 0x1.5f8a482c508dcp+384},
+        {0x1p-27, 0x1.0000000000000p+0},
+        {0x1.62p+9, 0x1.586f6bf260cf1p+1020},
+        {0x1.6200000000001p+9, 0x1.586f6bf260fa2p+1020},
+        {-0x1.6200000000001p+9, 0x1.586f6bf260fa2p+1020},
+        {0x1.633ce8fb9f87dp+9, 0x1.ffffffffffd3bp+1023},
+        {0x1.633ce8fb9f87ep+9, Inf},
+        {-0x1.633ce8fb9f87ep+9, Inf},
+    };
+    const HardCase tanh[] = {
+        {0x1.b692c15d3461p-6, 0x1.b677f241b6510p-6},
+        {0x1.b5bb586081986p-6, 0x1.b5a0b0b060df7p-6},
+        {-0x1.827b11fbd79d2p-6, -0x1.8268b924eb128p-6},
+        {-0x1.7f0f2d7fba304p-8, -0x1.7f0e0f9d40506p-8},
+        {-0x1.000e7f9c74b85p-4, -0x1.ff727bc95b340p-5},
+        {-0x1.1e5443bc78495p-2, -0x1.1717d0f4d982dp-2},
+        {0x1.7ad461ec10ea9p-5, 0x1.7a8f4f9a3772dp-5},
+        {-0x1.6c1211cce26d9p-3, -0x1.68488a41e6ebcp-3},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {0x1.fffffffffffffp-6, 0x1.ffd559992b1ddp-6},
+        {0x1p-5, 0x1.ffd559992b1dep-6},
+        {-0x1p-5, -0x1.ffd559992b1dep-6},
+        {0x1.3199999999999p+4, 0x1.0000000000000p+0},
+        {0x1.319999999999ap+4, 0x1.0000000000000p+0},
+        {-0x1.319999999999ap+4, -0x1.0000000000000p+0},
+    };
+    ExpectCorrectlyRounded("Sinh", Sinh, sinh, std::size(sinh));
+    ExpectCorrectlyRounded("Cosh", Cosh, cosh, std::size(cosh));
+    ExpectCorrectlyRounded("Tanh", Tanh, tanh, std::size(tanh));
+}
+
+TEST(Rodu387Real, HyperbolicEdges) {
+    EXPECT_TRUE(std::signbit(Sinh(-0.0)));
+    EXPECT_TRUE(std::signbit(Tanh(-0.0)));
+    EXPECT_FALSE(std::signbit(Sinh(0.0)));
+    EXPECT_EQ(Cosh(-0.0), 1.0);
+    EXPECT_EQ(Sinh(Inf), Inf);
+    EXPECT_EQ(Sinh(-Inf), -Inf);
+    EXPECT_EQ(Cosh(-Inf), Inf);
+    EXPECT_EQ(Tanh(Inf), 1.0);
+    EXPECT_EQ(Tanh(-Inf), -1.0);
+    EXPECT_EQ(Sinh(-1e300), -Inf);
+    EXPECT_EQ(Cosh(1e300), Inf);
+    for (double x : {QNaN, -QNaN}) {
+        EXPECT_TRUE(std::isnan(Sinh(x)));
+        EXPECT_TRUE(std::isnan(Cosh(x)));
+        EXPECT_TRUE(std::isnan(Tanh(x)));
+    }
+    for (double x : {-0x1.3p+3, 0x1.7ad461ec10ea9p-5, 0.0}) {
+        double s = 0.0, c = 0.0;
+        SinhCosh(x, s, c);
+        EXPECT_EQ(s, Sinh(x)) << x;
+        EXPECT_EQ(c, Cosh(x)) << x;
+        EXPECT_EQ(TanhX(x), Tanh(x)) << x;
+    }
+}
+
+// Hard cases of ArcSin and ArcCos, correctly rounded by mpmath
+// (data/arcsine_hard_cases.py): arguments that the fast double-double form
+// rounds wrongly when its error bound is taken as zero, and the edges of that
+// form (the tiny argument cut, 1/sqrt 2, next to 1 and -1, the least argument).
+TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
+    const HardCase asin[] = {
+        {-0x1.df47c3146572p-2, -0x1.f2c503c9f5b2dp-2},
+        {-0x1.5260153d4a7b6p-4, -0x1.52c2ea7d2fd0ep-4},
+        {0x1.a7e21172ec01fp-6, 0x1.a7ee2d6bf7092p-6},
+        {-0x1.6dd31b1cf301fp-3, -0x1.6fcc6a983e26ap-3},
+        {0x1.03655e30cb05p-10, 0x1.036560f6fd60fp-10},
+        {-0x1.56e84db378d16p-12, -0x1.56e84e1a036f5p-12},
+        {-0x1.e18d986515dbp-10, -0x1.e18daa24ea35fp-10},
+        {0x1.b54ba032694fbp-10, 0x1.b54bad7d095b7p-10},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {-0x1p-27, -0x1.0000000000000p-27},
+        {0x1.6a09e667f3bccp-1, 0x1.921fb54442d17p-1},
+        {0x1.6a09e667f3bcdp-1, 0x1.921fb54442d19p-1},
+        {-0x1.6a09e667f3bcdp-1, -0x1.921fb54442d19p-1},
+        {0x1.fffffffffffffp-1, 0x1.921fb50442d18p+0},
+        {-0x1.fffffffffffffp-1, -0x1.921fb50442d18p+0},
+        {0x1.ffffffffffff8p-1, 0x1.921fb48f3dde5p+0},
+        {0x1p-1, 0x1.0c152382d7366p-1},
+        {-0x1.0000000000001p-1, -0x1.0c152382d7367p-1},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    const HardCase acos[] = {
+        {0x1.9a2aa0a9359dfp-1, 0x1.4886f77700d89p-1},
+        {0x1.e045495d70e52p-1, 0x1.6a648064f9545p-2},
+        {0x1.feaf442bf30fbp-1, 0x1.25aaf38d1ce48p-4},
+        {0x1p-60, 0x1.921fb54442d18p+0},
+        {-0x1p-60, 0x1.921fb54442d18p+0},
+        {-0x1.fffffffffffffp-28, 0x1.921fb56442d18p+0},
+        {0x1.6a09e667f3bccp-1, 0x1.921fb54442d19p-1},
+        {0x1.6a09e667f3bcdp-1, 0x1.921fb54442d18p-1},
+        {-0x1.6a09e667f3bcdp-1, 0x1.2d97c7f3321d2p+1},
+        {0x1.fffffffffffffp-1, 0x1.0000000000000p-26},
+        {-0x1.fffffffffffffp-1, 0x1.921fb52442d18p+1},
+        {0x1.ffffffffffff8p-1, 0x1.6a09e667f3bcdp-25},
+        {0x1p-1, 0x1.0c152382d7366p+0},
+        {-0x1.0000000000001p-1, 0x1.0c152382d7366p+1},
+        {0x0.0000000000001p-1022, 0x1.921fb54442d18p+0},
+    };
+    ExpectCorrectlyRounded("ArcSin", ArcSin, asin, std::size(asin));
+    ExpectCorrectlyRounded("ArcCos", ArcCos, acos, std::size(acos));
+    EXPECT_EQ(ArcSin(-1.0), -M_PI_2);
+    EXPECT_EQ(ArcCos(1.0), 0.0);
+    EXPECT_EQ(ArcCos(-1.0), M_PI);
+    EXPECT_EQ(ArcCos(-0.0), M_PI_2);
+    EXPECT_TRUE(std::signbit(ArcSin(-0.0)));
+    EXPECT_TRUE(std::isnan(ArcSin(QNaN)));
+    EXPECT_TRUE(std::isnan(ArcCos(QNaN)));
+    EXPECT_TRUE(std::isnan(ArcSin(-Inf)));
+    EXPECT_TRUE(std::isnan(ArcCos(0x1.0000000000001p+0)));
+}
+
+// Hard cases of Ln1, correctly rounded by mpmath
+// (data/log_one_plus_hard_cases.py): worst cases of ln moved by -1, arguments
+// whose x - x^2/2 is a midpoint, both sides of the cuts and the ends of the
+// range.
+TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
+    const HardCase ln1[] = {
+        {0x1.4d5ca28464d6ap-1, 0x1.00bcc31ebded7p-1},
+        {0x1.4d752b62a41f2p-1, 0x1.00cb9ef6145e1p-1},
+        {0x1.4e05659d23660p-1, 0x1.0122ef37212ebp-1},
+        {0x1.4eeb8d83b1a7cp-1, 0x1.01ae25c609a38p-1},
+        {0x1.60e55609dd37ep-1, 0x1.0c6f035e6797fp-1},
+        {0x1.90ef974b3a158p-1, 0x1.281c515a0a3dbp-1},
+        {-0x1.fd2c000000000p-39, -0x1.fd2c000003f4bp-39},
+        {0x1.0400000000000p-40, 0x1.03ffffffff7c0p-40},
+        {-0x1.0400000000000p-40, -0x1.0400000000841p-40},
+        {0x1.8000000000000p-50, 0x1.7fffffffffffcp-50},
+        {-0x1.8000000000000p-50, -0x1.8000000000005p-50},
+        {0x1.0020000000000p-30, 0x1.001ffffdff800p-30},
+        {0x1.fffffffffffffp-54, 0x1.fffffffffffffp-54},
+        {0x1.0000000000000p-53, 0x1.0000000000000p-53},
+        {-0x1.fffffffffffffp-54, -0x1.fffffffffffffp-54},
+        {-0x1.0000000000000p-53, -0x1.0000000000000p-53},
+        {-0x1.0000000000000p-9, -0x1.0040155d5889ep-9},
+        {-0x1.0000000000001p-9, -0x1.0040155d5889fp-9},
+        {-0x1.fffffffffffffp-10, -0x1.0040155d5889dp-9},
+        {0x1.fffffffffffffp-9, 0x1.ff00aa2b10bbfp-9},
+        {0x1.0000000000000p-8, 0x1.ff00aa2b10bc0p-9},
+        {-0x1.fffffffffffffp-1, -0x1.25e4f7b2737fap+5},
+        {0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+        {0x1.0000000000000p+52, 0x1.205966f2b4f12p+5},
+    };
+    ExpectCorrectlyRounded("Ln1", Ln1, ln1, std::size(ln1));
+    EXPECT_EQ(Ln1(-1.0), -Inf);
+    EXPECT_EQ(Ln1(Inf), Inf);
+    EXPECT_TRUE(std::signbit(Ln1(-0.0)));
+    EXPECT_TRUE(std::isnan(Ln1(-1.5)));
+    EXPECT_TRUE(std::isnan(Ln1(-Inf)));
+    EXPECT_TRUE(std::isnan(Ln1(QNaN)));
 }
 
 TEST(Rodu387Real, TrigonometricEdges) {

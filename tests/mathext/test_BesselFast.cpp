@@ -11,6 +11,7 @@
 
 #include "kelrune/native/mathext/Bessel.h"
 #include "kelrune/native/mathext/detail/BesselAsymptotic.h"
+#include "kelrune/native/mathext/detail/BesselDebye.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
@@ -20,6 +21,7 @@
 #include "kelrune/tests/mathext/BesselIntegerValues.h"
 #include "kelrune/tests/mathext/BesselKValues.h"
 #include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
+#include "kelrune/tests/mathext/BesselUniformValues.h"
 
 namespace {
 
@@ -162,6 +164,40 @@ bool HankelPathShouldServe(const BesselFastValues::TBesselCase& c) {
 // bound left out, hundreds of these values come out wrong.
 TEST(BesselFastPath, LargeArgumentsAgreeWithMpmathInEverySector) {
     ExpectRoundedValues(BesselHankelValues::Cases, HankelPathShouldServe);
+}
+
+// K at real arguments and orders from 20 is expected from the fast path
+// from x = 3 nu on: where the expansion for large arguments does not serve
+// (nu^2 > 16x), the uniform expansion for large orders does.
+bool UniformPathShouldServe(const BesselFastValues::TBesselCase& c) {
+    return c.Kind == TBesselKind::K && c.Nu >= 20.0 && c.Re >= 3.0 * c.Nu;
+}
+
+// Both sides of the order 20, x from 0.01 nu to 10 nu and both sides of
+// nu^2 = 16x, plain and scaled; H(1), H(2) on the imaginary axis through K.
+// The expansion's remainder is the whole error at the terms it sums: with
+// its bound set to zero one term is summed and nearly all come out wrong.
+TEST(BesselFastPath, LargeOrdersAtRealArgumentsAgreeWithMpmath) {
+    ExpectRoundedValues(BesselUniformValues::Cases, UniformPathShouldServe);
+    for (const auto& c : BesselUniformValues::Cases) {
+        if (c.Kind != TBesselKind::K)
+            continue;
+        Detail::TBall ball;
+        TRoundedValue uniform;
+        const bool served = Detail::KUniform(c.Re, c.Nu, c.Scaled, ball, 128);
+        // Below the order 20 it is not tried; at 20 its bound is too wide
+        // from x = 0.3 nu down (about 2^-34 of the value), and fine from
+        // x = 3 nu on.
+        if (c.Nu < 20.0 || (c.Nu <= 21.0 && c.Re <= 0.3 * c.Nu)) {
+            EXPECT_FALSE(served) << Describe(c);
+        }
+        if (c.Nu >= 20.0 && c.Re >= 3.0 * c.Nu) {
+            EXPECT_TRUE(served) << Describe(c);
+        }
+        if (served && Detail::RoundBall(ball, 128, uniform)) {
+            ExpectCorrectlyRounded(uniform.Value, {c.ExpectedRe, c.ExpectedIm}, Describe(c).c_str());
+        }
+    }
 }
 
 TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "kelrune/framework/Streams.h"
 #include "kelrune/tests/common/Raises.h"
@@ -204,6 +206,28 @@ TEST(ExpressionList, AssignmentCopiesTheValueIntoTheVariable) {
     EXPECT_EQ(Eval(R, "v := 9"), 9);
     EXPECT_EQ(V, 1);
     EXPECT_EQ(Eval(R, "v"), 9);
+}
+
+// A null binding would be read at the first evaluation; every form refuses
+// it, binds nothing, and the list keeps working.
+TEST(ExpressionList, NullBindingsAreRefused) {
+    const std::pair<const char*, std::function<void(TQmatExpression&)>> Forms[] = {
+        {"DefineVariable", [](TQmatExpression& E) { E.DefineVariable("p", nullptr); }},
+        {"DefineVariableCplx", [](TQmatExpression& E) { E.DefineVariableCplx("p", nullptr); }},
+        {"DefineStringVariable", [](TQmatExpression& E) { E.DefineStringVariable("p", nullptr); }},
+        {"DefineFunction", [](TQmatExpression& E) { E.DefineFunction("p", nullptr, 1); }},
+        {"DefineVaryingFunction", [](TQmatExpression& E) { E.DefineVaryingFunction("p", nullptr, 1); }},
+    };
+    for (const auto& [Form, Define] : Forms) {
+        SCOPED_TRACE(Form);
+        TQmatExpression E;
+        const int32_t Words = E.WordsCount();
+        EXPECT_EQ(RaisedMessage([&] { Define(E); }), "Cannot bind \"p\" to a null pointer");
+        EXPECT_EQ(E.WordsCount(), Words);
+        double P = 2;
+        E.DefineVariable("p", &P);
+        EXPECT_EQ(Eval(E, "p+1"), 3);
+    }
 }
 
 TEST(ExpressionList, UserFunctions) {

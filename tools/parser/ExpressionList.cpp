@@ -35,6 +35,16 @@ bool UsesWord(PExpressionRec Head, const TExprWord* W) {
     return false;
 }
 
+// Every Define form binds the word to the caller's storage or callback;
+// evaluation dereferences it without a check, so a null one is refused
+// before the word exists.
+template <class TWord, class TBinding, class... TRest>
+TWord* NewBoundWord(const std::string& Name, TBinding Binding, TRest... Rest) {
+    if (!Binding)
+        throw EParserException("Cannot bind \"" + Name + "\" to a null pointer");
+    return new TWord(Name, Binding, Rest...);
+}
+
 bool IsBoundOrGenerated(const TExprWord* W) {
     return dynamic_cast<const TGeneratedVariable*>(W) || dynamic_cast<const TDoubleVariable*>(W) ||
            dynamic_cast<const TStringVariable*>(W);
@@ -309,20 +319,24 @@ void TQmatExpression1::SetSeparator(char C) {
     AddWord(new TComma(std::string(1, C)));
 }
 
-void TQmatExpression1::DefineVariable(const std::string& Name, double* P) { AddWord(new TDoubleVariable(Name, P)); }
+void TQmatExpression1::DefineVariable(const std::string& Name, double* P) {
+    AddWord(NewBoundWord<TDoubleVariable>(Name, P));
+}
 
-void TQmatExpression1::DefineVariableCplx(const std::string& Name, TCplx* P) { AddWord(new TDoubleVariable(Name, P)); }
+void TQmatExpression1::DefineVariableCplx(const std::string& Name, TCplx* P) {
+    AddWord(NewBoundWord<TDoubleVariable>(Name, P));
+}
 
 void TQmatExpression1::DefineStringVariable(const std::string& Name, std::string* P) {
-    AddWord(new TStringVariable(Name, P));
+    AddWord(NewBoundWord<TStringVariable>(Name, P));
 }
 
 void TQmatExpression1::DefineFunction(const std::string& Name, TDoubleFunc Oper, int32_t NArgs) {
-    AddWord(new TFunction(Name, Oper, NArgs));
+    AddWord(NewBoundWord<TFunction>(Name, Oper, NArgs));
 }
 
 void TQmatExpression1::DefineVaryingFunction(const std::string& Name, TDoubleFunc Oper, int32_t NArgs) {
-    AddWord(new TVaryingFunction(Name, Oper, NArgs));
+    AddWord(NewBoundWord<TVaryingFunction>(Name, Oper, NArgs));
 }
 
 bool TQmatExpression1::UnDefine(const std::string& Name) {

@@ -111,6 +111,8 @@ public:
     void SetSeparator(char C);
 
     // ---- Binding words (a name already in the table makes the call do nothing) ----
+    // A null storage or callback raises "Cannot bind "<Name>" to a null pointer"
+    // and binds nothing.
     void DefineVariable(const std::string& Name, double* P);
     void DefineVariableCplx(const std::string& Name, TCplx* P);
     void DefineStringVariable(const std::string& Name, std::string* P);

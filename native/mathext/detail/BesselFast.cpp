@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "kelrune/native/mathext/detail/BesselAsymptotic.h"
+#include "kelrune/native/mathext/detail/BesselDebye.h"
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
@@ -371,6 +372,12 @@ bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     return Value.IsSum;
 }
 
+// The uniform expansion for large orders, on the positive real axis.
+bool UniformK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
+    Value.IsSum = false;
+    return w.imag() == 0.0 && KUniform(w.real(), Nu, Scaled, Value.Ball, Precision);
+}
+
 // The trapezoidal rule on K's integral, for moderate |w| off the imaginary
 // axis.
 bool IntegralK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
@@ -711,7 +718,8 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 }
 
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || HankelExpansion(Kind, z, Nu, Scaled, Out) ||
+    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || ThroughK(UniformK, Kind, z, Nu, Scaled, Out) ||
+           HankelExpansion(Kind, z, Nu, Scaled, Out) ||
            FastSeries(Kind, z, Nu, Scaled, Out) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
            ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
            (Kind == TBesselKind::Y ? IntegerSeriesY(z, Nu, Scaled, Out)

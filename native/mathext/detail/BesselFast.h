@@ -11,9 +11,11 @@
 // accepted only when the whole interval rounds to one double per part, as
 // the ball-arithmetic path would round it.
 // At integer orders K, Y (and H through K) also have the limiting series
-// (detail/BesselIntegerSeries.h) where the power series would serve. Where
-// none serves (large orders at large arguments, cancellation) the functions
-// decline and the caller takes the ball-arithmetic path.
+// (detail/BesselIntegerSeries.h) where the power series would serve, and K at
+// positive real arguments (H(1), H(2) on the imaginary axis through it) the
+// uniform expansion for large orders (detail/BesselDebye.h). Where none
+// serves (large orders at large complex arguments, cancellation) the
+// functions decline and the caller takes the ball-arithmetic path.
 #include <complex>
 
 #include "kelrune/native/mathext/detail/BallRounding.h"

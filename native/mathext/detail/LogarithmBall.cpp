@@ -29,4 +29,17 @@ double LogarithmBall(TLogBase Base, double X) {
     return r.Value.real();
 }
 
+// ln(1 + X) of a double X != 0 is irrational too (1 + X is rational and not 1).
+double LogOnePlusBall(double X) {
+    const TRoundedValue r = EvaluateRounded(
+        [&](acb_ptr Res, slong Prec) {
+            arb_ptr re = acb_realref(Res);
+            arb_zero(acb_imagref(Res));
+            arb_set_d(re, X);
+            arb_log1p(re, re, Prec);
+        },
+        128);
+    return r.Value.real();
+}
+
 } // namespace Kelrune::Native::Detail

@@ -10,4 +10,7 @@ enum class TLogBase { E, Two, Ten };
 
 double LogarithmBall(TLogBase Base, double X);
 
+// ln(1 + X) the same way, for finite X > -1 other than 0.
+double LogOnePlusBall(double X);
+
 } // namespace Kelrune::Native::Detail

@@ -6,8 +6,8 @@
 
 namespace Kelrune::Native::Detail {
 
-// sin, cos, tan and atan of a non-zero double are irrational, so the rising
-// precision ends (Arb reduces large arguments at the precision they need).
+// sin, cos, tan, atan and asin of a non-zero double, and acos of a double
+// other than 1, are irrational, so the rising precision ends (Arb reduces large arguments at the precision they need).
 double TrigonometricBall(TTrigFunction F, double X) {
     const TRoundedValue r = EvaluateRounded(
         [&](acb_ptr Res, slong Prec) {
@@ -20,8 +20,12 @@ double TrigonometricBall(TTrigFunction F, double X) {
                 arb_cos(re, re, Prec);
             else if (F == TTrigFunction::Tan)
                 arb_tan(re, re, Prec);
-            else
+            else if (F == TTrigFunction::ArcTan)
                 arb_atan(re, re, Prec);
+            else if (F == TTrigFunction::ArcSin)
+                arb_asin(re, re, Prec);
+            else
+                arb_acos(re, re, Prec);
         },
         128);
     return r.Value.real();

@@ -1,0 +1,89 @@
+#pragma once
+// The reduction of the scalar arctangent, shared by the functions that end in
+// one (ArcTan, ArcSin, ArcCos): for a double-double 0 <= y <= 1 whose low part
+// is within an ulp of its high part, c = i/256 the multiple of 2^-8 nearest
+// y.Hi and t = (y - c)/(1 + y c), |t| <= 2^-9,
+//   atan y = atan c + t + Low,   pi/2 - atan y = (pi/2 - atan c) - (t + Low)
+// with t.Hi = Th and Low = t.Lo + the odd series of atan t beyond t. The error
+// analysis is in Rodu387Atan.cpp: within 2^-69.8 of atan y, or of the result
+// when the table entry is summed as below.
+#include <cmath>
+
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
+namespace Kelrune {
+inline namespace Rodu387 {
+namespace Detail {
+
+struct TArcTanEntry {
+    double Ah, Al; // atan(i/256)
+    double Bh, Bl; // pi/2 - atan(i/256)
+};
+
+extern const TArcTanEntry ArcTanTable[257];
+
+struct TArcTanReduced {
+    const TArcTanEntry* Entry;
+    double Th, Low;
+};
+
+// atan t - t for |t| <= 2^-9: t^3 (-1/3 + t^2/5 - t^4/7).
+inline double ArcTanSeriesBeyondT(double T) {
+    const double t2 = T * T;
+    return T * t2 * std::fma(t2, std::fma(t2, -1.0 / 7, 1.0 / 5), -1.0 / 3);
+}
+
+inline TArcTanReduced ReduceArcTan(Native::Detail::TDd Y) {
+    using Native::Detail::FastTwoSum;
+    using Native::Detail::TDd;
+    using Native::Detail::TwoProd;
+    const double i = Native::Detail::NearestInteger(Y.Hi, 256.0);
+    const double c = i * 0x1p-8;
+    const TDd p = TwoProd(Y.Hi, c);
+    const TDd d = FastTwoSum(1.0, p.Hi);
+    const double dl = d.Lo + std::fma(Y.Lo, c, p.Lo);
+    const double n = Y.Hi - c;
+    const double th = n / d.Hi;
+    const double remainder = std::fma(-th, d.Hi, n);
+    const double tl = (remainder + std::fma(-th, dl, Y.Lo)) / d.Hi;
+    return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
+}
+
+// The same reduction for y = X/Y, 0 <= X <= Y (double-doubles), without
+// forming the quotient: c from the quotient of the high parts (within 2^-52
+// of y, so |t| stays below 2^-9 + 2^-60) and t = (X - c Y)/(Y + c X), its
+// numerator and denominator summed exactly but for the low parts (2^-105 of
+// X and Y), its quotient to 2^-104 of t: within 2^-103 of the reduction
+// above, far inside its bound.
+inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail::TDd Y) {
+    using Native::Detail::TDd;
+    using Native::Detail::TwoProd;
+    using Native::Detail::TwoSum;
+    const double i = Native::Detail::NearestInteger(X.Hi / Y.Hi, 256.0);
+    const double c = i * 0x1p-8;
+    const TDd cy = TwoProd(c, Y.Hi);
+    const TDd cx = TwoProd(c, X.Hi);
+    const TDd m = TwoSum(X.Hi, -cy.Hi);
+    const TDd n = TwoSum(m.Hi, m.Lo + ((X.Lo - cy.Lo) - c * Y.Lo));
+    const TDd d = TwoSum(Y.Hi, cx.Hi);
+    const double dl = d.Lo + ((Y.Lo + cx.Lo) + c * X.Lo);
+    const double th = n.Hi / d.Hi;
+    const double tl = (std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo)) / d.Hi;
+    return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
+}
+
+// atan y (Inverted false) or pi/2 - atan y (true) as Hi + the returned low
+// part; Hi + Lo is exact by a fast error-free sum, the rest is summed in Lo.
+inline double ArcTanSum(const TArcTanReduced& R, bool Inverted, double& Hi) {
+    // Chosen without a branch: which side a quotient falls on is data-driven.
+    const double eh = Inverted ? R.Entry->Bh : R.Entry->Ah;
+    const double el = Inverted ? R.Entry->Bl : R.Entry->Al;
+    const double sign = Inverted ? -1.0 : 1.0;
+    const Native::Detail::TDd h = Native::Detail::FastTwoSum(eh, sign * R.Th);
+    Hi = h.Hi;
+    return (el + h.Lo) + sign * R.Low;
+}
+
+} // namespace Detail
+} // namespace Rodu387
+} // namespace Kelrune

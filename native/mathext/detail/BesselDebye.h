@@ -1,0 +1,18 @@
+#pragma once
+// K for large orders at positive real arguments from the uniform expansion
+//   K_nu(nu z) = sqrt(pi/(2 nu)) e^(-nu eta) / (1 + z^2)^(1/4)
+//                (sum_(k<l) (-1)^k u_k(p) / nu^k + R_l),
+//   p = 1/sqrt(1 + z^2),  eta = sqrt(1 + z^2) + ln(z / (1 + sqrt(1 + z^2))),
+// with the polynomials u_k from their recurrence in exact rationals, the sum
+// as a ball and R_l from Olver's bound. It serves where the expansion for
+// large arguments does not: orders large against sqrt(x).
+#include <acb.h>
+
+namespace Kelrune::Native::Detail {
+
+// Res := K_Nu(X), or K_Nu(X) e^X (Scaled), as a ball at precision Prec
+// holding the exact value; false unless Nu >= 20 and X > 0 (both finite) or
+// where the bound on the rest of the sum exceeds 2^-56.
+bool KUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec);
+
+} // namespace Kelrune::Native::Detail

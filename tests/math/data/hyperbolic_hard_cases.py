@@ -1,0 +1,53 @@
+#!/usr/bin/python3
+# Rows of the scalar hyperbolic functions' hard cases for test_Rodu387Real.cpp:
+# the argument and its correctly rounded sinh, cosh or tanh (mpmath at 400
+# bits; beyond the largest double, the infinity of its sign). Arguments found
+# by scanning random doubles in the binades 2^-26 .. 2^9 for those the
+# double-double evaluation rounds wrongly when its error bound is taken as
+# zero (results within about 2^-62 of a rounding boundary), and both sides of
+# each cut of the evaluation: the tiny argument cut 2^-27, the series cut
+# 2^-5, the end of the exponential kernel's range 708, the overflow threshold
+# and the saturation of tanh at 19.1.
+import mpmath as mp
+
+mp.mp.prec = 400
+
+CASES = {
+    "sinh": [
+        # wrong with a zero bound
+        "-0x1.c3bc2abce7b12p-7", "0x1.a4c266cf2c827p-6", "0x1.9248279855d1p-6", "-0x1.77d56689ac4b7p-5",
+        "0x1.59d6718899ccdp-1", "0x1.035449f1ce132p-2", "-0x1.f61bbbaf265fdp+3", "0x1.d31db5a00b0d4p+4",
+        "-0x1.c5d2be5f53accp+7", "0x1.1d30d1494e4bbp+9",
+        # the cuts
+        "0x1.fffffffffffffp-28", "0x1p-27", "0x1.fffffffffffffp-6", "0x1p-5", "-0x1p-5",
+        "0x1.62p+9", "0x1.6200000000001p+9", "-0x1.6200000000001p+9",
+        "0x1.633ce8fb9f87dp+9", "0x1.633ce8fb9f87ep+9", "-0x1.633ce8fb9f87ep+9",
+        "0x0.0000000000001p-1022",
+    ],
+    "cosh": [
+        "-0x1.efaf3b5769a3p-2", "0x1.5406cbb5498ecp-1", "-0x1.d4962890bddb6p-2", "-0x1.fbdb9a82d489fp+3",
+        "0x1.7550c679f98a1p+3", "0x1.15e43bac30911p+3", "-0x1.2e952e68e97e7p+0", "-0x1.54a126c23e8d2p+6",
+        "0x1.0b2dc68f6fef4p+8",
+        "0x1p-27", "0x1.62p+9", "0x1.6200000000001p+9", "-0x1.6200000000001p+9",
+        "0x1.633ce8fb9f87dp+9", "0x1.633ce8fb9f87ep+9", "-0x1.633ce8fb9f87ep+9",
+    ],
+    "tanh": [
+        "0x1.b692c15d3461p-6", "0x1.b5bb586081986p-6", "-0x1.827b11fbd79d2p-6", "-0x1.7f0f2d7fba304p-8",
+        "-0x1.000e7f9c74b85p-4", "-0x1.1e5443bc78495p-2", "0x1.7ad461ec10ea9p-5", "-0x1.6c1211cce26d9p-3",
+        "0x1.fffffffffffffp-28", "0x1p-27", "0x1.fffffffffffffp-6", "0x1p-5", "-0x1p-5",
+        "0x1.3199999999999p+4", "0x1.319999999999ap+4", "-0x1.319999999999ap+4",
+    ],
+}
+
+for name, args in CASES.items():
+    print("// " + name)
+    for s in args:
+        x = mp.mpf(float.fromhex(s))
+        v = getattr(mp, name)(x)
+        try:
+            want = float(v).hex()
+        except OverflowError:
+            want = "-Inf" if v < 0 else "Inf"
+        if abs(v) > mp.mpf(2) ** 1024 * (1 - mp.mpf(2) ** -54):
+            want = "-Inf" if v < 0 else "Inf"
+        print("        {%s, %s}," % (s, want))

@@ -1,0 +1,25 @@
+#!/usr/bin/python3
+# Rows of the scalar Ln1 (ln(1 + x)) hard cases for test_Rodu387Real.cpp: the
+# argument and its correctly rounded ln(1 + x) (mpmath at 400 bits). The
+# published worst cases of ln in [1, 2) moved by -1 (exact), where the
+# double-double evaluation rounds wrongly when its error bound is taken as
+# zero; arguments m 2^-j whose x - x^2/2 is a midpoint (the result lies
+# x^3/3 from it); both sides of the cuts (2^-53, -2^-9 and 2^-8 where the
+# series on x itself gives way to 1 + x as a double-double) and the ends of
+# the range.
+import mpmath as mp
+
+mp.mp.prec = 400
+
+LN_WORST = ["0x1.a6ae5142326b5p+0", "0x1.a6ba95b1520f9p+0", "0x1.a702b2ce91b3p+0", "0x1.a775c6c1d8d3ep+0",
+            "0x1.b072ab04ee9bfp+0", "0x1.c877cba59d0acp+0", "0x1.fffffffff80b5p-1"]
+ARGS = [float.fromhex(u) - 1.0 for u in LN_WORST]
+ARGS += [65 * 2.0**-46, -65 * 2.0**-46, 3 * 2.0**-51, -3 * 2.0**-51, 2049 * 2.0**-41]
+ARGS += [float.fromhex(s) for s in [
+    "0x1.fffffffffffffp-54", "0x1p-53", "-0x1.fffffffffffffp-54", "-0x1p-53",
+    "-0x1p-9", "-0x1.0000000000001p-9", "-0x1.fffffffffffffp-10",
+    "0x1.fffffffffffffp-9", "0x1p-8", "-0x1.fffffffffffffp-1", "0x1.fffffffffffffp+1023", "0x1p-1074", "0x1p+52",
+]]
+
+for x in ARGS:
+    print("        {%s, %s}," % (x.hex(), float(mp.log1p(mp.mpf(x))).hex()))

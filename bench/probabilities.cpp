@@ -17,6 +17,10 @@
 // NormalPDF 4.86 / 4.79 ms, NormalCDF 16.7 / 20.5 ms, GammaPDF 4.61 / 5.78 ms;
 // the loop over the scalar NormalCDF 811 / 107 ms (the C library's extended
 // erfc in place of the incomplete gamma function at a = 1/2).
+// NormalCDF's own erfc (within 0.75 ulp, where the C library's double erfc
+// was up to 3 ulp worse than the scalar form), median of 5 CPU times pinned
+// to one core at load average about 5: 13.5-14.2 ms before, 13.5-15.3 ms
+// after.
 
 #include <benchmark/benchmark.h>
 

@@ -17,6 +17,7 @@
 #include "kelrune/core/math/Rodu387.h"
 #include "kelrune/core/numerics/ProbabilitiesDist.h"
 #include "kelrune/core/numerics/ProbabilitiesKernels.h"
+#include "kelrune/core/numerics/detail/HalfErfc.h"
 #include "kelrune/core/vecmat/base/Operands.h"
 #include "kelrune/core/vecmat/vector/Vec.h"
 #include "kelrune/native/mathext/VectorMath.h"
@@ -119,31 +120,6 @@ double PoissonPDFAtWhole(double X, double Lambda) {
     if (X < 0)
         return PoissonPDF(-1, Lambda);
     return Lambda > 0 ? 0.0 : NaNValue();
-}
-
-// Y[I] := erfc(t)/2 with t = -z/sqrt 2, z = (P[I] - Mu)/Sigma, on both sides:
-// the lower tail keeps its digits. t is formed in extended precision and
-// carried as th + tl into erfc(th) - tl 2/sqrt(pi) e^(-th^2), the first-order
-// step (the next is below tl^2 t relative), with the exponentials from the
-// vector exponential: rounding t to one double would shift the result by
-// 2 t^2 eps relative, hundreds of ulp deep in the tail.
-void HalfErfcOfScaled(int32_t N, const double* P, double* Y, double Mu, long double InvSigma) {
-    constexpr int32_t Chunk = 256;
-    constexpr double TwoOverSqrtPi = 1.1283791670955126;
-    double Lo[Chunk], Gauss[Chunk];
-    for (int32_t Start = 0; Start < N; Start += Chunk) {
-        const int32_t Len = std::min(Chunk, N - Start);
-        double* Th = Y + Start;
-        for (int32_t I = 0; I < Len; ++I) {
-            const long double T = (Mu - static_cast<long double>(P[Start + I])) * InvSigma * Detail::SqrtHalfL;
-            Th[I] = static_cast<double>(T);
-            Lo[I] = static_cast<double>(T - Th[I]);
-            Gauss[I] = -Th[I] * Th[I];
-        }
-        Native::vdExp(Len, Gauss, Gauss);
-        for (int32_t I = 0; I < Len; ++I)
-            Th[I] = 0.5 * (std::erfc(Th[I]) - Lo[I] * TwoOverSqrtPi * Gauss[I]);
-    }
 }
 
 } // namespace
@@ -254,8 +230,8 @@ void NormalCDF(const TVec& X, double Mu, double Sigma, TVec& Res) {
         return MapReal(X, Res, XComplex, Scalar);
     MapInBlocks(
         X, Res, XComplex,
-        [=, InvSigma = 1 / static_cast<long double>(Sigma)](int32_t N, const double* P, double* Y) {
-            HalfErfcOfScaled(N, P, Y, Mu, InvSigma);
+        [=](int32_t N, const double* P, double* Y) {
+            Detail::HalfErfcOfScaled(N, P, Y, Mu, Sigma);
         },
         [](double V) { return std::isfinite(V); }, Scalar);
 }

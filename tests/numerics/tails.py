@@ -31,3 +31,7 @@ print("GammaPDF")
 for (a,b) in [(2.5,1.5),(0.5,3),(7.25,0.01)]:
     for x in [1e-300, 1e-5, 0.7, 12.0, 600.0, 1000.0]:
         print(f"    {{{rep(x)}, {a}, {b}, {rep(gpdf(x,a,b))}}},")
+print("NormalCDF across the range (vector against scalar)")
+grid = [-37.5 + k + 0.0123 for k in range(29)] + [-8.5 + 0.1 * k + 0.0017 for k in range(76)] + [-0.9 + 0.5 * k + 0.0031 for k in range(19)]
+for x in grid:
+    print(f"    {{{rep(x)}, {rep(ncdf(x, 0, 1))}}},")

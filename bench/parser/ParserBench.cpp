@@ -7,17 +7,20 @@
 // Also the four shapes of the speed goal, each written in both dialects (muParser
 // has "?:" for "if", "_pi" for "pi"): a polynomial in powers, nested "if" with
 // comparisons, and two shapes that hang on the scalar routines.
-// Medians of 3 rounds of 9 repetitions, one core (taskset), load average 27-29
-// (ns per evaluation, ours / muParser):
-//   3*x^4+2*x^3-5*x^2+7*x-1        14.7 / 18.9 (30.9 / 20.8 when every node was
-//                                  a callback; now five steps: 3*x^4, then each
-//                                  further term joined to the sum in one)
-//   nested if with comparisons     12.7 / 17.5 (23.8 / 17.3 when both branches
+// Medians of 9 repetitions, one core (taskset), load average about 6
+// (ns per evaluation, ours / muParser), with the steps of the evaluation
+// program (a power times a factor joined to a sum, a comparison as a jump,
+// a built-in function called as a term):
+//   3*x^4+2*x^3-5*x^2+7*x-1        13.4 / 17.6 (30.9 / 20.8 when every node was
+//                                  a callback)
+//   nested if with comparisons     13.4 / 16.1 (23.8 / 17.3 when both branches
 //                                  of every "if" were evaluated)
-//   Horner form, 20 terms          107  / 114  (164 / 112)
-//   sum of powers, 20 terms        176  / 278  (212 / 277)
-//   sin(x)*cos(y)+sqrt(x*x+y*y)    149  / 30.8 (Sin and Cos in extended precision)
-//   exp(-x*x/2)/sqrt(2*pi)         16.2 / 23.2 (the node list as before)
+//   sin(x)*cos(y)+sqrt(x*x+y*y)    22.0 / 27.7 (28.6 / 28.0 with sin, cos and
+//                                  sqrt as callbacks; 149 / 30.8 with Sin and
+//                                  Cos in extended precision)
+//   exp(-x*x/2)/sqrt(2*pi)         14.6 / 20.6
+// Earlier, load average 27-29: Horner form, 20 terms 107 / 114 (164 / 112);
+// sum of powers, 20 terms 176 / 278 (212 / 277).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -60,6 +60,14 @@ const TStepsCase Shapes[] = {
     {"if(x>y, z, x)", true},
     {"if(z<x, 1, x^3)", true},
     {"if(x, 1, 2)", false},
+    {"sin(x)*cos(y)+sqrt(x*x+y*y)", true},
+    {"exp(-x*x/2)/sqrt(2*pi)", false},
+    {"2*sin(x) - y", true},
+    {"ln(x)*3 + y", true},
+    {"sqrt(x) + arctanh(y)", true},
+    {"cos(z) + x", true},
+    {"y*exp(z)", true},
+    {"sqrt(x)", false},
 };
 
 } // namespace

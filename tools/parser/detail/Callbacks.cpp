@@ -354,43 +354,66 @@ void FnRandG(PExpressionRec) { ERaise("RandomG: not supported!"); }
 
 // ---- One argument, same kind ----------------------------------------------------------------
 
-void FnExp(PExpressionRec N) { SameKind<&Exp, &Exp>(N); }
-void FnLn(PExpressionRec N) { SameKind<&Ln, &Ln>(N); }
-void FnLog10(PExpressionRec N) { SameKind<&Log10, &Log10>(N); }
-void FnLog2(PExpressionRec N) { SameKind<&Log2, &Log2>(N); }
-void FnExp2(PExpressionRec N) { SameKind<&Exp2, &Exp2>(N); }
-void FnExp10(PExpressionRec N) { SameKind<&Exp10, &Exp10>(N); }
-void FnSqr(PExpressionRec N) { SameKind<&RealSqr, &CSqr>(N); }
-void FnSqrt(PExpressionRec N) { SameKind<&RealSqrt, &CSqrt>(N); }
-void FnGamma(PExpressionRec N) { SameKind<&Gamma, &Gamma>(N); }
-void FnLnGamma(PExpressionRec N) { SameKind<&LnGamma, &LnGamma>(N); }
-void FnSin(PExpressionRec N) { SameKind<&Sin, &Sin>(N); }
-void FnCos(PExpressionRec N) { SameKind<&Cos, &Cos>(N); }
-void FnTan(PExpressionRec N) { SameKind<&Tan, &Tan>(N); }
-void FnSec(PExpressionRec N) { SameKind<&Sec, &Sec>(N); }
-void FnCsc(PExpressionRec N) { SameKind<&Csc, &Csc>(N); }
-void FnCot(PExpressionRec N) { SameKind<&Cot, &Cot>(N); }
-void FnArcSin(PExpressionRec N) { SameKind<&ArcSin, &ArcSin>(N); }
-void FnArcCos(PExpressionRec N) { SameKind<&ArcCos, &ArcCos>(N); }
-void FnArcSec(PExpressionRec N) { SameKind<&ArcSec, &ArcSec>(N); }
-void FnArcCsc(PExpressionRec N) { SameKind<&ArcCsc, &ArcCsc>(N); }
-void FnArcCot(PExpressionRec N) { SameKind<&ArcCot, &ArcCot>(N); }
-void FnSinh(PExpressionRec N) { SameKind<&Sinh, &Sinh>(N); }
-void FnCosh(PExpressionRec N) { SameKind<&Cosh, &Cosh>(N); }
-void FnTanh(PExpressionRec N) { SameKind<&Tanh, &Tanh>(N); }
-void FnSech(PExpressionRec N) { SameKind<&Sech, &Sech>(N); }
-void FnCsch(PExpressionRec N) { SameKind<&Csch, &Csch>(N); }
-void FnCoth(PExpressionRec N) { SameKind<&Coth, &Coth>(N); }
-void FnArcSinh(PExpressionRec N) { SameKind<&ArcSinh, &ArcSinh>(N); }
-void FnArcCosh(PExpressionRec N) { SameKind<&ArcCosh, &ArcCosh>(N); }
-void FnArcTanh(PExpressionRec N) { SameKind<&ArcTanh, &ArcTanh>(N); }
-void FnArcSech(PExpressionRec N) { SameKind<&ArcSech, &ArcSech>(N); }
-void FnArcCsch(PExpressionRec N) { SameKind<&ArcCsch, &ArcCsch>(N); }
-void FnArcCoth(PExpressionRec N) { SameKind<&ArcCoth, &ArcCoth>(N); }
-void FnRound(PExpressionRec N) { SameKind<&RealRound, &CRound>(N); }
-void FnTrunc(PExpressionRec N) { SameKind<&RealTrunc, &CTrunc>(N); }
-void FnCeil(PExpressionRec N) { SameKind<&RealCeil, &Ceil>(N); }
-void FnFloor(PExpressionRec N) { SameKind<&RealFloor, &Floor>(N); }
+// The callbacks of one argument whose result keeps its kind, with their real
+// and complex functions: defined here, and looked up by RealFormOf.
+#define KELRUNE_SAME_KIND_CALLBACKS(X) \
+    X(FnExp, Exp, Exp) \
+    X(FnLn, Ln, Ln) \
+    X(FnLog10, Log10, Log10) \
+    X(FnLog2, Log2, Log2) \
+    X(FnExp2, Exp2, Exp2) \
+    X(FnExp10, Exp10, Exp10) \
+    X(FnSqr, RealSqr, CSqr) \
+    X(FnSqrt, RealSqrt, CSqrt) \
+    X(FnGamma, Gamma, Gamma) \
+    X(FnLnGamma, LnGamma, LnGamma) \
+    X(FnSin, Sin, Sin) \
+    X(FnCos, Cos, Cos) \
+    X(FnTan, Tan, Tan) \
+    X(FnSec, Sec, Sec) \
+    X(FnCsc, Csc, Csc) \
+    X(FnCot, Cot, Cot) \
+    X(FnArcSin, ArcSin, ArcSin) \
+    X(FnArcCos, ArcCos, ArcCos) \
+    X(FnArcSec, ArcSec, ArcSec) \
+    X(FnArcCsc, ArcCsc, ArcCsc) \
+    X(FnArcCot, ArcCot, ArcCot) \
+    X(FnSinh, Sinh, Sinh) \
+    X(FnCosh, Cosh, Cosh) \
+    X(FnTanh, Tanh, Tanh) \
+    X(FnSech, Sech, Sech) \
+    X(FnCsch, Csch, Csch) \
+    X(FnCoth, Coth, Coth) \
+    X(FnArcSinh, ArcSinh, ArcSinh) \
+    X(FnArcCosh, ArcCosh, ArcCosh) \
+    X(FnArcTanh, ArcTanh, ArcTanh) \
+    X(FnArcSech, ArcSech, ArcSech) \
+    X(FnArcCsch, ArcCsch, ArcCsch) \
+    X(FnArcCoth, ArcCoth, ArcCoth) \
+    X(FnRound, RealRound, CRound) \
+    X(FnTrunc, RealTrunc, CTrunc) \
+    X(FnCeil, RealCeil, Ceil) \
+    X(FnFloor, RealFloor, Floor)
+
+#define KELRUNE_SAME_KIND_DEFINE(Callback, Real, Complex) \
+    void Callback(PExpressionRec N) { SameKind<&Real, &Complex>(N); }
+KELRUNE_SAME_KIND_CALLBACKS(KELRUNE_SAME_KIND_DEFINE)
+#undef KELRUNE_SAME_KIND_DEFINE
+
+TRealFunc RealFormOf(TDoubleFunc Oper) {
+    struct TEntry {
+        TDoubleFunc Callback;
+        TRealFunc Real;
+    };
+#define KELRUNE_SAME_KIND_ENTRY(Callback, Real, Complex) {&Callback, &Real},
+    static const TEntry Entries[] = {KELRUNE_SAME_KIND_CALLBACKS(KELRUNE_SAME_KIND_ENTRY)};
+#undef KELRUNE_SAME_KIND_ENTRY
+    for (const TEntry& E : Entries)
+        if (E.Callback == Oper)
+            return E.Real;
+    return nullptr;
+}
+
 void FnConj(PExpressionRec N) { SameKind<&RealSame, &Conj>(N); }
 
 // ---- Real results ---------------------------------------------------------------------------

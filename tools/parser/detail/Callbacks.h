@@ -77,6 +77,12 @@ void FnCeil(PExpressionRec N);
 void FnFloor(PExpressionRec N);
 void FnConj(PExpressionRec N);
 
+// The real function that a callback of one argument keeping its kind applies
+// to a real argument (nil for every other callback): a step may call it
+// directly, with the same result.
+using TRealFunc = double (*)(double);
+TRealFunc RealFormOf(TDoubleFunc Oper);
+
 // Functions with a real result.
 void FnAbs(PExpressionRec N);
 void FnNorm(PExpressionRec N);

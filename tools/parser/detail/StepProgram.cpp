@@ -39,8 +39,13 @@ enum TScale { NoScale, ScaleLeft, ScaleRight };
 // How a term joins a sum: A + T, A - T, T + A, T - A.
 enum TJoin { NoJoin, AddTo, SubtractFrom, AddA, SubtractA };
 
-// A term: V^N (N >= 0, through the same IntPower as the power node), or V
-// itself (N < 0), scaled and joined as the nodes say.
+// What a term makes of V: V^N for N >= 0, V itself, or Fn(V).
+constexpr int PlainTerm = -1;
+constexpr int FunctionTerm = -2;
+
+// A term: V^N (N >= 0, through the same IntPower as the power node), V
+// itself, or a built-in function of V (through the same real function as
+// its callback), scaled and joined as the nodes say.
 template <int N, TScale Scale, TJoin Join>
 const TStep* TermStep(const TStep& S) {
     if (!IsReal(S.V) || (N >= 0 && (!IsReal(S.E) || *S.E->PDouble != N)) || (Scale != NoScale && !IsReal(S.C)) ||
@@ -49,6 +54,8 @@ const TStep* TermStep(const TStep& S) {
     double T = *S.V->PDouble;
     if constexpr (N >= 0)
         T = IntPower(T, N);
+    if constexpr (N == FunctionTerm)
+        T = S.Fn(T);
     if constexpr (Scale == ScaleLeft)
         T = *S.C->PDouble * T;
     if constexpr (Scale == ScaleRight)
@@ -103,8 +110,10 @@ TStepFunc TermFunc(int N, TScale Scale, TJoin Join) {
         return TermFunc<3>(Scale, Join);
     case 4:
         return TermFunc<4>(Scale, Join);
+    case FunctionTerm:
+        return TermFunc<FunctionTerm>(Scale, Join);
     default:
-        return TermFunc<-1>(Scale, Join);
+        return TermFunc<PlainTerm>(Scale, Join);
     }
 }
 
@@ -170,13 +179,15 @@ struct TNodeInfo {
     // A term rooted here (TermFirst is its first node), or none.
     bool IsTerm = false;
     int TermFirst = 0;
-    int N = -1;
+    int N = PlainTerm;
     TScale Scale = NoScale;
     TJoin Join = NoJoin;
     const TExprOperand* A = nullptr;
     const TExprOperand* C = nullptr;
     const TExprOperand* V = nullptr;
     const TExprOperand* E = nullptr;
+    // The function of a function term.
+    TRealFunc Fn = nullptr;
     // Part of the term of a later node.
     bool Absorbed = false;
     // The comparison of the "if" at IfAt; the last node of the true branch
@@ -229,6 +240,19 @@ private:
             MatchSum(i, Op == &OpAdd);
         else if (Op == &FnIf)
             MatchIf(i);
+        else if (const TRealFunc Fn = RealFormOf(Op))
+            MatchFunction(i, Fn);
+    }
+
+    // A built-in function of one argument: a term that calls the function
+    // the callback would reach.
+    void MatchFunction(int i, TRealFunc Fn) {
+        TNodeInfo& I = FInfo[i];
+        I.IsTerm = true;
+        I.TermFirst = i;
+        I.N = FunctionTerm;
+        I.Fn = Fn;
+        I.V = Arg(i, 0);
     }
 
     // V ^ n with n a value word that holds a small whole number.
@@ -247,11 +271,11 @@ private:
         I.E = E;
     }
 
-    // A plain power just before is scaled; else the product is a term of
-    // its own.
+    // A plain power or function just before is scaled; else the product is
+    // a term of its own.
     bool IsPlainPowerAt(int j) const {
-        return j >= 0 && FInfo[j].IsTerm && FInfo[j].N >= 0 && FInfo[j].Scale == NoScale &&
-               FInfo[j].Join == NoJoin;
+        return j >= 0 && FInfo[j].IsTerm && (FInfo[j].N >= 0 || FInfo[j].N == FunctionTerm) &&
+               FInfo[j].Scale == NoScale && FInfo[j].Join == NoJoin;
     }
 
     void MatchProduct(int i) {
@@ -349,6 +373,7 @@ private:
             S.C = I.C;
             S.V = I.V;
             S.E = I.E;
+            S.Fn = I.Fn;
             Steps.push_back(S);
             FBoundary = false;
             FSaves |= I.TermFirst < i || I.N >= 0;

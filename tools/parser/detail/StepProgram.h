@@ -2,7 +2,8 @@
 // A second, hidden form of a compiled expression that evaluation runs instead
 // of the node list: common shapes of several nodes become one step (a power
 // with a small whole exponent, times a factor, added to a sum; a comparison
-// choosing between the branches of "if"). The node list stays what the
+// choosing between the branches of "if"; a built-in function of one real
+// argument called directly). The node list stays what the
 // application sees and what the steps fall back on: a step whose operands are
 // not what it was made for (a complex value, another exponent) runs its own
 // nodes' callbacks instead, so the result is always the node list's, bit for
@@ -35,6 +36,8 @@ struct TStep {
     const TExprOperand* C;
     const TExprOperand* V;
     const TExprOperand* E;
+    // The real function a function step applies to V.
+    double (*Fn)(double);
 };
 
 class TStepProgram {

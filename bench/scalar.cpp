@@ -113,6 +113,9 @@ double KelruneCosh(double x) { return Kelrune::Cosh(x * 0.02 - 3.8); }
 double KelruneTanh(double x) { return Kelrune::Tanh(x * 0.005 - 0.95); }
 double CmathPow(double x) { return std::pow(x, 1.7); }
 double KelrunePower(double x) { return Kelrune::Power(x, 1.7); }
+// Both operand orders and ratios from 0 to 10^5.
+double CmathHypot(double x) { return std::hypot(x, 37.0 - 0.1 * x); }
+double KelrunePythag(double x) { return Kelrune::Pythag(x, 37.0 - 0.1 * x); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
 BENCHMARK(Run<CmathSin>)->Name("std::sin");
@@ -126,6 +129,8 @@ BENCHMARK(Run<KelruneArcSin>)->Name("Kelrune::ArcSin");
 BENCHMARK(Run<CmathAsin>)->Name("std::asin");
 BENCHMARK(Run<KelruneArcCos>)->Name("Kelrune::ArcCos");
 BENCHMARK(Run<CmathAcos>)->Name("std::acos");
+BENCHMARK(Run<KelrunePythag>)->Name("Kelrune::Pythag");
+BENCHMARK(Run<CmathHypot>)->Name("std::hypot");
 BENCHMARK(Run<KelruneExp>)->Name("Kelrune::Exp");
 BENCHMARK(Run<CmathExp>)->Name("std::exp");
 BENCHMARK(Run<KelruneExp2>)->Name("Kelrune::Exp2");

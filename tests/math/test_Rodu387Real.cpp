@@ -834,6 +834,77 @@ TEST(Rodu387Real, PythagDoesNotOverflow) {
     EXPECT_LE(UlpError(Pythag(1.0, 1.0), M_SQRT2), 1.0);
 }
 
+// Hard cases of Pythag, correctly rounded by mpmath (data/hypot_hard_cases.py):
+// exact halfway cases (ties to even), cases 2^-108 below a halfway point whose
+// answer has an odd last bit (rounded wrongly when the fast test's bound is
+// zero), both scaled into the ranges that are scaled by powers of 2, and both
+// sides of every cut (b = a 2^-28, a = 2^500, 2^-450, 2^-1022, subnormal
+// pairs, overflow). Signs and order of the operands do not matter.
+TEST(Rodu387Real, PythagCorrectlyRoundedOnHardCases) {
+    struct Case {
+        double A, B, Want;
+    };
+    const Case cases[] = {
+        {0x1.0000004000000p+53, 0x1.0000002000000p+27, 0x1.0000004000000p+53},
+        {0x1.3fbe86354f8c0p+53, 0x1.1e1a302000000p+27, 0x1.3fbe86354f8c0p+53},
+        {0x1.6bcc42cde1c02p+53, 0x1.312d006000000p+27, 0x1.6bcc42cde1c02p+53},
+        {0x1.ffffffe98210ap+53, 0x1.6a09e66000000p+27, 0x1.ffffffe98210ap+53},
+        {0x1.0000008000001p+53, 0x1.0000004000000p+27, 0x1.0000008000001p+53},
+        {0x1.6bcc428196801p+53, 0x1.312d004000000p+27, 0x1.6bcc428196801p+53},
+        {0x1.ffffff8eff971p+53, 0x1.6a09e64000000p+27, 0x1.ffffff8eff971p+53},
+        {0x1.168862fbe7b01p+53, 0x1.0b07604000000p+27, 0x1.168862fbe7b01p+53},
+        {0x1.0000004000000p-947, 0x1.0000002000000p-973, 0x1.0000004000000p-947},
+        {0x1.ffffffe98210ap-947, 0x1.6a09e66000000p-973, 0x1.ffffffe98210ap-947},
+        {0x1.ffffff8eff971p-947, 0x1.6a09e64000000p-973, 0x1.ffffff8eff971p-947},
+        {0x1.0000004000000p-507, 0x1.0000002000000p-533, 0x1.0000004000000p-507},
+        {0x1.ffffffe98210ap-507, 0x1.6a09e66000000p-533, 0x1.ffffffe98210ap-507},
+        {0x1.ffffff8eff971p-507, 0x1.6a09e64000000p-533, 0x1.ffffff8eff971p-507},
+        {0x1.0000004000000p+953, 0x1.0000002000000p+927, 0x1.0000004000000p+953},
+        {0x1.ffffffe98210ap+953, 0x1.6a09e66000000p+927, 0x1.ffffffe98210ap+953},
+        {0x1.ffffff8eff971p+953, 0x1.6a09e64000000p+927, 0x1.ffffff8eff971p+953},
+        {0x1.0000000000000p+0, 0x1.0000000000000p-28, 0x1.0000000000000p+0},
+        {0x1.0000000000000p+0, 0x1.0000000000001p-28, 0x1.0000000000000p+0},
+        {0x1.8000000000000p+1, 0x1.8000000000000p-27, 0x1.8000000000000p+1},
+        {0x1.8000000000000p+0, 0x1.8000000000001p-28, 0x1.8000000000000p+0},
+        {0x1.0000000000000p+500, 0x1.0000000000000p+499, 0x1.1e3779b97f4a8p+500},
+        {0x1.0000000000001p+500, 0x1.0000000000000p+499, 0x1.1e3779b97f4a9p+500},
+        {0x1.0000000000000p-450, 0x1.0000000000000p-451, 0x1.1e3779b97f4a8p-450},
+        {0x1.fffffffffffffp-451, 0x1.0000000000000p-451, 0x1.1e3779b97f4a7p-450},
+        {0x1.0000000000000p-1022, 0x0.8000000000000p-1022, 0x1.1e3779b97f4a8p-1022},
+        {0x0.fffffffffffffp-1022, 0x0.8000000000000p-1022, 0x1.1e3779b97f4a7p-1022},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+        {0x0.0000000000003p-1022, 0x0.0000000000002p-1022, 0x0.0000000000004p-1022},
+        {0x0.0000000000003p-1022, 0x0.0000000000004p-1022, 0x0.0000000000005p-1022},
+        {0x0.fffffffffffffp-1022, 0x0.fffffffffffffp-1022, 0x1.6a09e667f3bcbp-1022},
+        {0x1.fffffffffffffp+1023, 0x1.fffffffffffffp+1023, Inf},
+        {0x1.fffffffffffffp+1023, 0x1.0000000000000p+0, 0x1.fffffffffffffp+1023},
+        {0x1.fffffffffffffp+1023, 0x1.0000000000000p+997, 0x1.fffffffffffffp+1023},
+        {0x1.6a09e667f3bccp+1023, 0x1.6a09e667f3bccp+1023, 0x1.fffffffffffffp+1023},
+        {0x1.8000000000000p+1, 0x1.0000000000000p+2, 0x1.4000000000000p+2},
+        {0x1.0000000000000p+0, 0x1.0000000000000p+0, 0x1.6a09e667f3bcdp+0},
+        {-0x1.f5aa543c31387p+665, 0x1.4e718d7d7625ap+666, 0x1.a20df0dcd3af0p+666},
+        {0x1.999999999999ap-4, -0x1.999999999999ap-3, 0x1.c9f25c5bfeddap-3},
+    };
+    for (const Case& c : cases)
+        for (double a : {c.A, -c.A})
+            for (double b : {c.B, -c.B}) {
+                EXPECT_EQ(Pythag(a, b), c.Want) << std::hexfloat << a << " " << b;
+                EXPECT_EQ(Pythag(b, a), c.Want) << std::hexfloat << b << " " << a;
+            }
+}
+
+TEST(Rodu387Real, PythagSpecialValues) {
+    EXPECT_EQ(Pythag(Inf, QNaN), Inf);
+    EXPECT_EQ(Pythag(QNaN, -Inf), Inf);
+    EXPECT_EQ(Pythag(-Inf, 2.0), Inf);
+    EXPECT_TRUE(std::isnan(Pythag(QNaN, 2.0)));
+    EXPECT_TRUE(std::isnan(Pythag(0.0, QNaN)));
+    EXPECT_EQ(Pythag(-0.0, -0.0), 0.0);
+    EXPECT_FALSE(std::signbit(Pythag(-0.0, -0.0)));
+    EXPECT_EQ(Pythag(0.0, -5e-324), 5e-324);
+    EXPECT_EQ(Pythag(-DBL_MAX, 0.0), DBL_MAX);
+}
+
 TEST(Rodu387Real, MinMaxFollowTheirFormulasWithNaN) {
     EXPECT_EQ(Min(1.0, 2.0), 1.0);
     EXPECT_EQ(Max(1.0, 2.0), 2.0);

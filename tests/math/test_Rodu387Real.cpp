@@ -614,9 +614,17 @@ TEST(Rodu387Real, HyperbolicEdges) {
 // Hard cases of ArcSin and ArcCos, correctly rounded by mpmath
 // (data/arcsine_hard_cases.py): arguments that the fast double-double form
 // rounds wrongly when its error bound is taken as zero, and the edges of that
-// form (the tiny argument cut, 1/sqrt 2, next to 1 and -1, the least argument).
+// form (the tiny argument cut, both sides of 1/2 and of the table cuts, next
+// to 1 and -1, the least argument).
 TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
     const HardCase asin[] = {
+        {0x1.8bc426b8ac9ccp-1, 0x1.c45d9050de0e7p-1},
+        {0x1.4c00525becdbcp-2, 0x1.521c8da439ea1p-2},
+        {-0x1.a3a070d83568ep-2, -0x1.b05bf05662595p-2},
+        {-0x1.0354a0dabd39cp-1, -0x1.0fefd29459f29p-1},
+        {-0x1.510d1c2bf4b16p-3, -0x1.5297718e05402p-3},
+        {0x1.4c78ef42963a4p-1, 0x1.69da30303c88dp-1},
+        {0x1.53378ac6f0d96p-1, 0x1.72c9c3abdb4dcp-1},
         {-0x1.df47c3146572p-2, -0x1.f2c503c9f5b2dp-2},
         {-0x1.5260153d4a7b6p-4, -0x1.52c2ea7d2fd0ep-4},
         {0x1.a7e21172ec01fp-6, 0x1.a7ee2d6bf7092p-6},
@@ -637,8 +645,21 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1p-1, 0x1.0c152382d7366p-1},
         {-0x1.0000000000001p-1, -0x1.0c152382d7367p-1},
         {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+        {-0x1p-1, -0x1.0c152382d7366p-1},
+        {0x1.0000000000001p-1, 0x1.0c152382d7367p-1},
+        {0x1p-4, 0x1.002abde953619p-4},
+        {0x1.0000000000001p-4, 0x1.002abde95361ap-4},
+        {-0x1.fffffffffffffp-5, -0x1.002abde953619p-4},
+        {0x1.fcp-1, 0x1.721a5d8718655p+0},
+        {-0x1.fc00000000001p-1, -0x1.721a5d8718659p+0},
+        {0x1.fbfffffffffffp-1, 0x1.721a5d8718651p+0},
     };
     const HardCase acos[] = {
+        {0x1.2d608dab18c0ap-1, 0x1.e203faca13829p-1},
+        {0x1.fffffffff49cp-1, 0x1.b000000000cd1p-19},
+        {0x1.fffffffff91cp-1, 0x1.5000000000608p-19},
+        {0x1.a9200e66806ccp-1, 0x1.2ea5f2fd2bd01p-1},
+        {0x1.3defb747a16dp-2, 0x1.414dccb1face1p+0},
         {0x1.9a2aa0a9359dfp-1, 0x1.4886f77700d89p-1},
         {0x1.e045495d70e52p-1, 0x1.6a648064f9545p-2},
         {0x1.feaf442bf30fbp-1, 0x1.25aaf38d1ce48p-4},
@@ -654,6 +675,14 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1p-1, 0x1.0c152382d7366p+0},
         {-0x1.0000000000001p-1, 0x1.0c152382d7366p+1},
         {0x0.0000000000001p-1022, 0x1.921fb54442d18p+0},
+        {-0x1p-1, 0x1.0c152382d7366p+1},
+        {0x1.0000000000001p-1, 0x1.0c152382d7365p+0},
+        {0x1p-4, 0x1.821d0965ad9b7p+0},
+        {0x1.0000000000001p-4, 0x1.821d0965ad9b7p+0},
+        {-0x1.fffffffffffffp-5, 0x1.a2226122d807ap+0},
+        {0x1.fcp-1, 0x1.002abde953619p-3},
+        {-0x1.fc00000000001p-1, 0x1.821d0965ad9b9p+1},
+        {0x1.fbfffffffffffp-1, 0x1.002abde953639p-3},
     };
     ExpectCorrectlyRounded("ArcSin", ArcSin, asin, std::size(asin));
     ExpectCorrectlyRounded("ArcCos", ArcCos, acos, std::size(acos));

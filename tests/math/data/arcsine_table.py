@@ -1,34 +1,41 @@
 #!/usr/bin/python3
-# The table of the scalar ArcSin and ArcCos (core/math/Rodu387Asin.cpp): for
-# c = i/256, i = 0..128, the coefficients of p_i(h) ~ asin(c + h) on
-# |h| <= H = 2^-9: c0 and c1 as Hi + Lo, c2 .. c7 as doubles (mpmath at 300
-# bits). p_0 is the odd Taylor polynomial h + h^3/6 + 3 h^5/40 + 5 h^7/112;
-# the others interpolate asin(c + h) at the 8 Chebyshev nodes of [-H, H].
+# The table of the scalar ArcSin and ArcCos (core/math/Rodu387Asin.cpp):
+# asin z = z G(z^2) with G(v) = asin(sqrt v)/sqrt v = 2F1(1/2, 1/2; 3/2; v),
+# which has only nonnegative Taylor coefficients at 0 and its singularity at 1.
+# For c = i/128, i = 0..32, the coefficients of p_i(u) ~ G(c + u) on |u| <= U =
+# 2^-8: g0 and g1 as Hi + Lo, g2 .. g7 as doubles (mpmath at 300 bits), the
+# interpolant at the 8 Chebyshev nodes of [-U, U].
 #
 # On stderr, the largest over i of the error bound of the evaluation in
-# Rodu387Asin.cpp relative to asin on the interval (|h| <= H, 0 <= c + h):
-# - approximation: the interpolation remainder max|f^(8)| / 8! * 2 (H/2)^8,
-#   f^(8) = asin^(8) increasing on [0, 1) (all Taylor coefficients of asin at
-#   0 are >= 0), so its maximum is at c + H; for p_0 the first term left
-#   out, 35/1152 h^9, with the next ones below 2^-16 of it;
-# - rounding the coefficients: |c0 - c0h - c0l| + |c1 - c1h - c1l| H +
-#   sum_j |cj - double(cj)| H^j;
-# - evaluation: u = 2^-53; q by Horner (one rounding per step):
-#   u (1 + 2^-50) sum_j (j - 1) |cj| H^(j - 2), times H^2; w = c1l + h q and
-#   lo = h w + m: u |w| H + u |lo|; m = c0l + t.Lo + s.Lo + zl d1, its
-#   roundings below 6 u^2 (c0 + c1 H); the left out zl (p'(zh) - d1) with
-#   |zl| <= u zh <= u asin(zh): u sum_(j >= 3) j |cj| H^(j - 1) of the result.
+# Rodu387Asin.cpp relative to G (G >= 1, so absolute errors are relative):
+# - approximation: the interpolation remainder max|G^(8)| / 8! * 2 (U/2)^8;
+#   G^(8) is increasing on [0, 1) and |G^(8)(-v)| <= G^(8)(v), so the maximum
+#   is at c + U;
+# - rounding the coefficients: |g0 - g0h - g0l| + |g1 - g1h - g1l| U +
+#   sum_j |gj - double(gj)| U^j;
+# - evaluation, u = 2^-53 (first order, times 1 + 2^-50): x1 = g0l + g1l u,
+#   a = u2 p0 + x1, b = u4 r + a, lo = b + m with m = t.Lo + s.Lo + vl slope
+#   (|vl| <= u vh, slope = g1 + 2 g2 u), p0 = g2 + g3 u, p1 = g4 + g5 u,
+#   p2 = g6 + g7 u, r = p1 + u2 p2, u2 = u^2, u4 = u2^2, each rounded: with
+#   A0 = |g2| + |g3| U, A1, A2 alike and R1 = A1 + U^2 A2,
+#   u [2 U^2 A0 (p0, u2) + 5 U^4 R1 (p1, p2, r, u4 and u2 in it) + |x1| + |a|
+#   + |b| + |lo| + 3 |m|], |m| <= u (g0 + 2 g1 U + (c + U)(g1 + 2 g2 U)); the
+#   left out vl (p'(vh) - slope): u (c + U) sum_(j >= 3) j |gj| U^(j - 1).
 # Then the same bound times 2 asin z / (pi/2 - 2 asin z) where that exceeds 1,
-# the relative error of the half-angle form.
+# the relative error of the half-angle form asin x = pi/2 - 2 asin z.
 import sys
 
 import mpmath as mp
 
 mp.mp.prec = 300
-H = mp.mpf(2) ** -9
+U = mp.mpf(2) ** -8
 DEGREE = 7
 N = DEGREE + 1
 u = mp.mpf(2) ** -53
+
+
+def G(v):
+    return mp.hyp2f1(0.5, 0.5, 1.5, v)
 
 
 def split(t):
@@ -36,55 +43,43 @@ def split(t):
     return hi, float(t - mp.mpf(hi))
 
 
-def interpolate(c):
-    nodes = [H * mp.cos((2 * k + 1) * mp.pi / (2 * N)) for k in range(N)]
+def coefficients(c):
+    nodes = [U * mp.cos((2 * k + 1) * mp.pi / (2 * N)) for k in range(N)]
     a = mp.matrix([[x ** j for j in range(N)] for x in nodes])
-    y = mp.matrix([mp.asin(c + x) for x in nodes])
+    y = mp.matrix([G(c + x) for x in nodes])
     return list(mp.lu_solve(a, y))
 
 
-def coefficients(i):
-    if i == 0:
-        return [mp.mpf(0), mp.mpf(1), mp.mpf(0), mp.mpf(1) / 6, mp.mpf(0), mp.mpf(3) / 40, mp.mpf(0), mp.mpf(5) / 112]
-    return interpolate(mp.mpf(i) / 256)
-
-
-def bound(i, cs):
-    c = mp.mpf(i) / 256
-    if i == 0:
-        approx_rel = mp.mpf(35) / 1152 * H ** 8 * (1 + mp.mpf(2) ** -16)
-        low = None
-    else:
-        approx = mp.diff(mp.asin, c + H, N) / mp.factorial(N) * 2 * (H / 2) ** N
-        low = mp.asin(c - H)
-    c0h, c0l = split(cs[0])
-    c1h, c1l = split(cs[1])
-    rep = abs(cs[0] - c0h - c0l) + abs(cs[1] - c1h - c1l) * H
-    rep += sum(abs(cs[j] - float(cs[j])) * H ** j for j in range(2, N))
-    q = sum(abs(cs[j]) * H ** (j - 2) for j in range(2, N))
-    eq = u * (1 + mp.mpf(2) ** -50) * sum((j - 1) * abs(cs[j]) * H ** (j - 2) for j in range(2, N))
-    w = abs(c1l) + H * (q + eq)
-    lo = H * w + 4 * u * (abs(cs[0]) + abs(cs[1]) * H)
-    ev = H * H * eq + u * w * H + u * lo + 6 * u * u * (abs(cs[0]) + abs(cs[1]) * H)
-    # |zl| <= u zh <= u asin(zh): relative to the result directly
-    zl = u * sum(j * abs(cs[j]) * H ** (j - 1) for j in range(3, N))
-    if i == 0:
-        # relative to asin h >= h; every term above scales with h (c0 = 0),
-        # so take it at h = H and divide by H
-        return approx_rel + (rep + ev) / H + zl
-    return (approx + rep + ev) / low + zl
+def bound(c, g):
+    approx = mp.diff(G, c + U, N) / mp.factorial(N) * 2 * (U / 2) ** N
+    g0h, g0l = split(g[0])
+    g1h, g1l = split(g[1])
+    rep = abs(g[0] - g0h - g0l) + abs(g[1] - g1h - g1l) * U
+    rep += sum(abs(g[j] - float(g[j])) * U ** j for j in range(2, N))
+    a0 = abs(g[2]) + abs(g[3]) * U
+    a1 = abs(g[4]) + abs(g[5]) * U
+    a2 = abs(g[6]) + abs(g[7]) * U
+    r1 = a1 + U ** 2 * a2
+    m = u * (abs(g[0]) + 2 * abs(g[1]) * U + (c + U) * (abs(g[1]) + 2 * abs(g[2]) * U))
+    x1 = (abs(g0l) + U * abs(g1l)) * (1 + 4 * u)
+    a = (U * U * a0 + x1) * (1 + 4 * u)
+    b = (U ** 4 * r1 + a) * (1 + 8 * u)
+    lo = (b + m) * (1 + 8 * u)
+    ev = u * (1 + mp.mpf(2) ** -50) * (2 * U * U * a0 + 5 * U ** 4 * r1 + x1 + a + b + lo + 3 * m)
+    ev += u * (c + U) * sum(j * abs(g[j]) * U ** (j - 1) for j in range(3, N))
+    return approx + rep + ev
 
 
 worst = 0
 worst_result = 0
-for i in range(129):
-    cs = coefficients(i)
-    b = bound(i, cs)
+for i in range(33):
+    c = mp.mpf(i) / 128
+    g = coefficients(c)
+    b = bound(c, g)
     worst = max(worst, b)
-    # asin x = pi/2 - 2 asin z magnifies the relative error most
-    a = mp.asin(min(mp.mpf(i) / 256 + H, mp.mpf(0.5)))
+    a = mp.asin(mp.sqrt(min(c + U, mp.mpf(0.25))))
     worst_result = max(worst_result, b * max(1, 2 * a / (mp.pi / 2 - 2 * a)))
-    row = list(split(cs[0])) + list(split(cs[1])) + [float(x) for x in cs[2:]]
+    row = list(split(g[0])) + list(split(g[1])) + [float(x) for x in g[2:]]
     print("    {" + ", ".join(x.hex() for x in row) + "},")
-print("largest relative error bound: 2^%.2f" % float(mp.log(worst, 2)), file=sys.stderr)
+print("largest relative error bound of G: 2^%.2f" % float(mp.log(worst, 2)), file=sys.stderr)
 print("of pi/2 - 2 asin z: 2^%.2f" % float(mp.log(worst_result, 2)), file=sys.stderr)

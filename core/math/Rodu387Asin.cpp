@@ -24,27 +24,28 @@
 // Chebyshev nodes of [-U, U]; tests/math/data/arcsine_table.py). The sum is
 //   g0h + g1h u (exact by an FMA) + g0l + g1l u + u^2 p0 + u^4 r + vl p'(vh),
 // p0 = g2 + g3 u, r = (g4 + g5 u) + u^2 (g6 + g7 u), in doubles (short
-// chains), p'(vh) as g1 + 2 g2 u; g0 + the high part of
-// g1 u is an exact fast error-free sum (g0 >= 1 > |g1 u|).
+// chains), p'(vh) as g1 + 2 g2 u; g0 + the high part of g1 u is an exact
+// fast error-free sum (g0 >= 1 > |g1 u|).
 //
 // Error bound (relative):
 // - G, computed per interval by the table's generator and maximized over i:
 //   the interpolation remainder (max |G^(8)| / 8! * 2 (U/2)^8, the
 //   derivative largest at c + U), the rounding of the coefficients, the
 //   roundings of the evaluation (one per operation, bounded by the
-//   magnitudes of its operands), and the
-//   terms of vl p'(vh) left out (|vl| <= 2^-53 vh): below 2^-69.6 of G >= 1.
+//   magnitudes of its operands), and the terms of vl p'(vh) left out
+//   (|vl| <= 2^-53 vh): below 2^-69.4 of G >= 1.
 // - z = zh + zl: zh the rounded square root of v, zl = (the exact FMA
 //   residual)/(2 zh), within 2^-105 of z.
-// - z G: the high parts' product exact by an FMA, the low parts' two roundings
-//   below 2^-104: asin z within 2^-69.6 + 2^-103.
+// - z G: the high parts' product exact by an FMA, the low parts' (at most)
+//   two roundings below 2^-104: asin z within 2^-69.4 + 2^-103.
 // - pi/2 - 2 asin z (pi - 2 asin z, pi/2 -+ asin x) by an exact fast
 //   error-free sum of the high parts and two roundings of the low part (below
 //   2^-104 of the result), the rounding of pi (2^-107); the error of asin z
 //   is magnified by at most 2 asin z / (pi/2 - 2 asin z) <= 2, which the
-//   generator folds in per interval: below 2^-68.6 of the result.
-// The test takes 2^-67 (a margin of 2.4x) and returns a result only when both
-// ends of hi + lo +- bound round to the same double.
+//   generator folds in per interval: below 2^-68.4 of the result.
+// The test takes 2^-67 (a margin of 2.6x) and returns a result only when both
+// ends of hi + lo +- bound round to the same double (all but about 1 argument
+// in 11000).
 //
 // Below 2^-27 asin x rounds to x (x^2/6 < 2^-56). asin(+-1), acos(+-1) are
 // the doubles nearest +-pi/2, 0 and pi; |x| > 1 and NaN go to the

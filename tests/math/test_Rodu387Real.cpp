@@ -868,7 +868,8 @@ TEST(Rodu387Real, PythagDoesNotOverflow) {
 // answer has an odd last bit (rounded wrongly when the fast test's bound is
 // zero), both scaled into the ranges that are scaled by powers of 2, and both
 // sides of every cut (b = a 2^-28, a = 2^500, 2^-450, 2^-1022, subnormal
-// pairs, overflow). Signs and order of the operands do not matter.
+// pairs, two of them rounded wrongly by a rounding to 53 bits first,
+// overflow). Signs and order of the operands do not matter.
 TEST(Rodu387Real, PythagCorrectlyRoundedOnHardCases) {
     struct Case {
         double A, B, Want;
@@ -905,6 +906,8 @@ TEST(Rodu387Real, PythagCorrectlyRoundedOnHardCases) {
         {0x0.0000000000003p-1022, 0x0.0000000000002p-1022, 0x0.0000000000004p-1022},
         {0x0.0000000000003p-1022, 0x0.0000000000004p-1022, 0x0.0000000000005p-1022},
         {0x0.fffffffffffffp-1022, 0x0.fffffffffffffp-1022, 0x1.6a09e667f3bcbp-1022},
+        {0x0.a775359e7f574p-1022, 0x0.018451b034482p-1022, 0x0.a776f7d904ea5p-1022},
+        {0x0.00000afbcf786p-1022, 0x0.64a893e3b5bd2p-1022, 0x0.64a893e3b6569p-1022},
         {0x1.fffffffffffffp+1023, 0x1.fffffffffffffp+1023, Inf},
         {0x1.fffffffffffffp+1023, 0x1.0000000000000p+0, 0x1.fffffffffffffp+1023},
         {0x1.fffffffffffffp+1023, 0x1.0000000000000p+997, 0x1.fffffffffffffp+1023},

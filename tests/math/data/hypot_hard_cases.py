@@ -10,16 +10,23 @@
 # - Both kinds scaled by powers of 2 into the scaled ranges (above 2^500,
 #   below 2^-450).
 # - Both sides of every cut: b = a 2^-28, a = 2^500, 2^-450, 2^-1022,
-#   subnormal pairs, the overflow edge.
+#   subnormal pairs (two whose results a rounding to 53 bits first would
+#   round wrongly), the overflow edge.
+import math
+
 import mpmath as mp
 
 mp.mp.prec = 400
 
 
 def rounded(a, b):
-    # float() of an mpf rounds to nearest even; beyond the largest double it
-    # gives inf exactly when the rounding with an unbounded exponent does.
+    # float() of an mpf rounds to 53 bits first, which rounds twice below
+    # 2^-1022: there round to a multiple of 2^-1074 directly (never halfway,
+    # the square root of a non-square integer). Beyond the largest double inf
+    # exactly when the rounding with an unbounded exponent gives 2^1024.
     v = mp.sqrt(mp.mpf(a) ** 2 + mp.mpf(b) ** 2)
+    if v < mp.mpf(2) ** -1022:
+        return math.ldexp(float(mp.nint(v * mp.mpf(2) ** 1074)), -1074)
     return float(v) if v < mp.mpf(2) ** 1024 - mp.mpf(2) ** 970 else float("inf")
 
 
@@ -37,6 +44,8 @@ cuts = [
     (2.0 ** -1022, 2.0 ** -1023), (float.fromhex("0x0.fffffffffffffp-1022"), float.fromhex("0x0.8p-1022")),
     (5e-324, 5e-324), (1.5e-323, 1e-323), (float.fromhex("0x0.0000000000003p-1022"), float.fromhex("0x0.0000000000004p-1022")),
     (float.fromhex("0x0.fffffffffffffp-1022"), float.fromhex("0x0.fffffffffffffp-1022")),
+    (float.fromhex("0x0.a775359e7f574p-1022"), float.fromhex("0x0.018451b034482p-1022")),
+    (float.fromhex("0x0.00000afbcf786p-1022"), float.fromhex("0x0.64a893e3b5bd2p-1022")),
     (float.fromhex("0x1.fffffffffffffp+1023"), float.fromhex("0x1.fffffffffffffp+1023")),
     (float.fromhex("0x1.fffffffffffffp+1023"), 1.0), (float.fromhex("0x1.fffffffffffffp+1023"), 2.0 ** 997),
     (float.fromhex("0x1.6a09e667f3bccp+1023"), float.fromhex("0x1.6a09e667f3bccp+1023")),

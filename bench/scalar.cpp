@@ -41,13 +41,21 @@
 // Cosh 70 (69), Tanh 106 (96): the time gap of Cosh and Tanh is not in the
 // instruction count (a division each is the suspect; not yet examined).
 //
-// ArcSin and ArcCos through that arctangent (s = sqrt(1 - x^2) as a
-// double-double, the reduction taken on the quotient's two sides), correctly
-// rounded, ball arithmetic for about 1 argument in 10^7. Per call, medians of
-// 7 runs at load average 26-29:
-//   ArcSin 23 ns, 4-6x glibc asin (the extended-precision form: 83 ns, 21x)
-//   ArcCos 23 ns, 5x glibc acos   (72 ns, 16x)
-// still short of glibc: a chain of a square root and three divisions.
+// ArcSin and ArcCos from a 33-entry table of asin(sqrt v)/sqrt v in v = x^2
+// (the half-angle form v = (1 - |x|)/2 beyond 1/2), correctly rounded, ball
+// arithmetic for about 1 argument in 11000. Per call, medians of 5
+// repetitions, three runs on one core at load average 17-27, ratio to glibc
+// in the same run:
+//   ArcSin 7.6-9.3 ns, 1.4-2.0x glibc asin (through the arctangent before:
+//          21.2 ns, 5.7x; the extended-precision form: 83 ns, 21x)
+//   ArcCos 7.7-8.1 ns, 1.5-2.0x glibc acos (before: 21.5 ns, 5.6x)
+// Instructions per call (callgrind): ArcSin 74 (glibc 61). Without the
+// rounding test the same evaluation takes 1.3-1.4x glibc: the test's chain
+// of a product, four sums and a compare is a fifth of the time.
+// Pythag, correctly rounded (x^2 + y^2 as an exact double-double, its square
+// root with a correction, an exact midpoint check for the rare rest):
+// 5.0 ns, 1.11-1.19x glibc hypot (the extended-precision form, not correctly
+// rounded: 0.87x) at load average 17-27.
 // Ln1 (ln(1 + x)) through the logarithm's double-double form (its series on x
 // itself for -2^-9 <= x < 2^-8, else ln of 1 + x as an exact pair):
 // 8.5 ns, 1.3-2.3x glibc log1p (glibc varied from 3.7 to 6.7 ns between runs;
@@ -113,6 +121,9 @@ double KelruneCosh(double x) { return Kelrune::Cosh(x * 0.02 - 3.8); }
 double KelruneTanh(double x) { return Kelrune::Tanh(x * 0.005 - 0.95); }
 double CmathPow(double x) { return std::pow(x, 1.7); }
 double KelrunePower(double x) { return Kelrune::Power(x, 1.7); }
+// Both operand orders and ratios from 0 to 10^5.
+double CmathHypot(double x) { return std::hypot(x, 37.0 - 0.1 * x); }
+double KelrunePythag(double x) { return Kelrune::Pythag(x, 37.0 - 0.1 * x); }
 
 BENCHMARK(Run<Kelrune::Sin>)->Name("Kelrune::Sin");
 BENCHMARK(Run<CmathSin>)->Name("std::sin");
@@ -126,6 +137,8 @@ BENCHMARK(Run<KelruneArcSin>)->Name("Kelrune::ArcSin");
 BENCHMARK(Run<CmathAsin>)->Name("std::asin");
 BENCHMARK(Run<KelruneArcCos>)->Name("Kelrune::ArcCos");
 BENCHMARK(Run<CmathAcos>)->Name("std::acos");
+BENCHMARK(Run<KelrunePythag>)->Name("Kelrune::Pythag");
+BENCHMARK(Run<CmathHypot>)->Name("std::hypot");
 BENCHMARK(Run<KelruneExp>)->Name("Kelrune::Exp");
 BENCHMARK(Run<CmathExp>)->Name("std::exp");
 BENCHMARK(Run<KelruneExp2>)->Name("Kelrune::Exp2");

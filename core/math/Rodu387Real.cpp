@@ -37,16 +37,7 @@ double LogN(double Base, double X) { return Rounded(std::log(Ext(X)) / std::log(
 
 // Exp, Exp2 and Exp10 are in Rodu387Exp.cpp, Power in Rodu387Pow.cpp.
 
-double Pythag(double A, double B) {
-    Ext big = std::fabs(Ext(A));
-    Ext small = std::fabs(Ext(B));
-    if (small > big)
-        std::swap(big, small);
-    if (small == 0.0L)
-        return Rounded(big);
-    const Ext ratio = small / big;
-    return Rounded(big * std::sqrt(ratio * ratio + 1.0L));
-}
+// Pythag is in Rodu387Hypot.cpp.
 
 // Sinh, Cosh, SinhCosh, Tanh and TanhX are in Rodu387Hyperbolic.cpp.
 double ArcSinh(double X) { return Rounded(std::asinh(Ext(X))); }

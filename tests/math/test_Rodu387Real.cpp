@@ -614,9 +614,17 @@ TEST(Rodu387Real, HyperbolicEdges) {
 // Hard cases of ArcSin and ArcCos, correctly rounded by mpmath
 // (data/arcsine_hard_cases.py): arguments that the fast double-double form
 // rounds wrongly when its error bound is taken as zero, and the edges of that
-// form (the tiny argument cut, 1/sqrt 2, next to 1 and -1, the least argument).
+// form (the tiny argument cut, both sides of 1/2 and of the table cuts, next
+// to 1 and -1, the least argument).
 TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
     const HardCase asin[] = {
+        {0x1.8bc426b8ac9ccp-1, 0x1.c45d9050de0e7p-1},
+        {0x1.4c00525becdbcp-2, 0x1.521c8da439ea1p-2},
+        {-0x1.a3a070d83568ep-2, -0x1.b05bf05662595p-2},
+        {-0x1.0354a0dabd39cp-1, -0x1.0fefd29459f29p-1},
+        {-0x1.510d1c2bf4b16p-3, -0x1.5297718e05402p-3},
+        {0x1.4c78ef42963a4p-1, 0x1.69da30303c88dp-1},
+        {0x1.53378ac6f0d96p-1, 0x1.72c9c3abdb4dcp-1},
         {-0x1.df47c3146572p-2, -0x1.f2c503c9f5b2dp-2},
         {-0x1.5260153d4a7b6p-4, -0x1.52c2ea7d2fd0ep-4},
         {0x1.a7e21172ec01fp-6, 0x1.a7ee2d6bf7092p-6},
@@ -637,8 +645,21 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1p-1, 0x1.0c152382d7366p-1},
         {-0x1.0000000000001p-1, -0x1.0c152382d7367p-1},
         {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+        {-0x1p-1, -0x1.0c152382d7366p-1},
+        {0x1.0000000000001p-1, 0x1.0c152382d7367p-1},
+        {0x1p-4, 0x1.002abde953619p-4},
+        {0x1.0000000000001p-4, 0x1.002abde95361ap-4},
+        {-0x1.fffffffffffffp-5, -0x1.002abde953619p-4},
+        {0x1.fcp-1, 0x1.721a5d8718655p+0},
+        {-0x1.fc00000000001p-1, -0x1.721a5d8718659p+0},
+        {0x1.fbfffffffffffp-1, 0x1.721a5d8718651p+0},
     };
     const HardCase acos[] = {
+        {0x1.2d608dab18c0ap-1, 0x1.e203faca13829p-1},
+        {0x1.fffffffff49cp-1, 0x1.b000000000cd1p-19},
+        {0x1.fffffffff91cp-1, 0x1.5000000000608p-19},
+        {0x1.a9200e66806ccp-1, 0x1.2ea5f2fd2bd01p-1},
+        {0x1.3defb747a16dp-2, 0x1.414dccb1face1p+0},
         {0x1.9a2aa0a9359dfp-1, 0x1.4886f77700d89p-1},
         {0x1.e045495d70e52p-1, 0x1.6a648064f9545p-2},
         {0x1.feaf442bf30fbp-1, 0x1.25aaf38d1ce48p-4},
@@ -654,6 +675,14 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1p-1, 0x1.0c152382d7366p+0},
         {-0x1.0000000000001p-1, 0x1.0c152382d7366p+1},
         {0x0.0000000000001p-1022, 0x1.921fb54442d18p+0},
+        {-0x1p-1, 0x1.0c152382d7366p+1},
+        {0x1.0000000000001p-1, 0x1.0c152382d7365p+0},
+        {0x1p-4, 0x1.821d0965ad9b7p+0},
+        {0x1.0000000000001p-4, 0x1.821d0965ad9b7p+0},
+        {-0x1.fffffffffffffp-5, 0x1.a2226122d807ap+0},
+        {0x1.fcp-1, 0x1.002abde953619p-3},
+        {-0x1.fc00000000001p-1, 0x1.821d0965ad9b9p+1},
+        {0x1.fbfffffffffffp-1, 0x1.002abde953639p-3},
     };
     ExpectCorrectlyRounded("ArcSin", ArcSin, asin, std::size(asin));
     ExpectCorrectlyRounded("ArcCos", ArcCos, acos, std::size(acos));
@@ -832,6 +861,80 @@ TEST(Rodu387Real, PythagDoesNotOverflow) {
     EXPECT_EQ(Pythag(-3.0, 0.0), 3.0);
     EXPECT_DOUBLE_EQ(Pythag(3e-200, 4e-200), 5e-200);
     EXPECT_LE(UlpError(Pythag(1.0, 1.0), M_SQRT2), 1.0);
+}
+
+// Hard cases of Pythag, correctly rounded by mpmath (data/hypot_hard_cases.py):
+// exact halfway cases (ties to even), cases 2^-108 below a halfway point whose
+// answer has an odd last bit (rounded wrongly when the fast test's bound is
+// zero), both scaled into the ranges that are scaled by powers of 2, and both
+// sides of every cut (b = a 2^-28, a = 2^500, 2^-450, 2^-1022, subnormal
+// pairs, two of them rounded wrongly by a rounding to 53 bits first,
+// overflow). Signs and order of the operands do not matter.
+TEST(Rodu387Real, PythagCorrectlyRoundedOnHardCases) {
+    struct Case {
+        double A, B, Want;
+    };
+    const Case cases[] = {
+        {0x1.0000004000000p+53, 0x1.0000002000000p+27, 0x1.0000004000000p+53},
+        {0x1.3fbe86354f8c0p+53, 0x1.1e1a302000000p+27, 0x1.3fbe86354f8c0p+53},
+        {0x1.6bcc42cde1c02p+53, 0x1.312d006000000p+27, 0x1.6bcc42cde1c02p+53},
+        {0x1.ffffffe98210ap+53, 0x1.6a09e66000000p+27, 0x1.ffffffe98210ap+53},
+        {0x1.0000008000001p+53, 0x1.0000004000000p+27, 0x1.0000008000001p+53},
+        {0x1.6bcc428196801p+53, 0x1.312d004000000p+27, 0x1.6bcc428196801p+53},
+        {0x1.ffffff8eff971p+53, 0x1.6a09e64000000p+27, 0x1.ffffff8eff971p+53},
+        {0x1.168862fbe7b01p+53, 0x1.0b07604000000p+27, 0x1.168862fbe7b01p+53},
+        {0x1.0000004000000p-947, 0x1.0000002000000p-973, 0x1.0000004000000p-947},
+        {0x1.ffffffe98210ap-947, 0x1.6a09e66000000p-973, 0x1.ffffffe98210ap-947},
+        {0x1.ffffff8eff971p-947, 0x1.6a09e64000000p-973, 0x1.ffffff8eff971p-947},
+        {0x1.0000004000000p-507, 0x1.0000002000000p-533, 0x1.0000004000000p-507},
+        {0x1.ffffffe98210ap-507, 0x1.6a09e66000000p-533, 0x1.ffffffe98210ap-507},
+        {0x1.ffffff8eff971p-507, 0x1.6a09e64000000p-533, 0x1.ffffff8eff971p-507},
+        {0x1.0000004000000p+953, 0x1.0000002000000p+927, 0x1.0000004000000p+953},
+        {0x1.ffffffe98210ap+953, 0x1.6a09e66000000p+927, 0x1.ffffffe98210ap+953},
+        {0x1.ffffff8eff971p+953, 0x1.6a09e64000000p+927, 0x1.ffffff8eff971p+953},
+        {0x1.0000000000000p+0, 0x1.0000000000000p-28, 0x1.0000000000000p+0},
+        {0x1.0000000000000p+0, 0x1.0000000000001p-28, 0x1.0000000000000p+0},
+        {0x1.8000000000000p+1, 0x1.8000000000000p-27, 0x1.8000000000000p+1},
+        {0x1.8000000000000p+0, 0x1.8000000000001p-28, 0x1.8000000000000p+0},
+        {0x1.0000000000000p+500, 0x1.0000000000000p+499, 0x1.1e3779b97f4a8p+500},
+        {0x1.0000000000001p+500, 0x1.0000000000000p+499, 0x1.1e3779b97f4a9p+500},
+        {0x1.0000000000000p-450, 0x1.0000000000000p-451, 0x1.1e3779b97f4a8p-450},
+        {0x1.fffffffffffffp-451, 0x1.0000000000000p-451, 0x1.1e3779b97f4a7p-450},
+        {0x1.0000000000000p-1022, 0x0.8000000000000p-1022, 0x1.1e3779b97f4a8p-1022},
+        {0x0.fffffffffffffp-1022, 0x0.8000000000000p-1022, 0x1.1e3779b97f4a7p-1022},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+        {0x0.0000000000003p-1022, 0x0.0000000000002p-1022, 0x0.0000000000004p-1022},
+        {0x0.0000000000003p-1022, 0x0.0000000000004p-1022, 0x0.0000000000005p-1022},
+        {0x0.fffffffffffffp-1022, 0x0.fffffffffffffp-1022, 0x1.6a09e667f3bcbp-1022},
+        {0x0.a775359e7f574p-1022, 0x0.018451b034482p-1022, 0x0.a776f7d904ea5p-1022},
+        {0x0.00000afbcf786p-1022, 0x0.64a893e3b5bd2p-1022, 0x0.64a893e3b6569p-1022},
+        {0x1.fffffffffffffp+1023, 0x1.fffffffffffffp+1023, Inf},
+        {0x1.fffffffffffffp+1023, 0x1.0000000000000p+0, 0x1.fffffffffffffp+1023},
+        {0x1.fffffffffffffp+1023, 0x1.0000000000000p+997, 0x1.fffffffffffffp+1023},
+        {0x1.6a09e667f3bccp+1023, 0x1.6a09e667f3bccp+1023, 0x1.fffffffffffffp+1023},
+        {0x1.8000000000000p+1, 0x1.0000000000000p+2, 0x1.4000000000000p+2},
+        {0x1.0000000000000p+0, 0x1.0000000000000p+0, 0x1.6a09e667f3bcdp+0},
+        {-0x1.f5aa543c31387p+665, 0x1.4e718d7d7625ap+666, 0x1.a20df0dcd3af0p+666},
+        {0x1.999999999999ap-4, -0x1.999999999999ap-3, 0x1.c9f25c5bfeddap-3},
+    };
+    for (const Case& c : cases)
+        for (double a : {c.A, -c.A})
+            for (double b : {c.B, -c.B}) {
+                EXPECT_EQ(Pythag(a, b), c.Want) << std::hexfloat << a << " " << b;
+                EXPECT_EQ(Pythag(b, a), c.Want) << std::hexfloat << b << " " << a;
+            }
+}
+
+TEST(Rodu387Real, PythagSpecialValues) {
+    EXPECT_EQ(Pythag(Inf, QNaN), Inf);
+    EXPECT_EQ(Pythag(QNaN, -Inf), Inf);
+    EXPECT_EQ(Pythag(-Inf, 2.0), Inf);
+    EXPECT_TRUE(std::isnan(Pythag(QNaN, 2.0)));
+    EXPECT_TRUE(std::isnan(Pythag(0.0, QNaN)));
+    EXPECT_EQ(Pythag(-0.0, -0.0), 0.0);
+    EXPECT_FALSE(std::signbit(Pythag(-0.0, -0.0)));
+    EXPECT_EQ(Pythag(0.0, -5e-324), 5e-324);
+    EXPECT_EQ(Pythag(-DBL_MAX, 0.0), DBL_MAX);
 }
 
 TEST(Rodu387Real, MinMaxFollowTheirFormulasWithNaN) {

@@ -2,12 +2,14 @@
 # Rows of the scalar ArcSin and ArcCos hard cases for test_Rodu387Real.cpp: the
 # argument and its correctly rounded arcsine or arccosine (mpmath at 400
 # bits). Arguments where the double-double evaluation rounds wrongly when its
-# error bound is taken as zero (found by a scan of 2^26 random arguments
-# against ball arithmetic), and the edges of that form: both sides of the tiny
-# argument cut (ArcSin), of 1/sqrt 2 (where the quotient turns over), of 1
-# and -1, and the least argument. The ArcCos rows and the first five ArcSin rows
-# were wrong with a zero bound in an earlier form of the evaluation (the
-# quotient taken as a double-double before the reduction): close cases still.
+# error bound is taken as zero (found by scans of random arguments against
+# ball arithmetic), and the edges of that form: both sides of the tiny
+# argument cut (ArcSin), of 1/2 (the half-angle form), of the table cuts
+# x^2 = 1/256 (between the first two intervals) and 1 - 2^-7 (the same cut of
+# the half-angle form's v = (1 - x)/2), of 1 and -1, and the least argument.
+# The rows marked "earlier forms" were wrong with a zero bound in the
+# arctangent-based evaluation that came before the table: close cases still
+# (two of them are wrong with a zero bound in the table form too).
 import mpmath as mp
 
 mp.mp.prec = 400
@@ -15,9 +17,14 @@ mp.mp.prec = 400
 EDGES = [
     "0x1.6a09e667f3bccp-1", "0x1.6a09e667f3bcdp-1", "-0x1.6a09e667f3bcdp-1", "0x1.fffffffffffffp-1",
     "-0x1.fffffffffffffp-1", "0x1.ffffffffffff8p-1", "0x1p-1", "-0x1.0000000000001p-1", "0x0.0000000000001p-1022",
+    "-0x1p-1", "0x1.0000000000001p-1", "0x1p-4", "0x1.0000000000001p-4", "-0x1.fffffffffffffp-5",
+    "0x1.fcp-1", "-0x1.fc00000000001p-1", "0x1.fbfffffffffffp-1",
 ]
 ARCSIN = [
     # wrong with a zero bound
+    "0x1.8bc426b8ac9ccp-1", "0x1.4c00525becdbcp-2", "-0x1.a3a070d83568ep-2", "-0x1.0354a0dabd39cp-1",
+    "-0x1.510d1c2bf4b16p-3", "0x1.4c78ef42963a4p-1", "0x1.53378ac6f0d96p-1",
+    # earlier forms
     "-0x1.df47c3146572p-2", "-0x1.5260153d4a7b6p-4", "0x1.a7e21172ec01fp-6", "-0x1.6dd31b1cf301fp-3",
     "0x1.03655e30cb05p-10", "-0x1.56e84db378d16p-12", "-0x1.e18d986515dbp-10", "0x1.b54ba032694fbp-10",
     # the tiny argument cut
@@ -25,6 +32,9 @@ ARCSIN = [
 ] + EDGES
 ARCCOS = [
     # wrong with a zero bound
+    "0x1.2d608dab18c0ap-1", "0x1.fffffffff49cp-1", "0x1.fffffffff91cp-1", "0x1.a9200e66806ccp-1",
+    "0x1.3defb747a16dp-2",
+    # earlier forms
     "0x1.9a2aa0a9359dfp-1", "0x1.e045495d70e52p-1", "0x1.feaf442bf30fbp-1",
     # small arguments
     "0x1p-60", "-0x1p-60", "-0x1.fffffffffffffp-28",

@@ -1,0 +1,85 @@
+#!/usr/bin/python3
+# The table of the scalar ArcSin and ArcCos (core/math/Rodu387Asin.cpp):
+# asin z = z G(z^2) with G(v) = asin(sqrt v)/sqrt v = 2F1(1/2, 1/2; 3/2; v),
+# which has only nonnegative Taylor coefficients at 0 and its singularity at 1.
+# For c = i/128, i = 0..32, the coefficients of p_i(u) ~ G(c + u) on |u| <= U =
+# 2^-8: g0 and g1 as Hi + Lo, g2 .. g7 as doubles (mpmath at 300 bits), the
+# interpolant at the 8 Chebyshev nodes of [-U, U].
+#
+# On stderr, the largest over i of the error bound of the evaluation in
+# Rodu387Asin.cpp relative to G (G >= 1, so absolute errors are relative):
+# - approximation: the interpolation remainder max|G^(8)| / 8! * 2 (U/2)^8;
+#   G^(8) is increasing on [0, 1) and |G^(8)(-v)| <= G^(8)(v), so the maximum
+#   is at c + U;
+# - rounding the coefficients: |g0 - g0h - g0l| + |g1 - g1h - g1l| U +
+#   sum_j |gj - double(gj)| U^j;
+# - evaluation, u = 2^-53 (first order, times 1 + 2^-50): x1 = g0l + g1l u,
+#   a = u2 p0 + x1, b = u4 r + a, lo = b + m with m = t.Lo + s.Lo + vl slope
+#   (|vl| <= u vh, slope = g1 + 2 g2 u), p0 = g2 + g3 u, p1 = g4 + g5 u,
+#   p2 = g6 + g7 u, r = p1 + u2 p2, u2 = u^2, u4 = u2^2, each rounded: with
+#   A0 = |g2| + |g3| U, A1, A2 alike and R1 = A1 + U^2 A2,
+#   u [2 U^2 A0 (p0, u2) + 5 U^4 R1 (p1, p2, r, u4 and u2 in it) + |x1| + |a|
+#   + |b| + |lo| + 3 |m|], |m| <= u (g0 + 2 g1 U + (c + U)(g1 + 2 g2 U)); the
+#   left out vl (p'(vh) - slope): u (c + U) sum_(j >= 3) j |gj| U^(j - 1).
+# Then the same bound times 2 asin z / (pi/2 - 2 asin z) where that exceeds 1,
+# the relative error of the half-angle form asin x = pi/2 - 2 asin z.
+import sys
+
+import mpmath as mp
+
+mp.mp.prec = 300
+U = mp.mpf(2) ** -8
+DEGREE = 7
+N = DEGREE + 1
+u = mp.mpf(2) ** -53
+
+
+def G(v):
+    return mp.hyp2f1(0.5, 0.5, 1.5, v)
+
+
+def split(t):
+    hi = float(t)
+    return hi, float(t - mp.mpf(hi))
+
+
+def coefficients(c):
+    nodes = [U * mp.cos((2 * k + 1) * mp.pi / (2 * N)) for k in range(N)]
+    a = mp.matrix([[x ** j for j in range(N)] for x in nodes])
+    y = mp.matrix([G(c + x) for x in nodes])
+    return list(mp.lu_solve(a, y))
+
+
+def bound(c, g):
+    approx = mp.diff(G, c + U, N) / mp.factorial(N) * 2 * (U / 2) ** N
+    g0h, g0l = split(g[0])
+    g1h, g1l = split(g[1])
+    rep = abs(g[0] - g0h - g0l) + abs(g[1] - g1h - g1l) * U
+    rep += sum(abs(g[j] - float(g[j])) * U ** j for j in range(2, N))
+    a0 = abs(g[2]) + abs(g[3]) * U
+    a1 = abs(g[4]) + abs(g[5]) * U
+    a2 = abs(g[6]) + abs(g[7]) * U
+    r1 = a1 + U ** 2 * a2
+    m = u * (abs(g[0]) + 2 * abs(g[1]) * U + (c + U) * (abs(g[1]) + 2 * abs(g[2]) * U))
+    x1 = (abs(g0l) + U * abs(g1l)) * (1 + 4 * u)
+    a = (U * U * a0 + x1) * (1 + 4 * u)
+    b = (U ** 4 * r1 + a) * (1 + 8 * u)
+    lo = (b + m) * (1 + 8 * u)
+    ev = u * (1 + mp.mpf(2) ** -50) * (2 * U * U * a0 + 5 * U ** 4 * r1 + x1 + a + b + lo + 3 * m)
+    ev += u * (c + U) * sum(j * abs(g[j]) * U ** (j - 1) for j in range(3, N))
+    return approx + rep + ev
+
+
+worst = 0
+worst_result = 0
+for i in range(33):
+    c = mp.mpf(i) / 128
+    g = coefficients(c)
+    b = bound(c, g)
+    worst = max(worst, b)
+    a = mp.asin(mp.sqrt(min(c + U, mp.mpf(0.25))))
+    worst_result = max(worst_result, b * max(1, 2 * a / (mp.pi / 2 - 2 * a)))
+    row = list(split(g[0])) + list(split(g[1])) + [float(x) for x in g[2:]]
+    print("    {" + ", ".join(x.hex() for x in row) + "},")
+print("largest relative error bound of G: 2^%.2f" % float(mp.log(worst, 2)), file=sys.stderr)
+print("of pi/2 - 2 asin z: 2^%.2f" % float(mp.log(worst_result, 2)), file=sys.stderr)

@@ -18,13 +18,21 @@
 // two FMAs give to 2^-104 N, and that remainder times 1/D.hi is the low part
 // (2^-100).
 // - cosh = (e^a + e^-a)/2: error below eps + 2^-100; the test takes 2^-66.
-// - sinh = (e^a - e^-a)/2: the error eps (e^a + e^-a) is relative to the
-//   difference, eps coth(a) < 32.01 eps < 2^-62.31 for a >= 2^-5.
-//   The test takes 2^-62 (a margin of 1.2x).
+// The errors of sinh and tanh come from the one error of e^a (or e^2a),
+// carried through the exact maps E -> (E - 1/E)/2 and E -> (E - 1)/(E + 1),
+// so the tests take them as they are for each argument, not at their worst
+// (a fixed relative bound would send about 1 argument in 400 to ball
+// arithmetic, which costs more than all the rest):
+// - sinh = (e^a - e^-a)/2: an error d in e^a moves it by (1 + e^-2a) d/2,
+//   below eps cosh(a) (+ 2^-100 (e^a + e^-a) from the sums), which is
+//   relative to the difference: up to eps coth(a) < 32.01 eps for a >= 2^-5.
+//   The test takes 2^-67 (hi(e^a) + hi(e^-a))/2 (a margin of 1.23x).
 // - tanh = (e^2a - 1)/(e^2a + 1), one exponential: e^2a - 1 and e^2a + 1 are
-//   sums as above (e^2a >= 1), their errors eps e^2a/(e^2a -+ 1), together
-//   below 17.1 eps < 2^-63.2 for 2a >= 2^-4; the test takes 2^-62.
-// Below a = 2^-5 the cancellation would cost more than that, and the odd
+//   sums as above (e^2a >= 1), and an error d in E = e^2a moves the quotient
+//   by 2d/(E + 1)^2 <= eps 2E/(E + 1)^2 <= eps/2 absolute (2E <= (E + 1)^2/2);
+//   with the sums' and the quotient's 2^-99, below 2^-68.31. The test takes
+//   2^-68 absolute (a margin of 1.24x).
+// Below a = 2^-5 the cancellation costs too much, and the odd
 // series x + x w serves, w = (sinh x - x)/x or (tanh x - x)/x, from the series
 // in u = x^2 up to the u^6 term (tanh) or the u^5 term (sinh): the left-out
 // terms are below 2^-75 relative. x^2, the Horner steps (only the rounding of
@@ -59,17 +67,21 @@ constexpr double TanhSaturation = 19.1;
 // sinh and cosh overflow from here on (ln(2^1025) = 710.5).
 constexpr double Overflow = 711.0;
 constexpr double CoshBound = 0x1p-66;
-constexpr double CancelBound = 0x1p-62;
+// Absolute bounds: per unit of e^a + e^-a (sinh) and of tanh's range.
+constexpr double SinhBound = 0x1p-68;
+constexpr double TanhBound = 0x1p-68;
 
-// V rounded to a double when both ends of V +- Bound |V| round alike.
-inline bool RoundsSafely(TDd V, double Bound, double& Out) {
-    const double err = Bound * V.Hi;
-    const double up = V.Hi + (V.Lo + err);
-    if (__builtin_expect(up != V.Hi + (V.Lo - err), 0))
+// V rounded to a double when both ends of V +- Err round alike.
+inline bool RoundsWithin(TDd V, double Err, double& Out) {
+    const double up = V.Hi + (V.Lo + Err);
+    if (__builtin_expect(up != V.Hi + (V.Lo - Err), 0))
         return false;
     Out = up;
     return true;
 }
+
+// The same for an error of Bound |V|.
+inline bool RoundsSafely(TDd V, double Bound, double& Out) { return RoundsWithin(V, Bound * V.Hi, Out); }
 
 // X (1 + W) correctly rounded from W with the error above, or false.
 inline bool OddSeries(double X, double W, double& Out) {
@@ -158,7 +170,8 @@ __attribute__((target_clones("fma", "default"))) double Sinh(double X) {
             return result;
     } else if (__builtin_expect(a <= KernelRange, 1)) {
         const TExpPair e = ExpPair(a);
-        if (RoundsSafely(Half(SumOf(e.Plus, e.Minus, -1.0)), CancelBound, result))
+        const double err = SinhBound * (e.Plus.Hi + e.Minus.Hi);
+        if (RoundsWithin(Half(SumOf(e.Plus, e.Minus, -1.0)), err, result))
             return X < 0.0 ? -result : result;
     }
     return SlowHyperbolic(THyperbolic::Sinh, X);
@@ -186,7 +199,7 @@ __attribute__((target_clones("fma", "default"))) double Tanh(double X) {
     } else if (__builtin_expect(a < TanhSaturation, 1)) {
         const TDd e = ExpOf(2.0 * a);
         constexpr TDd one{1.0, 0.0};
-        if (RoundsSafely(Quotient(SumOf(e, one, -1.0), SumOf(e, one, 1.0)), CancelBound, result))
+        if (RoundsWithin(Quotient(SumOf(e, one, -1.0), SumOf(e, one, 1.0)), TanhBound, result))
             return X < 0.0 ? -result : result;
     }
     return SlowHyperbolic(THyperbolic::Tanh, X);

@@ -57,7 +57,10 @@
 //   Sinh over 0 .. 0.38     9.4-10.1 ns, 1.45-1.55x glibc sinh (before 1.6-1.75x)
 //   Sinh over -3.8 .. 3.8   10.1-11.2 ns, 0.99-1.06x          (1.15-1.2x)
 //   Tanh over -0.95 .. 0.95 10.6-11.6 ns, 1.25-1.3x glibc tanh (1.5-1.65x)
-//   Cosh unchanged, 9.2-10.2 ns, 1.85-1.9x glibc cosh.
+//   Cosh 9.2-10.2 ns, 1.85-1.9x glibc cosh; then with the division started
+//   from the kernel's head alone (no renormalization before it, a second-
+//   order correction after), 9.5-10.4 ns against 10.0-10.3 ns before in the
+//   same runs, 1.78-1.84x (before 1.90-1.97x) at load average 20-24.
 // Callgrind, the ball arithmetic's share included: Sinh 90 -> 76 and 100 ->
 // 80 instructions per call, Tanh 105 -> 84. Tried for Cosh and left out, each
 // no faster: e^-a from the table's 2^(-j/128) and the kernel at -r instead of

@@ -17,7 +17,17 @@
 // Neither does tanh's quotient: q = N.hi (1/D.hi), whose remainder N - q D
 // two FMAs give to 2^-104 N, and that remainder times 1/D.hi is the low part
 // (2^-100).
-// - cosh = (e^a + e^-a)/2: error below eps + 2^-100; the test takes 2^-66.
+// - cosh = (e^a + e^-a)/2, from the kernel's pair as it comes (H + L,
+//   |L| < 2^-16.99 H) so that the division waits for the head only:
+//   q0 = 1/H rounded, q = q0 - q0^2 L = (1 + n)/(H + L) with |n| < 2^-33.97
+//   (L^2/H^2 and three roundings of 2^-53), r = 1 - q (H + L) = -n by two
+//   FMAs (the inner one is near 2^-17 and rounds by 2^-70, the outer by
+//   2^-87), and 1/(H + L) = q/(1 + n) = q (1 + r + r^2 + ...), of which
+//   q (1 + r + r^2) leaves out r^3 < 2^-101: its error is eps + 2^-69.9.
+//   The sum rounds the tails, below 2^-16.99 of the heads, by 2^-70 twice,
+//   and the test's own sum lo +- bound by 2^-70 once more: below
+//   eps + 2^-67.9 < 2^-66.5 (e^a + e^-a); the test takes 2^-66 (a margin of
+//   1.4x) before the exact halving.
 // The errors of sinh and tanh come from the one error of e^a (or e^2a),
 // carried through the exact maps E -> (E - 1/E)/2 and E -> (E - 1)/(E + 1),
 // so the tests take them as they are for each argument, not at their worst
@@ -109,15 +119,29 @@ struct TExpPair {
     TDd Minus; // e^-A
 };
 
+inline TDd Scale(int64_t K, TDd M) {
+    const double scale = TwoPower(K);
+    return {M.Hi * scale, M.Lo * scale};
+}
+
 // e^A for 0 <= A <= 708.
 inline TDd ExpOf(double A) {
     const double k = NearestInteger(A, InvStep);
     const int64_t n = static_cast<int64_t>(k);
-    const TDd m = Mantissa(n, std::fma(k, -C1, A), k * -C2);
-    const double scale = TwoPower(n);
+    const TDd e = Scale(n, Mantissa(n, std::fma(k, -C1, A), k * -C2));
     // The kernel's low part may reach 2^-16 of its head; Fast2Sum brings it
     // below an ulp, so that the sums and the quotient below round only tails.
-    return FastTwoSum(m.Hi * scale, m.Lo * scale);
+    return FastTwoSum(e.Hi, e.Lo);
+}
+
+// 1/E for the kernel's pair as it comes (|E.Lo| < 2^-16.99 E.Hi): the
+// division starts from the head alone, in parallel with the kernel's low
+// part (see cosh above).
+inline TDd EarlyReciprocal(TDd E) {
+    const double q0 = 1.0 / E.Hi;
+    const double q = std::fma(-q0 * q0, E.Lo, q0);
+    const double r = std::fma(-q, E.Lo, std::fma(-q, E.Hi, 1.0));
+    return {q, q * std::fma(r, r, r)};
 }
 
 inline TDd Reciprocal(TDd E) {
@@ -181,9 +205,11 @@ __attribute__((target_clones("fma", "default"))) double Cosh(double X) {
     const double a = std::fabs(X);
     double result;
     if (__builtin_expect(a <= KernelRange, 1)) {
-        const TExpPair e = ExpPair(a);
-        if (RoundsSafely(Half(SumOf(e.Plus, e.Minus, 1.0)), CoshBound, result))
-            return result;
+        const double k = NearestInteger(a, InvStep);
+        const int64_t n = static_cast<int64_t>(k);
+        const TDd e = Scale(n, Mantissa(n, std::fma(k, -C1, a), k * -C2));
+        if (RoundsSafely(SumOf(e, EarlyReciprocal(e), 1.0), CoshBound, result))
+            return 0.5 * result;
     }
     return SlowHyperbolic(THyperbolic::Cosh, X);
 }

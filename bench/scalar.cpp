@@ -9,6 +9,15 @@
 // Instructions per call (callgrind): Exp 52 (glibc 51), Exp2 56 (41),
 // Exp10 57 (123), the extended-precision Exp 76 (x87, far slower per
 // instruction).
+// Exp2 then took a plain double form first (2^t - 1 by its series on the
+// exact reduction x = k/128 + t, the double-double kernel for the 1 argument
+// in 128 it leaves): 48 instructions on its fast path (before 56). Beside
+// glibc in the same process: at load average 3.5, 3.6 ns, 1.18x glibc exp2
+// (before 5.2 ns, 1.66x; fastest of 15 runs); old and new form together,
+// 5 runs each: at load 8-9, 3.5-3.8 ns, 1.4-1.8x (before 4.9-5.3 ns,
+// 2.0-2.5x); at load 24-28, 4.1-4.3 ns, 1.6-1.7x (before 5.7-5.9 ns,
+// 2.3-2.4x). glibc's exp2 gains more than ours when the machine is busy.
+// Exp and Exp10 are unchanged.
 //
 // Ln, Log2 and Log10 are correctly rounded the same way (a 256-entry table,
 // ball arithmetic for about 1 argument in 6000). Per call, same process,
@@ -40,6 +49,27 @@
 // Instructions per call (callgrind, the wide ranges): Sinh 100 (glibc 124),
 // Cosh 70 (69), Tanh 106 (96): the time gap of Cosh and Tanh is not in the
 // instruction count (a division each is the suspect; not yet examined).
+// Examined: most of the gap of Sinh and Tanh was ball arithmetic (about 1 us
+// a call), reached by 2-3 of the 1024 arguments, because their rounding tests
+// took the worst-case amplification near the series cut for every argument.
+// With tests from each argument's own error none of them goes there, and
+// (same process, old and new beside glibc, 5 runs, load 8-9):
+//   Sinh over 0 .. 0.38     9.4-10.1 ns, 1.45-1.55x glibc sinh (before 1.6-1.75x)
+//   Sinh over -3.8 .. 3.8   10.1-11.2 ns, 0.99-1.06x          (1.15-1.2x)
+//   Tanh over -0.95 .. 0.95 10.6-11.6 ns, 1.25-1.3x glibc tanh (1.5-1.65x)
+//   Cosh 9.2-10.2 ns, 1.85-1.9x glibc cosh; then with the division started
+//   from the kernel's head alone (no renormalization before it, a second-
+//   order correction after), 9.5-10.4 ns against 10.0-10.3 ns before in the
+//   same runs, 1.78-1.84x (before 1.90-1.97x) at load average 20-24.
+// Callgrind, the ball arithmetic's share included: Sinh 90 -> 76 and 100 ->
+// 80 instructions per call, Tanh 105 -> 84. Tried for Cosh and left out, each
+// no faster: e^-a from the table's 2^(-j/128) and the kernel at -r instead of
+// the reciprocal (two kernels, 8.6 against 9.2 ns), and a plain double first
+// form like Exp2's (for both e^a and e^-a: 88 instructions, slower; with the
+// reciprocal: no gain once its fallback is in place). The gap is the chain of
+// dependent operations after the kernel (normalization, division, Newton
+// step, sum, test), which glibc's cosh (exp, then 0.5 t + 0.5/t) does not
+// have.
 //
 // ArcSin and ArcCos from a 33-entry table of asin(sqrt v)/sqrt v in v = x^2
 // (the half-angle form v = (1 - |x|)/2 beyond 1/2), correctly rounded, ball

@@ -1,5 +1,6 @@
 #include "kelrune/core/math/Rodu387Real.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -11,6 +12,29 @@
 // The kernel and its error bound are in detail/ExpKernel.h. Exp2 and Exp10
 // reach its form: 2^x through r = (x - k/128) ln2, 10^x through
 // r = x ln10 - k ln2/128.
+//
+// Exp2 first tries a cheaper form in plain double arithmetic, and takes the
+// kernel only when that one cannot settle the rounding (2^-59 wide against
+// a spacing of 2^-52: about 1 argument in 128).
+// 2^x = 2^e 2^(j/128) 2^t, k = 128 e + j = round(128 x), |t| <= 2^-8:
+// - x + 1.5 2^45 rounds x to a multiple of 2^-7 (the spacing of the doubles
+//   there, |x| <= 1020), its bits minus those of 1.5 2^45 are k, and
+//   t = x - k/128 is exact (both terms are multiples of the smaller ulp, their
+//   difference below 2^-8 fits 53 bits; below 2^-8, k = 0 and t = x).
+// - p = 2^t - 1 from its Taylor series in t up to t^6 (coefficients
+//   ln2^n/n!): S = t^2 (P2 + t P3) + t^4 (P4 + t P5 + t^2 P6) is below
+//   2^-18.04 and carries about five roundings of 2^-53 (the products, the
+//   steps near P2, the coefficients), |S~ - S| < 2^-68.7; the terms left out
+//   are below (2^-8 ln2)^7/7! < 2^-72. p~ = fma(t, Ln2Hi, S~) rounds by at most
+//   half an ulp of a value below 2^-8.52, 2^-62, and Ln2Hi differs from ln2 by
+//   2^-55.26, 2^-63.26 on t: |p~ - p| < 2^-61.48.
+// - 2^(j/128) (1 + p) = Th (1 + p~) + Tl (1 + p~) + Th (p - p~) + ...:
+//   hi = fma(Th, p~, Th) and its rounding error lo (Th - hi exact, a second
+//   FMA) give Th (1 + p~) exactly; Tl (1 + p~) and its sum with lo round by
+//   2^-104 at most. The error is below Th 2^-61.48 + 2^-103 < 2^-60.48
+//   absolute (Th < 2), on a result of at least 0.997: the rounding test takes
+//   2^-60 absolute (a margin of 1.39x, enough for the rounding of lo +- the
+//   bound as well).
 //
 // Built for processors with and without FMA: the exact products need it,
 // and without it the C library's fma gives the same (correct) values, more
@@ -32,17 +56,56 @@ constexpr double Ln10Hi = 0x1.26bb1bbb55516p+1;
 constexpr double Ln10Lo = -0x1.f48ad494ea3e9p-53;
 constexpr double Log2Of10Step = 0x1.a934f0979a371p+8; // 128 log2(10)
 constexpr double Bound = 0x1p-66;
+// Exp2's first form: x + this leaves x rounded to a multiple of 2^-7.
+constexpr double Exp2Shifter = 0x1.8p45;
+constexpr double Exp2FirstBound = 0x1p-60;
+// ln2^n/n!, rounded (the first is Ln2Hi).
+constexpr double P2 = 0x1.ebfbdff82c58fp-3;
+constexpr double P3 = 0x1.c6b08d704a0c0p-5;
+constexpr double P4 = 0x1.3b2ab6fba4e77p-7;
+constexpr double P5 = 0x1.5d87fe78a6731p-10;
+constexpr double P6 = 0x1.430912f86c787p-13;
+
+// M rounded to a double when both ends of M +- Err round alike.
+inline bool RoundsSafely(TDd M, double Err, double& Out) {
+    const double up = M.Hi + (M.Lo + Err);
+    if (__builtin_expect(up != M.Hi + (M.Lo - Err), 0))
+        return false;
+    Out = up;
+    return true;
+}
 
 // 2^(k/128) e^(rh+rl) correctly rounded, or false when the bound does not
 // settle the rounding. k/128 within -1022 .. 1021.
-inline bool ScaledExp(double K, double Rh, double Rl, double& Out, double RelativeBound = Bound) {
-    const int64_t k = static_cast<int64_t>(K);
-    const TDd m = Mantissa(k, Rh, Rl);
-    const double err = RelativeBound * m.Hi;
-    const double up = m.Hi + (m.Lo + err);
-    if (__builtin_expect(up != m.Hi + (m.Lo - err), 0))
+inline bool ScaledExp(int64_t K, double Rh, double Rl, double& Out, double RelativeBound = Bound) {
+    const TDd m = Mantissa(K, Rh, Rl);
+    if (!RoundsSafely(m, RelativeBound * m.Hi, Out))
         return false;
-    Out = up * TwoPower(k);
+    Out *= TwoPower(K);
+    return true;
+}
+
+inline bool ScaledExp(double K, double Rh, double Rl, double& Out, double RelativeBound = Bound) {
+    return ScaledExp(static_cast<int64_t>(K), Rh, Rl, Out, RelativeBound);
+}
+
+// 2^T - 1 for |T| <= 2^-8, error in the proof above.
+inline double TwoPowerMinusOne(double T) {
+    const double t2 = T * T;
+    const double t4 = t2 * t2;
+    const double high = std::fma(t2, P6, std::fma(T, P5, P4));
+    return std::fma(T, Ln2Hi, std::fma(t4, high, t2 * std::fma(T, P3, P2)));
+}
+
+// Exp2's first form: 2^(K/128 + T) correctly rounded, or false.
+inline bool ScaledExp2(int64_t K, double T, double& Out) {
+    const TDd& t = PowersOfTwo[K & 127];
+    const double p = TwoPowerMinusOne(T);
+    const double hi = std::fma(t.Hi, p, t.Hi);
+    const double lo = std::fma(t.Hi, p, t.Hi - hi) + std::fma(t.Lo, p, t.Lo);
+    if (!RoundsSafely({hi, lo}, Exp2FirstBound, Out))
+        return false;
+    Out *= TwoPower(K);
     return true;
 }
 
@@ -94,8 +157,11 @@ __attribute__((target_clones("fma", "default"))) double Exp(double X) {
 __attribute__((target_clones("fma", "default"))) double Exp2(double X) {
     double result;
     if (__builtin_expect(std::fabs(X) <= 1020.0, 1)) {
-        const double k = NearestInteger(X, 128.0);
-        const double t = X - k * 0x1p-7;
+        const double shifted = X + Exp2Shifter;
+        const int64_t k = std::bit_cast<int64_t>(shifted) - std::bit_cast<int64_t>(Exp2Shifter);
+        const double t = X - (shifted - Exp2Shifter);
+        if (__builtin_expect(ScaledExp2(k, t, result), 1))
+            return result;
         const double rh = t * Ln2Hi;
         const double rl = std::fma(t, Ln2Hi, -rh) + t * Ln2Lo;
         if (ScaledExp(k, rh, rl, result))

@@ -17,14 +17,32 @@
 // Neither does tanh's quotient: q = N.hi (1/D.hi), whose remainder N - q D
 // two FMAs give to 2^-104 N, and that remainder times 1/D.hi is the low part
 // (2^-100).
-// - cosh = (e^a + e^-a)/2: error below eps + 2^-100; the test takes 2^-66.
-// - sinh = (e^a - e^-a)/2: the error eps (e^a + e^-a) is relative to the
-//   difference, eps coth(a) < 32.01 eps < 2^-62.31 for a >= 2^-5.
-//   The test takes 2^-62 (a margin of 1.2x).
+// - cosh = (e^a + e^-a)/2, from the kernel's pair as it comes (H + L,
+//   |L| < 2^-16.99 H) so that the division waits for the head only:
+//   q0 = 1/H rounded, q = q0 - q0^2 L = (1 + n)/(H + L) with |n| < 2^-33.97
+//   (L^2/H^2 and three roundings of 2^-53), r = 1 - q (H + L) = -n by two
+//   FMAs (the inner one is near 2^-17 and rounds by 2^-70, the outer by
+//   2^-87), and 1/(H + L) = q/(1 + n) = q (1 + r + r^2 + ...), of which
+//   q (1 + r + r^2) leaves out r^3 < 2^-101: its error is eps + 2^-69.9.
+//   The sum rounds the tails, below 2^-16.99 of the heads, by 2^-70 twice,
+//   and the test's own sum lo +- bound by 2^-70 once more: below
+//   eps + 2^-67.9 < 2^-66.5 (e^a + e^-a); the test takes 2^-66 (a margin of
+//   1.4x) before the exact halving.
+// The errors of sinh and tanh come from the one error of e^a (or e^2a),
+// carried through the exact maps E -> (E - 1/E)/2 and E -> (E - 1)/(E + 1),
+// so the tests take them as they are for each argument, not at their worst
+// (a fixed relative bound would send about 1 argument in 400 to ball
+// arithmetic, which costs more than all the rest):
+// - sinh = (e^a - e^-a)/2: an error d in e^a moves it by (1 + e^-2a) d/2,
+//   below eps cosh(a) (+ 2^-100 (e^a + e^-a) from the sums), which is
+//   relative to the difference: up to eps coth(a) < 32.01 eps for a >= 2^-5.
+//   The test takes 2^-67 (hi(e^a) + hi(e^-a))/2 (a margin of 1.23x).
 // - tanh = (e^2a - 1)/(e^2a + 1), one exponential: e^2a - 1 and e^2a + 1 are
-//   sums as above (e^2a >= 1), their errors eps e^2a/(e^2a -+ 1), together
-//   below 17.1 eps < 2^-63.2 for 2a >= 2^-4; the test takes 2^-62.
-// Below a = 2^-5 the cancellation would cost more than that, and the odd
+//   sums as above (e^2a >= 1), and an error d in E = e^2a moves the quotient
+//   by 2d/(E + 1)^2 <= eps 2E/(E + 1)^2 <= eps/2 absolute (2E <= (E + 1)^2/2);
+//   with the sums' and the quotient's 2^-99, below 2^-68.31. The test takes
+//   2^-68 absolute (a margin of 1.24x).
+// Below a = 2^-5 the cancellation costs too much, and the odd
 // series x + x w serves, w = (sinh x - x)/x or (tanh x - x)/x, from the series
 // in u = x^2 up to the u^6 term (tanh) or the u^5 term (sinh): the left-out
 // terms are below 2^-75 relative. x^2, the Horner steps (only the rounding of
@@ -59,17 +77,21 @@ constexpr double TanhSaturation = 19.1;
 // sinh and cosh overflow from here on (ln(2^1025) = 710.5).
 constexpr double Overflow = 711.0;
 constexpr double CoshBound = 0x1p-66;
-constexpr double CancelBound = 0x1p-62;
+// Absolute bounds: per unit of e^a + e^-a (sinh) and of tanh's range.
+constexpr double SinhBound = 0x1p-68;
+constexpr double TanhBound = 0x1p-68;
 
-// V rounded to a double when both ends of V +- Bound |V| round alike.
-inline bool RoundsSafely(TDd V, double Bound, double& Out) {
-    const double err = Bound * V.Hi;
-    const double up = V.Hi + (V.Lo + err);
-    if (__builtin_expect(up != V.Hi + (V.Lo - err), 0))
+// V rounded to a double when both ends of V +- Err round alike.
+inline bool RoundsWithin(TDd V, double Err, double& Out) {
+    const double up = V.Hi + (V.Lo + Err);
+    if (__builtin_expect(up != V.Hi + (V.Lo - Err), 0))
         return false;
     Out = up;
     return true;
 }
+
+// The same for an error of Bound |V|.
+inline bool RoundsSafely(TDd V, double Bound, double& Out) { return RoundsWithin(V, Bound * V.Hi, Out); }
 
 // X (1 + W) correctly rounded from W with the error above, or false.
 inline bool OddSeries(double X, double W, double& Out) {
@@ -97,15 +119,29 @@ struct TExpPair {
     TDd Minus; // e^-A
 };
 
+inline TDd Scale(int64_t K, TDd M) {
+    const double scale = TwoPower(K);
+    return {M.Hi * scale, M.Lo * scale};
+}
+
 // e^A for 0 <= A <= 708.
 inline TDd ExpOf(double A) {
     const double k = NearestInteger(A, InvStep);
     const int64_t n = static_cast<int64_t>(k);
-    const TDd m = Mantissa(n, std::fma(k, -C1, A), k * -C2);
-    const double scale = TwoPower(n);
+    const TDd e = Scale(n, Mantissa(n, std::fma(k, -C1, A), k * -C2));
     // The kernel's low part may reach 2^-16 of its head; Fast2Sum brings it
     // below an ulp, so that the sums and the quotient below round only tails.
-    return FastTwoSum(m.Hi * scale, m.Lo * scale);
+    return FastTwoSum(e.Hi, e.Lo);
+}
+
+// 1/E for the kernel's pair as it comes (|E.Lo| < 2^-16.99 E.Hi): the
+// division starts from the head alone, in parallel with the kernel's low
+// part (see cosh above).
+inline TDd EarlyReciprocal(TDd E) {
+    const double q0 = 1.0 / E.Hi;
+    const double q = std::fma(-q0 * q0, E.Lo, q0);
+    const double r = std::fma(-q, E.Lo, std::fma(-q, E.Hi, 1.0));
+    return {q, q * std::fma(r, r, r)};
 }
 
 inline TDd Reciprocal(TDd E) {
@@ -158,7 +194,8 @@ __attribute__((target_clones("fma", "default"))) double Sinh(double X) {
             return result;
     } else if (__builtin_expect(a <= KernelRange, 1)) {
         const TExpPair e = ExpPair(a);
-        if (RoundsSafely(Half(SumOf(e.Plus, e.Minus, -1.0)), CancelBound, result))
+        const double err = SinhBound * (e.Plus.Hi + e.Minus.Hi);
+        if (RoundsWithin(Half(SumOf(e.Plus, e.Minus, -1.0)), err, result))
             return X < 0.0 ? -result : result;
     }
     return SlowHyperbolic(THyperbolic::Sinh, X);
@@ -168,9 +205,11 @@ __attribute__((target_clones("fma", "default"))) double Cosh(double X) {
     const double a = std::fabs(X);
     double result;
     if (__builtin_expect(a <= KernelRange, 1)) {
-        const TExpPair e = ExpPair(a);
-        if (RoundsSafely(Half(SumOf(e.Plus, e.Minus, 1.0)), CoshBound, result))
-            return result;
+        const double k = NearestInteger(a, InvStep);
+        const int64_t n = static_cast<int64_t>(k);
+        const TDd e = Scale(n, Mantissa(n, std::fma(k, -C1, a), k * -C2));
+        if (RoundsSafely(SumOf(e, EarlyReciprocal(e), 1.0), CoshBound, result))
+            return 0.5 * result;
     }
     return SlowHyperbolic(THyperbolic::Cosh, X);
 }
@@ -186,7 +225,7 @@ __attribute__((target_clones("fma", "default"))) double Tanh(double X) {
     } else if (__builtin_expect(a < TanhSaturation, 1)) {
         const TDd e = ExpOf(2.0 * a);
         constexpr TDd one{1.0, 0.0};
-        if (RoundsSafely(Quotient(SumOf(e, one, -1.0), SumOf(e, one, 1.0)), CancelBound, result))
+        if (RoundsWithin(Quotient(SumOf(e, one, -1.0), SumOf(e, one, 1.0)), TanhBound, result))
             return X < 0.0 ? -result : result;
     }
     return SlowHyperbolic(THyperbolic::Tanh, X);

@@ -151,6 +151,15 @@ TEST(Rodu387Real, ExponentialsCorrectlyRoundedOnHardCases) {
         {0x1.fep+9, 0x1.0000000000000p+1020},
         {-0x1.fep+9, 0x1.0000000000000p-1020},
         {0x1p-1, 0x1.6a09e667f3bcdp+0},
+        {-0x1.1271ba5db39acp+7, 0x1.b6f041b478695p-138},
+        {-0x1.ee02ed561d2e4p-1, 0x1.064f96c909de1p-1},
+        {0x1.db2e092f1547cp-6, 0x1.0532cf64cf103p+0},
+        {0x1.e9cc3021c300ep-1, 0x1.f0d6e6fdf7a5dp+0},
+        {0x1p-8, 0x1.00b1afa5abcbfp+0},
+        {0x1.8p-7, 0x1.02168143b0281p+0},
+        {-0x1p-8, 0x1.fe9d96b2a23d9p-1},
+        {0x1p-60, 0x1.0000000000000p+0},
+        {-0x1p-9, 0x1.ff4eaca4391b6p-1},
     };
     // The last is 10^23, exactly halfway between two doubles: ties to even.
     const HardCase exp10[] = {
@@ -571,6 +580,9 @@ TEST(Rodu387Real, HyperbolicFunctionsCorrectlyRoundedOnHardCases) {
         {-0x1.1e5443bc78495p-2, -0x1.1717d0f4d982dp-2},
         {0x1.7ad461ec10ea9p-5, 0x1.7a8f4f9a3772dp-5},
         {-0x1.6c1211cce26d9p-3, -0x1.68488a41e6ebcp-3},
+        {0x1.af05b4e8ff888p-5, 0x1.ae9fff86b9e03p-5},
+        {0x1.3366c7cb73852p-5, 0x1.3341dd5a37046p-5},
+        {0x1.183a34bc1e321p-3, 0x1.167dd48507b6ap-3},
         {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
         {0x1p-27, 0x1.0000000000000p-27},
         {0x1.fffffffffffffp-6, 0x1.ffd559992b1ddp-6},

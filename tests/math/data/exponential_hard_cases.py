@@ -27,6 +27,10 @@ CASES = {
         "0x1.0002ff1388649p+9", "0x1.003b81681e9bap+9", "0x1.4f3b81681e9bap+9", "0x1.8f02ff1388649p+9",
         "-0x1.f476faeba9535p+8", "0x1.5793ffd7ff68p+6", "0x1.a7a9ef6017f3p+7", "0x1.12df5e8c49914p+9",
         "0x1.fep+9", "-0x1.fep+9", "0x1p-1",
+        # wrong with a zero bound in the first, plain double form
+        "-0x1.1271ba5db39acp+7", "-0x1.ee02ed561d2e4p-1", "0x1.db2e092f1547cp-6", "0x1.e9cc3021c300ep-1",
+        # its reduction's edges: t = +-2^-8 (ties to even), t = x, a result below 1 from j = 0
+        "0x1p-8", "0x1.8p-7", "-0x1p-8", "0x1p-60", "-0x1p-9",
     ],
     "10": [
         "0x1.00292f9da115p-15", "0x1.003bd6aafe8bp-46", "0x1.007316b43215bp-1", "0x1.00e15215c5d84p+2",

@@ -34,6 +34,8 @@ CASES = {
     "tanh": [
         "0x1.b692c15d3461p-6", "0x1.b5bb586081986p-6", "-0x1.827b11fbd79d2p-6", "-0x1.7f0f2d7fba304p-8",
         "-0x1.000e7f9c74b85p-4", "-0x1.1e5443bc78495p-2", "0x1.7ad461ec10ea9p-5", "-0x1.6c1211cce26d9p-3",
+        # wrong with a zero bound in its absolute form
+        "0x1.af05b4e8ff888p-5", "0x1.3366c7cb73852p-5", "0x1.183a34bc1e321p-3",
         "0x1.fffffffffffffp-28", "0x1p-27", "0x1.fffffffffffffp-6", "0x1p-5", "-0x1p-5",
         "0x1.3199999999999p+4", "0x1.319999999999ap+4", "-0x1.319999999999ap+4",
     ],

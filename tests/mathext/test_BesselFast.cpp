@@ -15,7 +15,9 @@
 #include "kelrune/native/mathext/detail/BesselFast.h"
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
+#include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
+#include "kelrune/tests/mathext/BesselDebyeValues.h"
 #include "kelrune/tests/mathext/BesselFastValues.h"
 #include "kelrune/tests/mathext/BesselHankelValues.h"
 #include "kelrune/tests/mathext/BesselIntegerValues.h"
@@ -224,6 +226,42 @@ TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) {
             cairy(z, c.Derivative ? 1 : 0, c.Scaled ? 2 : 1, value, nz, ierr);
         EXPECT_EQ(ierr, 0) << where;
         ExpectCorrectlyRounded(value, expected, where.c_str());
+    }
+}
+
+// Where the large-order path must serve: K (H(1), H(2) through K at -+iz on
+// their decaying side or the real axis) from the order 20 with |w| >= 3 nu,
+// in any direction of the right half plane up to and on the imaginary axis.
+bool LargeOrderPathShouldServe(const BesselFastValues::TBesselCase& c) {
+    TComplex w{c.Re, c.Im};
+    if (c.Kind == TBesselKind::H1)
+        w = {c.Im, -c.Re};
+    else if (c.Kind == TBesselKind::H2)
+        w = {-c.Im, c.Re};
+    else if (c.Kind != TBesselKind::K)
+        return false;
+    return c.Nu >= 20.0 && !(w.real() < 0.0) && std::abs(w) >= 3.0 * c.Nu;
+}
+
+// The large-order path at complex arguments: whatever it accepts is the
+// rounded mpmath value, and the routines give that value whichever path they
+// take, on both sides of the order 20, of nu^2 = 16|w| and of the real and
+// imaginary axes, up to the turning points w = +-i nu (where it declines).
+// The expansion's remainder is the whole error at the terms it sums: with
+// its bound set to zero one term is summed and most of these come out wrong.
+TEST(BesselFastPath, LargeOrdersAtComplexArgumentsAgreeWithMpmath) {
+    for (const auto& c : BesselDebyeValues::Cases) {
+        bool fastServed = false;
+        ExpectRoundedValue(c, fastServed);
+        TRoundedValue uniform;
+        const bool served = Detail::UniformBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, uniform);
+        if (served) {
+            ExpectCorrectlyRounded(uniform.Value, {c.ExpectedRe, c.ExpectedIm}, Describe(c).c_str());
+            EXPECT_GE(c.Nu, 20.0) << Describe(c);
+        }
+        if (LargeOrderPathShouldServe(c)) {
+            EXPECT_TRUE(served) << Describe(c);
+        }
     }
 }
 

@@ -260,8 +260,8 @@ double Majorant(const TPolynomials& Table, int K, double P) {
     return sum * std::pow(P, K) * (1.0 + 0x1p-40);
 }
 
-// v_k(Q) by Horner in double-double.
-TDdComplex Polynomial(const std::vector<TDd>& Coefficients, const TDdComplex& Q) {
+// v_k(Q) by Horner in double-double; inlined into the caller's FMA clone.
+[[gnu::always_inline]] inline TDdComplex Polynomial(const std::vector<TDd>& Coefficients, const TDdComplex& Q) {
     TDdComplex sum{Coefficients.back(), {0.0, 0.0}};
     for (size_t j = Coefficients.size() - 1; j-- > 0;) {
         sum = sum * Q;

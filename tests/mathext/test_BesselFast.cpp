@@ -229,24 +229,29 @@ TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) {
     }
 }
 
-// Where the large-order path must serve: K (H(1), H(2) through K at -+iz on
-// their decaying side or the real axis) from the order 20 with |w| >= 3 nu,
-// in any direction of the right half plane up to and on the imaginary axis.
+// Where the large-order path must serve, from the order 20 with |w| >= 3 nu:
+// K (H(1), H(2) through K at w = -+iz) in any direction of the right half
+// plane, on the imaginary axis and past it up to |arg w| = pi/2 + 0.4 (where
+// the path runs back to the axis first), and J, Y on and beside the real
+// axis on both sides (w = z; from both Hankel functions).
 bool LargeOrderPathShouldServe(const BesselFastValues::TBesselCase& c) {
     TComplex w{c.Re, c.Im};
     if (c.Kind == TBesselKind::H1)
         w = {c.Im, -c.Re};
     else if (c.Kind == TBesselKind::H2)
         w = {-c.Im, c.Re};
-    else if (c.Kind != TBesselKind::K)
+    else if (c.Kind == TBesselKind::I)
         return false;
-    return c.Nu >= 20.0 && !(w.real() < 0.0) && std::abs(w) >= 3.0 * c.Nu;
+    const bool reach = c.Kind == TBesselKind::J || c.Kind == TBesselKind::Y || !(w.real() < 0.0) ||
+                       std::fabs(w.imag()) >= 0.9 * std::abs(w);
+    return c.Nu >= 20.0 && std::abs(w) >= 3.0 * c.Nu && reach;
 }
 
 // The large-order path at complex arguments: whatever it accepts is the
 // rounded mpmath value, and the routines give that value whichever path they
 // take, on both sides of the order 20, of nu^2 = 16|w| and of the real and
-// imaginary axes, up to the turning points w = +-i nu (where it declines).
+// imaginary axes (and across the cut for J and Y), up to the turning points
+// w = +-i nu (where it declines).
 // The expansion's remainder is the whole error at the terms it sums: with
 // its bound set to zero one term is summed and most of these come out wrong.
 TEST(BesselFastPath, LargeOrdersAtComplexArgumentsAgreeWithMpmath) {

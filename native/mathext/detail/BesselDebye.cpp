@@ -295,12 +295,28 @@ TDd Midpoint(arb_srcptr X) {
 // - p's double-double is within d of the exact p (the ball's radius and the
 //   rounding of its midpoint); each term c p^m moves by at most
 //   m d/P |c| P^m, m <= 3l: 3 l d/P M, P >= |p| + d.
-// Together: M (2^-93 + 3 l d/P) + Rest. Built for processors with and
-// without FMA, as the other double-double paths.
+// Together: M (2^-93 + 3 l d/P) + Rest.
+// Past the imaginary axis, w = x + iy with x < 0 < y (the lower half plane
+// by conjugation), the path first runs level to iy and then along the
+// segment from p(iy) to 0, which needs y > nu (beyond the turning point).
+// On the level part d(nu eta)/dw = r/w, r = sqrt(nu^2 + w^2) continued from
+// the right half plane: r/w = sqrt(1 + nu^2/w^2), positive at iy, and
+// 1 + nu^2/w^2 leaves the cut alone (w stays off [-i nu, i nu]): Re(r/w) >= 0
+// and Re(nu eta) rises towards iy. There nu^2 + w^2 lies in the lower half
+// plane, so r is minus the principal root (in the upper half plane); w and
+// nu + r both lie in the upper half plane, so ln(w/(nu + r)) and
+// sqrt(pi/(2r)) keep their principal branches. Along the level part
+// |nu^2 + w^2| = |w - i nu| |w + i nu| >= y^2 - nu^2, so
+// |p| <= P = nu/sqrt(y^2 - nu^2) and |dp/dw| = |w| |p|^3/nu^2 <= |W| P^3/nu^2:
+// the part is at most |x| |W| P^3/nu^2 long in p, on which
+// |u_k'| <= Ubar_k'(P) <= 3k Ubar_k(P)/P. Each variation is then at most
+// Ubar_k(P) (1 + 3k c), c = |x| |W| P^2/nu^2.
+// Built for processors with and without FMA, as the other double-double
+// paths.
 __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::complex<double> W, double Nu, bool Scaled, acb_ptr Res) {
     constexpr slong prec = 128;
     if (!(Nu >= MinOrder && Nu <= MaxComplexOrder && std::isfinite(W.real()) && std::isfinite(W.imag()) &&
-          !(W.real() < 0.0) && std::abs(W) > 0.0))
+          std::abs(W) > 0.0))
         return false;
     // K(conj w) = conj K(w): the lower half plane from the upper one, so that
     // on the imaginary axis beyond the order nu^2 + w^2 < 0 has the square
@@ -316,6 +332,18 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
     arb_mul(square, nu, nu, prec);
     arb_add(acb_realref(static_cast<acb_ptr>(root)), acb_realref(static_cast<acb_ptr>(root)), square, prec);
     acb_sqrt(root, root, prec); // nu sqrt(1 + z^2), z = w/nu
+    const bool left = w.real() < 0.0;
+    // Past the imaginary axis: P^2 = nu^2/(y^2 - nu^2) rounded up, and c.
+    double levelP = 0.0, level = 0.0;
+    if (left) {
+        const double gap = (w.imag() - Nu) * (w.imag() + Nu) * (1.0 - 0x1p-40);
+        if (!(w.imag() > Nu && gap > 0.0))
+            return false;
+        const double squareP = Nu * Nu / gap * (1.0 + 0x1p-40);
+        levelP = std::sqrt(squareP) * (1.0 + 0x1p-40);
+        level = 3.0 * -w.real() * std::abs(w) * squareP / (Nu * Nu) * (1.0 + 0x1p-40);
+        acb_neg(root, root);
+    }
     acb_inv(p, root, prec);
     acb_mul_arb(p, p, nu, prec);
     if (!acb_is_finite(p))
@@ -324,7 +352,7 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
     // The segment's condition: Re p >= 0 holds on the principal branch; for
     // Re p > 0, Re(p - p^3) = Re p (1 - a^2 + 3 b^2), p = a + ib.
     const double a = pDd.Re.Hi, b = pDd.Im.Hi;
-    if (!(a * a - 3.0 * b * b <= 1.0 - SlopeMargin))
+    if (!left && !(a * a - 3.0 * b * b <= 1.0 - SlopeMargin))
         return false;
     mag_t bound;
     mag_init(bound);
@@ -334,15 +362,17 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
     mag_add(bound, bound, arb_radref(acb_imagref(static_cast<acb_ptr>(p))));
     const double distance = (mag_get_d(bound) + 0x1p-105 * pModulus) * (1.0 + 0x1p-40);
     mag_clear(bound);
-    const double pUpper = (pModulus + distance) * (1.0 + 0x1p-40);
+    const double pUpper = std::max((pModulus + distance) * (1.0 + 0x1p-40), levelP);
     const TPolynomials& table = Polynomials();
-    const double growth = std::exp(2.0 * Majorant(table, 1, pUpper) / Nu) * (1.0 + 0x1p-40);
+    // The variation of u_k along the path, over Ubar_k(pUpper).
+    const auto stretch = [level](int K) { return (1.0 + K * level) * (1.0 + 0x1p-40); };
+    const double growth = std::exp(2.0 * Majorant(table, 1, pUpper) * stretch(1) / Nu) * (1.0 + 0x1p-40);
     int terms = 0;
     double rest = INFINITY, scale = 1.0, majorant = 1.0, sumMajorant = 1.0;
     for (int l = 1; l <= MaxTerms; ++l) {
         scale /= Nu;
         const double next = Majorant(table, l, pUpper) * scale * (1.0 + 0x1p-40);
-        const double bound = 4.0 * growth * next;
+        const double bound = 4.0 * growth * next * stretch(l);
         if (bound < rest) {
             rest = bound;
             terms = l;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kelrune/native/mathext/detail/BesselDebye.h"
+#include "kelrune/native/mathext/detail/BesselScaling.h"
 
 namespace Kelrune::Native::Detail {
 
@@ -39,8 +40,8 @@ acb_srcptr HankelFactor(double Nu) {
 }
 
 // Res := H(1) (First) or H(2) at z from K at -iz (iz), where that is K's
-// principal branch and has Re >= 0. The scaled forms take the scaled K
-// (e^(-+iz) = e^w).
+// principal branch and KUniformComplex serves. The scaled forms take the
+// scaled K (e^(-+iz) = e^w).
 bool Hankel(acb_ptr Res, bool First, std::complex<double> z, double Nu, bool Scaled) {
     if (!HankelThroughK(First ? TBesselKind::H1 : TBesselKind::H2, z))
         return false;
@@ -53,6 +54,78 @@ bool Hankel(acb_ptr Res, bool First, std::complex<double> z, double Nu, bool Sca
     if (!First)
         acb_conj(factor, factor);
     acb_mul(Res, Res, factor, Precision);
+    return true;
+}
+
+// Res := J (or Y) in the right half plane from both Hankel functions:
+// J = (H(1) + H(2))/2, Y = (H(1) - H(2))/(2i), which cancel only near the
+// zeros of J and Y (the ball shows it). On the positive real axis J = Re H(1)
+// and Y = Im H(1), from one of them.
+bool RightJOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu) {
+    if (z.imag() == 0.0) {
+        if (!Hankel(Res, true, {z.real(), 0.0}, Nu, false))
+            return false;
+        if (J)
+            arb_zero(acb_imagref(Res));
+        else
+            acb_set_arb(Res, acb_imagref(Res));
+        return true;
+    }
+    TBall second;
+    if (!Hankel(Res, true, z, Nu, false) || !Hankel(second, false, z, Nu, false))
+        return false;
+    if (J) {
+        acb_add(Res, Res, second, Precision);
+    } else {
+        acb_sub(Res, Res, second, Precision);
+        acb_div_onei(Res, Res);
+    }
+    acb_mul_2exp_si(Res, Res, -1);
+    return true;
+}
+
+// J (or Y) at any z off the imaginary axis: in the left half plane from
+// u = -z, z = u e^(+-i pi) (the upper sign on the upper side, a zero
+// imaginary part counting as that):
+//   J_nu(z) = e^(+-i nu pi) J_nu(u),
+//   Y_nu(z) = e^(-+i nu pi) Y_nu(u) +- 2i cos(nu pi) J_nu(u).
+// The scaled forms are times e^(-|Im z|).
+bool JOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu, bool Scaled) {
+    if (z.real() > 0.0) {
+        if (!RightJOrY(Res, J, z, Nu))
+            return false;
+    } else if (z.real() < 0.0) {
+        const std::complex<double> u = -z;
+        TBall j, phase;
+        if (!RightJOrY(j, true, u, Nu))
+            return false;
+        const bool upper = !(z.imag() < 0.0);
+        TRealBall nu;
+        arb_set_d(nu, Nu);
+        arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), nu,
+                       Precision);
+        if (upper == !J)
+            acb_conj(phase, phase);
+        if (J) {
+            acb_mul(Res, j, phase, Precision);
+        } else {
+            if (!RightJOrY(Res, false, u, Nu))
+                return false;
+            acb_mul(Res, Res, phase, Precision);
+            // +-2i cos(nu pi) J_nu(u).
+            acb_mul_arb(j, j, acb_realref(static_cast<acb_ptr>(phase)), Precision);
+            acb_mul_onei(j, j);
+            acb_mul_2exp_si(j, j, 1);
+            if (upper)
+                acb_add(Res, Res, j, Precision);
+            else
+                acb_sub(Res, Res, j, Precision);
+        }
+    } else {
+        return false;
+    }
+    if (Scaled)
+        ScaleByExpMinusAbs(Res, z.imag(), Precision);
     return true;
 }
 
@@ -78,14 +151,8 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
             break;
         case TBesselKind::J:
         case TBesselKind::Y:
-            // On the positive real axis J = Re H(1), Y = Im H(1) (both real;
-            // the scaled forms are the plain ones there).
-            if (!(z.imag() == 0.0 && z.real() > 0.0) || !Hankel(value, true, {z.real(), 0.0}, Nu, false))
+            if (!JOrY(value, Kind == TBesselKind::J, z, Nu, Scaled))
                 return false;
-            if (Kind == TBesselKind::J)
-                arb_zero(acb_imagref(static_cast<acb_ptr>(value)));
-            else
-                acb_set_arb(value, acb_imagref(static_cast<acb_ptr>(value)));
             break;
         default:
             return false;

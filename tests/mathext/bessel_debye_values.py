@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 # Writes BesselDebyeValues.h: K_nu(w) (and K_nu(w) e^w) at complex w in the
 # right half plane and beyond the imaginary axis, H(1), H(2), J and Y on and
-# beside the positive real axis, J and Y on and beside the negative one, at orders on both sides of 20, from mpmath (60 digits, confirmed
-# at 120) rounded to doubles. The points lie on rays through the right half
-# plane, on the imaginary axis (either sign of it) and past it, |w| from below
-# the order (near the turning points w = +-i nu, where the large-order path
-# declines) to far beyond it, and on both sides of nu^2 = 16|w| (where the
-# dispatch puts the large-order path first or after the others). Run with
-# the system Python.
+# beside the positive real axis, J, Y, H(1), H(2) on and beside the negative
+# one, and I on and beside the imaginary axis, at orders on both sides of 20,
+# from mpmath (60 digits, confirmed at 120) rounded to doubles. The points
+# lie on rays through the right half plane, on the imaginary axis (either
+# sign of it) and past it, |w| from below the order (near the turning points
+# w = +-i nu, where the large-order path declines) to far beyond it, and on
+# both sides of nu^2 = 16|w| (where the dispatch puts the large-order path
+# first or after the others). Run with the system Python.
 import math
 import multiprocessing
 
@@ -63,16 +64,24 @@ def hankel(first, nu, z, scaled):
 
 def real_axis_cases(nu):
     for x in [nu * r for r in RATIOS] + [nu * nu / 16 * 0.99, nu * nu / 16 * 1.01]:
-        # The negative real axis for J and Y (from -z across the cut); a
-        # zero imaginary part of either sign is its upper side.
+        # The negative real axis for J, Y and the Hankel functions (from -z
+        # across the cut); a zero imaginary part of either sign is its upper
+        # side. I beside the imaginary axis (from J at -+iz), both sides.
         for im in (0.0, -0.0, x * 1e-6, -x * 1e-6):
             z = complex(-x, im)
             for scaled in (False, True):
                 for kind, f in (("J", lambda: mp.besselj(nu, z) * (mp.exp(-abs(z.imag)) if scaled else 1)),
-                                ("Y", lambda: mp.bessely(nu, z) * (mp.exp(-abs(z.imag)) if scaled else 1))):
+                                ("Y", lambda: mp.bessely(nu, z) * (mp.exp(-abs(z.imag)) if scaled else 1)),
+                                ("H1", lambda: hankel(True, nu, z, scaled)),
+                                ("H2", lambda: hankel(False, nu, z, scaled))):
                     v = value(f)
                     if usable(v):
                         yield (kind, nu, -x, im, scaled, v)
+                for sign in (1, -1):
+                    zi = complex(im, sign * x)
+                    v = value(lambda: mp.besseli(nu, zi) * (mp.exp(-abs(zi.real)) if scaled else 1))
+                    if usable(v):
+                        yield ("I", nu, im, sign * x, scaled, v)
         # On the axis (either sign of zero) and beside it, above and below.
         for im in (0.0, -0.0, x * 1e-6, -x * 1e-6):
             z = complex(x, im)

@@ -33,6 +33,7 @@ using namespace Kelrune::Native;
 Kelrune::Native::Detail::TDd TwoSumParts(double Hi, double Lo) { return Kelrune::Native::Detail::TwoSum(Hi, Lo); }
 using Detail::FastAiry;
 using Detail::FastBessel;
+using Detail::HankelThroughK;
 using Detail::TBesselKind;
 using Detail::TDd;
 using Detail::TDdComplex;
@@ -232,26 +233,30 @@ TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) {
 // Where the large-order path must serve, from the order 20 with |w| >= 3 nu:
 // K (H(1), H(2) through K at w = -+iz) in any direction of the right half
 // plane, on the imaginary axis and past it up to |arg w| = pi/2 + 0.4 (where
-// the path runs back to the axis first), and J, Y on and beside the real
-// axis on both sides (w = z; from both Hankel functions).
+// the path runs back to the axis first); J, Y and H(1), H(2) where they grow
+// on and beside the real axis on both sides (w = z; from both Hankel
+// functions); I on and beside the imaginary axis (from J at -+iz).
 bool LargeOrderPathShouldServe(const BesselFastValues::TBesselCase& c) {
     TComplex w{c.Re, c.Im};
-    if (c.Kind == TBesselKind::H1)
-        w = {c.Im, -c.Re};
-    else if (c.Kind == TBesselKind::H2)
-        w = {-c.Im, c.Re};
-    else if (c.Kind == TBesselKind::I)
-        return false;
-    const bool reach = c.Kind == TBesselKind::J || c.Kind == TBesselKind::Y || !(w.real() < 0.0) ||
-                       std::fabs(w.imag()) >= 0.9 * std::abs(w);
+    bool reach = true;
+    if (c.Kind == TBesselKind::I) {
+        reach = std::fabs(c.Re) <= 0.01 * std::abs(w);
+    } else if (c.Kind == TBesselKind::K ||
+               ((c.Kind == TBesselKind::H1 || c.Kind == TBesselKind::H2) && HankelThroughK(c.Kind, w))) {
+        if (c.Kind == TBesselKind::H1)
+            w = {c.Im, -c.Re};
+        else if (c.Kind == TBesselKind::H2)
+            w = {-c.Im, c.Re};
+        reach = !(w.real() < 0.0) || std::fabs(w.imag()) >= 0.9 * std::abs(w);
+    }
     return c.Nu >= 20.0 && std::abs(w) >= 3.0 * c.Nu && reach;
 }
 
 // The large-order path at complex arguments: whatever it accepts is the
 // rounded mpmath value, and the routines give that value whichever path they
 // take, on both sides of the order 20, of nu^2 = 16|w| and of the real and
-// imaginary axes (and across the cut for J and Y), up to the turning points
-// w = +-i nu (where it declines).
+// imaginary axes (and across the cut for J, Y, H(1) and H(2)), up to the
+// turning points w = +-i nu (where it declines).
 // The expansion's remainder is the whole error at the terms it sums: with
 // its bound set to zero one term is summed and most of these come out wrong.
 TEST(BesselFastPath, LargeOrdersAtComplexArgumentsAgreeWithMpmath) {

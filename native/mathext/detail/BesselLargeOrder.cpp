@@ -129,6 +129,51 @@ bool JOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu, bool Scaled) {
     return true;
 }
 
+// Res := H(1) (First) or H(2) where it grows and is not taken through K
+// (the third quadrant for H(1), the second for H(2)): J +- iY, which does not
+// cancel there. The scaled forms are times e^(-+iz).
+bool GrowingHankel(acb_ptr Res, bool First, std::complex<double> z, double Nu, bool Scaled) {
+    TBall y;
+    if (!JOrY(Res, true, z, Nu, false) || !JOrY(y, false, z, Nu, false))
+        return false;
+    acb_mul_onei(y, y);
+    if (First)
+        acb_add(Res, Res, y, Precision);
+    else
+        acb_sub(Res, Res, y, Precision);
+    if (Scaled) {
+        TBall exponent; // -iz for H(1), iz for H(2)
+        acb_set_d_d(exponent, z.imag(), -z.real());
+        if (!First)
+            acb_neg(exponent, exponent);
+        ScaleByCexp(Res, exponent, Precision);
+    }
+    return true;
+}
+
+// Res := I from J at -+iz (the upper sign where Im z >= 0):
+//   I_nu(z) = e^(+-i nu pi/2) J_nu(-+iz).
+// The scaled form is times e^(-|Re z|).
+bool IThroughJ(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
+    const bool upper = !(z.imag() < 0.0);
+    const std::complex<double> rotated = upper ? std::complex<double>{z.imag(), -z.real()}
+                                               : std::complex<double>{-z.imag(), z.real()};
+    if (!JOrY(Res, true, rotated, Nu, false))
+        return false;
+    TBall phase;
+    TRealBall half, pi;
+    arb_set_d(half, Nu);
+    arb_mul_2exp_si(half, half, -1);
+    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), half,
+                   Precision);
+    if (!upper)
+        acb_conj(phase, phase);
+    acb_mul(Res, Res, phase, Precision);
+    if (Scaled)
+        ScaleByExpMinusAbs(Res, z.real(), Precision);
+    return true;
+}
+
 } // namespace
 
 bool UniformFirst(std::complex<double> z, double Nu) {
@@ -146,7 +191,12 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
             break;
         case TBesselKind::H1:
         case TBesselKind::H2:
-            if (!Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled))
+            if (!(HankelThroughK(Kind, z) ? Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)
+                                          : GrowingHankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)))
+                return false;
+            break;
+        case TBesselKind::I:
+            if (!IThroughJ(value, z, Nu, Scaled))
                 return false;
             break;
         case TBesselKind::J:

@@ -2,10 +2,11 @@
 // Large orders from K's uniform expansion at complex arguments
 // (detail/BesselDebye.h): K where Re z >= 0 or |Im z| > nu, H(1) and H(2)
 // through K at -+iz (where they decay, and where they grow with
-// |Re z| > nu), and J, Y from both Hankel functions (on the positive real
-// axis as the real and imaginary parts of H(1); in the left half plane by
-// the continuation formulas from -z). The result is accepted only when its
-// ball rounds to one double per part.
+// |Re z| > nu; elsewhere as J +- iY where they grow), J, Y from both Hankel
+// functions (on the positive real axis as the real and imaginary parts of
+// H(1); in the left half plane by the continuation formulas from -z), and I
+// from J at -+iz. The result is accepted only when its ball rounds to one
+// double per part.
 #include <complex>
 
 #include "kelrune/native/mathext/detail/BallRounding.h"

@@ -250,14 +250,48 @@ constexpr double SlopeMargin = 0x1p-30;
 constexpr double MaxComplexOrder = 1e4;
 
 // Ubar_k(P) = P^k sum_j |c_kj| P^(2j), rounded up: the Horner steps on
-// non-negative terms round by at most 2 MaxTerms u relative.
-double Majorant(const TPolynomials& Table, int K, double P) {
+// non-negative terms round by at most 2 MaxTerms u relative. PowerK is P^k,
+// rounded up likewise.
+double Majorant(const TPolynomials& Table, int K, double P, double PowerK) {
     const std::vector<double>& moduli = Table.Moduli[K];
     const double square = P * P;
     double sum = 0.0;
     for (size_t j = moduli.size(); j-- > 0;)
         sum = sum * square + moduli[j];
-    return sum * std::pow(P, K) * (1.0 + 0x1p-40);
+    return sum * PowerK * (1.0 + 0x1p-40);
+}
+
+// The terms to sum at |p| <= P and their bound (see KUniformComplex): Terms
+// minimises Olver's bound, the variations Ubar_k(P) (1 + k Level); Majorant
+// is M. False where the bound exceeds MaxRest.
+struct TTermChoice {
+    int Terms = 0;
+    double Rest = INFINITY;
+    double Majorant = 1.0;
+};
+
+bool ChooseTerms(double Nu, double P, double Level, TTermChoice& Out) {
+    const TPolynomials& table = Polynomials();
+    // The variation of u_k along the path, over Ubar_k(P).
+    const auto stretch = [Level](int K) { return (1.0 + K * Level) * (1.0 + 0x1p-40); };
+    const double growth = std::exp(2.0 * Majorant(table, 1, P, P) * stretch(1) / Nu) * (1.0 + 0x1p-40);
+    double scale = 1.0, power = 1.0, majorant = 1.0;
+    Out = TTermChoice{};
+    for (int l = 1; l <= MaxTerms; ++l) {
+        scale /= Nu;
+        power *= P * (1.0 + 0x1p-50);
+        const double next = Majorant(table, l, P, power) * scale * (1.0 + 0x1p-40);
+        const double bound = 4.0 * growth * next * stretch(l);
+        if (bound < Out.Rest) {
+            Out.Rest = bound;
+            Out.Terms = l;
+            Out.Majorant = majorant;
+        }
+        if (Out.Rest <= Target)
+            break;
+        majorant += next;
+    }
+    return Out.Rest <= MaxRest;
 }
 
 // v_k(Q) by Horner in double-double; inlined into the caller's FMA clone.
@@ -323,15 +357,6 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
     // root of its upper side (the limit from Re w > 0).
     const bool lower = W.imag() < 0.0;
     const std::complex<double> w{W.real() == 0.0 ? 0.0 : W.real(), std::fabs(W.imag())};
-    TBall z, root, p;
-    TRealBall nu;
-    arb_set_d(nu, Nu);
-    acb_set_d_d(z, w.real(), w.imag());
-    acb_mul(root, z, z, prec);
-    TRealBall square;
-    arb_mul(square, nu, nu, prec);
-    arb_add(acb_realref(static_cast<acb_ptr>(root)), acb_realref(static_cast<acb_ptr>(root)), square, prec);
-    acb_sqrt(root, root, prec); // nu sqrt(1 + z^2), z = w/nu
     const bool left = w.real() < 0.0;
     // Past the imaginary axis: P^2 = nu^2/(y^2 - nu^2) rounded up, and c.
     double levelP = 0.0, level = 0.0;
@@ -342,8 +367,24 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
         const double squareP = Nu * Nu / gap * (1.0 + 0x1p-40);
         levelP = std::sqrt(squareP) * (1.0 + 0x1p-40);
         level = 3.0 * -w.real() * std::abs(w) * squareP / (Nu * Nu) * (1.0 + 0x1p-40);
-        acb_neg(root, root);
     }
+    // A first look in doubles (|p| a little low) spares the balls where the
+    // bound cannot round; the proper bound follows from the ball's p.
+    TTermChoice choice;
+    const double pEstimate = std::abs(Nu / std::sqrt(std::complex<double>{Nu * Nu, 0.0} + w * w));
+    if (!ChooseTerms(Nu, std::max(pEstimate * (1.0 - 0x1p-30), levelP), level, choice))
+        return false;
+    TBall z, root, p;
+    TRealBall nu;
+    arb_set_d(nu, Nu);
+    acb_set_d_d(z, w.real(), w.imag());
+    acb_mul(root, z, z, prec);
+    TRealBall square;
+    arb_mul(square, nu, nu, prec);
+    arb_add(acb_realref(static_cast<acb_ptr>(root)), acb_realref(static_cast<acb_ptr>(root)), square, prec);
+    acb_sqrt(root, root, prec); // nu sqrt(1 + z^2), z = w/nu
+    if (left)
+        acb_neg(root, root);
     acb_inv(p, root, prec);
     acb_mul_arb(p, p, nu, prec);
     if (!acb_is_finite(p))
@@ -363,27 +404,11 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
     const double distance = (mag_get_d(bound) + 0x1p-105 * pModulus) * (1.0 + 0x1p-40);
     mag_clear(bound);
     const double pUpper = std::max((pModulus + distance) * (1.0 + 0x1p-40), levelP);
-    const TPolynomials& table = Polynomials();
-    // The variation of u_k along the path, over Ubar_k(pUpper).
-    const auto stretch = [level](int K) { return (1.0 + K * level) * (1.0 + 0x1p-40); };
-    const double growth = std::exp(2.0 * Majorant(table, 1, pUpper) * stretch(1) / Nu) * (1.0 + 0x1p-40);
-    int terms = 0;
-    double rest = INFINITY, scale = 1.0, majorant = 1.0, sumMajorant = 1.0;
-    for (int l = 1; l <= MaxTerms; ++l) {
-        scale /= Nu;
-        const double next = Majorant(table, l, pUpper) * scale * (1.0 + 0x1p-40);
-        const double bound = 4.0 * growth * next * stretch(l);
-        if (bound < rest) {
-            rest = bound;
-            terms = l;
-            sumMajorant = majorant;
-        }
-        if (rest <= Target)
-            break;
-        majorant += next;
-    }
-    if (!(rest <= MaxRest))
+    if (!ChooseTerms(Nu, pUpper, level, choice))
         return false;
+    const int terms = choice.Terms;
+    const double rest = choice.Rest, sumMajorant = choice.Majorant;
+    const TPolynomials& table = Polynomials();
     const TDdComplex q = pDd * pDd;
     const TDd order{Nu, 0.0};
     const TDdComplex t{-(pDd.Re / order), -(pDd.Im / order)};

@@ -313,6 +313,40 @@ TDd Midpoint(arb_srcptr X) {
     return {hi, arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR)};
 }
 
+// The largest |p| at which ChooseTerms can accept, on a grid of orders
+// 20 2^(i/4) (an upper bound: the bound grows with P and falls with nu), so
+// that points beyond it are turned away at the cost of a look-up.
+class TReach {
+public:
+    TReach() {
+        for (int i = 0; i < GridOrders; ++i) {
+            const double nu = MinOrder * std::exp2(i / 4.0);
+            double low = 0.0, high = 2.0;
+            TTermChoice choice;
+            for (int step = 0; step < 30; ++step) {
+                const double middle = 0.5 * (low + high);
+                (ChooseTerms(nu, middle, 0.0, choice) ? low : high) = middle;
+            }
+            FLimit[i] = high;
+        }
+    }
+    // An upper bound on the acceptable |p| at order Nu (20 <= Nu <= 1e4).
+    double Limit(double Nu) const {
+        const int i = std::min(GridOrders - 1, static_cast<int>(std::ceil(4.0 * std::log2(Nu / MinOrder))));
+        return FLimit[i];
+    }
+
+private:
+    // 20 2^(36/4) > 1e4.
+    static constexpr int GridOrders = 37;
+    double FLimit[GridOrders];
+};
+
+const TReach& Reach() {
+    static const TReach reach;
+    return reach;
+}
+
 } // namespace
 
 // The sum S = sum_(k<l) (-1)^k u_k(p)/nu^k in double-double. Its error:
@@ -371,8 +405,9 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
     // A first look in doubles (|p| a little low) spares the balls where the
     // bound cannot round; the proper bound follows from the ball's p.
     TTermChoice choice;
-    const double pEstimate = std::abs(Nu / std::sqrt(std::complex<double>{Nu * Nu, 0.0} + w * w));
-    if (!ChooseTerms(Nu, std::max(pEstimate * (1.0 - 0x1p-30), levelP), level, choice))
+    const double pEstimate = std::max(
+        std::abs(Nu / std::sqrt(std::complex<double>{Nu * Nu, 0.0} + w * w)) * (1.0 - 0x1p-30), levelP);
+    if (!(pEstimate <= Reach().Limit(Nu)) || !ChooseTerms(Nu, pEstimate, level, choice))
         return false;
     TBall z, root, p;
     TRealBall nu;

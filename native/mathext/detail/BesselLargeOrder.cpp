@@ -12,8 +12,11 @@ namespace {
 
 constexpr slong Precision = 128;
 constexpr double MinOrder = 20.0;
-// The expansion for large arguments serves up to nu^2 = 16|z|.
+// The expansion for large arguments serves up to nu^2 = 16|z|, the power
+// series up to |z| = 40: there they go first (near p = 1 the uniform
+// expansion needs its 32 terms, 10 to 40 us).
 constexpr double MaxAsymptoticOrderSquared = 16.0;
+constexpr double MaxSeriesModulus = 40.0;
 
 // 2/(pi i) e^(-i nu pi/2) as a ball, kept for the last order: H(1) is it
 // times K at -iz, H(2) its conjugate times K at iz.
@@ -177,7 +180,8 @@ bool IThroughJ(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
 } // namespace
 
 bool UniformFirst(std::complex<double> z, double Nu) {
-    return Nu >= MinOrder && Nu * Nu > MaxAsymptoticOrderSquared * std::abs(z);
+    const double modulus = std::abs(z);
+    return Nu >= MinOrder && Nu * Nu > MaxAsymptoticOrderSquared * modulus && modulus > MaxSeriesModulus;
 }
 
 bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {

@@ -15,8 +15,8 @@
 namespace Kelrune::Native::Detail {
 
 // Whether the uniform expansion goes before the other fast paths: from the
-// order 20 where nu^2 > 16|z|, beyond the reach of the expansion for large
-// arguments.
+// order 20 where nu^2 > 16|z| and |z| > 40, beyond the reach of the
+// expansion for large arguments and of the power series.
 bool UniformFirst(std::complex<double> z, double Nu);
 
 // Kind at order Nu and z, scaled or not, rounded as EvaluateRounded rounds

@@ -93,6 +93,31 @@
 // |z| >= 30: 14.9 - 15.5 before, 14.9 - 15.6 thousand calls a second after):
 // the points exactly on the axes are a few of each cell's, and J, Y, I there
 // (and everything beside the axes) still take the ball path.
+//
+// Large orders at complex arguments from K's uniform expansion (the sum in
+// double-double with Olver's bound, the factor in front as a 128-bit ball):
+// K where Re z >= 0 or |Im z| > nu, H(1) and H(2) through K at -+iz, J and Y
+// from both Hankel functions (across the cut by the continuation formulas),
+// I from J at -+iz, from the order 20 at |z| beyond about 2 nu (up to the
+// turning points). Before / after in one window, alternating, three runs
+// each, the median (load average 18 to 23; scipy timed in the same hour at
+// load 5, its figures within 0.1 us of those above):
+//
+//   mean per call by region (all functions)   before   after    scipy
+//   nu >= 20,     |z| >= 30,     real+        59       46       1.15
+//                                open         86       66       1.20
+//                                imag         74       67       1.08
+//                                real-        86       66       2.07
+//   (the per-function medians and the other regions unchanged within the
+//   noise, about 5%: the points there are not large-order ones, or the
+//   power series and the expansion for large arguments go first)
+//
+// The points the new path takes went from 30 - 900 us (ball arithmetic) to
+// 4 - 17 us; the cells stay 30 to 60 times scipy's because about a third of
+// their points remain on the ball path: near the turning point |z| = nu
+// (Olver's Airy-type expansion would take them), at |z| below the order
+// where I and J decay (the expansion for I needs its own bound from z = 0),
+// and K in the left half plane below the turning points.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -14,6 +14,7 @@
 
 #include "kelrune/native/mathext/detail/BallRounding.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"
+#include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
 
 namespace Kelrune::Native {
@@ -174,7 +175,13 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
     acb_set_d_d(Z, z.real(), z.imag());
     for (int32_t k = 0; k < n; ++k) {
         TRoundedValue r;
-        if (!FastBessel(Kind, z, fnu + k, kode == 2, r)) {
+        // Large orders: K's uniform expansion (K, and H(1), H(2), J, Y
+        // through it) before the other fast paths where those cannot serve,
+        // else after them.
+        const bool uniformFirst = Detail::UniformFirst(z, fnu + k);
+        const auto uniform = [&] { return Detail::UniformBessel(Kind, z, fnu + k, kode == 2, r); };
+        if (!(uniformFirst && uniform()) && !FastBessel(Kind, z, fnu + k, kode == 2, r) &&
+            !(!uniformFirst && uniform())) {
             acb_set_d(Nu, fnu + k);
             r = EvaluateRounded([&](acb_ptr Res, slong Prec) { BesselBall(Res, Kind, kode == 2, Nu, Z, z, Prec); },
                                 StartingPrecision(Kind, z, fnu + k));

@@ -15,7 +15,9 @@
 #include "kelrune/native/mathext/detail/BesselFast.h"
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
+#include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
+#include "kelrune/tests/mathext/BesselDebyeValues.h"
 #include "kelrune/tests/mathext/BesselFastValues.h"
 #include "kelrune/tests/mathext/BesselHankelValues.h"
 #include "kelrune/tests/mathext/BesselIntegerValues.h"
@@ -31,6 +33,7 @@ using namespace Kelrune::Native;
 Kelrune::Native::Detail::TDd TwoSumParts(double Hi, double Lo) { return Kelrune::Native::Detail::TwoSum(Hi, Lo); }
 using Detail::FastAiry;
 using Detail::FastBessel;
+using Detail::HankelThroughK;
 using Detail::TBesselKind;
 using Detail::TDd;
 using Detail::TDdComplex;
@@ -224,6 +227,51 @@ TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) {
             cairy(z, c.Derivative ? 1 : 0, c.Scaled ? 2 : 1, value, nz, ierr);
         EXPECT_EQ(ierr, 0) << where;
         ExpectCorrectlyRounded(value, expected, where.c_str());
+    }
+}
+
+// Where the large-order path must serve, from the order 20 with |w| >= 3 nu:
+// K (H(1), H(2) through K at w = -+iz) in any direction of the right half
+// plane, on the imaginary axis and past it up to |arg w| = pi/2 + 0.4 (where
+// the path runs back to the axis first); J, Y and H(1), H(2) where they grow
+// on and beside the real axis on both sides (w = z; from both Hankel
+// functions); I on and beside the imaginary axis (from J at -+iz).
+bool LargeOrderPathShouldServe(const BesselFastValues::TBesselCase& c) {
+    TComplex w{c.Re, c.Im};
+    bool reach = true;
+    if (c.Kind == TBesselKind::I) {
+        reach = std::fabs(c.Re) <= 0.01 * std::abs(w);
+    } else if (c.Kind == TBesselKind::K ||
+               ((c.Kind == TBesselKind::H1 || c.Kind == TBesselKind::H2) && HankelThroughK(c.Kind, w))) {
+        if (c.Kind == TBesselKind::H1)
+            w = {c.Im, -c.Re};
+        else if (c.Kind == TBesselKind::H2)
+            w = {-c.Im, c.Re};
+        reach = !(w.real() < 0.0) || std::fabs(w.imag()) >= 0.9 * std::abs(w);
+    }
+    return c.Nu >= 20.0 && std::abs(w) >= 3.0 * c.Nu && reach;
+}
+
+// The large-order path at complex arguments: whatever it accepts is the
+// rounded mpmath value, and the routines give that value whichever path they
+// take, on both sides of the order 20, of nu^2 = 16|w| and of the real and
+// imaginary axes (and across the cut for J, Y, H(1) and H(2)), up to the
+// turning points w = +-i nu (where it declines).
+// The expansion's remainder is the whole error at the terms it sums: with
+// its bound set to zero one term is summed and most of these come out wrong.
+TEST(BesselFastPath, LargeOrdersAtComplexArgumentsAgreeWithMpmath) {
+    for (const auto& c : BesselDebyeValues::Cases) {
+        bool fastServed = false;
+        ExpectRoundedValue(c, fastServed);
+        TRoundedValue uniform;
+        const bool served = Detail::UniformBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, uniform);
+        if (served) {
+            ExpectCorrectlyRounded(uniform.Value, {c.ExpectedRe, c.ExpectedIm}, Describe(c).c_str());
+            EXPECT_GE(c.Nu, 20.0) << Describe(c);
+        }
+        if (LargeOrderPathShouldServe(c)) {
+            EXPECT_TRUE(served) << Describe(c);
+        }
     }
 }
 

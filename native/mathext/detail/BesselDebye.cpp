@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <limits>
 #include <vector>
 
 #include "kelrune/native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
 
@@ -34,6 +37,10 @@ struct TPolynomials {
     // u_k(p) = p^k v_k(p^2) (u_k has the parity of k): V[k] = v_k.
     arb_poly_t V[MaxTerms + 1];
     std::vector<double> Variation[MaxTerms + 1];
+    // The coefficients of v_k as double-doubles (within 2^-104 relative) and
+    // their moduli rounded up, for the complex sum and its majorant.
+    std::vector<TDd> Coefficients[MaxTerms + 1];
+    std::vector<double> Moduli[MaxTerms + 1];
     TPolynomials(const TPolynomials&) = delete;
     TPolynomials& operator=(const TPolynomials&) = delete;
     ~TPolynomials() {
@@ -73,6 +80,22 @@ struct TPolynomials {
         fmpq_poly_clear(factor);
     }
 
+    void StoreDoubleDoubles(int K) {
+        TRealBall rest;
+        mag_t modulus;
+        mag_init(modulus);
+        for (slong j = 0; j < arb_poly_length(V[K]); ++j) {
+            arb_srcptr c = arb_poly_get_coeff_ptr(V[K], j);
+            const double hi = arf_get_d(arb_midref(c), ARF_RND_NEAR);
+            arb_set_d(rest, hi);
+            arb_sub(rest, c, rest, 128);
+            Coefficients[K].push_back({hi, arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR)});
+            arb_get_mag(modulus, c);
+            Moduli[K].push_back(mag_get_d(modulus));
+        }
+        mag_clear(modulus);
+    }
+
     void Store(int K, const fmpq_poly_t U) {
         constexpr slong precision = 128;
         arb_poly_t ball;
@@ -81,6 +104,7 @@ struct TPolynomials {
         arb_poly_init(V[K]);
         for (slong j = K; j < arb_poly_length(ball); j += 2)
             arb_poly_set_coeff_arb(V[K], (j - K) / 2, arb_poly_get_coeff_ptr(ball, j));
+        StoreDoubleDoubles(K);
         // derivatives[j] = u_k^(j+1) / j!, the Taylor coefficients of u_k'.
         arb_poly_t derivatives[TaylorOrder + 1];
         arb_poly_init(derivatives[0]);
@@ -207,6 +231,252 @@ bool KUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec) {
     arb_mul(sum, sum, power, Prec);
     acb_set_arb(Res, sum);
     return true;
+}
+
+namespace {
+
+// The complex form. Olver's bound holds along any path from p to 0 on which
+// Re(nu eta) does not decrease towards p = 0 (w = infinity), with the
+// variations taken along it. On the segment s p, 0 < s <= 1,
+// d(eta)/ds = -1/(s^2 p (1 - s^2 p^2)) (eta = 1/p + ln((1 - p)/(1 + p))/2),
+// so Re eta never decreases as s falls while Re(p - s^2 p^3) >= 0, linear in
+// s^2: where Re p >= 0 and Re(p - p^3) >= 0. On that segment
+// V(u_k) = int_0^1 |u_k'(s p)| |p| ds <= sum_j |c_j| |p|^j = Ubar_k(|p|), the
+// polynomial with the moduli of u_k's coefficients.
+// Below 1 - SlopeMargin only, for the rounding of p in doubles.
+constexpr double SlopeMargin = 0x1p-30;
+// Orders beyond this are left to the ball arithmetic (the powers of 1/nu
+// and the exponent's size are checked for these).
+constexpr double MaxComplexOrder = 1e4;
+
+// Ubar_k(P) = P^k sum_j |c_kj| P^(2j), rounded up: the Horner steps on
+// non-negative terms round by at most 2 MaxTerms u relative. PowerK is P^k,
+// rounded up likewise.
+double Majorant(const TPolynomials& Table, int K, double P, double PowerK) {
+    const std::vector<double>& moduli = Table.Moduli[K];
+    const double square = P * P;
+    double sum = 0.0;
+    for (size_t j = moduli.size(); j-- > 0;)
+        sum = sum * square + moduli[j];
+    return sum * PowerK * (1.0 + 0x1p-40);
+}
+
+// The terms to sum at |p| <= P and their bound (see KUniformComplex): Terms
+// minimises Olver's bound, the variations Ubar_k(P) (1 + k Level); Majorant
+// is M. False where the bound exceeds MaxRest.
+struct TTermChoice {
+    int Terms = 0;
+    double Rest = INFINITY;
+    double Majorant = 1.0;
+};
+
+bool ChooseTerms(double Nu, double P, double Level, TTermChoice& Out) {
+    const TPolynomials& table = Polynomials();
+    // The variation of u_k along the path, over Ubar_k(P).
+    const auto stretch = [Level](int K) { return (1.0 + K * Level) * (1.0 + 0x1p-40); };
+    const double growth = std::exp(2.0 * Majorant(table, 1, P, P) * stretch(1) / Nu) * (1.0 + 0x1p-40);
+    double scale = 1.0, power = 1.0, majorant = 1.0;
+    Out = TTermChoice{};
+    for (int l = 1; l <= MaxTerms; ++l) {
+        scale /= Nu;
+        power *= P * (1.0 + 0x1p-50);
+        const double next = Majorant(table, l, P, power) * scale * (1.0 + 0x1p-40);
+        const double bound = 4.0 * growth * next * stretch(l);
+        if (bound < Out.Rest) {
+            Out.Rest = bound;
+            Out.Terms = l;
+            Out.Majorant = majorant;
+        }
+        if (Out.Rest <= Target)
+            break;
+        majorant += next;
+    }
+    return Out.Rest <= MaxRest;
+}
+
+// v_k(Q) by Horner in double-double; inlined into the caller's FMA clone.
+[[gnu::always_inline]] inline TDdComplex Polynomial(const std::vector<TDd>& Coefficients, const TDdComplex& Q) {
+    TDdComplex sum{Coefficients.back(), {0.0, 0.0}};
+    for (size_t j = Coefficients.size() - 1; j-- > 0;) {
+        sum = sum * Q;
+        sum.Re = sum.Re + Coefficients[j];
+    }
+    return sum;
+}
+
+// The ball X's midpoint as a double-double (within 2^-106 of it).
+TDd Midpoint(arb_srcptr X) {
+    const double hi = arf_get_d(arb_midref(X), ARF_RND_NEAR);
+    TRealBall rest;
+    arb_set_d(rest, hi);
+    arb_sub(rest, X, rest, 128);
+    return {hi, arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR)};
+}
+
+// The largest |p| at which ChooseTerms can accept, on a grid of orders
+// 20 2^(i/4) (an upper bound: the bound grows with P and falls with nu), so
+// that points beyond it are turned away at the cost of a look-up.
+class TReach {
+public:
+    TReach() {
+        for (int i = 0; i < GridOrders; ++i) {
+            const double nu = MinOrder * std::exp2(i / 4.0);
+            double low = 0.0, high = 2.0;
+            TTermChoice choice;
+            for (int step = 0; step < 30; ++step) {
+                const double middle = 0.5 * (low + high);
+                (ChooseTerms(nu, middle, 0.0, choice) ? low : high) = middle;
+            }
+            FLimit[i] = high;
+        }
+    }
+    // An upper bound on the acceptable |p| at order Nu (20 <= Nu <= 1e4).
+    double Limit(double Nu) const {
+        const int i = std::min(GridOrders - 1, static_cast<int>(std::ceil(4.0 * std::log2(Nu / MinOrder))));
+        return FLimit[i];
+    }
+
+private:
+    // 20 2^(36/4) > 1e4.
+    static constexpr int GridOrders = 37;
+    double FLimit[GridOrders];
+};
+
+const TReach& Reach() {
+    static const TReach reach;
+    return reach;
+}
+
+} // namespace
+
+// The sum S = sum_(k<l) (-1)^k u_k(p)/nu^k in double-double. Its error:
+// - Olver's remainder, at most 2 exp(2 Ubar_1/nu) Ubar_l/nu^l, taken twice
+//   over (Rest);
+// - the rounding: with t = -p/nu and q = p^2, S = sum_k t^k v_k(q) by Horner
+//   in t, each v_k by Horner in q. Each complex step (a product, 15 u^2 in
+//   modulus, and a sum, 3 u^2 per part) errs by at most 20 u^2 of the
+//   majorant M = sum_(k<l) Ubar_k(P)/nu^k of its partial sum; at most l
+//   outer and l inner steps per term: 40 l u^2 M <= 2^-94 M for l <= 32.
+//   The coefficients (2^-104 relative) and t, q (2^-100 relative each, as
+//   computed from p's double-double) move each term by at most
+//   (2^-104 + 3 l 2^-100) of its majorant: below 2^-94 M;
+// - p's double-double is within d of the exact p (the ball's radius and the
+//   rounding of its midpoint); each term c p^m moves by at most
+//   m d/P |c| P^m, m <= 3l: 3 l d/P M, P >= |p| + d.
+// Together: M (2^-93 + 3 l d/P) + Rest.
+// Past the imaginary axis, w = x + iy with x < 0 < y (the lower half plane
+// by conjugation), the path first runs level to iy and then along the
+// segment from p(iy) to 0, which needs y > nu (beyond the turning point).
+// On the level part d(nu eta)/dw = r/w, r = sqrt(nu^2 + w^2) continued from
+// the right half plane: r/w = sqrt(1 + nu^2/w^2), positive at iy, and
+// 1 + nu^2/w^2 leaves the cut alone (w stays off [-i nu, i nu]): Re(r/w) >= 0
+// and Re(nu eta) rises towards iy. There nu^2 + w^2 lies in the lower half
+// plane, so r is minus the principal root (in the upper half plane); w and
+// nu + r both lie in the upper half plane, so ln(w/(nu + r)) and
+// sqrt(pi/(2r)) keep their principal branches. Along the level part
+// |nu^2 + w^2| = |w - i nu| |w + i nu| >= y^2 - nu^2, so
+// |p| <= P = nu/sqrt(y^2 - nu^2) and |dp/dw| = |w| |p|^3/nu^2 <= |W| P^3/nu^2:
+// the part is at most |x| |W| P^3/nu^2 long in p, on which
+// |u_k'| <= Ubar_k'(P) <= 3k Ubar_k(P)/P. Each variation is then at most
+// Ubar_k(P) (1 + 3k c), c = |x| |W| P^2/nu^2.
+// Built for processors with and without FMA, as the other double-double
+// paths.
+__attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::complex<double> W, double Nu, bool Scaled, acb_ptr Res) {
+    constexpr slong prec = 128;
+    if (!(Nu >= MinOrder && Nu <= MaxComplexOrder && std::isfinite(W.real()) && std::isfinite(W.imag()) &&
+          std::abs(W) > 0.0))
+        return false;
+    // K(conj w) = conj K(w): the lower half plane from the upper one, so that
+    // on the imaginary axis beyond the order nu^2 + w^2 < 0 has the square
+    // root of its upper side (the limit from Re w > 0).
+    const bool lower = W.imag() < 0.0;
+    const std::complex<double> w{W.real() == 0.0 ? 0.0 : W.real(), std::fabs(W.imag())};
+    const bool left = w.real() < 0.0;
+    // Past the imaginary axis: P^2 = nu^2/(y^2 - nu^2) rounded up, and c.
+    double levelP = 0.0, level = 0.0;
+    if (left) {
+        const double gap = (w.imag() - Nu) * (w.imag() + Nu) * (1.0 - 0x1p-40);
+        if (!(w.imag() > Nu && gap > 0.0))
+            return false;
+        const double squareP = Nu * Nu / gap * (1.0 + 0x1p-40);
+        levelP = std::sqrt(squareP) * (1.0 + 0x1p-40);
+        level = 3.0 * -w.real() * std::abs(w) * squareP / (Nu * Nu) * (1.0 + 0x1p-40);
+    }
+    // A first look in doubles (|p| a little low) spares the balls where the
+    // bound cannot round; the proper bound follows from the ball's p.
+    TTermChoice choice;
+    const double pEstimate = std::max(
+        std::abs(Nu / std::sqrt(std::complex<double>{Nu * Nu, 0.0} + w * w)) * (1.0 - 0x1p-30), levelP);
+    if (!(pEstimate <= Reach().Limit(Nu)) || !ChooseTerms(Nu, pEstimate, level, choice))
+        return false;
+    TBall z, root, p;
+    TRealBall nu;
+    arb_set_d(nu, Nu);
+    acb_set_d_d(z, w.real(), w.imag());
+    acb_mul(root, z, z, prec);
+    TRealBall square;
+    arb_mul(square, nu, nu, prec);
+    arb_add(acb_realref(static_cast<acb_ptr>(root)), acb_realref(static_cast<acb_ptr>(root)), square, prec);
+    acb_sqrt(root, root, prec); // nu sqrt(1 + z^2), z = w/nu
+    if (left)
+        acb_neg(root, root);
+    acb_inv(p, root, prec);
+    acb_mul_arb(p, p, nu, prec);
+    if (!acb_is_finite(p))
+        return false;
+    const TDdComplex pDd{Midpoint(acb_realref(static_cast<acb_ptr>(p))), Midpoint(acb_imagref(static_cast<acb_ptr>(p)))};
+    // The segment's condition: Re p >= 0 holds on the principal branch; for
+    // Re p > 0, Re(p - p^3) = Re p (1 - a^2 + 3 b^2), p = a + ib.
+    const double a = pDd.Re.Hi, b = pDd.Im.Hi;
+    if (!left && !(a * a - 3.0 * b * b <= 1.0 - SlopeMargin))
+        return false;
+    mag_t bound;
+    mag_init(bound);
+    acb_get_mag(bound, p);
+    const double pModulus = mag_get_d(bound);
+    mag_set(bound, arb_radref(acb_realref(static_cast<acb_ptr>(p))));
+    mag_add(bound, bound, arb_radref(acb_imagref(static_cast<acb_ptr>(p))));
+    const double distance = (mag_get_d(bound) + 0x1p-105 * pModulus) * (1.0 + 0x1p-40);
+    mag_clear(bound);
+    const double pUpper = std::max((pModulus + distance) * (1.0 + 0x1p-40), levelP);
+    if (!ChooseTerms(Nu, pUpper, level, choice))
+        return false;
+    const int terms = choice.Terms;
+    const double rest = choice.Rest, sumMajorant = choice.Majorant;
+    const TPolynomials& table = Polynomials();
+    const TDdComplex q = pDd * pDd;
+    const TDd order{Nu, 0.0};
+    const TDdComplex t{-(pDd.Re / order), -(pDd.Im / order)};
+    TDdComplex sum = Polynomial(table.Coefficients[terms - 1], q);
+    for (int k = terms - 2; k >= 0; --k) {
+        sum = sum * t;
+        sum = sum + Polynomial(table.Coefficients[k], q);
+    }
+    const double error = sumMajorant * (0x1p-93 + 3.0 * terms * distance / pUpper) + rest;
+    SeriesBall(Res, {sum, error * (1.0 + 0x1p-40)}, prec);
+    // sqrt(pi / (2 nu sqrt(1 + z^2))) e^(-nu eta) (times e^w), nu eta =
+    // nu sqrt(1 + z^2) + nu ln(w / (nu + nu sqrt(1 + z^2))).
+    TBall factor, power;
+    TRealBall pi;
+    arb_const_pi(pi, prec);
+    acb_set_arb(factor, pi);
+    acb_div(factor, factor, root, prec);
+    acb_mul_2exp_si(factor, factor, -1);
+    acb_sqrt(factor, factor, prec);
+    acb_add_arb(power, root, nu, prec);
+    acb_div(power, z, power, prec);
+    acb_log(power, power, prec);
+    acb_mul_arb(power, power, nu, prec);
+    acb_add(power, power, root, prec);
+    acb_neg(power, power);
+    if (Scaled)
+        acb_add(power, power, z, prec);
+    acb_exp(power, power, prec);
+    acb_mul(factor, factor, power, prec);
+    acb_mul(Res, Res, factor, prec);
+    if (lower)
+        acb_conj(Res, Res);
+    return acb_is_finite(Res);
 }
 
 } // namespace Kelrune::Native::Detail

@@ -8,11 +8,20 @@
 // large arguments does not: orders large against sqrt(x).
 #include <acb.h>
 
+#include <complex>
+
 namespace Kelrune::Native::Detail {
 
 // Res := K_Nu(X), or K_Nu(X) e^X (Scaled), as a ball at precision Prec
 // holding the exact value; false unless Nu >= 20 and X > 0 (both finite) or
 // where the bound on the rest of the sum exceeds 2^-56.
 bool KUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec);
+
+// The same for complex W with Re W >= 0 (either sign of a zero part), or
+// Re W < 0 with |Im W| > nu, the sum in double-double with its bound (coarser
+// than the real form's where p is real) and the factor in front as a 128-bit
+// ball; false for orders outside [20, 1e4], where p is beyond the paths'
+// reach (near the turning points w = +-i nu) or the bound exceeds 2^-56.
+bool KUniformComplex(std::complex<double> W, double Nu, bool Scaled, acb_ptr Res);
 
 } // namespace Kelrune::Native::Detail

@@ -1,0 +1,217 @@
+#include "kelrune/native/mathext/detail/BesselLargeOrder.h"
+
+#include <cmath>
+#include <limits>
+
+#include "kelrune/native/mathext/detail/BesselDebye.h"
+#include "kelrune/native/mathext/detail/BesselScaling.h"
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+
+constexpr slong Precision = 128;
+constexpr double MinOrder = 20.0;
+// The expansion for large arguments serves up to nu^2 = 16|z|, the power
+// series up to |z| = 40: there they go first (near p = 1 the uniform
+// expansion needs its 32 terms, 10 to 40 us).
+constexpr double MaxAsymptoticOrderSquared = 16.0;
+constexpr double MaxSeriesModulus = 40.0;
+
+// 2/(pi i) e^(-i nu pi/2) as a ball, kept for the last order: H(1) is it
+// times K at -iz, H(2) its conjugate times K at iz.
+acb_srcptr HankelFactor(double Nu) {
+    struct TEntry {
+        double Nu = std::numeric_limits<double>::quiet_NaN();
+        TBall Value;
+    };
+    thread_local TEntry entry;
+    if (!(entry.Nu == Nu)) {
+        TRealBall half, pi;
+        arb_set_d(half, -Nu);
+        arb_mul_2exp_si(half, half, -1);
+        acb_set_arb(entry.Value, half);
+        acb_exp_pi_i(entry.Value, entry.Value, Precision);
+        // 2/(pi i) = -2i/pi.
+        acb_div_onei(entry.Value, entry.Value);
+        arb_const_pi(pi, Precision);
+        acb_div_arb(entry.Value, entry.Value, pi, Precision);
+        acb_mul_2exp_si(entry.Value, entry.Value, 1);
+        entry.Nu = Nu;
+    }
+    return entry.Value;
+}
+
+// Res := H(1) (First) or H(2) at z from K at -iz (iz), where that is K's
+// principal branch and KUniformComplex serves. The scaled forms take the
+// scaled K (e^(-+iz) = e^w).
+bool Hankel(acb_ptr Res, bool First, std::complex<double> z, double Nu, bool Scaled) {
+    if (!HankelThroughK(First ? TBesselKind::H1 : TBesselKind::H2, z))
+        return false;
+    const std::complex<double> w = First ? std::complex<double>{z.imag(), -z.real()}
+                                         : std::complex<double>{-z.imag(), z.real()};
+    if (!KUniformComplex(w, Nu, Scaled, Res))
+        return false;
+    TBall factor;
+    acb_set(factor, HankelFactor(Nu));
+    if (!First)
+        acb_conj(factor, factor);
+    acb_mul(Res, Res, factor, Precision);
+    return true;
+}
+
+// Res := J (or Y) in the right half plane from both Hankel functions:
+// J = (H(1) + H(2))/2, Y = (H(1) - H(2))/(2i), which cancel only near the
+// zeros of J and Y (the ball shows it). On the positive real axis J = Re H(1)
+// and Y = Im H(1), from one of them.
+bool RightJOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu) {
+    if (z.imag() == 0.0) {
+        if (!Hankel(Res, true, {z.real(), 0.0}, Nu, false))
+            return false;
+        if (J)
+            arb_zero(acb_imagref(Res));
+        else
+            acb_set_arb(Res, acb_imagref(Res));
+        return true;
+    }
+    TBall second;
+    if (!Hankel(Res, true, z, Nu, false) || !Hankel(second, false, z, Nu, false))
+        return false;
+    if (J) {
+        acb_add(Res, Res, second, Precision);
+    } else {
+        acb_sub(Res, Res, second, Precision);
+        acb_div_onei(Res, Res);
+    }
+    acb_mul_2exp_si(Res, Res, -1);
+    return true;
+}
+
+// J (or Y) at any z off the imaginary axis: in the left half plane from
+// u = -z, z = u e^(+-i pi) (the upper sign on the upper side, a zero
+// imaginary part counting as that):
+//   J_nu(z) = e^(+-i nu pi) J_nu(u),
+//   Y_nu(z) = e^(-+i nu pi) Y_nu(u) +- 2i cos(nu pi) J_nu(u).
+// The scaled forms are times e^(-|Im z|).
+bool JOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu, bool Scaled) {
+    if (z.real() > 0.0) {
+        if (!RightJOrY(Res, J, z, Nu))
+            return false;
+    } else if (z.real() < 0.0) {
+        const std::complex<double> u = -z;
+        TBall j, phase;
+        if (!RightJOrY(j, true, u, Nu))
+            return false;
+        const bool upper = !(z.imag() < 0.0);
+        TRealBall nu;
+        arb_set_d(nu, Nu);
+        arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), nu,
+                       Precision);
+        if (upper == !J)
+            acb_conj(phase, phase);
+        if (J) {
+            acb_mul(Res, j, phase, Precision);
+        } else {
+            if (!RightJOrY(Res, false, u, Nu))
+                return false;
+            acb_mul(Res, Res, phase, Precision);
+            // +-2i cos(nu pi) J_nu(u).
+            acb_mul_arb(j, j, acb_realref(static_cast<acb_ptr>(phase)), Precision);
+            acb_mul_onei(j, j);
+            acb_mul_2exp_si(j, j, 1);
+            if (upper)
+                acb_add(Res, Res, j, Precision);
+            else
+                acb_sub(Res, Res, j, Precision);
+        }
+    } else {
+        return false;
+    }
+    if (Scaled)
+        ScaleByExpMinusAbs(Res, z.imag(), Precision);
+    return true;
+}
+
+// Res := H(1) (First) or H(2) where it grows and is not taken through K
+// (the third quadrant for H(1), the second for H(2)): J +- iY, which does not
+// cancel there. The scaled forms are times e^(-+iz).
+bool GrowingHankel(acb_ptr Res, bool First, std::complex<double> z, double Nu, bool Scaled) {
+    TBall y;
+    if (!JOrY(Res, true, z, Nu, false) || !JOrY(y, false, z, Nu, false))
+        return false;
+    acb_mul_onei(y, y);
+    if (First)
+        acb_add(Res, Res, y, Precision);
+    else
+        acb_sub(Res, Res, y, Precision);
+    if (Scaled) {
+        TBall exponent; // -iz for H(1), iz for H(2)
+        acb_set_d_d(exponent, z.imag(), -z.real());
+        if (!First)
+            acb_neg(exponent, exponent);
+        ScaleByCexp(Res, exponent, Precision);
+    }
+    return true;
+}
+
+// Res := I from J at -+iz (the upper sign where Im z >= 0):
+//   I_nu(z) = e^(+-i nu pi/2) J_nu(-+iz).
+// The scaled form is times e^(-|Re z|).
+bool IThroughJ(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
+    const bool upper = !(z.imag() < 0.0);
+    const std::complex<double> rotated = upper ? std::complex<double>{z.imag(), -z.real()}
+                                               : std::complex<double>{-z.imag(), z.real()};
+    if (!JOrY(Res, true, rotated, Nu, false))
+        return false;
+    TBall phase;
+    TRealBall half, pi;
+    arb_set_d(half, Nu);
+    arb_mul_2exp_si(half, half, -1);
+    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), half,
+                   Precision);
+    if (!upper)
+        acb_conj(phase, phase);
+    acb_mul(Res, Res, phase, Precision);
+    if (Scaled)
+        ScaleByExpMinusAbs(Res, z.real(), Precision);
+    return true;
+}
+
+} // namespace
+
+bool UniformFirst(std::complex<double> z, double Nu) {
+    const double modulus = std::abs(z);
+    return Nu >= MinOrder && Nu * Nu > MaxAsymptoticOrderSquared * modulus && modulus > MaxSeriesModulus;
+}
+
+bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!(Nu >= MinOrder))
+        return false;
+    TBall value;
+    switch (Kind) {
+        case TBesselKind::K:
+            if (!KUniformComplex(z, Nu, Scaled, value))
+                return false;
+            break;
+        case TBesselKind::H1:
+        case TBesselKind::H2:
+            if (!(HankelThroughK(Kind, z) ? Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)
+                                          : GrowingHankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)))
+                return false;
+            break;
+        case TBesselKind::I:
+            if (!IThroughJ(value, z, Nu, Scaled))
+                return false;
+            break;
+        case TBesselKind::J:
+        case TBesselKind::Y:
+            if (!JOrY(value, Kind == TBesselKind::J, z, Nu, Scaled))
+                return false;
+            break;
+        default:
+            return false;
+    }
+    return RoundBall(value, Precision, Out);
+}
+
+} // namespace Kelrune::Native::Detail

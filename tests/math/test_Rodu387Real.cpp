@@ -227,6 +227,8 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1.fffffffffff5p-1, -0x1.600000000003dp-46},
         {0x1.000000000076p+0, 0x1.d7ffffffff934p-42},
         {0x1.fffffffff80b5p-1, -0x1.fd2c000003f4bp-39},
+        {0x1.009a5b4a7fbf8p+0, 0x1.3459a861c0bfbp-9},
+        {0x1.00fc1b1c30573p+0, 0x1.f73e95855b317p-9},
         {0x1p-1074, -0x1.74385446d71c3p+9},
         {0x0.fffffffffffffp-1022, -0x1.6232bdd7abcd2p+9},
         {0x1p-1022, -0x1.6232bdd7abcd2p+9},
@@ -255,6 +257,8 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1p+1023, 0x1.ff80000000000p+9},
         {0x1.fffffffffffffp+1023, 0x1.0000000000000p+10},
         {0x1p-1, -0x1.0000000000000p+0},
+        {0x1.00eab738ff772p+0, 0x1.5204ac4d2c7b7p-8},
+        {0x1.00751d1965a15p+0, 0x1.519df6ab1d737p-9},
     };
     const HardCase log10[] = {
         {0x1.127ed722a5b8p-1028, -0x1.356db4d19cab0p+8},
@@ -670,8 +674,9 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
 
 // Hard cases of Ln1, correctly rounded by mpmath
 // (data/log_one_plus_hard_cases.py): worst cases of ln moved by -1, arguments
-// whose x - x^2/2 is a midpoint, both sides of the cuts and the ends of the
-// range.
+// whose x - x^2/2 is a midpoint, both sides of the cuts, the ends of the
+// range, and arguments the fast double form rounds wrongly without its r^2
+// bound.
 TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
     const HardCase ln1[] = {
         {0x1.4d5ca28464d6ap-1, 0x1.00bcc31ebded7p-1},
@@ -699,6 +704,10 @@ TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
         {0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
         {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
         {0x1.0000000000000p+52, 0x1.205966f2b4f12p+5},
+        {-0x1.ad603f057d542p-10, -0x1.adba5dae81a9fp-10},
+        {0x1.aa19ed67b8a64p-9, 0x1.a96900f6dd329p-9},
+        {0x1.0ab44de4a44ecp-8, 0x1.0a29c07ee0ab9p-8},
+        {-0x1.eee75e0b1724ep-9, -0x1.efd7290dbb384p-9},
     };
     ExpectCorrectlyRounded("Ln1", Ln1, ln1, std::size(ln1));
     EXPECT_EQ(Ln1(-1.0), -Inf);

@@ -15,13 +15,13 @@
 // 2^-67.2 |ln x|), tried when the fast one's rounding test fails.
 //
 // Fast form: hi = t1 + r and its error lo1 by a fast two-sum (exact),
-// w = r^2 (r p - 1/2) with p = 1/3 - r/4 + ... + r^6/9 (the same polynomial),
+// w = r^3 p - r^2/2 by one FMA with p = 1/3 - r/4 + ... - r^5/8,
 // tails = e Ln2Lo + Tl, lo = (lo1 + tails) + w. Error bound (absolute):
-// - the Taylor terms left out: below |r|^10/10 < 2^-67.3 r^2;
-// - w: r^2 rounded (2^-53 relative), r p - 1/2 rounded by 2^-54 plus
-//   |r| 2^-51 p < 2^-60.5 from p (|r p - 1/2| > 0.4987: 2^-52.97 relative),
-//   the product rounded (2^-53): 2^-51.4 of |w| <= 0.5015 r^2, so
-//   2^-52.4 r^2;
+// - the Taylor terms left out: below |r|^9/9 (1 + 2^-7) < 2^-59.1 r^2;
+// - w: r^2 rounded (2^-53 relative: 2^-54 r^2 in r^2/2), r^3 p rounded
+//   (r^3 within 2^-52 and p within 2^-51.8 of themselves: 2^-50.9 of
+//   r^3 p < 2^-9.5 r^2, so 2^-60.4 r^2), the FMA's rounding (2^-53 of
+//   |w| < 0.5014 r^2: 2^-54 r^2); together 2^-52.9 r^2;
 // - lo's two sums: the first is below 2^-53 |hi| + (|e| + 2) 2^-44 and is
 //   rounded by 2^-106 |hi| + 2^-97 (|e| + 2), the second by 2^-53 |lo|,
 //   |lo| < 0.502 r^2 + 2^-52 |hi| + (|e| + 2) 2^-44; both exact next to 1
@@ -29,10 +29,10 @@
 //   third such rounding;
 // - the table, ln2 and tails as in the double-double form: below 2^-86 of
 //   |ln x| (zero next to 1).
-// Together below 2^-52.4 r^2 + 2 2^-54 r^2 + 2^-84 |ln x| < 2^-51.6 r^2 +
-// 2^-84 |ln x|, |ln x| within 2^-7 of |hi|. The test takes
+// Together below 2^-52.9 r^2 + 2^-59.1 r^2 + 2 2^-54 r^2 + 2^-84 |ln x| <
+// 2^-51.9 r^2 + 2^-84 |ln x|, |ln x| within 2^-7 of |hi|. The test takes
 // 2^-51 r2 + 2^-80 |hi| (r2 = r^2 rounded): the margin, at least
-// 2^-52.8 r^2 + 2^-80.2 |hi|, covers the rounding of lo +- bound (below
+// 2^-52.1 r^2 + 2^-80.2 |hi|, covers the rounding of lo +- bound (below
 // 2^-54 r^2 + 2^-105 |hi| + 2^-97 (|e| + 2)), so both ends rounding to the
 // same double settles the result. Most arguments pass: for |ln x| near 1
 // about 1 in 10^5 fails; next to 1 the bound is 2^-51 |r| of the result, and
@@ -332,7 +332,6 @@ using LogKernel::DoubleDoubleSum;
 using LogKernel::Ln2Hi;
 using LogKernel::Ln2Lo;
 using LogKernel::Reduce;
-using LogKernel::SeriesTail;
 using LogKernel::TReduced;
 using LogKernel::TSum;
 using Native::Detail::LogarithmBall;
@@ -379,7 +378,13 @@ struct TFastSum {
 [[gnu::always_inline]] inline TFastSum FastSum(const TReduced& X) {
     const double r = X.R;
     const double r2 = r * r;
-    const double w = r2 * std::fma(r, SeriesTail(r, r2), -0.5);
+    // Estrin's scheme for 1/3 - r/4 + ... - r^5/8, and w in one FMA: the
+    // chain of dependent operations stays short, so that calls overlap.
+    const double c34 = std::fma(r, -1.0 / 4, 1.0 / 3);
+    const double c56 = std::fma(r, -1.0 / 6, 1.0 / 5);
+    const double c78 = std::fma(r, -1.0 / 8, 1.0 / 7);
+    const double p = std::fma(r2 * r2, c78, std::fma(r2, c56, c34));
+    const double w = std::fma(r2 * r, p, -0.5 * r2);
     const double t1 = std::fma(X.E, Ln2Hi, X.T->Hi);
     const double hi = t1 + r;
     const double lo1 = (t1 - hi) + r;

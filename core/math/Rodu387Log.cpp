@@ -22,17 +22,18 @@
 //   (r^3 within 2^-52 and p within 2^-51.8 of themselves: 2^-50.9 of
 //   r^3 p < 2^-9.5 r^2, so 2^-60.4 r^2), the FMA's rounding (2^-53 of
 //   |w| < 0.5014 r^2: 2^-54 r^2); together 2^-52.9 r^2;
-// - lo's two sums: the first is below 2^-53 |hi| + (|e| + 2) 2^-44 and is
-//   rounded by 2^-106 |hi| + 2^-97 (|e| + 2), the second by 2^-53 |lo|,
-//   |lo| < 0.502 r^2 + 2^-52 |hi| + (|e| + 2) 2^-44; both exact next to 1
-//   (there t1 = tails = lo1 = 0 and lo = w); Ln1's w = v/u (below) adds a
-//   third such rounding;
+// - lo's sums: the first is below 2^-53 |hi| + (|e| + 2) 2^-44 and is
+//   rounded by 2^-106 |hi| + 2^-97 (|e| + 2) (Ln1 adds its v/u, below
+//   2^-53 <= 2^-44 |hi|, there: another 2^-96 |hi| + 2^-97 (|e| + 2)), the
+//   last by 2^-53 |lo|, |lo| < 0.502 r^2 + 2^-43 |hi| + (|e| + 2) 2^-44 (its
+//   parts other than r^2 within 2^-95 |hi| + 2^-97 (|e| + 2)); all exact
+//   next to 1 (there t1 = tails = lo1 = 0 and lo = w);
 // - the table, ln2 and tails as in the double-double form: below 2^-86 of
 //   |ln x| (zero next to 1).
-// Together below 2^-52.9 r^2 + 2^-59.1 r^2 + 2 2^-54 r^2 + 2^-84 |ln x| <
-// 2^-51.9 r^2 + 2^-84 |ln x|, |ln x| within 2^-7 of |hi|. The test takes
+// Together below 2^-52.9 r^2 + 2^-59.1 r^2 + 2^-54 r^2 + 2^-84 |ln x| <
+// 2^-52.3 r^2 + 2^-84 |ln x|, |ln x| within 2^-7 of |hi|. The test takes
 // 2^-51 r2 + 2^-80 |hi| (r2 = r^2 rounded): the margin, at least
-// 2^-52.1 r^2 + 2^-80.2 |hi|, covers the rounding of lo +- bound (below
+// 2^-51.8 r^2 + 2^-80.2 |hi|, covers the rounding of lo +- bound (below
 // 2^-54 r^2 + 2^-105 |hi| + 2^-97 (|e| + 2)), so both ends rounding to the
 // same double settles the result. Most arguments pass: for |ln x| near 1
 // about 1 in 10^5 fails; next to 1 the bound is 2^-51 |r| of the result, and
@@ -54,7 +55,7 @@
 // infinities and NaN.
 //
 // log2 x and log10 x are ln x times 1/ln2 or 1/ln10 = Ch + Cl (to 2^-108):
-// hi Ch, its rounding error by an FMA, and hi Cl + lo Ch, rounded twice by
+// hi Ch, its rounding error by an FMA, and lo Ch + hi Cl, rounded twice by
 // 2^-53 of at most 2^-52 of the result; lo Cl (2^-105) is left out. That
 // adds below 2^-103.4 of the result to either bound (the fast bound's r^2
 // part is scaled by Ch). The exact results
@@ -375,7 +376,9 @@ struct TFastSum {
     double Hi, Lo, R2;
 };
 
-[[gnu::always_inline]] inline TFastSum FastSum(const TReduced& X) {
+// Rest (Ln1's v/u, below 2^-53 <= 2^-44 |hi|) joins the early part of lo, so that
+// the polynomial is the last term added.
+[[gnu::always_inline]] inline TFastSum FastSum(const TReduced& X, double Rest = 0.0) {
     const double r = X.R;
     const double r2 = r * r;
     // Estrin's scheme for 1/3 - r/4 + ... - r^5/8, and w in one FMA: the
@@ -389,7 +392,7 @@ struct TFastSum {
     const double hi = t1 + r;
     const double lo1 = (t1 - hi) + r;
     const double tails = std::fma(X.E, Ln2Lo, X.T->Lo);
-    return {hi, (lo1 + tails) + w, r2};
+    return {hi, ((lo1 + tails) + Rest) + w, r2};
 }
 
 // The fast form's bound for a result Hi whose r^2 part is scaled by
@@ -413,7 +416,7 @@ template <class TSlow>
 // (Hi + Lo) (Ch + Cl) as a double-double (see the bound above).
 [[gnu::always_inline]] inline TDd Scaled(double Hi, double Lo, double Ch, double Cl) {
     const double hi = Hi * Ch;
-    return {hi, std::fma(Hi, Ch, -hi) + std::fma(Hi, Cl, Lo * Ch)};
+    return {hi, std::fma(Hi, Ch, -hi) + std::fma(Lo, Ch, Hi * Cl)};
 }
 
 [[gnu::always_inline]] inline double ScaledLog(TLogBase Base, double X, double Ch, double Cl) {
@@ -469,8 +472,8 @@ __attribute__((target_clones("fma", "default"))) double Log10(double X) {
 // ln(1 + X) = ln u + ln(1 + w), w = v/u, |w| <= 2^-53: w rounded (2^-106)
 // and w^2/2 left out (2^-107) are below 2^-96 of |ln u| >= 2^-9 (u is at most
 // 1 - 2^-9 or at least 1 + 2^-8), and w moves the result by 2^-44 of itself:
-// both bounds still hold with room (adding w to lo is the fast form's third
-// rounding). The slow path is the ball form of ln(1 + X) itself (not of
+// both bounds still hold with room (the fast form adds w into the early
+// part of its lo). The slow path is the ball form of ln(1 + X) itself (not of
 // ln u). -1, below and not finite: the extended-precision form.
 __attribute__((target_clones("fma", "default"))) double Ln1(double X) {
     TReduced x;
@@ -485,9 +488,9 @@ __attribute__((target_clones("fma", "default"))) double Ln1(double X) {
             return static_cast<double>(std::log1p(static_cast<long double>(X)));
         w = u.Lo / u.Hi;
     }
-    const TFastSum f = FastSum(x);
+    const TFastSum f = FastSum(x, w);
     double out;
-    if (__builtin_expect(Settled(f.Hi, f.Lo + w, FastError(f.R2, f.Hi, 1.0), out), 1))
+    if (__builtin_expect(Settled(f.Hi, f.Lo, FastError(f.R2, f.Hi, 1.0), out), 1))
         return out;
     TSum s = DoubleDoubleSum(x);
     s.Lo += w;

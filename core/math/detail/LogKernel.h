@@ -24,9 +24,10 @@
 //   |r|^10/10 < 2^-83.3: 2^-74.3 of 2^-9, and 2^-75 of |r| (when the result
 //   is ln(1 + r), |ln(1 + r)| > |r| (1 - 2^-9)).
 // - q < 2^-25.5 is rounded by at most 2^-51 of itself (r^3 from the rounded
-//   r^2, the product with the polynomial, the polynomial's steps near 1/3
-//   and its coefficients 1/3, 1/5, 1/7, 1/9 rounded): 2^-76.6 absolute, 2^-67.6
-//   of 2^-9; 2^-51 |r|^3/3 < 2^-68.6 of |r| for the buckets next to 1.
+//   r^2 and rounded, the polynomial's steps near 1/3 and its coefficients
+//   1/3, 1/5, 1/7, 1/9 rounded; the product with the polynomial is exact in
+//   the FMA that adds it to lo): 2^-76.6 absolute, 2^-67.6 of 2^-9;
+//   2^-51 |r|^3/3 < 2^-68.6 of |r| for the buckets next to 1.
 // - Th + Tl is -ln(inv) to 2^-97 (mpmath); ln2 = Ln2Hi + Ln2Lo to 2^-97:
 //   with e ln2 this is below 2^-87 of |ln x| >= 2^-9 for e = 0 and -1, and
 //   below 2^-86 of |ln x| >= (|e| - 1/2) ln2 otherwise; zero where the
@@ -103,12 +104,14 @@ struct TSum {
     using Native::Detail::TwoProd;
     const double r = X.R;
     const TDd r2 = TwoProd(r, r);
-    const double q = r2.Hi * r * SeriesTail(r, r2.Hi);
+    const double r3 = r2.Hi * r;
     const double t1 = std::fma(X.E, Ln2Hi, X.T->Hi);
     const TDd s2 = FastTwoSum(t1, r);
     const TDd s3 = FastTwoSum(s2.Hi, -0.5 * r2.Hi);
     const double tails = std::fma(X.E, Ln2Lo, X.T->Lo);
-    return {s3.Hi, ((tails + s2.Lo) + std::fma(r2.Lo, -0.5, s3.Lo)) + q, r2.Hi, t1 == 0.0};
+    // q = r^3 p joins lo last, in an FMA: it is the latest term.
+    const double early = (tails + s2.Lo) + std::fma(r2.Lo, -0.5, s3.Lo);
+    return {s3.Hi, std::fma(r3, SeriesTail(r, r2.Hi), early), r2.Hi, t1 == 0.0};
 }
 
 } // namespace LogKernel

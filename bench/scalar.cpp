@@ -91,6 +91,9 @@ double CmathAcos(double x) { return std::acos(x * -2.5e-3); }
 double CmathLog1p(double x) { return std::log1p(x * 1e-3); }
 double CmathExp(double x) { return std::exp(-x); }
 double CmathLog(double x) { return std::log(x); }
+// Over 0.99 .. 1.01, where the logarithm's fast form settles fewer results.
+double CmathLogNearOne(double x) { return std::log(1.0 + (x - 190.0) * 5e-5); }
+double KelruneLnNearOne(double x) { return Kelrune::Ln(1.0 + (x - 190.0) * 5e-5); }
 double CmathLog2(double x) { return std::log2(x); }
 double CmathLog10(double x) { return std::log10(x); }
 double CmathSinh(double x) { return std::sinh(x * 1e-3); }
@@ -134,6 +137,8 @@ BENCHMARK(Run<KelruneExp10>)->Name("Kelrune::Exp10");
 BENCHMARK(Run<CmathExp10>)->Name("exp10");
 BENCHMARK(Run<Kelrune::Ln>)->Name("Kelrune::Ln");
 BENCHMARK(Run<CmathLog>)->Name("std::log");
+BENCHMARK(Run<KelruneLnNearOne>)->Name("Kelrune::Ln next to 1");
+BENCHMARK(Run<CmathLogNearOne>)->Name("std::log next to 1");
 BENCHMARK(Run<Kelrune::Log2>)->Name("Kelrune::Log2");
 BENCHMARK(Run<CmathLog2>)->Name("std::log2");
 BENCHMARK(Run<Kelrune::Log10>)->Name("Kelrune::Log10");

@@ -48,7 +48,10 @@ bool IsOdd(double Integral) { return std::floor(Integral * 0.5) != Integral * 0.
         const bool integral = std::floor(Exponent) == Exponent;
         const double estimate = Exponent * std::log(magnitude);
         double result;
-        if ((!negative || integral) && std::fabs(estimate) <= 707.0 && PowerBall(magnitude, Exponent, result))
+        // e^-708.39 > 2^-1022 and e^709.78 < the largest double (the
+        // estimate is within 2^-40 of y ln b): the result is normal.
+        const bool normal = estimate >= -708.39 && estimate <= 709.78;
+        if ((!negative || integral) && normal && PowerBall(magnitude, Exponent, result))
             return negative && IsOdd(Exponent) ? -result : result;
     }
     // powl already gives what Power returns: 0^y, a negative base to an

@@ -292,8 +292,10 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
 // The power, correctly rounded by mpmath (data/power_hard_cases.py): random
 // arguments, bases next to 1 with large exponents, results next to the
 // largest and smallest normal doubles, exact results ((2^27 - 1)^2 halfway
-// between two doubles: to even), results close to a midpoint, and arguments
-// the double-double form rounds wrongly with its error bound taken as zero.
+// between two doubles: to even), results close to a midpoint, arguments
+// the double-double form rounds wrongly with its error bound taken as zero,
+// and normal results with |y ln b| above 707 that the double-double test
+// leaves to the slow path.
 TEST(Rodu387Real, PowerCorrectlyRoundedOnHardCases) {
     struct PowerCase {
         double Base, Exponent, Want;
@@ -341,6 +343,13 @@ TEST(Rodu387Real, PowerCorrectlyRoundedOnHardCases) {
         {0x1.4baa47e2d5499p+7, 0x1.b333333333333p+0, 0x1.72f3f16d8b1bfp+12},
         {0x1.21b2c5a6484c2p+8, -0x1.49c2b0d1a8476p+3, 0x1.a6150231e6717p-85},
         {0x1.000003da3602ap+0, 0x1.c197f23b6818cp+24, 0x1.b1c47fcf55641p+9},
+        {0x1.00ec51d7f4c69p+0, -0x1.a8959345eb736p+16, 0x1.79d3f08c5f817p-565},
+        {0x1.f4b4634ebd527p+2, -0x1.57d4e93f370dep+8, 0x1.7c4124b398e51p-1021},
+        {0x1.95e6d1463db2cp+3, -0x1.168e7b3f787e6p+8, 0x1.113b982ef3047p-1021},
+        {0x1.4565bf4804741p+1, 0x1.7b18d4c484533p+9, 0x1.7d1482896b271p+1020},
+        {0x1.25b849b702f80p+3, 0x1.3f1781e24177bp+8, 0x1.76ec86ac454d5p+1020},
+        {0x1.cb68d5d5b4018p+3, 0x1.098a07e168f85p+8, 0x1.8de27b2c3e5c7p+1020},
+        {0x1.a37b90cae2a1ap+3, -0x1.12f938eedc2c3p+8, 0x1.1ff6cd550ef8dp-1021},
     };
     for (const PowerCase& c : cases)
         EXPECT_EQ(Power(c.Base, c.Exponent), c.Want) << std::hexfloat << c.Base << " ^ " << c.Exponent;

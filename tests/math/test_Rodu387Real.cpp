@@ -717,6 +717,8 @@ TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
         {0x1.aa19ed67b8a64p-9, 0x1.a96900f6dd329p-9},
         {0x1.0ab44de4a44ecp-8, 0x1.0a29c07ee0ab9p-8},
         {-0x1.eee75e0b1724ep-9, -0x1.efd7290dbb384p-9},
+        {0x1.85b5b06e3f71cp-9, 0x1.8521ab1b16f15p-9},
+        {0x1.3bb375f6cbbd2p-11, 0x1.3b9b234488551p-11},
     };
     ExpectCorrectlyRounded("Ln1", Ln1, ln1, std::size(ln1));
     EXPECT_EQ(Ln1(-1.0), -Inf);

@@ -34,10 +34,10 @@
 // 2^-52.3 r^2 + 2^-84 |ln x|, |ln x| within 2^-7 of |hi|. The test takes
 // 2^-51 r2 + 2^-80 |hi| (r2 = r^2 rounded): the margin, at least
 // 2^-51.8 r^2 + 2^-80.2 |hi|, covers the rounding of lo +- bound (below
-// 2^-54 r^2 + 2^-105 |hi| + 2^-97 (|e| + 2)), so both ends rounding to the
+// 2^-53.9 r^2 + 2^-95 |hi| + 2^-97 (|e| + 2)), so both ends rounding to the
 // same double settles the result. Most arguments pass: for |ln x| near 1
-// about 1 in 10^5 fails; next to 1 the bound is 2^-51 |r| of the result, and
-// about 1 in 100 fails there (r near 2^-8).
+// about 1 in 10^4 or fewer fails; next to 1 the bound is 2^-51 |r| of the
+// result, and about 8 |r| fail there (1 in 30 for r near 2^-8).
 //
 // The double-double form's test takes 2^-66, a margin of 2.3x over its
 // bound (for the rounding of lo +- bound as well). A result is returned

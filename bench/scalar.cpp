@@ -19,15 +19,20 @@
 // 2.3-2.4x). glibc's exp2 gains more than ours when the machine is busy.
 // Exp and Exp10 are unchanged.
 //
-// Ln, Log2 and Log10 are correctly rounded the same way (a 256-entry table,
-// ball arithmetic for about 1 argument in 6000). Per call, same process,
-// load average 12-21 (glibc's log varied from 3.0 to 5.3 ns between runs):
-//   Ln     6.2 ns, 1.2-2.1x glibc log  (the extended-precision form: 35 ns)
-//   Log2   6.0 ns, 2.1x glibc log2
-//   Log10  6.1 ns, 1.1x glibc log10
-// Instructions per call (callgrind): Ln 80 (glibc 59), Log2 87 (61),
-// Log10 87 (96), the extended-precision Ln 43 (x87).
-//
+// Ln, Log2 and Log10 are correctly rounded the same way (a 256-entry table;
+// a fast double form with a bound growing with r^2 first, the double-double
+// form when its test fails, ball arithmetic for about 1 argument in 6000 of
+// those). Per call, minimum over 10 interleaved repetitions, load average
+// 20-30, ratio to glibc in the same run (before: the double-double form
+// alone, same method and load):
+//   Ln                5.5-6.0 ns, 1.05-1.09x glibc log  (before 1.23x)
+//   Ln next to 1      6.6-7.4 ns, 1.24-1.27x            (before 1.40x)
+//   Log2              6.1-6.8 ns, 1.28-1.30x glibc log2 (before 1.55x)
+//   Log10             6.2-6.8 ns, 0.71x glibc log10     (before 0.83x)
+// TSC cycles per call (minimum of 3000 runs of the 1024 arguments): Ln 7.7
+// (glibc 6.3-7.5; before 10.1), Log2 9.0 (6.9; before 12.3).
+// Instructions per call (callgrind): Ln 61 (glibc 51; before 72), Log2 67
+// (54; before 79), Log10 67 (88), the extended-precision Ln 43 (x87).
 // Sin, Cos and Tan are correctly rounded the same way (a 257-entry table of
 // sin(i pi/512), ball arithmetic for about 1 argument in 6000 and for
 // |x| >= 2^32). Per call, same process (medians of 7 runs):
@@ -86,14 +91,17 @@
 // root with a correction, an exact midpoint check for the rare rest):
 // 5.0 ns, 1.11-1.19x glibc hypot (the extended-precision form, not correctly
 // rounded: 0.87x) at load average 17-27.
-// Ln1 (ln(1 + x)) through the logarithm's double-double form (its series on x
-// itself for -2^-9 <= x < 2^-8, else ln of 1 + x as an exact pair):
-// 8.5 ns, 1.3-2.3x glibc log1p (glibc varied from 3.7 to 6.7 ns between runs;
-// the extended-precision form: 61 ns) at load average 31.
-// Power(x, 1.7) is correctly rounded the same way (the logarithm's and the
-// exponential's double-double steps, ball arithmetic for the rest): 17.9 ns,
-// 1.73x glibc pow (10.4 ns); the extended-precision form was 549 ns, 53x
-// (medians of 7 runs, load average 23-33).
+// Ln1 (ln(1 + x)) through the logarithm's fast and double-double forms (its
+// series on x itself for -2^-9 <= x < 2^-8, else ln of 1 + x as an exact
+// pair): 7.4-8.2 ns, 1.51-1.52x glibc log1p (before 1.92x), 11.0 cycles
+// (glibc 6.3-6.9; before 15.4), 81 instructions (glibc 48; before 95): the
+// exact 1 + x, its second reduction and the division v/u on top of Ln.
+// Power(x, 1.7) is correctly rounded the same way (the logarithm's
+// double-double kernel inline, the exponential's step of Rodu387Pieces.h,
+// ball arithmetic for the rest): 18.5-24 ns, 1.35-1.41x glibc pow (before
+// 1.76x; the extended-precision form was 549 ns, 53x), 27.5 cycles (glibc
+// 18.7; before 33.5), 153 instructions (glibc 127; before 183). The
+// exponential's half now takes the larger share.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -129,6 +137,9 @@ double CmathAcos(double x) { return std::acos(x * -2.5e-3); }
 double CmathLog1p(double x) { return std::log1p(x * 1e-3); }
 double CmathExp(double x) { return std::exp(-x); }
 double CmathLog(double x) { return std::log(x); }
+// Over 0.99 .. 1.01, where the logarithm's fast form settles fewer results.
+double CmathLogNearOne(double x) { return std::log(1.0 + (x - 190.0) * 5e-5); }
+double KelruneLnNearOne(double x) { return Kelrune::Ln(1.0 + (x - 190.0) * 5e-5); }
 double CmathLog2(double x) { return std::log2(x); }
 double CmathLog10(double x) { return std::log10(x); }
 double CmathSinh(double x) { return std::sinh(x * 1e-3); }
@@ -177,6 +188,8 @@ BENCHMARK(Run<KelruneExp10>)->Name("Kelrune::Exp10");
 BENCHMARK(Run<CmathExp10>)->Name("exp10");
 BENCHMARK(Run<Kelrune::Ln>)->Name("Kelrune::Ln");
 BENCHMARK(Run<CmathLog>)->Name("std::log");
+BENCHMARK(Run<KelruneLnNearOne>)->Name("Kelrune::Ln next to 1");
+BENCHMARK(Run<CmathLogNearOne>)->Name("std::log next to 1");
 BENCHMARK(Run<Kelrune::Log2>)->Name("Kelrune::Log2");
 BENCHMARK(Run<CmathLog2>)->Name("std::log2");
 BENCHMARK(Run<Kelrune::Log10>)->Name("Kelrune::Log10");

@@ -5,12 +5,13 @@
 
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/core/math/Rodu387Pieces.h"
+#include "kelrune/core/math/detail/LogKernel.h"
 #include "kelrune/native/mathext/detail/PowerBall.h"
 
 // b^y = e^t, t = y ln b, for b > 0 (a negative b with an integral y through
 // |b| and the sign of the odd powers). ln b = Hi + Lo within 2^-67.2 |ln b|
-// (the logarithm's double-double form, Lo then made at most half an ulp of
-// Hi by an exact sum); t = y Hi exactly as Th + Tl, plus y Lo rounded into
+// (the logarithm's double-double form of core/math/detail/LogKernel.h,
+// inline here; Lo then made at most half an ulp of Hi by an exact sum); t = y Hi exactly as Th + Tl, plus y Lo rounded into
 // the rest: t's error is below 2^-67.19 |t|, and with |t| <= 708 the rest
 // stays below 2^-42.5 as the exponential's form requires. An error d in t
 // changes e^t by less than 1.01 |d| relative, so the exponential's test
@@ -47,7 +48,10 @@ bool IsOdd(double Integral) { return std::floor(Integral * 0.5) != Integral * 0.
         const bool integral = std::floor(Exponent) == Exponent;
         const double estimate = Exponent * std::log(magnitude);
         double result;
-        if ((!negative || integral) && std::fabs(estimate) <= 707.0 && PowerBall(magnitude, Exponent, result))
+        // e^-708.39 > 2^-1022 and e^709.78 < the largest double (the
+        // estimate is within 2^-40 of y ln b): the result is normal.
+        const bool normal = estimate >= -708.39 && estimate <= 709.78;
+        if ((!negative || integral) && normal && PowerBall(magnitude, Exponent, result))
             return negative && IsOdd(Exponent) ? -result : result;
     }
     // powl already gives what Power returns: 0^y, a negative base to an
@@ -68,10 +72,12 @@ __attribute__((target_clones("fma", "default"))) double Power(double Base, doubl
         if (IsOdd(Exponent))
             sign = -1.0;
     }
-    double hi, lo, result;
-    if (__builtin_expect(!LnSum(magnitude, hi, lo) || !std::isfinite(Exponent), 0))
+    LogKernel::TReduced x;
+    if (__builtin_expect(!LogKernel::Reduce(magnitude, x) || !std::isfinite(Exponent), 0))
         return SlowPower(Base, Exponent);
-    const TDd ln = FastTwoSum(hi, lo);
+    const LogKernel::TSum s = LogKernel::DoubleDoubleSum(x);
+    const TDd ln = FastTwoSum(s.Hi, s.Lo);
+    double result;
     const TDd t = TwoProd(Exponent, ln.Hi);
     if (__builtin_expect(ExpOfSum(t.Hi, std::fma(Exponent, ln.Lo, t.Lo), BoundPerArgument * std::fabs(t.Hi), result), 1))
         return sign * result;

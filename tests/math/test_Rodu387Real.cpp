@@ -236,6 +236,8 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1.fffffffffff5p-1, -0x1.600000000003dp-46},
         {0x1.000000000076p+0, 0x1.d7ffffffff934p-42},
         {0x1.fffffffff80b5p-1, -0x1.fd2c000003f4bp-39},
+        {0x1.009a5b4a7fbf8p+0, 0x1.3459a861c0bfbp-9},
+        {0x1.00fc1b1c30573p+0, 0x1.f73e95855b317p-9},
         {0x1p-1074, -0x1.74385446d71c3p+9},
         {0x0.fffffffffffffp-1022, -0x1.6232bdd7abcd2p+9},
         {0x1p-1022, -0x1.6232bdd7abcd2p+9},
@@ -264,6 +266,8 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1p+1023, 0x1.ff80000000000p+9},
         {0x1.fffffffffffffp+1023, 0x1.0000000000000p+10},
         {0x1p-1, -0x1.0000000000000p+0},
+        {0x1.00eab738ff772p+0, 0x1.5204ac4d2c7b7p-8},
+        {0x1.00751d1965a15p+0, 0x1.519df6ab1d737p-9},
     };
     const HardCase log10[] = {
         {0x1.127ed722a5b8p-1028, -0x1.356db4d19cab0p+8},
@@ -297,8 +301,10 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
 // The power, correctly rounded by mpmath (data/power_hard_cases.py): random
 // arguments, bases next to 1 with large exponents, results next to the
 // largest and smallest normal doubles, exact results ((2^27 - 1)^2 halfway
-// between two doubles: to even), results close to a midpoint, and arguments
-// the double-double form rounds wrongly with its error bound taken as zero.
+// between two doubles: to even), results close to a midpoint, arguments
+// the double-double form rounds wrongly with its error bound taken as zero,
+// and normal results with |y ln b| above 707 that the double-double test
+// leaves to the slow path.
 TEST(Rodu387Real, PowerCorrectlyRoundedOnHardCases) {
     struct PowerCase {
         double Base, Exponent, Want;
@@ -346,6 +352,13 @@ TEST(Rodu387Real, PowerCorrectlyRoundedOnHardCases) {
         {0x1.4baa47e2d5499p+7, 0x1.b333333333333p+0, 0x1.72f3f16d8b1bfp+12},
         {0x1.21b2c5a6484c2p+8, -0x1.49c2b0d1a8476p+3, 0x1.a6150231e6717p-85},
         {0x1.000003da3602ap+0, 0x1.c197f23b6818cp+24, 0x1.b1c47fcf55641p+9},
+        {0x1.00ec51d7f4c69p+0, -0x1.a8959345eb736p+16, 0x1.79d3f08c5f817p-565},
+        {0x1.f4b4634ebd527p+2, -0x1.57d4e93f370dep+8, 0x1.7c4124b398e51p-1021},
+        {0x1.95e6d1463db2cp+3, -0x1.168e7b3f787e6p+8, 0x1.113b982ef3047p-1021},
+        {0x1.4565bf4804741p+1, 0x1.7b18d4c484533p+9, 0x1.7d1482896b271p+1020},
+        {0x1.25b849b702f80p+3, 0x1.3f1781e24177bp+8, 0x1.76ec86ac454d5p+1020},
+        {0x1.cb68d5d5b4018p+3, 0x1.098a07e168f85p+8, 0x1.8de27b2c3e5c7p+1020},
+        {0x1.a37b90cae2a1ap+3, -0x1.12f938eedc2c3p+8, 0x1.1ff6cd550ef8dp-1021},
     };
     for (const PowerCase& c : cases)
         EXPECT_EQ(Power(c.Base, c.Exponent), c.Want) << std::hexfloat << c.Base << " ^ " << c.Exponent;
@@ -711,8 +724,9 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
 
 // Hard cases of Ln1, correctly rounded by mpmath
 // (data/log_one_plus_hard_cases.py): worst cases of ln moved by -1, arguments
-// whose x - x^2/2 is a midpoint, both sides of the cuts and the ends of the
-// range.
+// whose x - x^2/2 is a midpoint, both sides of the cuts, the ends of the
+// range, and arguments the fast double form rounds wrongly without its r^2
+// bound.
 TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
     const HardCase ln1[] = {
         {0x1.4d5ca28464d6ap-1, 0x1.00bcc31ebded7p-1},
@@ -740,6 +754,12 @@ TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
         {0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
         {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
         {0x1.0000000000000p+52, 0x1.205966f2b4f12p+5},
+        {-0x1.ad603f057d542p-10, -0x1.adba5dae81a9fp-10},
+        {0x1.aa19ed67b8a64p-9, 0x1.a96900f6dd329p-9},
+        {0x1.0ab44de4a44ecp-8, 0x1.0a29c07ee0ab9p-8},
+        {-0x1.eee75e0b1724ep-9, -0x1.efd7290dbb384p-9},
+        {0x1.85b5b06e3f71cp-9, 0x1.8521ab1b16f15p-9},
+        {0x1.3bb375f6cbbd2p-11, 0x1.3b9b234488551p-11},
     };
     ExpectCorrectlyRounded("Ln1", Ln1, ln1, std::size(ln1));
     EXPECT_EQ(Ln1(-1.0), -Inf);

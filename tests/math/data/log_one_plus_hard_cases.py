@@ -5,8 +5,10 @@
 # double-double evaluation rounds wrongly when its error bound is taken as
 # zero; arguments m 2^-j whose x - x^2/2 is a midpoint (the result lies
 # x^3/3 from it); both sides of the cuts (2^-53, -2^-9 and 2^-8 where the
-# series on x itself gives way to 1 + x as a double-double) and the ends of
-# the range.
+# series on x itself gives way to 1 + x as a double-double), the ends of
+# the range, and arguments on both sides of 0 and of the cuts where the fast
+# double form rounds wrongly when its r^2 bound is taken as zero (and two
+# the double-double form then rounds wrongly without its bound).
 import mpmath as mp
 
 mp.mp.prec = 400
@@ -19,6 +21,9 @@ ARGS += [float.fromhex(s) for s in [
     "0x1.fffffffffffffp-54", "0x1p-53", "-0x1.fffffffffffffp-54", "-0x1p-53",
     "-0x1p-9", "-0x1.0000000000001p-9", "-0x1.fffffffffffffp-10",
     "0x1.fffffffffffffp-9", "0x1p-8", "-0x1.fffffffffffffp-1", "0x1.fffffffffffffp+1023", "0x1p-1074", "0x1p+52",
+    "-0x1.ad603f057d542p-10", "0x1.aa19ed67b8a64p-9", "0x1.0ab44de4a44ecp-8", "-0x1.eee75e0b1724ep-9",
+    # the double-double form's bound taken as zero
+    "0x1.85b5b06e3f71cp-9", "0x1.3bb375f6cbbd2p-11",
 ]]
 
 for x in ARGS:

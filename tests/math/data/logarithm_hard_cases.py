@@ -5,7 +5,8 @@
 # 2^-100 relative of a rounding boundary), arguments next to 1 (1 +- a few
 # ulp: a result within r^3/3 of a midpoint), the ends of the range, and
 # arguments where the double-double evaluation rounds wrongly when its error
-# bound is taken as zero.
+# bound is taken as zero, and arguments next to 1 where the fast double form
+# rounds wrongly when its r^2 bound is taken as zero.
 import mpmath as mp
 
 mp.mp.prec = 400
@@ -23,6 +24,8 @@ CASES = {
         # next to 1
         "0x1.ffffffffffff8p-1", "0x1.ffffffffffffcp-1", "0x1.ffffffffffffep-1", "0x1.0000000000001p+0",
         "0x1.0000000000006p+0", "0x1.fffffffffff5p-1", "0x1.000000000076p+0", "0x1.fffffffff80b5p-1",
+        # the fast form's r^2 bound
+        "0x1.009a5b4a7fbf8p+0", "0x1.00fc1b1c30573p+0",
         # the ends of the range, below normal
         "0x1p-1074", "0x0.fffffffffffffp-1022", "0x1p-1022", "0x1.fffffffffffffp+1023", "0x1.23456789abcdep-1060",
     ],
@@ -33,6 +36,7 @@ CASES = {
         "0x1.0003e817eff84p-1024", "0x1.ffbd7d92d917ap+0",
         "0x1.ffffffffffffep-1", "0x1.0000000000001p+0", "0x1.fffffffff80b5p-1",
         "0x1p-1074", "0x1p+1023", "0x1.fffffffffffffp+1023", "0x1p-1",
+        "0x1.00eab738ff772p+0", "0x1.00751d1965a15p+0",  # the fast form's r^2 bound
     ],
     "10": [
         "0x1.127ed722a5b8p-1028", "0x1.553c114cff2bp-1026", "0x1.31b3c2688e0b4p-1024", "0x1.fa551fc546894p-1024",

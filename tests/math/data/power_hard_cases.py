@@ -6,7 +6,7 @@
 # between two doubles), results that lie close to a midpoint, and arguments
 # the double-double form rounds wrongly with its error bound taken as zero
 # (found by comparing a build so changed with the real one on random
-# arguments).
+# arguments), and normal results next to the ends of the range.
 import mpmath as mp
 from mpmath.libmp import to_float
 
@@ -50,9 +50,20 @@ ZERO_BOUND = [
     ("0x1.c70a9189627dap+7", "0x1.0618e0be3543p+1"), ("0x1.00000fcc7e3f7p+0", "0x1.1b8a6d0db2881p+26"),
     ("0x1.45c2d9ee970f1p+8", "0x1.bdbdd3311387p+3"), ("0x1.4baa47e2d5499p+7", "0x1.b333333333333p+0"),
     ("0x1.21b2c5a6484c2p+8", "-0x1.49c2b0d1a8476p+3"), ("0x1.000003da3602ap+0", "0x1.c197f23b6818cp+24"),
+    # with the logarithm's kernel inline (its table split on 2^-42)
+    ("0x1.00ec51d7f4c69p+0", "-0x1.a8959345eb736p+16"),
+]
+
+# results still normal with |y ln b| in (707, 709.7]: the ball settles them
+# when the double-double test fails (before, the extended-precision form
+# rounded them wrongly)
+NORMAL_EDGE = [
+    ("0x1.f4b4634ebd527p+2", "-0x1.57d4e93f370dep+8"), ("0x1.95e6d1463db2cp+3", "-0x1.168e7b3f787e6p+8"),
+    ("0x1.4565bf4804741p+1", "0x1.7b18d4c484533p+9"), ("0x1.25b849b702f8p+3", "0x1.3f1781e24177bp+8"),
+    ("0x1.cb68d5d5b4018p+3", "0x1.098a07e168f85p+8"), ("0x1.a37b90cae2a1ap+3", "-0x1.12f938eedc2c3p+8"),
 ]
 
 if __name__ == "__main__":
-    rows = [tuple(float.fromhex(v) if isinstance(v, str) else v for v in pair) for pair in CASES + SEARCHED + ZERO_BOUND]
+    rows = [tuple(float.fromhex(v) if isinstance(v, str) else v for v in pair) for pair in CASES + SEARCHED + ZERO_BOUND + NORMAL_EDGE]
     for b, y in rows:
         print(f"        {{{float(b).hex()}, {float(y).hex()}, {rounded(b, y).hex()}}},")

@@ -1,0 +1,119 @@
+#pragma once
+// The kernel of the scalar logarithms, shared with the power: ln x as a
+// double-double within 2^-67.2 |ln x|, and the reduction both forms of
+// Rodu387Log.cpp start from.
+//
+// ln x = e ln2 - ln(inv) + ln(1 + r) for x = 2^e m, m in [1, 2), and
+// r = m inv - 1, where inv is the table's multiple of 2^-9 near the inverse
+// of the centre of m's bucket [1 + i/256, 1 + (i+1)/256). Then |r| < 2^-8,
+// and r is exact: m inv is a multiple of 2^-61 within 2^-8 of 1, so r fits
+// 53 bits and one FMA forms it. The first bucket takes inv = 1 and the last
+// inv = 1/2 with -ln(inv) = Ln2Hi + Ln2Lo exactly as e ln2 is split, so that
+// for x next to 1 (on either side) the table and e ln2 cancel exactly and the
+// result is ln(1 + r) with r = x - 1. Elsewhere |ln x| > 2^-9.
+//
+// The table's -ln(inv) is Th + Tl with Th a multiple of 2^-42 (as Ln2Hi,
+// which has 42 bits) and |Tl| < 2^-43 rounded (2^-97). So t1 = e Ln2Hi + Th
+// is exact: a multiple of 2^-42 below 2^10 (|e| <= 1074). Where t1 is not
+// zero, |t1| >= |r| (logarithm_table.py checks every bucket for e = 0 and
+// -1; other e give |t1| > ln2/2), so t1 + r is an error-free fast sum.
+//
+// Error bound of the double-double form (relative to |ln x|):
+// - ln(1 + r) = r - r^2/2 + q, q = r^3 (1/3 - r/4 + ... + r^6/9). r^2 is
+//   exact as h2 + l2 (an FMA). The Taylor terms left out are below
+//   |r|^10/10 < 2^-83.3: 2^-74.3 of 2^-9, and 2^-75 of |r| (when the result
+//   is ln(1 + r), |ln(1 + r)| > |r| (1 - 2^-9)).
+// - q < 2^-25.5 is rounded by at most 2^-51 of itself (r^3 from the rounded
+//   r^2 and rounded, the polynomial's steps near 1/3 and its coefficients
+//   1/3, 1/5, 1/7, 1/9 rounded; the product with the polynomial is exact in
+//   the FMA that adds it to lo): 2^-76.6 absolute, 2^-67.6 of 2^-9;
+//   2^-51 |r|^3/3 < 2^-68.6 of |r| for the buckets next to 1.
+// - Th + Tl is -ln(inv) to 2^-97 (mpmath); ln2 = Ln2Hi + Ln2Lo to 2^-97:
+//   with e ln2 this is below 2^-87 of |ln x| >= 2^-9 for e = 0 and -1, and
+//   below 2^-86 of |ln x| >= (|e| - 1/2) ln2 otherwise; zero where the
+//   table and e ln2 cancel. tails = e Ln2Lo + Tl (one FMA, below
+//   (|e| + 2) 2^-44, exact when it cancels or e = 0) is rounded by 2^-53 of
+//   that: again below 2^-86 of |ln x|.
+// - hi = t1 + r - r^2/2 by two error-free fast sums (|ln x| > 2^-9 > r^2/2,
+//   or the result is r - r^2/2). Their errors, tails, -l2 and q go into lo,
+//   below 2^-25 + 2^-42 |hi|: its roundings are below 2^-78.3 + 2^-93 |hi|,
+//   2^-69.3 of 2^-9.
+// Together 2^-67.6 + 2^-69.3 + 2^-74.3 + 2^-85 < 2^-67.2 of |ln x|.
+#include <cmath>
+#include <cstdint>
+
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
+namespace Kelrune {
+inline namespace Rodu387 {
+namespace LogKernel {
+
+constexpr double Ln2Hi = 0x1.62e42fefa3800p-1; // 42 bits: e Ln2Hi is exact
+constexpr double Ln2Lo = 0x1.ef35793c76730p-45;
+
+struct TEntry {
+    double Inv, Hi, Lo; // -ln(Inv) = Hi + Lo, Hi a multiple of 2^-42
+};
+
+// logarithm_table.py in tests/math/data; defined in Rodu387Log.cpp.
+[[gnu::visibility("hidden")]] extern const TEntry Table[256];
+
+// x = 2^E m reduced: r = m Inv - 1 exact, T the bucket's entry.
+struct TReduced {
+    double E, R;
+    const TEntry* T;
+};
+
+// False for zero, negative arguments, infinities and NaN; arguments below
+// normal are scaled by 2^52 first.
+[[gnu::always_inline]] inline bool Reduce(double X, TReduced& Out) {
+    uint64_t bits = __builtin_bit_cast(uint64_t, X);
+    int64_t exponent = static_cast<int64_t>(bits >> 52) - 1023;
+    if (__builtin_expect(bits - 0x0010000000000000u >= 0x7fe0000000000000u, 0)) {
+        if (!(X > 0.0) || X == HUGE_VAL)
+            return false;
+        bits = __builtin_bit_cast(uint64_t, X * 0x1p52);
+        exponent = static_cast<int64_t>(bits >> 52) - 1023 - 52;
+    }
+    const TEntry& t = Table[(bits >> 44) & 255];
+    const double m = __builtin_bit_cast(double, (bits & 0x000fffffffffffffu) | 0x3ff0000000000000u);
+    Out = {static_cast<double>(exponent), std::fma(m, t.Inv, -1.0), &t};
+    return true;
+}
+
+// The polynomial of q = r^3 p: 1/3 - r/4 + ... + r^6/9, by Estrin's scheme
+// (a short chain of dependent operations). R2 is r^2 rounded.
+[[gnu::always_inline]] inline double SeriesTail(double R, double R2) {
+    const double c34 = std::fma(R, -1.0 / 4, 1.0 / 3);
+    const double c56 = std::fma(R, -1.0 / 6, 1.0 / 5);
+    const double c78 = std::fma(R, -1.0 / 8, 1.0 / 7);
+    const double r4 = R2 * R2;
+    return std::fma(r4, std::fma(R2, 1.0 / 9, c78), std::fma(R2, c56, c34));
+}
+
+// E ln2 - ln(T.Inv) + ln(1 + R) as Hi + Lo within 2^-67.2 of itself. R2 is
+// r^2 rounded, NextToOne tells the buckets where e ln2 and the table cancel.
+struct TSum {
+    double Hi, Lo, R2;
+    bool NextToOne;
+};
+
+[[gnu::always_inline]] inline TSum DoubleDoubleSum(const TReduced& X) {
+    using Native::Detail::FastTwoSum;
+    using Native::Detail::TDd;
+    using Native::Detail::TwoProd;
+    const double r = X.R;
+    const TDd r2 = TwoProd(r, r);
+    const double r3 = r2.Hi * r;
+    const double t1 = std::fma(X.E, Ln2Hi, X.T->Hi);
+    const TDd s2 = FastTwoSum(t1, r);
+    const TDd s3 = FastTwoSum(s2.Hi, -0.5 * r2.Hi);
+    const double tails = std::fma(X.E, Ln2Lo, X.T->Lo);
+    // q = r^3 p joins lo last, in an FMA: it is the latest term.
+    const double early = (tails + s2.Lo) + std::fma(r2.Lo, -0.5, s3.Lo);
+    return {s3.Hi, std::fma(r3, SeriesTail(r, r2.Hi), early), r2.Hi, t1 == 0.0};
+}
+
+} // namespace LogKernel
+} // namespace Rodu387
+} // namespace Kelrune

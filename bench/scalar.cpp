@@ -111,6 +111,16 @@ double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
 double KelruneSinhWide(double x) { return Kelrune::Sinh(x * 0.02 - 3.8); }
 double KelruneCosh(double x) { return Kelrune::Cosh(x * 0.02 - 3.8); }
 double KelruneTanh(double x) { return Kelrune::Tanh(x * 0.005 - 0.95); }
+// Over -3.8 .. 3.8 (asinh), 1 .. 39 (acosh), -0.95 .. 0.95 (atanh) and all
+// four quadrants (atan2).
+double CmathAsinh(double x) { return std::asinh(x * 0.02 - 3.8); }
+double CmathAcosh(double x) { return std::acosh(1.0 + x * 0.1); }
+double CmathAtanh(double x) { return std::atanh(x * 0.005 - 0.95); }
+double CmathAtan2(double x) { return std::atan2(x * 0.02 - 3.8, 1.7 - x * 0.01); }
+double KelruneArcSinh(double x) { return Kelrune::ArcSinh(x * 0.02 - 3.8); }
+double KelruneArcCosh(double x) { return Kelrune::ArcCosh(1.0 + x * 0.1); }
+double KelruneArcTanh(double x) { return Kelrune::ArcTanh(x * 0.005 - 0.95); }
+double KelruneArcTan2(double x) { return Kelrune::ArcTan2(x * 0.02 - 3.8, 1.7 - x * 0.01); }
 double CmathPow(double x) { return std::pow(x, 1.7); }
 double KelrunePower(double x) { return Kelrune::Power(x, 1.7); }
 
@@ -148,6 +158,14 @@ BENCHMARK(Run<KelruneCosh>)->Name("Kelrune::Cosh");
 BENCHMARK(Run<CmathCosh>)->Name("std::cosh");
 BENCHMARK(Run<KelruneTanh>)->Name("Kelrune::Tanh");
 BENCHMARK(Run<CmathTanh>)->Name("std::tanh");
+BENCHMARK(Run<KelruneArcSinh>)->Name("Kelrune::ArcSinh");
+BENCHMARK(Run<CmathAsinh>)->Name("std::asinh");
+BENCHMARK(Run<KelruneArcCosh>)->Name("Kelrune::ArcCosh");
+BENCHMARK(Run<CmathAcosh>)->Name("std::acosh");
+BENCHMARK(Run<KelruneArcTanh>)->Name("Kelrune::ArcTanh");
+BENCHMARK(Run<CmathAtanh>)->Name("std::atanh");
+BENCHMARK(Run<KelruneArcTan2>)->Name("Kelrune::ArcTan2");
+BENCHMARK(Run<CmathAtan2>)->Name("std::atan2");
 BENCHMARK(Run<KelrunePower>)->Name("Kelrune::Power(x, 1.7)");
 BENCHMARK(Run<CmathPow>)->Name("std::pow(x, 1.7)");
 

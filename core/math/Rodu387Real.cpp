@@ -20,8 +20,7 @@ void SinCos(double X, double& SinX, double& CosX) {
 }
 
 // ArcSin and ArcCos are in Rodu387Asin.cpp.
-// ArcTan is in Rodu387Atan.cpp.
-double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
+// ArcTan and ArcTan2 are in Rodu387Atan.cpp.
 
 // Ln, Log2 and Log10 are in Rodu387Log.cpp.
 // Ln1 is in Rodu387Log.cpp.
@@ -49,9 +48,7 @@ double Pythag(double A, double B) {
 }
 
 // Sinh, Cosh, SinhCosh, Tanh and TanhX are in Rodu387Hyperbolic.cpp.
-double ArcSinh(double X) { return Rounded(std::asinh(Ext(X))); }
-double ArcCosh(double X) { return Rounded(std::acosh(Ext(X))); }
-double ArcTanh(double X) { return Rounded(std::atanh(Ext(X))); }
+// ArcSinh, ArcCosh and ArcTanh are in Rodu387ArcHyperbolic.cpp.
 
 double Sec(double X) { return Rounded(1.0L / std::cos(Ext(X))); }
 double Csc(double X) { return Rounded(1.0L / std::sin(Ext(X))); }

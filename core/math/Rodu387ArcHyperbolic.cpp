@@ -7,15 +7,16 @@
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/native/mathext/detail/InverseHyperbolicBall.h"
 
-// asinh, acosh and atanh through the logarithm's double-double sum (LnSum,
-// within 2^-67.2 of |ln X|), taken of a double-double argument u = uh + ul:
+// asinh, acosh, atanh and acoth through the logarithm's double-double sum
+// (LnSum, within 2^-67.2 of |ln X|), taken of a double-double argument
+// u = uh + ul:
 //   ln u = ln uh + ln(1 + w),  w = ul/uh,
 //   asinh a = ln(a + sqrt(a^2 + 1)),  acosh a = ln(a + sqrt(a^2 - 1)),
-//   atanh a = ln((1 + a)/(1 - a)) / 2,
-// a = |x| (asinh and atanh are odd). Nothing cancels: u is formed to about
-// 2^-102 of itself, so that even next to u = 1, where the result is small,
-// the error of u stays far below the bound, and LnSum's bound is relative
-// to the logarithm itself. No series is needed for small arguments.
+//   atanh a = ln((1 + a)/(1 - a)) / 2,  acoth a = ln((a + 1)/(a - 1)) / 2,
+// a = |x| (asinh, atanh and acoth are odd). Nothing cancels: u is formed to
+// about 2^-102 of itself, so that even next to u = 1, where the result is
+// small, the error of u stays far below the bound, and LnSum's bound is
+// relative to the logarithm itself. No series is needed for small arguments.
 //
 // Error bound (relative to the result R):
 // - asinh and acosh, 2^-27 <= a <= 2^26 (a > 1 for acosh): a^2 = p exactly
@@ -40,19 +41,28 @@
 //   2^-104.7) rounded again (2^-103), divided by uh instead of qh (1 - a)
 //   (a relative 2^-51 of w, |w| < 2^-50.5): below 2^-101 absolute, and
 //   w^2/2 < 2^-102 left out. Halving is exact.
+// - acoth, 1 < a <= 2^26: the same with a + 1 and a - 1 (exact below a = 2),
+//   whose low parts are at most 2^-53 of their high parts as for atanh.
 // - LnSum(uh) = H + L within 2^-67.2 |ln uh|, |ln uh - R| <= |w| << R. Its low
 //   part L is below 2^-25.3 + 2^-43 |H|, so adding w to it rounds by at most
 //   2^-69.3 R (R >= 2^-9 where L is that large; next to 1, L ~ r^3/3 is
 //   smaller by the same factor).
-// - a > 2^26 (asinh, acosh): ln 2a +- 1/(4a^2) - 3/(32a^4) ..., ln 2a = LnSum(a)
-//   + ln2 (a fast error-free sum of the heads, ln2 to 2^-108), 1/(4a^2) <=
-//   2^-54 rounded by 2^-106, the rest below 2^-107 left out; the small terms
-//   are summed before L, so one rounding of L counts (2^-69.3 R).
-// The absolute errors are below 2^-100 and R >= 2^-27 (asinh, atanh) or
-// >= acosh(1 + 2^-52) > 2^-25.5: 2^-73 of R. Together 2^-67.2 + 2^-69.3 +
+// - a > 2^26 (asinh, acosh): ln 2a +- 1/(4a^2) - 3/(32a^4) ...,
+//   ln 2a = LnSum(a) + ln2 (a fast error-free sum of the heads, ln2 to
+//   2^-108), 1/(4a^2) <= 2^-54 rounded by 2^-106, the rest below 2^-107 left
+//   out; the small terms are summed before L, so one rounding of L counts
+//   (2^-69.3 R).
+// The absolute errors are below 2^-100 and R >= 2^-27 (asinh, atanh, acoth)
+// or >= acosh(1 + 2^-52) > 2^-25.5: 2^-73 of R. Together 2^-67.2 + 2^-69.3 +
 // 2^-73 < 2^-66.8. The test takes 2^-66 (a margin of 1.7x, which also
 // covers the rounding of lo +- bound); a result is returned only when both
 // ends of hi + lo +- bound round to the same double.
+//
+// acoth a beyond 2^26 is y + y^3/3 + y^5/5 ..., y = 1/a = yh + yl (the exact
+// remainder of the division over a: 2^-106 of yh); y^3/3 < 2^-53.6 y is
+// rounded by less than 2^-104 y and taken of yh (2^-105 y), y^5/5 < 2^-106 y
+// is left out: below 2^-103 of the result, tested with 2^-100; from 2^900
+// on, where that bound would fall below normal, ball arithmetic.
 //
 // Below a = 2^-27 asinh x and atanh x round to x (x^3/6 and x^3/3 are below
 // a quarter of the spacing of the doubles next to x). acosh 1 = 0, atanh +-1 =
@@ -76,6 +86,9 @@ constexpr double Large = 0x1p26;
 constexpr double Ln2Hi = 0x1.62e42fefa39efp-1;
 constexpr double Ln2Lo = 0x1.abc9e3b39803fp-56;
 constexpr double Bound = 0x1p-66;
+// acoth beyond 2^26: its series and where the bound stays normal.
+constexpr double SeriesBound = 0x1p-100;
+constexpr double SeriesEnd = 0x1p900;
 
 inline bool Settled(double Hi, double Lo, double& Out) {
     const double err = Bound * Hi;
@@ -150,6 +163,35 @@ template <bool Cosh>
     return a < Tiny ? X : X + X; // infinities and NaN: X + X
 }
 
+// ln(U/V) as Hi + the returned low part, for double-doubles U > V > 0 whose
+// low parts are at most 2^-53 of their high parts.
+inline double LnOfQuotient(TDd U, TDd V, double& Hi) {
+    const double qh = U.Hi / V.Hi;
+    const double rho = std::fma(-qh, V.Hi, U.Hi) + std::fma(-qh, V.Lo, U.Lo);
+    return LnTimesOnePlus(qh, rho / U.Hi, Hi);
+}
+
+// acoth X beyond 2^26 in magnitude, at 1 and below, infinities and NaN.
+[[gnu::noinline]] double OutsideArcCoth(double X) {
+    const double a = std::fabs(X);
+    if (a > Large && a <= SeriesEnd) {
+        const double yh = 1.0 / a;
+        const double lo = std::fma(-yh, a, 1.0) / a + yh * (yh * yh) * (1.0 / 3);
+        const double err = SeriesBound * yh;
+        const double result = yh + (lo + err);
+        if (result != yh + (lo - err))
+            return SlowInverse(TInverseHyperbolic::ArcCoth, X);
+        return std::copysign(result, X);
+    }
+    if (a > SeriesEnd && a < HUGE_VAL)
+        return SlowInverse(TInverseHyperbolic::ArcCoth, X);
+    if (a == HUGE_VAL)
+        return std::copysign(0.0, X);
+    if (a == 1.0)
+        return std::copysign(HUGE_VAL, X);
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 } // namespace
 
 __attribute__((target_clones("fma", "default"))) double ArcSinh(double X) {
@@ -176,13 +218,8 @@ __attribute__((target_clones("fma", "default"))) double ArcCosh(double X) {
 __attribute__((target_clones("fma", "default"))) double ArcTanh(double X) {
     const double a = std::fabs(X);
     if (__builtin_expect(a >= Tiny && a < 1.0, 1)) {
-        const TDd u = FastTwoSum(1.0, a);
-        const TDd v = FastTwoSum(1.0, -a);
-        const double qh = u.Hi / v.Hi;
-        const double rho = std::fma(-qh, v.Hi, u.Hi) + std::fma(-qh, v.Lo, u.Lo);
-        double hi;
-        const double lo = LnTimesOnePlus(qh, rho / u.Hi, hi);
-        double result;
+        double hi, result;
+        const double lo = LnOfQuotient(FastTwoSum(1.0, a), FastTwoSum(1.0, -a), hi);
         if (!Settled(hi, lo, result))
             return SlowInverse(TInverseHyperbolic::ArcTanh, X);
         return std::copysign(0.5 * result, X);
@@ -192,6 +229,17 @@ __attribute__((target_clones("fma", "default"))) double ArcTanh(double X) {
     if (a == 1.0)
         return std::copysign(HUGE_VAL, X);
     return std::numeric_limits<double>::quiet_NaN();
+}
+
+__attribute__((target_clones("fma", "default"))) double ArcCoth(double X) {
+    const double a = std::fabs(X);
+    if (__builtin_expect(!(a > 1.0 && a <= Large), 0))
+        return OutsideArcCoth(X);
+    double hi, result;
+    const double lo = LnOfQuotient(FastTwoSum(a, 1.0), FastTwoSum(a, -1.0), hi);
+    if (!Settled(hi, lo, result))
+        return SlowInverse(TInverseHyperbolic::ArcCoth, X);
+    return std::copysign(0.5 * result, X);
 }
 
 } // namespace Rodu387

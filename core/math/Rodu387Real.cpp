@@ -61,10 +61,11 @@ double Coth(double X) { return Rounded(1.0L / std::tanh(Ext(X))); }
 // the accuracy of the plain inverses at the edges of their domains.
 double ArcSec(double X) { return Rounded(std::acos(1.0L / Ext(X))); }
 double ArcCsc(double X) { return Rounded(std::asin(1.0L / Ext(X))); }
-double ArcCot(double X) { return Rounded(std::atan2(1.0L, Ext(X))); }
+// atan2(1, X), correctly rounded as ArcTan2 is.
+double ArcCot(double X) { return ArcTan2(1.0, X); }
 double ArcSech(double X) { return Rounded(std::acosh(1.0L / Ext(X))); }
 double ArcCsch(double X) { return Rounded(std::asinh(1.0L / Ext(X))); }
-double ArcCoth(double X) { return Rounded(std::atanh(1.0L / Ext(X))); }
+// ArcCoth is in Rodu387ArcHyperbolic.cpp.
 
 double DegToRad(double X) { return X * PI180; }
 double RadToDeg(double X) { return X * INVPI180; }

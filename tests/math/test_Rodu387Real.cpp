@@ -514,11 +514,12 @@ TEST(Rodu387Real, ArcTanCorrectlyRoundedOnHardCases) {
     EXPECT_TRUE(std::isnan(ArcTan(QNaN)));
 }
 
-// Hard cases of ArcSinh, ArcCosh and ArcTanh, correctly rounded by mpmath
-// (data/inverse_hyperbolic_hard_cases.py): arguments that the fast
+// Hard cases of ArcSinh, ArcCosh, ArcTanh and ArcCoth, correctly rounded by
+// mpmath (data/inverse_hyperbolic_hard_cases.py): arguments that the fast
 // double-double forms round wrongly when their error bound is taken as zero,
-// and both sides of each cut (tiny arguments, the large argument form, 1/2
-// and 1 for ArcTanh, 2 for ArcCosh, the largest doubles).
+// and both sides of each cut (tiny arguments, the large argument form and
+// series, 1/2 and 1 for ArcTanh, 2 for ArcCosh and ArcCoth, the largest
+// doubles).
 TEST(Rodu387Real, InverseHyperbolicFunctionsCorrectlyRoundedOnHardCases) {
     const HardCase asinh[] = {
         {0x1.d2753062ee9ebp-10, 0x1.d27520412b2cfp-10},
@@ -575,7 +576,29 @@ TEST(Rodu387Real, InverseHyperbolicFunctionsCorrectlyRoundedOnHardCases) {
     };
     ExpectCorrectlyRounded("ArcSinh", ArcSinh, asinh, std::size(asinh));
     ExpectCorrectlyRounded("ArcCosh", ArcCosh, acosh, std::size(acosh));
+    const HardCase acoth[] = {
+        {0x1.872e3ee79348fp+9, 0x1.4f1160c7d9511p-10},
+        {-0x1.bbcd3643173ep+11, -0x1.2756d4847aea1p-12},
+        {-0x1.0fcaaa03b55ccp+9, -0x1.e24095d69e6c5p-10},
+        {0x1.5ad1f5fbe007ep+9, 0x1.79ecdc49d3878p-10},
+        {0x1.79c52c55442b8p+9, 0x1.5af663138ec99p-10},
+        {0x1.35688c7b88faep+10, 0x1.a79f168a24cc9p-11},
+        {-0x1.e6e6afad3d194p+9, -0x1.0d3249aeb9461p-10},
+        {-0x1.96b3f6f1d619bp+9, -0x1.4247924618d8bp-10},
+        {-0x1.2abf4b191efe2p+9, -0x1.b6bd3ba716f2dp-10},
+        {0x1.0000000000001p+0, 0x1.25e4f7b2737fap+4},
+        {-0x1.0000000000001p+0, -0x1.25e4f7b2737fap+4},
+        {0x1.fffffffffffffp+0, 0x1.193ea7aad030bp-1},
+        {0x1p+1, 0x1.193ea7aad030bp-1},
+        {0x1p+26, 0x1.0000000000000p-26},
+        {0x1.0000000000001p+26, 0x1.fffffffffffffp-27},
+        {-0x1.0000000000001p+26, -0x1.fffffffffffffp-27},
+        {0x1p+900, 0x1.0000000000000p-900},
+        {0x1.0000000000001p+900, 0x1.ffffffffffffep-901},
+        {0x1.fffffffffffffp+1023, 0x0.4000000000000p-1022},
+    };
     ExpectCorrectlyRounded("ArcTanh", ArcTanh, atanh, std::size(atanh));
+    ExpectCorrectlyRounded("ArcCoth", ArcCoth, acoth, std::size(acoth));
 }
 
 TEST(Rodu387Real, InverseHyperbolicEdges) {
@@ -587,6 +610,10 @@ TEST(Rodu387Real, InverseHyperbolicEdges) {
     EXPECT_EQ(ArcCosh(1.0), 0.0);
     EXPECT_FALSE(std::signbit(ArcCosh(1.0)));
     EXPECT_EQ(ArcTanh(-1.0), -Inf);
+    EXPECT_EQ(ArcCoth(1.0), Inf);
+    EXPECT_EQ(ArcCoth(-1.0), -Inf);
+    EXPECT_EQ(ArcCoth(Inf), 0.0);
+    EXPECT_TRUE(std::signbit(ArcCoth(-Inf)));
     const double nan[] = {ArcSinh(QNaN),
                           ArcCosh(QNaN),
                           ArcTanh(QNaN),
@@ -594,17 +621,21 @@ TEST(Rodu387Real, InverseHyperbolicEdges) {
                           ArcCosh(-2.0),
                           ArcCosh(-Inf),
                           ArcTanh(0x1.0000000000001p+0),
-                          ArcTanh(-Inf)};
+                          ArcTanh(-Inf),
+                          ArcCoth(QNaN),
+                          ArcCoth(0x1.fffffffffffffp-1),
+                          ArcCoth(0.0),
+                          ArcCoth(-0.5)};
     for (double v : nan)
         EXPECT_TRUE(std::isnan(v));
 }
 
-// ArcTan2, correctly rounded by mpmath (the same script): arguments that the
-// fast form rounds wrongly with its error bound taken as zero, the four
-// quadrants on both sides of the diagonal, operands that are scaled before
-// the reduction (huge, below normal), quotients at the edge of its range and
-// below, and results below normal, where a/b lies exactly halfway between
-// two doubles but the arctangent below it.
+// ArcTan2 and ArcCot, correctly rounded by mpmath (the same script):
+// arguments that the fast form rounds wrongly with its error bound taken as
+// zero, the four quadrants on both sides of the diagonal, operands that are
+// scaled before the reduction (huge, below normal), quotients at the edge of
+// its range and below, and results below normal, where a/b lies exactly
+// halfway between two doubles but the arctangent below it.
 struct ArcTan2Case {
     double Y, X, Want;
 };
@@ -647,6 +678,18 @@ TEST(Rodu387Real, ArcTan2CorrectlyRoundedOnHardCases) {
         {0x1p-1000, 0x1.8p+100, 0x0.0p+0},
     };
     ExpectArcTan2(cases, std::size(cases));
+    const HardCase acot[] = {
+        {0x1.8p+0, 0x1.2d0ead6066395p-1},
+        {-0x1.8p+0, 0x1.46dc09ec29433p+1},
+        {0x1p-60, 0x1.921fb54442d18p+0},
+        {-0x1p-60, 0x1.921fb54442d18p+0},
+        {0x1.fffffffffffffp+1023, 0x0.4000000000000p-1022},
+        {-0x1.fffffffffffffp+1023, 0x1.921fb54442d18p+1},
+        {0x1p+1000, 0x1.0000000000000p-1000},
+        {0x1.5p-3, 0x1.687ea5f08e335p+0},
+        {-0x1.0000000000001p+0, 0x1.2d97c7f3321d2p+1},
+    };
+    ExpectCorrectlyRounded("ArcCot", ArcCot, acot, std::size(acot));
 }
 
 // The conventions for zeros, infinities and NaN: the sign of a zero x chooses
@@ -683,6 +726,11 @@ TEST(Rodu387Real, ArcTan2Edges) {
     EXPECT_TRUE(std::isnan(ArcTan2(QNaN, 1.0)));
     EXPECT_TRUE(std::isnan(ArcTan2(1.0, QNaN)));
     EXPECT_TRUE(std::isnan(ArcTan2(Inf, QNaN)));
+    EXPECT_EQ(ArcCot(0.0), M_PI_2);
+    EXPECT_EQ(ArcCot(-0.0), M_PI_2);
+    EXPECT_EQ(ArcCot(Inf), 0.0);
+    EXPECT_EQ(ArcCot(-Inf), M_PI);
+    EXPECT_TRUE(std::isnan(ArcCot(QNaN)));
 }
 
 // Hard cases of the hyperbolic functions, correctly rounded by mpmath

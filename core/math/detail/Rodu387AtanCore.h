@@ -72,11 +72,11 @@ inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail
     return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
 }
 
-// ReduceArcTanQuotient for doubles 0 < X <= Y (X and X/Y at least 2^-900, Y at most
-// 2^1000): X - c Y is exact (c is 0, or within a factor 2 of X/Y, and c Y is
-// formed exactly by a product's head and tail), the denominator a fast
-// error-free sum (Y >= c X), and the low part of t its remainder times 1/d
-// rather than divided by d, a division beside the quotient's instead of
+// ReduceArcTanQuotient for doubles 0 < X <= Y (X and X/Y at least 2^-900,
+// Y at most 2^1000): X - c Y is exact (c is 0, or within a factor 2 of X/Y,
+// and c Y is formed exactly by a product's head and tail), the denominator a
+// fast error-free sum (Y >= c X), and the low part of t its remainder times
+// 1/d rather than divided by d, a division beside the quotient's instead of
 // after it: 2^-52 of that low part (2^-104 of t) more, far inside the bound.
 inline TArcTanReduced ReduceArcTanRatio(double X, double Y) {
     using Native::Detail::FastTwoSum;

@@ -6,10 +6,10 @@
 
 namespace Kelrune::Native::Detail {
 
-// e^y is x + sqrt(x^2 + 1), x + sqrt(x^2 - 1) or sqrt((1 + x)/(1 - x)), an
-// algebraic number other than 1 for the arguments taken, so y is
-// transcendental and the rising precision ends. So is atan2 of two non-zero
-// finite doubles (tan of it is rational).
+// e^y is x + sqrt(x^2 + 1), x + sqrt(x^2 - 1), sqrt((1 + x)/(1 - x)) or
+// sqrt((x + 1)/(x - 1)), an algebraic number other than 1 for the arguments
+// taken, so y is transcendental and the rising precision ends. So is atan2
+// of two non-zero finite doubles (tan of it is rational).
 double InverseHyperbolicBall(TInverseHyperbolic Function, double X) {
     const TRoundedValue r = EvaluateRounded(
         [&](acb_ptr Res, slong Prec) {
@@ -20,8 +20,12 @@ double InverseHyperbolicBall(TInverseHyperbolic Function, double X) {
                 arb_asinh(re, re, Prec);
             else if (Function == TInverseHyperbolic::ArcCosh)
                 arb_acosh(re, re, Prec);
-            else
+            else if (Function == TInverseHyperbolic::ArcTanh)
                 arb_atanh(re, re, Prec);
+            else {
+                arb_inv(re, re, Prec);
+                arb_atanh(re, re, Prec);
+            }
         },
         128);
     return r.Value.real();

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
-# Rows of the scalar ArcSinh, ArcCosh, ArcTanh and ArcTan2 hard cases for
-# test_Rodu387Real.cpp: the arguments and the correctly rounded result (mpmath
+# Rows of the scalar ArcSinh, ArcCosh, ArcTanh, ArcCoth, ArcTan2 and ArcCot
+# hard cases for test_Rodu387Real.cpp: the arguments and the correctly
+# rounded result (mpmath
 # at 400 bits, 4000 for atan2, whose results below normal differ from a/b by
 # less than 2^-3000 of it; rounded to the doubles below normal as well). Arguments the
 # double-double evaluations round wrongly when their error bounds are taken
 # as zero (found by scanning random arguments whose long double values lie
 # near a midpoint, against ball arithmetic), and both sides of each cut: the
 # tiny argument cut 2^-27, the large argument form from 2^26 on, 1 and 1/2
-# for atanh, x = 2 for acosh, the largest doubles, and for atan2 the
+# for atanh, x = 2 for acosh and acoth, the largest doubles, and for atan2 the
 # quadrants, the range of the quotient's reduction (operands scaled first,
 # quotients below 2^-900) and results below normal.
 import mpmath as mp
@@ -47,6 +48,16 @@ UNARY = {
         "0x1.fffffffffffffp-28", "0x1p-27", "-0x1p-27", "0x1.fffffffffffffp-2", "0x1p-1", "-0x1.fffffffffffffp-1",
         "0x1.fffffffffffffp-1", "0x0.0000000000001p-1022",
     ],
+    "acoth": [
+        "0x1.872e3ee79348fp+9", "-0x1.bbcd3643173ep+11", "-0x1.0fcaaa03b55ccp+9", "0x1.5ad1f5fbe007ep+9",
+        "0x1.79c52c55442b8p+9", "0x1.35688c7b88faep+10", "-0x1.e6e6afad3d194p+9", "-0x1.96b3f6f1d619bp+9",
+        "-0x1.2abf4b191efe2p+9",
+        # the cuts: next to 1, 2, the series from 2^26 on, ball arithmetic from
+        # 2^900 on, a result below normal
+        "0x1.0000000000001p+0", "-0x1.0000000000001p+0", "0x1.fffffffffffffp+0", "0x1p+1", "0x1p+26",
+        "0x1.0000000000001p+26", "-0x1.0000000000001p+26", "0x1p+900", "0x1.0000000000001p+900",
+        "0x1.fffffffffffffp+1023",
+    ],
 }
 
 ATAN2 = [
@@ -67,6 +78,11 @@ ATAN2 = [
     ("0x1p-1000", "0x1.8p+100"),
 ]
 
+# ArcCot = atan2(1, x): both signs of x, tiny and huge (a result below
+# normal) arguments.
+ARCCOT = ["0x1.8p+0", "-0x1.8p+0", "0x1p-60", "-0x1p-60", "0x1.fffffffffffffp+1023", "-0x1.fffffffffffffp+1023",
+          "0x1p+1000", "0x1.5p-3", "-0x1.0000000000001p+0"]
+
 for name, args in UNARY.items():
     print("// " + name)
     for s in args:
@@ -75,3 +91,6 @@ print("// atan2")
 mp.mp.prec = 4000
 for y, x in ATAN2:
     print("        {%s, %s, %s}," % (y, x, hexed(mp.atan2(mp.mpf(float.fromhex(y)), mp.mpf(float.fromhex(x))))))
+print("// acot")
+for s in ARCCOT:
+    print("        {%s, %s}," % (s, hexed(mp.atan2(1, mp.mpf(float.fromhex(s))))))

@@ -59,7 +59,7 @@
 // ArcSinh, ArcCosh, ArcTanh and ArcCoth are correctly rounded through the
 // logarithm's double-double sum of a double-double argument, ArcTan2 and
 // ArcCot through the arctangent's reduction of a quotient (ball arithmetic
-// for about 1 argument in 10^6). Per call, best of 7 runs pinned to one core
+// for about 1 argument in 6000, 1 in 13000 for ArcTan2). Per call, best of 7 runs pinned to one core
 // at load average 20-24, ratio to glibc in the same process (the
 // extended-precision form before):
 //   ArcSinh  13.2 ns, 1.3-1.4x glibc asinh (before 53 ns)

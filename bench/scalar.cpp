@@ -102,6 +102,23 @@
 // 1.76x; the extended-precision form was 549 ns, 53x), 27.5 cycles (glibc
 // 18.7; before 33.5), 153 instructions (glibc 127; before 183). The
 // exponential's half now takes the larger share.
+// ArcSinh, ArcCosh, ArcTanh and ArcCoth are correctly rounded through the
+// logarithm's double-double sum of a double-double argument, ArcTan2 and
+// ArcCot through the arctangent's reduction of a quotient (ball arithmetic
+// for about 1 argument in 6000, 1 in 13000 for ArcTan2). Per call, best of 7 runs pinned to one core
+// at load average 20-24, ratio to glibc in the same process (the
+// extended-precision form before):
+//   ArcSinh  13.2 ns, 1.3-1.4x glibc asinh (before 53 ns)
+//   ArcCosh  12.9 ns, 1.9-2.0x glibc acosh (66 ns)
+//   ArcTanh  11.6 ns, 1.2x glibc atanh     (80 ns)
+//   ArcCoth  14.3 ns, 1.3x glibc atanh(1/x) (88 ns)
+//   ArcTan2  12.8 ns, 1.05x glibc atan2    (65 ns)
+//   ArcCot   12.0 ns, 1.0x glibc atan2(1, x) (69 ns)
+// Instructions per call (callgrind): ArcSinh 136 (glibc 102), ArcCosh 132
+// (81), ArcTanh 125 (109), ArcTan2 105 (156). ArcSinh and ArcCosh spend about
+// 75 of theirs in the logarithm's sum (Ln itself ran at 1.9x glibc log in
+// the same runs, before its fast first form), which bounds how close they come; glibc's acosh is its
+// log plus a square root and a division.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -160,6 +177,22 @@ double KelruneSinh(double x) { return Kelrune::Sinh(x * 1e-3); }
 double KelruneSinhWide(double x) { return Kelrune::Sinh(x * 0.02 - 3.8); }
 double KelruneCosh(double x) { return Kelrune::Cosh(x * 0.02 - 3.8); }
 double KelruneTanh(double x) { return Kelrune::Tanh(x * 0.005 - 0.95); }
+// Over -3.8 .. 3.8 (asinh), 1 .. 39 (acosh), -0.95 .. 0.95 (atanh) and all
+// four quadrants (atan2).
+double CmathAsinh(double x) { return std::asinh(x * 0.02 - 3.8); }
+double CmathAcosh(double x) { return std::acosh(1.0 + x * 0.1); }
+double CmathAtanh(double x) { return std::atanh(x * 0.005 - 0.95); }
+double CmathAtan2(double x) { return std::atan2(x * 0.02 - 3.8, 1.7 - x * 0.01); }
+double KelruneArcSinh(double x) { return Kelrune::ArcSinh(x * 0.02 - 3.8); }
+double KelruneArcCosh(double x) { return Kelrune::ArcCosh(1.0 + x * 0.1); }
+double KelruneArcTanh(double x) { return Kelrune::ArcTanh(x * 0.005 - 0.95); }
+double KelruneArcTan2(double x) { return Kelrune::ArcTan2(x * 0.02 - 3.8, 1.7 - x * 0.01); }
+// ArcCot and ArcCoth beside the C library's forms of them, over -3.8 .. 3.8
+// and 1.05 .. 40 with both signs.
+double CmathArcCot(double x) { return std::atan2(1.0, x * 0.02 - 3.8); }
+double CmathArcCoth(double x) { return std::atanh(1.0 / ((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0))); }
+double KelruneArcCot(double x) { return Kelrune::ArcCot(x * 0.02 - 3.8); }
+double KelruneArcCoth(double x) { return Kelrune::ArcCoth((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0)); }
 double CmathPow(double x) { return std::pow(x, 1.7); }
 double KelrunePower(double x) { return Kelrune::Power(x, 1.7); }
 // Both operand orders and ratios from 0 to 10^5.
@@ -204,6 +237,18 @@ BENCHMARK(Run<KelruneCosh>)->Name("Kelrune::Cosh");
 BENCHMARK(Run<CmathCosh>)->Name("std::cosh");
 BENCHMARK(Run<KelruneTanh>)->Name("Kelrune::Tanh");
 BENCHMARK(Run<CmathTanh>)->Name("std::tanh");
+BENCHMARK(Run<KelruneArcSinh>)->Name("Kelrune::ArcSinh");
+BENCHMARK(Run<CmathAsinh>)->Name("std::asinh");
+BENCHMARK(Run<KelruneArcCosh>)->Name("Kelrune::ArcCosh");
+BENCHMARK(Run<CmathAcosh>)->Name("std::acosh");
+BENCHMARK(Run<KelruneArcTanh>)->Name("Kelrune::ArcTanh");
+BENCHMARK(Run<CmathAtanh>)->Name("std::atanh");
+BENCHMARK(Run<KelruneArcTan2>)->Name("Kelrune::ArcTan2");
+BENCHMARK(Run<CmathAtan2>)->Name("std::atan2");
+BENCHMARK(Run<KelruneArcCot>)->Name("Kelrune::ArcCot");
+BENCHMARK(Run<CmathArcCot>)->Name("std::atan2(1, x)");
+BENCHMARK(Run<KelruneArcCoth>)->Name("Kelrune::ArcCoth");
+BENCHMARK(Run<CmathArcCoth>)->Name("std::atanh(1/x)");
 BENCHMARK(Run<KelrunePower>)->Name("Kelrune::Power(x, 1.7)");
 BENCHMARK(Run<CmathPow>)->Name("std::pow(x, 1.7)");
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kelrune/core/math/detail/Rodu387AtanCore.h"
+#include "kelrune/native/mathext/detail/InverseHyperbolicBall.h"
 #include "kelrune/native/mathext/detail/TrigonometricBall.h"
 
 // atan x for x >= 0 (odd symmetry gives the rest): with y = x for x <= 1 and
@@ -35,6 +36,23 @@
 // settle goes to ball arithmetic at rising precision; NaN to the
 // extended-precision form.
 //
+// atan2(y, x) takes the same reduction on the quotient of the smaller of
+// a = |y|, b = |x| by the larger (ReduceArcTanQuotient, without forming the
+// quotient: within 2^-103 of the reduction above), then
+//   a <= b:  atan(a/b)         (x > 0),  pi/2 + (pi/2 - atan(a/b))  (x < 0)
+//   a > b:   pi/2 - atan(b/a)  (x > 0),  pi/2 + atan(b/a)           (x < 0)
+// and the sign of y. Adding pi/2 (to 2^-107) is a fast error-free sum of the
+// high parts and two roundings of the low part, below 2^-104 of a result of
+// at least pi/2, and the terms summed have one sign: the bound of atan holds.
+// The reduction needs its operands normal and away from overflow: the
+// smaller at least 2^-900, the larger at most 2^1000 and the quotient at
+// least 2^-900. Other finite operands are scaled by a power of two first (the
+// larger into [1, 2)); a quotient still below 2^-900 leaves pi/2 or pi to
+// round to the doubles nearest them (as for huge ArcTan arguments) or, for
+// x > 0 and a <= b, a result close to a/b, even below normal, to ball
+// arithmetic. Zeros, infinities and NaN take the usual conventions: the
+// signs of zero choose between 0 and pi and between +- results.
+//
 // Built for processors with and without FMA as the exponentials are.
 namespace Kelrune {
 inline namespace Rodu387 {
@@ -42,6 +60,9 @@ namespace {
 
 using Detail::ArcTanSum;
 using Detail::ReduceArcTan;
+using Detail::ReduceArcTanRatio;
+using Native::Detail::ArcTan2Ball;
+using Native::Detail::FastTwoSum;
 using Native::Detail::TDd;
 using Native::Detail::TrigonometricBall;
 using Native::Detail::TTrigFunction;
@@ -49,7 +70,14 @@ using Native::Detail::TTrigFunction;
 constexpr double Tiny = 0x1p-27;
 constexpr double Huge = 0x1p53;
 constexpr double HalfPi = 0x1.921fb54442d18p+0; // pi/2 rounded
+constexpr double HalfPiLo = 0x1.1a62633145c07p-54;
+constexpr double Pi = 0x1.921fb54442d18p+1;             // pi rounded
+constexpr double QuarterPi = 0x1.921fb54442d18p-1;      // pi/4 rounded
+constexpr double ThreeQuarterPi = 0x1.2d97c7f3321d2p+1; // 3pi/4 rounded
 constexpr double Bound = 0x1p-67;
+// The range of the quotient's reduction (see above).
+constexpr double LeastPart = 0x1p-900;
+constexpr double GreatestPart = 0x1p1000;
 
 } // namespace
 
@@ -334,6 +362,56 @@ inline bool FastArcTan(double A, double& Out) {
     return Out == hi + (lo - err);
 }
 
+// atan2 for 0 < Num <= Den (or Num < Den when Steep) inside the range of the
+// reduction, before the sign of y; false when the bound does not settle the
+// rounding.
+inline bool FastArcTan2(double Num, double Den, bool Steep, bool NegativeX, double& Out) {
+    double hi;
+    double lo = ArcTanSum(ReduceArcTanRatio(Num, Den), Steep != NegativeX, hi);
+    if (NegativeX) {
+        const TDd h = FastTwoSum(HalfPi, hi);
+        hi = h.Hi;
+        lo = (HalfPiLo + lo) + h.Lo;
+    }
+    const double err = Bound * hi;
+    Out = hi + (lo + err);
+    return Out == hi + (lo - err);
+}
+
+inline bool InReducedRange(double Num, double Den) {
+    return Num >= LeastPart && Den <= GreatestPart && Num / Den >= LeastPart;
+}
+
+// Zeros, infinities, NaN and operands outside the range of the reduction.
+[[gnu::noinline, gnu::cold]] double SpecialArcTan2(double Y, double X) {
+    if (std::isnan(X) || std::isnan(Y))
+        return X + Y;
+    if (Y == 0.0)
+        return std::copysign(std::signbit(X) ? Pi : 0.0, Y);
+    if (std::isinf(Y))
+        return std::copysign(X == HUGE_VAL ? QuarterPi : X == -HUGE_VAL ? ThreeQuarterPi : HalfPi, Y);
+    if (X == 0.0)
+        return std::copysign(HalfPi, Y);
+    if (std::isinf(X))
+        return std::copysign(X > 0.0 ? 0.0 : Pi, Y);
+    const double a = std::fabs(Y);
+    const double b = std::fabs(X);
+    const bool steep = a > b;
+    const int scale = -std::ilogb(steep ? a : b);
+    const double num = std::ldexp(steep ? b : a, scale);
+    const double den = std::ldexp(steep ? a : b, scale);
+    double result;
+    if (InReducedRange(num, den)) {
+        if (!FastArcTan2(num, den, steep, X < 0.0, result))
+            return ArcTan2Ball(Y, X);
+    } else if (steep || X < 0.0) {
+        result = steep ? HalfPi : Pi;
+    } else {
+        return ArcTan2Ball(Y, X);
+    }
+    return std::copysign(result, Y);
+}
+
 } // namespace
 
 __attribute__((target_clones("fma", "default"))) double ArcTan(double X) {
@@ -349,6 +427,20 @@ __attribute__((target_clones("fma", "default"))) double ArcTan(double X) {
     if (std::isnan(X))
         return static_cast<double>(std::atan2(static_cast<long double>(X), 1.0L));
     return std::copysign(HalfPi, X);
+}
+
+__attribute__((target_clones("fma", "default"))) double ArcTan2(double Y, double X) {
+    const double a = std::fabs(Y);
+    const double b = std::fabs(X);
+    const bool steep = a > b;
+    const double num = steep ? b : a;
+    const double den = steep ? a : b;
+    if (__builtin_expect(!InReducedRange(num, den), 0))
+        return SpecialArcTan2(Y, X);
+    double result;
+    if (!FastArcTan2(num, den, steep, X < 0.0, result))
+        return ArcTan2Ball(Y, X);
+    return std::copysign(result, Y);
 }
 
 } // namespace Rodu387

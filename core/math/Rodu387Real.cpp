@@ -20,8 +20,7 @@ void SinCos(double X, double& SinX, double& CosX) {
 }
 
 // ArcSin and ArcCos are in Rodu387Asin.cpp.
-// ArcTan is in Rodu387Atan.cpp.
-double ArcTan2(double Y, double X) { return Rounded(std::atan2(Ext(Y), Ext(X))); }
+// ArcTan and ArcTan2 are in Rodu387Atan.cpp.
 
 // Ln, Log2 and Log10 are in Rodu387Log.cpp.
 // Ln1 is in Rodu387Log.cpp.
@@ -40,9 +39,7 @@ double LogN(double Base, double X) { return Rounded(std::log(Ext(X)) / std::log(
 // Pythag is in Rodu387Hypot.cpp.
 
 // Sinh, Cosh, SinhCosh, Tanh and TanhX are in Rodu387Hyperbolic.cpp.
-double ArcSinh(double X) { return Rounded(std::asinh(Ext(X))); }
-double ArcCosh(double X) { return Rounded(std::acosh(Ext(X))); }
-double ArcTanh(double X) { return Rounded(std::atanh(Ext(X))); }
+// ArcSinh, ArcCosh and ArcTanh are in Rodu387ArcHyperbolic.cpp.
 
 double Sec(double X) { return Rounded(1.0L / std::cos(Ext(X))); }
 double Csc(double X) { return Rounded(1.0L / std::sin(Ext(X))); }
@@ -55,10 +52,11 @@ double Coth(double X) { return Rounded(1.0L / std::tanh(Ext(X))); }
 // the accuracy of the plain inverses at the edges of their domains.
 double ArcSec(double X) { return Rounded(std::acos(1.0L / Ext(X))); }
 double ArcCsc(double X) { return Rounded(std::asin(1.0L / Ext(X))); }
-double ArcCot(double X) { return Rounded(std::atan2(1.0L, Ext(X))); }
+// atan2(1, X), correctly rounded as ArcTan2 is.
+double ArcCot(double X) { return ArcTan2(1.0, X); }
 double ArcSech(double X) { return Rounded(std::acosh(1.0L / Ext(X))); }
 double ArcCsch(double X) { return Rounded(std::asinh(1.0L / Ext(X))); }
-double ArcCoth(double X) { return Rounded(std::atanh(1.0L / Ext(X))); }
+// ArcCoth is in Rodu387ArcHyperbolic.cpp.
 
 double DegToRad(double X) { return X * PI180; }
 double RadToDeg(double X) { return X * INVPI180; }

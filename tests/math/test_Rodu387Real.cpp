@@ -536,6 +536,225 @@ TEST(Rodu387Real, ArcTanCorrectlyRoundedOnHardCases) {
     EXPECT_TRUE(std::isnan(ArcTan(QNaN)));
 }
 
+// Hard cases of ArcSinh, ArcCosh, ArcTanh and ArcCoth, correctly rounded by
+// mpmath (data/inverse_hyperbolic_hard_cases.py): arguments that the fast
+// double-double forms round wrongly when their error bound is taken as zero,
+// and both sides of each cut (tiny arguments, the large argument form and
+// series, 1/2 and 1 for ArcTanh, 2 for ArcCosh and ArcCoth, the largest
+// doubles).
+TEST(Rodu387Real, InverseHyperbolicFunctionsCorrectlyRoundedOnHardCases) {
+    const HardCase asinh[] = {
+        {0x1.d2753062ee9ebp-10, 0x1.d27520412b2cfp-10},
+        {-0x1.038ef45b50023p-8, -0x1.038ec7e2e372bp-8},
+        {-0x1.2f2fe8215e75dp-8, -0x1.2f2fa1413503bp-8},
+        {-0x1.c539c28d126d8p-10, -0x1.c539b3c0e228fp-10},
+        {-0x1.d19cf3bf7e295p-10, -0x1.d19ce3b41fa61p-10},
+        {0x1.67284899d9306p-7, 0x1.672671578cd1bp-7},
+        {0x1.a51420aef1695p-9, 0x1.a513f1374312fp-9},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {-0x1p-27, -0x1.0000000000000p-27},
+        {0x1p+26, 0x1.2b708872320e2p+4},
+        {0x1.0000000000001p+26, 0x1.2b708872320e2p+4},
+        {-0x1.0000000000001p+26, -0x1.2b708872320e2p+4},
+        {0x1.fffffffffffffp+1023, 0x1.633ce8fb9f87ep+9},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    const HardCase acosh[] = {
+        {0x1.0000772db4ef5p+0, 0x1.ee0ab7b8e8c7fp-9},
+        {0x1.0007c3f43fd3dp+0, 0x1.f86ef63338a71p-7},
+        {0x1.000017e3c38c7p+0, 0x1.ba62889cc138dp-10},
+        {0x1.000043a995879p+0, 0x1.7440dd938210ap-9},
+        {0x1.000045f1ddd98p+0, 0x1.7a7ac9495072bp-9},
+        {0x1.00004e2e0550ap+0, 0x1.9023d8da6b76fp-9},
+        {0x1.000059237676fp+0, 0x1.ab43e352494dfp-9},
+        {0x1.0000696bbf1ep+0, 0x1.d0a6fc2cabbabp-9},
+        {0x1.0001b161f7b08p+0, 0x1.d70d94f412cb1p-8},
+        {0x1.0000000000001p+0, 0x1.6a09e667f3bccp-26},
+        {0x1.0000000000002p+0, 0x1.0000000000000p-25},
+        {0x1.fffffffffffffp+0, 0x1.5124271980434p+0},
+        {0x1p+1, 0x1.5124271980435p+0},
+        {0x1.0000000000001p+1, 0x1.5124271980436p+0},
+        {0x1p+26, 0x1.2b708872320e2p+4},
+        {0x1.0000000000001p+26, 0x1.2b708872320e2p+4},
+        {0x1.fffffffffffffp+1023, 0x1.633ce8fb9f87ep+9},
+    };
+    const HardCase atanh[] = {
+        {-0x1.8249f40087b47p-10, -0x1.824a06536d913p-10},
+        {-0x1.bfc124b02d78ap-11, -0x1.bfc12bd2816fdp-11},
+        {-0x1.eea00cfcbe87bp-10, -0x1.eea03374c0d59p-10},
+        {0x1.1a8387a5fc9a7p-10, 0x1.1a838ed0febe7p-10},
+        {0x1.54e65b7e8e4d2p-10, 0x1.54e6681696fdcp-10},
+        {0x1.f647c8ea278eep-10, 0x1.f647f13286318p-10},
+        {0x1.fcb33abb7dcefp-10, 0x1.fcb36494590fdp-10},
+        {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
+        {0x1p-27, 0x1.0000000000000p-27},
+        {-0x1p-27, -0x1.0000000000000p-27},
+        {0x1.fffffffffffffp-2, 0x1.193ea7aad030ap-1},
+        {0x1p-1, 0x1.193ea7aad030bp-1},
+        {-0x1.fffffffffffffp-1, -0x1.2b708872320e2p+4},
+        {0x1.fffffffffffffp-1, 0x1.2b708872320e2p+4},
+        {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
+    };
+    ExpectCorrectlyRounded("ArcSinh", ArcSinh, asinh, std::size(asinh));
+    ExpectCorrectlyRounded("ArcCosh", ArcCosh, acosh, std::size(acosh));
+    const HardCase acoth[] = {
+        {0x1.872e3ee79348fp+9, 0x1.4f1160c7d9511p-10},
+        {-0x1.bbcd3643173ep+11, -0x1.2756d4847aea1p-12},
+        {-0x1.0fcaaa03b55ccp+9, -0x1.e24095d69e6c5p-10},
+        {0x1.5ad1f5fbe007ep+9, 0x1.79ecdc49d3878p-10},
+        {0x1.79c52c55442b8p+9, 0x1.5af663138ec99p-10},
+        {0x1.35688c7b88faep+10, 0x1.a79f168a24cc9p-11},
+        {-0x1.e6e6afad3d194p+9, -0x1.0d3249aeb9461p-10},
+        {-0x1.96b3f6f1d619bp+9, -0x1.4247924618d8bp-10},
+        {-0x1.2abf4b191efe2p+9, -0x1.b6bd3ba716f2dp-10},
+        {0x1.0000000000001p+0, 0x1.25e4f7b2737fap+4},
+        {-0x1.0000000000001p+0, -0x1.25e4f7b2737fap+4},
+        {0x1.fffffffffffffp+0, 0x1.193ea7aad030bp-1},
+        {0x1p+1, 0x1.193ea7aad030bp-1},
+        {0x1p+26, 0x1.0000000000000p-26},
+        {0x1.0000000000001p+26, 0x1.fffffffffffffp-27},
+        {-0x1.0000000000001p+26, -0x1.fffffffffffffp-27},
+        {0x1p+900, 0x1.0000000000000p-900},
+        {0x1.0000000000001p+900, 0x1.ffffffffffffep-901},
+        {0x1.fffffffffffffp+1023, 0x0.4000000000000p-1022},
+    };
+    ExpectCorrectlyRounded("ArcTanh", ArcTanh, atanh, std::size(atanh));
+    ExpectCorrectlyRounded("ArcCoth", ArcCoth, acoth, std::size(acoth));
+}
+
+TEST(Rodu387Real, InverseHyperbolicEdges) {
+    EXPECT_TRUE(std::signbit(ArcSinh(-0.0)));
+    EXPECT_TRUE(std::signbit(ArcTanh(-0.0)));
+    EXPECT_EQ(ArcSinh(Inf), Inf);
+    EXPECT_EQ(ArcSinh(-Inf), -Inf);
+    EXPECT_EQ(ArcCosh(Inf), Inf);
+    EXPECT_EQ(ArcCosh(1.0), 0.0);
+    EXPECT_FALSE(std::signbit(ArcCosh(1.0)));
+    EXPECT_EQ(ArcTanh(-1.0), -Inf);
+    EXPECT_EQ(ArcCoth(1.0), Inf);
+    EXPECT_EQ(ArcCoth(-1.0), -Inf);
+    EXPECT_EQ(ArcCoth(Inf), 0.0);
+    EXPECT_TRUE(std::signbit(ArcCoth(-Inf)));
+    const double nan[] = {ArcSinh(QNaN),
+                          ArcCosh(QNaN),
+                          ArcTanh(QNaN),
+                          ArcCosh(0x1.fffffffffffffp-1),
+                          ArcCosh(-2.0),
+                          ArcCosh(-Inf),
+                          ArcTanh(0x1.0000000000001p+0),
+                          ArcTanh(-Inf),
+                          ArcCoth(QNaN),
+                          ArcCoth(0x1.fffffffffffffp-1),
+                          ArcCoth(0.0),
+                          ArcCoth(-0.5)};
+    for (double v : nan)
+        EXPECT_TRUE(std::isnan(v));
+}
+
+// ArcTan2 and ArcCot, correctly rounded by mpmath (the same script):
+// arguments that the fast form rounds wrongly with its error bound taken as
+// zero, the four quadrants on both sides of the diagonal, operands that are
+// scaled before the reduction (huge, below normal), quotients at the edge of
+// its range and below, and results below normal, where a/b lies exactly
+// halfway between two doubles but the arctangent below it.
+struct ArcTan2Case {
+    double Y, X, Want;
+};
+
+// The value and the sign (of a zero too).
+void ExpectArcTan2(const ArcTan2Case* Cases, size_t Count) {
+    for (size_t i = 0; i < Count; ++i) {
+        const double got = ArcTan2(Cases[i].Y, Cases[i].X);
+        EXPECT_EQ(got, Cases[i].Want) << std::hexfloat << Cases[i].Y << " " << Cases[i].X;
+        EXPECT_EQ(std::signbit(got), std::signbit(Cases[i].Want)) << std::hexfloat << Cases[i].Y << " " << Cases[i].X;
+    }
+}
+
+TEST(Rodu387Real, ArcTan2CorrectlyRoundedOnHardCases) {
+    const ArcTan2Case cases[] = {
+        {-0x1.56e11087defcep+3, 0x1.7b7f2b45f3ba7p+12, -0x1.ce98c179b867dp-10},
+        {0x1.34d1622ad9a62p+15, 0x1.9d15a3f04eb67p+24, 0x1.7ec40f1ad03cdp-10},
+        {0x1.8p+0, 0x1p+0, 0x1.f730bd281f69bp-1},
+        {0x1p+0, 0x1.8p+0, 0x1.2d0ead6066395p-1},
+        {0x1.8p+0, -0x1p+0, 0x1.145385fa3af71p+1},
+        {0x1p+0, -0x1.8p+0, 0x1.46dc09ec29433p+1},
+        {-0x1.8p+0, -0x1p+0, -0x1.145385fa3af71p+1},
+        {-0x1p+0, -0x1.8p+0, -0x1.46dc09ec29433p+1},
+        {0x1p+0, 0x1p+0, 0x1.921fb54442d18p-1},
+        {-0x1p+0, -0x1p+0, -0x1.2d97c7f3321d2p+1},
+        {0x1p+0, -0x1p+0, 0x1.2d97c7f3321d2p+1},
+        {0x1.fffffffffffffp+1023, 0x1.fffffffffffffp+1023, 0x1.921fb54442d18p-1},
+        {0x1p-1060, 0x1.8p-1060, 0x1.2d0ead6066395p-1},
+        {0x1.8p-1060, -0x1p-1050, 0x1.91efb54682d15p+1},
+        {0x1p-900, 0x1p+0, 0x1.0000000000000p-900},
+        {0x1.fffffffffffffp-901, 0x1p+0, 0x1.fffffffffffffp-901},
+        {0x1p+0, 0x1p+1000, 0x1.0000000000000p-1000},
+        {0x1p+1000, 0x1p-30, 0x1.921fb54442d18p+0},
+        {-0x1p-1000, -0x1p+0, -0x1.921fb54442d18p+1},
+        {0x1p-1000, -0x1p+0, 0x1.921fb54442d18p+1},
+        {0x1p+1023, 0x1p-1000, 0x1.921fb54442d18p+0},
+        {-0x1p-1074, 0x1p+0, -0x0.0000000000001p-1022},
+        {0x0.0000000000003p-1022, 0x1p+1, 0x0.0000000000001p-1022},
+        {0x0.0000000000001p-1022, 0x1p+1, 0x0.0p+0},
+        {0x1p-1000, 0x1.8p+100, 0x0.0p+0},
+    };
+    ExpectArcTan2(cases, std::size(cases));
+    const HardCase acot[] = {
+        {0x1.8p+0, 0x1.2d0ead6066395p-1},
+        {-0x1.8p+0, 0x1.46dc09ec29433p+1},
+        {0x1p-60, 0x1.921fb54442d18p+0},
+        {-0x1p-60, 0x1.921fb54442d18p+0},
+        {0x1.fffffffffffffp+1023, 0x0.4000000000000p-1022},
+        {-0x1.fffffffffffffp+1023, 0x1.921fb54442d18p+1},
+        {0x1p+1000, 0x1.0000000000000p-1000},
+        {0x1.5p-3, 0x1.687ea5f08e335p+0},
+        {-0x1.0000000000001p+0, 0x1.2d97c7f3321d2p+1},
+    };
+    ExpectCorrectlyRounded("ArcCot", ArcCot, acot, std::size(acot));
+}
+
+// The conventions for zeros, infinities and NaN: the sign of a zero x chooses
+// between 0 and pi, the sign of y the sign of the result.
+TEST(Rodu387Real, ArcTan2Edges) {
+    const double pi = M_PI, halfPi = M_PI_2, quarterPi = M_PI_4;
+    const ArcTan2Case cases[] = {
+        {0.0, 0.0, 0.0},
+        {-0.0, 0.0, -0.0},
+        {0.0, -0.0, pi},
+        {-0.0, -0.0, -pi},
+        {0.0, 2.0, 0.0},
+        {-0.0, 2.0, -0.0},
+        {0.0, -2.0, pi},
+        {-0.0, -2.0, -pi},
+        {2.0, 0.0, halfPi},
+        {-2.0, -0.0, -halfPi},
+        {Inf, 2.0, halfPi},
+        {-Inf, -2.0, -halfPi},
+        {Inf, Inf, quarterPi},
+        {-Inf, Inf, -quarterPi},
+        {Inf, -Inf, 3 * quarterPi},
+        {-Inf, -Inf, -3 * quarterPi},
+        {2.0, Inf, 0.0},
+        {-2.0, Inf, -0.0},
+        {2.0, -Inf, pi},
+        {-2.0, -Inf, -pi},
+        {0.0, Inf, 0.0},
+        {-0.0, -Inf, -pi},
+        {Inf, 0.0, halfPi},
+        {1e-310, 0.0, halfPi},
+    };
+    ExpectArcTan2(cases, std::size(cases));
+    EXPECT_TRUE(std::isnan(ArcTan2(QNaN, 1.0)));
+    EXPECT_TRUE(std::isnan(ArcTan2(1.0, QNaN)));
+    EXPECT_TRUE(std::isnan(ArcTan2(Inf, QNaN)));
+    EXPECT_EQ(ArcCot(0.0), M_PI_2);
+    EXPECT_EQ(ArcCot(-0.0), M_PI_2);
+    EXPECT_EQ(ArcCot(Inf), 0.0);
+    EXPECT_EQ(ArcCot(-Inf), M_PI);
+    EXPECT_TRUE(std::isnan(ArcCot(QNaN)));
+}
+
 // Hard cases of the hyperbolic functions, correctly rounded by mpmath
 // (data/hyperbolic_hard_cases.py): arguments that the fast double-double
 // forms round wrongly when their error bounds are taken as zero, and both

@@ -72,6 +72,30 @@ inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail
     return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
 }
 
+// ReduceArcTanQuotient for doubles 0 < X <= Y (X and X/Y at least 2^-900,
+// Y at most 2^1000): X - c Y is exact (c is 0, or within a factor 2 of X/Y,
+// and c Y is formed exactly by a product's head and tail), the denominator a
+// fast error-free sum (Y >= c X), and the low part of t its remainder times
+// 1/d rather than divided by d, a division beside the quotient's instead of
+// after it: 2^-52 of that low part (2^-104 of t) more, far inside the bound.
+inline TArcTanReduced ReduceArcTanRatio(double X, double Y) {
+    using Native::Detail::FastTwoSum;
+    using Native::Detail::TDd;
+    using Native::Detail::TwoProd;
+    using Native::Detail::TwoSum;
+    const double i = Native::Detail::NearestInteger(X / Y, 256.0);
+    const double c = i * 0x1p-8;
+    const TDd cy = TwoProd(c, Y);
+    const TDd cx = TwoProd(c, X);
+    const TDd n = TwoSum(X - cy.Hi, -cy.Lo);
+    const TDd d = FastTwoSum(Y, cx.Hi);
+    const double dl = d.Lo + cx.Lo;
+    const double inverse = 1.0 / d.Hi;
+    const double th = n.Hi / d.Hi;
+    const double tl = (std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo)) * inverse;
+    return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
+}
+
 // atan y (Inverted false) or pi/2 - atan y (true) as Hi + the returned low
 // part; Hi + Lo is exact by a fast error-free sum, the rest is summed in Lo.
 inline double ArcTanSum(const TArcTanReduced& R, bool Inverted, double& Hi) {

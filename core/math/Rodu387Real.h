@@ -1,9 +1,10 @@
 #pragma once
-// Real elementary functions of one double argument. Each is evaluated in
-// extended (long double) precision and rounded once to double, except Sin,
-// Cos, Tan, ArcTan, the exponentials and Ln, Log2, Log10, which are correctly
-// rounded. No domain is tested: invalid arguments give NaN and poles give
-// infinities.
+// Real elementary functions of double arguments. The trigonometric,
+// hyperbolic, exponential and logarithmic functions, their inverses, Power,
+// Pythag, ArcTan2, ArcCot and ArcCoth are correctly rounded; the other
+// reciprocal functions and their inverses, Log2X, LogN and IntPower are
+// evaluated in extended (long double) precision and rounded once to double.
+// No domain is tested: invalid arguments give NaN and poles give infinities.
 #include <cstdint>
 
 #include "kelrune/core/math/Rodu387Base.h"
@@ -11,8 +12,7 @@
 namespace Kelrune {
 inline namespace Rodu387 {
 
-// Trigonometric functions, with full argument reduction at every magnitude;
-// Sin, Cos, Tan and ArcTan correctly rounded.
+// Trigonometric functions, with full argument reduction at every magnitude.
 double Sin(double X);
 double Cos(double X);
 double Tan(double X);
@@ -23,11 +23,11 @@ double ArcTan(double X);
 double ArcTan2(double Y, double X); // angle of (X, Y) in [-pi, pi]
 
 // Logarithms: 0 gives -INF, a negative argument NaN.
-double Ln(double X); // correctly rounded
+double Ln(double X);
 double Ln1(double X); // ln(1 + X), accurate near 0
-double Log2(double X); // correctly rounded
+double Log2(double X);
 double Log2X(double X); // log2 through ln(1 + x) when |X - 1| < 0.1
-double Log10(double X); // correctly rounded
+double Log10(double X);
 double LogN(double Base, double X); // ln X / ln Base
 
 // Exponentials: -INF gives 0, +INF gives +INF. Correctly rounded wherever the

@@ -1,17 +1,72 @@
 #include "kelrune/core/math/Rodu387Complex.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "kelrune/core/math/Rodu387ExtCplx.h"
 #include "kelrune/core/math/Rodu387Order.h"
 #include "kelrune/core/math/Rodu387Real.h"
+#include "kelrune/core/math/detail/ExpKernel.h"
+#include "kelrune/core/math/detail/TrigPieces.h"
+#include "kelrune/native/mathext/detail/ComplexBall.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
+// CAbs, Exp and CSqrt are correctly rounded in each part: a double-double
+// evaluation with a proved relative bound, a rounding test (both ends of
+// hi + lo +- bound |hi| round to the same double), and ball arithmetic at
+// rising precision for the rare part the test leaves (ComplexBall.h).
+//
+// The modulus sqrt(x^2 + y^2): the parts ordered (x >= y >= 0) and scaled by
+// one even power of 2 into [2^-374, 2^424], so that every square and its
+// rounding error are normal; y below 2^-60 x is dropped (the modulus then
+// rounds to x: it exceeds x by less than 2^-121 x). x^2 = ph + pl and
+// y^2 = qh + ql exactly (FMA); s = ph + qh exactly as sh + e, and
+// t = e + (pl + ql) rounds by at most 2^-105 S and 2^-106 S (S = x^2 + y^2,
+// |e|, |pl + ql| <= 2^-53 S): sh + t is within 1.5 2^-105 of S, which
+// moves the root by 0.75 2^-105 of itself. The root of Hi + Lo (|Lo| <=
+// 2^-51 Hi): r = sqrt(Hi) rounded, Hi - r^2 exact by an FMA (a property of
+// the correctly rounded root), D = Hi - r^2 + Lo rounded by 2^-104.4 Hi,
+// c = D/(2r) by 2^-105.4 r, and the Taylor term left out, D^2/(8r^3), is
+// below 2^-105.8 r: together 2^-103.8 of the root, 2^-103.3 for the
+// modulus. Its test takes 2^-100.
+//
+// The square root: with A = (|z| + |x|)/2 (no cancellation: a sum of
+// positives, its low part rounded by 2^-105 A), c = sqrt(A) and
+// d = |y|/(2c), the principal root is (c, sgn y d) for x >= 0 and (d, sgn y c)
+// for x < 0. c is within 2^-102.7 of itself (half of A's 2^-103 + 2^-105,
+// plus the root's 2^-103.8); the quotient q = |y|/(2c) as qh = |y|/(2 ch)
+// rounded, its remainder exact by an FMA, the low part rounded twice
+// (2^-104 each) and the second-order term (ch's low part squared) left out
+// (2^-105, 2^-106): within 2^-102 of d. The test takes 2^-99 for both.
+//
+// The exponential: e^x (cos y, sin y) = 2^e (T e^r)(cos y, sin y), T e^r
+// from the exponential's kernel (ExpKernel.h: within 2^-67.32 of itself)
+// and cos y, sin y from the sine's (TrigPieces.h: 2^-68.4 each), both
+// normalized exactly; the product of two normalized sums, its head exact by
+// an FMA, its low part rounded by 2^-104 and a term of 2^-106 left out:
+// (1 + 2^-67.32)(1 + 2^-68.4)(1 + 2^-103) - 1 < 2^-66.76 of each part.
+// The test takes 2^-65. A part whose head lies below 2^-960 before the
+// scaling (a subnormal sin y, say), or whose result is below the normal
+// range after it, is left to the ball, as are |x| > 708 (up to 800, beyond
+// which the parts overflow or vanish: |cos y|, |sin y| >= 2^-61 for every
+// double y != 0) and |y| >= 2^32.
+//
+// Infinities and NaN keep the extended-precision forms and their results.
 
 namespace Kelrune {
 inline namespace Rodu387 {
 
 namespace {
 using Ext::Rounded;
+using Native::Detail::ComplexPartBall;
+using Native::Detail::FastTwoSum;
+using Native::Detail::NearestInteger;
+using Native::Detail::TComplexFunction;
+using Native::Detail::TComplexPart;
+using Native::Detail::TDd;
+using Native::Detail::TwoProd;
 using Ext::Widen;
 using XReal = Ext::Real;
 using XCplx = Ext::Cplx;
@@ -218,6 +273,115 @@ TCplx ScaledLn(const TCplx& Z, XReal K) { return Rounded(Ext::Scale(Ext::Ln(Wide
 
 // i ArcCos on the library's branch: (Im ArcSin, Re ArcCos).
 XCplx TimesIOfCos(const XCplx& W) { return {-W.Im, W.Re}; }
+
+constexpr double ModulusBound = 0x1p-100;
+constexpr double SqrtBound = 0x1p-99;
+constexpr double ExpBound = 0x1p-65;
+// Below this a part's rounding errors are no longer normal doubles.
+constexpr double SmallestHead = 0x1p-960;
+
+[[gnu::noinline, gnu::cold]] double SlowPart(TComplexFunction F, TComplexPart P, double X, double Y) {
+    return ComplexPartBall(F, P, X, Y);
+}
+
+// Hi + Lo rounded and scaled by Unscale, when Bound |Hi| settles the
+// rounding and the result is normal.
+[[gnu::always_inline]] inline bool FinishPart(TDd V, double Bound, double Unscale, double& Out) {
+    if (!(std::fabs(V.Hi) >= SmallestHead))
+        return false;
+    const double err = Bound * V.Hi;
+    Out = V.Hi + (V.Lo + err);
+    if (Out != V.Hi + (V.Lo - err))
+        return false;
+    Out *= Unscale;
+    return std::fabs(Out) >= DBL_MIN;
+}
+
+// One part of F(X + iY): from its sum, else from ball arithmetic.
+[[gnu::always_inline]] inline double Part(TDd V, double Bound, double Unscale, TComplexFunction F, TComplexPart P,
+                                          double X, double Y) {
+    double out;
+    if (__builtin_expect(FinishPart(V, Bound, Unscale, out), 1))
+        return out;
+    return SlowPart(F, P, X, Y);
+}
+
+[[gnu::always_inline]] inline TDd Normalized(TDd V) { return FastTwoSum(V.Hi, V.Lo); }
+
+// A B of two normalized sums (see the bound at the top).
+[[gnu::always_inline]] inline TDd Product(TDd A, TDd B) {
+    const TDd p = TwoProd(A.Hi, B.Hi);
+    return {p.Hi, p.Lo + std::fma(A.Hi, B.Lo, A.Lo * B.Hi)};
+}
+
+// sqrt(Hi + Lo), |Lo| <= 2^-51 Hi, within 2^-103.8 of itself.
+[[gnu::always_inline]] inline TDd SqrtOfSum(double Hi, double Lo) {
+    const double r = std::sqrt(Hi);
+    const double d = std::fma(-r, r, Hi) + Lo;
+    return {r, d / (2.0 * r)};
+}
+
+// |X|, |Y| ordered and scaled for their squares (see the top); Small is 0
+// where it was dropped.
+struct TScaledParts {
+    double Big, Small;
+    double Scale;       // the power of 2 applied
+    double Unscale;     // undoes the scaling of the modulus
+    double RootUnscale; // of its square root
+};
+
+[[gnu::always_inline]] inline TScaledParts ScaledParts(double X, double Y) {
+    double big = std::fabs(X), small = std::fabs(Y);
+    if (big < small)
+        std::swap(big, small);
+    if (small <= big * 0x1p-60)
+        small = 0.0;
+    if (big > 0x1p300)
+        return {big * 0x1p-600, small * 0x1p-600, 0x1p-600, 0x1p600, 0x1p300};
+    if (big < 0x1p-300)
+        return {big * 0x1p700, small * 0x1p700, 0x1p700, 0x1p-700, 0x1p-350};
+    return {big, small, 1.0, 1.0, 1.0};
+}
+
+// sqrt(Big^2 + Small^2) of scaled parts, within 2^-103.3 of itself.
+[[gnu::always_inline]] inline TDd ScaledModulus(const TScaledParts& P) {
+    const TDd p = TwoProd(P.Big, P.Big), q = TwoProd(P.Small, P.Small);
+    const TDd s = FastTwoSum(p.Hi, q.Hi);
+    return SqrtOfSum(s.Hi, s.Lo + (p.Lo + q.Lo));
+}
+
+// The cases the fast exponential leaves: infinities and NaN (the
+// extended-precision form), |x| beyond 800, |y| >= 2^32 and parts near a
+// rounding boundary (ball arithmetic).
+[[gnu::noinline, gnu::cold]] TCplx SlowExp(const TCplx& Z) {
+    const double x = Z.Re, y = Z.Im;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return Rounded(Ext::Exp(Widen(Z)));
+    if (y == 0.0)
+        return {Kelrune::Exp(x), y};
+    if (std::fabs(x) > 800.0) {
+        const double m = x > 0.0 ? HUGE_VAL : 0.0;
+        return {std::copysign(m, Kelrune::Cos(y)), std::copysign(m, Kelrune::Sin(y))};
+    }
+    return {SlowPart(TComplexFunction::Exp, TComplexPart::Re, x, y),
+            SlowPart(TComplexFunction::Exp, TComplexPart::Im, x, y)};
+}
+
+// The cases the fast square root leaves: infinities and NaN (the
+// extended-precision form), the real axis, and a part dropped beside the
+// other that its scaling would not keep exact.
+[[gnu::noinline, gnu::cold]] TCplx SlowSqrt(const TCplx& Z) {
+    const double x = Z.Re, y = Z.Im;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return Rounded(Sqrt(Widen(Z)));
+    if (y == 0.0) {
+        if (x == 0.0)
+            return {0.0, y};
+        return x > 0.0 ? TCplx{std::sqrt(x), y} : TCplx{0.0, std::sqrt(-x)};
+    }
+    return {SlowPart(TComplexFunction::Sqrt, TComplexPart::Re, x, y),
+            SlowPart(TComplexFunction::Sqrt, TComplexPart::Im, x, y)};
+}
 } // namespace
 
 // ---- Construction, parts and arithmetic -------------------------------------
@@ -252,7 +416,14 @@ TCplx CDiv(const TCplx& Z1, const TCplx& Z2) { return Rounded(Ext::Div(Widen(Z1)
 TCplx CInv(const TCplx& Z) { return Rounded(Ext::Inv(Widen(Z))); }
 void CInv(const TCplx& Z, TCplx& R) { R = CInv(Z); }
 TCplx CSqr(const TCplx& Z) { return Rounded(Ext::Mul(Widen(Z), Widen(Z))); }
-double CAbs(const TCplx& Z) { return static_cast<double>(Ext::Abs(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) double CAbs(const TCplx& Z) {
+    if (!std::isfinite(Z.Re) || !std::isfinite(Z.Im))
+        return static_cast<double>(Ext::Abs(Widen(Z)));
+    const TScaledParts p = ScaledParts(Z.Re, Z.Im);
+    if (p.Small == 0.0)
+        return p.Big * p.Unscale;
+    return Part(ScaledModulus(p), ModulusBound, p.Unscale, TComplexFunction::Abs, TComplexPart::Re, Z.Re, Z.Im);
+}
 double Norm(const TCplx& Z) { return static_cast<double>(Ext::Norm(Widen(Z))); }
 double Arg(const TCplx& Z) { return std::atan2(Z.Im, Z.Re); }
 TCplx CartToPolar(const TCplx& Z) { return {CAbs(Z), Arg(Z)}; }
@@ -272,7 +443,19 @@ TCplx LogN(double Base, const TCplx& Z) { return ScaledLn(Z, 1.0L / std::log(XRe
 TCplx LogN(const TCplx& Base, const TCplx& Z) { return Rounded(Ext::Div(Ext::Ln(Widen(Z)), Ext::Ln(Widen(Base)))); }
 TCplx LogN(const TCplx& Z, double X) { return Rounded(Ext::Div(std::log(XReal(X)), Ext::Ln(Widen(Z)))); }
 
-TCplx Exp(const TCplx& Z) { return Rounded(Ext::Exp(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx Exp(const TCplx& Z) {
+    using namespace ExpKernel;
+    const double x = Z.Re, y = Z.Im;
+    TDd sinY, cosY;
+    if (__builtin_expect(!(std::fabs(x) <= 708.0) || y == 0.0 || !SinCosSums(y, sinY, cosY), 0))
+        return SlowExp(Z);
+    const double k = NearestInteger(x, InvStep);
+    const int64_t ki = static_cast<int64_t>(k);
+    const TDd e = Normalized(Mantissa(ki, std::fma(k, -C1, x), k * -C2));
+    const double scale = TwoPower(ki);
+    return {Part(Product(e, Normalized(cosY)), ExpBound, scale, TComplexFunction::Exp, TComplexPart::Re, x, y),
+            Part(Product(e, Normalized(sinY)), ExpBound, scale, TComplexFunction::Exp, TComplexPart::Im, x, y)};
+}
 TCplx Exp2(const TCplx& Z) { return Rounded(PowerOfLog(Ln2, Z)); }
 TCplx Exp10(const TCplx& Z) { return Rounded(PowerOfLog(Ln10, Z)); }
 TCplx Power(double Base, const TCplx& Exponent) { return Rounded(PowerOfLog(std::log(XReal(Base)), Exponent)); }
@@ -294,7 +477,28 @@ TCplx Root(const TCplx& Z, int32_t K, int32_t N) {
     return Rounded(Polar(magnitude, angle));
 }
 
-TCplx CSqrt(const TCplx& Z) { return Rounded(Sqrt(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx CSqrt(const TCplx& Z) {
+    const double x = Z.Re, y = Z.Im;
+    if (__builtin_expect(y == 0.0 || !std::isfinite(x) || !std::isfinite(y), 0))
+        return SlowSqrt(Z);
+    const TScaledParts p = ScaledParts(x, y);
+    const double ax = std::fabs(x) * p.Scale, ay = std::fabs(y) * p.Scale;
+    // A part dropped beside the other must still be exact after the scaling.
+    const double smaller = std::fmin(ax, ay);
+    if (__builtin_expect(smaller < SmallestHead && smaller != 0.0, 0))
+        return SlowSqrt(Z);
+    const TDd m = p.Small == 0.0 ? TDd{p.Big, 0.0} : ScaledModulus(p);
+    const TDd a = FastTwoSum(m.Hi, ax);
+    const TDd c = SqrtOfSum(0.5 * a.Hi, 0.5 * (a.Lo + m.Lo));
+    const double c2h = 2.0 * c.Hi, c2l = 2.0 * c.Lo;
+    const double qh = ay / c2h;
+    const double remainder = std::fma(-qh, c2h, ay);
+    const TDd d = {qh, std::fma(-qh, c2l, remainder) / c2h};
+    const TDd re = x >= 0.0 ? c : d, im = x >= 0.0 ? d : c;
+    const double reOut = Part(re, SqrtBound, p.RootUnscale, TComplexFunction::Sqrt, TComplexPart::Re, x, y);
+    const double imOut = Part(im, SqrtBound, p.RootUnscale, TComplexFunction::Sqrt, TComplexPart::Im, x, y);
+    return {reOut, std::copysign(imOut, y)};
+}
 
 // ---- Trigonometric and hyperbolic functions ---------------------------------
 TCplx Sin(const TCplx& Z) { return Rounded(Sin(Widen(Z))); }

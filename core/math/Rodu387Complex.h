@@ -2,8 +2,10 @@
 // Complex arithmetic and the complex elementary functions.
 //
 // Every routine takes its complex arguments by constant reference and returns
-// a new TCplx. The formulas are evaluated in extended (long double) precision
-// and each part is rounded once to double when the result is stored. Extended
+// a new TCplx. CAbs, Exp and CSqrt are correctly rounded in each part (real
+// and imaginary part each the double nearest the exact value). The other
+// formulas are evaluated in extended (long double) precision and each part is
+// rounded once to double when the result is stored. Extended
 // precision is what keeps the unscaled formulas from overflowing: CAbs, Norm's
 // intermediate squares, CDiv and CInv do not overflow or underflow for any
 // finite double operands unless the result itself does.

@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+# Rows of the complex rounding cases for test_Rodu387ComplexRounding.cpp: the
+# function, the argument x + iy and each part of the result correctly rounded
+# to double (mpmath at 600 bits). Besides ordinary points: parts built next
+# to a midpoint between two doubles (where the double-double evaluation
+# cannot settle the rounding and ball arithmetic must), both sides of every
+# cut of the fast paths, and the special points of each function.
+import math
+import random
+
+import mpmath as mp
+
+mp.mp.prec = 600
+random.seed(7)
+
+
+def rounded(v):
+    """v correctly rounded to double, subnormals included."""
+    v = mp.mpf(v)
+    if v == 0:
+        return 0.0
+    if abs(v) < mp.ldexp(1, -1022):
+        return math.copysign(float(mp.ldexp(mp.nint(mp.ldexp(v, 1074)), -1074)), v)
+    if abs(v) >= mp.ldexp(2 - mp.ldexp(1, -53), 1023):
+        return float("inf") if v > 0 else float("-inf")
+    return float(v)
+
+
+def midpoint_distance(v):
+    """Distance of v from the nearest midpoint between doubles, in ulps."""
+    v = abs(mp.mpf(v))
+    if v == 0:
+        return 1.0
+    e = int(mp.floor(mp.log(v, 2)))
+    ulp = mp.ldexp(1, max(e - 52, -1074))
+    frac = v / ulp - mp.floor(v / ulp)
+    return float(abs(frac - mp.mpf(0.5)))
+
+
+def value(fn, x, y):
+    z = mp.mpc(x, y)
+    if fn == "Abs":
+        return mp.sqrt(mp.mpf(x) ** 2 + mp.mpf(y) ** 2), mp.mpf(0)
+    r = {"Exp": mp.exp, "Sqrt": mp.sqrt}[fn](z)
+    return r.real, r.imag
+
+
+ROWS = []
+
+
+def add(fn, x, y, note=""):
+    re, im = value(fn, x, y)
+    d = min(midpoint_distance(re), midpoint_distance(im) if fn != "Abs" else 1.0)
+    ROWS.append((fn, x, y, rounded(re), rounded(im), note or ("near a midpoint: 2^%.0f ulp" % mp.log(d, 2) if d < 2 ** -20 else "")))
+
+
+def hexf(v):
+    if v == float("inf"):
+        return "Inf"
+    if v == float("-inf"):
+        return "-Inf"
+    return float.hex(v)
+
+
+# Ordinary points, all quadrants, small to large.
+for _ in range(8):
+    x = random.uniform(-30, 30) * 2.0 ** random.randint(-8, 3)
+    y = random.uniform(-30, 30) * 2.0 ** random.randint(-8, 3)
+    for fn in ("Abs", "Exp", "Sqrt"):
+        add(fn, x, y)
+
+# The exponential's hard cases (published worst cases of e^x) with a tiny y:
+# e^x cos y and e^x sin y keep e^x's closeness to a midpoint.
+EXP_HARD = ["0x1.0122ef37212ebp-1", "0x1.00d48a707b93ep-1", "0x1.305cf6d213b3fp-1", "0x1.a32622823f2dep-1",
+            "0x1.fedc746ddf8fap-1", "0x1.3d93041e48c28p+0", "-0x1.5fa22a4d45884p+7", "-0x1.5fb807989195bp-3",
+            "-0x1.602cf7805de7fp-8", "-0x1.607e9f656be89p+4", "-0x1.8d414fba7abdp+8", "-0x1.9f62c3955eb04p+8",
+            "0x1.06df533cb8388p+9", "0x1.a32df3f95c8a4p+8", "0x1.e2647d2243958p-3", "0x1.69caef97ba948p-3"]
+for s in EXP_HARD:
+    add("Exp", float.fromhex(s), 2.0 ** -40)
+    add("Exp", float.fromhex(s), -(2.0 ** -35))
+# Parts whose trig factor is a hard case of the sine and cosine (x = 0, 1).
+for s in ["0x1.e0000000001c2p-20", "0x1.598bae9e632f6p-7", "0x1.8d8c1a1f34fa1p+2", "0x1.b9bf3fe8fe2bbp+4"]:
+    add("Exp", 0.0, float.fromhex(s))
+    add("Exp", 1.0, float.fromhex(s))
+
+# The modulus next to a midpoint: y = sqrt(m^2 - x^2) for a midpoint m, a
+# double x and a small y/x, where rounding y moves the modulus by about
+# (y/m)^2 ulp.
+def modulus_cases(count, ratio_exp):
+    out = []
+    for _ in range(count):
+        e = random.randint(-40, 40)
+        m = mp.ldexp(mp.mpf(2 ** 53 + 2 * random.randrange(2 ** 52) + 1), e - 53)  # a midpoint
+        t = m * mp.ldexp(1, ratio_exp) * mp.mpf(random.uniform(1, 2))
+        x = float(mp.sqrt(m * m - t * t))
+        y = float(mp.sqrt(m * m - mp.mpf(x) ** 2))
+        out.append((x, y))
+    return out
+
+
+for x, y in modulus_cases(8, -22) + modulus_cases(16, -27):
+    add("Abs", x, y)
+    add("Abs", -y, x)
+
+# The square root next to a midpoint: with y small, Re sqrt z =
+# sqrt(x) (1 + y^2/(8x^2) - ...); y chosen to bring it to a midpoint m.
+for _ in range(10):
+    x = random.uniform(0.5, 4.0) * 2.0 ** random.randint(-30, 30)
+    r = mp.sqrt(mp.mpf(x))
+    e = int(mp.floor(mp.log(r, 2)))
+    ulp = mp.ldexp(1, e - 52)
+    m = (mp.floor(r / ulp) + mp.mpf(0.5)) * ulp
+    if m <= r:
+        m += ulp
+    y = float(2 * x * mp.sqrt(2 * (m / r - 1)))
+    for sx in (1, -1):  # x < 0: the same value is the imaginary part
+        add("Sqrt", sx * x, y)
+        add("Sqrt", sx * x, -y)
+
+# Cuts: the scaling of the modulus (2^300, 2^-300), the part dropped beside
+# the other (2^-60), the range of the fast exponential (|x| 708, 800,
+# |y| 2^32), subnormal parts and results near the normal range.
+for fn in ("Abs", "Sqrt"):
+    for big in (2.0 ** 300, 2.0 ** 300 * (1 + 2 ** -52), 2.0 ** -300, 2.0 ** -300 * (1 - 2 ** -53), 1e308, 5e-324, 3e-310):
+        add(fn, big, big * 0.7)
+        add(fn, -big * 0.3, big)
+    for ratio in (2.0 ** -60, 2.0 ** -60 * (1 + 2 ** -52), 2.0 ** -60 * (1 - 2 ** -53)):
+        add(fn, 1.5, 1.5 * ratio)
+        add(fn, -1.5 * ratio, 1.5)
+    add(fn, 1e300, 1e-300)
+    add(fn, -1e300, 1e-300)
+    add(fn, 3.0, 4.0)
+    add(fn, -1e-320, 2e-320)
+add("Abs", 1e308, 1e308)
+add("Abs", 3e307, 4e307)
+add("Abs", 1.0, 2.0 ** -26)
+add("Sqrt", 0.0, 2.0)
+add("Sqrt", -0.0, -8.5)
+add("Sqrt", -3.0, 4.0)
+for x in (708.0, -708.0, 708.0 + 2 ** -43, -708.0 - 2 ** -43, 800.0, -800.0, 709.5, -745.0, -707.5, 1.0, -3.0):
+    for y in (0.75, -2.5, 1.5707963267948966, 3.141592653589793, 2.0 ** 32 * (1 - 2 ** -53), 2.0 ** 32, 1e300,
+              5e-324, -3e-310, 2.0 ** -1000):
+        add("Exp", x, y)
+
+print("// Generated by tests/math/data/complex_rounding_cases.py (mpmath at 600 bits).")
+for fn, x, y, re, im, note in ROWS:
+    line = '    {"%s", %s, %s, %s, %s},' % (fn, hexf(x), hexf(y), hexf(re), hexf(im))
+    print(line + (" // " + note if note else ""))

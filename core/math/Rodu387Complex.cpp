@@ -30,16 +30,23 @@
 // the correctly rounded root), D = Hi - r^2 + Lo rounded by 2^-104.4 Hi,
 // c = D/(2r) by 2^-105.4 r, and the Taylor term left out, D^2/(8r^3), is
 // below 2^-105.8 r: together 2^-103.8 of the root, 2^-103.3 for the
-// modulus. Its test takes 2^-100.
+// modulus. CAbs itself needs no c: the root lies within 1.5 ulp of r
+// (|Lo| <= 2^-52 S moves it by at most 2^-53 r < ulp from sqrt(Hi), which
+// is within ulp/2 of r), so it rounds to r or a neighbour, as S - r^2 lies
+// against (r +- ulp/2)^2 - r^2 (formed by an FMA, rounded by 2^-104 S). D
+// is within 2^-103.2 S of S - r^2 (its rounding and the error of Hi + Lo);
+// with the rounding of the comparison, the test takes 2^-100 S.
 //
 // The square root: with A = (|z| + |x|)/2 (no cancellation: a sum of
 // positives, its low part rounded by 2^-105 A), c = sqrt(A) and
 // d = |y|/(2c), the principal root is (c, sgn y d) for x >= 0 and (d, sgn y c)
-// for x < 0. c is within 2^-102.7 of itself (half of A's 2^-103 + 2^-105,
-// plus the root's 2^-103.8); the quotient q = |y|/(2c) as qh = |y|/(2 ch)
-// rounded, its remainder exact by an FMA, the low part rounded twice
-// (2^-104 each) and the second-order term (ch's low part squared) left out
-// (2^-105, 2^-106): within 2^-102 of d. The test takes 2^-99 for both.
+// for x < 0. One division: v = 1/(2r) rounded gives c = r + D v (D v
+// within 2^-52 of D/(2r), 2^-104 of c) and the quotient q = |y|/(2c) as
+// qh = |y| v, the remainder |y| - 2r qh by an FMA (at most 2^-51 |y|, so
+// rounded by 2^-104 q), the low part (remainder - 2 clo qh) v (below 2^-51 q,
+// rounded by 2^-103 q) and the second-order terms left out (2^-103 q). c is
+// within 2^-102.6 of itself (half of A's 2^-103 + 2^-105, plus the root's
+// steps), d within 2^-101.5. The test takes 2^-99 for both.
 //
 // The exponential: e^x (cos y, sin y) = 2^e (T e^r)(cos y, sin y), T e^r
 // from the exponential's kernel (ExpKernel.h: within 2^-67.32 of itself)
@@ -314,11 +321,15 @@ constexpr double SmallestHead = 0x1p-960;
     return {p.Hi, p.Lo + std::fma(A.Hi, B.Lo, A.Lo * B.Hi)};
 }
 
-// sqrt(Hi + Lo), |Lo| <= 2^-51 Hi, within 2^-103.8 of itself.
-[[gnu::always_inline]] inline TDd SqrtOfSum(double Hi, double Lo) {
+// The first step of the root of Hi + Lo (|Lo| <= 2^-51 Hi): r = sqrt(Hi)
+// rounded and D = Hi + Lo - r^2, Hi - r^2 exact by an FMA.
+struct TRootStep {
+    double R, D;
+};
+
+[[gnu::always_inline]] inline TRootStep RootStep(double Hi, double Lo) {
     const double r = std::sqrt(Hi);
-    const double d = std::fma(-r, r, Hi) + Lo;
-    return {r, d / (2.0 * r)};
+    return {r, std::fma(-r, r, Hi) + Lo};
 }
 
 // |X|, |Y| ordered and scaled for their squares (see the top); Small is 0
@@ -343,11 +354,77 @@ struct TScaledParts {
     return {big, small, 1.0, 1.0, 1.0};
 }
 
-// sqrt(Big^2 + Small^2) of scaled parts, within 2^-103.3 of itself.
-[[gnu::always_inline]] inline TDd ScaledModulus(const TScaledParts& P) {
+// Big^2 + Small^2 of scaled parts as Hi + Lo, within 1.5 2^-105 of itself.
+[[gnu::always_inline]] inline TDd ScaledNorm(const TScaledParts& P) {
     const TDd p = TwoProd(P.Big, P.Big), q = TwoProd(P.Small, P.Small);
     const TDd s = FastTwoSum(p.Hi, q.Hi);
-    return SqrtOfSum(s.Hi, s.Lo + (p.Lo + q.Lo));
+    return {s.Hi, s.Lo + (p.Lo + q.Lo)};
+}
+
+// sqrt(Big^2 + Small^2) of scaled parts as r + D/(2r), within 2^-103.3 of
+// itself.
+[[gnu::always_inline]] inline TDd ScaledModulus(const TScaledParts& P) {
+    const TDd n = ScaledNorm(P);
+    const TRootStep s = RootStep(n.Hi, n.Lo);
+    return {s.R, s.D / (2.0 * s.R)};
+}
+
+// The modulus rounded from its root step, without a division: it lies within
+// 1.5 ulp of r, so it rounds to the double below r, r or the double above as
+// D lies below, between or above the squares of the midpoints around r, less
+// r^2 (see the top). False where D is within the bound of either.
+[[gnu::always_inline]] inline bool RoundedRoot(TRootStep S, double SquareHi, double& Out) {
+    const uint64_t bits = __builtin_bit_cast(uint64_t, S.R);
+    const double ulp = __builtin_bit_cast(double, bits & 0x7ff0000000000000ull) * 0x1p-52;
+    const double ulpBelow = (bits & 0x000fffffffffffffull) == 0 ? 0.5 * ulp : ulp;
+    const double above = std::fma(S.R, ulp, 0.25 * ulp * ulp);                 // (r + ulp/2)^2 - r^2
+    const double below = std::fma(S.R, ulpBelow, -0.25 * ulpBelow * ulpBelow); // r^2 - (r - ulpBelow/2)^2
+    const double err = ModulusBound * SquareHi;
+    // Selections rather than branches: each outcome is common.
+    const double up = S.D > above ? ulp : 0.0;
+    const double down = S.D < -below ? ulpBelow : 0.0;
+    Out = (S.R + up) - down;
+    return (std::fabs(S.D - above) > err) & (std::fabs(S.D + below) > err);
+}
+
+// The modulus of scaled parts (Small = 0: dropped), from ball arithmetic
+// where the bound does not settle it or the result is not normal.
+[[gnu::always_inline]] inline double ScaledAbs(const TScaledParts& P, const TCplx& Z) {
+    if (P.Small == 0.0)
+        return P.Big * P.Unscale;
+    const TDd n = ScaledNorm(P);
+    double out;
+    if (__builtin_expect(RoundedRoot(RootStep(n.Hi, n.Lo), n.Hi, out), 1)) {
+        out *= P.Unscale;
+        if (out >= DBL_MIN)
+            return out;
+    }
+    return SlowPart(TComplexFunction::Abs, TComplexPart::Re, Z.Re, Z.Im);
+}
+
+[[gnu::noinline, gnu::cold]] double SlowAbs(const TCplx& Z) {
+    if (!std::isfinite(Z.Re) || !std::isfinite(Z.Im))
+        return static_cast<double>(Ext::Abs(Widen(Z)));
+    return ScaledAbs(ScaledParts(Z.Re, Z.Im), Z);
+}
+
+// The principal square root from scaled parts; Ax and Ay are |x| and |y|
+// scaled alike (see the top).
+[[gnu::always_inline]] inline TCplx ScaledSqrt(const TScaledParts& P, double Ax, double Ay, const TCplx& Z) {
+    const double x = Z.Re, y = Z.Im;
+    const TDd m = P.Small == 0.0 ? TDd{P.Big, 0.0} : ScaledModulus(P);
+    const TDd a = FastTwoSum(m.Hi, Ax);
+    // One reciprocal 1/(2r) serves the root's correction and the quotient.
+    const TRootStep s = RootStep(0.5 * a.Hi, 0.5 * (a.Lo + m.Lo));
+    const double inverse = 0.5 / s.R;
+    const TDd c = {s.R, s.D * inverse};
+    const double qh = Ay * inverse;
+    const double remainder = std::fma(-qh, 2.0 * s.R, Ay);
+    const TDd d = {qh, std::fma(-qh, 2.0 * c.Lo, remainder) * inverse};
+    const TDd re = x >= 0.0 ? c : d, im = x >= 0.0 ? d : c;
+    const double reOut = Part(re, SqrtBound, P.RootUnscale, TComplexFunction::Sqrt, TComplexPart::Re, x, y);
+    const double imOut = Part(im, SqrtBound, P.RootUnscale, TComplexFunction::Sqrt, TComplexPart::Im, x, y);
+    return {reOut, std::copysign(imOut, y)};
 }
 
 // The cases the fast exponential leaves: infinities and NaN (the
@@ -368,8 +445,9 @@ struct TScaledParts {
 }
 
 // The cases the fast square root leaves: infinities and NaN (the
-// extended-precision form), the real axis, and a part dropped beside the
-// other that its scaling would not keep exact.
+// extended-precision form), the real axis, parts that need scaling or are
+// dropped beside the other (ball arithmetic where the scaling would not
+// keep the smaller exact).
 [[gnu::noinline, gnu::cold]] TCplx SlowSqrt(const TCplx& Z) {
     const double x = Z.Re, y = Z.Im;
     if (!std::isfinite(x) || !std::isfinite(y))
@@ -379,8 +457,20 @@ struct TScaledParts {
             return {0.0, y};
         return x > 0.0 ? TCplx{std::sqrt(x), y} : TCplx{0.0, std::sqrt(-x)};
     }
-    return {SlowPart(TComplexFunction::Sqrt, TComplexPart::Re, x, y),
-            SlowPart(TComplexFunction::Sqrt, TComplexPart::Im, x, y)};
+    const TScaledParts p = ScaledParts(x, y);
+    const double ax = std::fabs(x) * p.Scale, ay = std::fabs(y) * p.Scale;
+    // A part dropped beside the other must still be exact after the scaling.
+    const double smaller = std::fmin(ax, ay);
+    if (smaller < SmallestHead && smaller != 0.0)
+        return {SlowPart(TComplexFunction::Sqrt, TComplexPart::Re, x, y),
+                SlowPart(TComplexFunction::Sqrt, TComplexPart::Im, x, y)};
+    return ScaledSqrt(p, ax, ay, Z);
+}
+
+// Both parts at most 2^300 and at least 2^-300 and 2^-60 of each other (or
+// NaN, which fails the test): no scaling, nothing dropped.
+[[gnu::always_inline]] inline bool InPlainRange(double Big, double Small) {
+    return Big <= 0x1p300 && Big >= 0x1p-300 && Small >= Big * 0x1p-60;
 }
 } // namespace
 
@@ -417,12 +507,11 @@ TCplx CInv(const TCplx& Z) { return Rounded(Ext::Inv(Widen(Z))); }
 void CInv(const TCplx& Z, TCplx& R) { R = CInv(Z); }
 TCplx CSqr(const TCplx& Z) { return Rounded(Ext::Mul(Widen(Z), Widen(Z))); }
 __attribute__((target_clones("fma", "default"))) double CAbs(const TCplx& Z) {
-    if (!std::isfinite(Z.Re) || !std::isfinite(Z.Im))
-        return static_cast<double>(Ext::Abs(Widen(Z)));
-    const TScaledParts p = ScaledParts(Z.Re, Z.Im);
-    if (p.Small == 0.0)
-        return p.Big * p.Unscale;
-    return Part(ScaledModulus(p), ModulusBound, p.Unscale, TComplexFunction::Abs, TComplexPart::Re, Z.Re, Z.Im);
+    const double ax = std::fabs(Z.Re), ay = std::fabs(Z.Im);
+    const double big = ax > ay ? ax : ay, small = ax > ay ? ay : ax;
+    if (__builtin_expect(InPlainRange(big, small), 1))
+        return ScaledAbs({big, small, 1.0, 1.0, 1.0}, Z);
+    return SlowAbs(Z);
 }
 double Norm(const TCplx& Z) { return static_cast<double>(Ext::Norm(Widen(Z))); }
 double Arg(const TCplx& Z) { return std::atan2(Z.Im, Z.Re); }
@@ -478,26 +567,11 @@ TCplx Root(const TCplx& Z, int32_t K, int32_t N) {
 }
 
 __attribute__((target_clones("fma", "default"))) TCplx CSqrt(const TCplx& Z) {
-    const double x = Z.Re, y = Z.Im;
-    if (__builtin_expect(y == 0.0 || !std::isfinite(x) || !std::isfinite(y), 0))
-        return SlowSqrt(Z);
-    const TScaledParts p = ScaledParts(x, y);
-    const double ax = std::fabs(x) * p.Scale, ay = std::fabs(y) * p.Scale;
-    // A part dropped beside the other must still be exact after the scaling.
-    const double smaller = std::fmin(ax, ay);
-    if (__builtin_expect(smaller < SmallestHead && smaller != 0.0, 0))
-        return SlowSqrt(Z);
-    const TDd m = p.Small == 0.0 ? TDd{p.Big, 0.0} : ScaledModulus(p);
-    const TDd a = FastTwoSum(m.Hi, ax);
-    const TDd c = SqrtOfSum(0.5 * a.Hi, 0.5 * (a.Lo + m.Lo));
-    const double c2h = 2.0 * c.Hi, c2l = 2.0 * c.Lo;
-    const double qh = ay / c2h;
-    const double remainder = std::fma(-qh, c2h, ay);
-    const TDd d = {qh, std::fma(-qh, c2l, remainder) / c2h};
-    const TDd re = x >= 0.0 ? c : d, im = x >= 0.0 ? d : c;
-    const double reOut = Part(re, SqrtBound, p.RootUnscale, TComplexFunction::Sqrt, TComplexPart::Re, x, y);
-    const double imOut = Part(im, SqrtBound, p.RootUnscale, TComplexFunction::Sqrt, TComplexPart::Im, x, y);
-    return {reOut, std::copysign(imOut, y)};
+    const double ax = std::fabs(Z.Re), ay = std::fabs(Z.Im);
+    const double big = ax > ay ? ax : ay, small = ax > ay ? ay : ax;
+    if (__builtin_expect(InPlainRange(big, small), 1))
+        return ScaledSqrt({big, small, 1.0, 1.0, 1.0}, ax, ay, Z);
+    return SlowSqrt(Z);
 }
 
 // ---- Trigonometric and hyperbolic functions ---------------------------------

@@ -7,13 +7,14 @@
 
 #include "kelrune/core/math/Rodu387ExtCplx.h"
 #include "kelrune/core/math/Rodu387Order.h"
+#include "kelrune/core/math/Rodu387Pieces.h"
 #include "kelrune/core/math/Rodu387Real.h"
 #include "kelrune/core/math/detail/ExpKernel.h"
 #include "kelrune/core/math/detail/TrigPieces.h"
 #include "kelrune/native/mathext/detail/ComplexBall.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 
-// CAbs, Exp and CSqrt are correctly rounded in each part: a double-double
+// CAbs, Exp, CSqrt and the real part of Ln are correctly rounded in each part: a double-double
 // evaluation with a proved relative bound, a rounding test (both ends of
 // hi + lo +- bound |hi| round to the same double), and ball arithmetic at
 // rising precision for the rare part the test leaves (ComplexBall.h).
@@ -59,6 +60,24 @@
 // range after it, is left to the ball, as are |x| > 708 (up to 800, beyond
 // which the parts overflow or vanish: |cos y|, |sin y| >= 2^-61 for every
 // double y != 0) and |y| >= 2^32.
+//
+// The logarithm's real part, ln|z| = ln(S)/2 with S = x^2 + y^2 (the
+// imaginary part is ArcTan2(y, x)), for parts within [2^-300, 2^300] and the
+// smaller at least 2^-400 (else ball arithmetic): S = sh + t as for the
+// modulus (within 2^-104.4 S). For sh < 1/4, |ln S| > 1.38 and ln S =
+// LnSum(sh) + t/sh (its rounding, and (t/sh)^2/2 left out, below 2^-104):
+// within 2^-67.2 |ln S| + 2^-104. For sh >= 1/4 the cancellation of S - 1
+// next to |z| = 1 is avoided: D = S - 1 from the exact pieces (x^2 - 1 by an
+// error-free sum, then + qh error-free, the small errors summed once, a last
+// error-free sum), within 2^-104 max(S, 1) absolute; then w = 1 + dh
+// rounded, its error and dl summed (c, rounded by 2^-105), and ln(1 + D) =
+// LnSum(w) + c/w, (c/w)^2/2 < 2^-105 left out. LnSum's error is 2^-67.2 of
+// |ln w|, at most twice |ln(1 + D)| (|w - 1| is at least the ulp of w or
+// zero, and |1 + D - w| at most half of it plus |dl|); the absolute errors
+// add to below 2^-101.5 of ln S (D's error over 1 + D >= 1/4). So ln|z| is
+// within 2^-66.1 of itself plus 2^-102.5; the test takes 2^-65 |hi| +
+// 2^-100. Where D is tiny (|z| within about 2^-40 of 1) the absolute part
+// leaves more arguments to the ball.
 //
 // Infinities and NaN keep the extended-precision forms and their results.
 
@@ -284,6 +303,8 @@ XCplx TimesIOfCos(const XCplx& W) { return {-W.Im, W.Re}; }
 constexpr double ModulusBound = 0x1p-100;
 constexpr double SqrtBound = 0x1p-99;
 constexpr double ExpBound = 0x1p-65;
+constexpr double LnBound = 0x1p-65;
+constexpr double LnAbsoluteBound = 0x1p-100;
 // Below this a part's rounding errors are no longer normal doubles.
 constexpr double SmallestHead = 0x1p-960;
 
@@ -427,6 +448,45 @@ struct TScaledParts {
     return {reOut, std::copysign(imOut, y)};
 }
 
+// ln S of S = x^2 + y^2 (see the top) as Hi + Lo; false where LnSum
+// declines.
+[[gnu::always_inline]] inline bool LnOfNorm(double Big, double Small, TDd& Out) {
+    using Native::Detail::TwoSum;
+    const TDd p = TwoProd(Big, Big), q = TwoProd(Small, Small);
+    const TDd s = FastTwoSum(p.Hi, q.Hi);
+    double hi, lo;
+    if (s.Hi < 0.25) {
+        if (!LnSum(s.Hi, hi, lo))
+            return false;
+        Out = {hi, lo + (s.Lo + (p.Lo + q.Lo)) / s.Hi};
+        return true;
+    }
+    const TDd a = TwoSum(p.Hi, -1.0);
+    const TDd b = TwoSum(a.Hi, q.Hi);
+    const TDd d = TwoSum(b.Hi, (p.Lo + q.Lo) + (a.Lo + b.Lo));
+    const TDd w = TwoSum(1.0, d.Hi);
+    if (!LnSum(w.Hi, hi, lo))
+        return false;
+    Out = {hi, lo + (w.Lo + d.Lo) / w.Hi};
+    return true;
+}
+
+[[gnu::noinline, gnu::cold]] double SlowLnRe(double X, double Y) {
+    return SlowPart(TComplexFunction::Log, TComplexPart::Re, X, Y);
+}
+
+// The logarithm's real part where the fast form does not go: infinities,
+// NaN and zero (the extended-precision form), the axes (the real Ln), the
+// rest by ball arithmetic.
+[[gnu::noinline, gnu::cold]] TCplx SlowLn(const TCplx& Z) {
+    const double x = Z.Re, y = Z.Im;
+    if (!std::isfinite(x) || !std::isfinite(y) || (x == 0.0 && y == 0.0))
+        return Rounded(Ext::Ln(Widen(Z)));
+    if (x == 0.0 || y == 0.0)
+        return {Kelrune::Ln(std::fmax(std::fabs(x), std::fabs(y))), ArcTan2(y, x)};
+    return {SlowLnRe(x, y), ArcTan2(y, x)};
+}
+
 // The cases the fast exponential leaves: infinities and NaN (the
 // extended-precision form), |x| beyond 800, |y| >= 2^32 and parts near a
 // rounding boundary (ball arithmetic).
@@ -525,7 +585,19 @@ TCplx Pythag(const TCplx& Z1, const TCplx& Z2) {
 }
 
 // ---- Exponentials, logarithms, powers and roots -----------------------------
-TCplx Ln(const TCplx& Z) { return Rounded(Ext::Ln(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx Ln(const TCplx& Z) {
+    const double ax = std::fabs(Z.Re), ay = std::fabs(Z.Im);
+    const double big = ax > ay ? ax : ay, small = ax > ay ? ay : ax;
+    TDd l;
+    if (__builtin_expect(!(big <= 0x1p300 && big >= 0x1p-300 && small >= 0x1p-400) || !LnOfNorm(big, small, l), 0))
+        return SlowLn(Z);
+    const double hi = 0.5 * l.Hi, lo = 0.5 * l.Lo;
+    const double err = std::fma(LnBound, std::fabs(hi), LnAbsoluteBound);
+    const double re = hi + (lo + err);
+    if (__builtin_expect(re != hi + (lo - err), 0))
+        return {SlowLnRe(Z.Re, Z.Im), ArcTan2(Z.Im, Z.Re)};
+    return {re, ArcTan2(Z.Im, Z.Re)};
+}
 TCplx Log10(const TCplx& Z) { return ScaledLn(Z, INVLN10); }
 TCplx Log2(const TCplx& Z) { return ScaledLn(Z, INVLN2); }
 TCplx LogN(double Base, const TCplx& Z) { return ScaledLn(Z, 1.0L / std::log(XReal(Base))); }

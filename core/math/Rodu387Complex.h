@@ -3,7 +3,8 @@
 //
 // Every routine takes its complex arguments by constant reference and returns
 // a new TCplx. CAbs, Exp and CSqrt are correctly rounded in each part (real
-// and imaginary part each the double nearest the exact value). The other
+// and imaginary part each the double nearest the exact value), and so is the
+// real part of Ln (its imaginary part is the real ArcTan2). The other
 // formulas are evaluated in extended (long double) precision and each part is
 // rounded once to double when the result is stored. Extended
 // precision is what keeps the unscaled formulas from overflowing: CAbs, Norm's

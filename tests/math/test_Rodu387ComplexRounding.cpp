@@ -6,14 +6,16 @@
 
 #include "kelrune/core/math/Rodu387.h"
 
-// Each part of CAbs, Exp and CSqrt is the correctly rounded double of the
-// exact value (mpmath): ordinary points, parts built next to a midpoint
-// between two doubles, both sides of every cut of the fast paths, and the
-// special points. The rows marked "near a midpoint" fail when the bounds of
-// the rounding tests (ModulusBound, SqrtBound, ExpBound) are set to zero:
-// for example Abs (0x1.b1aaaab2cd31ep+17, 0x1.4d31d3cbbd1bbp-9), Sqrt
-// (0x1.810c9bc59ab4cp+27, 0x1.d79139a0a1cabp+1) and Exp
-// (0x1.305cf6d213b3fp-1, 0x1p-40).
+// Each part of CAbs, Exp, CSqrt and Ln is the correctly rounded double of the
+// exact value (mpmath; Ln's imaginary part, the real ArcTan2, within 1 ulp):
+// ordinary points, parts built next to a midpoint between two doubles, both
+// sides of every cut of the fast paths, and the special points. Rows fail
+// when a rounding test's bound is set to zero: SqrtBound at
+// (0x1.810c9bc59ab4cp+27, 0x1.d79139a0a1cabp+1), ExpBound at
+// (0x1.305cf6d213b3fp-1, 0x1p-40), LnBound with LnAbsoluteBound at
+// (-0x1.f6faae5328173p-1, 0x1.7ebef3a4f47adp-3). CAbs decides its rounding
+// from an error far smaller (2^-103) than these rows' distances to a
+// midpoint, so no row here catches a zero ModulusBound.
 using namespace Kelrune;
 
 namespace {
@@ -30,27 +32,35 @@ const PartCase Cases[] = {
     {"Abs", -0x1.523db82c83272p-3, -0x1.93e0b5c78d2c0p-6, 0x1.55fce8dee4957p-3, 0x0.0p+0},
     {"Exp", -0x1.523db82c83272p-3, -0x1.93e0b5c78d2c0p-6, 0x1.b1ebf114928d4p-1, -0x1.565b68592b9ffp-6},
     {"Sqrt", -0x1.523db82c83272p-3, -0x1.93e0b5c78d2c0p-6, 0x1.ef8861ac9b940p-6, -0x1.a14c98e6e912cp-2},
+    {"Ln", -0x1.523db82c83272p-3, -0x1.93e0b5c78d2c0p-6, -0x1.ca332fcb647a9p+0, -0x1.7f28b53c74715p+1},
     {"Abs", -0x1.9a760ee572744p+4, -0x1.85a299d41e097p+5, 0x1.b86174b754e20p+5, 0x0.0p+0},
     {"Exp", -0x1.9a760ee572744p+4, -0x1.85a299d41e097p+5, 0x1.3bcbbee28594cp-44, 0x1.fc367df38dc18p-38},
     {"Sqrt", -0x1.9a760ee572744p+4, -0x1.85a299d41e097p+5, 0x1.eab5152794172p+1, -0x1.968ac78b72d49p+2},
+    {"Ln", -0x1.9a760ee572744p+4, -0x1.85a299d41e097p+5, 0x1.008650f18040dp+2, -0x1.071db9beaac18p+1},
     {"Abs", -0x1.a8522f2ad5e43p+4, -0x1.11e3c66b80222p-3, 0x1.a85390be97bd6p+4, 0x0.0p+0},
     {"Exp", -0x1.a8522f2ad5e43p+4, -0x1.11e3c66b80222p-3, 0x1.a7a3cbcba9392p-39, -0x1.c7f7548089411p-42},
     {"Sqrt", -0x1.a8522f2ad5e43p+4, -0x1.11e3c66b80222p-3, 0x1.a97a5d2060d57p-7, -0x1.4995fe78cde79p+2},
+    {"Ln", -0x1.a8522f2ad5e43p+4, -0x1.11e3c66b80222p-3, 0x1.a392b23a04683p+1, -0x1.917a7799f3e3dp+1},
     {"Abs", -0x1.fd99e4ee8e030p-6, -0x1.f1ed527a3a97cp+3, 0x1.f1ed93abc76f5p+3, 0x0.0p+0},
     {"Exp", -0x1.fd99e4ee8e030p-6, -0x1.f1ed527a3a97cp+3, -0x1.eae9bee593c23p-1, -0x1.243ef3e069c69p-3},
     {"Sqrt", -0x1.fd99e4ee8e030p-6, -0x1.f1ed527a3a97cp+3, 0x1.64abfb647eeefp+1, -0x1.6562ae75ad6fap+1},
+    {"Ln", -0x1.fd99e4ee8e030p-6, -0x1.f1ed527a3a97cp+3, 0x1.5f52f9410b7f1p+1, -0x1.92a2b57b488b5p+0},
     {"Abs", -0x1.21d8a803a080cp+3, -0x1.69266e164e586p-1, 0x1.22b95050ddc86p+3, 0x0.0p+0},
     {"Exp", -0x1.21d8a803a080cp+3, -0x1.69266e164e586p-1, 0x1.7401277c71d08p-14, -0x1.3cc43178a9de5p-14},
     {"Sqrt", -0x1.21d8a803a080cp+3, -0x1.69266e164e586p-1, 0x1.dfa26b6659ca7p-4, -0x1.818538303a762p+1},
+    {"Ln", -0x1.21d8a803a080cp+3, -0x1.69266e164e586p-1, 0x1.1a731da217361p+1, -0x1.882d07501da89p+1},
     {"Abs", 0x1.f59a800d2afe0p+3, 0x1.adccf31f6c66ep+5, 0x1.bfb886f66a1bfp+5, 0x0.0p+0},
     {"Exp", 0x1.f59a800d2afe0p+3, 0x1.adccf31f6c66ep+5, -0x1.74446db735d41p+22, -0x1.ea27c97cb9b63p+20},
     {"Sqrt", 0x1.f59a800d2afe0p+3, 0x1.adccf31f6c66ep+5, 0x1.7f0a1393c6748p+2, 0x1.1f4098d1c693cp+2},
+    {"Ln", 0x1.f59a800d2afe0p+3, 0x1.adccf31f6c66ep+5, 0x1.019526054325dp+2, 0x1.497305cedf491p+0},
     {"Abs", 0x1.487aa3de68190p-6, 0x1.c934746a87a24p-4, 0x1.d0856fa814c98p-4, 0x0.0p+0},
     {"Exp", 0x1.487aa3de68190p-6, 0x1.c934746a87a24p-4, 0x1.038f10f07f004p+0, 0x1.d17ee998b1902p-4},
     {"Sqrt", 0x1.487aa3de68190p-6, 0x1.c934746a87a24p-4, 0x1.0884bdcf4c124p-2, 0x1.ba7b2b791842fp-3},
+    {"Ln", 0x1.487aa3de68190p-6, 0x1.c934746a87a24p-4, -0x1.16a00911dbe3bp+1, 0x1.64a0cd5a01841p+0},
     {"Abs", 0x1.b32fb8f821350p-5, -0x1.93f33e5b6818ep-3, 0x1.a2584a3fbcb21p-3, 0x0.0p+0},
     {"Exp", 0x1.b32fb8f821350p-5, -0x1.93f33e5b6818ep-3, 0x1.08bb9d34d1a57p+0, -0x1.a73b99d763e05p-3},
     {"Sqrt", 0x1.b32fb8f821350p-5, -0x1.93f33e5b6818ep-3, 0x1.6f5a5dad9bc79p-2, -0x1.1980f58b0adbdp-2},
+    {"Ln", 0x1.b32fb8f821350p-5, -0x1.93f33e5b6818ep-3, -0x1.969bab2c3cb65p+0, -0x1.4ec5ea4ca24b3p+0},
     {"Exp", 0x1.0122ef37212ebp-1, 0x1.0000000000000p-40, 0x1.a702b2ce91b30p+0, 0x1.a702b2ce91b30p-40},
     {"Exp", 0x1.0122ef37212ebp-1, -0x1.0000000000000p-35, 0x1.a702b2ce91b30p+0, -0x1.a702b2ce91b30p-35},
     {"Exp", 0x1.00d48a707b93ep-1, 0x1.0000000000000p-40, 0x1.a6c1f317c887bp+0, 0x1.a6c1f317c887bp-40}, // near a midpoint: 2^-30 ulp
@@ -139,46 +149,78 @@ const PartCase Cases[] = {
     {"Abs", -0x1.478ff6a54967cp-48, 0x1.a321190fbbd11p-22, 0x1.a321190fbbd12p-22, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
     {"Abs", 0x1.1ba4fbd628881p+25, 0x1.0d77cc80aa229p-1, 0x1.1ba4fbd628882p+25, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
     {"Abs", -0x1.0d77cc80aa229p-1, 0x1.1ba4fbd628881p+25, 0x1.1ba4fbd628882p+25, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
-    {"Sqrt", 0x1.c632e5a3ada48p+31, 0x1.aadd0e7d86a71p+5, 0x1.e23bf28539650p+15, 0x1.c5362a919fbc5p-12}, // near a midpoint: 2^-58 ulp
-    {"Sqrt", 0x1.c632e5a3ada48p+31, -0x1.aadd0e7d86a71p+5, 0x1.e23bf28539650p+15, -0x1.c5362a919fbc5p-12}, // near a midpoint: 2^-58 ulp
-    {"Sqrt", -0x1.c632e5a3ada48p+31, 0x1.aadd0e7d86a71p+5, 0x1.c5362a919fbc5p-12, 0x1.e23bf28539650p+15}, // near a midpoint: 2^-58 ulp
-    {"Sqrt", -0x1.c632e5a3ada48p+31, -0x1.aadd0e7d86a71p+5, 0x1.c5362a919fbc5p-12, -0x1.e23bf28539650p+15}, // near a midpoint: 2^-58 ulp
-    {"Sqrt", 0x1.c7c82b061cb97p+22, 0x1.61a11c2913dacp-4, 0x1.5595b4bb050a8p+11, 0x1.0906d9c3ddda5p-16}, // near a midpoint: 2^-56 ulp
-    {"Sqrt", 0x1.c7c82b061cb97p+22, -0x1.61a11c2913dacp-4, 0x1.5595b4bb050a8p+11, -0x1.0906d9c3ddda5p-16}, // near a midpoint: 2^-56 ulp
-    {"Sqrt", -0x1.c7c82b061cb97p+22, 0x1.61a11c2913dacp-4, 0x1.0906d9c3ddda5p-16, 0x1.5595b4bb050a8p+11}, // near a midpoint: 2^-56 ulp
-    {"Sqrt", -0x1.c7c82b061cb97p+22, -0x1.61a11c2913dacp-4, 0x1.0906d9c3ddda5p-16, -0x1.5595b4bb050a8p+11}, // near a midpoint: 2^-56 ulp
-    {"Sqrt", 0x1.3a8dc1e5f924dp-4, 0x1.6347566bc7dfcp-29, 0x1.1bc54680a0e8cp-2, 0x1.4082940da9473p-28}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", 0x1.3a8dc1e5f924dp-4, -0x1.6347566bc7dfcp-29, 0x1.1bc54680a0e8cp-2, -0x1.4082940da9473p-28}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", -0x1.3a8dc1e5f924dp-4, 0x1.6347566bc7dfcp-29, 0x1.4082940da9473p-28, 0x1.1bc54680a0e8cp-2}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", -0x1.3a8dc1e5f924dp-4, -0x1.6347566bc7dfcp-29, 0x1.4082940da9473p-28, -0x1.1bc54680a0e8cp-2}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", 0x1.e57c2b2c24358p-24, 0x1.164a306d4a4bep-48, 0x1.608a2323b90b6p-12, 0x1.942a64be9a476p-38}, // near a midpoint: 2^-51 ulp
-    {"Sqrt", 0x1.e57c2b2c24358p-24, -0x1.164a306d4a4bep-48, 0x1.608a2323b90b6p-12, -0x1.942a64be9a476p-38}, // near a midpoint: 2^-51 ulp
-    {"Sqrt", -0x1.e57c2b2c24358p-24, 0x1.164a306d4a4bep-48, 0x1.942a64be9a476p-38, 0x1.608a2323b90b6p-12}, // near a midpoint: 2^-51 ulp
-    {"Sqrt", -0x1.e57c2b2c24358p-24, -0x1.164a306d4a4bep-48, 0x1.942a64be9a476p-38, -0x1.608a2323b90b6p-12}, // near a midpoint: 2^-51 ulp
-    {"Sqrt", 0x1.17b8e393852cep-4, 0x1.5c7a01a1e2154p-29, 0x1.0b992ef0d71a1p-2, 0x1.4d5f6ccc4d865p-28}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", 0x1.17b8e393852cep-4, -0x1.5c7a01a1e2154p-29, 0x1.0b992ef0d71a1p-2, -0x1.4d5f6ccc4d865p-28}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", -0x1.17b8e393852cep-4, 0x1.5c7a01a1e2154p-29, 0x1.4d5f6ccc4d865p-28, 0x1.0b992ef0d71a1p-2}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", -0x1.17b8e393852cep-4, -0x1.5c7a01a1e2154p-29, 0x1.4d5f6ccc4d865p-28, -0x1.0b992ef0d71a1p-2}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", 0x1.6f8c500ab2502p-27, 0x1.17e45096fb529p-53, 0x1.b1cd71df6e021p-14, 0x1.4a58668bd4836p-41}, // near a midpoint: 2^-57 ulp
-    {"Sqrt", 0x1.6f8c500ab2502p-27, -0x1.17e45096fb529p-53, 0x1.b1cd71df6e021p-14, -0x1.4a58668bd4836p-41}, // near a midpoint: 2^-57 ulp
-    {"Sqrt", -0x1.6f8c500ab2502p-27, 0x1.17e45096fb529p-53, 0x1.4a58668bd4836p-41, 0x1.b1cd71df6e021p-14}, // near a midpoint: 2^-57 ulp
-    {"Sqrt", -0x1.6f8c500ab2502p-27, -0x1.17e45096fb529p-53, 0x1.4a58668bd4836p-41, -0x1.b1cd71df6e021p-14}, // near a midpoint: 2^-57 ulp
-    {"Sqrt", 0x1.f9218ecbb0d44p-1, 0x1.c1a9c6e657e36p-26, 0x1.fc8dcf6114573p-1, 0x1.c4b5cf15a40eap-27}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", 0x1.f9218ecbb0d44p-1, -0x1.c1a9c6e657e36p-26, 0x1.fc8dcf6114573p-1, -0x1.c4b5cf15a40eap-27}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", -0x1.f9218ecbb0d44p-1, 0x1.c1a9c6e657e36p-26, 0x1.c4b5cf15a40eap-27, 0x1.fc8dcf6114573p-1}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", -0x1.f9218ecbb0d44p-1, -0x1.c1a9c6e657e36p-26, 0x1.c4b5cf15a40eap-27, -0x1.fc8dcf6114573p-1}, // near a midpoint: 2^-52 ulp
-    {"Sqrt", 0x1.116c74bc4fdd3p-9, 0x1.5c53f17822c27p-36, 0x1.7628011a1b3b1p-5, 0x1.dca7f997f6717p-33}, // near a midpoint: 2^-59 ulp
-    {"Sqrt", 0x1.116c74bc4fdd3p-9, -0x1.5c53f17822c27p-36, 0x1.7628011a1b3b1p-5, -0x1.dca7f997f6717p-33}, // near a midpoint: 2^-59 ulp
-    {"Sqrt", -0x1.116c74bc4fdd3p-9, 0x1.5c53f17822c27p-36, 0x1.dca7f997f6717p-33, 0x1.7628011a1b3b1p-5}, // near a midpoint: 2^-59 ulp
-    {"Sqrt", -0x1.116c74bc4fdd3p-9, -0x1.5c53f17822c27p-36, 0x1.dca7f997f6717p-33, -0x1.7628011a1b3b1p-5}, // near a midpoint: 2^-59 ulp
-    {"Sqrt", 0x1.4d203542f1b95p-23, 0x1.3ef4041d8f32ap-49, 0x1.9cfd56eee5331p-12, 0x1.8b6b52924e74dp-39}, // near a midpoint: 2^-59 ulp
-    {"Sqrt", 0x1.4d203542f1b95p-23, -0x1.3ef4041d8f32ap-49, 0x1.9cfd56eee5331p-12, -0x1.8b6b52924e74dp-39}, // near a midpoint: 2^-59 ulp
-    {"Sqrt", -0x1.4d203542f1b95p-23, 0x1.3ef4041d8f32ap-49, 0x1.8b6b52924e74dp-39, 0x1.9cfd56eee5331p-12}, // near a midpoint: 2^-59 ulp
-    {"Sqrt", -0x1.4d203542f1b95p-23, -0x1.3ef4041d8f32ap-49, 0x1.8b6b52924e74dp-39, -0x1.9cfd56eee5331p-12}, // near a midpoint: 2^-59 ulp
-    {"Sqrt", 0x1.006b04bef5a3ap-22, 0x1.52d63600386dbp-47, 0x1.00357cc906c9cp-11, 0x1.528f7944c2d3ap-37}, // near a midpoint: 2^-51 ulp
-    {"Sqrt", 0x1.006b04bef5a3ap-22, -0x1.52d63600386dbp-47, 0x1.00357cc906c9cp-11, -0x1.528f7944c2d3ap-37}, // near a midpoint: 2^-51 ulp
-    {"Sqrt", -0x1.006b04bef5a3ap-22, 0x1.52d63600386dbp-47, 0x1.528f7944c2d3ap-37, 0x1.00357cc906c9cp-11}, // near a midpoint: 2^-51 ulp
-    {"Sqrt", -0x1.006b04bef5a3ap-22, -0x1.52d63600386dbp-47, 0x1.528f7944c2d3ap-37, -0x1.00357cc906c9cp-11}, // near a midpoint: 2^-51 ulp
+    {"Abs", 0x1.cbcfc6472f1a3p+31, 0x1.57176c459dc7bp+5, 0x1.cbcfc6472f1a4p+31, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", -0x1.57176c459dc7bp+5, 0x1.cbcfc6472f1a3p+31, 0x1.cbcfc6472f1a4p+31, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", 0x1.1fdef66836886p-27, 0x1.0f77d96907acep-53, 0x1.1fdef66836886p-27, 0x0.0p+0}, // near a midpoint: 2^-55 ulp
+    {"Abs", -0x1.0f77d96907acep-53, 0x1.1fdef66836886p-27, 0x1.1fdef66836886p-27, 0x0.0p+0}, // near a midpoint: 2^-55 ulp
+    {"Abs", 0x1.5319670ccec31p-14, 0x1.26a2650592380p-40, 0x1.5319670ccec32p-14, 0x0.0p+0}, // near a midpoint: 2^-59 ulp
+    {"Abs", -0x1.26a2650592380p-40, 0x1.5319670ccec31p-14, 0x1.5319670ccec32p-14, 0x0.0p+0}, // near a midpoint: 2^-59 ulp
+    {"Abs", 0x1.346b10d75985dp+36, 0x1.18fd4bfc600f9p+10, 0x1.346b10d75985dp+36, 0x0.0p+0}, // near a midpoint: 2^-53 ulp
+    {"Abs", -0x1.18fd4bfc600f9p+10, 0x1.346b10d75985dp+36, 0x1.346b10d75985dp+36, 0x0.0p+0}, // near a midpoint: 2^-53 ulp
+    {"Abs", 0x1.33f32895fd7b3p-21, 0x1.18c6a782f1f91p-47, 0x1.33f32895fd7b4p-21, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", -0x1.18c6a782f1f91p-47, 0x1.33f32895fd7b3p-21, 0x1.33f32895fd7b4p-21, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", 0x1.24006068739fap+38, 0x1.1168a7ad61054p+12, 0x1.24006068739fbp+38, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", -0x1.1168a7ad61054p+12, 0x1.24006068739fap+38, 0x1.24006068739fbp+38, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", 0x1.4c0ec6050914ap+38, 0x1.238f28739aa0dp+12, 0x1.4c0ec6050914bp+38, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", -0x1.238f28739aa0dp+12, 0x1.4c0ec6050914ap+38, 0x1.4c0ec6050914bp+38, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", 0x1.ba73a9a2ef80fp+4, 0x1.508d782cb2fdap-22, 0x1.ba73a9a2ef80fp+4, 0x0.0p+0}, // near a midpoint: 2^-53 ulp
+    {"Abs", -0x1.508d782cb2fdap-22, 0x1.ba73a9a2ef80fp+4, 0x1.ba73a9a2ef80fp+4, 0x0.0p+0}, // near a midpoint: 2^-53 ulp
+    {"Abs", 0x1.f9e40d953ee26p-26, 0x1.67df4d4cd4643p-52, 0x1.f9e40d953ee26p-26, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", -0x1.67df4d4cd4643p-52, 0x1.f9e40d953ee26p-26, 0x1.f9e40d953ee26p-26, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", 0x1.f7b927afb2c68p+19, 0x1.6719b91566f6ep-7, 0x1.f7b927afb2c68p+19, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", -0x1.6719b91566f6ep-7, 0x1.f7b927afb2c68p+19, 0x1.f7b927afb2c68p+19, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", 0x1.f50de43c71b9ap-22, 0x1.6625da543d33ap-48, 0x1.f50de43c71b9bp-22, 0x0.0p+0}, // near a midpoint: 2^-56 ulp
+    {"Abs", -0x1.6625da543d33ap-48, 0x1.f50de43c71b9ap-22, 0x1.f50de43c71b9bp-22, 0x0.0p+0}, // near a midpoint: 2^-56 ulp
+    {"Abs", 0x1.0bd33842e7fc2p-20, 0x1.05d885f28f7cap-46, 0x1.0bd33842e7fc3p-20, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", -0x1.05d885f28f7cap-46, 0x1.0bd33842e7fc2p-20, 0x1.0bd33842e7fc3p-20, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", 0x1.4b0f75c9bcf35p+27, 0x1.231efc7f60cb1p+1, 0x1.4b0f75c9bcf36p+27, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", -0x1.231efc7f60cb1p+1, 0x1.4b0f75c9bcf35p+27, 0x1.4b0f75c9bcf36p+27, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", 0x1.85b0ed86f40f6p-37, 0x1.3bd97b07c7d1cp-63, 0x1.85b0ed86f40f7p-37, 0x0.0p+0}, // near a midpoint: 2^-55 ulp
+    {"Abs", -0x1.3bd97b07c7d1cp-63, 0x1.85b0ed86f40f6p-37, 0x1.85b0ed86f40f7p-37, 0x0.0p+0}, // near a midpoint: 2^-55 ulp
+    {"Abs", 0x1.a8c9d80b0c08bp-19, 0x1.49c42f58e78b7p-45, 0x1.a8c9d80b0c08cp-19, 0x0.0p+0}, // near a midpoint: 2^-56 ulp
+    {"Abs", -0x1.49c42f58e78b7p-45, 0x1.a8c9d80b0c08bp-19, 0x1.a8c9d80b0c08cp-19, 0x0.0p+0}, // near a midpoint: 2^-56 ulp
+    {"Abs", 0x1.63ea2da45e18ap+38, 0x1.2dd9eba56edf8p+12, 0x1.63ea2da45e18bp+38, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Abs", -0x1.2dd9eba56edf8p+12, 0x1.63ea2da45e18ap+38, 0x1.63ea2da45e18bp+38, 0x0.0p+0}, // near a midpoint: 2^-54 ulp
+    {"Sqrt", 0x1.ae9cf7f670360p+18, 0x1.80d1eb92f60a7p-7, 0x1.4c04fff2ad014p+9, 0x1.28b61290fef53p-17}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", 0x1.ae9cf7f670360p+18, -0x1.80d1eb92f60a7p-7, 0x1.4c04fff2ad014p+9, -0x1.28b61290fef53p-17}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", -0x1.ae9cf7f670360p+18, 0x1.80d1eb92f60a7p-7, 0x1.28b61290fef53p-17, 0x1.4c04fff2ad014p+9}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", -0x1.ae9cf7f670360p+18, -0x1.80d1eb92f60a7p-7, 0x1.28b61290fef53p-17, -0x1.4c04fff2ad014p+9}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", 0x1.a7e3dc14b2898p-17, 0x1.63afde8c4f8d8p-43, 0x1.d1dddba287fcfp-9, 0x1.86e8db7f092bdp-36}, // near a midpoint: 2^-56 ulp
+    {"Sqrt", 0x1.a7e3dc14b2898p-17, -0x1.63afde8c4f8d8p-43, 0x1.d1dddba287fcfp-9, -0x1.86e8db7f092bdp-36}, // near a midpoint: 2^-56 ulp
+    {"Sqrt", -0x1.a7e3dc14b2898p-17, 0x1.63afde8c4f8d8p-43, 0x1.86e8db7f092bdp-36, 0x1.d1dddba287fcfp-9}, // near a midpoint: 2^-56 ulp
+    {"Sqrt", -0x1.a7e3dc14b2898p-17, -0x1.63afde8c4f8d8p-43, 0x1.86e8db7f092bdp-36, -0x1.d1dddba287fcfp-9}, // near a midpoint: 2^-56 ulp
+    {"Sqrt", 0x1.27e6f33398854p-7, 0x1.2ff5d6656af97p-32, 0x1.853b81d540ca1p-4, 0x1.8fd50c72353dcp-30}, // near a midpoint: 2^-52 ulp
+    {"Sqrt", 0x1.27e6f33398854p-7, -0x1.2ff5d6656af97p-32, 0x1.853b81d540ca1p-4, -0x1.8fd50c72353dcp-30}, // near a midpoint: 2^-52 ulp
+    {"Sqrt", -0x1.27e6f33398854p-7, 0x1.2ff5d6656af97p-32, 0x1.8fd50c72353dcp-30, 0x1.853b81d540ca1p-4}, // near a midpoint: 2^-52 ulp
+    {"Sqrt", -0x1.27e6f33398854p-7, -0x1.2ff5d6656af97p-32, 0x1.8fd50c72353dcp-30, -0x1.853b81d540ca1p-4}, // near a midpoint: 2^-52 ulp
+    {"Sqrt", 0x1.877d62c99f759p-28, 0x1.788a619d8d9e3p-54, 0x1.3c93de883958cp-14, 0x1.307d2afc31466p-41}, // near a midpoint: 2^-56 ulp
+    {"Sqrt", 0x1.877d62c99f759p-28, -0x1.788a619d8d9e3p-54, 0x1.3c93de883958cp-14, -0x1.307d2afc31466p-41}, // near a midpoint: 2^-56 ulp
+    {"Sqrt", -0x1.877d62c99f759p-28, 0x1.788a619d8d9e3p-54, 0x1.307d2afc31466p-41, 0x1.3c93de883958cp-14}, // near a midpoint: 2^-56 ulp
+    {"Sqrt", -0x1.877d62c99f759p-28, -0x1.788a619d8d9e3p-54, 0x1.307d2afc31466p-41, -0x1.3c93de883958cp-14}, // near a midpoint: 2^-56 ulp
+    {"Sqrt", 0x1.a1f89c2fa5be8p+1, 0x1.a24ca0a98413dp-24, 0x1.ce9a47ddda6e2p+0, 0x1.cef7450c06ce9p-26}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", 0x1.a1f89c2fa5be8p+1, -0x1.a24ca0a98413dp-24, 0x1.ce9a47ddda6e2p+0, -0x1.cef7450c06ce9p-26}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", -0x1.a1f89c2fa5be8p+1, 0x1.a24ca0a98413dp-24, 0x1.cef7450c06ce9p-26, 0x1.ce9a47ddda6e2p+0}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", -0x1.a1f89c2fa5be8p+1, -0x1.a24ca0a98413dp-24, 0x1.cef7450c06ce9p-26, -0x1.ce9a47ddda6e2p+0}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", 0x1.683860f5b0301p+14, 0x1.3397ba2e4e369p-11, 0x1.2fabe74c68661p+7, 0x1.034e3d5e0d8d5p-19}, // near a midpoint: 2^-54 ulp
+    {"Sqrt", 0x1.683860f5b0301p+14, -0x1.3397ba2e4e369p-11, 0x1.2fabe74c68661p+7, -0x1.034e3d5e0d8d5p-19}, // near a midpoint: 2^-54 ulp
+    {"Sqrt", -0x1.683860f5b0301p+14, 0x1.3397ba2e4e369p-11, 0x1.034e3d5e0d8d5p-19, 0x1.2fabe74c68661p+7}, // near a midpoint: 2^-54 ulp
+    {"Sqrt", -0x1.683860f5b0301p+14, -0x1.3397ba2e4e369p-11, 0x1.034e3d5e0d8d5p-19, -0x1.2fabe74c68661p+7}, // near a midpoint: 2^-54 ulp
+    {"Sqrt", 0x1.4f1a2f6d9099ap-7, 0x1.095a497bee9d0p-32, 0x1.9e36841877909p-4, 0x1.47ff3658b5692p-30}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", 0x1.4f1a2f6d9099ap-7, -0x1.095a497bee9d0p-32, 0x1.9e36841877909p-4, -0x1.47ff3658b5692p-30}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", -0x1.4f1a2f6d9099ap-7, 0x1.095a497bee9d0p-32, 0x1.47ff3658b5692p-30, 0x1.9e36841877909p-4}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", -0x1.4f1a2f6d9099ap-7, -0x1.095a497bee9d0p-32, 0x1.47ff3658b5692p-30, -0x1.9e36841877909p-4}, // near a midpoint: 2^-53 ulp
+    {"Sqrt", 0x1.085ba5dd47993p+30, 0x1.ccd7392877c4fp+3, 0x1.04253b4c597f8p+15, 0x1.c57f4799243d0p-13}, // near a midpoint: 2^-60 ulp
+    {"Sqrt", 0x1.085ba5dd47993p+30, -0x1.ccd7392877c4fp+3, 0x1.04253b4c597f8p+15, -0x1.c57f4799243d0p-13}, // near a midpoint: 2^-60 ulp
+    {"Sqrt", -0x1.085ba5dd47993p+30, 0x1.ccd7392877c4fp+3, 0x1.c57f4799243d0p-13, 0x1.04253b4c597f8p+15}, // near a midpoint: 2^-60 ulp
+    {"Sqrt", -0x1.085ba5dd47993p+30, -0x1.ccd7392877c4fp+3, 0x1.c57f4799243d0p-13, -0x1.04253b4c597f8p+15}, // near a midpoint: 2^-60 ulp
+    {"Sqrt", 0x1.83f6197f54837p-7, 0x1.e89bafcbe2d70p-33, 0x1.bdafab90020fap-4, 0x1.18a776a48e76dp-30}, // near a midpoint: 2^-54 ulp
+    {"Sqrt", 0x1.83f6197f54837p-7, -0x1.e89bafcbe2d70p-33, 0x1.bdafab90020fap-4, -0x1.18a776a48e76dp-30}, // near a midpoint: 2^-54 ulp
+    {"Sqrt", -0x1.83f6197f54837p-7, 0x1.e89bafcbe2d70p-33, 0x1.18a776a48e76dp-30, 0x1.bdafab90020fap-4}, // near a midpoint: 2^-54 ulp
+    {"Sqrt", -0x1.83f6197f54837p-7, -0x1.e89bafcbe2d70p-33, 0x1.18a776a48e76dp-30, -0x1.bdafab90020fap-4}, // near a midpoint: 2^-54 ulp
+    {"Sqrt", 0x1.ebd71cc692a59p-6, 0x1.258de21759cf2p-30, 0x1.62d6ed51564bdp-3, 0x1.a79230ae58c81p-29}, // near a midpoint: 2^-52 ulp
+    {"Sqrt", 0x1.ebd71cc692a59p-6, -0x1.258de21759cf2p-30, 0x1.62d6ed51564bdp-3, -0x1.a79230ae58c81p-29}, // near a midpoint: 2^-52 ulp
+    {"Sqrt", -0x1.ebd71cc692a59p-6, 0x1.258de21759cf2p-30, 0x1.a79230ae58c81p-29, 0x1.62d6ed51564bdp-3}, // near a midpoint: 2^-52 ulp
+    {"Sqrt", -0x1.ebd71cc692a59p-6, -0x1.258de21759cf2p-30, 0x1.a79230ae58c81p-29, -0x1.62d6ed51564bdp-3}, // near a midpoint: 2^-52 ulp
     {"Abs", 0x1.0000000000000p+300, 0x1.6666666666666p+299, 0x1.387ce204a35d2p+300, 0x0.0p+0},
     {"Abs", -0x1.3333333333333p+298, 0x1.0000000000000p+300, 0x1.0b4597bd9942cp+300, 0x0.0p+0},
     {"Abs", 0x1.0000000000001p+300, 0x1.6666666666667p+299, 0x1.387ce204a35d3p+300, 0x0.0p+0},
@@ -343,6 +385,72 @@ const PartCase Cases[] = {
     {"Exp", -0x1.8000000000000p+1, 0x0.0000000000001p-1022, 0x1.97db0ccceb0afp-5, 0x0.0p+0},
     {"Exp", -0x1.8000000000000p+1, -0x0.03739a252b281p-1022, 0x1.97db0ccceb0afp-5, -0x0.002bfdf1111f6p-1022},
     {"Exp", -0x1.8000000000000p+1, 0x1.0000000000000p-1000, 0x1.97db0ccceb0afp-5, 0x1.97db0ccceb0afp-1005},
+    {"Ln", 0x1.a6ae5142326b5p+0, 0x1.a6ae5142326b5p-40, 0x1.00bcc31ebded7p-1, 0x1.0000000000000p-40},
+    {"Ln", -0x1.a6ae5142326b5p-45, 0x1.a6ae5142326b5p+0, 0x1.00bcc31ebded7p-1, 0x1.921fb54442d98p+0},
+    {"Ln", 0x1.a6ba95b1520f9p+0, 0x1.a6ba95b1520f9p-40, 0x1.00cb9ef6145e1p-1, 0x1.0000000000000p-40},
+    {"Ln", -0x1.a6ba95b1520f9p-45, 0x1.a6ba95b1520f9p+0, 0x1.00cb9ef6145e1p-1, 0x1.921fb54442d98p+0},
+    {"Ln", 0x1.b072ab04ee9bfp+0, 0x1.b072ab04ee9bfp-40, 0x1.0c6f035e6797fp-1, 0x1.0000000000000p-40},
+    {"Ln", -0x1.b072ab04ee9bfp-45, 0x1.b072ab04ee9bfp+0, 0x1.0c6f035e6797fp-1, 0x1.921fb54442d98p+0},
+    {"Ln", 0x1.1e852e6951306p+1, 0x1.1e852e6951306p-39, 0x1.9c8f0dc2695d4p-1, 0x1.0000000000000p-40},
+    {"Ln", -0x1.1e852e6951306p-44, 0x1.1e852e6951306p+1, 0x1.9c8f0dc2695d4p-1, 0x1.921fb54442d98p+0},
+    {"Ln", 0x1.ffcd1f1e0c16fp+1, 0x1.ffcd1f1e0c16fp-39, 0x1.62cabe3b007f3p+0, 0x1.0000000000000p-40},
+    {"Ln", -0x1.ffcd1f1e0c16fp-44, 0x1.ffcd1f1e0c16fp+1, 0x1.62cabe3b007f3p+0, 0x1.921fb54442d98p+0},
+    {"Ln", 0x1.eb85cf7cd78a1p+3, 0x1.eb85cf7cd78a1p-37, 0x1.5daab64268203p+1, 0x1.0000000000000p-40},
+    {"Ln", -0x1.eb85cf7cd78a1p-42, 0x1.eb85cf7cd78a1p+3, 0x1.5daab64268203p+1, 0x1.921fb54442d98p+0},
+    {"Ln", 0x1.a455a70c31d80p+13, 0x1.a455a70c31d80p-27, 0x1.3037993206e9dp+3, 0x1.0000000000000p-40},
+    {"Ln", -0x1.a455a70c31d80p-32, 0x1.a455a70c31d80p+13, 0x1.3037993206e9dp+3, 0x1.921fb54442d98p+0},
+    {"Ln", 0x1.1bab071a55efap+210, 0x1.1bab071a55efap+170, 0x1.2353bae59be37p+7, 0x1.0000000000000p-40},
+    {"Ln", -0x1.1bab071a55efap+165, 0x1.1bab071a55efap+210, 0x1.2353bae59be37p+7, 0x1.921fb54442d98p+0},
+    {"Ln", 0x1.a32dda9686508p-272, 0x1.a32dda9686508p-312, -0x1.7815f897e9afdp+7, 0x1.0000000000000p-40},
+    {"Ln", -0x1.a32dda9686508p-317, 0x1.a32dda9686508p-272, -0x1.7815f897e9afdp+7, 0x1.921fb54442d98p+0},
+    {"Ln", 0x1.7766734435518p-279, 0x1.7766734435518p-319, -0x1.8202afe37bb88p+7, 0x1.0000000000000p-40}, // near a midpoint: 2^-36 ulp
+    {"Ln", -0x1.7766734435518p-324, 0x1.7766734435518p-279, -0x1.8202afe37bb88p+7, 0x1.921fb54442d98p+0}, // near a midpoint: 2^-46 ulp
+    {"Ln", 0x1.bfd51cdf138a8p-1, 0x1.f058d2a4b130cp-2, 0x1.3ad37cf76a064p-55, 0x1.0317256f7a6e5p-1},
+    {"Ln", 0x1.bfd51cdf138a9p-1, 0x1.f058d2a4b130cp-2, 0x1.2e9f6dad6446dp-53, 0x1.0317256f7a6e4p-1},
+    {"Ln", 0x1.bfd51ce612defp-1, 0x1.f058d2a4b130cp-2, 0x1.87b4f69420239p-31, 0x1.0317256c16260p-1},
+    {"Ln", 0x1.9a198e79cc7e6p-1, 0x1.32884d2e46e2ap-1, 0x1.6938d453f0310p-56, 0x1.48a37c082b592p-1},
+    {"Ln", 0x1.9a198e79cc7e7p-1, 0x1.32884d2e46e2ap-1, 0x1.f467c38ec88aap-54, 0x1.48a37c082b592p-1},
+    {"Ln", 0x1.9a198e8034e4ap-1, 0x1.32884d2e46e2ap-1, 0x1.487af162102f7p-31, 0x1.48a37c04553f5p-1},
+    {"Ln", -0x1.f6faae5328172p-1, 0x1.7ebef3a4f47adp-3, -0x1.bfb8a5eb6728ep-55, 0x1.7a0f8d8cb94c0p+1},
+    {"Ln", -0x1.f6faae5328173p-1, 0x1.7ebef3a4f47adp-3, 0x1.171e5b5d7482bp-54, 0x1.7a0f8d8cb94c0p+1},
+    {"Ln", -0x1.f6faae5b0401ep-1, 0x1.7ebef3a4f47adp-3, 0x1.ee1e0c7582fc1p-31, 0x1.7a0f8d8d174c2p+1},
+    {"Ln", -0x1.0c2b9ca5a488dp-1, 0x1.b426f057c4336p-1, -0x1.d3c3634ae25e6p-56, 0x1.0f9fe5a5b1088p+1},
+    {"Ln", -0x1.0c2b9ca5a488ep-1, 0x1.b426f057c4336p-1, 0x1.2e7587a5d7e28p-55, 0x1.0f9fe5a5b1088p+1},
+    {"Ln", -0x1.0c2b9ca9d5374p-1, 0x1.b426f057c4336p-1, 0x1.18eb54e885b69p-32, 0x1.0f9fe5a6957a0p+1},
+    {"Ln", -0x1.fcf63e7c1fab5p-1, 0x1.bd8ccbc1c3c7fp-4, 0x1.eac461fb85315p-55, 0x1.842c3dc3e6824p+1},
+    {"Ln", -0x1.fcf63e7c1fab6p-1, 0x1.bd8ccbc1c3c7fp-4, 0x1.792c37bcf121fp-53, 0x1.842c3dc3e6824p+1},
+    {"Ln", -0x1.fcf63e8413845p-1, 0x1.bd8ccbc1c3c7fp-4, 0x1.f9f11dd4dd509p-31, 0x1.842c3dc41ddf4p+1},
+    {"Ln", 0x1.fdcd6fa4b2c12p-1, -0x1.7b16633a963ebp-4, 0x1.6bc4aa4f747abp-55, -0x1.7ba177d91e551p-4},
+    {"Ln", 0x1.fdcd6fa4b2c13p-1, -0x1.7b16633a963ebp-4, 0x1.59d7e266367f3p-53, -0x1.7ba177d91e550p-4},
+    {"Ln", 0x1.fdcd6faca9f6ep-1, -0x1.7b16633a963ebp-4, 0x1.fb9d4b2b3e66bp-31, -0x1.7ba177d3387dap-4},
+    {"Ln", -0x1.89f6f5f25985dp-1, -0x1.4702abaf0aa6bp-1, -0x1.51f00797495f8p-57, -0x1.39721e9ad8c1cp+1},
+    {"Ln", -0x1.89f6f5f25985ep-1, -0x1.4702abaf0aa6bp-1, 0x1.5fb8f4ff7059ep-54, -0x1.39721e9ad8c1cp+1},
+    {"Ln", -0x1.89f6f5f88161ap-1, -0x1.4702abaf0aa6bp-1, 0x1.2f2414db76b72p-31, -0x1.39721e9bd4610p+1},
+    {"Ln", 0x1.fff69404fc176p-1, 0x1.88e366be94e9bp-7, 0x1.80cfe528c9bc4p-57, 0x1.88e5cfb6f0715p-7},
+    {"Ln", 0x1.fff69404fc177p-1, 0x1.88e366be94e9bp-7, 0x1.180848550aa77p-53, 0x1.88e5cfb6f0715p-7},
+    {"Ln", 0x1.fff6940cfbf1bp-1, 0x1.88e366be94e9bp-7, 0x1.ffed288d93323p-31, 0x1.88e5cfb0cd00bp-7},
+    {"Ln", 0x1.aee8f8fa56031p-1, -0x1.1483d52fbca72p-1, 0x1.39eb584f2e425p-55, -0x1.241af854c0d5ap-1},
+    {"Ln", 0x1.aee8f8fa56032p-1, -0x1.1483d52fbca72p-1, 0x1.25ef5290f6921p-53, -0x1.241af854c0d59p-1},
+    {"Ln", 0x1.aee8f90111a6fp-1, -0x1.1483d52fbca72p-1, 0x1.6aa9bc9ca567ap-31, -0x1.241af8511df37p-1},
+    {"Ln", -0x1.1d23859e0edb3p-1, 0x1.a940b34381b5ep-1, -0x1.4494a87fe1e53p-55, 0x1.14aab132fd193p+1},
+    {"Ln", -0x1.1d23859e0edb4p-1, 0x1.a940b34381b5ep-1, 0x1.eb64c57877a28p-56, 0x1.14aab132fd193p+1},
+    {"Ln", -0x1.1d2385a283694p-1, 0x1.a940b34381b5ep-1, 0x1.3d98181a53e8bp-32, 0x1.14aab133e9ed3p+1},
+    {"Ln", 0x1.3333333333333p-2, 0x1.999999999999ap-2, -0x1.62e42fefa39efp-1, 0x1.dac670561bb50p-1},
+    {"Ln", 0x1.3333333333333p-2, 0x1.999999999999bp-2, -0x1.62e42fefa39eep-1, 0x1.dac670561bb50p-1},
+    {"Ln", 0x1.3333333333333p-2, 0x1.9999999999999p-2, -0x1.62e42fefa39f0p-1, 0x1.dac670561bb4fp-1},
+    {"Ln", 0x1.0000000000000p+0, 0x1.bff2ee48e0530p-333, 0x1.87e92154ef7acp-666, 0x1.bff2ee48e0530p-333},
+    {"Ln", 0x1.0000000000000p+300, 0x1.8000000000000p+1, 0x1.9fe3682cd3be4p+7, 0x1.8000000000000p-299},
+    {"Ln", 0x1.0000000000001p+300, 0x1.8000000000000p+1, 0x1.9fe3682cd3be4p+7, 0x1.7ffffffffffffp-299},
+    {"Ln", 0x1.0000000000000p-300, 0x1.0000000000000p-301, -0x1.9faa483d44891p+7, 0x1.dac670561bb4fp-2},
+    {"Ln", 0x1.fffffffffffffp-301, 0x1.0000000000000p-301, -0x1.9faa483d44891p+7, 0x1.dac670561bb50p-2},
+    {"Ln", 0x1.8000000000000p+0, 0x1.0000000000000p-400, 0x1.9f323ecbf984cp-2, 0x1.5555555555555p-401},
+    {"Ln", 0x1.8000000000000p+0, 0x1.fffffffffffffp-401, 0x1.9f323ecbf984cp-2, 0x1.5555555555555p-401},
+    {"Ln", 0x1.7e43c8800759cp+996, -0x1.7e43c8800759cp+996, 0x1.598fa10585efcp+9, -0x1.921fb54442d18p-1},
+    {"Ln", -0x1.e000000000000p+2, 0x0.0p+0, 0x1.01e85798eb9a3p+1, 0x1.921fb54442d18p+1},
+    {"Ln", 0x0.0p+0, -0x1.4000000000000p+1, 0x1.d5240f0e0e078p-1, -0x1.921fb54442d18p+0},
+    {"Ln", -0x1.0000000000000p+0, 0x1.79ca10c924223p-67, 0x1.16c262777579cp-134, 0x1.921fb54442d18p+1},
+    {"Ln", 0x1.0000000000000p+0, 0x1.0000000000000p-27, 0x1.0000000000000p-55, 0x1.0000000000000p-27},
+    {"Ln", 0x0.012688b70e62bp-1022, 0x0.049a22dc398acp-1022, -0x1.64314036c97c8p+9, 0x1.5368c951e9cfdp+0},
 };
 
 bool SameBits(double A, double B) { return A == B && std::signbit(A) == std::signbit(B); }
@@ -352,6 +460,8 @@ TCplx Evaluate(const char* Fn, const TCplx& Z) {
         return {CAbs(Z), 0.0};
     if (std::strcmp(Fn, "Exp") == 0)
         return Exp(Z);
+    if (std::strcmp(Fn, "Ln") == 0)
+        return Ln(Z);
     return CSqrt(Z);
 }
 
@@ -362,7 +472,11 @@ TEST(Rodu387ComplexRounding, EachPartIsCorrectlyRounded) {
         const TCplx got = Evaluate(c.Fn, {c.X, c.Y});
         EXPECT_TRUE(SameBits(got.Re, c.Re)) << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << ") Re " << got.Re
                                             << " want " << c.Re;
-        EXPECT_TRUE(SameBits(got.Im, c.Im)) << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << ") Im " << got.Im
+        // Ln's imaginary part is the real ArcTan2: within 1 ulp here.
+        const bool imOk = std::strcmp(c.Fn, "Ln") == 0
+                              ? std::fabs(got.Im - c.Im) <= std::fabs(std::nextafter(c.Im, Inf) - c.Im)
+                              : SameBits(got.Im, c.Im);
+        EXPECT_TRUE(imOk) << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << ") Im " << got.Im
                                             << " want " << c.Im;
     }
 }

@@ -14,7 +14,8 @@
 #include "kelrune/native/mathext/detail/ComplexBall.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 
-// CAbs, Exp, CSqrt and the real part of Ln are correctly rounded in each part: a double-double
+// CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh and the real part of Ln are
+// correctly rounded in each part: a double-double
 // evaluation with a proved relative bound, a rounding test (both ends of
 // hi + lo +- bound |hi| round to the same double), and ball arithmetic at
 // rising precision for the rare part the test leaves (ComplexBall.h).
@@ -78,6 +79,25 @@
 // within 2^-66.1 of itself plus 2^-102.5; the test takes 2^-65 |hi| +
 // 2^-100. Where D is tiny (|z| within about 2^-40 of 1) the absolute part
 // leaves more arguments to the ball.
+//
+// Sin, Cos, Sinh and Cosh: each part a product of a sine or cosine (u, the
+// real part for Sin and Cos, the imaginary part for Sinh and Cosh) and a
+// hyperbolic sine or cosine (t, the other part), formed as for the
+// exponential. cosh t and sinh t from e^a and e^-a, a = |t| <= 708: e^a from
+// the exponential's kernel (2^-67.32), e^-a its reciprocal q + q r,
+// q = 1/hi, r = 1 - q (hi + lo) by FMAs (the same relative error, plus
+// 2^-102); their sum and difference round only tails (2^-100). cosh: with
+// the trigonometric factor and the product, below 2^-66.76 as for the
+// exponential (test 2^-65). sinh for a >= 2^-5: the error is relative to
+// the sum, coth(a) 2^-67.32 < 2^-62.31 of the difference, 2^-62.27 of the
+// product (test 2^-61.54). Below 2^-5, sinh a = a (1 + w) by the odd series
+// up to a^11/11! (left out: below 2^-75), w rounded by 2^-50.99 of itself
+// (four roundings, the later steps scaled by a^2 < 2^-10), a + a w and its
+// rounding error by two FMAs: the test takes 2^-50 |w| + 2^-66. Zero
+// factors (sin 0, sinh 0) give signed zeros as the extended-precision form
+// does, the other part then being a real function; |t| > 800 keeps that form
+// too (its parts overflow or vanish); |t| in (708, 800], |u| >= 2^32 and
+// the parts the tests leave go to ball arithmetic.
 //
 // Infinities and NaN keep the extended-precision forms and their results.
 
@@ -304,6 +324,8 @@ constexpr double ModulusBound = 0x1p-100;
 constexpr double SqrtBound = 0x1p-99;
 constexpr double ExpBound = 0x1p-65;
 constexpr double LnBound = 0x1p-65;
+constexpr double SinhProductBound = 0x1.6p-62; // 2^-61.54
+constexpr double SinhSeriesCut = 0x1p-5;
 constexpr double LnAbsoluteBound = 0x1p-100;
 // Below this a part's rounding errors are no longer normal doubles.
 constexpr double SmallestHead = 0x1p-960;
@@ -487,6 +509,110 @@ struct TScaledParts {
     return {SlowLnRe(x, y), ArcTan2(y, x)};
 }
 
+// sinh T and cosh T (|T| <= 708) as sums, with the bound of the rounding
+// test of a product with sinh T (see the top).
+struct THyperbolicPair {
+    TDd Sinh, Cosh;
+    double SinhBound;
+};
+
+[[gnu::always_inline]] inline THyperbolicPair HyperbolicPair(double T) {
+    using namespace ExpKernel;
+    const double a = std::fabs(T);
+    const double k = NearestInteger(a, InvStep);
+    const int64_t n = static_cast<int64_t>(k);
+    const TDd m = Mantissa(n, std::fma(k, -C1, a), k * -C2);
+    const double scale = TwoPower(n);
+    const TDd plus = FastTwoSum(m.Hi * scale, m.Lo * scale);
+    const double q = 1.0 / plus.Hi;
+    const TDd minus = {q, q * std::fma(-q, plus.Lo, std::fma(-q, plus.Hi, 1.0))};
+    const TDd sum = FastTwoSum(plus.Hi, minus.Hi);
+    THyperbolicPair h;
+    h.Cosh = {0.5 * sum.Hi, 0.5 * (sum.Lo + (plus.Lo + minus.Lo))};
+    if (a >= SinhSeriesCut) {
+        const TDd difference = FastTwoSum(plus.Hi, -minus.Hi);
+        h.Sinh = {0.5 * difference.Hi, 0.5 * (difference.Lo + (plus.Lo - minus.Lo))};
+        h.SinhBound = SinhProductBound;
+    } else {
+        const double u = a * a;
+        const double w =
+            u * (1.0 / 6 + u * (1.0 / 120 + u * (1.0 / 5040 + u * (1.0 / 362880 + u * (1.0 / 39916800)))));
+        const double hi = std::fma(a, w, a);
+        h.Sinh = {hi, std::fma(a, w, a - hi)};
+        h.SinhBound = std::fma(w, 0x1p-50, 0x1p-66);
+    }
+    if (T < 0.0)
+        h.Sinh = {-h.Sinh.Hi, -h.Sinh.Lo};
+    return h;
+}
+
+// The four functions as products: each part a trigonometric factor of u
+// times a hyperbolic one of t.
+enum class TTrigFactor { Sin, Cos, MinusSin };
+
+struct TProductForm {
+    TComplexFunction F;
+    bool TrigOfRe; // u = Re z, t = Im z (Sin, Cos), or the other way round
+    TTrigFactor ReTrig, ImTrig;
+    bool ReSinh, ImSinh; // sinh t (else cosh t) in each part
+};
+
+constexpr TProductForm SinForm{TComplexFunction::Sin, true, TTrigFactor::Sin, TTrigFactor::Cos, false, true};
+constexpr TProductForm CosForm{TComplexFunction::Cos, true, TTrigFactor::Cos, TTrigFactor::MinusSin, false, true};
+constexpr TProductForm SinhForm{TComplexFunction::Sinh, false, TTrigFactor::Cos, TTrigFactor::Sin, true, false};
+constexpr TProductForm CoshForm{TComplexFunction::Cosh, false, TTrigFactor::Cos, TTrigFactor::Sin, false, true};
+
+XCplx ExtendedProduct(const XCplx& Z, TComplexFunction F) {
+    switch (F) {
+    case TComplexFunction::Sin: return Sin(Z);
+    case TComplexFunction::Cos: return Cos(Z);
+    case TComplexFunction::Sinh: return Sinh(Z);
+    default: return Cosh(Z);
+    }
+}
+
+// One part where u or t is zero: a signed zero from the extended-precision
+// form where its own factor vanishes, else the other factor alone (cos 0 and
+// cosh 0 are 1), a real function.
+double PartOnAxis(TTrigFactor Trig, bool HasSinh, double U, double T, double Extended) {
+    if ((Trig != TTrigFactor::Cos && U == 0.0) || (HasSinh && T == 0.0))
+        return Extended;
+    if (U == 0.0)
+        return HasSinh ? Kelrune::Sinh(T) : Kelrune::Cosh(T);
+    if (Trig == TTrigFactor::Cos)
+        return Kelrune::Cos(U);
+    return Trig == TTrigFactor::Sin ? Kelrune::Sin(U) : -Kelrune::Sin(U);
+}
+
+[[gnu::noinline, gnu::cold]] TCplx SlowProduct(const TCplx& Z, const TProductForm& Form) {
+    const double u = Form.TrigOfRe ? Z.Re : Z.Im, t = Form.TrigOfRe ? Z.Im : Z.Re;
+    const TCplx extended = Rounded(ExtendedProduct(Widen(Z), Form.F));
+    if (!std::isfinite(u) || !std::isfinite(t) || std::fabs(t) > 800.0)
+        return extended;
+    if (u == 0.0 || t == 0.0)
+        return {PartOnAxis(Form.ReTrig, Form.ReSinh, u, t, extended.Re),
+                PartOnAxis(Form.ImTrig, Form.ImSinh, u, t, extended.Im)};
+    return {SlowPart(Form.F, TComplexPart::Re, Z.Re, Z.Im), SlowPart(Form.F, TComplexPart::Im, Z.Re, Z.Im)};
+}
+
+[[gnu::always_inline]] inline TDd TrigFactor(TTrigFactor F, TDd S, TDd C) {
+    return F == TTrigFactor::Cos ? C : F == TTrigFactor::Sin ? S : TDd{-S.Hi, -S.Lo};
+}
+
+[[gnu::always_inline]] inline TCplx ProductForm(const TCplx& Z, const TProductForm& Form) {
+    const double u = Form.TrigOfRe ? Z.Re : Z.Im, t = Form.TrigOfRe ? Z.Im : Z.Re;
+    TDd s, c;
+    if (__builtin_expect(!(std::fabs(t) <= 708.0) || u == 0.0 || t == 0.0 || !SinCosSums(u, s, c), 0))
+        return SlowProduct(Z, Form);
+    const THyperbolicPair h = HyperbolicPair(t);
+    s = Normalized(s);
+    c = Normalized(c);
+    const TDd re = Product(TrigFactor(Form.ReTrig, s, c), Form.ReSinh ? h.Sinh : h.Cosh);
+    const TDd im = Product(TrigFactor(Form.ImTrig, s, c), Form.ImSinh ? h.Sinh : h.Cosh);
+    return {Part(re, Form.ReSinh ? h.SinhBound : ExpBound, 1.0, Form.F, TComplexPart::Re, Z.Re, Z.Im),
+            Part(im, Form.ImSinh ? h.SinhBound : ExpBound, 1.0, Form.F, TComplexPart::Im, Z.Re, Z.Im)};
+}
+
 // The cases the fast exponential leaves: infinities and NaN (the
 // extended-precision form), |x| beyond 800, |y| >= 2^32 and parts near a
 // rounding boundary (ball arithmetic).
@@ -647,8 +773,8 @@ __attribute__((target_clones("fma", "default"))) TCplx CSqrt(const TCplx& Z) {
 }
 
 // ---- Trigonometric and hyperbolic functions ---------------------------------
-TCplx Sin(const TCplx& Z) { return Rounded(Sin(Widen(Z))); }
-TCplx Cos(const TCplx& Z) { return Rounded(Cos(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx Sin(const TCplx& Z) { return ProductForm(Z, SinForm); }
+__attribute__((target_clones("fma", "default"))) TCplx Cos(const TCplx& Z) { return ProductForm(Z, CosForm); }
 void Sin(const TCplx& Z, TCplx& R) { R = Sin(Z); }
 void Cos(const TCplx& Z, TCplx& R) { R = Cos(Z); }
 // tan z = -i tanh(i z) and cot z = i coth(i z).
@@ -656,8 +782,8 @@ TCplx Tan(const TCplx& Z) { return Rounded(TimesMinusI(Tanh(TimesI(Widen(Z)))));
 TCplx Cot(const TCplx& Z) { return Rounded(TimesI(Coth(TimesI(Widen(Z))))); }
 TCplx Sec(const TCplx& Z) { return Rounded(Sec(Widen(Z))); }
 TCplx Csc(const TCplx& Z) { return Rounded(Csc(Widen(Z))); }
-TCplx Sinh(const TCplx& Z) { return Rounded(Sinh(Widen(Z))); }
-TCplx Cosh(const TCplx& Z) { return Rounded(Cosh(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx Sinh(const TCplx& Z) { return ProductForm(Z, SinhForm); }
+__attribute__((target_clones("fma", "default"))) TCplx Cosh(const TCplx& Z) { return ProductForm(Z, CoshForm); }
 void Sinh(const TCplx& Z, TCplx& R) { R = Sinh(Z); }
 void Cosh(const TCplx& Z, TCplx& R) { R = Cosh(Z); }
 TCplx Tanh(const TCplx& Z) { return Rounded(Tanh(Widen(Z))); }

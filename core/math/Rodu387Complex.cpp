@@ -35,9 +35,10 @@
 // modulus. CAbs itself needs no c: the root lies within 1.5 ulp of r
 // (|Lo| <= 2^-52 S moves it by at most 2^-53 r < ulp from sqrt(Hi), which
 // is within ulp/2 of r), so it rounds to r or a neighbour, as S - r^2 lies
-// against (r +- ulp/2)^2 - r^2 (formed by an FMA, rounded by 2^-104 S). D
-// is within 2^-103.2 S of S - r^2 (its rounding and the error of Hi + Lo);
-// with the rounding of the comparison, the test takes 2^-100 S.
+// against (r +- ulp/2)^2 - r^2 = +-r ulp + ulp^2/4; the comparison takes
+// +-r ulp (exact), leaving out ulp^2/4 < 2^-104 S. D is within 2^-103.2 S of
+// S - r^2 (its rounding and the error of Hi + Lo); with the term left out
+// and the rounding of the comparison (2^-105 S), the test takes 2^-100 S.
 //
 // The square root: with A = (|z| + |x|)/2 (no cancellation: a sum of
 // positives, its low part rounded by 2^-105 A), c = sqrt(A) and
@@ -413,21 +414,19 @@ struct TScaledParts {
 }
 
 // The modulus rounded from its root step, without a division: it lies within
-// 1.5 ulp of r, so it rounds to the double below r, r or the double above as
-// D lies below, between or above the squares of the midpoints around r, less
-// r^2 (see the top). False where D is within the bound of either.
+// 1.5 ulp of r, so it rounds to r - ulp, r or r + ulp as D lies below,
+// between or above -+((r +- ulp/2)^2 - r^2) = -+(r ulp +- ulp^2/4), taken as
+// -+r ulp (exact; the ulp^2/4 left out is below 2^-104 S, see the top). False
+// where |D| is within the bound of r ulp, and for r a power of 2 (the double
+// below it is nearer).
 [[gnu::always_inline]] inline bool RoundedRoot(TRootStep S, double SquareHi, double& Out) {
     const uint64_t bits = __builtin_bit_cast(uint64_t, S.R);
     const double ulp = __builtin_bit_cast(double, bits & 0x7ff0000000000000ull) * 0x1p-52;
-    const double ulpBelow = (bits & 0x000fffffffffffffull) == 0 ? 0.5 * ulp : ulp;
-    const double above = std::fma(S.R, ulp, 0.25 * ulp * ulp);                 // (r + ulp/2)^2 - r^2
-    const double below = std::fma(S.R, ulpBelow, -0.25 * ulpBelow * ulpBelow); // r^2 - (r - ulpBelow/2)^2
-    const double err = ModulusBound * SquareHi;
-    // Selections rather than branches: each outcome is common.
-    const double up = S.D > above ? ulp : 0.0;
-    const double down = S.D < -below ? ulpBelow : 0.0;
-    Out = (S.R + up) - down;
-    return (std::fabs(S.D - above) > err) & (std::fabs(S.D + below) > err);
+    const double beyond = std::fabs(S.D) - S.R * ulp;
+    // A mask rather than a branch: each outcome is common.
+    const uint64_t step = __builtin_bit_cast(uint64_t, std::copysign(ulp, S.D)) & -uint64_t{beyond > 0.0};
+    Out = S.R + __builtin_bit_cast(double, step);
+    return (std::fabs(beyond) > ModulusBound * SquareHi) & ((bits & 0x000fffffffffffffull) != 0);
 }
 
 // The modulus of scaled parts (Small = 0: dropped), from ball arithmetic

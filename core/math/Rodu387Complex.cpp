@@ -1,17 +1,119 @@
 #include "kelrune/core/math/Rodu387Complex.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "kelrune/core/math/Rodu387ExtCplx.h"
 #include "kelrune/core/math/Rodu387Order.h"
+#include "kelrune/core/math/Rodu387Pieces.h"
 #include "kelrune/core/math/Rodu387Real.h"
+#include "kelrune/core/math/detail/ExpKernel.h"
+#include "kelrune/core/math/detail/TrigPieces.h"
+#include "kelrune/native/mathext/detail/ComplexBall.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
+// CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh and the real part of Ln are
+// correctly rounded in each part: a double-double
+// evaluation with a proved relative bound, a rounding test (both ends of
+// hi + lo +- bound |hi| round to the same double), and ball arithmetic at
+// rising precision for the rare part the test leaves (ComplexBall.h).
+//
+// The modulus sqrt(x^2 + y^2): the parts ordered (x >= y >= 0) and scaled by
+// one even power of 2 into [2^-374, 2^424], so that every square and its
+// rounding error are normal; y below 2^-60 x is dropped (the modulus then
+// rounds to x: it exceeds x by less than 2^-121 x). x^2 = ph + pl and
+// y^2 = qh + ql exactly (FMA); s = ph + qh exactly as sh + e, and
+// t = e + (pl + ql) rounds by at most 2^-105 S and 2^-106 S (S = x^2 + y^2,
+// |e|, |pl + ql| <= 2^-53 S): sh + t is within 1.5 2^-105 of S, which
+// moves the root by 0.75 2^-105 of itself. The root of Hi + Lo (|Lo| <=
+// 2^-51 Hi): r = sqrt(Hi) rounded, Hi - r^2 exact by an FMA (a property of
+// the correctly rounded root), D = Hi - r^2 + Lo rounded by 2^-104.4 Hi,
+// c = D/(2r) by 2^-105.4 r, and the Taylor term left out, D^2/(8r^3), is
+// below 2^-105.8 r: together 2^-103.8 of the root, 2^-103.3 for the
+// modulus. CAbs itself needs no c: the root lies within 1.5 ulp of r
+// (|Lo| <= 2^-52 S moves it by at most 2^-53 r < ulp from sqrt(Hi), which
+// is within ulp/2 of r), so it rounds to r or a neighbour, as S - r^2 lies
+// against (r +- ulp/2)^2 - r^2 = +-r ulp + ulp^2/4; the comparison takes
+// +-r ulp (exact), leaving out ulp^2/4 < 2^-104 S. D is within 2^-103.2 S of
+// S - r^2 (its rounding and the error of Hi + Lo); with the term left out
+// and the rounding of the comparison (2^-105 S), the test takes 2^-100 S.
+//
+// The square root: with A = (|z| + |x|)/2 (no cancellation: a sum of
+// positives, its low part rounded by 2^-105 A), c = sqrt(A) and
+// d = |y|/(2c), the principal root is (c, sgn y d) for x >= 0 and (d, sgn y c)
+// for x < 0. One division: v = 1/(2r) rounded gives c = r + D v (D v
+// within 2^-52 of D/(2r), 2^-104 of c) and the quotient q = |y|/(2c) as
+// qh = |y| v, the remainder |y| - 2r qh by an FMA (at most 2^-51 |y|, so
+// rounded by 2^-104 q), the low part (remainder - 2 clo qh) v (below 2^-51 q,
+// rounded by 2^-103 q) and the second-order terms left out (2^-103 q). c is
+// within 2^-102.6 of itself (half of A's 2^-103 + 2^-105, plus the root's
+// steps), d within 2^-101.5. The test takes 2^-99 for both.
+//
+// The exponential: e^x (cos y, sin y) = 2^e (T e^r)(cos y, sin y), T e^r
+// from the exponential's kernel (ExpKernel.h: within 2^-67.32 of itself)
+// and cos y, sin y from the sine's (TrigPieces.h: 2^-68.4 each), both
+// normalized exactly; the product of two normalized sums, its head exact by
+// an FMA, its low part rounded by 2^-104 and a term of 2^-106 left out:
+// (1 + 2^-67.32)(1 + 2^-68.4)(1 + 2^-103) - 1 < 2^-66.76 of each part.
+// The test takes 2^-65. A part whose head lies below 2^-960 before the
+// scaling (a subnormal sin y, say), or whose result is below the normal
+// range after it, is left to the ball, as are |x| > 708 (up to 800, beyond
+// which the parts overflow or vanish: |cos y|, |sin y| >= 2^-61 for every
+// double y != 0) and |y| >= 2^32.
+//
+// The logarithm's real part, ln|z| = ln(S)/2 with S = x^2 + y^2 (the
+// imaginary part is ArcTan2(y, x)), for parts within [2^-300, 2^300] and the
+// smaller at least 2^-400 (else ball arithmetic): S = sh + t as for the
+// modulus (within 2^-104.4 S). For sh < 1/4, |ln S| > 1.38 and ln S =
+// LnSum(sh) + t/sh (its rounding, and (t/sh)^2/2 left out, below 2^-104):
+// within 2^-67.2 |ln S| + 2^-104. For sh >= 1/4 the cancellation of S - 1
+// next to |z| = 1 is avoided: D = S - 1 from the exact pieces (x^2 - 1 by an
+// error-free sum, then + qh error-free, the small errors summed once, a last
+// error-free sum), within 2^-104 max(S, 1) absolute; then w = 1 + dh
+// rounded, its error and dl summed (c, rounded by 2^-105), and ln(1 + D) =
+// LnSum(w) + c/w, (c/w)^2/2 < 2^-105 left out. LnSum's error is 2^-67.2 of
+// |ln w|, at most twice |ln(1 + D)| (|w - 1| is at least the ulp of w or
+// zero, and |1 + D - w| at most half of it plus |dl|); the absolute errors
+// add to below 2^-101.5 of ln S (D's error over 1 + D >= 1/4). So ln|z| is
+// within 2^-66.1 of itself plus 2^-102.5; the test takes 2^-65 |hi| +
+// 2^-100. Where D is tiny (|z| within about 2^-40 of 1) the absolute part
+// leaves more arguments to the ball.
+//
+// Sin, Cos, Sinh and Cosh: each part a product of a sine or cosine (u, the
+// real part for Sin and Cos, the imaginary part for Sinh and Cosh) and a
+// hyperbolic sine or cosine (t, the other part), formed as for the
+// exponential. cosh t and sinh t from e^a and e^-a, a = |t| <= 708: e^a from
+// the exponential's kernel (2^-67.32), e^-a its reciprocal q + q r,
+// q = 1/hi, r = 1 - q (hi + lo) by FMAs (the same relative error, plus
+// 2^-102); their sum and difference round only tails (2^-100). cosh: with
+// the trigonometric factor and the product, below 2^-66.76 as for the
+// exponential (test 2^-65). sinh for a >= 2^-5: the error is relative to
+// the sum, coth(a) 2^-67.32 < 2^-62.31 of the difference, 2^-62.27 of the
+// product (test 2^-61.54). Below 2^-5, sinh a = a (1 + w) by the odd series
+// up to a^11/11! (left out: below 2^-75), w rounded by 2^-50.99 of itself
+// (four roundings, the later steps scaled by a^2 < 2^-10), a + a w and its
+// rounding error by two FMAs: the test takes 2^-50 |w| + 2^-66. Zero
+// factors (sin 0, sinh 0) give signed zeros as the extended-precision form
+// does, the other part then being a real function; |t| > 800 keeps that form
+// too (its parts overflow or vanish); |t| in (708, 800], |u| >= 2^32 and
+// the parts the tests leave go to ball arithmetic.
+//
+// Infinities and NaN keep the extended-precision forms and their results.
 
 namespace Kelrune {
 inline namespace Rodu387 {
 
 namespace {
 using Ext::Rounded;
+using Native::Detail::ComplexPartBall;
+using Native::Detail::FastTwoSum;
+using Native::Detail::NearestInteger;
+using Native::Detail::TComplexFunction;
+using Native::Detail::TComplexPart;
+using Native::Detail::TDd;
+using Native::Detail::TwoProd;
 using Ext::Widen;
 using XReal = Ext::Real;
 using XCplx = Ext::Cplx;
@@ -218,6 +320,343 @@ TCplx ScaledLn(const TCplx& Z, XReal K) { return Rounded(Ext::Scale(Ext::Ln(Wide
 
 // i ArcCos on the library's branch: (Im ArcSin, Re ArcCos).
 XCplx TimesIOfCos(const XCplx& W) { return {-W.Im, W.Re}; }
+
+constexpr double ModulusBound = 0x1p-100;
+constexpr double SqrtBound = 0x1p-99;
+constexpr double ExpBound = 0x1p-65;
+constexpr double LnBound = 0x1p-65;
+constexpr double SinhProductBound = 0x1.6p-62; // 2^-61.54
+constexpr double SinhSeriesCut = 0x1p-5;
+constexpr double LnAbsoluteBound = 0x1p-100;
+// Below this a part's rounding errors are no longer normal doubles.
+constexpr double SmallestHead = 0x1p-960;
+
+[[gnu::noinline, gnu::cold]] double SlowPart(TComplexFunction F, TComplexPart P, double X, double Y) {
+    return ComplexPartBall(F, P, X, Y);
+}
+
+// Hi + Lo rounded and scaled by Unscale, when Bound |Hi| settles the
+// rounding and the result is normal.
+[[gnu::always_inline]] inline bool FinishPart(TDd V, double Bound, double Unscale, double& Out) {
+    if (!(std::fabs(V.Hi) >= SmallestHead))
+        return false;
+    const double err = Bound * V.Hi;
+    Out = V.Hi + (V.Lo + err);
+    if (Out != V.Hi + (V.Lo - err))
+        return false;
+    Out *= Unscale;
+    return std::fabs(Out) >= DBL_MIN;
+}
+
+// One part of F(X + iY): from its sum, else from ball arithmetic.
+[[gnu::always_inline]] inline double Part(TDd V, double Bound, double Unscale, TComplexFunction F, TComplexPart P,
+                                          double X, double Y) {
+    double out;
+    if (__builtin_expect(FinishPart(V, Bound, Unscale, out), 1))
+        return out;
+    return SlowPart(F, P, X, Y);
+}
+
+[[gnu::always_inline]] inline TDd Normalized(TDd V) { return FastTwoSum(V.Hi, V.Lo); }
+
+// A B of two normalized sums (see the bound at the top).
+[[gnu::always_inline]] inline TDd Product(TDd A, TDd B) {
+    const TDd p = TwoProd(A.Hi, B.Hi);
+    return {p.Hi, p.Lo + std::fma(A.Hi, B.Lo, A.Lo * B.Hi)};
+}
+
+// The first step of the root of Hi + Lo (|Lo| <= 2^-51 Hi): r = sqrt(Hi)
+// rounded and D = Hi + Lo - r^2, Hi - r^2 exact by an FMA.
+struct TRootStep {
+    double R, D;
+};
+
+[[gnu::always_inline]] inline TRootStep RootStep(double Hi, double Lo) {
+    const double r = std::sqrt(Hi);
+    return {r, std::fma(-r, r, Hi) + Lo};
+}
+
+// |X|, |Y| ordered and scaled for their squares (see the top); Small is 0
+// where it was dropped.
+struct TScaledParts {
+    double Big, Small;
+    double Scale;       // the power of 2 applied
+    double Unscale;     // undoes the scaling of the modulus
+    double RootUnscale; // of its square root
+};
+
+[[gnu::always_inline]] inline TScaledParts ScaledParts(double X, double Y) {
+    double big = std::fabs(X), small = std::fabs(Y);
+    if (big < small)
+        std::swap(big, small);
+    if (small <= big * 0x1p-60)
+        small = 0.0;
+    if (big > 0x1p300)
+        return {big * 0x1p-600, small * 0x1p-600, 0x1p-600, 0x1p600, 0x1p300};
+    if (big < 0x1p-300)
+        return {big * 0x1p700, small * 0x1p700, 0x1p700, 0x1p-700, 0x1p-350};
+    return {big, small, 1.0, 1.0, 1.0};
+}
+
+// Big^2 + Small^2 of scaled parts as Hi + Lo, within 1.5 2^-105 of itself.
+[[gnu::always_inline]] inline TDd ScaledNorm(const TScaledParts& P) {
+    const TDd p = TwoProd(P.Big, P.Big), q = TwoProd(P.Small, P.Small);
+    const TDd s = FastTwoSum(p.Hi, q.Hi);
+    return {s.Hi, s.Lo + (p.Lo + q.Lo)};
+}
+
+// sqrt(Big^2 + Small^2) of scaled parts as r + D/(2r), within 2^-103.3 of
+// itself.
+[[gnu::always_inline]] inline TDd ScaledModulus(const TScaledParts& P) {
+    const TDd n = ScaledNorm(P);
+    const TRootStep s = RootStep(n.Hi, n.Lo);
+    return {s.R, s.D / (2.0 * s.R)};
+}
+
+// The modulus rounded from its root step, without a division: it lies within
+// 1.5 ulp of r, so it rounds to r - ulp, r or r + ulp as D lies below,
+// between or above -+((r +- ulp/2)^2 - r^2) = -+(r ulp +- ulp^2/4), taken as
+// -+r ulp (exact; the ulp^2/4 left out is below 2^-104 S, see the top). False
+// where |D| is within the bound of r ulp, and for r a power of 2 (the double
+// below it is nearer).
+[[gnu::always_inline]] inline bool RoundedRoot(TRootStep S, double SquareHi, double& Out) {
+    const uint64_t bits = __builtin_bit_cast(uint64_t, S.R);
+    const double ulp = __builtin_bit_cast(double, bits & 0x7ff0000000000000ull) * 0x1p-52;
+    const double beyond = std::fabs(S.D) - S.R * ulp;
+    // A mask rather than a branch: each outcome is common.
+    const uint64_t step = __builtin_bit_cast(uint64_t, std::copysign(ulp, S.D)) & -uint64_t{beyond > 0.0};
+    Out = S.R + __builtin_bit_cast(double, step);
+    return (std::fabs(beyond) > ModulusBound * SquareHi) & ((bits & 0x000fffffffffffffull) != 0);
+}
+
+// The modulus of scaled parts (Small = 0: dropped), from ball arithmetic
+// where the bound does not settle it or the result is not normal.
+[[gnu::always_inline]] inline double ScaledAbs(const TScaledParts& P, const TCplx& Z) {
+    if (P.Small == 0.0)
+        return P.Big * P.Unscale;
+    const TDd n = ScaledNorm(P);
+    double out;
+    if (__builtin_expect(RoundedRoot(RootStep(n.Hi, n.Lo), n.Hi, out), 1)) {
+        out *= P.Unscale;
+        if (out >= DBL_MIN)
+            return out;
+    }
+    return SlowPart(TComplexFunction::Abs, TComplexPart::Re, Z.Re, Z.Im);
+}
+
+[[gnu::noinline, gnu::cold]] double SlowAbs(const TCplx& Z) {
+    if (!std::isfinite(Z.Re) || !std::isfinite(Z.Im))
+        return static_cast<double>(Ext::Abs(Widen(Z)));
+    return ScaledAbs(ScaledParts(Z.Re, Z.Im), Z);
+}
+
+// The principal square root from scaled parts; Ax and Ay are |x| and |y|
+// scaled alike (see the top).
+[[gnu::always_inline]] inline TCplx ScaledSqrt(const TScaledParts& P, double Ax, double Ay, const TCplx& Z) {
+    const double x = Z.Re, y = Z.Im;
+    const TDd m = P.Small == 0.0 ? TDd{P.Big, 0.0} : ScaledModulus(P);
+    const TDd a = FastTwoSum(m.Hi, Ax);
+    // One reciprocal 1/(2r) serves the root's correction and the quotient.
+    const TRootStep s = RootStep(0.5 * a.Hi, 0.5 * (a.Lo + m.Lo));
+    const double inverse = 0.5 / s.R;
+    const TDd c = {s.R, s.D * inverse};
+    const double qh = Ay * inverse;
+    const double remainder = std::fma(-qh, 2.0 * s.R, Ay);
+    const TDd d = {qh, std::fma(-qh, 2.0 * c.Lo, remainder) * inverse};
+    const TDd re = x >= 0.0 ? c : d, im = x >= 0.0 ? d : c;
+    const double reOut = Part(re, SqrtBound, P.RootUnscale, TComplexFunction::Sqrt, TComplexPart::Re, x, y);
+    const double imOut = Part(im, SqrtBound, P.RootUnscale, TComplexFunction::Sqrt, TComplexPart::Im, x, y);
+    return {reOut, std::copysign(imOut, y)};
+}
+
+// ln S of S = x^2 + y^2 (see the top) as Hi + Lo; false where LnSum
+// declines.
+[[gnu::always_inline]] inline bool LnOfNorm(double Big, double Small, TDd& Out) {
+    using Native::Detail::TwoSum;
+    const TDd p = TwoProd(Big, Big), q = TwoProd(Small, Small);
+    const TDd s = FastTwoSum(p.Hi, q.Hi);
+    double hi, lo;
+    if (s.Hi < 0.25) {
+        if (!LnSum(s.Hi, hi, lo))
+            return false;
+        Out = {hi, lo + (s.Lo + (p.Lo + q.Lo)) / s.Hi};
+        return true;
+    }
+    const TDd a = TwoSum(p.Hi, -1.0);
+    const TDd b = TwoSum(a.Hi, q.Hi);
+    const TDd d = TwoSum(b.Hi, (p.Lo + q.Lo) + (a.Lo + b.Lo));
+    const TDd w = TwoSum(1.0, d.Hi);
+    if (!LnSum(w.Hi, hi, lo))
+        return false;
+    Out = {hi, lo + (w.Lo + d.Lo) / w.Hi};
+    return true;
+}
+
+[[gnu::noinline, gnu::cold]] double SlowLnRe(double X, double Y) {
+    return SlowPart(TComplexFunction::Log, TComplexPart::Re, X, Y);
+}
+
+// The logarithm's real part where the fast form does not go: infinities,
+// NaN and zero (the extended-precision form), the axes (the real Ln), the
+// rest by ball arithmetic.
+[[gnu::noinline, gnu::cold]] TCplx SlowLn(const TCplx& Z) {
+    const double x = Z.Re, y = Z.Im;
+    if (!std::isfinite(x) || !std::isfinite(y) || (x == 0.0 && y == 0.0))
+        return Rounded(Ext::Ln(Widen(Z)));
+    if (x == 0.0 || y == 0.0)
+        return {Kelrune::Ln(std::fmax(std::fabs(x), std::fabs(y))), ArcTan2(y, x)};
+    return {SlowLnRe(x, y), ArcTan2(y, x)};
+}
+
+// sinh T and cosh T (|T| <= 708) as sums, with the bound of the rounding
+// test of a product with sinh T (see the top).
+struct THyperbolicPair {
+    TDd Sinh, Cosh;
+    double SinhBound;
+};
+
+[[gnu::always_inline]] inline THyperbolicPair HyperbolicPair(double T) {
+    using namespace ExpKernel;
+    const double a = std::fabs(T);
+    const double k = NearestInteger(a, InvStep);
+    const int64_t n = static_cast<int64_t>(k);
+    const TDd m = Mantissa(n, std::fma(k, -C1, a), k * -C2);
+    const double scale = TwoPower(n);
+    const TDd plus = FastTwoSum(m.Hi * scale, m.Lo * scale);
+    const double q = 1.0 / plus.Hi;
+    const TDd minus = {q, q * std::fma(-q, plus.Lo, std::fma(-q, plus.Hi, 1.0))};
+    const TDd sum = FastTwoSum(plus.Hi, minus.Hi);
+    THyperbolicPair h;
+    h.Cosh = {0.5 * sum.Hi, 0.5 * (sum.Lo + (plus.Lo + minus.Lo))};
+    if (a >= SinhSeriesCut) {
+        const TDd difference = FastTwoSum(plus.Hi, -minus.Hi);
+        h.Sinh = {0.5 * difference.Hi, 0.5 * (difference.Lo + (plus.Lo - minus.Lo))};
+        h.SinhBound = SinhProductBound;
+    } else {
+        const double u = a * a;
+        const double w =
+            u * (1.0 / 6 + u * (1.0 / 120 + u * (1.0 / 5040 + u * (1.0 / 362880 + u * (1.0 / 39916800)))));
+        const double hi = std::fma(a, w, a);
+        h.Sinh = {hi, std::fma(a, w, a - hi)};
+        h.SinhBound = std::fma(w, 0x1p-50, 0x1p-66);
+    }
+    if (T < 0.0)
+        h.Sinh = {-h.Sinh.Hi, -h.Sinh.Lo};
+    return h;
+}
+
+// The four functions as products: each part a trigonometric factor of u
+// times a hyperbolic one of t.
+enum class TTrigFactor { Sin, Cos, MinusSin };
+
+struct TProductForm {
+    TComplexFunction F;
+    bool TrigOfRe; // u = Re z, t = Im z (Sin, Cos), or the other way round
+    TTrigFactor ReTrig, ImTrig;
+    bool ReSinh, ImSinh; // sinh t (else cosh t) in each part
+};
+
+constexpr TProductForm SinForm{TComplexFunction::Sin, true, TTrigFactor::Sin, TTrigFactor::Cos, false, true};
+constexpr TProductForm CosForm{TComplexFunction::Cos, true, TTrigFactor::Cos, TTrigFactor::MinusSin, false, true};
+constexpr TProductForm SinhForm{TComplexFunction::Sinh, false, TTrigFactor::Cos, TTrigFactor::Sin, true, false};
+constexpr TProductForm CoshForm{TComplexFunction::Cosh, false, TTrigFactor::Cos, TTrigFactor::Sin, false, true};
+
+XCplx ExtendedProduct(const XCplx& Z, TComplexFunction F) {
+    switch (F) {
+    case TComplexFunction::Sin: return Sin(Z);
+    case TComplexFunction::Cos: return Cos(Z);
+    case TComplexFunction::Sinh: return Sinh(Z);
+    default: return Cosh(Z);
+    }
+}
+
+// One part where u or t is zero: a signed zero from the extended-precision
+// form where its own factor vanishes, else the other factor alone (cos 0 and
+// cosh 0 are 1), a real function.
+double PartOnAxis(TTrigFactor Trig, bool HasSinh, double U, double T, double Extended) {
+    if ((Trig != TTrigFactor::Cos && U == 0.0) || (HasSinh && T == 0.0))
+        return Extended;
+    if (U == 0.0)
+        return HasSinh ? Kelrune::Sinh(T) : Kelrune::Cosh(T);
+    if (Trig == TTrigFactor::Cos)
+        return Kelrune::Cos(U);
+    return Trig == TTrigFactor::Sin ? Kelrune::Sin(U) : -Kelrune::Sin(U);
+}
+
+[[gnu::noinline, gnu::cold]] TCplx SlowProduct(const TCplx& Z, const TProductForm& Form) {
+    const double u = Form.TrigOfRe ? Z.Re : Z.Im, t = Form.TrigOfRe ? Z.Im : Z.Re;
+    const TCplx extended = Rounded(ExtendedProduct(Widen(Z), Form.F));
+    if (!std::isfinite(u) || !std::isfinite(t) || std::fabs(t) > 800.0)
+        return extended;
+    if (u == 0.0 || t == 0.0)
+        return {PartOnAxis(Form.ReTrig, Form.ReSinh, u, t, extended.Re),
+                PartOnAxis(Form.ImTrig, Form.ImSinh, u, t, extended.Im)};
+    return {SlowPart(Form.F, TComplexPart::Re, Z.Re, Z.Im), SlowPart(Form.F, TComplexPart::Im, Z.Re, Z.Im)};
+}
+
+[[gnu::always_inline]] inline TDd TrigFactor(TTrigFactor F, TDd S, TDd C) {
+    return F == TTrigFactor::Cos ? C : F == TTrigFactor::Sin ? S : TDd{-S.Hi, -S.Lo};
+}
+
+[[gnu::always_inline]] inline TCplx ProductForm(const TCplx& Z, const TProductForm& Form) {
+    const double u = Form.TrigOfRe ? Z.Re : Z.Im, t = Form.TrigOfRe ? Z.Im : Z.Re;
+    TDd s, c;
+    if (__builtin_expect(!(std::fabs(t) <= 708.0) || u == 0.0 || t == 0.0 || !SinCosSums(u, s, c), 0))
+        return SlowProduct(Z, Form);
+    const THyperbolicPair h = HyperbolicPair(t);
+    s = Normalized(s);
+    c = Normalized(c);
+    const TDd re = Product(TrigFactor(Form.ReTrig, s, c), Form.ReSinh ? h.Sinh : h.Cosh);
+    const TDd im = Product(TrigFactor(Form.ImTrig, s, c), Form.ImSinh ? h.Sinh : h.Cosh);
+    return {Part(re, Form.ReSinh ? h.SinhBound : ExpBound, 1.0, Form.F, TComplexPart::Re, Z.Re, Z.Im),
+            Part(im, Form.ImSinh ? h.SinhBound : ExpBound, 1.0, Form.F, TComplexPart::Im, Z.Re, Z.Im)};
+}
+
+// The cases the fast exponential leaves: infinities and NaN (the
+// extended-precision form), |x| beyond 800, |y| >= 2^32 and parts near a
+// rounding boundary (ball arithmetic).
+[[gnu::noinline, gnu::cold]] TCplx SlowExp(const TCplx& Z) {
+    const double x = Z.Re, y = Z.Im;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return Rounded(Ext::Exp(Widen(Z)));
+    if (y == 0.0)
+        return {Kelrune::Exp(x), y};
+    if (std::fabs(x) > 800.0) {
+        const double m = x > 0.0 ? HUGE_VAL : 0.0;
+        return {std::copysign(m, Kelrune::Cos(y)), std::copysign(m, Kelrune::Sin(y))};
+    }
+    return {SlowPart(TComplexFunction::Exp, TComplexPart::Re, x, y),
+            SlowPart(TComplexFunction::Exp, TComplexPart::Im, x, y)};
+}
+
+// The cases the fast square root leaves: infinities and NaN (the
+// extended-precision form), the real axis, parts that need scaling or are
+// dropped beside the other (ball arithmetic where the scaling would not
+// keep the smaller exact).
+[[gnu::noinline, gnu::cold]] TCplx SlowSqrt(const TCplx& Z) {
+    const double x = Z.Re, y = Z.Im;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return Rounded(Sqrt(Widen(Z)));
+    if (y == 0.0) {
+        if (x == 0.0)
+            return {0.0, y};
+        return x > 0.0 ? TCplx{std::sqrt(x), y} : TCplx{0.0, std::sqrt(-x)};
+    }
+    const TScaledParts p = ScaledParts(x, y);
+    const double ax = std::fabs(x) * p.Scale, ay = std::fabs(y) * p.Scale;
+    // A part dropped beside the other must still be exact after the scaling.
+    const double smaller = std::fmin(ax, ay);
+    if (smaller < SmallestHead && smaller != 0.0)
+        return {SlowPart(TComplexFunction::Sqrt, TComplexPart::Re, x, y),
+                SlowPart(TComplexFunction::Sqrt, TComplexPart::Im, x, y)};
+    return ScaledSqrt(p, ax, ay, Z);
+}
+
+// Both parts at most 2^300 and at least 2^-300 and 2^-60 of each other (or
+// NaN, which fails the test): no scaling, nothing dropped.
+[[gnu::always_inline]] inline bool InPlainRange(double Big, double Small) {
+    return Big <= 0x1p300 && Big >= 0x1p-300 && Small >= Big * 0x1p-60;
+}
 } // namespace
 
 // ---- Construction, parts and arithmetic -------------------------------------
@@ -252,7 +691,13 @@ TCplx CDiv(const TCplx& Z1, const TCplx& Z2) { return Rounded(Ext::Div(Widen(Z1)
 TCplx CInv(const TCplx& Z) { return Rounded(Ext::Inv(Widen(Z))); }
 void CInv(const TCplx& Z, TCplx& R) { R = CInv(Z); }
 TCplx CSqr(const TCplx& Z) { return Rounded(Ext::Mul(Widen(Z), Widen(Z))); }
-double CAbs(const TCplx& Z) { return static_cast<double>(Ext::Abs(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) double CAbs(const TCplx& Z) {
+    const double ax = std::fabs(Z.Re), ay = std::fabs(Z.Im);
+    const double big = ax > ay ? ax : ay, small = ax > ay ? ay : ax;
+    if (__builtin_expect(InPlainRange(big, small), 1))
+        return ScaledAbs({big, small, 1.0, 1.0, 1.0}, Z);
+    return SlowAbs(Z);
+}
 double Norm(const TCplx& Z) { return static_cast<double>(Ext::Norm(Widen(Z))); }
 double Arg(const TCplx& Z) { return std::atan2(Z.Im, Z.Re); }
 TCplx CartToPolar(const TCplx& Z) { return {CAbs(Z), Arg(Z)}; }
@@ -265,14 +710,38 @@ TCplx Pythag(const TCplx& Z1, const TCplx& Z2) {
 }
 
 // ---- Exponentials, logarithms, powers and roots -----------------------------
-TCplx Ln(const TCplx& Z) { return Rounded(Ext::Ln(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx Ln(const TCplx& Z) {
+    const double ax = std::fabs(Z.Re), ay = std::fabs(Z.Im);
+    const double big = ax > ay ? ax : ay, small = ax > ay ? ay : ax;
+    TDd l;
+    if (__builtin_expect(!(big <= 0x1p300 && big >= 0x1p-300 && small >= 0x1p-400) || !LnOfNorm(big, small, l), 0))
+        return SlowLn(Z);
+    const double hi = 0.5 * l.Hi, lo = 0.5 * l.Lo;
+    const double err = std::fma(LnBound, std::fabs(hi), LnAbsoluteBound);
+    const double re = hi + (lo + err);
+    if (__builtin_expect(re != hi + (lo - err), 0))
+        return {SlowLnRe(Z.Re, Z.Im), ArcTan2(Z.Im, Z.Re)};
+    return {re, ArcTan2(Z.Im, Z.Re)};
+}
 TCplx Log10(const TCplx& Z) { return ScaledLn(Z, INVLN10); }
 TCplx Log2(const TCplx& Z) { return ScaledLn(Z, INVLN2); }
 TCplx LogN(double Base, const TCplx& Z) { return ScaledLn(Z, 1.0L / std::log(XReal(Base))); }
 TCplx LogN(const TCplx& Base, const TCplx& Z) { return Rounded(Ext::Div(Ext::Ln(Widen(Z)), Ext::Ln(Widen(Base)))); }
 TCplx LogN(const TCplx& Z, double X) { return Rounded(Ext::Div(std::log(XReal(X)), Ext::Ln(Widen(Z)))); }
 
-TCplx Exp(const TCplx& Z) { return Rounded(Ext::Exp(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx Exp(const TCplx& Z) {
+    using namespace ExpKernel;
+    const double x = Z.Re, y = Z.Im;
+    TDd sinY, cosY;
+    if (__builtin_expect(!(std::fabs(x) <= 708.0) || y == 0.0 || !SinCosSums(y, sinY, cosY), 0))
+        return SlowExp(Z);
+    const double k = NearestInteger(x, InvStep);
+    const int64_t ki = static_cast<int64_t>(k);
+    const TDd e = Normalized(Mantissa(ki, std::fma(k, -C1, x), k * -C2));
+    const double scale = TwoPower(ki);
+    return {Part(Product(e, Normalized(cosY)), ExpBound, scale, TComplexFunction::Exp, TComplexPart::Re, x, y),
+            Part(Product(e, Normalized(sinY)), ExpBound, scale, TComplexFunction::Exp, TComplexPart::Im, x, y)};
+}
 TCplx Exp2(const TCplx& Z) { return Rounded(PowerOfLog(Ln2, Z)); }
 TCplx Exp10(const TCplx& Z) { return Rounded(PowerOfLog(Ln10, Z)); }
 TCplx Power(double Base, const TCplx& Exponent) { return Rounded(PowerOfLog(std::log(XReal(Base)), Exponent)); }
@@ -294,11 +763,17 @@ TCplx Root(const TCplx& Z, int32_t K, int32_t N) {
     return Rounded(Polar(magnitude, angle));
 }
 
-TCplx CSqrt(const TCplx& Z) { return Rounded(Sqrt(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx CSqrt(const TCplx& Z) {
+    const double ax = std::fabs(Z.Re), ay = std::fabs(Z.Im);
+    const double big = ax > ay ? ax : ay, small = ax > ay ? ay : ax;
+    if (__builtin_expect(InPlainRange(big, small), 1))
+        return ScaledSqrt({big, small, 1.0, 1.0, 1.0}, ax, ay, Z);
+    return SlowSqrt(Z);
+}
 
 // ---- Trigonometric and hyperbolic functions ---------------------------------
-TCplx Sin(const TCplx& Z) { return Rounded(Sin(Widen(Z))); }
-TCplx Cos(const TCplx& Z) { return Rounded(Cos(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx Sin(const TCplx& Z) { return ProductForm(Z, SinForm); }
+__attribute__((target_clones("fma", "default"))) TCplx Cos(const TCplx& Z) { return ProductForm(Z, CosForm); }
 void Sin(const TCplx& Z, TCplx& R) { R = Sin(Z); }
 void Cos(const TCplx& Z, TCplx& R) { R = Cos(Z); }
 // tan z = -i tanh(i z) and cot z = i coth(i z).
@@ -306,8 +781,8 @@ TCplx Tan(const TCplx& Z) { return Rounded(TimesMinusI(Tanh(TimesI(Widen(Z)))));
 TCplx Cot(const TCplx& Z) { return Rounded(TimesI(Coth(TimesI(Widen(Z))))); }
 TCplx Sec(const TCplx& Z) { return Rounded(Sec(Widen(Z))); }
 TCplx Csc(const TCplx& Z) { return Rounded(Csc(Widen(Z))); }
-TCplx Sinh(const TCplx& Z) { return Rounded(Sinh(Widen(Z))); }
-TCplx Cosh(const TCplx& Z) { return Rounded(Cosh(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx Sinh(const TCplx& Z) { return ProductForm(Z, SinhForm); }
+__attribute__((target_clones("fma", "default"))) TCplx Cosh(const TCplx& Z) { return ProductForm(Z, CoshForm); }
 void Sinh(const TCplx& Z, TCplx& R) { R = Sinh(Z); }
 void Cosh(const TCplx& Z, TCplx& R) { R = Cosh(Z); }
 TCplx Tanh(const TCplx& Z) { return Rounded(Tanh(Widen(Z))); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "kelrune/core/math/detail/TrigPieces.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/native/mathext/detail/TrigonometricBall.h"
 
@@ -452,6 +453,20 @@ __attribute__((target_clones("fma", "default"))) double Tan(double X) {
             return result;
     }
     return SlowTrig(TTrigFunction::Tan, X);
+}
+
+// Both from one reduction: cos(a + r) = C cos r - S sin r is SinOfSum with
+// the table entries exchanged, as in Tan.
+__attribute__((target_clones("fma", "default"))) bool SinCosSums(double Y, TDd& SinY, TDd& CosY) {
+    if (!(std::fabs(Y) < Limit))
+        return false;
+    const TReduced r = Reduce(Y);
+    TDd s, c;
+    TableSinCos(r.K, s, c);
+    const TSmallAngle a = SmallAngle(r);
+    SinY = SinOfSum(s, c, a);
+    CosY = SinOfSum(c, {-s.Hi, -s.Lo}, a);
+    return true;
 }
 
 } // namespace Rodu387

@@ -1,0 +1,78 @@
+// Scalar complex functions of the core beside the C library's (through
+// std::complex<double>, which calls cabs, cexp, csqrt, clog, csin and ccosh)
+// on the same arguments (over [-5, 5]^2), one process.
+//
+// CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh and the real part of Ln are
+// correctly rounded in each part (double-double forms with proved bounds,
+// ball arithmetic for the rare rest); before, each evaluated its formula in
+// extended precision and rounded (double rounding). Per call, medians of 5
+// repetitions interleaved at random, pinned to one core, two runs at load
+// average 22-26 on 8 cores, ratio to glibc in the same run:
+//                before                 after
+//   CAbs      2.7-3.0 ns, 0.6x cabs     5.5-6.1 ns, 1.23-1.30x
+//   Exp       306-325 ns, 16.9x cexp    22.8-24.3 ns, 1.26-1.31x
+//   CSqrt     9.0-9.9 ns, 0.69x csqrt   15.1-15.7 ns, 1.12-1.15x
+//   Sin       450-490 ns, 13x csin      30.8-35.4 ns, 0.87-1.0x
+//   Cosh      396-424 ns, 11.4x ccosh   33.3-38.6 ns, 0.96-1.06x
+//   Ln        111-119 ns, 3.6x clog     82.7-87.8 ns, 2.7x
+// Ln's imaginary part is the real ArcTan2, still the extended-precision
+// atan2: 61 ns of Ln's 75 ns in one run (glibc atan2 12.5 ns, clog 27 ns),
+// so its real part takes about 14 ns. Instructions per call
+// (callgrind): Exp 229 (cexp 232), Sin 315 (csin 374), Cosh 321 (ccosh 371),
+// CSqrt 103 (csqrt 128). The extended-precision CAbs and CSqrt were faster
+// than glibc (the x87 square root) but not correctly rounded.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <vector>
+
+#include "kelrune/core/math/Rodu387.h"
+
+namespace {
+
+using Kelrune::TCplx;
+using StdC = std::complex<double>;
+
+// Points over [-5, 5]^2, all quadrants.
+std::vector<TCplx> Arguments() {
+    std::vector<TCplx> z(1024);
+    uint64_t s = 12345;
+    auto next = [&s] {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(s >> 11) * 0x1p-53 * 10.0 - 5.0;
+    };
+    for (TCplx& v : z)
+        v = {next(), next()};
+    return z;
+}
+
+template <class F>
+void Run(benchmark::State& state, F Fn) {
+    const auto z = Arguments();
+    for (auto _ : state)
+        for (const TCplx& v : z)
+            benchmark::DoNotOptimize(Fn(v));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(z.size()));
+}
+
+StdC Std(const TCplx& z) { return {z.Re, z.Im}; }
+
+BENCHMARK_CAPTURE(Run, Kelrune_CAbs, [](const TCplx& z) { return Kelrune::CAbs(z); })->Name("Kelrune::CAbs");
+BENCHMARK_CAPTURE(Run, cabs, [](const TCplx& z) { return std::abs(Std(z)); })->Name("cabs");
+BENCHMARK_CAPTURE(Run, Kelrune_Exp, [](const TCplx& z) { return Kelrune::Exp(z); })->Name("Kelrune::Exp");
+BENCHMARK_CAPTURE(Run, cexp, [](const TCplx& z) { return std::exp(Std(z)); })->Name("cexp");
+BENCHMARK_CAPTURE(Run, Kelrune_CSqrt, [](const TCplx& z) { return Kelrune::CSqrt(z); })->Name("Kelrune::CSqrt");
+BENCHMARK_CAPTURE(Run, csqrt, [](const TCplx& z) { return std::sqrt(Std(z)); })->Name("csqrt");
+BENCHMARK_CAPTURE(Run, Kelrune_Ln, [](const TCplx& z) { return Kelrune::Ln(z); })->Name("Kelrune::Ln");
+BENCHMARK_CAPTURE(Run, clog, [](const TCplx& z) { return std::log(Std(z)); })->Name("clog");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcTan2, [](const TCplx& z) { return Kelrune::ArcTan2(z.Im, z.Re); })
+    ->Name("Kelrune::ArcTan2");
+BENCHMARK_CAPTURE(Run, atan2, [](const TCplx& z) { return std::atan2(z.Im, z.Re); })->Name("atan2");
+BENCHMARK_CAPTURE(Run, Kelrune_Sin, [](const TCplx& z) { return Kelrune::Sin(z); })->Name("Kelrune::Sin");
+BENCHMARK_CAPTURE(Run, csin, [](const TCplx& z) { return std::sin(Std(z)); })->Name("csin");
+BENCHMARK_CAPTURE(Run, Kelrune_Cosh, [](const TCplx& z) { return Kelrune::Cosh(z); })->Name("Kelrune::Cosh");
+BENCHMARK_CAPTURE(Run, ccosh, [](const TCplx& z) { return std::cosh(Std(z)); })->Name("ccosh");
+
+} // namespace

@@ -6,9 +6,8 @@
 
 #include "kelrune/core/math/Rodu387.h"
 
-// Each part of CAbs, Exp, CSqrt, Ln, Sin, Cos, Sinh and Cosh is the correctly rounded double of the
-// exact value (mpmath; Ln's imaginary part, the real ArcTan2, within 1 ulp):
-// ordinary points, parts built next to a midpoint between two doubles, both
+// Each part of CAbs, Exp, CSqrt, Ln, Sin, Cos, Sinh and Cosh is the
+// correctly rounded double of the exact value (mpmath): ordinary points, parts built next to a midpoint between two doubles, both
 // sides of every cut of the fast paths, and the special points. Rows fail
 // when a rounding test's bound is set to zero: SqrtBound at
 // (0x1.810c9bc59ab4cp+27, 0x1.d79139a0a1cabp+1), ExpBound at
@@ -938,11 +937,7 @@ TEST(Rodu387ComplexRounding, EachPartIsCorrectlyRounded) {
         const TCplx got = Evaluate(c.Fn, {c.X, c.Y});
         EXPECT_TRUE(Matches(got.Re, c.Re)) << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << ") Re " << got.Re
                                             << " want " << c.Re;
-        // Ln's imaginary part is the real ArcTan2: within 1 ulp here.
-        const bool imOk = std::strcmp(c.Fn, "Ln") == 0
-                              ? std::fabs(got.Im - c.Im) <= std::fabs(std::nextafter(c.Im, Inf) - c.Im)
-                              : Matches(got.Im, c.Im);
-        EXPECT_TRUE(imOk) << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << ") Im " << got.Im
+        EXPECT_TRUE(Matches(got.Im, c.Im)) << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << ") Im " << got.Im
                                             << " want " << c.Im;
     }
 }

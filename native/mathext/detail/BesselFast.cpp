@@ -2,11 +2,13 @@
 
 #include <arb_hypgeom.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "kelrune/native/mathext/detail/BesselAsymptotic.h"
 #include "kelrune/native/mathext/detail/BesselDebye.h"
+#include "kelrune/native/mathext/detail/BesselGamma.h"
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
@@ -200,13 +202,52 @@ bool SeriesJOrI(acb_ptr Res, bool I, TComplex z, double Nu) {
     return SeriesTimesFactor(Res, 1, Nu, Square(z) * (I ? 0.25 : -0.25), power);
 }
 
+// J_nu(z) (or I_nu(z) with I) = Value 2^Exponent from the series, all in
+// double-double: (z/2)^nu (HalfPowerDd) times 1/Gamma(1 + nu)
+// (ReciprocalGammaDd) times the sum, the factors' relative errors and their
+// product's (7 u^2 per part, taken as 2^-102) added to the sum's bound by
+// TimesFactor; the scaled forms times e^(-|Im z|) (e^(-|Re z|) for I), whose
+// argument is exact (ExpError). False where a factor is out of its range.
+KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, TSeriesSum& Value, long& Exponent) {
+    TDdPower power;
+    TDdScaled reciprocal;
+    TSeriesSum sum;
+    if (!HalfPowerDd(z, Nu, power) || !ReciprocalGammaDd(Nu, reciprocal) ||
+        !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum))
+        return false;
+    const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
+    Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
+    Exponent = power.Exponent + reciprocal.Exponent;
+    if (Scaled) {
+        long scaleExponent = 0;
+        const TDd scale = ExpReduced(TDd{-std::fabs(I ? z.real() : z.imag()), 0.0}, scaleExponent);
+        Value = TimesFactor(Value, TDdComplex{scale, TDd{0.0, 0.0}}, ExpError);
+        Exponent += scaleExponent;
+    }
+    return std::isfinite(Value.Error);
+}
+
+// Rounds Value 2^Exponent: in doubles where RoundSum can, else as a ball.
+bool RoundScaledSum(const TSeriesSum& Value, long Exponent, TRoundedValue& Out) {
+    if (RoundSum(Value, Exponent, Out))
+        return true;
+    TBall ball;
+    SeriesBall(ball, Value, Precision);
+    acb_mul_2exp_si(ball, ball, Exponent);
+    return RoundBall(ball, Precision, Out);
+}
+
 bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    TBall value;
-    if (!SeriesJOrI(value, I, z, Nu))
+    TSeriesSum value;
+    long exponent = 0;
+    if (SeriesJOrIDd(I, z, Nu, Scaled, value, exponent))
+        return RoundScaledSum(value, exponent, Out);
+    TBall ball;
+    if (!SeriesJOrI(ball, I, z, Nu))
         return false;
     if (Scaled)
-        ScaleByExpMinusAbs(value, I ? z.real() : z.imag(), Precision);
-    return RoundBall(value, Precision, Out);
+        ScaleByExpMinusAbs(ball, I ? z.real() : z.imag(), Precision);
+    return RoundBall(ball, Precision, Out);
 }
 
 // Plus := J_nu or I_nu (with I), Minus := the same at order -nu.
@@ -240,15 +281,49 @@ bool ToDd(arb_srcptr X, TDd& Out) {
     return std::isfinite(Out.Hi) && std::fabs(Out.Hi) > 0x1p-900 && std::fabs(Out.Hi) < 0x1p900;
 }
 
+// Mantissa 2^Exponent as one double-double where it stays within
+// 2^-900 ... 2^900 (the low part then normal too).
+bool Unscaled(const TDd& Mantissa, long Exponent, TDd& Out) {
+    if (!(std::fabs(Mantissa.Hi) > 0.0) || std::labs(Exponent) > 2000)
+        return false;
+    const int e = static_cast<int>(Exponent);
+    Out = {std::ldexp(Mantissa.Hi, e), std::ldexp(Mantissa.Lo, e)};
+    return std::fabs(Out.Hi) > 0x1p-900 && std::fabs(Out.Hi) < 0x1p900;
+}
+
+// The constants in double-double: the reflection formula turns c- into
+// Gamma(nu)/2 (no sine), c+ = pi / (2 sin(nu pi) Gamma(1 + nu)) takes the
+// sine's error relative to the sine (SinCosPiError / |sin|, 1.01 for the
+// second order), pi's rounding (u^2) and a product and a quotient
+// (7 + 15 u^2): below 2^-100 more than the gamma functions' errors.
+bool KConstantsDd(double Nu, TKConstants& Out) {
+    TDdScaled gamma, reciprocal;
+    if (!GammaDd(Nu, gamma) || !ReciprocalGammaDd(Nu, reciprocal))
+        return false;
+    TDd sin, cos;
+    SinCosPi(Nu, sin, cos);
+    if (!(std::fabs(sin.Hi) > 0x1p-40))
+        return false;
+    constexpr TDd halfPi{1.5707963267948966, 6.123233995736766e-17};
+    const TDd plus = halfPi * reciprocal.Mantissa / sin;
+    const double sineError = 1.01 * SinCosPiError / std::fabs(sin.Hi);
+    Out.Error = std::max(gamma.RelativeError, reciprocal.RelativeError + sineError + 0x1p-100);
+    return Unscaled(gamma.Mantissa * 0.5, gamma.Exponent, Out.Minus) &&
+           Unscaled(plus, reciprocal.Exponent, Out.Plus);
+}
+
 const TKConstants& KConstants(double Nu) {
     thread_local TKConstants entry;
     if (!(entry.Nu == Nu)) {
-        const arb_srcptr factor = OrderTrig(Nu).KFactor;
-        TRealBall minus, plus;
-        arb_mul(minus, factor, ReciprocalGamma(Nu, -1), Precision);
-        arb_mul(plus, factor, ReciprocalGamma(Nu, 1), Precision);
-        entry.Usable = ToDd(minus, entry.Minus) && ToDd(plus, entry.Plus);
-        entry.Error = 0x1p-100;
+        entry.Usable = Nu != std::floor(Nu) && KConstantsDd(Nu, entry);
+        if (!entry.Usable) {
+            const arb_srcptr factor = OrderTrig(Nu).KFactor;
+            TRealBall minus, plus;
+            arb_mul(minus, factor, ReciprocalGamma(Nu, -1), Precision);
+            arb_mul(plus, factor, ReciprocalGamma(Nu, 1), Precision);
+            entry.Usable = ToDd(minus, entry.Minus) && ToDd(plus, entry.Plus);
+            entry.Error = 0x1p-100;
+        }
         entry.Nu = Nu;
     }
     return entry;
@@ -261,7 +336,7 @@ const TKConstants& KConstants(double Nu) {
 // each); the difference adds 3 u^2 per part. False where the power's
 // exponent is too large for the double-double scaling, with Applies false
 // when the other way should be taken.
-bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
+KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
     const TKConstants& constants = KConstants(Nu);
     TDdPower power;
     Applies = constants.Usable && HalfPowerDd(z, Nu, power) && std::labs(power.Exponent) <= 400;
@@ -314,6 +389,91 @@ void FromJAndY(acb_ptr Res, TBesselKind Kind, acb_ptr J, acb_ptr Y) {
 //   K_nu = pi / (2 sin(nu pi)) (I_-nu - I_nu),
 //   Y_nu = (cos(nu pi) J_nu - J_-nu) / sin(nu pi),
 //   H(1)_nu = J_nu + i Y_nu,  H(2)_nu = J_nu - i Y_nu.
+//
+// Y and the Hankel functions in double-double: the reflection formula turns
+// J_-nu / sin(nu pi) into Gamma(nu)/pi (z/2)^-nu 0F1(; 1 - nu; -z^2/4), so
+//   Y_nu = cot(nu pi) J_nu - Gamma(nu)/pi (z/2)^-nu 0F1(; 1 - nu; -z^2/4),
+// without the sine's cancellation near integer orders in the second term.
+
+// Sum 2^From as a sum at 2^To (To >= From): the parts and the error scaled
+// by a power of two, exact but for parts that become subnormal (each loses
+// below 2^-1074; 2^-1020 covers all four).
+TSeriesSum Rescaled(const TSeriesSum& Sum, long From, long To) {
+    const int shift = static_cast<int>(From - To);
+    if (shift == 0)
+        return Sum;
+    const auto part = [shift](TDd x) { return TDd{std::ldexp(x.Hi, shift), std::ldexp(x.Lo, shift)}; };
+    return {{part(Sum.Sum.Re), part(Sum.Sum.Im)}, std::ldexp(Sum.Error, shift) + 0x1p-1020};
+}
+
+// A + B (or A - B with Subtract), each 2^ its exponent, as a sum at the
+// larger exponent: the sums add 3 u^2 per part (2^-103 of the moduli).
+// False where the exponents lie too far apart for the scaling.
+bool AddScaled(const TSeriesSum& A, long ExponentA, const TSeriesSum& B, long ExponentB, bool Subtract,
+               TSeriesSum& Out, long& Exponent) {
+    if (std::labs(ExponentA - ExponentB) > 900)
+        return false;
+    Exponent = std::max(ExponentA, ExponentB);
+    const TSeriesSum a = Rescaled(A, ExponentA, Exponent), b = Rescaled(B, ExponentB, Exponent);
+    Out = {Subtract ? a.Sum - b.Sum : a.Sum + b.Sum,
+           a.Error + b.Error + 0x1p-103 * (ModulusBound(a.Sum) + ModulusBound(b.Sum))};
+    return std::isfinite(Out.Error);
+}
+
+// i Sum: exact.
+TSeriesSum TimesI(const TSeriesSum& Sum) { return {{-Sum.Sum.Im, Sum.Sum.Re}, Sum.Error}; }
+
+// Y_nu, H(1)_nu or H(2)_nu (Kind) at a non-integer order as above, scaled
+// or not; false where a factor leaves its range or cot(nu pi) is too near
+// zero or infinity for its relative error.
+KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TSeriesSum& Value,
+                                   long& Exponent) {
+    TSeriesSum j, minus;
+    long jExponent = 0;
+    TDdPower inverse;
+    TDdScaled gamma;
+    if (!SeriesJOrIDd(false, z, Nu, false, j, jExponent) || !HalfPowerDd(z, -Nu, inverse) || !GammaDd(Nu, gamma) ||
+        !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus))
+        return false;
+    TDd sin, cos;
+    SinCosPi(Nu, sin, cos);
+    if (!(std::fabs(sin.Hi) > 0x1p-40 && std::fabs(cos.Hi) > 0x1p-40))
+        return false;
+    // cot = cos / sin: each within SinCosPiError, relative 2^-99 / |.|,
+    // 1.01 for the second order; the quotient 15 u^2.
+    const double cotError = 1.01 * SinCosPiError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
+    const TSeriesSum cotJ = TimesFactor(j, TDdComplex{cos / sin, TDd{0.0, 0.0}}, cotError);
+    // 1/pi's rounding u^2, two products 7 u^2 each.
+    constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
+    const TSeriesSum second = TimesFactor(minus, inverse.Mantissa * (gamma.Mantissa * inversePi),
+                                          inverse.RelativeError + gamma.RelativeError + 0x1p-101);
+    TSeriesSum y;
+    long yExponent = 0;
+    if (!AddScaled(cotJ, jExponent, second, inverse.Exponent + gamma.Exponent, true, y, yExponent))
+        return false;
+    if (Kind == TBesselKind::Y) {
+        Value = y;
+        Exponent = yExponent;
+    } else if (!AddScaled(j, jExponent, TimesI(y), yExponent, Kind == TBesselKind::H2, Value, Exponent)) {
+        return false;
+    }
+    if (Scaled) {
+        // Y e^(-|Im z|), H(1) e^(-iz), H(2) e^(iz): the exponentials' arguments
+        // are exact (ExpError, ExpMinusError).
+        long scaleExponent = 0;
+        if (Kind == TBesselKind::Y) {
+            const TDd scale = ExpReduced(TDd{-std::fabs(z.imag()), 0.0}, scaleExponent);
+            Value = TimesFactor(Value, TDdComplex{scale, TDd{0.0, 0.0}}, ExpError);
+        } else {
+            const TComplex exponent = Kind == TBesselKind::H1 ? TComplex{-z.imag(), z.real()}
+                                                               : TComplex{z.imag(), -z.real()};
+            Value = TimesFactor(Value, ExpMinus(exponent, scaleExponent), ExpMinusError);
+        }
+        Exponent += scaleExponent;
+    }
+    return std::isfinite(Value.Error);
+}
+
 bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     if (Nu == std::floor(Nu))
         return false;
@@ -323,6 +483,11 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
         const bool served = FastKSeries(z, Nu, Scaled, Out, applies);
         if (applies)
             return served;
+    } else {
+        TSeriesSum value;
+        long exponent = 0;
+        if (ReflectedDd(Kind, z, Nu, Scaled, value, exponent) && RoundScaledSum(value, exponent, Out))
+            return true;
     }
     TBall plus, value;
     if (!BothOrders(k, z, Nu, plus, value))

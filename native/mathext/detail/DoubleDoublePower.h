@@ -24,6 +24,14 @@ constexpr double ExpError = 0x1p-99;
 // Absolute error of SinCos.
 constexpr double SinCosError = 0x1p-100;
 
+// Absolute error of LogDd: e^(-L0)'s relative error, the product and the
+// difference forming e (10 u^2), plus 3 u^2 |log S| of the last sum.
+constexpr double LogError = ExpError + 0x1p-102;
+
+// log S for S > 0 in the normal range: the double logarithm L0 refined by
+// one step, L0 + log(S e^(-L0)); within LogError + 3 u^2 |log S|.
+TDd LogDd(TDd S);
+
 // e^A = result 2^Exponent, for |A| < 2^20.
 TDd ExpReduced(TDd A, long& Exponent);
 

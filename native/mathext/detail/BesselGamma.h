@@ -1,0 +1,32 @@
+#pragma once
+// The gamma function at the orders of the Bessel series in double-double
+// with a proved relative error bound: 1/Gamma(1 + nu) in front of J_nu and
+// I_nu, Gamma(nu) in front of the series of order -nu (the reflection
+// formula cancels its sine in K and Y). In ball arithmetic these took about
+// a third of the series path at every new order.
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
+namespace Kelrune::Native::Detail {
+
+// A value Mantissa 2^Exponent, |computed - exact| <= RelativeError |exact|.
+struct TDdScaled {
+    TDd Mantissa;
+    long Exponent = 0;
+    double RelativeError = 0.0;
+};
+
+// The largest order taken: the bounds below are worked out up to it.
+constexpr double MaxGammaOrder = 1024.0;
+
+// 1/Gamma(1 + Nu) for 0 <= Nu <= MaxGammaOrder; false outside.
+bool ReciprocalGammaDd(double Nu, TDdScaled& Out);
+
+// Gamma(Nu) for 0 < Nu <= MaxGammaOrder; false outside.
+bool GammaDd(double Nu, TDdScaled& Out);
+
+// sin(Nu pi) and cos(Nu pi) for |Nu| < 2^52, each within SinCosPiError
+// absolute (the reduction of Nu modulo 2 is exact).
+constexpr double SinCosPiError = 0x1p-99;
+void SinCosPi(double Nu, TDd& Sin, TDd& Cos);
+
+} // namespace Kelrune::Native::Detail

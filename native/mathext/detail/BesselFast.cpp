@@ -92,6 +92,55 @@ TDdComplex Exact(TComplex z) { return {{z.real(), 0.0}, {z.imag(), 0.0}}; }
 
 void SetBall(acb_ptr Res, TComplex z) { acb_set_d_d(Res, z.real(), z.imag()); }
 
+// Sum 2^From as a sum at 2^To (To >= From): the parts and the error scaled
+// by a power of two, exact but for parts that become subnormal (each loses
+// below 2^-1074; 2^-1020 covers all four).
+TSeriesSum Rescaled(const TSeriesSum& Sum, long From, long To) {
+    const int shift = static_cast<int>(From - To);
+    if (shift == 0)
+        return Sum;
+    const auto part = [shift](TDd x) { return TDd{std::ldexp(x.Hi, shift), std::ldexp(x.Lo, shift)}; };
+    return {{part(Sum.Sum.Re), part(Sum.Sum.Im)}, std::ldexp(Sum.Error, shift) + 0x1p-1020};
+}
+
+// A + B (or A - B with Subtract), each 2^ its exponent, as a sum at the
+// larger exponent: the sums add 3 u^2 per part (2^-103 of the moduli).
+// False where the exponents lie too far apart for the scaling.
+bool AddScaled(const TSeriesSum& A, long ExponentA, const TSeriesSum& B, long ExponentB, bool Subtract,
+               TSeriesSum& Out, long& Exponent) {
+    if (std::labs(ExponentA - ExponentB) > 900)
+        return false;
+    Exponent = std::max(ExponentA, ExponentB);
+    const TSeriesSum a = Rescaled(A, ExponentA, Exponent), b = Rescaled(B, ExponentB, Exponent);
+    Out = {Subtract ? a.Sum - b.Sum : a.Sum + b.Sum,
+           a.Error + b.Error + 0x1p-103 * (ModulusBound(a.Sum) + ModulusBound(b.Sum))};
+    return std::isfinite(Out.Error);
+}
+
+// i Sum: exact.
+TSeriesSum TimesI(const TSeriesSum& Sum) { return {{-Sum.Sum.Im, Sum.Sum.Re}, Sum.Error}; }
+
+// Sum times Factor, Factor known to the absolute error FactorError (it may
+// be near zero): the product's 15 u^2 and the factor 2 for the second-order
+// terms as in TimesFactor.
+TSeriesSum TimesNearZero(const TSeriesSum& Sum, const TDdComplex& Factor, double FactorError) {
+    const double sumModulus = ModulusBound(Sum.Sum) + Sum.Error;
+    return {Sum.Sum * Factor, 2.0 * (ModulusBound(Factor) * (Sum.Error + 0x1p-102 * sumModulus) +
+                                     FactorError * sumModulus)};
+}
+
+// Value 2^Exponent times e^A for an exact A (|Re A|, |Im A| < 2^20).
+void TimesExp(TSeriesSum& Value, long& Exponent, TComplex A) {
+    long scaleExponent = 0;
+    Value = TimesFactor(Value, ExpMinus(-A, scaleExponent), ExpMinusError);
+    Exponent += scaleExponent;
+}
+
+// e^(-|T|) for an exact T, as a factor.
+TDdComplex ExpMinusAbs(double T, long& Exponent) {
+    return {ExpReduced(TDd{-std::fabs(T), 0.0}, Exponent), TDd{0.0, 0.0}};
+}
+
 // The scalings of the second and third kind: Y e^(-|Im z|), K e^z,
 // H(1) e^(-iz), H(2) e^(iz).
 void ScaleReflected(acb_ptr Res, TBesselKind Kind, TComplex z) {
@@ -220,8 +269,7 @@ KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, 
     Exponent = power.Exponent + reciprocal.Exponent;
     if (Scaled) {
         long scaleExponent = 0;
-        const TDd scale = ExpReduced(TDd{-std::fabs(I ? z.real() : z.imag()), 0.0}, scaleExponent);
-        Value = TimesFactor(Value, TDdComplex{scale, TDd{0.0, 0.0}}, ExpError);
+        Value = TimesFactor(Value, ExpMinusAbs(I ? z.real() : z.imag(), scaleExponent), ExpError);
         Exponent += scaleExponent;
     }
     return std::isfinite(Value.Error);
@@ -395,33 +443,6 @@ void FromJAndY(acb_ptr Res, TBesselKind Kind, acb_ptr J, acb_ptr Y) {
 //   Y_nu = cot(nu pi) J_nu - Gamma(nu)/pi (z/2)^-nu 0F1(; 1 - nu; -z^2/4),
 // without the sine's cancellation near integer orders in the second term.
 
-// Sum 2^From as a sum at 2^To (To >= From): the parts and the error scaled
-// by a power of two, exact but for parts that become subnormal (each loses
-// below 2^-1074; 2^-1020 covers all four).
-TSeriesSum Rescaled(const TSeriesSum& Sum, long From, long To) {
-    const int shift = static_cast<int>(From - To);
-    if (shift == 0)
-        return Sum;
-    const auto part = [shift](TDd x) { return TDd{std::ldexp(x.Hi, shift), std::ldexp(x.Lo, shift)}; };
-    return {{part(Sum.Sum.Re), part(Sum.Sum.Im)}, std::ldexp(Sum.Error, shift) + 0x1p-1020};
-}
-
-// A + B (or A - B with Subtract), each 2^ its exponent, as a sum at the
-// larger exponent: the sums add 3 u^2 per part (2^-103 of the moduli).
-// False where the exponents lie too far apart for the scaling.
-bool AddScaled(const TSeriesSum& A, long ExponentA, const TSeriesSum& B, long ExponentB, bool Subtract,
-               TSeriesSum& Out, long& Exponent) {
-    if (std::labs(ExponentA - ExponentB) > 900)
-        return false;
-    Exponent = std::max(ExponentA, ExponentB);
-    const TSeriesSum a = Rescaled(A, ExponentA, Exponent), b = Rescaled(B, ExponentB, Exponent);
-    Out = {Subtract ? a.Sum - b.Sum : a.Sum + b.Sum,
-           a.Error + b.Error + 0x1p-103 * (ModulusBound(a.Sum) + ModulusBound(b.Sum))};
-    return std::isfinite(Out.Error);
-}
-
-// i Sum: exact.
-TSeriesSum TimesI(const TSeriesSum& Sum) { return {{-Sum.Sum.Im, Sum.Sum.Re}, Sum.Error}; }
 
 // Y_nu, H(1)_nu or H(2)_nu (Kind) at a non-integer order as above, scaled
 // or not; false where a factor leaves its range or cot(nu pi) is too near
@@ -460,16 +481,14 @@ KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool
     if (Scaled) {
         // Y e^(-|Im z|), H(1) e^(-iz), H(2) e^(iz): the exponentials' arguments
         // are exact (ExpError, ExpMinusError).
-        long scaleExponent = 0;
         if (Kind == TBesselKind::Y) {
-            const TDd scale = ExpReduced(TDd{-std::fabs(z.imag()), 0.0}, scaleExponent);
-            Value = TimesFactor(Value, TDdComplex{scale, TDd{0.0, 0.0}}, ExpError);
+            long scaleExponent = 0;
+            Value = TimesFactor(Value, ExpMinusAbs(z.imag(), scaleExponent), ExpError);
+            Exponent += scaleExponent;
         } else {
-            const TComplex exponent = Kind == TBesselKind::H1 ? TComplex{-z.imag(), z.real()}
-                                                               : TComplex{z.imag(), -z.real()};
-            Value = TimesFactor(Value, ExpMinus(exponent, scaleExponent), ExpMinusError);
+            TimesExp(Value, Exponent, Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()}
+                                                               : TComplex{-z.imag(), z.real()});
         }
-        Exponent += scaleExponent;
     }
     return std::isfinite(Value.Error);
 }
@@ -658,10 +677,67 @@ bool IntegerSeries(acb_ptr Res, bool Y, TComplex z, int N) {
     return true;
 }
 
+
+// The limiting series (IntegerSeries) in double-double, K_n (or Y_n with Y)
+// = Value 2^Exponent, unscaled:
+//   ln(z/2) + gamma = log(|z|^2/4)/2 + gamma + i arg z within
+//     LogError/2 + 2^-104 |log(|z|^2/4)| (LogDd, halved) + ArgError
+//     + 2^-104 (the sums and Euler's constant's rounding),
+//   (z/2)^n / n! and (n-1)! (z/2)^-n from HalfPowerDd, ReciprocalGammaDd and
+//     GammaDd (their relative errors, the products 7 u^2 each),
+//   2/pi and 1/pi within u^2, the last sums by AddScaled.
+KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Value, long& Exponent) {
+    TIntegerOrderSums sums;
+    TDdPower power, inverse;
+    TDdScaled reciprocal, factorial;
+    const double n = N;
+    if (!HalfPowerDd(z, n, power) || !ReciprocalGammaDd(n, reciprocal) ||
+        (N > 0 && (!HalfPowerDd(z, -n, inverse) || !GammaDd(n, factorial))) ||
+        !SumIntegerOrderSeries(N, Square(z) * (Y ? -0.25 : 0.25), sums))
+        return false;
+    constexpr TDd euler{0.5772156649015329, -4.942915152430645e-18};
+    constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
+    const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side
+    const TDd logSquares = LogDd((TwoProd(x, x) + TwoProd(y, y)) * 0.25);
+    const TDdComplex log{logSquares * 0.5 + euler, ArgDd(x, y)};
+    const double logError = 0.5 * LogError + 0x1p-104 * std::fabs(logSquares.Hi) + ArgError + 0x1p-104;
+    const TSeriesSum logPlain = TimesNearZero(sums.Plain, log, logError);
+    const TSeriesSum halfHarmonic{sums.Harmonic.Sum * 0.5, sums.Harmonic.Error * 0.5};
+    // K: S_H/2 - log S_0; Y: log S_0 - S_H/2 (exponents 0).
+    TSeriesSum bracket;
+    long zero = 0;
+    if (!AddScaled(Y ? logPlain : halfHarmonic, 0, Y ? halfHarmonic : logPlain, 0, true, bracket, zero))
+        return false;
+    TDd front = reciprocal.Mantissa;
+    if (Y)
+        front = front * inversePi * 2.0;
+    else if (N % 2 == 1)
+        front = -front;
+    const TSeriesSum first = TimesFactor(bracket, power.Mantissa * front,
+                                         power.RelativeError + reciprocal.RelativeError + 0x1p-101);
+    const long firstExponent = power.Exponent + reciprocal.Exponent;
+    if (N == 0) {
+        Value = first;
+        Exponent = firstExponent;
+        return std::isfinite(Value.Error);
+    }
+    const TDd back = Y ? factorial.Mantissa * inversePi : factorial.Mantissa * 0.5;
+    const TSeriesSum second = TimesFactor(sums.Finite, inverse.Mantissa * back,
+                                          inverse.RelativeError + factorial.RelativeError + 0x1p-101);
+    return AddScaled(first, firstExponent, second, inverse.Exponent + factorial.Exponent, Y, Value, Exponent);
+}
+
+
 // K at integer orders from the limiting series.
 bool IntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     if (!IntegerSeriesApplies(TBesselKind::K, w, Nu))
         return false;
+    if (IntegerSeriesDd(false, w, static_cast<int>(Nu), Value.Sum, Value.Exponent)) {
+        if (Scaled)
+            TimesExp(Value.Sum, Value.Exponent, w);
+        Value.IsSum = true;
+        return true;
+    }
     Value.IsSum = false;
     if (!IntegerSeries(Value.Ball, false, w, static_cast<int>(Nu)))
         return false;
@@ -680,9 +756,23 @@ bool CheapIntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     return Cancellation(TBesselKind::K, w) <= CheapIntegerSeriesCancellation && IntegerSeriesK(Value, w, Nu, Scaled);
 }
 
+
 bool IntegerSeriesY(TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!IntegerSeriesApplies(TBesselKind::Y, z, Nu))
+        return false;
+    TSeriesSum sum;
+    long exponent = 0;
+    if (IntegerSeriesDd(true, z, static_cast<int>(Nu), sum, exponent)) {
+        if (Scaled) {
+            long scaleExponent = 0;
+            sum = TimesFactor(sum, ExpMinusAbs(z.imag(), scaleExponent), ExpError);
+            exponent += scaleExponent;
+        }
+        if (RoundScaledSum(sum, exponent, Out))
+            return true;
+    }
     TBall value;
-    if (!IntegerSeriesApplies(TBesselKind::Y, z, Nu) || !IntegerSeries(value, true, z, static_cast<int>(Nu)))
+    if (!IntegerSeries(value, true, z, static_cast<int>(Nu)))
         return false;
     if (Scaled)
         ScaleReflected(value, TBesselKind::Y, z);
@@ -696,6 +786,18 @@ bool IntegerSeriesHankel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
     if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || HankelThroughK(Kind, z) ||
         !IntegerSeriesApplies(TBesselKind::Y, z, Nu))
         return false;
+    TSeriesSum jSum, ySum, sum;
+    long jExponent = 0, yExponent = 0, exponent = 0;
+    if (SeriesJOrIDd(false, z, Nu, false, jSum, jExponent) &&
+        IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent) &&
+        AddScaled(jSum, jExponent, TimesI(ySum), yExponent, Kind == TBesselKind::H2, sum, exponent)) {
+        // H(1) e^(-iz), H(2) e^(iz).
+        if (Scaled)
+            TimesExp(sum, exponent, Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()}
+                                                            : TComplex{-z.imag(), z.real()});
+        if (RoundScaledSum(sum, exponent, Out))
+            return true;
+    }
     TBall j, y, value;
     if (!SeriesJOrI(j, false, z, Nu) || !IntegerSeries(y, true, z, static_cast<int>(Nu)))
         return false;

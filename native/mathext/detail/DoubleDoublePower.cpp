@@ -132,10 +132,6 @@ constexpr double ReductionError = 0x1p-103;
 // 7 u^2, the table u^2/2 each, the four products and two sums forming the
 // sine and cosine of the sum of angles 7 u^2 and 3 u^2 each (values below 1),
 // ReductionError: below 2^-101, taken as 2^-100.
-// Absolute error of Arg: sin and cos of t0 enter the tangent with weights
-// summing to at most sqrt 2, the division and sums add a few u^2, plus
-// 3 u^2 |arg| < 2^-103.
-constexpr double ArgError = 2.0 * SinCosError + 0x1p-102;
 
 [[gnu::always_inline]] inline double Nearest(double X) { return std::nearbyint(X); }
 
@@ -336,5 +332,7 @@ KELRUNE_DD_CLONES bool HalfPowerDd(std::complex<double> z, double Nu, TDdPower& 
 }
 
 KELRUNE_DD_CLONES TDd LogDd(TDd S) { return Log(S); }
+
+KELRUNE_DD_CLONES TDd ArgDd(double X, double Y) { return Arg(X, Y); }
 
 } // namespace Kelrune::Native::Detail

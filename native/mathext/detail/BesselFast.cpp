@@ -251,6 +251,80 @@ bool SeriesJOrI(acb_ptr Res, bool I, TComplex z, double Nu) {
     return SeriesTimesFactor(Res, 1, Nu, Square(z) * (I ? 0.25 : -0.25), power);
 }
 
+// Mantissa 2^Exponent = X 2^Shift exactly, the larger part's leading half
+// brought into [1/2, 1).
+void Normalize(TDdComplex& X, long& Exponent) {
+    int shift = 0;
+    std::frexp(std::max(std::fabs(X.Re.Hi), std::fabs(X.Im.Hi)), &shift);
+    X = X * std::ldexp(1.0, -shift);
+    Exponent += shift;
+}
+
+// Whether z/2 is exact: no part below the normal range.
+bool HalvesExactly(TComplex z) {
+    const auto exact = [](double x) { return x == 0.0 || std::fabs(x) >= 0x1p-1020; };
+    return exact(z.real()) && exact(z.imag());
+}
+
+// (z/2)^N for integers 0 <= N <= MaxOrder (HalvesExactly(z)) by repeated
+// squaring, the mantissa renormalised after each product (exact powers of
+// two; a part of the mantissa far below the other may underflow, below
+// 2^-1000 of the modulus): each complex product 15 u^2 of the modulus, at
+// most 2 log2 N + 1 of them, 1.01 for the compounding.
+KELRUNE_DD_CLONES void IntegerHalfPower(TComplex z, int N, TDdPower& Out) {
+    TDdComplex base = Exact(z * 0.5);
+    long baseExponent = 0;
+    Normalize(base, baseExponent);
+    Out.Mantissa = {TDd{1.0, 0.0}, TDd{0.0, 0.0}};
+    Out.Exponent = 0;
+    int products = 0;
+    for (int n = N;;) {
+        if (n & 1) {
+            Out.Mantissa = Out.Mantissa * base;
+            Out.Exponent += baseExponent;
+            Normalize(Out.Mantissa, Out.Exponent);
+            ++products;
+        }
+        n >>= 1;
+        if (n == 0)
+            break;
+        base = base * base;
+        baseExponent *= 2;
+        Normalize(base, baseExponent);
+        ++products;
+    }
+    Out.RelativeError = 1.01 * products * (15.0 * 0x1p-106 + 0x1p-1000);
+}
+
+// (z/2)^Nu as HalfPowerDd gives it, at integer orders by IntegerHalfPower.
+bool HalfPowerAnyDd(TComplex z, double Nu, TDdPower& Out) {
+    if (Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder && HalvesExactly(z)) {
+        IntegerHalfPower(z, static_cast<int>(Nu), Out);
+        return true;
+    }
+    return HalfPowerDd(z, Nu, Out);
+}
+
+// 1/Gamma(1 + Nu), at integer orders as 1/Nu!.
+bool ReciprocalGammaAnyDd(double Nu, TDdScaled& Out) {
+    if (Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder)
+        return FactorialDd(static_cast<int>(Nu), true, Out);
+    return ReciprocalGammaDd(Nu, Out);
+}
+
+// (z/2)^-N = conj(m) / |m|^2 2^-e from (z/2)^N = m 2^e: |m|^2 within 10 u^2,
+// each part's division 15 u^2 (below 2^-100 in modulus together), the
+// power's error e becoming at most 1.01 e.
+TDdPower InversePower(const TDdPower& Power) {
+    const TDdComplex& m = Power.Mantissa;
+    const TDd squares = m.Re * m.Re + m.Im * m.Im;
+    TDdPower out;
+    out.Mantissa = {m.Re / squares, -(m.Im / squares)};
+    out.Exponent = -Power.Exponent;
+    out.RelativeError = 1.01 * Power.RelativeError + 0x1p-100;
+    return out;
+}
+
 // J_nu(z) (or I_nu(z) with I) = Value 2^Exponent from the series, all in
 // double-double: (z/2)^nu (HalfPowerDd) times 1/Gamma(1 + nu)
 // (ReciprocalGammaDd) times the sum, the factors' relative errors and their
@@ -261,7 +335,7 @@ KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, 
     TDdPower power;
     TDdScaled reciprocal;
     TSeriesSum sum;
-    if (!HalfPowerDd(z, Nu, power) || !ReciprocalGammaDd(Nu, reciprocal) ||
+    if (!HalfPowerAnyDd(z, Nu, power) || !ReciprocalGammaAnyDd(Nu, reciprocal) ||
         !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum))
         return false;
     const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
@@ -683,18 +757,19 @@ bool IntegerSeries(acb_ptr Res, bool Y, TComplex z, int N) {
 //   ln(z/2) + gamma = log(|z|^2/4)/2 + gamma + i arg z within
 //     LogError/2 + 2^-104 |log(|z|^2/4)| (LogDd, halved) + ArgError
 //     + 2^-104 (the sums and Euler's constant's rounding),
-//   (z/2)^n / n! and (n-1)! (z/2)^-n from HalfPowerDd, ReciprocalGammaDd and
-//     GammaDd (their relative errors, the products 7 u^2 each),
+//   (z/2)^n / n! and (n-1)! (z/2)^-n from IntegerHalfPower, InversePower and
+//     FactorialDd (their relative errors, the products 7 u^2 each),
 //   2/pi and 1/pi within u^2, the last sums by AddScaled.
 KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Value, long& Exponent) {
     TIntegerOrderSums sums;
-    TDdPower power, inverse;
+    TDdPower power;
     TDdScaled reciprocal, factorial;
-    const double n = N;
-    if (!HalfPowerDd(z, n, power) || !ReciprocalGammaDd(n, reciprocal) ||
-        (N > 0 && (!HalfPowerDd(z, -n, inverse) || !GammaDd(n, factorial))) ||
+    if (!HalvesExactly(z) || !FactorialDd(N, true, reciprocal) ||
+        (N > 0 && !FactorialDd(N - 1, false, factorial)) ||
         !SumIntegerOrderSeries(N, Square(z) * (Y ? -0.25 : 0.25), sums))
         return false;
+    IntegerHalfPower(z, N, power);
+    const TDdPower inverse = InversePower(power);
     constexpr TDd euler{0.5772156649015329, -4.942915152430645e-18};
     constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side

@@ -99,6 +99,20 @@ KELRUNE_DD_CLONES bool GammaDd(double Nu, TDdScaled& Out) {
     return true;
 }
 
+KELRUNE_DD_CLONES bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out) {
+    if (N > SmallFactorialLimit)
+        return Reciprocal ? ReciprocalGammaDd(N, Out) : N < MaxGammaOrder && GammaDd(N + 1.0, Out);
+    if (N < 0)
+        return false;
+    TDd product{1.0, 0.0};
+    for (int k = 2; k <= N; ++k)
+        product = product * static_cast<double>(k);
+    Out.Mantissa = Reciprocal ? TDd{1.0, 0.0} / product : product;
+    Out.Exponent = 0;
+    Out.RelativeError = 1.01 * (2.0 * N + 15.0) * 0x1p-106;
+    return true;
+}
+
 // Nu = 2m + r exactly, |r| <= 1; r is brought into [-1/2, 1/2] by
 // sin(pi r) = sin(pi (s - r)), cos(pi r) = -cos(pi (s - r)), s = sign r
 // (exact: Sterbenz). pi r' is within 2u^2 + 2^-107 of pi r' (|pi r'| < 1.6),

@@ -24,6 +24,13 @@ bool ReciprocalGammaDd(double Nu, TDdScaled& Out);
 // Gamma(Nu) for 0 < Nu <= MaxGammaOrder; false outside.
 bool GammaDd(double Nu, TDdScaled& Out);
 
+// At integer orders up to SmallFactorialLimit the factorials as products of
+// doubles, each step 2 u^2: N! (Reciprocal false) or 1/N! (one division
+// more, 15 u^2), beyond it from the functions above; false beyond
+// MaxGammaOrder.
+constexpr int SmallFactorialLimit = 40;
+bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out);
+
 // sin(Nu pi) and cos(Nu pi) for |Nu| < 2^52, each within SinCosPiError
 // absolute (the reduction of Nu modulo 2 is exact).
 constexpr double SinCosPiError = 0x1p-99;

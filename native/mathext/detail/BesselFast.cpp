@@ -887,6 +887,19 @@ using TKMethod = bool (*)(TKValue& Value, TComplex w, double Nu, bool Scaled);
 // Value := H(1)_nu (First) or H(2)_nu from Value = K_nu(-+iz):
 //   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
 //   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz).
+// The same factor in double-double, -+2i/pi e^(-+i nu pi/2) =
+// 2/pi (-sin(nu pi/2), -+cos(nu pi/2)): the sine and cosine within
+// SinCosPiError each (2^-98.5 of the modulus 1 together), 2/pi's rounding
+// and the product 3 u^2.
+constexpr double HankelFactorError = 0x1p-98 + 0x1p-103;
+
+TDdComplex HankelFactor(bool First, double Nu) {
+    constexpr TDd twoByPi{0.6366197723675814, -3.935735335036497e-17};
+    TDd sin, cos;
+    SinCosPi(0.5 * Nu, sin, cos);
+    return {-(sin * twoByPi), First ? -(cos * twoByPi) : cos * twoByPi};
+}
+
 void HankelFromK(acb_ptr Value, bool First, double Nu) {
     TBall phase;
     acb_set(phase, OrderTrig(Nu).HalfPhase);
@@ -918,6 +931,8 @@ bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Sca
     const TComplex w = first ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
     if (!Method(k, w, Nu, Scaled))
         return false;
+    if (k.IsSum && RoundScaledSum(TimesFactor(k.Sum, HankelFactor(first, Nu), HankelFactorError), k.Exponent, Out))
+        return true;
     acb_ptr value = k.AsBall();
     HankelFromK(value, first, Nu);
     return RoundBall(value, Precision, Out);

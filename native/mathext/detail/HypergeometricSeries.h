@@ -49,8 +49,10 @@ void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec);
 
 // Rounds (Sum.Sum +- Sum.Error) 2^Exponent to doubles without ball
 // arithmetic where that is plain: each part more than twice the error away
-// from zero, and in the normal range. False leaves the value to RoundBall on
-// its ball, which gives the same doubles where both answer.
+// from zero and in the normal range, or exactly zero (a real or imaginary
+// value) with the error below 2^-69 of the other part, which RoundBall too
+// takes as 0. False leaves the value to RoundBall on its ball, which gives
+// the same doubles where both answer.
 bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out);
 
 } // namespace Kelrune::Native::Detail

@@ -331,13 +331,19 @@ TDdPower InversePower(const TDdPower& Power) {
 // product's (7 u^2 per part, taken as 2^-102) added to the sum's bound by
 // TimesFactor; the scaled forms times e^(-|Im z|) (e^(-|Re z|) for I), whose
 // argument is exact (ExpError). False where a factor is out of its range.
-KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, TSeriesSum& Value, long& Exponent) {
+// Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
+KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, TSeriesSum& Value, long& Exponent,
+                                    TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
     TDdPower power;
     TDdScaled reciprocal;
     TSeriesSum sum;
     if (!HalfPowerAnyDd(z, Nu, power) || !ReciprocalGammaAnyDd(Nu, reciprocal) ||
         !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum))
         return false;
+    if (Power)
+        *Power = power;
+    if (Reciprocal)
+        *Reciprocal = reciprocal;
     const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
     Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
     Exponent = power.Exponent + reciprocal.Exponent;
@@ -419,9 +425,10 @@ bool Unscaled(const TDd& Mantissa, long Exponent, TDd& Out) {
 // second order), pi's rounding (u^2) and a product and a quotient
 // (7 + 15 u^2): below 2^-100 more than the gamma functions' errors.
 bool KConstantsDd(double Nu, TKConstants& Out) {
-    TDdScaled gamma, reciprocal;
-    if (!GammaDd(Nu, gamma) || !ReciprocalGammaDd(Nu, reciprocal))
+    TDdScaled reciprocal;
+    if (!ReciprocalGammaDd(Nu, reciprocal))
         return false;
+    const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
     TDd sin, cos;
     SinCosPi(Nu, sin, cos);
     if (!(std::fabs(sin.Hi) > 0x1p-40))
@@ -525,11 +532,13 @@ KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool
                                    long& Exponent) {
     TSeriesSum j, minus;
     long jExponent = 0;
-    TDdPower inverse;
-    TDdScaled gamma;
-    if (!SeriesJOrIDd(false, z, Nu, false, j, jExponent) || !HalfPowerDd(z, -Nu, inverse) || !GammaDd(Nu, gamma) ||
+    TDdPower power;
+    TDdScaled reciprocal;
+    if (!SeriesJOrIDd(false, z, Nu, false, j, jExponent, &power, &reciprocal) ||
         !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus))
         return false;
+    const TDdPower inverse = InversePower(power);
+    const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
     TDd sin, cos;
     SinCosPi(Nu, sin, cos);
     if (!(std::fabs(sin.Hi) > 0x1p-40 && std::fabs(cos.Hi) > 0x1p-40))

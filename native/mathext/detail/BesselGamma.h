@@ -24,6 +24,14 @@ bool ReciprocalGammaDd(double Nu, TDdScaled& Out);
 // Gamma(Nu) for 0 < Nu <= MaxGammaOrder; false outside.
 bool GammaDd(double Nu, TDdScaled& Out);
 
+// Gamma(Nu) = 1 / (Nu / Gamma(1 + Nu)) from Reciprocal = 1/Gamma(1 + Nu),
+// Nu > 0: the product by Nu 2 u^2, the quotient 15 u^2, 1.01 for the
+// compounding.
+inline TDdScaled GammaFromReciprocal(double Nu, const TDdScaled& Reciprocal) {
+    return {TDd{1.0, 0.0} / (Reciprocal.Mantissa * Nu), -Reciprocal.Exponent,
+            1.01 * Reciprocal.RelativeError + 0x1p-101};
+}
+
 // At integer orders up to SmallFactorialLimit the factorials as products of
 // doubles, each step 2 u^2: N! (Reciprocal false) or 1/N! (one division
 // more, 15 u^2), beyond it from the functions above; false beyond

@@ -105,11 +105,21 @@ TSeriesSum Rescaled(const TSeriesSum& Sum, long From, long To) {
 
 // A + B (or A - B with Subtract), each 2^ its exponent, as a sum at the
 // larger exponent: the sums add 3 u^2 per part (2^-103 of the moduli).
-// False where the exponents lie too far apart for the scaling.
+// Beyond 900 binary places apart the smaller one only widens the error, by
+// its modulus bound at 2^-1000 of its scale or less (and 2^-1074 for that
+// bound's own underflow).
 bool AddScaled(const TSeriesSum& A, long ExponentA, const TSeriesSum& B, long ExponentB, bool Subtract,
                TSeriesSum& Out, long& Exponent) {
-    if (std::labs(ExponentA - ExponentB) > 900)
-        return false;
+    const long apart = std::labs(ExponentA - ExponentB);
+    if (apart > 900) {
+        const bool aLarger = ExponentA > ExponentB;
+        const TSeriesSum& small = aLarger ? B : A;
+        Out = aLarger ? A : TSeriesSum{Subtract ? TDdComplex{-B.Sum.Re, -B.Sum.Im} : B.Sum, B.Error};
+        Exponent = aLarger ? ExponentA : ExponentB;
+        Out.Error += std::ldexp(ModulusBound(small.Sum) + small.Error, -static_cast<int>(std::min(apart, 1000L))) +
+                     0x1p-1074;
+        return std::isfinite(Out.Error);
+    }
     Exponent = std::max(ExponentA, ExponentB);
     const TSeriesSum a = Rescaled(A, ExponentA, Exponent), b = Rescaled(B, ExponentB, Exponent);
     Out = {Subtract ? a.Sum - b.Sum : a.Sum + b.Sum,
@@ -392,8 +402,7 @@ bool BothOrders(bool I, TComplex z, double Nu, acb_ptr Plus, acb_ptr Minus) {
 // they are not within 2^-100 (integer orders, or beyond the double range).
 struct TKConstants {
     double Nu = std::numeric_limits<double>::quiet_NaN();
-    TDd Minus, Plus;
-    double Error = 0.0;
+    TDdScaled Minus, Plus;
     bool Usable = false;
 };
 
@@ -407,16 +416,6 @@ bool ToDd(arb_srcptr X, TDd& Out) {
     arb_sub(rest, X, rest, Precision);
     Out.Lo = arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR);
     return std::isfinite(Out.Hi) && std::fabs(Out.Hi) > 0x1p-900 && std::fabs(Out.Hi) < 0x1p900;
-}
-
-// Mantissa 2^Exponent as one double-double where it stays within
-// 2^-900 ... 2^900 (the low part then normal too).
-bool Unscaled(const TDd& Mantissa, long Exponent, TDd& Out) {
-    if (!(std::fabs(Mantissa.Hi) > 0.0) || std::labs(Exponent) > 2000)
-        return false;
-    const int e = static_cast<int>(Exponent);
-    Out = {std::ldexp(Mantissa.Hi, e), std::ldexp(Mantissa.Lo, e)};
-    return std::fabs(Out.Hi) > 0x1p-900 && std::fabs(Out.Hi) < 0x1p900;
 }
 
 // The constants in double-double: the reflection formula turns c- into
@@ -436,9 +435,9 @@ bool KConstantsDd(double Nu, TKConstants& Out) {
     constexpr TDd halfPi{1.5707963267948966, 6.123233995736766e-17};
     const TDd plus = halfPi * reciprocal.Mantissa / sin;
     const double sineError = 1.01 * SinCosPiError / std::fabs(sin.Hi);
-    Out.Error = std::max(gamma.RelativeError, reciprocal.RelativeError + sineError + 0x1p-100);
-    return Unscaled(gamma.Mantissa * 0.5, gamma.Exponent, Out.Minus) &&
-           Unscaled(plus, reciprocal.Exponent, Out.Plus);
+    Out.Minus = {gamma.Mantissa * 0.5, gamma.Exponent, gamma.RelativeError};
+    Out.Plus = {plus, reciprocal.Exponent, reciprocal.RelativeError + sineError + 0x1p-100};
+    return true;
 }
 
 const TKConstants& KConstants(double Nu) {
@@ -450,8 +449,9 @@ const TKConstants& KConstants(double Nu) {
             TRealBall minus, plus;
             arb_mul(minus, factor, ReciprocalGamma(Nu, -1), Precision);
             arb_mul(plus, factor, ReciprocalGamma(Nu, 1), Precision);
-            entry.Usable = ToDd(minus, entry.Minus) && ToDd(plus, entry.Plus);
-            entry.Error = 0x1p-100;
+            entry.Usable = ToDd(minus, entry.Minus.Mantissa) && ToDd(plus, entry.Plus.Mantissa);
+            entry.Minus.Exponent = entry.Plus.Exponent = 0;
+            entry.Minus.RelativeError = entry.Plus.RelativeError = 0x1p-100;
         }
         entry.Nu = Nu;
     }
@@ -459,42 +459,33 @@ const TKConstants& KConstants(double Nu) {
 }
 
 // K_nu = c- (z/2)^-nu S- - c+ (z/2)^nu S+ (S-+ the series 0F1(; 1 -+ nu;
-// z^2/4)) all in double-double, one ball at the end: the factors' relative
-// errors are the power's (and 1.01 times it for its inverse, whose own
-// division and sums add 2^-100), the constants', and two products (7 u^2
-// each); the difference adds 3 u^2 per part. False where the power's
-// exponent is too large for the double-double scaling, with Applies false
-// when the other way should be taken.
+// z^2/4)) all in double-double, each term with its own power of two: the
+// factors' relative errors are the power's (InversePower's for its
+// inverse), the constants', and two products (7 u^2 each); the difference
+// (AddScaled) adds 3 u^2 per part, the scaled form e^z (ExpMinusError).
+// Applies false when the other way should be taken.
 KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
     const TKConstants& constants = KConstants(Nu);
     TDdPower power;
-    Applies = constants.Usable && HalfPowerDd(z, Nu, power) && std::labs(power.Exponent) <= 400;
+    Applies = constants.Usable && HalfPowerDd(z, Nu, power);
     if (!Applies)
         return false;
     const TDdComplex w = Square(z) * 0.25;
-    TSeriesSum plus, minus;
+    TSeriesSum plus, minus, value;
     if (!SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) || !SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus))
         return false;
-    const TDdComplex& m = power.Mantissa;
-    const TDd squares = m.Re * m.Re + m.Im * m.Im;
-    const TDdComplex inverse{m.Re / squares, -(m.Im / squares)};
-    const int e = static_cast<int>(power.Exponent);
-    // The powers of two are exact: no part leaves the normal range here.
-    const TDdComplex plusFactor = m * constants.Plus * std::ldexp(1.0, e);
-    const TDdComplex minusFactor = inverse * constants.Minus * std::ldexp(1.0, -e);
-    const double productsError = constants.Error + 0x1p-102;
-    const TSeriesSum a = TimesFactor(minus, minusFactor, 1.01 * power.RelativeError + 0x1p-100 + productsError);
-    const TSeriesSum b = TimesFactor(plus, plusFactor, power.RelativeError + productsError);
-    const TSeriesSum value{a.Sum - b.Sum, a.Error + b.Error + 0x1p-103 * (ModulusBound(a.Sum) + ModulusBound(b.Sum))};
-    if (!std::isfinite(value.Error))
+    const TDdPower inverse = InversePower(power);
+    const TDdScaled &cMinus = constants.Minus, &cPlus = constants.Plus;
+    const TSeriesSum a = TimesFactor(minus, inverse.Mantissa * cMinus.Mantissa,
+                                     inverse.RelativeError + cMinus.RelativeError + 0x1p-102);
+    const TSeriesSum b =
+        TimesFactor(plus, power.Mantissa * cPlus.Mantissa, power.RelativeError + cPlus.RelativeError + 0x1p-102);
+    long exponent = 0;
+    if (!AddScaled(a, inverse.Exponent + cMinus.Exponent, b, power.Exponent + cPlus.Exponent, true, value, exponent))
         return false;
-    if (!Scaled && RoundSum(value, 0, Out))
-        return true;
-    TBall ball;
-    SeriesBall(ball, value, Precision);
     if (Scaled)
-        ScaleReflected(ball, TBesselKind::K, z);
-    return RoundBall(ball, Precision, Out);
+        TimesExp(value, exponent, z);
+    return RoundScaledSum(value, exponent, Out);
 }
 
 // Res := J, Y, H(1) = J + iY or H(2) = J - iY (Kind) from J and Y, which it

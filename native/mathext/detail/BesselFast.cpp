@@ -995,12 +995,119 @@ bool BesselFromHankel(acb_ptr Res, TBesselKind Kind, TComplex z, double Nu) {
     return true;
 }
 
+// The same in double-double. A unit factor from SinCosPi's sine and cosine
+// (within SinCosPiError each) is within 2^-98 relative.
+constexpr double UnitPhaseError = 0x1p-98;
+
+// e^(i Nu pi) (e^(-i Nu pi) with Conjugate).
+TDdComplex PhasePi(double Nu, bool Conjugate) {
+    TDd sin, cos;
+    SinCosPi(Nu, sin, cos);
+    return {cos, Conjugate ? -sin : sin};
+}
+
+// A sum halved, or divided by 2i (exact).
+TSeriesSum Halved(const TSeriesSum& Sum) { return {Sum.Sum * 0.5, Sum.Error * 0.5}; }
+TSeriesSum OverTwoI(const TSeriesSum& Sum) { return {{Sum.Sum.Im * 0.5, -(Sum.Sum.Re * 0.5)}, Sum.Error * 0.5}; }
+
+// A sum with its power of two.
+struct TScaledSum {
+    TSeriesSum Sum;
+    long Exponent = 0;
+};
+
+bool Add(const TScaledSum& A, const TScaledSum& B, bool Subtract, TScaledSum& Out) {
+    return AddScaled(A.Sum, A.Exponent, B.Sum, B.Exponent, Subtract, Out.Sum, Out.Exponent);
+}
+
+// JAndYFromHankel in double-double: H(1), H(2) from K's expansion times
+// HankelFactor, their half sum and difference.
+bool JAndYFromHankelDd(TComplex u, double Nu, TScaledSum& J, TScaledSum& Y) {
+    TKValue first, second;
+    if (!AsymptoticK(first, {u.imag(), -u.real()}, Nu, false) || !AsymptoticK(second, {-u.imag(), u.real()}, Nu, false))
+        return false;
+    const TScaledSum h1{TimesFactor(first.Sum, HankelFactor(true, Nu), HankelFactorError), first.Exponent};
+    const TScaledSum h2{TimesFactor(second.Sum, HankelFactor(false, Nu), HankelFactorError), second.Exponent};
+    if (!Add(h1, h2, false, J) || !Add(h1, h2, true, Y))
+        return false;
+    J.Sum = Halved(J.Sum);
+    Y.Sum = OverTwoI(Y.Sum);
+    return true;
+}
+
+// BesselFromHankel in double-double; the continuation's phases within
+// UnitPhaseError, 2 cos(nu pi) within 2 SinCosPiError absolute.
+bool BesselFromHankelDd(TBesselKind Kind, TComplex z, double Nu, TScaledSum& Value) {
+    const bool direct = BothHankelThroughK(z);
+    TScaledSum j, y;
+    if (!JAndYFromHankelDd(direct ? z : -z, Nu, j, y))
+        return false;
+    if (!direct) {
+        const bool upper = !(z.imag() < 0.0);
+        const TDdComplex phase = PhasePi(Nu, !upper);
+        const TDd twiceCos = phase.Re * 2.0;
+        const TScaledSum term{TimesNearZero(j.Sum, {TDd{0.0, 0.0}, upper ? twiceCos : -twiceCos}, 2.0 * SinCosPiError),
+                              j.Exponent};
+        const TScaledSum turned{TimesFactor(y.Sum, {phase.Re, -phase.Im}, UnitPhaseError), y.Exponent};
+        j.Sum = TimesFactor(j.Sum, phase, UnitPhaseError);
+        if (!Add(turned, term, false, y))
+            return false;
+    }
+    switch (Kind) {
+        case TBesselKind::J: Value = j; return true;
+        case TBesselKind::Y: Value = y; return true;
+        default: return Add(j, {TimesI(y.Sum), y.Exponent}, Kind == TBesselKind::H2, Value);
+    }
+}
+
+// HankelExpansion in double-double, the scalings' arguments exact. Rounds
+// false when the sums were formed but do not round (the balls, a little
+// narrower, may), false and Rounds true where the expansion does not serve.
+KELRUNE_DD_CLONES bool HankelExpansionDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
+                                         TRoundedValue& Out, bool& Rounds) {
+    Rounds = true;
+    TScaledSum value;
+    if (Kind == TBesselKind::I) {
+        const bool upper = !(z.imag() < 0.0);
+        const TComplex rotated = upper ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
+        if (!BesselFromHankelDd(TBesselKind::J, rotated, Nu, value))
+            return false;
+        value.Sum = TimesFactor(value.Sum, PhasePi(0.5 * Nu, !upper), UnitPhaseError);
+    } else if (!BesselFromHankelDd(Kind, z, Nu, value)) {
+        return false;
+    }
+    if (Scaled) {
+        long scaleExponent = 0;
+        switch (Kind) {
+            case TBesselKind::I:
+            case TBesselKind::J:
+            case TBesselKind::Y:
+                value.Sum = TimesFactor(value.Sum,
+                                        ExpMinusAbs(Kind == TBesselKind::I ? z.real() : z.imag(), scaleExponent),
+                                        ExpError);
+                value.Exponent += scaleExponent;
+                break;
+            default:
+                TimesExp(value.Sum, value.Exponent, Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()}
+                                                                            : TComplex{-z.imag(), z.real()});
+                break;
+        }
+    }
+    Rounds = std::isfinite(value.Sum.Error) && RoundScaledSum(value.Sum, value.Exponent, Out);
+    return Rounds;
+}
+
 // J, Y, I, H(1) and H(2) for |z| large against the order (where K's
 // expansion serves at -+iz), in every sector; I through J at -+iz:
 //   I_nu(z) = e^( i nu pi/2) J_nu(-iz),  -pi/2 <= arg z <= pi,
 //   I_nu(z) = e^(-i nu pi/2) J_nu( iz),  -pi < arg z < 0.
 bool HankelExpansion(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     if (Kind == TBesselKind::K)
+        return false;
+    bool rounds = true;
+    if (HankelExpansionDd(Kind, z, Nu, Scaled, Out, rounds))
+        return true;
+    if (rounds)
         return false;
     TBall value;
     if (Kind == TBesselKind::I) {

@@ -118,6 +118,41 @@
 // (Olver's Airy-type expansion would take them), at |z| below the order
 // where I and J decay (the expansion for I needs its own bound from z = 0),
 // and K in the left half plane below the turning points.
+//
+// The next round (same machine, load average 23 to 29; both builds and
+// bench/besselsweep_scipy.py pinned to one core, back to back in one
+// window, before the large-order expansion above was merged): "before" as above, "after" with the series paths wholly in
+// double-double (1/Gamma(1 + nu) and Gamma(nu) from Stirling's series with a
+// proved bound, (z/2)^n by repeated squaring and n! as products at integer
+// orders, Y and the Hankel functions at fractional orders through the
+// reflection formula, K's constants and the limiting series at integer
+// orders without balls, H through K and the Hankel expansion at large |z|
+// with their phases in double-double; the balls kept only where the sums do
+// not round).
+//
+//   median per call   before         after         scipy (plain / scaled)
+//   J                 4.5 / 5.0      2.0 / 2.3     0.20 / 0.19
+//   Y                 10.2 / 10.1    3.0 / 3.1     0.96 / 1.14
+//   I                 4.6 / 5.1      2.0 / 2.2     0.17 / 0.18
+//   K                 8.8 / 9.8      2.9 / 3.1     0.43 / 0.49
+//   H(1)              10.5 / 11.4    3.3 / 3.4     0.51 / 0.53
+//   H(2)              10.5 / 11.2    3.3 / 3.3     0.52 / 0.57
+//
+//   mean per call by region (all functions; real+ open imag real-)
+//                                 before                after                 scipy
+//   nu < 2,       |z| < 1         10.2 6.1 6.1 6.3      7.8 3.3 3.4 3.9       0.32 0.39 0.34 0.37
+//   nu < 2,       1 <= |z| < 30   16.7 10.6 14.1 13.5   14.7 8.0 11.0 10.9    1.94 2.55 2.69 2.31
+//   nu < 2,       |z| >= 30       9.7 10.9 10.6 10.6    8.5 9.3 10.4 9.5      0.78 1.02 1.05 1.67
+//   2 <= nu < 20, |z| < 1         7.6 7.3 8.0 7.9       4.4 3.2 4.0 4.5       0.46 0.53 0.45 0.51
+//   2 <= nu < 20, 1 <= |z| < 30   22.6 14.1 16.0 18.0   21.7 9.8 12.7 15.9    2.09 2.83 2.38 3.21
+//   2 <= nu < 20, |z| >= 30       10.9 12.4 10.5 11.7   9.1 10.2 11.0 9.8     1.05 1.38 1.30 1.87
+//
+// The medians went from 11 to 27 times scipy's to 3 to 12 times (Y 3.2, K
+// 6.8, H 6.4, J 10, I 12): J's and I's median points are fractional orders
+// at |z| < 1, whose (z/2)^nu and 1/Gamma(1 + nu) cost two exponentials, a
+// logarithm and two sines in double-double (about 1.5 us). The region means
+// (Airy included, unchanged) stay set by the points left to the ball
+// arithmetic: 1 <= |z| < 30 on and beside the axes, where the series cancel.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

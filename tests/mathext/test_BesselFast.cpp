@@ -23,6 +23,7 @@
 #include "kelrune/tests/mathext/BesselIntegerValues.h"
 #include "kelrune/tests/mathext/BesselKValues.h"
 #include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
+#include "kelrune/tests/mathext/BesselSeriesValues.h"
 #include "kelrune/tests/mathext/BesselUniformValues.h"
 
 namespace {
@@ -668,4 +669,26 @@ TEST(BesselFastPath, IntegerOrdersAgreeWithMpmathNearTheAxes) {
 // value overflows.
 TEST(BesselFastPath, LargeIntegerOrdersAgreeWithMpmath) {
     ExpectRoundedValues(BesselLargeIntegerValues::Cases, IntegerSeriesShouldServe);
+}
+
+namespace {
+
+// The double-double series paths are expected to serve every value below
+// |z| = 1 off the axes (nothing cancels there) within the double range,
+// where neither part is below 2^-30 of the other (the bound is a share of
+// the modulus).
+bool SeriesPathShouldServe(const BesselFastValues::TBesselCase& c) {
+    const double re = std::fabs(c.ExpectedRe), im = std::fabs(c.ExpectedIm);
+    return c.Re != 0.0 && c.Im != 0.0 && std::abs(TComplex{c.Re, c.Im}) < 1.0 && std::max(re, im) < 0x1p1000 &&
+           std::min(re, im) > 0x1p-30 * std::max(re, im);
+}
+
+} // namespace
+
+// Both sides of the factorials' product limit (orders 40, 41) and of the
+// gamma function's shift to 32 (orders 30.5, 31.5), terms of Y and K far
+// apart in scale and not quite (150.5 at |z| = 1e-8, 20.5 at 1e-5), |z| up
+// to 39.9, in every sector, plain and scaled.
+TEST(BesselFastPath, SeriesPathsAgreeWithMpmathAtTheirEdges) {
+    ExpectRoundedValues(BesselSeriesValues::Cases, SeriesPathShouldServe);
 }

@@ -2,11 +2,13 @@
 
 #include <arb_hypgeom.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "kelrune/native/mathext/detail/BesselAsymptotic.h"
 #include "kelrune/native/mathext/detail/BesselDebye.h"
+#include "kelrune/native/mathext/detail/BesselGamma.h"
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
@@ -89,6 +91,65 @@ TDdComplex Square(TComplex z) {
 TDdComplex Exact(TComplex z) { return {{z.real(), 0.0}, {z.imag(), 0.0}}; }
 
 void SetBall(acb_ptr Res, TComplex z) { acb_set_d_d(Res, z.real(), z.imag()); }
+
+// Sum 2^From as a sum at 2^To (To >= From): the parts and the error scaled
+// by a power of two, exact but for parts that become subnormal (each loses
+// below 2^-1074; 2^-1020 covers all four).
+TSeriesSum Rescaled(const TSeriesSum& Sum, long From, long To) {
+    const int shift = static_cast<int>(From - To);
+    if (shift == 0)
+        return Sum;
+    const auto part = [shift](TDd x) { return TDd{std::ldexp(x.Hi, shift), std::ldexp(x.Lo, shift)}; };
+    return {{part(Sum.Sum.Re), part(Sum.Sum.Im)}, std::ldexp(Sum.Error, shift) + 0x1p-1020};
+}
+
+// A + B (or A - B with Subtract), each 2^ its exponent, as a sum at the
+// larger exponent: the sums add 3 u^2 per part (2^-103 of the moduli).
+// Beyond 900 binary places apart the smaller one only widens the error, by
+// its modulus bound at 2^-1000 of its scale or less (and 2^-1074 for that
+// bound's own underflow).
+bool AddScaled(const TSeriesSum& A, long ExponentA, const TSeriesSum& B, long ExponentB, bool Subtract,
+               TSeriesSum& Out, long& Exponent) {
+    const long apart = std::labs(ExponentA - ExponentB);
+    if (apart > 900) {
+        const bool aLarger = ExponentA > ExponentB;
+        const TSeriesSum& small = aLarger ? B : A;
+        Out = aLarger ? A : TSeriesSum{Subtract ? TDdComplex{-B.Sum.Re, -B.Sum.Im} : B.Sum, B.Error};
+        Exponent = aLarger ? ExponentA : ExponentB;
+        Out.Error += std::ldexp(ModulusBound(small.Sum) + small.Error, -static_cast<int>(std::min(apart, 1000L))) +
+                     0x1p-1074;
+        return std::isfinite(Out.Error);
+    }
+    Exponent = std::max(ExponentA, ExponentB);
+    const TSeriesSum a = Rescaled(A, ExponentA, Exponent), b = Rescaled(B, ExponentB, Exponent);
+    Out = {Subtract ? a.Sum - b.Sum : a.Sum + b.Sum,
+           a.Error + b.Error + 0x1p-103 * (ModulusBound(a.Sum) + ModulusBound(b.Sum))};
+    return std::isfinite(Out.Error);
+}
+
+// i Sum: exact.
+TSeriesSum TimesI(const TSeriesSum& Sum) { return {{-Sum.Sum.Im, Sum.Sum.Re}, Sum.Error}; }
+
+// Sum times Factor, Factor known to the absolute error FactorError (it may
+// be near zero): the product's 15 u^2 and the factor 2 for the second-order
+// terms as in TimesFactor.
+TSeriesSum TimesNearZero(const TSeriesSum& Sum, const TDdComplex& Factor, double FactorError) {
+    const double sumModulus = ModulusBound(Sum.Sum) + Sum.Error;
+    return {Sum.Sum * Factor, 2.0 * (ModulusBound(Factor) * (Sum.Error + 0x1p-102 * sumModulus) +
+                                     FactorError * sumModulus)};
+}
+
+// Value 2^Exponent times e^A for an exact A (|Re A|, |Im A| < 2^20).
+void TimesExp(TSeriesSum& Value, long& Exponent, TComplex A) {
+    long scaleExponent = 0;
+    Value = TimesFactor(Value, ExpMinus(-A, scaleExponent), ExpMinusError);
+    Exponent += scaleExponent;
+}
+
+// e^(-|T|) for an exact T, as a factor.
+TDdComplex ExpMinusAbs(double T, long& Exponent) {
+    return {ExpReduced(TDd{-std::fabs(T), 0.0}, Exponent), TDd{0.0, 0.0}};
+}
 
 // The scalings of the second and third kind: Y e^(-|Im z|), K e^z,
 // H(1) e^(-iz), H(2) e^(iz).
@@ -200,13 +261,131 @@ bool SeriesJOrI(acb_ptr Res, bool I, TComplex z, double Nu) {
     return SeriesTimesFactor(Res, 1, Nu, Square(z) * (I ? 0.25 : -0.25), power);
 }
 
+// Mantissa 2^Exponent = X 2^Shift exactly, the larger part's leading half
+// brought into [1/2, 1).
+void Normalize(TDdComplex& X, long& Exponent) {
+    int shift = 0;
+    std::frexp(std::max(std::fabs(X.Re.Hi), std::fabs(X.Im.Hi)), &shift);
+    X = X * std::ldexp(1.0, -shift);
+    Exponent += shift;
+}
+
+// Whether z/2 is exact: no part below the normal range.
+bool HalvesExactly(TComplex z) {
+    const auto exact = [](double x) { return x == 0.0 || std::fabs(x) >= 0x1p-1020; };
+    return exact(z.real()) && exact(z.imag());
+}
+
+// (z/2)^N for integers 0 <= N <= MaxOrder (HalvesExactly(z)) by repeated
+// squaring, the mantissa renormalised after each product (exact powers of
+// two; a part of the mantissa far below the other may underflow, below
+// 2^-1000 of the modulus): each complex product 15 u^2 of the modulus, at
+// most 2 log2 N + 1 of them, 1.01 for the compounding.
+KELRUNE_DD_CLONES void IntegerHalfPower(TComplex z, int N, TDdPower& Out) {
+    TDdComplex base = Exact(z * 0.5);
+    long baseExponent = 0;
+    Normalize(base, baseExponent);
+    Out.Mantissa = {TDd{1.0, 0.0}, TDd{0.0, 0.0}};
+    Out.Exponent = 0;
+    int products = 0;
+    for (int n = N;;) {
+        if (n & 1) {
+            Out.Mantissa = Out.Mantissa * base;
+            Out.Exponent += baseExponent;
+            Normalize(Out.Mantissa, Out.Exponent);
+            ++products;
+        }
+        n >>= 1;
+        if (n == 0)
+            break;
+        base = base * base;
+        baseExponent *= 2;
+        Normalize(base, baseExponent);
+        ++products;
+    }
+    Out.RelativeError = 1.01 * products * (15.0 * 0x1p-106 + 0x1p-1000);
+}
+
+// (z/2)^Nu as HalfPowerDd gives it, at integer orders by IntegerHalfPower.
+bool HalfPowerAnyDd(TComplex z, double Nu, TDdPower& Out) {
+    if (Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder && HalvesExactly(z)) {
+        IntegerHalfPower(z, static_cast<int>(Nu), Out);
+        return true;
+    }
+    return HalfPowerDd(z, Nu, Out);
+}
+
+// 1/Gamma(1 + Nu), at integer orders as 1/Nu!.
+bool ReciprocalGammaAnyDd(double Nu, TDdScaled& Out) {
+    if (Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder)
+        return FactorialDd(static_cast<int>(Nu), true, Out);
+    return ReciprocalGammaDd(Nu, Out);
+}
+
+// (z/2)^-N = conj(m) / |m|^2 2^-e from (z/2)^N = m 2^e: |m|^2 within 10 u^2,
+// each part's division 15 u^2 (below 2^-100 in modulus together), the
+// power's error e becoming at most 1.01 e.
+TDdPower InversePower(const TDdPower& Power) {
+    const TDdComplex& m = Power.Mantissa;
+    const TDd squares = m.Re * m.Re + m.Im * m.Im;
+    TDdPower out;
+    out.Mantissa = {m.Re / squares, -(m.Im / squares)};
+    out.Exponent = -Power.Exponent;
+    out.RelativeError = 1.01 * Power.RelativeError + 0x1p-100;
+    return out;
+}
+
+// J_nu(z) (or I_nu(z) with I) = Value 2^Exponent from the series, all in
+// double-double: (z/2)^nu (HalfPowerDd) times 1/Gamma(1 + nu)
+// (ReciprocalGammaDd) times the sum, the factors' relative errors and their
+// product's (7 u^2 per part, taken as 2^-102) added to the sum's bound by
+// TimesFactor; the scaled forms times e^(-|Im z|) (e^(-|Re z|) for I), whose
+// argument is exact (ExpError). False where a factor is out of its range.
+// Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
+KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, TSeriesSum& Value, long& Exponent,
+                                    TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
+    TDdPower power;
+    TDdScaled reciprocal;
+    TSeriesSum sum;
+    if (!HalfPowerAnyDd(z, Nu, power) || !ReciprocalGammaAnyDd(Nu, reciprocal) ||
+        !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum))
+        return false;
+    if (Power)
+        *Power = power;
+    if (Reciprocal)
+        *Reciprocal = reciprocal;
+    const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
+    Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
+    Exponent = power.Exponent + reciprocal.Exponent;
+    if (Scaled) {
+        long scaleExponent = 0;
+        Value = TimesFactor(Value, ExpMinusAbs(I ? z.real() : z.imag(), scaleExponent), ExpError);
+        Exponent += scaleExponent;
+    }
+    return std::isfinite(Value.Error);
+}
+
+// Rounds Value 2^Exponent: in doubles where RoundSum can, else as a ball.
+bool RoundScaledSum(const TSeriesSum& Value, long Exponent, TRoundedValue& Out) {
+    if (RoundSum(Value, Exponent, Out))
+        return true;
+    TBall ball;
+    SeriesBall(ball, Value, Precision);
+    acb_mul_2exp_si(ball, ball, Exponent);
+    return RoundBall(ball, Precision, Out);
+}
+
 bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    TBall value;
-    if (!SeriesJOrI(value, I, z, Nu))
+    TSeriesSum value;
+    long exponent = 0;
+    if (SeriesJOrIDd(I, z, Nu, Scaled, value, exponent))
+        return RoundScaledSum(value, exponent, Out);
+    TBall ball;
+    if (!SeriesJOrI(ball, I, z, Nu))
         return false;
     if (Scaled)
-        ScaleByExpMinusAbs(value, I ? z.real() : z.imag(), Precision);
-    return RoundBall(value, Precision, Out);
+        ScaleByExpMinusAbs(ball, I ? z.real() : z.imag(), Precision);
+    return RoundBall(ball, Precision, Out);
 }
 
 // Plus := J_nu or I_nu (with I), Minus := the same at order -nu.
@@ -223,8 +402,7 @@ bool BothOrders(bool I, TComplex z, double Nu, acb_ptr Plus, acb_ptr Minus) {
 // they are not within 2^-100 (integer orders, or beyond the double range).
 struct TKConstants {
     double Nu = std::numeric_limits<double>::quiet_NaN();
-    TDd Minus, Plus;
-    double Error = 0.0;
+    TDdScaled Minus, Plus;
     bool Usable = false;
 };
 
@@ -240,57 +418,74 @@ bool ToDd(arb_srcptr X, TDd& Out) {
     return std::isfinite(Out.Hi) && std::fabs(Out.Hi) > 0x1p-900 && std::fabs(Out.Hi) < 0x1p900;
 }
 
+// The constants in double-double: the reflection formula turns c- into
+// Gamma(nu)/2 (no sine), c+ = pi / (2 sin(nu pi) Gamma(1 + nu)) takes the
+// sine's error relative to the sine (SinCosPiError / |sin|, 1.01 for the
+// second order), pi's rounding (u^2) and a product and a quotient
+// (7 + 15 u^2): below 2^-100 more than the gamma functions' errors.
+bool KConstantsDd(double Nu, TKConstants& Out) {
+    TDdScaled reciprocal;
+    if (!ReciprocalGammaDd(Nu, reciprocal))
+        return false;
+    const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
+    TDd sin, cos;
+    SinCosPi(Nu, sin, cos);
+    if (!(std::fabs(sin.Hi) > 0x1p-40))
+        return false;
+    constexpr TDd halfPi{1.5707963267948966, 6.123233995736766e-17};
+    const TDd plus = halfPi * reciprocal.Mantissa / sin;
+    const double sineError = 1.01 * SinCosPiError / std::fabs(sin.Hi);
+    Out.Minus = {gamma.Mantissa * 0.5, gamma.Exponent, gamma.RelativeError};
+    Out.Plus = {plus, reciprocal.Exponent, reciprocal.RelativeError + sineError + 0x1p-100};
+    return true;
+}
+
 const TKConstants& KConstants(double Nu) {
     thread_local TKConstants entry;
     if (!(entry.Nu == Nu)) {
-        const arb_srcptr factor = OrderTrig(Nu).KFactor;
-        TRealBall minus, plus;
-        arb_mul(minus, factor, ReciprocalGamma(Nu, -1), Precision);
-        arb_mul(plus, factor, ReciprocalGamma(Nu, 1), Precision);
-        entry.Usable = ToDd(minus, entry.Minus) && ToDd(plus, entry.Plus);
-        entry.Error = 0x1p-100;
+        entry.Usable = Nu != std::floor(Nu) && KConstantsDd(Nu, entry);
+        if (!entry.Usable) {
+            const arb_srcptr factor = OrderTrig(Nu).KFactor;
+            TRealBall minus, plus;
+            arb_mul(minus, factor, ReciprocalGamma(Nu, -1), Precision);
+            arb_mul(plus, factor, ReciprocalGamma(Nu, 1), Precision);
+            entry.Usable = ToDd(minus, entry.Minus.Mantissa) && ToDd(plus, entry.Plus.Mantissa);
+            entry.Minus.Exponent = entry.Plus.Exponent = 0;
+            entry.Minus.RelativeError = entry.Plus.RelativeError = 0x1p-100;
+        }
         entry.Nu = Nu;
     }
     return entry;
 }
 
 // K_nu = c- (z/2)^-nu S- - c+ (z/2)^nu S+ (S-+ the series 0F1(; 1 -+ nu;
-// z^2/4)) all in double-double, one ball at the end: the factors' relative
-// errors are the power's (and 1.01 times it for its inverse, whose own
-// division and sums add 2^-100), the constants', and two products (7 u^2
-// each); the difference adds 3 u^2 per part. False where the power's
-// exponent is too large for the double-double scaling, with Applies false
-// when the other way should be taken.
-bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
+// z^2/4)) all in double-double, each term with its own power of two: the
+// factors' relative errors are the power's (InversePower's for its
+// inverse), the constants', and two products (7 u^2 each); the difference
+// (AddScaled) adds 3 u^2 per part, the scaled form e^z (ExpMinusError).
+// Applies false when the other way should be taken.
+KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
     const TKConstants& constants = KConstants(Nu);
     TDdPower power;
-    Applies = constants.Usable && HalfPowerDd(z, Nu, power) && std::labs(power.Exponent) <= 400;
+    Applies = constants.Usable && HalfPowerDd(z, Nu, power);
     if (!Applies)
         return false;
     const TDdComplex w = Square(z) * 0.25;
-    TSeriesSum plus, minus;
+    TSeriesSum plus, minus, value;
     if (!SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) || !SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus))
         return false;
-    const TDdComplex& m = power.Mantissa;
-    const TDd squares = m.Re * m.Re + m.Im * m.Im;
-    const TDdComplex inverse{m.Re / squares, -(m.Im / squares)};
-    const int e = static_cast<int>(power.Exponent);
-    // The powers of two are exact: no part leaves the normal range here.
-    const TDdComplex plusFactor = m * constants.Plus * std::ldexp(1.0, e);
-    const TDdComplex minusFactor = inverse * constants.Minus * std::ldexp(1.0, -e);
-    const double productsError = constants.Error + 0x1p-102;
-    const TSeriesSum a = TimesFactor(minus, minusFactor, 1.01 * power.RelativeError + 0x1p-100 + productsError);
-    const TSeriesSum b = TimesFactor(plus, plusFactor, power.RelativeError + productsError);
-    const TSeriesSum value{a.Sum - b.Sum, a.Error + b.Error + 0x1p-103 * (ModulusBound(a.Sum) + ModulusBound(b.Sum))};
-    if (!std::isfinite(value.Error))
+    const TDdPower inverse = InversePower(power);
+    const TDdScaled &cMinus = constants.Minus, &cPlus = constants.Plus;
+    const TSeriesSum a = TimesFactor(minus, inverse.Mantissa * cMinus.Mantissa,
+                                     inverse.RelativeError + cMinus.RelativeError + 0x1p-102);
+    const TSeriesSum b =
+        TimesFactor(plus, power.Mantissa * cPlus.Mantissa, power.RelativeError + cPlus.RelativeError + 0x1p-102);
+    long exponent = 0;
+    if (!AddScaled(a, inverse.Exponent + cMinus.Exponent, b, power.Exponent + cPlus.Exponent, true, value, exponent))
         return false;
-    if (!Scaled && RoundSum(value, 0, Out))
-        return true;
-    TBall ball;
-    SeriesBall(ball, value, Precision);
     if (Scaled)
-        ScaleReflected(ball, TBesselKind::K, z);
-    return RoundBall(ball, Precision, Out);
+        TimesExp(value, exponent, z);
+    return RoundScaledSum(value, exponent, Out);
 }
 
 // Res := J, Y, H(1) = J + iY or H(2) = J - iY (Kind) from J and Y, which it
@@ -314,6 +509,64 @@ void FromJAndY(acb_ptr Res, TBesselKind Kind, acb_ptr J, acb_ptr Y) {
 //   K_nu = pi / (2 sin(nu pi)) (I_-nu - I_nu),
 //   Y_nu = (cos(nu pi) J_nu - J_-nu) / sin(nu pi),
 //   H(1)_nu = J_nu + i Y_nu,  H(2)_nu = J_nu - i Y_nu.
+//
+// Y and the Hankel functions in double-double: the reflection formula turns
+// J_-nu / sin(nu pi) into Gamma(nu)/pi (z/2)^-nu 0F1(; 1 - nu; -z^2/4), so
+//   Y_nu = cot(nu pi) J_nu - Gamma(nu)/pi (z/2)^-nu 0F1(; 1 - nu; -z^2/4),
+// without the sine's cancellation near integer orders in the second term.
+
+
+// Y_nu, H(1)_nu or H(2)_nu (Kind) at a non-integer order as above, scaled
+// or not; false where a factor leaves its range or cot(nu pi) is too near
+// zero or infinity for its relative error.
+KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TSeriesSum& Value,
+                                   long& Exponent) {
+    TSeriesSum j, minus;
+    long jExponent = 0;
+    TDdPower power;
+    TDdScaled reciprocal;
+    if (!SeriesJOrIDd(false, z, Nu, false, j, jExponent, &power, &reciprocal) ||
+        !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus))
+        return false;
+    const TDdPower inverse = InversePower(power);
+    const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
+    TDd sin, cos;
+    SinCosPi(Nu, sin, cos);
+    if (!(std::fabs(sin.Hi) > 0x1p-40 && std::fabs(cos.Hi) > 0x1p-40))
+        return false;
+    // cot = cos / sin: each within SinCosPiError, relative 2^-99 / |.|,
+    // 1.01 for the second order; the quotient 15 u^2.
+    const double cotError = 1.01 * SinCosPiError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
+    const TSeriesSum cotJ = TimesFactor(j, TDdComplex{cos / sin, TDd{0.0, 0.0}}, cotError);
+    // 1/pi's rounding u^2, two products 7 u^2 each.
+    constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
+    const TSeriesSum second = TimesFactor(minus, inverse.Mantissa * (gamma.Mantissa * inversePi),
+                                          inverse.RelativeError + gamma.RelativeError + 0x1p-101);
+    TSeriesSum y;
+    long yExponent = 0;
+    if (!AddScaled(cotJ, jExponent, second, inverse.Exponent + gamma.Exponent, true, y, yExponent))
+        return false;
+    if (Kind == TBesselKind::Y) {
+        Value = y;
+        Exponent = yExponent;
+    } else if (!AddScaled(j, jExponent, TimesI(y), yExponent, Kind == TBesselKind::H2, Value, Exponent)) {
+        return false;
+    }
+    if (Scaled) {
+        // Y e^(-|Im z|), H(1) e^(-iz), H(2) e^(iz): the exponentials' arguments
+        // are exact (ExpError, ExpMinusError).
+        if (Kind == TBesselKind::Y) {
+            long scaleExponent = 0;
+            Value = TimesFactor(Value, ExpMinusAbs(z.imag(), scaleExponent), ExpError);
+            Exponent += scaleExponent;
+        } else {
+            TimesExp(Value, Exponent, Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()}
+                                                               : TComplex{-z.imag(), z.real()});
+        }
+    }
+    return std::isfinite(Value.Error);
+}
+
 bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     if (Nu == std::floor(Nu))
         return false;
@@ -323,6 +576,11 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
         const bool served = FastKSeries(z, Nu, Scaled, Out, applies);
         if (applies)
             return served;
+    } else {
+        TSeriesSum value;
+        long exponent = 0;
+        if (ReflectedDd(Kind, z, Nu, Scaled, value, exponent) && RoundScaledSum(value, exponent, Out))
+            return true;
     }
     TBall plus, value;
     if (!BothOrders(k, z, Nu, plus, value))
@@ -493,10 +751,68 @@ bool IntegerSeries(acb_ptr Res, bool Y, TComplex z, int N) {
     return true;
 }
 
+
+// The limiting series (IntegerSeries) in double-double, K_n (or Y_n with Y)
+// = Value 2^Exponent, unscaled:
+//   ln(z/2) + gamma = log(|z|^2/4)/2 + gamma + i arg z within
+//     LogError/2 + 2^-104 |log(|z|^2/4)| (LogDd, halved) + ArgError
+//     + 2^-104 (the sums and Euler's constant's rounding),
+//   (z/2)^n / n! and (n-1)! (z/2)^-n from IntegerHalfPower, InversePower and
+//     FactorialDd (their relative errors, the products 7 u^2 each),
+//   2/pi and 1/pi within u^2, the last sums by AddScaled.
+KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Value, long& Exponent) {
+    TIntegerOrderSums sums;
+    TDdPower power;
+    TDdScaled reciprocal, factorial;
+    if (!HalvesExactly(z) || !FactorialDd(N, true, reciprocal) ||
+        (N > 0 && !FactorialDd(N - 1, false, factorial)) ||
+        !SumIntegerOrderSeries(N, Square(z) * (Y ? -0.25 : 0.25), sums))
+        return false;
+    IntegerHalfPower(z, N, power);
+    const TDdPower inverse = InversePower(power);
+    constexpr TDd euler{0.5772156649015329, -4.942915152430645e-18};
+    constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
+    const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side
+    const TDd logSquares = LogDd((TwoProd(x, x) + TwoProd(y, y)) * 0.25);
+    const TDdComplex log{logSquares * 0.5 + euler, ArgDd(x, y)};
+    const double logError = 0.5 * LogError + 0x1p-104 * std::fabs(logSquares.Hi) + ArgError + 0x1p-104;
+    const TSeriesSum logPlain = TimesNearZero(sums.Plain, log, logError);
+    const TSeriesSum halfHarmonic{sums.Harmonic.Sum * 0.5, sums.Harmonic.Error * 0.5};
+    // K: S_H/2 - log S_0; Y: log S_0 - S_H/2 (exponents 0).
+    TSeriesSum bracket;
+    long zero = 0;
+    if (!AddScaled(Y ? logPlain : halfHarmonic, 0, Y ? halfHarmonic : logPlain, 0, true, bracket, zero))
+        return false;
+    TDd front = reciprocal.Mantissa;
+    if (Y)
+        front = front * inversePi * 2.0;
+    else if (N % 2 == 1)
+        front = -front;
+    const TSeriesSum first = TimesFactor(bracket, power.Mantissa * front,
+                                         power.RelativeError + reciprocal.RelativeError + 0x1p-101);
+    const long firstExponent = power.Exponent + reciprocal.Exponent;
+    if (N == 0) {
+        Value = first;
+        Exponent = firstExponent;
+        return std::isfinite(Value.Error);
+    }
+    const TDd back = Y ? factorial.Mantissa * inversePi : factorial.Mantissa * 0.5;
+    const TSeriesSum second = TimesFactor(sums.Finite, inverse.Mantissa * back,
+                                          inverse.RelativeError + factorial.RelativeError + 0x1p-101);
+    return AddScaled(first, firstExponent, second, inverse.Exponent + factorial.Exponent, Y, Value, Exponent);
+}
+
+
 // K at integer orders from the limiting series.
 bool IntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     if (!IntegerSeriesApplies(TBesselKind::K, w, Nu))
         return false;
+    if (IntegerSeriesDd(false, w, static_cast<int>(Nu), Value.Sum, Value.Exponent)) {
+        if (Scaled)
+            TimesExp(Value.Sum, Value.Exponent, w);
+        Value.IsSum = true;
+        return true;
+    }
     Value.IsSum = false;
     if (!IntegerSeries(Value.Ball, false, w, static_cast<int>(Nu)))
         return false;
@@ -515,9 +831,23 @@ bool CheapIntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     return Cancellation(TBesselKind::K, w) <= CheapIntegerSeriesCancellation && IntegerSeriesK(Value, w, Nu, Scaled);
 }
 
+
 bool IntegerSeriesY(TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!IntegerSeriesApplies(TBesselKind::Y, z, Nu))
+        return false;
+    TSeriesSum sum;
+    long exponent = 0;
+    if (IntegerSeriesDd(true, z, static_cast<int>(Nu), sum, exponent)) {
+        if (Scaled) {
+            long scaleExponent = 0;
+            sum = TimesFactor(sum, ExpMinusAbs(z.imag(), scaleExponent), ExpError);
+            exponent += scaleExponent;
+        }
+        if (RoundScaledSum(sum, exponent, Out))
+            return true;
+    }
     TBall value;
-    if (!IntegerSeriesApplies(TBesselKind::Y, z, Nu) || !IntegerSeries(value, true, z, static_cast<int>(Nu)))
+    if (!IntegerSeries(value, true, z, static_cast<int>(Nu)))
         return false;
     if (Scaled)
         ScaleReflected(value, TBesselKind::Y, z);
@@ -531,6 +861,18 @@ bool IntegerSeriesHankel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
     if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || HankelThroughK(Kind, z) ||
         !IntegerSeriesApplies(TBesselKind::Y, z, Nu))
         return false;
+    TSeriesSum jSum, ySum, sum;
+    long jExponent = 0, yExponent = 0, exponent = 0;
+    if (SeriesJOrIDd(false, z, Nu, false, jSum, jExponent) &&
+        IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent) &&
+        AddScaled(jSum, jExponent, TimesI(ySum), yExponent, Kind == TBesselKind::H2, sum, exponent)) {
+        // H(1) e^(-iz), H(2) e^(iz).
+        if (Scaled)
+            TimesExp(sum, exponent, Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()}
+                                                            : TComplex{-z.imag(), z.real()});
+        if (RoundScaledSum(sum, exponent, Out))
+            return true;
+    }
     TBall j, y, value;
     if (!SeriesJOrI(j, false, z, Nu) || !IntegerSeries(y, true, z, static_cast<int>(Nu)))
         return false;
@@ -545,6 +887,19 @@ using TKMethod = bool (*)(TKValue& Value, TComplex w, double Nu, bool Scaled);
 // Value := H(1)_nu (First) or H(2)_nu from Value = K_nu(-+iz):
 //   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
 //   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz).
+// The same factor in double-double, -+2i/pi e^(-+i nu pi/2) =
+// 2/pi (-sin(nu pi/2), -+cos(nu pi/2)): the sine and cosine within
+// SinCosPiError each (2^-98.5 of the modulus 1 together), 2/pi's rounding
+// and the product 3 u^2.
+constexpr double HankelFactorError = 0x1p-98 + 0x1p-103;
+
+TDdComplex HankelFactor(bool First, double Nu) {
+    constexpr TDd twoByPi{0.6366197723675814, -3.935735335036497e-17};
+    TDd sin, cos;
+    SinCosPi(0.5 * Nu, sin, cos);
+    return {-(sin * twoByPi), First ? -(cos * twoByPi) : cos * twoByPi};
+}
+
 void HankelFromK(acb_ptr Value, bool First, double Nu) {
     TBall phase;
     acb_set(phase, OrderTrig(Nu).HalfPhase);
@@ -576,6 +931,8 @@ bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Sca
     const TComplex w = first ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
     if (!Method(k, w, Nu, Scaled))
         return false;
+    if (k.IsSum && RoundScaledSum(TimesFactor(k.Sum, HankelFactor(first, Nu), HankelFactorError), k.Exponent, Out))
+        return true;
     acb_ptr value = k.AsBall();
     HankelFromK(value, first, Nu);
     return RoundBall(value, Precision, Out);
@@ -638,12 +995,119 @@ bool BesselFromHankel(acb_ptr Res, TBesselKind Kind, TComplex z, double Nu) {
     return true;
 }
 
+// The same in double-double. A unit factor from SinCosPi's sine and cosine
+// (within SinCosPiError each) is within 2^-98 relative.
+constexpr double UnitPhaseError = 0x1p-98;
+
+// e^(i Nu pi) (e^(-i Nu pi) with Conjugate).
+TDdComplex PhasePi(double Nu, bool Conjugate) {
+    TDd sin, cos;
+    SinCosPi(Nu, sin, cos);
+    return {cos, Conjugate ? -sin : sin};
+}
+
+// A sum halved, or divided by 2i (exact).
+TSeriesSum Halved(const TSeriesSum& Sum) { return {Sum.Sum * 0.5, Sum.Error * 0.5}; }
+TSeriesSum OverTwoI(const TSeriesSum& Sum) { return {{Sum.Sum.Im * 0.5, -(Sum.Sum.Re * 0.5)}, Sum.Error * 0.5}; }
+
+// A sum with its power of two.
+struct TScaledSum {
+    TSeriesSum Sum;
+    long Exponent = 0;
+};
+
+bool Add(const TScaledSum& A, const TScaledSum& B, bool Subtract, TScaledSum& Out) {
+    return AddScaled(A.Sum, A.Exponent, B.Sum, B.Exponent, Subtract, Out.Sum, Out.Exponent);
+}
+
+// JAndYFromHankel in double-double: H(1), H(2) from K's expansion times
+// HankelFactor, their half sum and difference.
+bool JAndYFromHankelDd(TComplex u, double Nu, TScaledSum& J, TScaledSum& Y) {
+    TKValue first, second;
+    if (!AsymptoticK(first, {u.imag(), -u.real()}, Nu, false) || !AsymptoticK(second, {-u.imag(), u.real()}, Nu, false))
+        return false;
+    const TScaledSum h1{TimesFactor(first.Sum, HankelFactor(true, Nu), HankelFactorError), first.Exponent};
+    const TScaledSum h2{TimesFactor(second.Sum, HankelFactor(false, Nu), HankelFactorError), second.Exponent};
+    if (!Add(h1, h2, false, J) || !Add(h1, h2, true, Y))
+        return false;
+    J.Sum = Halved(J.Sum);
+    Y.Sum = OverTwoI(Y.Sum);
+    return true;
+}
+
+// BesselFromHankel in double-double; the continuation's phases within
+// UnitPhaseError, 2 cos(nu pi) within 2 SinCosPiError absolute.
+bool BesselFromHankelDd(TBesselKind Kind, TComplex z, double Nu, TScaledSum& Value) {
+    const bool direct = BothHankelThroughK(z);
+    TScaledSum j, y;
+    if (!JAndYFromHankelDd(direct ? z : -z, Nu, j, y))
+        return false;
+    if (!direct) {
+        const bool upper = !(z.imag() < 0.0);
+        const TDdComplex phase = PhasePi(Nu, !upper);
+        const TDd twiceCos = phase.Re * 2.0;
+        const TScaledSum term{TimesNearZero(j.Sum, {TDd{0.0, 0.0}, upper ? twiceCos : -twiceCos}, 2.0 * SinCosPiError),
+                              j.Exponent};
+        const TScaledSum turned{TimesFactor(y.Sum, {phase.Re, -phase.Im}, UnitPhaseError), y.Exponent};
+        j.Sum = TimesFactor(j.Sum, phase, UnitPhaseError);
+        if (!Add(turned, term, false, y))
+            return false;
+    }
+    switch (Kind) {
+        case TBesselKind::J: Value = j; return true;
+        case TBesselKind::Y: Value = y; return true;
+        default: return Add(j, {TimesI(y.Sum), y.Exponent}, Kind == TBesselKind::H2, Value);
+    }
+}
+
+// HankelExpansion in double-double, the scalings' arguments exact. Rounds
+// false when the sums were formed but do not round (the balls, a little
+// narrower, may), false and Rounds true where the expansion does not serve.
+KELRUNE_DD_CLONES bool HankelExpansionDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
+                                         TRoundedValue& Out, bool& Rounds) {
+    Rounds = true;
+    TScaledSum value;
+    if (Kind == TBesselKind::I) {
+        const bool upper = !(z.imag() < 0.0);
+        const TComplex rotated = upper ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
+        if (!BesselFromHankelDd(TBesselKind::J, rotated, Nu, value))
+            return false;
+        value.Sum = TimesFactor(value.Sum, PhasePi(0.5 * Nu, !upper), UnitPhaseError);
+    } else if (!BesselFromHankelDd(Kind, z, Nu, value)) {
+        return false;
+    }
+    if (Scaled) {
+        long scaleExponent = 0;
+        switch (Kind) {
+            case TBesselKind::I:
+            case TBesselKind::J:
+            case TBesselKind::Y:
+                value.Sum = TimesFactor(value.Sum,
+                                        ExpMinusAbs(Kind == TBesselKind::I ? z.real() : z.imag(), scaleExponent),
+                                        ExpError);
+                value.Exponent += scaleExponent;
+                break;
+            default:
+                TimesExp(value.Sum, value.Exponent, Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()}
+                                                                            : TComplex{-z.imag(), z.real()});
+                break;
+        }
+    }
+    Rounds = std::isfinite(value.Sum.Error) && RoundScaledSum(value.Sum, value.Exponent, Out);
+    return Rounds;
+}
+
 // J, Y, I, H(1) and H(2) for |z| large against the order (where K's
 // expansion serves at -+iz), in every sector; I through J at -+iz:
 //   I_nu(z) = e^( i nu pi/2) J_nu(-iz),  -pi/2 <= arg z <= pi,
 //   I_nu(z) = e^(-i nu pi/2) J_nu( iz),  -pi < arg z < 0.
 bool HankelExpansion(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     if (Kind == TBesselKind::K)
+        return false;
+    bool rounds = true;
+    if (HankelExpansionDd(Kind, z, Nu, Scaled, Out, rounds))
+        return true;
+    if (rounds)
         return false;
     TBall value;
     if (Kind == TBesselKind::I) {

@@ -62,8 +62,7 @@ bool SumFinite(int N, const TDdComplex& V, TSeriesSum& Out) {
 // Beyond a term K >= 1 with |w| <= (K + 1)(n + K + 1)/4 each term is at most
 // a quarter of the one before, and h_(j+1) = h_j + 1/(j+1) + 1/(n+j+1) is at
 // most 2 h_j (h_j >= H_j >= 1): the tails are at most |t_K|/3 and h_K |t_K|.
-__attribute__((target_clones("fma", "default"))) bool SumIntegerOrderSeries(int N, const TDdComplex& W,
-                                                                            TIntegerOrderSums& Out) {
+KELRUNE_DD_CLONES bool SumIntegerOrderSeries(int N, const TDdComplex& W, TIntegerOrderSums& Out) {
     if (N < 0 || N > MaxIntegerOrder)
         return false;
     if (N == 0)

@@ -10,6 +10,16 @@
 // budget their error from these constants.
 #include <cmath>
 
+// Built for processors with and without FMA, everything the function calls
+// inlined into each build.
+// clang does not combine flatten with target_clones; there the callees keep
+// their own (plain) build, which is slower but gives the same results.
+#if defined(__clang__)
+#define KELRUNE_DD_CLONES __attribute__((target_clones("fma", "default")))
+#else
+#define KELRUNE_DD_CLONES __attribute__((target_clones("fma", "default"), flatten))
+#endif
+
 namespace Kelrune::Native::Detail {
 
 struct TDd {

@@ -132,13 +132,6 @@ constexpr double ReductionError = 0x1p-103;
 // 7 u^2, the table u^2/2 each, the four products and two sums forming the
 // sine and cosine of the sum of angles 7 u^2 and 3 u^2 each (values below 1),
 // ReductionError: below 2^-101, taken as 2^-100.
-// Absolute error of Log: e^(-L0)'s relative error, the product and the
-// difference forming e (10 u^2), plus 3 u^2 |log S| of the last sum.
-constexpr double LogError = ExpError + 0x1p-102;
-// Absolute error of Arg: sin and cos of t0 enter the tangent with weights
-// summing to at most sqrt 2, the division and sums add a few u^2, plus
-// 3 u^2 |arg| < 2^-103.
-constexpr double ArgError = 2.0 * SinCosError + 0x1p-102;
 
 [[gnu::always_inline]] inline double Nearest(double X) { return std::nearbyint(X); }
 
@@ -309,15 +302,6 @@ TDd Arg(double X, double Y) {
 
 } // namespace
 
-// Built for processors with and without FMA, everything it calls inlined
-// into each build (as SumHypergeometric0F1).
-// clang does not combine flatten with target_clones; there the callees keep
-// their own (plain) build, which is slower but gives the same results.
-#if defined(__clang__)
-#define KELRUNE_DD_CLONES __attribute__((target_clones("fma", "default")))
-#else
-#define KELRUNE_DD_CLONES __attribute__((target_clones("fma", "default"), flatten))
-#endif
 KELRUNE_DD_CLONES bool HalfPowerDd(std::complex<double> z, double Nu, TDdPower& Out) {
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side too
     const double modulus = std::abs(z);
@@ -346,5 +330,9 @@ KELRUNE_DD_CLONES bool HalfPowerDd(std::complex<double> z, double Nu, TDdPower& 
     Out.RelativeError = 2.0 * (exponentError + angleError + ExpError + 2.0 * SinCosError + 0x1p-102);
     return true;
 }
+
+KELRUNE_DD_CLONES TDd LogDd(TDd S) { return Log(S); }
+
+KELRUNE_DD_CLONES TDd ArgDd(double X, double Y) { return Arg(X, Y); }
 
 } // namespace Kelrune::Native::Detail

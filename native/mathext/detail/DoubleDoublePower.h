@@ -24,6 +24,24 @@ constexpr double ExpError = 0x1p-99;
 // Absolute error of SinCos.
 constexpr double SinCosError = 0x1p-100;
 
+// Absolute error of LogDd: e^(-L0)'s relative error, the product and the
+// difference forming e (10 u^2), plus 3 u^2 |log S| of the last sum.
+constexpr double LogError = ExpError + 0x1p-102;
+
+// log S for S > 0 in the normal range: the double logarithm L0 refined by
+// one step, L0 + log(S e^(-L0)); within LogError + 3 u^2 |log S|.
+TDd LogDd(TDd S);
+
+// Absolute error of ArgDd: sin and cos of t0 enter the tangent with weights
+// summing to at most sqrt 2, the division and sums add a few u^2, plus
+// 3 u^2 |arg| < 2^-103.
+constexpr double ArgError = 2.0 * SinCosError + 0x1p-102;
+
+// arg(X + iY) in (-pi, pi] (a Y of -0 gives -pi on the negative axis): the
+// double atan2 t0 refined by one step, t0 + atan(tan(t - t0)); within
+// ArgError.
+TDd ArgDd(double X, double Y);
+
 // e^A = result 2^Exponent, for |A| < 2^20.
 TDd ExpReduced(TDd A, long& Exponent);
 

@@ -172,11 +172,24 @@ bool RoundPart(TDd Value, double Error, long Exponent, double& Out) {
     return Value.Lo + Error + margin < up && Value.Lo - Error - margin > -down;
 }
 
+// RoundPart, and a part that is exactly zero (a real value's imaginary part)
+// whose interval is below 2^-69 of the modulus taken as 0, as RoundBall
+// takes it: the modulus is at least |Other| - Error, |Other.Lo| below
+// 2^-50 |Other.Hi|.
+bool RoundPartBeside(TDd Value, TDd Other, double Error, long Exponent, double& Out) {
+    if (Value.Hi == 0.0 && Value.Lo == 0.0 && Other.Hi != 0.0 && Error * 0x1p69 <= std::fabs(Other.Hi) * (1.0 - 0x1p-50) - Error) {
+        Out = 0.0;
+        return true;
+    }
+    return RoundPart(Value, Error, Exponent, Out);
+}
+
 } // namespace
 
 bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out) {
     double re = 0.0, im = 0.0;
-    if (!RoundPart(Sum.Sum.Re, Sum.Error, Exponent, re) || !RoundPart(Sum.Sum.Im, Sum.Error, Exponent, im))
+    if (!RoundPartBeside(Sum.Sum.Re, Sum.Sum.Im, Sum.Error, Exponent, re) ||
+        !RoundPartBeside(Sum.Sum.Im, Sum.Sum.Re, Sum.Error, Exponent, im))
         return false;
     Out.Value = {re, im};
     Out.Ierr = 0;

@@ -34,12 +34,14 @@ struct TSeriesSum {
 // limit, overflow, or meet a pole (b a non-positive integer).
 bool SumHypergeometric0F1(TDd B, const TDdComplex& W, TSeriesSum& Out);
 
-// Sum times a factor known to the relative error FactorError: the product
-// (15 u^2 more) and its bound, the factor 2 covering the second-order terms
-// and the leading parts standing for the moduli.
+// Sum times a factor known to the relative error FactorError (below 2^-50):
+// the product (15 u^2 more) and its bound, the factor 1.01 covering the
+// second-order terms (FactorError times the sum's error) and the leading
+// parts (ModulusBound, at least the modulus to 2^-52) standing for the
+// moduli.
 inline TSeriesSum TimesFactor(const TSeriesSum& Sum, const TDdComplex& Factor, double FactorError) {
     const double sumModulus = ModulusBound(Sum.Sum) + Sum.Error;
-    return {Sum.Sum * Factor, 2.0 * ModulusBound(Factor) * (Sum.Error + (FactorError + 0x1p-102) * sumModulus)};
+    return {Sum.Sum * Factor, 1.01 * ModulusBound(Factor) * (Sum.Error + (FactorError + 0x1p-102) * sumModulus)};
 }
 
 // Res := the ball that holds Sum.Sum +- Sum.Error in each part.
@@ -47,8 +49,10 @@ void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec);
 
 // Rounds (Sum.Sum +- Sum.Error) 2^Exponent to doubles without ball
 // arithmetic where that is plain: each part more than twice the error away
-// from zero, and in the normal range. False leaves the value to RoundBall on
-// its ball, which gives the same doubles where both answer.
+// from zero and in the normal range, or exactly zero (a real or imaginary
+// value) with the error below 2^-69 of the other part, which RoundBall too
+// takes as 0. False leaves the value to RoundBall on its ball, which gives
+// the same doubles where both answer.
 bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out);
 
 } // namespace Kelrune::Native::Detail

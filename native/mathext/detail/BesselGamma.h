@@ -1,0 +1,47 @@
+#pragma once
+// The gamma function at the orders of the Bessel series in double-double
+// with a proved relative error bound: 1/Gamma(1 + nu) in front of J_nu and
+// I_nu, Gamma(nu) in front of the series of order -nu (the reflection
+// formula cancels its sine in K and Y). In ball arithmetic these took about
+// a third of the series path at every new order.
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
+namespace Kelrune::Native::Detail {
+
+// A value Mantissa 2^Exponent, |computed - exact| <= RelativeError |exact|.
+struct TDdScaled {
+    TDd Mantissa;
+    long Exponent = 0;
+    double RelativeError = 0.0;
+};
+
+// The largest order taken: the bounds below are worked out up to it.
+constexpr double MaxGammaOrder = 1024.0;
+
+// 1/Gamma(1 + Nu) for 0 <= Nu <= MaxGammaOrder; false outside.
+bool ReciprocalGammaDd(double Nu, TDdScaled& Out);
+
+// Gamma(Nu) for 0 < Nu <= MaxGammaOrder; false outside.
+bool GammaDd(double Nu, TDdScaled& Out);
+
+// Gamma(Nu) = 1 / (Nu / Gamma(1 + Nu)) from Reciprocal = 1/Gamma(1 + Nu),
+// Nu > 0: the product by Nu 2 u^2, the quotient 15 u^2, 1.01 for the
+// compounding.
+inline TDdScaled GammaFromReciprocal(double Nu, const TDdScaled& Reciprocal) {
+    return {TDd{1.0, 0.0} / (Reciprocal.Mantissa * Nu), -Reciprocal.Exponent,
+            1.01 * Reciprocal.RelativeError + 0x1p-101};
+}
+
+// At integer orders up to SmallFactorialLimit the factorials as products of
+// doubles, each step 2 u^2: N! (Reciprocal false) or 1/N! (one division
+// more, 15 u^2), beyond it from the functions above; false beyond
+// MaxGammaOrder.
+constexpr int SmallFactorialLimit = 40;
+bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out);
+
+// sin(Nu pi) and cos(Nu pi) for |Nu| < 2^52, each within SinCosPiError
+// absolute (the reduction of Nu modulo 2 is exact).
+constexpr double SinCosPiError = 0x1p-99;
+void SinCosPi(double Nu, TDd& Sin, TDd& Cos);
+
+} // namespace Kelrune::Native::Detail

@@ -1,0 +1,152 @@
+// The gamma function, the factorials and sin/cos(nu pi) in double-double
+// behind the Bessel series paths, against mpmath (300 bits): each within its
+// stated relative (or, for the sine and cosine, absolute) bound. With a
+// bound set to zero these fail.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "kelrune/native/mathext/detail/BesselGamma.h"
+
+namespace {
+
+using namespace Kelrune::Native::Detail;
+
+// A value (Hi + Lo) 2^Exponent, Hi in [1, 2).
+struct TScaledValue {
+    double Hi, Lo;
+    long Exponent;
+};
+
+// |computed - exact| / |exact|: the computed mantissa brought to the exact
+// value's power of two (exact), the difference of the leading parts exact.
+double RelativeDifference(const TDdScaled& Computed, const TScaledValue& Exact) {
+    const int shift = static_cast<int>(Computed.Exponent - Exact.Exponent);
+    const double hi = std::ldexp(Computed.Mantissa.Hi, shift), lo = std::ldexp(Computed.Mantissa.Lo, shift);
+    return std::fabs((hi - Exact.Hi) + (lo - Exact.Lo)) / Exact.Hi;
+}
+
+struct TGammaCase {
+    double Nu;
+    TScaledValue Reciprocal; // 1/Gamma(1 + nu)
+    TScaledValue Gamma;      // Gamma(nu), unused at nu = 0
+};
+
+// Both sides of the shift to 32 (1 + nu and nu against 32), the limits 0 and
+// 1024, a tiny order.
+const TGammaCase GammaCases[] = {
+    {0.0, {1.0, 0.0, 0}, {0.0, 0.0, 0}},
+    {0.5, {1.1283791670955126, 1.533545961316588e-17, 0}, {1.772453850905516, -7.666586499825799e-17, 0}},
+    {1.0, {1.0, 0.0, 0}, {1.0, 0.0, 0}},
+    {1e-300, {1.0, 0.0, 0}, {1.49322178960515, 1.0622457089791537e-16, 996}},
+    {2.5, {1.2036044449018801, -4.2854071059298074e-17, -2}, {1.329340388179137, -1.9882475174356644e-18, 0}},
+    {7.0, {1.6253968253968254, 1.4098070153970242e-18, -13}, {1.40625, 0.0, 9}},
+    {19.75, {1.0068383269503647, 6.749763272089448e-17, -60}, {1.6092485965096137, -2.944738085064544e-17, 55}},
+    {30.5, {1.7649796743521402, -9.468063328500286e-17, -111}, {1.1888865839250737, -1.0199724577924279e-17, 105}},
+    {31.0, {1.2628964465687735, 5.801135793302357e-17, -113}, {1.634746961749275, -5.904927857588141e-17, 107}},
+    {31.5, {1.792995224738682, 1.3076543213266469e-17, -116}, {1.133157525303586, -3.747718810396299e-17, 110}},
+    {32.0, {1.2628964465687735, 5.801135793302357e-17, -118}, {1.58366111919461, 7.463499555385222e-17, 112}},
+    {33.25, {1.0171018671663299, -5.505854280192305e-18, -124}, {1.892447641884446, -7.653777797145402e-17, 118}},
+    {40.0, {1.7912418940274442, 8.818594699098971e-20, -160}, {1.7864700522412926, -6.695486315766753e-17, 153}},
+    {41.0, {1.3980424538750784, -4.867267058589195e-17, -165}, {1.1165437826508078, 6.917551298897345e-17, 159}},
+    {100.3, {1.1802104040095445, -7.616438797322043e-17, -527}, {1.0813084524656076, -2.2292446556488557e-17, 520}},
+    {512.0, {1.7824703228578995, 6.342081077549348e-17, -3876}, {1.1220383163481382, -4.422412532852454e-18, 3866}},
+    {999.5, {1.5001099791537722, 6.716700590372443e-17, -8525}, {1.3659161932993769, -8.214123483212509e-17, 8514}},
+    {1024.0, {1.9915012686470186, -5.6760897276137755e-18, -8770}, {1.0042674998438517, -6.615060018122718e-17, 8759}},
+};
+
+TEST(BesselGamma, StaysWithinItsBound) {
+    for (const TGammaCase& c : GammaCases) {
+        TDdScaled value;
+        ASSERT_TRUE(ReciprocalGammaDd(c.Nu, value)) << c.Nu;
+        EXPECT_LE(RelativeDifference(value, c.Reciprocal), value.RelativeError) << "1/Gamma(1 + " << c.Nu << ")";
+        EXPECT_LT(value.RelativeError, 0x1p-85) << c.Nu; // sharp enough to round
+        if (c.Nu == 0.0)
+            continue;
+        ASSERT_TRUE(GammaDd(c.Nu, value)) << c.Nu;
+        EXPECT_LE(RelativeDifference(value, c.Gamma), value.RelativeError) << "Gamma(" << c.Nu << ")";
+        const TDdScaled fromReciprocal = [&] {
+            TDdScaled reciprocal;
+            ReciprocalGammaDd(c.Nu, reciprocal);
+            return GammaFromReciprocal(c.Nu, reciprocal);
+        }();
+        EXPECT_LE(RelativeDifference(fromReciprocal, c.Gamma), fromReciprocal.RelativeError) << "Gamma(" << c.Nu << ")";
+    }
+}
+
+TEST(BesselGamma, DeclinesOutsideItsRange) {
+    TDdScaled value;
+    EXPECT_FALSE(ReciprocalGammaDd(-0.5, value));
+    EXPECT_FALSE(ReciprocalGammaDd(1024.5, value));
+    EXPECT_FALSE(ReciprocalGammaDd(std::nan(""), value));
+    EXPECT_FALSE(GammaDd(0.0, value));
+    EXPECT_FALSE(GammaDd(-1.5, value));
+    EXPECT_FALSE(GammaDd(1025.0, value));
+    EXPECT_FALSE(FactorialDd(-1, false, value));
+    EXPECT_FALSE(FactorialDd(1024, false, value));
+}
+
+struct TFactorialCase {
+    int N;
+    TScaledValue Value; // N!
+};
+
+// Both sides of the product limit (40) and of the double range (170).
+const TFactorialCase FactorialCases[] = {
+    {0, {1.0, 0.0, 0}},
+    {1, {1.0, 0.0, 0}},
+    {2, {1.0, 0.0, 1}},
+    {17, {1.2636555911740288, 0.0, 48}},
+    {22, {1.9041312983308911, 0.0, 69}},
+    {23, {1.368594370675328, -8.326672684688674e-17, 74}},
+    {39, {1.7864700522412926, -6.695486315766753e-17, 153}},
+    {40, {1.1165437826508078, 6.917551298897345e-17, 159}},
+    {41, {1.4305717215213476, -3.6268964253207873e-17, 164}},
+    {170, {1.2918628612755028, -1.2033854727303069e-17, 1019}},
+    {171, {1.725848041235242, 1.688326824380289e-17, 1026}},
+    {500, {1.2776587363571152, 8.109545290262524e-17, 3767}},
+};
+
+TEST(BesselGamma, FactorialsStayWithinTheirBounds) {
+    for (const TFactorialCase& c : FactorialCases) {
+        TDdScaled value, reciprocal;
+        ASSERT_TRUE(FactorialDd(c.N, false, value) && FactorialDd(c.N, true, reciprocal)) << c.N;
+        EXPECT_LE(RelativeDifference(value, c.Value), value.RelativeError) << c.N << "!";
+        // 1/N! against the reciprocal of the exact value, itself within 2^-105.
+        const TDdScaled inverse{TDd{1.0, 0.0} / reciprocal.Mantissa, -reciprocal.Exponent, 0.0};
+        EXPECT_LE(RelativeDifference(inverse, c.Value), 1.01 * reciprocal.RelativeError + 0x1p-100) << "1/" << c.N << "!";
+    }
+}
+
+struct TSinCosCase {
+    double Nu, SinHi, SinLo, CosHi, CosLo;
+};
+
+// The quarter turns, the reduction's flip at |r| = 1/2, orders near
+// integers and half-integers, large orders.
+const TSinCosCase SinCosCases[] = {
+    {0.0, 0.0, 0.0, 1.0, 0.0},
+    {0.25, 0.7071067811865476, -4.833646656726457e-17, 0.7071067811865476, -4.833646656726457e-17},
+    {0.5, 1.0, 0.0, 0.0, 0.0},
+    {0.75, 0.7071067811865476, -4.833646656726457e-17, -0.7071067811865476, 4.833646656726457e-17},
+    {1.0, 0.0, 0.0, -1.0, 0.0},
+    {1.5, -1.0, 0.0, 0.0, 0.0},
+    {2.0, 0.0, 0.0, 1.0, 0.0},
+    {-0.3, -0.8090169943749475, 4.766175266906226e-17, 0.5877852522924731, 2.0282698052150037e-17},
+    {5.000001, -3.1415926540237508e-06, -2.0747669726654512e-22, -0.9999999999950652, -2.8120236184471077e-17},
+    {1e-10, 3.1415926535897934e-10, -2.5565444842403393e-27, 1.0, -4.9348022005446795e-20},
+    {-7.49999999, 0.9999999999999996, -4.9391004206181866e-17, -3.1415926344968545e-08, -4.0186953130510277e-25},
+    {123456789.125, -0.3826834323650898, 1.0050772696461588e-17, -0.9238795325112867, -1.7645047084336677e-17},
+    {4503599627370495.5, -1.0, 0.0, 0.0, 0.0},
+};
+
+TEST(BesselGamma, SinCosPiStaysWithinItsBound) {
+    for (const TSinCosCase& c : SinCosCases) {
+        TDd sin, cos;
+        SinCosPi(c.Nu, sin, cos);
+        EXPECT_LE(std::fabs((sin.Hi - c.SinHi) + (sin.Lo - c.SinLo)), SinCosPiError) << "sin " << c.Nu;
+        EXPECT_LE(std::fabs((cos.Hi - c.CosHi) + (cos.Lo - c.CosLo)), SinCosPiError) << "cos " << c.Nu;
+    }
+}
+
+} // namespace

@@ -31,6 +31,8 @@
 #include <thread>
 #include <utility>
 
+#include <sched.h>
+
 #include "kelrune/core/sparse/Sparse.h"
 #include "kelrune/core/sparse/detail/HugePages.h"
 #include "kelrune/core/sparse/detail/SparseBuild.h"
@@ -77,6 +79,15 @@ std::atomic<int32_t> FixedProductThreads{0};
 // Below about this many multiply-adds a thread costs more than it saves.
 constexpr double WorkPerThread = 1 << 18;
 
+// The processors this process may run on (fewer than the machine has when
+// it is pinned to some).
+int32_t ProcessorsAtHand() {
+    cpu_set_t Set;
+    if (sched_getaffinity(0, sizeof(Set), &Set) == 0)
+        return std::max(1, CPU_COUNT(&Set));
+    return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 // Threads for B C: the fixed count, else one per WorkPerThread multiply-adds
 // (estimated from B's mean column length) up to the processors at hand, and
 // no more threads than the operands hold entries per row (each thread keeps
@@ -85,7 +96,7 @@ int32_t ProductThreads(const TSparseQmat& B, const TSparseQmat& C) {
     int32_t Count = FixedProductThreads.load(std::memory_order_relaxed);
     if (Count <= 0) {
         const double Work = double(C.NonZeros()) * B.NonZeros() / std::max(1, B.Cols());
-        const double Processors = std::max(1u, std::thread::hardware_concurrency());
+        const double Processors = ProcessorsAtHand();
         const double Room = (double(B.NonZeros()) + C.NonZeros()) / std::max(1, B.Rows());
         Count = static_cast<int32_t>(std::clamp(std::min(Work / WorkPerThread, Room), 1.0, Processors));
     }

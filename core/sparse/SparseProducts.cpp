@@ -244,21 +244,16 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     const std::vector<int32_t> Bounds = SplitColumns(C, Parts);
     std::vector<std::unique_ptr<TProductWork<T>>> Work(static_cast<std::size_t>(Parts));
     // Calls Fn(r, p, q) for every term: B's entry p (row r) times C's entry q.
-    // B's columns are read in the order of C's rows, often far apart: while
-    // this one is worked on, the one a few entries ahead is fetched (its
-    // rows, the first and last lines of its values), and the start of one
-    // further ahead, which that fetch will need in its turn.
+    // B's columns are read in the order of C's rows, often far apart: the
+    // one a few entries ahead is fetched while this one is worked on.
     constexpr int32_t Ahead = 4;
     const int32_t CEnd = C.NonZeros();
     auto ForEachTerm = [&](int32_t s, auto Fn) {
         for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q) {
-            if (q + 4 * Ahead < CEnd)
-                __builtin_prefetch(BAp + CAi[q + 4 * Ahead]);
             if (q + Ahead < CEnd) {
-                const int32_t* Next = BAp + CAi[q + Ahead];
-                __builtin_prefetch(BAi + Next[0]);
-                __builtin_prefetch(BX + Next[0]);
-                __builtin_prefetch(BX + std::max(Next[0], Next[1] - 1));
+                const int32_t Next = BAp[CAi[q + Ahead]];
+                __builtin_prefetch(BAi + Next);
+                __builtin_prefetch(BX + Next);
             }
             const int32_t k = CAi[q];
             for (int32_t p = BAp[k]; p < BAp[k + 1]; ++p)

@@ -29,6 +29,28 @@
 //   a work area at its bound, then copied once the counts are known; with
 //   small pages it cost 4x), and fetching B's column starts and last lines
 //   further ahead.
+// Counting with a marker array (the column that met each row last) instead
+// of the bitmap, and collecting a short column's rows as met and sorting
+// them by insertion (2026-12-13, pinned to one core, ours and
+// sparseops_scipy.py --product back to back, min of 5, fresh results):
+//   load 5-8: A A 122-125 ms -> 100-102 ms (scipy 90-99 ms); R1 R2
+//     178-188 ms -> 141-150 ms (scipy 139-164 ms).
+//   load 22-30: A A 196-269 ms -> 168-287 ms (scipy 131-177 ms); R1 R2
+//     278-319 ms -> 213-260 ms (scipy 224-298 ms); 4 threads on 4 busy
+//     cores: A A 233-273 ms -> 159-265 ms, R1 R2 254-419 ms -> 240-319 ms.
+//   cachegrind, per product: instructions A A 1.95G -> 1.34G (scipy 0.98G),
+//     R1 R2 1.27G -> 0.92G (scipy 0.45G); page faults per product unchanged
+//     (A A about 1500, scipy 1100; R1 R2 650, scipy 1200).
+//   Tried and not kept: ranking a short column's rows by counting (no
+//   branches, but n^2 compares: slower than the insertion sort); rounding
+//   the huge-page range down to the page holding the array's start (no
+//   fewer faults); fetching B's column starts 16 entries ahead and each
+//   column's last line of values (R1 R2 about 10% faster at load 20-30,
+//   but A A 13% more instructions and no faster).
+//   Left: the row index array is zero-filled by its resize before the
+//   numeric pass writes it (about 5% of A A, and serial before the
+//   threads start); R1 R2's numeric pass waits mostly on B's columns and
+//   the accumulator.
 // Memory this process touches for the first time costs several times more
 // here (a virtual machine backs it on first use), so each product runs once
 // before the timing. R1 R2 is bound by the latency of reading B's columns in

@@ -5,7 +5,12 @@ A @ A and A + B (B = 2A), the product of two random n x n matrices with
 about 10 entries per row, and scipy.io.mmread of the Laplacian of a 500 x 500
 grid (1.25M entries, written as the library writes it); single thread, best
 of several runs.
-Usage: sparseops_scipy.py [m] [n] (default 1000 and 100000)."""
+Usage: sparseops_scipy.py [m] [n] (default 1000 and 100000).
+       sparseops_scipy.py --product laplacian|random REPS: builds the
+       operands, runs their product once and then REPS times, and nothing
+       else; counters of a run with REPS = 0 subtracted from one with REPS > 0
+       (perf stat -e page-faults,task-clock, valgrind --tool=cachegrind) give
+       the product's own cost."""
 import os
 import sys
 import tempfile
@@ -51,6 +56,17 @@ def write_like_kelrune(name, A):
         f.write(f"{A.shape[0]} {A.shape[1]} {A.nnz}\n")
         np.savetxt(f, np.column_stack([C.row + 1, C.col + 1, C.data]), fmt="%d  %d  %.17g")
 
+
+if len(sys.argv) > 1 and sys.argv[1] == "--product":
+    if sys.argv[2] == "laplacian":
+        P = Q = laplacian(1000)
+    else:
+        P, Q = random_matrix(100000, 10, 1), random_matrix(100000, 10, 2)
+    runs = int(sys.argv[3])
+    P @ Q  # warm-up: the first product also pays for loading the code
+    if runs > 0:
+        print(f"{sys.argv[2]} product: {best(lambda: P @ Q, runs):.1f} ms")
+    sys.exit()
 
 m = int(sys.argv[1]) if len(sys.argv) > 1 else 1000
 n = int(sys.argv[2]) if len(sys.argv) > 2 else 100000

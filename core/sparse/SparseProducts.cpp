@@ -31,6 +31,8 @@
 #include <thread>
 #include <utility>
 
+#include <sched.h>
+
 #include "kelrune/core/sparse/Sparse.h"
 #include "kelrune/core/sparse/detail/HugePages.h"
 #include "kelrune/core/sparse/detail/SparseBuild.h"
@@ -77,6 +79,15 @@ std::atomic<int32_t> FixedProductThreads{0};
 // Below about this many multiply-adds a thread costs more than it saves.
 constexpr double WorkPerThread = 1 << 18;
 
+// The processors this process may run on (fewer than the machine has when
+// it is pinned to some).
+int32_t ProcessorsAtHand() {
+    cpu_set_t Set;
+    if (sched_getaffinity(0, sizeof(Set), &Set) == 0)
+        return std::max(1, CPU_COUNT(&Set));
+    return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 // Threads for B C: the fixed count, else one per WorkPerThread multiply-adds
 // (estimated from B's mean column length) up to the processors at hand, and
 // no more threads than the operands hold entries per row (each thread keeps
@@ -85,7 +96,7 @@ int32_t ProductThreads(const TSparseQmat& B, const TSparseQmat& C) {
     int32_t Count = FixedProductThreads.load(std::memory_order_relaxed);
     if (Count <= 0) {
         const double Work = double(C.NonZeros()) * B.NonZeros() / std::max(1, B.Cols());
-        const double Processors = std::max(1u, std::thread::hardware_concurrency());
+        const double Processors = ProcessorsAtHand();
         const double Room = (double(B.NonZeros()) + C.NonZeros()) / std::max(1, B.Rows());
         Count = static_cast<int32_t>(std::clamp(std::min(Work / WorkPerThread, Room), 1.0, Processors));
     }
@@ -184,6 +195,38 @@ private:
     std::size_t FHigh = 0;
 };
 
+// Sorts [First, Last) ascending by insertion: the few rows of a short
+// column, met in the order of C's entries.
+void InsertionSort(int32_t* First, int32_t* Last) {
+    for (int32_t* i = First + 1; i < Last; ++i) {
+        const int32_t Row = *i;
+        int32_t* j = i;
+        for (; j > First && j[-1] > Row; --j)
+            *j = j[-1];
+        *j = Row;
+    }
+}
+
+// A part's work area: the mark of each row (the column that met it last),
+// the rows met in a long column and the accumulator (Sum[r]: the value of
+// row r in the current column). The symbolic pass marks with the column
+// number s, the numeric pass with -1 - s, so neither mistakes the other's
+// marks for its own.
+template <class T>
+struct TProductWork {
+    std::unique_ptr<int32_t[]> Mark;
+    TRowSet Met;
+    std::unique_ptr<T[]> Sum;
+
+    explicit TProductWork(int32_t Rows)
+        : Mark(std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(Rows))), Met(Rows),
+          Sum(std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(Rows))) {
+        Detail::AdviseHugePages(Mark.get(), sizeof(int32_t) * static_cast<std::size_t>(Rows));
+        Detail::AdviseHugePages(Sum.get(), sizeof(T) * static_cast<std::size_t>(Rows));
+        std::fill_n(Mark.get(), Rows, INT32_MIN);
+    }
+};
+
 // B C (C conjugated when ConjC) into Self, which is neither operand.
 template <class TB, class TC>
 void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount,
@@ -197,17 +240,9 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     const TB* BX = StoredValues<TB>(B);
     const TC* CX = StoredValues<TC>(C);
 
-    // Each part's rows met and its accumulator (Sum[r]: the value of row r
-    // in the current column).
     const int32_t Parts = ProductThreads(B, C);
     const std::vector<int32_t> Bounds = SplitColumns(C, Parts);
-    std::vector<TRowSet> Met;
-    std::vector<std::unique_ptr<T[]>> Sums;
-    for (int32_t t = 0; t < Parts; ++t) {
-        Met.emplace_back(B.Rows());
-        Sums.push_back(std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(B.Rows())));
-        Detail::AdviseHugePages(Sums.back().get(), sizeof(T) * static_cast<std::size_t>(B.Rows()));
-    }
+    std::vector<std::unique_ptr<TProductWork<T>>> Work(static_cast<std::size_t>(Parts));
     // Calls Fn(r, p, q) for every term: B's entry p (row r) times C's entry q.
     // B's columns are read in the order of C's rows, often far apart: the
     // one a few entries ahead is fetched while this one is worked on.
@@ -229,11 +264,16 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     // Symbolic pass: the number of distinct rows of each column.
     TIntArray Ap(static_cast<std::size_t>(Cols) + 1, 0);
     RunParts(Parts, [&](int32_t t) {
-        TRowSet& Rows = Met[t];
+        Work[t] = std::make_unique<TProductWork<T>>(B.Rows());
+        int32_t* Mark = Work[t]->Mark.get();
         for (int32_t s = Bounds[t]; s < Bounds[t + 1]; ++s) {
             int32_t n = 0;
-            ForEachTerm(s, [&](int32_t r, int32_t, int32_t) { n += Rows.Insert(r) ? 1 : 0; });
-            Rows.Drain([](int32_t) {});
+            ForEachTerm(s, [&](int32_t r, int32_t, int32_t) {
+                if (Mark[r] != s) {
+                    Mark[r] = s;
+                    ++n;
+                }
+            });
             Ap[s + 1] = n;
         }
     });
@@ -246,7 +286,9 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     int64_t Room = int64_t(B.NonZeros()) + C.NonZeros();
     GrowRoom(Room, Count, 0, MaxNonZeroCount, Msg);
 
-    // Numeric pass, straight into the result's storage.
+    // Numeric pass, straight into the result's storage. A short column's
+    // rows are written as met and then sorted in place; a long one's are
+    // read back ascending from the bitmap.
     TIntArray Ai = Detail::TakeSpareIndices();
     Ai.reserve(static_cast<std::size_t>(Count));
     Detail::AdviseHugePages(Ai.data(), sizeof(int32_t) * Ai.capacity());
@@ -257,21 +299,40 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     T* RX = Typed<T>(Self.Values().ValuesPtr());
     Detail::AdviseHugePages(RX, sizeof(T) * static_cast<std::size_t>(Count));
     RunParts(Parts, [&](int32_t t) {
-        TRowSet& Rows = Met[t];
-        T* Sum = Sums[t].get();
+        int32_t* Mark = Work[t]->Mark.get();
+        TRowSet& Rows = Work[t]->Met;
+        T* Sum = Work[t]->Sum.get();
         for (int32_t s = Bounds[t]; s < Bounds[t + 1]; ++s) {
-            ForEachTerm(s, [&](int32_t r, int32_t p, int32_t q) {
-                const T Term = Times(BX[p], ConjC ? Detail::Conjugate(CX[q]) : CX[q]);
-                if (Rows.Insert(r))
-                    Sum[r] = Term;
-                else
-                    AddTo(Sum[r], Term);
-            });
-            int32_t Out = RAp[s];
-            Rows.Drain([&](int32_t r) {
-                RAi[Out] = r;
-                RX[Out++] = Sum[r];
-            });
+            auto TermOf = [&](int32_t p, int32_t q) { return Times(BX[p], ConjC ? Detail::Conjugate(CX[q]) : CX[q]); };
+            const int32_t Start = RAp[s];
+            if (RAp[s + 1] - Start <= Detail::ShortProductColumn) {
+                const int32_t Stamp = -1 - s;
+                int32_t Out = Start;
+                ForEachTerm(s, [&](int32_t r, int32_t p, int32_t q) {
+                    if (Mark[r] != Stamp) {
+                        Mark[r] = Stamp;
+                        Sum[r] = TermOf(p, q);
+                        RAi[Out++] = r;
+                    } else {
+                        AddTo(Sum[r], TermOf(p, q));
+                    }
+                });
+                InsertionSort(RAi + Start, RAi + Out);
+                for (int32_t p = Start; p < Out; ++p)
+                    RX[p] = Sum[RAi[p]];
+            } else {
+                ForEachTerm(s, [&](int32_t r, int32_t p, int32_t q) {
+                    if (Rows.Insert(r))
+                        Sum[r] = TermOf(p, q);
+                    else
+                        AddTo(Sum[r], TermOf(p, q));
+                });
+                int32_t Out = Start;
+                Rows.Drain([&](int32_t r) {
+                    RAi[Out] = r;
+                    RX[Out++] = Sum[r];
+                });
+            }
         }
     });
 }

@@ -314,6 +314,55 @@ void RandomMatrix(TSparseQmat& S, int32_t Rows, int32_t Cols, int32_t PerCol, bo
     }
 }
 
+// The row counts of ThresholdMatrices' product columns: about the switch
+// from sorting a short column's rows to reading them from a bitmap.
+std::vector<int32_t> ThresholdCounts() {
+    const int32_t K = Detail::ShortProductColumn;
+    return {K - 1, K, K + 1, 3, 2 * K};
+}
+
+// B and C whose product's column j holds ThresholdCounts()[j] rows. B's
+// column k holds the rows P(k), P(k + 1), P(k + 2) of a shuffled order P,
+// so a column meets its rows out of order and most of them three times;
+// C's column j holds count - 2 consecutive rows.
+void ThresholdMatrices(TSparseQmat& B, TSparseQmat& C, bool BComplex, bool CComplex, uint32_t Seed) {
+    const std::vector<int32_t> Counts = ThresholdCounts();
+    const int32_t Inner = 2 * Detail::ShortProductColumn, Rows = Inner + 2;
+    const auto Cols = static_cast<int32_t>(Counts.size());
+    std::mt19937 Generator(Seed);
+    std::uniform_real_distribution<double> Value(-1, 1);
+    std::vector<int32_t> Order(static_cast<std::size_t>(Rows));
+    for (int32_t r = 0; r < Rows; ++r)
+        Order[r] = r;
+    std::shuffle(Order.begin(), Order.end(), Generator);
+    auto Fill = [&](TSparseQmat& S, int32_t SRows, int32_t SCols, bool Complex, auto RowsOf) {
+        TIntArray R, Col;
+        TCplxArray X;
+        for (int32_t j = 0; j < SCols; ++j)
+            for (int32_t r : RowsOf(j)) {
+                R.push_back(r);
+                Col.push_back(j);
+                X.push_back({Value(Generator), Complex ? Value(Generator) : 0});
+            }
+        if (Complex) {
+            S.TripletsToSparse(SRows, SCols, R, Col, X, 0);
+        } else {
+            TSampleArray Real;
+            for (const TCplx& Z : X)
+                Real.push_back(Z.Re);
+            S.TripletsToSparse(SRows, SCols, R, Col, Real, 0);
+        }
+    };
+    Fill(B, Rows, Inner, BComplex, [&](int32_t k) { return std::vector<int32_t>{Order[k], Order[k + 1], Order[k + 2]}; });
+    Fill(C, Inner, Cols, CComplex, [&](int32_t j) {
+        std::vector<int32_t> Rows;
+        const int32_t First = std::min(j, Inner - (Counts[j] - 2));
+        for (int32_t k = 0; k < Counts[j] - 2; ++k)
+            Rows.push_back(First + k);
+        return Rows;
+    });
+}
+
 void ExpectPlain(const TSparseQmat& S, const TPlain& P, const std::string& What) {
     EXPECT_EQ(S.Rows(), P.Rows) << What;
     EXPECT_EQ(S.Cols(), P.Cols) << What;
@@ -372,6 +421,16 @@ TEST(SparseProducts, MulEqualsThePlainColumnMethodWithAnyThreadCount) {
             RandomMatrix(Case->B, S.Rows, S.Inner, S.BPerCol, BComplex, S.EmptyEvery, Seed++);
             RandomMatrix(Case->C, S.Inner, S.Cols, S.CPerCol, CComplex, S.EmptyEvery, Seed++);
         }
+    for (const auto& [BComplex, CComplex] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+        TCase* Case = Add(std::string("columns about the short-column size") + (BComplex ? " complex" : " real") +
+                          (CComplex ? " complex" : " real"));
+        ThresholdMatrices(Case->B, Case->C, BComplex, CComplex, Seed++);
+        const TPlain Product = PlainProduct(PlainOf(Case->B), PlainOf(Case->C), false);
+        std::vector<int32_t> Counts;
+        for (int32_t j = 0; j < Product.Cols; ++j)
+            Counts.push_back(Product.Ap[j + 1] - Product.Ap[j]);
+        ASSERT_EQ(Counts, ThresholdCounts()) << Case->Name;
+    }
     for (const auto& Case : Cases)
         for (bool Conj : {false, true}) {
             const TPlain Expected = PlainProduct(PlainOf(Case->B), PlainOf(Case->C), Conj);

@@ -11,4 +11,8 @@ namespace Kelrune::Detail {
 // size and the processors at hand.
 void SetSparseProductThreads(int32_t Count);
 
+// A result column of at most this many entries collects its rows as they
+// are met and sorts them; a longer one reads them back ordered from a bitmap.
+constexpr int32_t ShortProductColumn = 32;
+
 } // namespace Kelrune::Detail

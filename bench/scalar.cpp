@@ -113,8 +113,9 @@
 //   ArcCosh  10.0-10.9 ns, 1.75x glibc acosh      (1.76-1.78x)
 //   ArcTanh   8.6-9.3 ns,  0.96-0.99x glibc atanh (0.99-1.09x)
 //   ArcCoth   9.8-10.6 ns, 1.11-1.14x glibc atanh(1/x) (1.21-1.26x)
-//   ArcTan2  12.8 ns, 1.05x glibc atan2    (an earlier round)
-//   ArcCot   12.0 ns, 1.0x glibc atan2(1, x) (an earlier round)
+// and from an earlier round (before: the extended-precision form):
+//   ArcTan2  12.8 ns, 1.05x glibc atan2    (65 ns)
+//   ArcCot   12.0 ns, 1.0x glibc atan2(1, x) (69 ns)
 // Instructions per call (callgrind): ArcSinh 102 (glibc 91.5; before 116),
 // ArcCosh 98 (70.5; 112), ArcTanh 88 (98; 106), ArcCoth 96.5 (81.6), ArcTan2
 // 105 (156). ArcCosh stays at 1.75x: its chain (square root, sum, the

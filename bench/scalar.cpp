@@ -103,22 +103,24 @@
 // 18.7; before 33.5), 153 instructions (glibc 127; before 183). The
 // exponential's half now takes the larger share.
 // ArcSinh, ArcCosh, ArcTanh and ArcCoth are correctly rounded through the
-// logarithm's double-double sum of a double-double argument, ArcTan2 and
-// ArcCot through the arctangent's reduction of a quotient (ball arithmetic
-// for about 1 argument in 6000, 1 in 13000 for ArcTan2). Per call, best of 7 runs pinned to one core
-// at load average 20-24, ratio to glibc in the same process (the
-// extended-precision form before):
-//   ArcSinh  13.2 ns, 1.3-1.4x glibc asinh (before 53 ns)
-//   ArcCosh  12.9 ns, 1.9-2.0x glibc acosh (66 ns)
-//   ArcTanh  11.6 ns, 1.2x glibc atanh     (80 ns)
-//   ArcCoth  14.3 ns, 1.3x glibc atanh(1/x) (88 ns)
+// logarithm's double-double sum of a double-double argument (the kernel of
+// LogKernel.h inline, the low part of the argument in its early low sum),
+// ArcTan2 and ArcCot through the arctangent's reduction of a quotient (ball
+// arithmetic for about 1 argument in 6000, 1 in 13000 for ArcTan2). Per
+// call, medians of 5 pinned to one core at load average 6-17, ratio to glibc
+// in the same process (the out-of-line logarithm before):
+//   ArcSinh  10.3-10.9 ns, 1.13-1.19x glibc asinh (before 1.22-1.23x)
+//   ArcCosh  10.0-10.9 ns, 1.75x glibc acosh      (1.76-1.78x)
+//   ArcTanh   8.6-9.3 ns,  0.96-0.99x glibc atanh (0.99-1.09x)
+//   ArcCoth   9.8-10.6 ns, 1.11-1.14x glibc atanh(1/x) (1.21-1.26x)
+// and from an earlier round (before: the extended-precision form):
 //   ArcTan2  12.8 ns, 1.05x glibc atan2    (65 ns)
 //   ArcCot   12.0 ns, 1.0x glibc atan2(1, x) (69 ns)
-// Instructions per call (callgrind): ArcSinh 136 (glibc 102), ArcCosh 132
-// (81), ArcTanh 125 (109), ArcTan2 105 (156). ArcSinh and ArcCosh spend about
-// 75 of theirs in the logarithm's sum (Ln itself ran at 1.9x glibc log in
-// the same runs, before its fast first form), which bounds how close they come; glibc's acosh is its
-// log plus a square root and a division.
+// Instructions per call (callgrind): ArcSinh 102 (glibc 91.5; before 116),
+// ArcCosh 98 (70.5; 112), ArcTanh 88 (98; 106), ArcCoth 96.5 (81.6), ArcTan2
+// 105 (156). ArcCosh stays at 1.75x: its chain (square root, sum, the
+// logarithm's reduction and polynomial, the rounding test) is long, where
+// glibc's acosh is its log plus a square root and a division.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

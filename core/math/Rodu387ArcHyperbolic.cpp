@@ -3,19 +3,19 @@
 #include <cmath>
 #include <limits>
 
-#include "kelrune/core/math/Rodu387Pieces.h"
+#include "kelrune/core/math/detail/LogKernel.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/native/mathext/detail/InverseHyperbolicBall.h"
 
 // asinh, acosh, atanh and acoth through the logarithm's double-double sum
-// (LnSum, within 2^-67.2 of |ln X|), taken of a double-double argument
+// (LogKernel.h, within 2^-67.2 of |ln X|, inline), taken of a double-double argument
 // u = uh + ul:
 //   ln u = ln uh + ln(1 + w),  w = ul/uh,
 //   asinh a = ln(a + sqrt(a^2 + 1)),  acosh a = ln(a + sqrt(a^2 - 1)),
 //   atanh a = ln((1 + a)/(1 - a)) / 2,  acoth a = ln((a + 1)/(a - 1)) / 2,
 // a = |x| (asinh, atanh and acoth are odd). Nothing cancels: u is formed to
 // about 2^-102 of itself, so that even next to u = 1, where the result is
-// small, the error of u stays far below the bound, and LnSum's bound is
+// small, the error of u stays far below the bound, and the kernel's bound is
 // relative to the logarithm itself. No series is needed for small arguments.
 //
 // Error bound (relative to the result R):
@@ -43,18 +43,22 @@
 //   w^2/2 < 2^-102 left out. Halving is exact.
 // - acoth, 1 < a <= 2^26: the same with a + 1 and a - 1 (exact below a = 2),
 //   whose low parts are at most 2^-53 of their high parts as for atanh.
-// - LnSum(uh) = H + L within 2^-67.2 |ln uh|, |ln uh - R| <= |w| << R. Its low
-//   part L is below 2^-25.3 + 2^-43 |H|, so adding w to it rounds by at most
-//   2^-69.3 R (R >= 2^-9 where L is that large; next to 1, L ~ r^3/3 is
-//   smaller by the same factor).
+// - The kernel's sum for uh is H + L within 2^-67.2 |ln uh|, |ln uh - R| <=
+//   |w| << R. w joins the early part of L (L is below 2^-25.3 + 2^-43 |H|;
+//   w goes in before the polynomial, so that the division does not hold the
+//   chain up): one more rounding, of at most 2^-53 (2^-25.3 + 2^-43 |H| +
+//   |w|), and the final FMA's rounding of L grows by 2^-53 |w|. That is
+//   2^-78.3 + 2^-96 |H| < 2^-69.3 R (R >= 2^-9 where L is that large; next
+//   to 1, L ~ r^3/3 is smaller by the same factor) plus 2^-102.5 < 2^-75 R
+//   (|w| < 2^-50.5, R >= 2^-27).
 // - a > 2^26 (asinh, acosh): ln 2a +- 1/(4a^2) - 3/(32a^4) ...,
-//   ln 2a = LnSum(a) + ln2 (a fast error-free sum of the heads, ln2 to
-//   2^-108), 1/(4a^2) <= 2^-54 rounded by 2^-106, the rest below 2^-107 left
-//   out; the small terms are summed before L, so one rounding of L counts
+//   ln 2a = ln a + ln2 (the kernel's sum with w = 0; a fast error-free sum
+//   of the heads, ln2 to 2^-108), 1/(4a^2) <= 2^-54 rounded by 2^-106, the
+//   rest below 2^-107 left out; the small terms are summed before L, so one rounding of L counts
 //   (2^-69.3 R).
 // The absolute errors are below 2^-100 and R >= 2^-27 (asinh, atanh, acoth)
 // or >= acosh(1 + 2^-52) > 2^-25.5: 2^-73 of R. Together 2^-67.2 + 2^-69.3 +
-// 2^-73 < 2^-66.8. The test takes 2^-66 (a margin of 1.7x, which also
+// 2^-73 + 2^-75 < 2^-66.8. The test takes 2^-66 (a margin of 1.7x, which also
 // covers the rounding of lo +- bound); a result is returned only when both
 // ends of hi + lo +- bound round to the same double.
 //
@@ -96,11 +100,15 @@ inline bool Settled(double Hi, double Lo, double& Out) {
     return Out == Hi + (Lo - err);
 }
 
-// ln(Uh (1 + W)) as Hi + the returned low part, for Uh >= 1 and |W| <= 2^-50.5.
-inline double LnTimesOnePlus(double Uh, double W, double& Hi) {
-    double lo;
-    LnSum(Uh, Hi, lo);
-    return lo + W;
+// ln(Uh (1 + W)) as Hi + the returned low part, for finite Uh >= 1 and
+// |W| <= 2^-50.5.
+[[gnu::always_inline]] inline double LnTimesOnePlus(double Uh, double W, double& Hi) {
+    LogKernel::TReduced u;
+    if (!LogKernel::Reduce(Uh, u))
+        __builtin_unreachable();
+    const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(u, W);
+    Hi = s.Hi;
+    return s.Lo;
 }
 
 // A + sqrt(A^2 - 1) (Cosh, 1 < A <= 2^26) or A + sqrt(A^2 + 1) (2^-27 <= A
@@ -127,8 +135,8 @@ inline TDd SumWithRoot(double A) {
 
 // ln 2A + Correction for A > 2^26 as Hi + the returned low part.
 inline double LnTwice(double A, double Correction, double& Hi) {
-    double h, l;
-    LnSum(A, h, l);
+    double h;
+    const double l = LnTimesOnePlus(A, 0.0, h);
     const TDd s = FastTwoSum(h, Ln2Hi);
     Hi = s.Hi;
     return l + ((s.Lo + Ln2Lo) + Correction);

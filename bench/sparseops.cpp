@@ -51,6 +51,16 @@
 //   numeric pass writes it (about 5% of A A, and serial before the
 //   threads start); R1 R2's numeric pass waits mostly on B's columns and
 //   the accumulator.
+// The row indices written over the spare array a replaced result left
+// (its old entries kept, so the resize fills nothing when the sizes agree;
+// 2026-12-13, pinned, ours before/after back to back, min of 3): a
+// result reused in a loop, A A one thread at load 7-9: 84.4 -> 80.2 ms
+// (scipy's A @ A 132-148 ms just after); four threads at load 12-20:
+// 50.7 -> 44.7 and 42.3 -> 37.5 ms. Other runs at load 10-20 varied 2x
+// either way (one thread 129-397 ms -> 143-318 ms; scipy 103-200 ms).
+// A fresh result has no spare array and is zero-filled as before (the row
+// index type is the public std::vector), so the Fresh and R1 R2 figures
+// are unchanged but for the noise.
 // Memory this process touches for the first time costs several times more
 // here (a virtual machine backs it on first use), so each product runs once
 // before the timing. R1 R2 is bound by the latency of reading B's columns in

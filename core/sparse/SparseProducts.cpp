@@ -289,16 +289,13 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     // Numeric pass, straight into the result's storage. A short column's
     // rows are written as met and then sorted in place; a long one's are
     // read back ascending from the bitmap.
-    TIntArray Ai = Detail::TakeSpareIndices();
-    Ai.reserve(static_cast<std::size_t>(Count));
-    Detail::AdviseHugePages(Ai.data(), sizeof(int32_t) * Ai.capacity());
-    Ai.resize(static_cast<std::size_t>(Count));
-    Detail::InstallPattern(Self, B.Rows(), Cols, std::move(Ap), std::move(Ai), std::is_same_v<T, TCplx>);
+    Detail::InstallPattern(Self, B.Rows(), Cols, std::move(Ap),
+                           Detail::SpareIndicesToOverwrite(static_cast<std::size_t>(Count)), std::is_same_v<T, TCplx>);
     const int32_t* RAp = Self.Ap().data();
     int32_t* RAi = Self.Ai().data();
     T* RX = Typed<T>(Self.Values().ValuesPtr());
     Detail::AdviseHugePages(RX, sizeof(T) * static_cast<std::size_t>(Count));
-    RunParts(Parts, [&](int32_t t) {
+    auto NumericPart = [&](int32_t t) {
         int32_t* Mark = Work[t]->Mark.get();
         TRowSet& Rows = Work[t]->Met;
         T* Sum = Work[t]->Sum.get();
@@ -334,7 +331,15 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
                 });
             }
         }
-    });
+    };
+    // The row indices may be left over from an earlier result until this
+    // pass writes them: should it fail, they are made valid (row 0) first.
+    try {
+        RunParts(Parts, NumericPart);
+    } catch (...) {
+        std::fill_n(RAi, Count, 0);
+        throw;
+    }
 }
 
 void Multiply(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount) {

@@ -431,20 +431,39 @@ TEST(SparseProducts, MulEqualsThePlainColumnMethodWithAnyThreadCount) {
             Counts.push_back(Product.Ap[j + 1] - Product.Ap[j]);
         ASSERT_EQ(Counts, ThresholdCounts()) << Case->Name;
     }
+    // Reused takes every product in turn: its storage, and the spare arrays
+    // it leaves, then hold the row indices of larger earlier results (up to
+    // 20000 rows) when a smaller product is written over them.
+    TSparseQmat Reused;
     for (const auto& Case : Cases)
         for (bool Conj : {false, true}) {
             const TPlain Expected = PlainProduct(PlainOf(Case->B), PlainOf(Case->C), Conj);
             for (int32_t Threads : {1, 3}) {
                 TProductThreads Fixed(Threads);
-                TSparseQmat Result;
-                if (Conj)
-                    Result.ConjMul(Case->B, Case->C, INT32_MAX);
-                else
-                    Result.Mul(Case->B, Case->C, INT32_MAX);
-                ExpectPlain(Result, Expected,
-                            Case->Name + (Conj ? " conj" : "") + ", " + std::to_string(Threads) + " threads");
+                const std::string What = Case->Name + (Conj ? " conj" : "") + ", " + std::to_string(Threads) + " threads";
+                TSparseQmat Fresh;
+                for (TSparseQmat* Result : {&Fresh, &Reused}) {
+                    if (Conj)
+                        Result->ConjMul(Case->B, Case->C, INT32_MAX);
+                    else
+                        Result->Mul(Case->B, Case->C, INT32_MAX);
+                    ExpectPlain(*Result, Expected, What + (Result == &Reused ? ", reused result" : ""));
+                }
             }
         }
+    // A small product over a large one's row indices: the second large
+    // product leaves the first one's (up to 20000 rows) spare for the small.
+    const TCase& Large = *Cases[12];
+    const TCase& Small = *Cases[0];
+    ASSERT_EQ(Large.B.Rows(), 20000);
+    for (int32_t Threads : {1, 3}) {
+        TProductThreads Fixed(Threads);
+        Reused.Mul(Large.B, Large.C, INT32_MAX);
+        Reused.Mul(Large.B, Large.C, INT32_MAX);
+        Reused.Mul(Small.B, Small.C, INT32_MAX);
+        ExpectPlain(Reused, PlainProduct(PlainOf(Small.B), PlainOf(Small.C), false),
+                    "small over large, " + std::to_string(Threads) + " threads");
+    }
 }
 
 TEST(SparseProducts, ProductsWithoutEntriesKeepTheirShape) {

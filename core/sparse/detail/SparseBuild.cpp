@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/sparse/detail/HugePages.h"
 #include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune::Detail {
@@ -83,10 +84,26 @@ void KeepIn(A& Spare, A&& Array) {
         Spare.swap(Array);
 }
 
+TIntArray& LargerSpareIndices() {
+    return SpareIndices[0].capacity() >= SpareIndices[1].capacity() ? SpareIndices[0] : SpareIndices[1];
+}
+
 } // namespace
 
 TIntArray TakeSpareIndices() {
-    return TakeFrom(SpareIndices[0].capacity() >= SpareIndices[1].capacity() ? SpareIndices[0] : SpareIndices[1]);
+    return TakeFrom(LargerSpareIndices());
+}
+TIntArray SpareIndicesToOverwrite(std::size_t Count) {
+    TIntArray Taken;
+    Taken.swap(LargerSpareIndices());
+    if (Taken.capacity() < Count) {
+        // Growing would copy the old entries into the new storage first.
+        Taken.clear();
+        Taken.reserve(Count);
+        AdviseHugePages(Taken.data(), sizeof(int32_t) * Taken.capacity());
+    }
+    Taken.resize(Count);
+    return Taken;
 }
 void KeepSpareIndices(TIntArray&& A) {
     KeepIn(SpareIndices[0].capacity() <= SpareIndices[1].capacity() ? SpareIndices[0] : SpareIndices[1], std::move(A));
@@ -121,11 +138,15 @@ void InstallWith(TSparseQmat& Self, int32_t Rows, int32_t Cols, TIntArray&& Ap, 
         Self.Values().Size(0, Complex);
     Self.SetCols(Cols);
     Self.Ap().swap(Ap);
-    Self.Ai().swap(Ai);
-    // After the new row indices: the old ones may need more rows.
+    // The row count changes while no row indices are stored: the old ones
+    // may need more rows, and the new ones may be left over from an earlier
+    // result until the caller writes them.
+    TIntArray OldAi;
+    OldAi.swap(Self.Ai());
     Self.SetRows(Rows);
+    Self.Ai().swap(Ai);
     KeepSpareIndices(std::move(Ap));
-    KeepSpareIndices(std::move(Ai));
+    KeepSpareIndices(std::move(OldAi));
     // The values vector's resize sets NonZeros and Complex to match.
     Self.Values().Size(Count, Complex);
     if (Count > 0)

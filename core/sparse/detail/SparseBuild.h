@@ -68,6 +68,11 @@ const TCplx* StoredValues<TCplx>(const TSparseQmat& S);
 // arrays of a build are taken from a per-thread store of spare arrays, and
 // Install leaves the target's replaced arrays there for the next build.
 TIntArray TakeSpareIndices();
+// Count indices for a caller that writes every one of them: the spare array
+// keeps what it held, so its resize zero-fills only the part beyond its old
+// length (nothing when it replaces a result of the same size). Large arrays
+// are asked for huge pages before they are first written.
+TIntArray SpareIndicesToOverwrite(std::size_t Count);
 void KeepSpareIndices(TIntArray&& A);
 template <class T>
 std::vector<T> TakeSpareValues();

@@ -113,7 +113,9 @@
 // within the larger of those (2 e_s) plus 2^-103, the numerators within
 // e_s + 2^-67.32 + 2^-103 and 2^-67.4 + 2^-103 (products as above), and the
 // reciprocal of the denominator v = 1/Dh corrected once by
-// v (1 - v Dh - v Dl) (FMAs) within 2^-103. So the real part is within
+// v (1 - v Dh - v Dl) (FMAs) within 2^-103; cosh x and that reciprocal
+// enter the products unnormalized, with |Lo| <= 2^-51 |Hi|, which adds at
+// most 2^-104 to a product. So the real part is within
 // 3 e_s + 2^-67.32 + 2^-100 of itself and the imaginary part within
 // 2 e_s + 2^-67.4 + 2^-100: the tests take 3 e_s + 2^-67.30 and
 // 2 e_s + 2^-67.30 (the margin of 2^-67.30 over 2^-67.32 is 2^-73.5).
@@ -681,7 +683,7 @@ constexpr double TanhFactorBound = 0x1.ap-68; // 2^-67.30
     const THyperbolicPair h = HyperbolicPair(X);
     s = Normalized(s);
     c = Normalized(c);
-    const TDd sh = Normalized(h.Sinh), ch = Normalized(h.Cosh);
+    const TDd sh = Normalized(h.Sinh), ch = h.Cosh;
     const TDd a = Square(sh), b = Square(c);
     const TDd d = TwoSum(a.Hi, b.Hi);
     const double dl = d.Lo + (a.Lo + b.Lo);
@@ -689,13 +691,13 @@ constexpr double TanhFactorBound = 0x1.ap-68; // 2^-67.30
     const TDd inverse = {v, v * std::fma(-v, dl, std::fma(-v, d.Hi, 1.0))};
     // sinh x's own relative bound (see the top), then the parts'.
     const double sinhBound = ax >= SinhSeriesCut ? TanhFactorBound * (1.0 + 1.0 / ax) : h.SinhBound;
-    const TDd im = Product(Product(s, c), Normalized(inverse));
+    const TDd im = Product(Product(s, c), inverse);
     double imOut;
     if (__builtin_expect(!FinishPart(im, std::fma(2.0, sinhBound, TanhFactorBound), 1.0, imOut), 0))
         imOut = SlowPart(TComplexFunction::Tanh, TComplexPart::Im, X, Y);
     if (ax > TanhUnitCut)
         return {std::copysign(1.0, X), imOut};
-    const TDd re = Product(Product(sh, ch), Normalized(inverse));
+    const TDd re = Product(Product(sh, ch), inverse);
     double reOut;
     if (__builtin_expect(!FinishPart(re, std::fma(3.0, sinhBound, TanhFactorBound), 1.0, reOut), 0))
         reOut = SlowPart(TComplexFunction::Tanh, TComplexPart::Re, X, Y);

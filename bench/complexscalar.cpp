@@ -16,8 +16,10 @@
 //   Sin       450-490 ns, 13x csin      30.8-35.4 ns, 0.87-1.0x
 //   Cosh      396-424 ns, 11.4x ccosh   33.3-38.6 ns, 0.96-1.06x
 //   Ln        111-119 ns, 3.6x clog     82.7-87.8 ns, 2.7x
-//   Tan       665 ns, 12.0x ctan        54.9 ns, 1.02x  (load average 4-8)
-//   Tanh      655 ns, 11.7x ctanh       54.5 ns, 1.00x
+//   Tan       665 ns, 12.0x ctan        42-48 ns, 1.02-1.35x (median 1.28x)
+//   Tanh      655 ns, 11.7x ctanh       43-51 ns, 1.00-1.31x (median 1.27x)
+// (Tan and Tanh: six runs on four cores at load average 4-16; about 320-370
+// instructions per call against ctan's and ctanh's 515.)
 // Ln's imaginary part is the real ArcTan2, still the extended-precision
 // atan2: 61 ns of Ln's 75 ns in one run (glibc atan2 12.5 ns, clog 27 ns),
 // so its real part takes about 14 ns. Instructions per call

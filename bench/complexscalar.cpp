@@ -1,8 +1,9 @@
 // Scalar complex functions of the core beside the C library's (through
-// std::complex<double>, which calls cabs, cexp, csqrt, clog, csin and ccosh)
+// std::complex<double>, which calls cabs, cexp, csqrt, clog, csin, ccosh,
+// ctan and ctanh)
 // on the same arguments (over [-5, 5]^2), one process.
 //
-// CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh and the real part of Ln are
+// CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh and the real part of Ln are
 // correctly rounded in each part (double-double forms with proved bounds,
 // ball arithmetic for the rare rest); before, each evaluated its formula in
 // extended precision and rounded (double rounding). Per call, medians of 5
@@ -15,6 +16,10 @@
 //   Sin       450-490 ns, 13x csin      30.8-35.4 ns, 0.87-1.0x
 //   Cosh      396-424 ns, 11.4x ccosh   33.3-38.6 ns, 0.96-1.06x
 //   Ln        111-119 ns, 3.6x clog     82.7-87.8 ns, 2.7x
+//   Tan       665 ns, 12.0x ctan        42-48 ns, 1.02-1.35x (median 1.28x)
+//   Tanh      655 ns, 11.7x ctanh       43-51 ns, 1.00-1.31x (median 1.27x)
+// (Tan and Tanh: six runs on four cores at load average 4-16; about 320-370
+// instructions per call against ctan's and ctanh's 515.)
 // Ln's imaginary part is the real ArcTan2, still the extended-precision
 // atan2: 61 ns of Ln's 75 ns in one run (glibc atan2 12.5 ns, clog 27 ns),
 // so its real part takes about 14 ns. Instructions per call
@@ -74,5 +79,9 @@ BENCHMARK_CAPTURE(Run, Kelrune_Sin, [](const TCplx& z) { return Kelrune::Sin(z);
 BENCHMARK_CAPTURE(Run, csin, [](const TCplx& z) { return std::sin(Std(z)); })->Name("csin");
 BENCHMARK_CAPTURE(Run, Kelrune_Cosh, [](const TCplx& z) { return Kelrune::Cosh(z); })->Name("Kelrune::Cosh");
 BENCHMARK_CAPTURE(Run, ccosh, [](const TCplx& z) { return std::cosh(Std(z)); })->Name("ccosh");
+BENCHMARK_CAPTURE(Run, Kelrune_Tan, [](const TCplx& z) { return Kelrune::Tan(z); })->Name("Kelrune::Tan");
+BENCHMARK_CAPTURE(Run, ctan, [](const TCplx& z) { return std::tan(Std(z)); })->Name("ctan");
+BENCHMARK_CAPTURE(Run, Kelrune_Tanh, [](const TCplx& z) { return Kelrune::Tanh(z); })->Name("Kelrune::Tanh");
+BENCHMARK_CAPTURE(Run, ctanh, [](const TCplx& z) { return std::tanh(Std(z)); })->Name("ctanh");
 
 } // namespace

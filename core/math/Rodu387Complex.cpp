@@ -14,8 +14,8 @@
 #include "kelrune/native/mathext/detail/ComplexBall.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 
-// CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh and the real part of Ln are
-// correctly rounded in each part: a double-double
+// CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh and the real part of Ln
+// are correctly rounded in each part: a double-double
 // evaluation with a proved relative bound, a rounding test (both ends of
 // hi + lo +- bound |hi| round to the same double), and ball arithmetic at
 // rising precision for the rare part the test leaves (ComplexBall.h).
@@ -99,6 +99,36 @@
 // does, the other part then being a real function; |t| > 800 keeps that form
 // too (its parts overflow or vanish); |t| in (708, 800], |u| >= 2^32 and
 // the parts the tests leave go to ball arithmetic.
+//
+// Tanh: tanh(x + iy) = (sinh x cosh x, sin y cos y) / (sinh^2 x + cos^2 y),
+// the form of (sinh 2x, sin 2y) / (cosh 2x + cos 2y) whose denominator is a
+// sum of two non-negative terms: no cancellation near the poles (x = 0,
+// cos y = 0), where cosh 2x + cos 2y would lose its digits. All four factors
+// carry relative bounds: cosh x 2^-67.32 + 2^-103, sin y and cos y 2^-68.4,
+// sinh x e_s: for a = |x| >= 2^-5 the kernel's errors of e^a and e^-a over
+// their difference, coth(a) (2^-67.32 + 2^-103) < 2^-67.30 (1 + 1/a)
+// (coth a - 1/a < 1), below 2^-5 the series' bound above (which exceeds its
+// own error). Each square Hi^2 + 2 Hi Lo (TwoProd, Lo^2 < 2^-106 left out) is
+// within 2 e + 2^-103 of the true square, the sum of two non-negative sums
+// within the larger of those (2 e_s) plus 2^-103, the numerators within
+// e_s + 2^-67.32 + 2^-103 and 2^-67.4 + 2^-103 (products as above), and the
+// reciprocal of the denominator v = 1/Dh corrected once by
+// v (1 - v Dh - v Dl) (FMAs) within 2^-103; cosh x and that reciprocal
+// enter the products unnormalized, with |Lo| <= 2^-51 |Hi|, which adds at
+// most 2^-104 to a product. So the real part is within
+// 3 e_s + 2^-67.32 + 2^-100 of itself and the imaginary part within
+// 2 e_s + 2^-67.4 + 2^-100: the tests take 3 e_s + 2^-67.30 and
+// 2 e_s + 2^-67.30 (the margin of 2^-67.30 over 2^-67.32 is 2^-73.5).
+// Parts of factors below
+// 2^-900 (or results below the normal range) lose digits in the products'
+// low parts and go to ball arithmetic. For |x| > 20 the real part is
+// sgn x: |1 - tanh z| = |2 / (e^(2z) + 1)| <= 2 / (e^40 - 1) < 2^-56, well
+// inside half an ulp of 1 on either side. The imaginary part keeps the form up
+// to |x| = 354 (sinh^2 x below 2^1020); beyond, it is about 2 sin 2y
+// e^(-2|x|), below the normal range (ball arithmetic), and for |x| > 375
+// below half the smallest subnormal: a zero of the sign of sin 2y, as the
+// extended-precision form gives. tan z = -i tanh(iz) the same way; the axes
+// take the real Tan and Tanh, infinities and NaN the extended-precision form.
 //
 // Infinities and NaN keep the extended-precision forms and their results.
 
@@ -612,6 +642,68 @@ double PartOnAxis(TTrigFactor Trig, bool HasSinh, double U, double T, double Ext
             Part(im, Form.ImSinh ? h.SinhBound : ExpBound, 1.0, Form.F, TComplexPart::Im, Z.Re, Z.Im)};
 }
 
+// The parts of tanh z (see the top).
+constexpr double TanhDirectLimit = 354.0; // sinh^2 x stays finite
+constexpr double TanhUnitCut = 20.0;      // beyond, the real part rounds to sgn x
+constexpr double TanhZeroCut = 375.0;     // beyond, the imaginary part rounds to a zero
+constexpr double TanhSmallest = 0x1p-900; // smaller parts go to ball arithmetic
+constexpr double TanhFactorBound = 0x1.ap-68; // 2^-67.30
+
+// The cases the fast form leaves: infinities and NaN and |x| > 375 (the
+// extended-precision form: +-1 and a signed zero there), the axes (the real
+// functions, the other part a signed zero from the extended-precision form),
+// the rest by ball arithmetic.
+[[gnu::noinline, gnu::cold]] TCplx SlowTanh(double X, double Y) {
+    const TCplx extended = Rounded(Tanh(XCplx{X, Y}));
+    if (!std::isfinite(X) || !std::isfinite(Y) || std::fabs(X) > TanhZeroCut)
+        return extended;
+    if (X == 0.0)
+        return {extended.Re, Kelrune::Tan(Y)};
+    if (Y == 0.0)
+        return {Kelrune::Tanh(X), extended.Im};
+    const double re = std::fabs(X) > TanhUnitCut ? std::copysign(1.0, X)
+                                                 : SlowPart(TComplexFunction::Tanh, TComplexPart::Re, X, Y);
+    return {re, SlowPart(TComplexFunction::Tanh, TComplexPart::Im, X, Y)};
+}
+
+// Hi^2 + 2 Hi Lo of a normalized sum.
+[[gnu::always_inline]] inline TDd Square(TDd A) {
+    const TDd p = TwoProd(A.Hi, A.Hi);
+    return {p.Hi, std::fma(2.0 * A.Hi, A.Lo, p.Lo)};
+}
+
+[[gnu::always_inline]] inline TCplx TanhParts(double X, double Y) {
+    using Native::Detail::TwoSum;
+    const double ax = std::fabs(X), ay = std::fabs(Y);
+    TDd s, c;
+    if (__builtin_expect(!(ax <= TanhDirectLimit && ax >= TanhSmallest && ay >= TanhSmallest) ||
+                             !SinCosSums(Y, s, c),
+                         0))
+        return SlowTanh(X, Y);
+    const THyperbolicPair h = HyperbolicPair(X);
+    s = Normalized(s);
+    c = Normalized(c);
+    const TDd sh = Normalized(h.Sinh), ch = h.Cosh;
+    const TDd a = Square(sh), b = Square(c);
+    const TDd d = TwoSum(a.Hi, b.Hi);
+    const double dl = d.Lo + (a.Lo + b.Lo);
+    const double v = 1.0 / d.Hi;
+    const TDd inverse = {v, v * std::fma(-v, dl, std::fma(-v, d.Hi, 1.0))};
+    // sinh x's own relative bound (see the top), then the parts'.
+    const double sinhBound = ax >= SinhSeriesCut ? TanhFactorBound * (1.0 + 1.0 / ax) : h.SinhBound;
+    const TDd im = Product(Product(s, c), inverse);
+    double imOut;
+    if (__builtin_expect(!FinishPart(im, std::fma(2.0, sinhBound, TanhFactorBound), 1.0, imOut), 0))
+        imOut = SlowPart(TComplexFunction::Tanh, TComplexPart::Im, X, Y);
+    if (ax > TanhUnitCut)
+        return {std::copysign(1.0, X), imOut};
+    const TDd re = Product(Product(sh, ch), inverse);
+    double reOut;
+    if (__builtin_expect(!FinishPart(re, std::fma(3.0, sinhBound, TanhFactorBound), 1.0, reOut), 0))
+        reOut = SlowPart(TComplexFunction::Tanh, TComplexPart::Re, X, Y);
+    return {reOut, imOut};
+}
+
 // The cases the fast exponential leaves: infinities and NaN (the
 // extended-precision form), |x| beyond 800, |y| >= 2^32 and parts near a
 // rounding boundary (ball arithmetic).
@@ -777,7 +869,10 @@ __attribute__((target_clones("fma", "default"))) TCplx Cos(const TCplx& Z) { ret
 void Sin(const TCplx& Z, TCplx& R) { R = Sin(Z); }
 void Cos(const TCplx& Z, TCplx& R) { R = Cos(Z); }
 // tan z = -i tanh(i z) and cot z = i coth(i z).
-TCplx Tan(const TCplx& Z) { return Rounded(TimesMinusI(Tanh(TimesI(Widen(Z))))); }
+__attribute__((target_clones("fma", "default"))) TCplx Tan(const TCplx& Z) {
+    const TCplx w = TanhParts(-Z.Im, Z.Re);
+    return {w.Im, -w.Re};
+}
 TCplx Cot(const TCplx& Z) { return Rounded(TimesI(Coth(TimesI(Widen(Z))))); }
 TCplx Sec(const TCplx& Z) { return Rounded(Sec(Widen(Z))); }
 TCplx Csc(const TCplx& Z) { return Rounded(Csc(Widen(Z))); }
@@ -785,7 +880,7 @@ __attribute__((target_clones("fma", "default"))) TCplx Sinh(const TCplx& Z) { re
 __attribute__((target_clones("fma", "default"))) TCplx Cosh(const TCplx& Z) { return ProductForm(Z, CoshForm); }
 void Sinh(const TCplx& Z, TCplx& R) { R = Sinh(Z); }
 void Cosh(const TCplx& Z, TCplx& R) { R = Cosh(Z); }
-TCplx Tanh(const TCplx& Z) { return Rounded(Tanh(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx Tanh(const TCplx& Z) { return TanhParts(Z.Re, Z.Im); }
 TCplx Coth(const TCplx& Z) { return Rounded(Coth(Widen(Z))); }
 // sech z = sec(iz) and csch z = i csc(iz).
 TCplx Sech(const TCplx& Z) { return Rounded(Sec(TimesI(Widen(Z)))); }

@@ -32,6 +32,7 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, slong Prec) {
     case TComplexFunction::Cos: acb_cos(Res, Z, Prec); break;
     case TComplexFunction::Sinh: acb_sinh(Res, Z, Prec); break;
     case TComplexFunction::Cosh: acb_cosh(Res, Z, Prec); break;
+    case TComplexFunction::Tanh: acb_tanh(Res, Z, Prec); break;
     case TComplexFunction::Abs: break;
     }
 }

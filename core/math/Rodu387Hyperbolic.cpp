@@ -363,12 +363,16 @@ struct TNearPoint {
 };
 
 inline TNearPoint NearPoint(double A) {
-    const double k = NearestInteger(A, 1.0 / TableStep);
-    const double r = std::fma(k, -TableStep, A);
+    // The index from the bits of the shifted sum, so that the loads need not
+    // wait for the conversion of k.
+    constexpr double shifter = 0x1.8p52;
+    const double shifted = std::fma(A, 1.0 / TableStep, shifter);
+    const uint64_t i = __builtin_bit_cast(uint64_t, shifted) & 511;
+    const double r = std::fma(shifted - shifter, -TableStep, A);
     const double u = r * r;
     const double coshR1 = std::fma(u * u, std::fma(u, 1.0 / 720, 1.0 / 24), 0.5 * u);
     const double sinhR1 = r * u * std::fma(u, std::fma(u, 1.0 / 5040, 1.0 / 120), 1.0 / 6);
-    return {&HyperbolicPoints[static_cast<int>(k)], r, 0.5 * std::fma(r, r, -u), coshR1, sinhR1};
+    return {&HyperbolicPoints[i], r, 0.5 * std::fma(r, r, -u), coshR1, sinhR1};
 }
 
 // cosh(c + R) = cosh c + sinh c R + cosh c (cosh R - 1) + sinh c (sinh R - R).

@@ -7,7 +7,35 @@
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/native/mathext/detail/HyperbolicBall.h"
 
-// sinh and cosh from e^a and e^-a, a = |x|: e^a the double-double of the
+// Below a = |x| = 4, sinh and cosh from a table of both at c = i/64,
+// i = 0..256 (double-doubles to 2^-106), and the remainder R = a - c, exact
+// (c is a multiple of ulp(a) and |R| <= a) with |R| <= 2^-7:
+//   cosh a = cosh c + sinh c R + cosh c P + sinh c Q,
+//   sinh a = sinh c + cosh c R + sinh c P + cosh c Q,
+// P = cosh R - 1 and Q = sinh R - R from their series up to R^6/720 and R^7/
+// 5040 (left out: R^8/8! < 2^-71.3, R^9/9! < 2^-74.5 |R|). No
+// exponential, no division. U = R^2 rounded, its error (R^2 - U)/2 added
+// apart (exact by an FMA), so P = U/2 + U^2 (1/24 + U/720) is rounded once,
+// by its last FMA (2^-53 P; the terms after U/2 are below 2^-32.5 and their
+// roundings below 2^-85), and Q's roundings stay below 4.5 2^-53 |Q|. The
+// heads' product (TwoProd) and their sum are exact (Fast2Sum: cosh c >= 1 >
+// sinh c |R| for cosh; for sinh, sinh c >= cosh c |R| as tanh(1/64) > 2^-7,
+// or sinh c = 0). The tails below 2^-23 of the result add next to nothing
+// (2^-75), the table's low parts times P included; left out: its low parts
+// times Q (below 2^-76).
+// - cosh: cosh a >= cosh c e^-|R| >= 0.992 cosh c. Its errors per unit of
+//   cosh c: P's rounding 2^-68 and its series 2^-71.3, the last FMA adding
+//   cosh c P (|lo| < 2^-14.99) 2^-68, the test's sum lo +- bound 2^-68, the
+//   rest (Q below 2^-23.58, its error 2^-74.4) 2^-73: below 2^-66.3 of the
+//   result; the test takes 2^-65.5 (a margin of 1.74x).
+// - sinh: per unit of M = sinh c + cosh c |R| (at most 3.01 times the
+//   result): sinh c P's rounding 2^-68 and series 2^-71.3, cosh c Q's
+//   rounding 4.5 2^-53 2^-16.58 < 2^-67.41 (Q <= |R| R^2/6 1.0001), the two
+//   last FMAs 2^-69.6 and 2^-68, the test's sum 2^-68: below 2^-65.7 M.
+//   The test takes 2^-65 M for each argument (a margin of 1.62x).
+// Below the series cut, sinh keeps its series below.
+//
+// From 4 on, sinh and cosh from e^a and e^-a: e^a the double-double of the
 // exponential kernel (detail/ExpKernel.h), renormalized (exact), with a
 // relative error below eps = 2^-67.32; e^-a its reciprocal q + q r, q = 1/hi
 // and r = 1 - q (hi + lo) by FMAs (exact but for 2^-105), so that its

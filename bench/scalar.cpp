@@ -78,10 +78,10 @@
 // Below |x| = 4 both now come from a table of sinh and cosh at i/64 and
 // short series in the remainder (no exponential, no division). Same binary,
 // old and new library back to back, one core, medians of 5 repetitions,
-// ratio to glibc in the same run (load average 5-13):
-//   Sinh over 0 .. 0.38     6.2-6.3 ns, 0.95-0.97x glibc sinh (before 1.46-1.50x)
-//   Sinh over -3.8 .. 3.8   0.70-0.75x                        (1.04-1.08x)
-//   Cosh over -3.8 .. 3.8   5.8 ns, 1.25x glibc cosh          (1.80-1.93x)
+// ratio to glibc in the same run (load average 4-13):
+//   Sinh over 0 .. 0.38     6.2-6.5 ns, 0.95-0.99x glibc sinh (before 1.46-1.51x)
+//   Sinh over -3.8 .. 3.8   0.69-0.75x                        (1.04-1.12x)
+//   Cosh over -3.8 .. 3.8   5.8-6.0 ns, 1.24-1.27x glibc cosh (1.80-1.98x)
 // Instructions per call (callgrind): Cosh 66 (before 78, glibc 78), Sinh
 // 74 (85, glibc 101), Sinh wide 77 (89, glibc 133).
 //

@@ -75,6 +75,15 @@
 // dependent operations after the kernel (normalization, division, Newton
 // step, sum, test), which glibc's cosh (exp, then 0.5 t + 0.5/t) does not
 // have.
+// Below |x| = 4 both now come from a table of sinh and cosh at i/64 and
+// short series in the remainder (no exponential, no division). Same binary,
+// old and new library back to back, one core, medians of 5 repetitions,
+// ratio to glibc in the same run (load average 4-13):
+//   Sinh over 0 .. 0.38     6.2-6.5 ns, 0.95-0.99x glibc sinh (before 1.46-1.51x)
+//   Sinh over -3.8 .. 3.8   0.69-0.75x                        (1.04-1.12x)
+//   Cosh over -3.8 .. 3.8   5.8-6.0 ns, 1.24-1.27x glibc cosh (1.80-1.98x)
+// Instructions per call (callgrind): Cosh 66 (before 78, glibc 78), Sinh
+// 74 (85, glibc 101), Sinh wide 77 (89, glibc 133).
 //
 // ArcSin and ArcCos from a 33-entry table of asin(sqrt v)/sqrt v in v = x^2
 // (the half-angle form v = (1 - |x|)/2 beyond 1/2), correctly rounded, ball

@@ -758,7 +758,8 @@ TEST(Rodu387Real, ArcTan2Edges) {
 // Hard cases of the hyperbolic functions, correctly rounded by mpmath
 // (data/hyperbolic_hard_cases.py): arguments that the fast double-double
 // forms round wrongly when their error bounds are taken as zero, and both
-// sides of each cut (tiny arguments, the series, the end of the exponential
+// sides of each cut (tiny arguments, the series, the end of the table of
+// sinh and cosh and ties between its points, the end of the exponential
 // kernel's range, overflow, the saturation of tanh).
 TEST(Rodu387Real, HyperbolicFunctionsCorrectlyRoundedOnHardCases) {
     const HardCase sinh[] = {
@@ -772,6 +773,19 @@ TEST(Rodu387Real, HyperbolicFunctionsCorrectlyRoundedOnHardCases) {
         {0x1.d31db5a00b0d4p+4, 0x1.16091cd9a55bbp+41},
         {-0x1.c5d2be5f53accp+7, -0x1.4986e4d0c11e1p+326},
         {0x1.1d30d1494e4bbp+9, 0x1.d93aedf33cc55p+821},
+        {0x1.fbb426098a41ep-1, 0x1.298c1b7687d4fp+0},
+        {0x1.55d9e293fd408p+0, 0x1.c4e67e7d42469p+0},
+        {0x1.8cc966bbae348p-2, 0x1.96ca767679f5bp-2},
+        {0x1.8965a75b54bp-2, 0x1.932552010a7abp-2},
+        {-0x1.058aedf96081cp+0, -0x1.3579bb5e91f04p+0},
+        {0x1.31528bae9fcf4p+1, 0x1.58a8cd138bc8dp+2},
+        {-0x1.b316a73beea04p-5, -0x1.b34b0694966ebp-5},
+        {-0x1.ad6f36377f856p+1, -0x1.c9c0492d8f729p+3},
+        {0x1.fffffffffffffp+1, 0x1.b4a380370362dp+4},
+        {0x1p+2, 0x1.b4a3803703631p+4},
+        {-0x1p+2, -0x1.b4a3803703631p+4},
+        {0x1.fdp+1, 0x1.aa845f7ed573fp+4},
+        {0x1.4p-5, 0x1.4014d5bd80f80p-5},
         {0x1.fffffffffffffp-28, 0x1.fffffffffffffp-28},
         {0x1p-27, 0x1.0000000000000p-27},
         {0x1.fffffffffffffp-6, 0x1.000aaacccd00dp-5},
@@ -795,6 +809,17 @@ TEST(Rodu387Real, HyperbolicFunctionsCorrectlyRoundedOnHardCases) {
         {-0x1.2e952e68e97e7p+0, 0x1.c8a21dc286ae7p+0},
         {-0x1.54a126c23e8d2p+6, 0x1.cf6704ead83a7p+121},
         {0x1.0b2dc68f6fef4p+8, 0x1.5f8a482c508dcp+384},
+        {-0x1.3aafe701b3a96p+1, 0x1.78ba5fe1b9aa1p+2},
+        {-0x1.cad1c9be760e4p+0, 0x1.8adadcb22a151p+1},
+        {0x1.39311f329b96cp+0, 0x1.d8b33c50ac105p+0},
+        {0x1.63446eff554d8p-1, 0x1.40241d4d7f549p+0},
+        {-0x1.c3015b71cc65p-1, 0x1.69e8e417f6769p+0},
+        {0x1.a11bcd8afefbap+1, 0x1.a0d993b9b13c7p+3},
+        {0x1.fffffffffffffp+1, 0x1.b4ee858de3e7dp+4},
+        {0x1p+2, 0x1.b4ee858de3e80p+4},
+        {-0x1p+2, 0x1.b4ee858de3e80p+4},
+        {0x1.fdp+1, 0x1.aad12c46bbfe3p+4},
+        {0x1p-7, 0x1.00020000aaaacp+0},
         {0x1p-27, 0x1.0000000000000p+0},
         {0x1.62p+9, 0x1.586f6bf260cf1p+1020},
         {0x1.6200000000001p+9, 0x1.586f6bf260fa2p+1020},

@@ -98,7 +98,9 @@ struct TSum {
     bool NextToOne;
 };
 
-[[gnu::always_inline]] inline TSum DoubleDoubleSum(const TReduced& X) {
+// The sum below, with W (when WithW) joining the early part of Lo.
+template <bool WithW>
+[[gnu::always_inline]] inline TSum SumOfReduced(const TReduced& X, double W) {
     using Native::Detail::FastTwoSum;
     using Native::Detail::TDd;
     using Native::Detail::TwoProd;
@@ -109,28 +111,21 @@ struct TSum {
     const TDd s2 = FastTwoSum(t1, r);
     const TDd s3 = FastTwoSum(s2.Hi, -0.5 * r2.Hi);
     const double tails = std::fma(X.E, Ln2Lo, X.T->Lo);
+    double early = (tails + s2.Lo) + std::fma(r2.Lo, -0.5, s3.Lo);
+    if constexpr (WithW)
+        early += W;
     // q = r^3 p joins lo last, in an FMA: it is the latest term.
-    const double early = (tails + s2.Lo) + std::fma(r2.Lo, -0.5, s3.Lo);
     return {s3.Hi, std::fma(r3, SeriesTail(r, r2.Hi), early), r2.Hi, t1 == 0.0};
 }
+
+[[gnu::always_inline]] inline TSum DoubleDoubleSum(const TReduced& X) { return SumOfReduced<false>(X, 0.0); }
 
 // The same sum for the argument x (1 + W): W joins the early part of Lo,
 // so that a late W (a quotient) does not wait for the polynomial. For
 // |W| <= 2^-50 this adds one rounding of the early part, below
 // 2^-53 (2^-25 + 2^-42 |hi| + |W|).
 [[gnu::always_inline]] inline TSum DoubleDoubleSumTimesOnePlus(const TReduced& X, double W) {
-    using Native::Detail::FastTwoSum;
-    using Native::Detail::TDd;
-    using Native::Detail::TwoProd;
-    const double r = X.R;
-    const TDd r2 = TwoProd(r, r);
-    const double r3 = r2.Hi * r;
-    const double t1 = std::fma(X.E, Ln2Hi, X.T->Hi);
-    const TDd s2 = FastTwoSum(t1, r);
-    const TDd s3 = FastTwoSum(s2.Hi, -0.5 * r2.Hi);
-    const double tails = std::fma(X.E, Ln2Lo, X.T->Lo);
-    const double early = ((tails + s2.Lo) + std::fma(r2.Lo, -0.5, s3.Lo)) + W;
-    return {s3.Hi, std::fma(r3, SeriesTail(r, r2.Hi), early), r2.Hi, t1 == 0.0};
+    return SumOfReduced<true>(X, W);
 }
 
 } // namespace LogKernel

@@ -655,11 +655,14 @@ namespace {
 
 // A report without UMFPACK's timing lines: their seconds, and whether a
 // "mflops" line appears at all, depend on the clock.
+// UMFPACK prints its timings in lines marked "(sec)", "mflops" or "time";
+// some of them only when the clock moved, so they come and go with the load.
 std::string WithoutTimings(const std::string& Report) {
     std::istringstream In(Report);
     std::string Line, Kept;
+    const auto Has = [&](const char* Word) { return Line.find(Word) != std::string::npos; };
     while (std::getline(In, Line))
-        if (Line.find("(sec)") == std::string::npos && Line.find("mflops") == std::string::npos)
+        if (!Has("(sec)") && !Has("mflops") && !Has("time"))
             Kept += Line + '\n';
     return Kept;
 }

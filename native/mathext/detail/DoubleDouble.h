@@ -14,7 +14,12 @@
 // inlined into each build.
 // clang does not combine flatten with target_clones; there the callees keep
 // their own (plain) build, which is slower but gives the same results.
-#if defined(__clang__)
+// Not under ThreadSanitizer: the resolver of a clone with internal linkage
+// runs while the library is being relocated, before the sanitizer's runtime
+// has started, and its instrumented code crashes there.
+#if defined(__SANITIZE_THREAD__)
+#define KELRUNE_DD_CLONES
+#elif defined(__clang__)
 #define KELRUNE_DD_CLONES __attribute__((target_clones("fma", "default")))
 #else
 #define KELRUNE_DD_CLONES __attribute__((target_clones("fma", "default"), flatten))

@@ -204,6 +204,31 @@ double CmathArcCot(double x) { return std::atan2(1.0, x * 0.02 - 3.8); }
 double CmathArcCoth(double x) { return std::atanh(1.0 / ((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0))); }
 double KelruneArcCot(double x) { return Kelrune::ArcCot(x * 0.02 - 3.8); }
 double KelruneArcCoth(double x) { return Kelrune::ArcCoth((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0)); }
+// The reciprocal functions beside the C library's forms of them: sec, csc
+// and cot over 0 .. 379, sech, csch, coth and acsch over -3.8 .. 3.8, asec
+// and acsc over 1.05 .. 40 with both signs, asech over 0.001 .. 0.99, log_3
+// x over 0 .. 379 and Log2X next to 1.
+double CmathSec(double x) { return 1.0 / std::cos(x); }
+double CmathCsc(double x) { return 1.0 / std::sin(x); }
+double CmathCot(double x) { return 1.0 / std::tan(x); }
+double CmathSech(double x) { return 1.0 / std::cosh(x * 0.02 - 3.8); }
+double CmathCsch(double x) { return 1.0 / std::sinh(x * 0.02 - 3.8); }
+double CmathCoth(double x) { return 1.0 / std::tanh(x * 0.02 - 3.8); }
+double CmathArcSec(double x) { return std::acos(1.0 / ((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0))); }
+double CmathArcCsc(double x) { return std::asin(1.0 / ((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0))); }
+double CmathArcSech(double x) { return std::acosh(1.0 / (x * 0.0026 + 0.001)); }
+double CmathArcCsch(double x) { return std::asinh(1.0 / (x * 0.02 - 3.8)); }
+double CmathLogN(double x) { return std::log(x) / std::log(3.0); }
+double CmathLog2NearOne(double x) { return std::log2(0.95 + x * 1e-4); }
+double KelruneSech(double x) { return Kelrune::Sech(x * 0.02 - 3.8); }
+double KelruneCsch(double x) { return Kelrune::Csch(x * 0.02 - 3.8); }
+double KelruneCoth(double x) { return Kelrune::Coth(x * 0.02 - 3.8); }
+double KelruneArcSec(double x) { return Kelrune::ArcSec((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0)); }
+double KelruneArcCsc(double x) { return Kelrune::ArcCsc((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0)); }
+double KelruneArcSech(double x) { return Kelrune::ArcSech(x * 0.0026 + 0.001); }
+double KelruneArcCsch(double x) { return Kelrune::ArcCsch(x * 0.02 - 3.8); }
+double KelruneLogN(double x) { return Kelrune::LogN(3.0, x); }
+double KelruneLog2X(double x) { return Kelrune::Log2X(0.95 + x * 1e-4); }
 double CmathPow(double x) { return std::pow(x, 1.7); }
 double KelrunePower(double x) { return Kelrune::Power(x, 1.7); }
 // Both operand orders and ratios from 0 to 10^5.
@@ -260,6 +285,30 @@ BENCHMARK(Run<KelruneArcCot>)->Name("Kelrune::ArcCot");
 BENCHMARK(Run<CmathArcCot>)->Name("std::atan2(1, x)");
 BENCHMARK(Run<KelruneArcCoth>)->Name("Kelrune::ArcCoth");
 BENCHMARK(Run<CmathArcCoth>)->Name("std::atanh(1/x)");
+BENCHMARK(Run<Kelrune::Sec>)->Name("Kelrune::Sec");
+BENCHMARK(Run<CmathSec>)->Name("1/std::cos");
+BENCHMARK(Run<Kelrune::Csc>)->Name("Kelrune::Csc");
+BENCHMARK(Run<CmathCsc>)->Name("1/std::sin");
+BENCHMARK(Run<Kelrune::Cot>)->Name("Kelrune::Cot");
+BENCHMARK(Run<CmathCot>)->Name("1/std::tan");
+BENCHMARK(Run<KelruneSech>)->Name("Kelrune::Sech");
+BENCHMARK(Run<CmathSech>)->Name("1/std::cosh");
+BENCHMARK(Run<KelruneCsch>)->Name("Kelrune::Csch");
+BENCHMARK(Run<CmathCsch>)->Name("1/std::sinh");
+BENCHMARK(Run<KelruneCoth>)->Name("Kelrune::Coth");
+BENCHMARK(Run<CmathCoth>)->Name("1/std::tanh");
+BENCHMARK(Run<KelruneArcSec>)->Name("Kelrune::ArcSec");
+BENCHMARK(Run<CmathArcSec>)->Name("std::acos(1/x)");
+BENCHMARK(Run<KelruneArcCsc>)->Name("Kelrune::ArcCsc");
+BENCHMARK(Run<CmathArcCsc>)->Name("std::asin(1/x)");
+BENCHMARK(Run<KelruneArcSech>)->Name("Kelrune::ArcSech");
+BENCHMARK(Run<CmathArcSech>)->Name("std::acosh(1/x)");
+BENCHMARK(Run<KelruneArcCsch>)->Name("Kelrune::ArcCsch");
+BENCHMARK(Run<CmathArcCsch>)->Name("std::asinh(1/x)");
+BENCHMARK(Run<KelruneLogN>)->Name("Kelrune::LogN(3, x)");
+BENCHMARK(Run<CmathLogN>)->Name("std::log(x)/std::log(3)");
+BENCHMARK(Run<KelruneLog2X>)->Name("Kelrune::Log2X next to 1");
+BENCHMARK(Run<CmathLog2NearOne>)->Name("std::log2 next to 1");
 BENCHMARK(Run<KelrunePower>)->Name("Kelrune::Power(x, 1.7)");
 BENCHMARK(Run<CmathPow>)->Name("std::pow(x, 1.7)");
 

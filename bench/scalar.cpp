@@ -130,6 +130,35 @@
 // 105 (156). ArcCosh stays at 1.75x: its chain (square root, sum, the
 // logarithm's reduction and polynomial, the rounding test) is long, where
 // glibc's acosh is its log plus a square root and a division.
+//
+// The reciprocal functions, their inverses and LogN are correctly rounded
+// from the same double-double sums (sec, csc, cot from the sine table; sech,
+// csch, coth from the hyperbolic table and e^a; asec, acsc through the
+// arctangent's reduction of sqrt(a^2 - 1); asech, acsch and log_b x through
+// the logarithm's sum), where they took the extended-precision function and
+// rounded it. Per call, one pinned core at load average 41 (medians of 5),
+// beside the C library's expression (not correctly rounded) and the
+// extended-precision form before:
+//   Sec      14.5 ns, 1.09x 1/cos          (before 310 ns, 23x)
+//   Csc      13.9 ns, 1.04x 1/sin          (317 ns, 24x)
+//   Cot      17.3 ns, 1.09x 1/tan          (287 ns, 18x)
+//   Sech     15.9 ns, 2.4x  1/cosh         (92 ns, 14x)
+//   Csch     17.0 ns, 1.22x 1/sinh         (123 ns, 8.8x)
+//   Coth     16.7 ns, 1.29x 1/tanh         (69 ns, 5.3x)
+//   ArcSec   26.3 ns, 6.1x  acos(1/x)      (97 ns, 22x)
+//   ArcCsc   25.6 ns, 6.5x  asin(1/x)      (50 ns, 12x)
+//   ArcSech  16.9 ns, 1.43x acosh(1/x)     (95 ns, 8x)
+//   ArcCsch  17.4 ns, 1.19x asinh(1/x)     (101 ns, 6.9x)
+//   LogN     15.1 ns, 1.65x log(x)/log(b)  (99 ns, 11x)
+//   Log2X    11.2 ns, 1.75x log2 next to 1 (85 ns, 13x; now Log2 itself)
+// Instructions per call (callgrind): Sec 112 (glibc's form 105), Csc 109
+// (101), Cot 129 (119), Sech 118 (75), Csch 136 (130), Coth 127 (121),
+// ArcSec 126 (47), ArcCsc 112 (40), ArcSech 104 (85), ArcCsch 110 (102),
+// LogN 164 (117). ArcSec and ArcCsc wait on a square root and four
+// divisions in a row (the root's low part, the arctangent's reduction of
+// 1/s), where glibc's acos(1/x) takes one division and a short polynomial;
+// Sech waits on the whole sum of cosh before its division (glibc's cosh is
+// unusually quick: 6.7 ns).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -204,6 +233,32 @@ double CmathArcCot(double x) { return std::atan2(1.0, x * 0.02 - 3.8); }
 double CmathArcCoth(double x) { return std::atanh(1.0 / ((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0))); }
 double KelruneArcCot(double x) { return Kelrune::ArcCot(x * 0.02 - 3.8); }
 double KelruneArcCoth(double x) { return Kelrune::ArcCoth((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0)); }
+// The reciprocal functions beside the C library's forms of them: sec, csc
+// and cot over 0 .. 379, sech, csch, coth and acsch over -3.8 .. 3.8, asec
+// and acsc over 1.05 .. 40 with both signs, asech over 0.001 .. 0.99, log_b
+// x over 0 .. 379 with b from 3 to 3.4 (a base that varies, so that the
+// compiler cannot fold ln b) and Log2X next to 1.
+double CmathSec(double x) { return 1.0 / std::cos(x); }
+double CmathCsc(double x) { return 1.0 / std::sin(x); }
+double CmathCot(double x) { return 1.0 / std::tan(x); }
+double CmathSech(double x) { return 1.0 / std::cosh(x * 0.02 - 3.8); }
+double CmathCsch(double x) { return 1.0 / std::sinh(x * 0.02 - 3.8); }
+double CmathCoth(double x) { return 1.0 / std::tanh(x * 0.02 - 3.8); }
+double CmathArcSec(double x) { return std::acos(1.0 / ((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0))); }
+double CmathArcCsc(double x) { return std::asin(1.0 / ((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0))); }
+double CmathArcSech(double x) { return std::acosh(1.0 / (x * 0.0026 + 0.001)); }
+double CmathArcCsch(double x) { return std::asinh(1.0 / (x * 0.02 - 3.8)); }
+double CmathLogN(double x) { return std::log(x) / std::log(3.0 + x * 1e-3); }
+double CmathLog2NearOne(double x) { return std::log2(0.95 + x * 1e-4); }
+double KelruneSech(double x) { return Kelrune::Sech(x * 0.02 - 3.8); }
+double KelruneCsch(double x) { return Kelrune::Csch(x * 0.02 - 3.8); }
+double KelruneCoth(double x) { return Kelrune::Coth(x * 0.02 - 3.8); }
+double KelruneArcSec(double x) { return Kelrune::ArcSec((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0)); }
+double KelruneArcCsc(double x) { return Kelrune::ArcCsc((x * 0.1 + 1.05) * (x > 190.0 ? -1.0 : 1.0)); }
+double KelruneArcSech(double x) { return Kelrune::ArcSech(x * 0.0026 + 0.001); }
+double KelruneArcCsch(double x) { return Kelrune::ArcCsch(x * 0.02 - 3.8); }
+double KelruneLogN(double x) { return Kelrune::LogN(3.0 + x * 1e-3, x); }
+double KelruneLog2X(double x) { return Kelrune::Log2X(0.95 + x * 1e-4); }
 double CmathPow(double x) { return std::pow(x, 1.7); }
 double KelrunePower(double x) { return Kelrune::Power(x, 1.7); }
 // Both operand orders and ratios from 0 to 10^5.
@@ -260,6 +315,30 @@ BENCHMARK(Run<KelruneArcCot>)->Name("Kelrune::ArcCot");
 BENCHMARK(Run<CmathArcCot>)->Name("std::atan2(1, x)");
 BENCHMARK(Run<KelruneArcCoth>)->Name("Kelrune::ArcCoth");
 BENCHMARK(Run<CmathArcCoth>)->Name("std::atanh(1/x)");
+BENCHMARK(Run<Kelrune::Sec>)->Name("Kelrune::Sec");
+BENCHMARK(Run<CmathSec>)->Name("1/std::cos");
+BENCHMARK(Run<Kelrune::Csc>)->Name("Kelrune::Csc");
+BENCHMARK(Run<CmathCsc>)->Name("1/std::sin");
+BENCHMARK(Run<Kelrune::Cot>)->Name("Kelrune::Cot");
+BENCHMARK(Run<CmathCot>)->Name("1/std::tan");
+BENCHMARK(Run<KelruneSech>)->Name("Kelrune::Sech");
+BENCHMARK(Run<CmathSech>)->Name("1/std::cosh");
+BENCHMARK(Run<KelruneCsch>)->Name("Kelrune::Csch");
+BENCHMARK(Run<CmathCsch>)->Name("1/std::sinh");
+BENCHMARK(Run<KelruneCoth>)->Name("Kelrune::Coth");
+BENCHMARK(Run<CmathCoth>)->Name("1/std::tanh");
+BENCHMARK(Run<KelruneArcSec>)->Name("Kelrune::ArcSec");
+BENCHMARK(Run<CmathArcSec>)->Name("std::acos(1/x)");
+BENCHMARK(Run<KelruneArcCsc>)->Name("Kelrune::ArcCsc");
+BENCHMARK(Run<CmathArcCsc>)->Name("std::asin(1/x)");
+BENCHMARK(Run<KelruneArcSech>)->Name("Kelrune::ArcSech");
+BENCHMARK(Run<CmathArcSech>)->Name("std::acosh(1/x)");
+BENCHMARK(Run<KelruneArcCsch>)->Name("Kelrune::ArcCsch");
+BENCHMARK(Run<CmathArcCsch>)->Name("std::asinh(1/x)");
+BENCHMARK(Run<KelruneLogN>)->Name("Kelrune::LogN(b, x)");
+BENCHMARK(Run<CmathLogN>)->Name("std::log(x)/std::log(b)");
+BENCHMARK(Run<KelruneLog2X>)->Name("Kelrune::Log2X next to 1");
+BENCHMARK(Run<CmathLog2NearOne>)->Name("std::log2 next to 1");
 BENCHMARK(Run<KelrunePower>)->Name("Kelrune::Power(x, 1.7)");
 BENCHMARK(Run<CmathPow>)->Name("std::pow(x, 1.7)");
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kelrune/core/math/detail/ExpKernel.h"
+#include "kelrune/core/math/detail/HyperbolicPieces.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/native/mathext/detail/HyperbolicBall.h"
 
@@ -587,6 +588,27 @@ void SinhCosh(double X, double& SinhX, double& CoshX) {
 }
 
 double TanhX(double X) { return Tanh(X); }
+
+// Both from the table below 4, from e^a and e^-a from there on. The sinh
+// bound leaves out the test's own sum: 2^-66.0 M from the table, and
+// eps cosh(a) + 2^-100 (e^a + e^-a) < 2^-67 cosh(a) from e^a.
+__attribute__((target_clones("fma", "default"))) bool SinhCoshSums(double A, TDd& SinhA, TDd& CoshA,
+                                                                   double& SinhError) {
+    if (A < TableCut) {
+        const TNearPoint near = NearPoint(A);
+        SinhA = SinhNear(near);
+        CoshA = CoshNear(near);
+        SinhError = 0x1.1p-66 * std::fma(std::fabs(near.R), near.Point->CoshHi, near.Point->SinhHi);
+        return true;
+    }
+    if (!(A <= KernelRange))
+        return false;
+    const TExpPair e = ExpPair(A);
+    SinhA = Half(SumOf(e.Plus, e.Minus, -1.0));
+    CoshA = Half(SumOf(e.Plus, e.Minus, 1.0));
+    SinhError = 0x1p-67 * CoshA.Hi;
+    return true;
+}
 
 } // namespace Rodu387
 } // namespace Kelrune

@@ -6,12 +6,6 @@
 namespace Kelrune {
 inline namespace Rodu387 {
 
-namespace {
-using Ext = long double;
-
-inline double Rounded(Ext X) { return static_cast<double>(X); }
-} // namespace
-
 // Sin, Cos and Tan are in Rodu387Trig.cpp.
 
 void SinCos(double X, double& SinX, double& CosX) {
@@ -25,14 +19,11 @@ void SinCos(double X, double& SinX, double& CosX) {
 // Ln, Log2 and Log10 are in Rodu387Log.cpp.
 // Ln1 is in Rodu387Log.cpp.
 
-double Log2X(double X) {
-    const Ext d = Ext(X) - 1.0L;
-    if (std::fabs(d) < 0.1L)
-        return Rounded(std::log1p(d) / std::log(2.0L));
-    return Log2(X);
-}
+// log2(1 + (X - 1)) near 1 is log2 X itself (X - 1 is exact there), which
+// Log2 rounds correctly everywhere.
+double Log2X(double X) { return Log2(X); }
 
-double LogN(double Base, double X) { return Rounded(std::log(Ext(X)) / std::log(Ext(Base))); }
+// LogN is in Rodu387Reciprocal.cpp.
 
 // Exp, Exp2 and Exp10 are in Rodu387Exp.cpp, Power in Rodu387Pow.cpp.
 
@@ -41,21 +32,11 @@ double LogN(double Base, double X) { return Rounded(std::log(Ext(X)) / std::log(
 // Sinh, Cosh, SinhCosh, Tanh and TanhX are in Rodu387Hyperbolic.cpp.
 // ArcSinh, ArcCosh and ArcTanh are in Rodu387ArcHyperbolic.cpp.
 
-double Sec(double X) { return Rounded(1.0L / std::cos(Ext(X))); }
-double Csc(double X) { return Rounded(1.0L / std::sin(Ext(X))); }
-double Cot(double X) { return Rounded(1.0L / std::tan(Ext(X))); }
-double Sech(double X) { return Rounded(1.0L / std::cosh(Ext(X))); }
-double Csch(double X) { return Rounded(1.0L / std::sinh(Ext(X))); }
-double Coth(double X) { return Rounded(1.0L / std::tanh(Ext(X))); }
+// Sec, Csc and Cot are in Rodu387Trig.cpp; Sech, Csch, Coth, ArcSec, ArcCsc,
+// ArcSech and ArcCsch in Rodu387Reciprocal.cpp.
 
-// The inverse reciprocal functions are the plain inverses of 1/X, which keeps
-// the accuracy of the plain inverses at the edges of their domains.
-double ArcSec(double X) { return Rounded(std::acos(1.0L / Ext(X))); }
-double ArcCsc(double X) { return Rounded(std::asin(1.0L / Ext(X))); }
 // atan2(1, X), correctly rounded as ArcTan2 is.
 double ArcCot(double X) { return ArcTan2(1.0, X); }
-double ArcSech(double X) { return Rounded(std::acosh(1.0L / Ext(X))); }
-double ArcCsch(double X) { return Rounded(std::asinh(1.0L / Ext(X))); }
 // ArcCoth is in Rodu387ArcHyperbolic.cpp.
 
 double DegToRad(double X) { return X * PI180; }

@@ -1,9 +1,9 @@
 #pragma once
 // Real elementary functions of double arguments. The trigonometric,
 // hyperbolic, exponential and logarithmic functions, their inverses, Power,
-// Pythag, ArcTan2, ArcCot and ArcCoth are correctly rounded; the other
-// reciprocal functions and their inverses, Log2X, LogN and IntPower are
-// evaluated in extended (long double) precision and rounded once to double.
+// Pythag, ArcTan2, the reciprocal functions and their inverses, Log2X and LogN
+// are correctly rounded; IntPower is evaluated in extended (long double)
+// precision and rounded once to double.
 // No domain is tested: invalid arguments give NaN and poles give infinities.
 #include <cstdint>
 
@@ -26,7 +26,7 @@ double ArcTan2(double Y, double X); // angle of (X, Y) in [-pi, pi]
 double Ln(double X);
 double Ln1(double X); // ln(1 + X), accurate near 0
 double Log2(double X);
-double Log2X(double X); // log2 through ln(1 + x) when |X - 1| < 0.1
+double Log2X(double X); // log2 X (the same as Log2: correctly rounded near 1 too)
 double Log10(double X);
 double LogN(double Base, double X); // ln X / ln Base
 

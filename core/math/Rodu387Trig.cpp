@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "kelrune/core/math/detail/TrigPieces.h"
+#include "kelrune/core/math/detail/RoundedSums.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
+#include "kelrune/native/mathext/detail/ReciprocalBall.h"
 #include "kelrune/native/mathext/detail/TrigonometricBall.h"
 
 // sin x = sin(a + r) = S cos r + C sin r with a = k pi/512 (mod 2pi), k the
@@ -50,9 +52,18 @@
 // by 2^-103 of the result, so its error is the sum of the two errors above
 // (measured: 2^-69.0) and the test takes 2^-65 (1 argument in 3000 left).
 //
+// sec x and csc x are the reciprocals of the sums above, normalized first
+// (exactly), by ReciprocalSum (2^-102 of the result): their error is that of
+// cos x or sin x, and the test takes 2^-66 as theirs. cot x is the quotient
+// of tan x turned over, and the test takes 2^-65 as for tan x. Below
+// |x| = 2^-27 sec x rounds to 1 (x^2/2 < 2^-55); below 2^-200 csc x and cot x
+// round as 1/x does: 1/x + x/6 and 1/x - x/3 differ from 1/x by 2^-400 of
+// it, and 1/x, not a double, lies at least 2^-108 of itself away from the
+// midpoints between doubles (m x is a dyadic multiple of 2^-107 other than 1
+// for a midpoint m), so the division alone rounds them.
+//
 // What the bound does not settle, and |x| >= 2^32, goes to ball arithmetic at
-// rising precision; infinities and NaN to the extended-precision form, which
-// gives NaN for them as before.
+// rising precision; infinities and NaN give NaN.
 //
 // Built for processors with and without FMA as the exponentials are.
 namespace Kelrune {
@@ -61,7 +72,9 @@ namespace {
 
 using Native::Detail::FastTwoSum;
 using Native::Detail::NearestInteger;
+using Native::Detail::ReciprocalBall;
 using Native::Detail::TDd;
+using Native::Detail::TReciprocal;
 using Native::Detail::TrigonometricBall;
 using Native::Detail::TTrigFunction;
 using Native::Detail::TwoProd;
@@ -73,6 +86,7 @@ constexpr double P2 = 0x1.1a62633145c07p-62;
 constexpr double P3 = -0x1.f1976b7ed8fbcp-118;
 constexpr double Limit = 0x1p32; // the reduction's range
 constexpr double Tiny = 0x1p-27; // below it sin x and tan x round to x, cos x to 1
+constexpr double TinyReciprocal = 0x1p-200; // below it csc x and cot x round as 1/x
 constexpr double Bound = 0x1p-66;
 constexpr double TanBound = 0x1p-65;
 
@@ -391,69 +405,73 @@ inline TDd SinOfSum(const TDd& S, const TDd& C, const TSmallAngle& A) {
     return {h.Hi, std::fma(S.Hi, A.HalfR2, tail)};
 }
 
-// Hi + Lo, whose Lo may reach 2^-17 |Hi|, as a sum whose Lo is below ulp(Hi).
-inline TDd Normalized(TDd V) { return FastTwoSum(V.Hi, V.Lo); }
-
-// Hi + Lo rounded when Bound |Hi| settles it.
-inline bool RoundedSum(TDd V, double Bound, double& Out) {
-    const double err = Bound * V.Hi;
-    Out = V.Hi + (V.Lo + err);
-    return Out == V.Hi + (V.Lo - err);
-}
-
 // The rare arguments the fast forms leave: a result near a rounding boundary
 // or |x| >= 2^32 (ball arithmetic settles it), infinities and NaN.
 [[gnu::noinline, gnu::cold]] double SlowTrig(TTrigFunction F, double X) {
-    if (std::isfinite(X))
-        return TrigonometricBall(F, X);
-    const long double x = X;
-    return static_cast<double>(F == TTrigFunction::Sin ? std::sin(x) : F == TTrigFunction::Cos ? std::cos(x) : std::tan(x));
+    return std::isfinite(X) ? TrigonometricBall(F, X) : X - X;
 }
 
-// Sin or Cos: cos x is sin x a quarter turn (256 steps) further.
-[[gnu::always_inline]] inline double SinOrCos(TTrigFunction F, double X) {
-    const bool isSin = F == TTrigFunction::Sin;
-    const double ax = std::fabs(X);
-    if (__builtin_expect(ax < Limit, 1)) {
-        if (ax < Tiny)
-            return isSin ? X : 1.0;
-        const TReduced r = Reduce(X);
-        TDd s, c;
-        TableSinCos(r.K + (isSin ? 0 : 256), s, c);
-        double result;
-        if (RoundedSum(SinOfSum(s, c, SmallAngle(r)), Bound, result))
-            return result;
-    }
-    return SlowTrig(F, X);
+[[gnu::noinline, gnu::cold]] double SlowReciprocal(TReciprocal F, double X) {
+    return std::isfinite(X) ? ReciprocalBall(F, X) : X - X;
 }
 
-} // namespace
-
-__attribute__((target_clones("fma", "default"))) double Sin(double X) { return SinOrCos(TTrigFunction::Sin, X); }
-
-__attribute__((target_clones("fma", "default"))) double Cos(double X) { return SinOrCos(TTrigFunction::Cos, X); }
-
-__attribute__((target_clones("fma", "default"))) double Tan(double X) {
+// tan x, or cot x (Cot) as the same quotient turned over.
+template <bool Cot>
+[[gnu::always_inline]] inline double TanOrCot(double X) {
     const double ax = std::fabs(X);
     if (__builtin_expect(ax < Limit, 1)) {
-        if (ax < Tiny)
-            return X;
+        if (ax < (Cot ? TinyReciprocal : Tiny))
+            return Cot ? 1.0 / X : X;
         const TReduced r = Reduce(X);
         TDd s, c;
         TableSinCos(r.K, s, c);
         const TSmallAngle a = SmallAngle(r);
         // Normalized, so that the quotient's low part needs no second-order term.
-        const TDd sinX = Normalized(SinOfSum(s, c, a));
-        const TDd cosX = Normalized(SinOfSum(c, {-s.Hi, -s.Lo}, a));
-        const double q = sinX.Hi / cosX.Hi;
-        const double remainder = std::fma(-q, cosX.Hi, sinX.Hi);
-        const double low = (remainder + std::fma(-q, cosX.Lo, sinX.Lo)) / cosX.Hi;
+        const TDd sinX = NormalizedSum(SinOfSum(s, c, a));
+        const TDd cosX = NormalizedSum(SinOfSum(c, {-s.Hi, -s.Lo}, a));
         double result;
-        if (RoundedSum({q, low}, TanBound, result))
+        if (RoundsSafely(Cot ? QuotientSum(cosX, sinX) : QuotientSum(sinX, cosX), TanBound, result))
             return result;
     }
-    return SlowTrig(TTrigFunction::Tan, X);
+    return Cot ? SlowReciprocal(TReciprocal::Cot, X) : SlowTrig(TTrigFunction::Tan, X);
 }
+
+// sin x or cos x (a quarter turn, 256 steps, further), or their reciprocals
+// csc x and sec x (Reciprocal).
+template <bool Reciprocal>
+[[gnu::always_inline]] inline double SinOrCos(bool IsSin, double X) {
+    const double ax = std::fabs(X);
+    if (__builtin_expect(ax < Limit, 1)) {
+        if (ax < (Reciprocal && IsSin ? TinyReciprocal : Tiny))
+            return IsSin ? (Reciprocal ? 1.0 / X : X) : 1.0;
+        const TReduced r = Reduce(X);
+        TDd s, c;
+        TableSinCos(r.K + (IsSin ? 0 : 256), s, c);
+        TDd sum = SinOfSum(s, c, SmallAngle(r));
+        if (Reciprocal)
+            sum = ReciprocalSum(NormalizedSum(sum));
+        double result;
+        if (RoundsSafely(sum, Bound, result))
+            return result;
+    }
+    if (Reciprocal)
+        return SlowReciprocal(IsSin ? TReciprocal::Csc : TReciprocal::Sec, X);
+    return SlowTrig(IsSin ? TTrigFunction::Sin : TTrigFunction::Cos, X);
+}
+
+} // namespace
+
+__attribute__((target_clones("fma", "default"))) double Sin(double X) { return SinOrCos<false>(true, X); }
+
+__attribute__((target_clones("fma", "default"))) double Cos(double X) { return SinOrCos<false>(false, X); }
+
+__attribute__((target_clones("fma", "default"))) double Tan(double X) { return TanOrCot<false>(X); }
+
+__attribute__((target_clones("fma", "default"))) double Sec(double X) { return SinOrCos<true>(false, X); }
+
+__attribute__((target_clones("fma", "default"))) double Csc(double X) { return SinOrCos<true>(true, X); }
+
+__attribute__((target_clones("fma", "default"))) double Cot(double X) { return TanOrCot<true>(X); }
 
 // Both from one reduction: cos(a + r) = C cos r - S sin r is SinOfSum with
 // the table entries exchanged, as in Tan.

@@ -1,0 +1,360 @@
+#include "kelrune/core/math/Rodu387Real.h"
+
+#include <cmath>
+#include <limits>
+
+#include "kelrune/core/math/detail/HyperbolicPieces.h"
+#include "kelrune/core/math/detail/LogKernel.h"
+#include "kelrune/core/math/detail/RoundedSums.h"
+#include "kelrune/core/math/detail/Rodu387AtanCore.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+#include "kelrune/native/mathext/detail/ReciprocalBall.h"
+
+// The reciprocal hyperbolic functions, the inverses of the reciprocal
+// functions and the logarithm to a given base, correctly rounded from the
+// double-double sums of the other scalar kernels (sec, csc and cot are in
+// Rodu387Trig.cpp).
+//
+// sech, csch and coth of a = |x| from sinh a and cosh a as double-doubles
+// (HyperbolicPieces.h: cosh within 2^-66.3 of itself, sinh within an
+// absolute bound returned with it), normalized (exactly), turned over by
+// ReciprocalSum (2^-102) or divided with the exact remainder of the quotient
+// (2^-103). A relative error d of cosh or sinh is one of its reciprocal, and
+// the quotient's is the sum of both:
+// - sech: 2^-66.3 + 2^-102 and the test's own sum lo +- bound (2^-68): the
+//   test takes 2^-66.3 c q^2 (1 + 2^-40) + 2^-67 q for the result's head q
+//   and cosh's head c, about 2^-65.7 q (a margin of 1.6x).
+// - csch: the sinh bound e per argument, e/sinh(a) of the result, 2^-102 and
+//   the test's sum 2^-68: the test takes e q^2 (1 + 2^-40) + 2^-67 q.
+// - coth: e/sinh(a) + 2^-66.3 + 2^-103 + 2^-68 relative: the test takes
+//   e/sinh(a) (1 + 2^-40) + 2^-65.5.
+// Beyond a = 600 the low part of 1/cosh or 1/sinh would fall below normal:
+// there the sum and its bound are scaled by 2^-600 before and the rounded
+// result by 2^-600 after (exact: it stays normal up to a = 708).
+// Below a = 2^-200 csch x and coth x round as 1/x does: 1/x - x/6 and
+// 1/x + x/3 differ from 1/x by 2^-400 of it, and 1/x, when it is not a double,
+// lies at least 2^-108 of itself away from the midpoints between doubles
+// (m x is a multiple of 2^-107 other than 1 for a midpoint m). Beyond
+// a = 708 the sums stop: coth rounds to +-1 from 19.1 on (coth a - 1 <
+// 2 e^-2a < 2^-54), sech and csch to zero from 746 on (2 e^-a < 2^-1075),
+// and between 708 and 746 (results below normal) ball arithmetic rounds them.
+//
+// asec and acsc through the arctangent (Rodu387AtanCore.h, within 2^-69.8 of
+// its result) of s = sqrt(a^2 - 1), a = |x| > 1:
+//   asec a = atan s = pi/2 - atan(1/s),  acsc a = pi/2 - atan s = atan(1/s),
+//   asec(-a) = pi/2 + acsc a,  acsc(-a) = -acsc a,
+// with atan of s for s <= 1 and of the quotient 1/s (never formed) beyond.
+// a^2 - 1 is exact up to a = sqrt 2 (the product by an FMA, its head minus 1
+// by Sterbenz's lemma) and within 2^-104 of itself beyond (one rounding of
+// the low parts, below 2^-52 of it, where a^2 - 1 >= a^2/2); the root
+// sh + (residual)/(2 sh) from the exact FMA residual adds 2^-104: s within
+// 2^-103 of itself, and the arctangents' relative sensitivity to s is at most
+// 1. Adding pi/2 (to 2^-107) is a fast error-free sum of the heads with the
+// low parts rounded twice, below 2^-104 of a result of at least pi/2, and
+// the terms have one sign. Together below 2^-69.7; the test takes 2^-67
+// as the arctangent does.
+// Beyond a = 2^26, acsc a = y + y^3/6 + 3y^5/40 ... with y = 1/a = yh + yl
+// (the exact remainder over a: 2^-106 of y); y^3/6 < 2^-54.5 y is taken of
+// yh and rounded (2^-105 y), 3y^5/40 < 2^-107 y is left out: below 2^-104 of
+// the result, tested with 2^-100; asec is pi/2 minus or plus that sum. From
+// 2^600 on acsc x rounds as 1/x does (as for csch) and asec x to the double
+// nearest pi/2 (0.28 ulp below pi/2, further than 2^-600 from a midpoint).
+//
+// asech x = ln((1 + sqrt(1 - x^2))/x) and acsch x = ln((1 + sqrt(1 + a^2))/a)
+// through the logarithm's double-double sum (LogKernel.h, within 2^-67.2 of
+// |ln|) of u = n/x, n = 1 + sqrt(1 -+ x^2) as a double-double, taken as
+// uh (1 + W): uh = n.Hi/x and W = (n - uh x)/n.Hi from the exact remainder
+// (|W| < 2^-51). 1 -+ x^2 is formed as a^2 - 1 above (to 2^-104), its root
+// and 1 + root to 2^-103 of u, W to 2^-104, and ln(1 + W) = W leaves out
+// 2^-103: below 2^-101 absolute, against a result of at least
+// asech(1 - 2^-53) > 2^-26.5, or acsch(2^26) > 2^-26.1: 2^-74.5 relative.
+// W joins the kernel's early low part: 2^-69.3 more (as for ArcCosh). In all
+// below 2^-66.8; the test takes 2^-66.
+// Below x = 2^-1000 (where u would overflow) asech x = ln(2/x) - x^2/4 ... and
+// acsch x = ln(2/x) + x^2/4 ... round as ln(2/x) = -ln(x/2) does: the
+// kernel's sum with its exponent lowered by one (exact: e ln2 stays a
+// multiple of 2^-42 below 2^10), negated; x^2/4 is far below 2^-1000.
+// Beyond a = 2^26, acsch a = y - y^3/6 + ... as acsc above.
+//
+// log_b x = ln x / ln b: the two sums of the logarithm's kernel (2^-67.2
+// each), normalized, and their quotient (2^-103): below 2^-66.1; the test
+// takes 2^-65. ln x / ln b is never halfway between two doubles (see
+// ReciprocalBall.cpp), so ball arithmetic ends where the test fails, also on
+// exact results such as log_3 81.
+//
+// Built for processors with and without FMA as the exponentials are.
+namespace Kelrune {
+inline namespace Rodu387 {
+namespace {
+
+using Native::Detail::FastTwoSum;
+using Native::Detail::LogarithmToBaseBall;
+using Native::Detail::ReciprocalBall;
+using Native::Detail::TDd;
+using Native::Detail::TReciprocal;
+using Native::Detail::TwoProd;
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double TinyReciprocal = 0x1p-200; // below it csch x and coth x round as 1/x
+constexpr double FarRange = 600.0;          // sech and csch scaled beyond
+constexpr double CothSaturation = 19.1;     // coth rounds to +-1 from here on
+constexpr double Underflow = 746.0;         // sech and csch round to 0 from here on
+constexpr double SeriesStart = 0x1p26;      // acsc and acsch by their series beyond
+constexpr double SeriesEnd = 0x1p600;       // acsc and acsch round as 1/x beyond
+constexpr double LeastQuotient = 0x1p-1000; // asech and acsch through ln(2/x) below
+constexpr double HalfPi = 0x1.921fb54442d18p+0;
+constexpr double HalfPiLo = 0x1.1a62633145c07p-54;
+constexpr double Pi = 0x1.921fb54442d18p+1;
+constexpr double CoshKernelBound = 0x1.ap-67; // 2^-66.3
+constexpr double CoshBound = 0x1.6ap-66;
+constexpr double SinhScale = 1.0 + 0x1p-40;
+constexpr double TestSumBound = 0x1p-67;
+constexpr double ArcTanBound = 0x1p-67;
+constexpr double SeriesBound = 0x1p-100;
+constexpr double LogBound = 0x1p-66;
+constexpr double QuotientBound = 0x1p-65;
+
+
+[[gnu::noinline, gnu::cold]] double SlowReciprocal(TReciprocal F, double X) { return ReciprocalBall(F, X); }
+
+// sech, csch or coth beyond the sums' range (NaN included).
+[[gnu::noinline]] double HyperbolicBeyond(TReciprocal F, double X) {
+    const double a = std::fabs(X);
+    if (std::isnan(X))
+        return X + X;
+    if (F == TReciprocal::Coth)
+        return a >= CothSaturation ? std::copysign(1.0, X) : SlowReciprocal(F, X);
+    if (a >= Underflow)
+        return F == TReciprocal::Sech ? 0.0 : std::copysign(0.0, X);
+    return SlowReciprocal(F, X);
+}
+
+// Sqrt(V) for a normalized V >= 2^-1000 as sh + the returned low part, within
+// 2^-104 of itself (the exact residual of the rounded root).
+inline double RootSum(TDd V, double& Hi) {
+    const double sh = std::sqrt(V.Hi);
+    Hi = sh;
+    return (std::fma(-sh, sh, V.Hi) + V.Lo) / (sh + sh);
+}
+
+// A^2 - 1 (Sign 1, A > 1) or 1 - A^2 (Sign -1, 0 < A < 1) as a normalized
+// sum, exact where the head of A^2 lies within a factor 2 of 1.
+inline TDd DifferenceOfSquare(double A, double Sign) {
+    const TDd p = TwoProd(A, A);
+    const TDd d = FastTwoSum(Sign > 0.0 ? p.Hi : 1.0, Sign > 0.0 ? -1.0 : -p.Hi);
+    return FastTwoSum(d.Hi, d.Lo + Sign * p.Lo);
+}
+
+// 1 + A^2 as a normalized sum (A >= 2^-1000).
+inline TDd OnePlusSquare(double A) {
+    const TDd p = TwoProd(A, A);
+    const TDd d = p.Hi > 1.0 ? FastTwoSum(p.Hi, 1.0) : FastTwoSum(1.0, p.Hi);
+    return FastTwoSum(d.Hi, d.Lo + p.Lo);
+}
+
+// y + Sign y^3/6 for y = 1/A, A beyond 2^26, as yh + the returned low part.
+inline double ReciprocalSeries(double A, double Sign, double& Hi) {
+    const double yh = 1.0 / A;
+    Hi = yh;
+    return std::fma(-yh, A, 1.0) / A + Sign * (yh * (yh * yh) * (1.0 / 6));
+}
+
+// ln(N/X) for 1 <= N <= 3 (a normalized sum) and 2^-1000 <= X <= 2^26,
+// N/X >= 1, as Hi + the returned low part.
+inline double LnOfQuotient(TDd N, double X, double& Hi) {
+    const double uh = N.Hi / X;
+    const double w = (std::fma(-uh, X, N.Hi) + N.Lo) / N.Hi;
+    LogKernel::TReduced u;
+    if (!LogKernel::Reduce(uh, u))
+        __builtin_unreachable();
+    const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(u, w);
+    Hi = s.Hi;
+    return s.Lo;
+}
+
+// ln(2/X) = -ln(X/2) for 0 < X < 2^-1000 as Hi + the returned low part.
+inline double LnOfTwoOver(double X, double& Hi) {
+    LogKernel::TReduced u;
+    if (!LogKernel::Reduce(X, u))
+        __builtin_unreachable();
+    u.E -= 1.0;
+    const LogKernel::TSum s = LogKernel::DoubleDoubleSum(u);
+    Hi = -s.Hi;
+    return -s.Lo;
+}
+
+// acsc A (Csc) or asec A for 1 < A <= 2^26, as Hi + the returned low part.
+inline double ArcOfRoot(double A, bool Csc, double& Hi) {
+    double sh;
+    const double sl = RootSum(DifferenceOfSquare(A, 1.0), sh);
+    const bool small = sh <= 1.0;
+    const TDd s{sh, sl};
+    const Detail::TArcTanReduced r = small ? Detail::ReduceArcTan(s) : Detail::ReduceArcTanQuotient({1.0, 0.0}, s);
+    return Detail::ArcTanSum(r, Csc == small, Hi);
+}
+
+// pi/2 + Sign (Hi + Lo) for |Hi| <= pi/2, summed in place.
+inline void AddToHalfPi(double Sign, double& Hi, double& Lo) {
+    const TDd h = FastTwoSum(HalfPi, Sign * Hi);
+    Hi = h.Hi;
+    Lo = (h.Lo + HalfPiLo) + Sign * Lo;
+}
+
+// asec X or acsc X (Csc) outside of 1 < |X| <= 2^26.
+[[gnu::noinline]] double ArcSecantBeyond(double X, bool Csc) {
+    const double a = std::fabs(X);
+    if (a > SeriesStart && a < SeriesEnd) {
+        double hi;
+        double lo = ReciprocalSeries(a, 1.0, hi);
+        if (!Csc)
+            AddToHalfPi(X > 0.0 ? -1.0 : 1.0, hi, lo);
+        double result;
+        if (!RoundsSafely({hi, lo}, SeriesBound, result))
+            return SlowReciprocal(Csc ? TReciprocal::ArcCsc : TReciprocal::ArcSec, X);
+        return Csc ? std::copysign(result, X) : result;
+    }
+    if (a >= SeriesEnd) // the infinities included
+        return Csc ? 1.0 / X : HalfPi;
+    if (a == 1.0)
+        return Csc ? std::copysign(HalfPi, X) : X > 0.0 ? 0.0 : Pi;
+    return NaN; // |X| < 1 and NaN
+}
+
+// 1/V rounded when V's absolute error Err settles it.
+inline bool RoundedReciprocal(TDd V, double Err, double& Out) {
+    const TDd q = ReciprocalSum(NormalizedSum(V));
+    return RoundsWithin(q, std::fma(SinhScale * Err, q.Hi, TestSumBound) * q.Hi, Out);
+}
+
+// The same beyond a = 600, where the low part of the reciprocal would fall
+// below normal: V and Err scaled by 2^-600 before, the result by 2^-600 after
+// (exact: it stays normal up to a = 708).
+[[gnu::noinline]] bool RoundedFarReciprocal(TDd V, double Err, double& Out) {
+    constexpr double scale = 0x1p-600;
+    if (!RoundedReciprocal({V.Hi * scale, V.Lo * scale}, Err * scale, Out))
+        return false;
+    Out *= scale;
+    return true;
+}
+
+// sech a or csch a for a >= 0 (a >= 2^-200 for csch).
+template <TReciprocal F>
+[[gnu::always_inline]] inline double SechOrCsch(double A) {
+    TDd s, c;
+    double sinhError, result;
+    if (__builtin_expect(!SinhCoshSums(A, s, c, sinhError), 0))
+        return HyperbolicBeyond(F, A);
+    const TDd v = F == TReciprocal::Sech ? c : s;
+    const double err = F == TReciprocal::Sech ? CoshKernelBound * c.Hi : sinhError;
+    if (__builtin_expect(A <= FarRange, 1) ? RoundedReciprocal(v, err, result) : RoundedFarReciprocal(v, err, result))
+        return result;
+    return SlowReciprocal(F, A);
+}
+
+template <bool Csc>
+[[gnu::always_inline]] inline double ArcSecant(double X) {
+    const double a = std::fabs(X);
+    if (__builtin_expect(!(a > 1.0 && a <= SeriesStart), 0))
+        return ArcSecantBeyond(X, Csc);
+    double hi;
+    double lo = ArcOfRoot(a, Csc || X < 0.0, hi);
+    if (!Csc && X < 0.0)
+        AddToHalfPi(1.0, hi, lo);
+    double result;
+    if (!RoundsSafely({hi, lo}, ArcTanBound, result))
+        return SlowReciprocal(Csc ? TReciprocal::ArcCsc : TReciprocal::ArcSec, X);
+    return Csc ? std::copysign(result, X) : result;
+}
+
+} // namespace
+
+__attribute__((target_clones("fma", "default"))) double Sech(double X) {
+    return SechOrCsch<TReciprocal::Sech>(std::fabs(X));
+}
+
+__attribute__((target_clones("fma", "default"))) double Csch(double X) {
+    const double a = std::fabs(X);
+    if (a < TinyReciprocal)
+        return 1.0 / X;
+    return std::copysign(SechOrCsch<TReciprocal::Csch>(a), X);
+}
+
+__attribute__((target_clones("fma", "default"))) double Coth(double X) {
+    const double a = std::fabs(X);
+    if (a < TinyReciprocal)
+        return 1.0 / X;
+    TDd s, c;
+    double sinhError, result;
+    if (__builtin_expect(a >= CothSaturation || !SinhCoshSums(a, s, c, sinhError), 0))
+        return HyperbolicBeyond(TReciprocal::Coth, X);
+    const TDd q = QuotientSum(NormalizedSum(c), NormalizedSum(s));
+    const double relative = std::fma(SinhScale * sinhError, 1.0 / s.Hi, CoshBound);
+    if (RoundsSafely(q, relative, result))
+        return std::copysign(result, X);
+    return SlowReciprocal(TReciprocal::Coth, X);
+}
+
+__attribute__((target_clones("fma", "default"))) double ArcSec(double X) { return ArcSecant<false>(X); }
+
+__attribute__((target_clones("fma", "default"))) double ArcCsc(double X) { return ArcSecant<true>(X); }
+
+__attribute__((target_clones("fma", "default"))) double ArcSech(double X) {
+    double hi, lo;
+    if (__builtin_expect(X >= LeastQuotient && X < 1.0, 1)) {
+        double rh;
+        const double rl = RootSum(DifferenceOfSquare(X, -1.0), rh);
+        const TDd n = FastTwoSum(1.0, rh);
+        lo = LnOfQuotient({n.Hi, n.Lo + rl}, X, hi);
+    } else if (X > 0.0 && X < LeastQuotient) {
+        lo = LnOfTwoOver(X, hi);
+    } else if (X == 1.0) {
+        return 0.0;
+    } else {
+        return X == 0.0 && !std::signbit(X) ? HUGE_VAL : NaN;
+    }
+    double result;
+    if (!RoundsSafely({hi, lo}, LogBound, result))
+        return SlowReciprocal(TReciprocal::ArcSech, X);
+    return result;
+}
+
+__attribute__((target_clones("fma", "default"))) double ArcCsch(double X) {
+    const double a = std::fabs(X);
+    double hi, lo, bound = LogBound;
+    if (__builtin_expect(a >= LeastQuotient && a <= SeriesStart, 1)) {
+        double rh;
+        const double rl = RootSum(OnePlusSquare(a), rh);
+        const TDd n = FastTwoSum(rh, 1.0);
+        lo = LnOfQuotient({n.Hi, n.Lo + rl}, a, hi);
+    } else if (a > SeriesStart && a < SeriesEnd) {
+        lo = ReciprocalSeries(a, -1.0, hi);
+        bound = SeriesBound;
+    } else if (a > 0.0 && a < LeastQuotient) {
+        lo = LnOfTwoOver(a, hi);
+    } else {
+        return 1.0 / X; // zeros, from 2^600 on and infinities; NaN
+    }
+    double result;
+    if (!RoundsSafely({hi, lo}, bound, result))
+        return SlowReciprocal(TReciprocal::ArcCsch, X);
+    return std::copysign(result, X);
+}
+
+__attribute__((target_clones("fma", "default"))) double LogN(double Base, double X) {
+    LogKernel::TReduced b, x;
+    if (__builtin_expect(!LogKernel::Reduce(Base, b) || !LogKernel::Reduce(X, x), 0))
+        return Ln(X) / Ln(Base); // zeros, negative, infinite or NaN operands: exact
+    const LogKernel::TSum lnX = LogKernel::DoubleDoubleSum(x);
+    const LogKernel::TSum lnBase = LogKernel::DoubleDoubleSum(b);
+    // Base 1 (a pole, or NaN for X = 1) and X = 1 (zero of the sign of the
+    // quotient) are exact.
+    if (lnX.Hi == 0.0 || lnBase.Hi == 0.0)
+        return lnX.Hi / lnBase.Hi;
+    double result;
+    if (RoundsSafely(QuotientSum(NormalizedSum({lnX.Hi, lnX.Lo}), NormalizedSum({lnBase.Hi, lnBase.Lo})), QuotientBound, result))
+        return result;
+    return LogarithmToBaseBall(Base, X);
+}
+
+} // namespace Rodu387
+} // namespace Kelrune

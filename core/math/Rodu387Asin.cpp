@@ -69,6 +69,9 @@ constexpr double HalfPiLo = 0x1.1a62633145c07p-54;
 constexpr double PiHi = 0x1.921fb54442d18p+1;
 constexpr double PiLo = 0x1.1a62633145c07p-53;
 constexpr double Bound = 0x1p-67;
+constexpr double FastRelative = 0x1p-60;
+constexpr double FastAbsolute = 0x1p-60;
+constexpr double FastAbsoluteSmall = 0x1p-61;
 
 // p_i(u) = G0h + G0l + (G1h + G1l) u + u^2 (G[0] + G[1] u + ... + G[5] u^5).
 struct TArcSinEntry {
@@ -78,15 +81,21 @@ struct TArcSinEntry {
 
 extern const TArcSinEntry ArcSinTable[33];
 
+// The entry of the interval of V and u = V - c, exact.
+inline const TArcSinEntry& Locate(double V, double& U) {
+    constexpr double shifter = 0x1.8p52;
+    const double shifted = std::fma(V, 128.0, shifter);
+    U = std::fma(shifted - shifter, -0x1p-7, V);
+    return ArcSinTable[std::bit_cast<uint64_t>(shifted) & 63];
+}
+
 // G(Vh + Vl) as Hi + the returned low part (see the top comment); Vl = 0
 // when not WithLow.
 template <bool WithLow>
 inline double ArcSinOverArgument(double Vh, double Vl, double& Hi) {
-    constexpr double shifter = 0x1.8p52;
-    const double shifted = std::fma(Vh, 128.0, shifter);
-    const TArcSinEntry& e = ArcSinTable[std::bit_cast<uint64_t>(shifted) & 63];
+    double u;
+    const TArcSinEntry& e = Locate(Vh, u);
     const double* g = e.G;
-    const double u = std::fma(shifted - shifter, -0x1p-7, Vh);
     const double u2 = u * u;
     const double p0 = std::fma(u, g[1], g[0]);
     const double p1 = std::fma(u, g[3], g[2]);
@@ -102,6 +111,74 @@ inline double ArcSinOverArgument(double Vh, double Vl, double& Hi) {
     Hi = s.Hi;
     const double a = std::fma(u2, p0, std::fma(u, e.G1l, e.G0l));
     return std::fma(u4, r, a) + m;
+}
+
+// The fast form's interval: c = V rounded to a multiple of 2^-7 by adding
+// 1.5 2^45 (whose last place is 2^-7; the bits above the index are fixed).
+constexpr double FastShifter = 0x1.8p45;
+
+inline const TArcSinEntry& FastEntry(double Shifted) {
+    return ArcSinTable[std::bit_cast<uint64_t>(Shifted) & 63];
+}
+
+// The fast form: G(c + U) - G0h as the returned t, G0h in Head (see the top
+// comment). Horner's scheme in u^2 below the linear term: seven operations
+// after u.
+inline double FastArcSinOverArgument(const TArcSinEntry& E, double U, double& Head) {
+    const double* g = E.G;
+    const double u2 = U * U;
+    const double p0 = std::fma(U, g[1], g[0]);
+    const double p1 = std::fma(U, g[3], g[2]);
+    const double p2 = std::fma(U, g[5], g[4]);
+    const double q = std::fma(u2, std::fma(u2, p2, p1), p0);
+    Head = E.G0h;
+    return std::fma(U, E.G1h, std::fma(u2, q, E.G0l));
+}
+
+// The fast form's asin of the reduced argument as Hi + Lo + Z T, the term
+// Z T (the largest after Hi) left for the caller's last operation.
+struct TFastParts {
+    double Hi, Lo, Z, T;
+};
+
+// asin X for 2^-27 <= |X| <= 1/2 (odd: X keeps its sign): X g0h exact,
+// Z T = X t; u = X^2 - c in one rounding.
+inline TFastParts FastArcSinSmall(double X) {
+    const double shifted = X * X + FastShifter;
+    const double u = std::fma(X, X, FastShifter - shifted);
+    double head;
+    const double t = FastArcSinOverArgument(FastEntry(shifted), u, head);
+    const TDd p = TwoProd(X, head);
+    return {p.Hi, p.Lo, X, t};
+}
+
+// asin z, z = sqrt(v) = zh + zl, v = (1 - A)/2, 1/2 < A < 1: zh g0h exact,
+// Z T = zh t, zl (g0h + t) in Lo. v is exact (0.5 - 0.5 A in one
+// rounding), its interval found from A beside it, u = v - c exact.
+inline TFastParts FastArcSinHalfAngle(double A) {
+    const double v = std::fma(-0.5, A, 0.5);
+    const double shifted = std::fma(-0.5, A, FastShifter + 0.5);
+    const double u = v - (shifted - FastShifter);
+    const double zh = std::sqrt(v);
+    const double zl = std::fma(-zh, zh, v) / (2.0 * zh);
+    double head;
+    const double t = FastArcSinOverArgument(FastEntry(shifted), u, head);
+    const TDd p = TwoProd(zh, head);
+    return {p.Hi, std::fma(zl, head + t, p.Lo), zh, t};
+}
+
+// K times the parts as OutHi + the returned low part.
+inline double FastTimes(double K, const TFastParts& P, double& OutHi) {
+    OutHi = K * P.Hi;
+    return K * std::fma(P.Z, P.T, P.Lo);
+}
+
+// Base - K (the parts) for |BaseHi| >= |K P.Hi|, K = +-1 or 2: an exact fast
+// error-free sum of the high parts, the term Z T last.
+inline double FastLess(double BaseHi, double BaseLo, double K, const TFastParts& P, double& OutHi) {
+    const TDd s = FastTwoSum(BaseHi, -K * P.Hi);
+    OutHi = s.Hi;
+    return std::fma(-K * P.Z, P.T, std::fma(-K, P.Lo, BaseLo + s.Lo));
 }
 
 // asin A for 0 <= A <= 1/2: A G(A^2), A^2 an exact pair.
@@ -133,37 +210,32 @@ inline double LessTwice(double BaseHi, double BaseLo, double Hi, double Lo, doub
     OutHi = s.Hi;
     return std::fma(-2.0, Lo, BaseLo + s.Lo);
 }
-inline bool Settled(double Hi, double Lo, double& Out) {
-    const double err = Bound * Hi;
-    Out = Hi + (Lo + err);
-    return Out == Hi + (Lo - err);
+// Whether both ends of Hi + Lo +- Err round to one double (Out).
+inline bool Settled(double Hi, double Lo, double Err, double& Out) {
+    Out = Hi + (Lo + Err);
+    return Out == Hi + (Lo - Err);
 }
 
-} // namespace
-
-__attribute__((target_clones("fma", "default"))) double ArcSin(double X) {
-    const double a = std::fabs(X);
+// asin A for 2^-27 <= A < 1 by the double-double form, or by ball arithmetic
+// where its bound does not settle it: out of line (the fast form's callers
+// keep no registers for it), cloned for FMA as they are.
+[[gnu::noinline]] KELRUNE_DD_CLONES double AccurateArcSin(double A) {
     double hi, lo;
-    if (a <= 0.5) {
-        if (a < Tiny)
-            return X;
-        lo = ArcSinSmall(a, hi);
-    } else if (a < 1.0) {
-        double k;
-        const double kl = ArcSinHalfAngle(a, k);
-        lo = LessTwice(HalfPiHi, HalfPiLo, k, kl, hi);
-    } else if (a == 1.0) {
-        return std::copysign(HalfPiHi, X);
+    if (A <= 0.5) {
+        lo = ArcSinSmall(A, hi);
     } else {
-        return static_cast<double>(std::asin(static_cast<long double>(X)));
+        double k;
+        const double kl = ArcSinHalfAngle(A, k);
+        lo = LessTwice(HalfPiHi, HalfPiLo, k, kl, hi);
     }
     double result;
-    if (!Settled(hi, lo, result))
-        result = TrigonometricBall(TTrigFunction::ArcSin, a);
-    return std::copysign(result, X);
+    if (Settled(hi, lo, Bound * hi, result))
+        return result;
+    return TrigonometricBall(TTrigFunction::ArcSin, A);
 }
 
-__attribute__((target_clones("fma", "default"))) double ArcCos(double X) {
+// acos X for |X| < 1 alike.
+[[gnu::noinline]] KELRUNE_DD_CLONES double AccurateArcCos(double X) {
     const double a = std::fabs(X);
     double hi, lo;
     if (a <= 0.5) {
@@ -171,7 +243,7 @@ __attribute__((target_clones("fma", "default"))) double ArcCos(double X) {
         const double kl = ArcSinSmall(a, k);
         const double sign = std::copysign(0.5, X);
         lo = LessTwice(HalfPiHi, HalfPiLo, sign * k, sign * kl, hi);
-    } else if (a < 1.0) {
+    } else {
         double k;
         const double kl = ArcSinHalfAngle(a, k);
         if (X > 0.0) {
@@ -180,17 +252,64 @@ __attribute__((target_clones("fma", "default"))) double ArcCos(double X) {
         } else {
             lo = LessTwice(PiHi, PiLo, k, kl, hi);
         }
-    } else if (X == 1.0) {
-        return 0.0;
-    } else if (X == -1.0) {
-        return PiHi;
-    } else {
-        return static_cast<double>(std::acos(static_cast<long double>(X)));
     }
     double result;
-    if (!Settled(hi, lo, result))
-        result = TrigonometricBall(TTrigFunction::ArcCos, X);
-    return result;
+    if (Settled(hi, lo, Bound * hi, result))
+        return result;
+    return TrigonometricBall(TTrigFunction::ArcCos, X);
+}
+
+} // namespace
+
+__attribute__((target_clones("fma", "default"))) double ArcSin(double X) {
+    const double a = std::fabs(X);
+    if (!(a < 1.0)) {
+        if (a == 1.0)
+            return std::copysign(HalfPiHi, X);
+        return static_cast<double>(std::asin(static_cast<long double>(X)));
+    }
+    if (a < Tiny)
+        return X;
+    double hi, lo, result;
+    if (a <= 0.5) {
+        lo = FastTimes(1.0, FastArcSinSmall(X), hi);
+        if (__builtin_expect(Settled(hi, lo, FastRelative * a, result), 1))
+            return result;
+    } else {
+        lo = FastLess(HalfPiHi, HalfPiLo, 2.0, FastArcSinHalfAngle(a), hi);
+        if (__builtin_expect(Settled(hi, lo, FastAbsolute, result), 1))
+            return std::copysign(result, X);
+    }
+    return std::copysign(AccurateArcSin(a), X);
+}
+
+__attribute__((target_clones("fma", "default"))) double ArcCos(double X) {
+    const double a = std::fabs(X);
+    if (!(a < 1.0)) {
+        if (X == 1.0)
+            return 0.0;
+        if (X == -1.0)
+            return PiHi;
+        return static_cast<double>(std::acos(static_cast<long double>(X)));
+    }
+    double hi, lo, err;
+    if (a <= 0.5) {
+        lo = FastLess(HalfPiHi, HalfPiLo, 1.0, FastArcSinSmall(X), hi);
+        err = FastAbsoluteSmall;
+    } else {
+        const TFastParts p = FastArcSinHalfAngle(a);
+        if (X > 0.0) {
+            lo = FastTimes(2.0, p, hi);
+            err = 2.0 * FastRelative * p.Z;
+        } else {
+            lo = FastLess(PiHi, PiLo, 2.0, p, hi);
+            err = FastAbsolute;
+        }
+    }
+    double result;
+    if (__builtin_expect(Settled(hi, lo, err, result), 1))
+        return result;
+    return AccurateArcCos(X);
 }
 
 namespace {

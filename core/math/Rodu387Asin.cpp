@@ -45,7 +45,29 @@
 //   generator folds in per interval: below 2^-68.4 of the result.
 // The test takes 2^-67 (a margin of 2.6x) and returns a result only when both
 // ends of hi + lo +- bound round to the same double (all but about 1 argument
-// in 11000).
+// in 11000 of those that reach it).
+//
+// The fast form, tried first: the same table and reduction in plain double
+// steps with FMA, G0h + t with t = u g1h + (u^2 q + g0l), q = p0 + u^2 (p1 +
+// u^2 p2) (g1l left out), each step rounded once; for |x| <= 1/2 the
+// interval is that of x^2 rounded (x^2 plus 1.5 2^45, whose last place is
+// 2^-7) and u = x^2 - c in one FMA (a rounding of u instead of the pair
+// x^2); beyond 1/2 u is exact as above. Then x G0h and K zh G0h (K = +-2,
+// exact scaling) are exact products, and the largest remaining term, x t or
+// K zh t, is the last operation of lo (after the sums of the low parts and
+// of pi/2 or pi by an exact fast error-free sum of the high parts). Its error
+// (tests/math/data/arcsine_table.py, per interval: the approximation and the
+// coefficients as above with g1's rounding, one rounding per step bounded by
+// its operands, u's rounding times max |p'|, the last rounding of lo, the
+// other roundings of lo below 2^-100 of the result, and the rounding of
+// lo +- bound in the test itself) is below
+// - 2^-60.97 |x| for asin on |x| <= 1/2 (the result at most 1.048 |x|),
+// - 2^-61.97 for acos on |x| <= 1/2 (an absolute bound, the result >= pi/3),
+// - 2^-59.96 zh beyond 1/2, both functions (asin z <= G z, zh within 2^-52
+//   of z; relative to zh, so the bound shrinks with the result of acos
+//   next to 1).
+// The test takes 2^-60 |x|, 2^-61 and 2^-59 zh (margins near 2x); about 1
+// argument in 70 to 200 fails it and goes on to the double-double form.
 //
 // Below 2^-27 asin x rounds to x (x^2/6 < 2^-56). asin(+-1), acos(+-1) are
 // the doubles nearest +-pi/2, 0 and pi; |x| > 1 and NaN go to the
@@ -69,9 +91,9 @@ constexpr double HalfPiLo = 0x1.1a62633145c07p-54;
 constexpr double PiHi = 0x1.921fb54442d18p+1;
 constexpr double PiLo = 0x1.1a62633145c07p-53;
 constexpr double Bound = 0x1p-67;
-constexpr double FastRelative = 0x1p-60;
-constexpr double FastAbsolute = 0x1p-60;
-constexpr double FastAbsoluteSmall = 0x1p-61;
+constexpr double FastSmall = 0x1p-60;
+constexpr double FastSmallArcCos = 0x1p-61;
+constexpr double FastHalfAngle = 0x1p-59;
 
 // p_i(u) = G0h + G0l + (G1h + G1l) u + u^2 (G[0] + G[1] u + ... + G[5] u^5).
 struct TArcSinEntry {
@@ -152,33 +174,37 @@ inline TFastParts FastArcSinSmall(double X) {
     return {p.Hi, p.Lo, X, t};
 }
 
-// asin z, z = sqrt(v) = zh + zl, v = (1 - A)/2, 1/2 < A < 1: zh g0h exact,
-// Z T = zh t, zl (g0h + t) in Lo. v is exact (0.5 - 0.5 A in one
-// rounding), its interval found from A beside it, u = v - c exact.
-inline TFastParts FastArcSinHalfAngle(double A) {
+// K asin z for K = +-2, z = sqrt(v) = zh + zl, v = (1 - A)/2, 1/2 < A < 1:
+// Z = K zh, Z g0h exact, Z T = K zh t, K zl (g0h + t) in Lo (the scaling by
+// K is exact). v is exact (0.5 - 0.5 A in one rounding), its interval found
+// from A beside it, u = v - c exact. Zh returns zh.
+template <int K>
+inline TFastParts FastArcSinHalfAngle(double A, double& Zh) {
     const double v = std::fma(-0.5, A, 0.5);
     const double shifted = std::fma(-0.5, A, FastShifter + 0.5);
     const double u = v - (shifted - FastShifter);
     const double zh = std::sqrt(v);
-    const double zl = std::fma(-zh, zh, v) / (2.0 * zh);
+    const double z = K * zh;
+    const double zl = std::fma(-zh, zh, v) / (zh * (2.0 / K));
     double head;
     const double t = FastArcSinOverArgument(FastEntry(shifted), u, head);
-    const TDd p = TwoProd(zh, head);
-    return {p.Hi, std::fma(zl, head + t, p.Lo), zh, t};
+    const TDd p = TwoProd(z, head);
+    Zh = zh;
+    return {p.Hi, std::fma(zl, head + t, p.Lo), z, t};
 }
 
-// K times the parts as OutHi + the returned low part.
-inline double FastTimes(double K, const TFastParts& P, double& OutHi) {
-    OutHi = K * P.Hi;
-    return K * std::fma(P.Z, P.T, P.Lo);
+// The parts as OutHi + the returned low part.
+inline double FastSum(const TFastParts& P, double& OutHi) {
+    OutHi = P.Hi;
+    return std::fma(P.Z, P.T, P.Lo);
 }
 
-// Base - K (the parts) for |BaseHi| >= |K P.Hi|, K = +-1 or 2: an exact fast
-// error-free sum of the high parts, the term Z T last.
-inline double FastLess(double BaseHi, double BaseLo, double K, const TFastParts& P, double& OutHi) {
-    const TDd s = FastTwoSum(BaseHi, -K * P.Hi);
+// Base + the parts for |BaseHi| >= |P.Hi|: an exact fast error-free sum of
+// the high parts, the term Z T last.
+inline double FastSum(double BaseHi, double BaseLo, const TFastParts& P, double& OutHi) {
+    const TDd s = FastTwoSum(BaseHi, P.Hi);
     OutHi = s.Hi;
-    return std::fma(-K * P.Z, P.T, std::fma(-K, P.Lo, BaseLo + s.Lo));
+    return std::fma(P.Z, P.T, P.Lo + (BaseLo + s.Lo));
 }
 
 // asin A for 0 <= A <= 1/2: A G(A^2), A^2 an exact pair.
@@ -270,14 +296,14 @@ __attribute__((target_clones("fma", "default"))) double ArcSin(double X) {
     }
     if (a < Tiny)
         return X;
-    double hi, lo, result;
+    double hi, lo, result, zh;
     if (a <= 0.5) {
-        lo = FastTimes(1.0, FastArcSinSmall(X), hi);
-        if (__builtin_expect(Settled(hi, lo, FastRelative * a, result), 1))
+        lo = FastSum(FastArcSinSmall(X), hi);
+        if (__builtin_expect(Settled(hi, lo, FastSmall * a, result), 1))
             return result;
     } else {
-        lo = FastLess(HalfPiHi, HalfPiLo, 2.0, FastArcSinHalfAngle(a), hi);
-        if (__builtin_expect(Settled(hi, lo, FastAbsolute, result), 1))
+        lo = FastSum(HalfPiHi, HalfPiLo, FastArcSinHalfAngle<-2>(a, zh), hi);
+        if (__builtin_expect(Settled(hi, lo, FastHalfAngle * zh, result), 1))
             return std::copysign(result, X);
     }
     return std::copysign(AccurateArcSin(a), X);
@@ -292,19 +318,16 @@ __attribute__((target_clones("fma", "default"))) double ArcCos(double X) {
             return PiHi;
         return static_cast<double>(std::acos(static_cast<long double>(X)));
     }
-    double hi, lo, err;
+    double hi, lo, err, zh;
     if (a <= 0.5) {
-        lo = FastLess(HalfPiHi, HalfPiLo, 1.0, FastArcSinSmall(X), hi);
-        err = FastAbsoluteSmall;
+        lo = FastSum(HalfPiHi, HalfPiLo, FastArcSinSmall(-X), hi);
+        err = FastSmallArcCos;
     } else {
-        const TFastParts p = FastArcSinHalfAngle(a);
-        if (X > 0.0) {
-            lo = FastTimes(2.0, p, hi);
-            err = 2.0 * FastRelative * p.Z;
-        } else {
-            lo = FastLess(PiHi, PiLo, 2.0, p, hi);
-            err = FastAbsolute;
-        }
+        if (X > 0.0)
+            lo = FastSum(FastArcSinHalfAngle<2>(a, zh), hi);
+        else
+            lo = FastSum(PiHi, PiLo, FastArcSinHalfAngle<-2>(a, zh), hi);
+        err = FastHalfAngle * zh;
     }
     double result;
     if (__builtin_expect(Settled(hi, lo, err, result), 1))

@@ -881,10 +881,10 @@ TEST(Rodu387Real, HyperbolicEdges) {
 }
 
 // Hard cases of ArcSin and ArcCos, correctly rounded by mpmath
-// (data/arcsine_hard_cases.py): arguments that the fast double-double form
-// rounds wrongly when its error bound is taken as zero, and the edges of that
-// form (the tiny argument cut, both sides of 1/2 and of the table cuts, next
-// to 1 and -1, the least argument).
+// (data/arcsine_hard_cases.py): arguments that the double-double form, or the
+// plain-double first form before it, rounds wrongly when its error bound is
+// taken as zero, and the edges of those forms (the tiny argument cut, both
+// sides of 1/2 and of the table cuts, next to 1 and -1, the least argument).
 TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
     const HardCase asin[] = {
         {0x1.8bc426b8ac9ccp-1, 0x1.c45d9050de0e7p-1},
@@ -894,6 +894,12 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {-0x1.510d1c2bf4b16p-3, -0x1.5297718e05402p-3},
         {0x1.4c78ef42963a4p-1, 0x1.69da30303c88dp-1},
         {0x1.53378ac6f0d96p-1, 0x1.72c9c3abdb4dcp-1},
+        {0x1.a68eeb668d828p-3, 0x1.a99d8652c6fafp-3},
+        {-0x1.74772bafd4d6p-4, -0x1.74fb1256365b3p-4},
+        {0x1.82143bf8bb9fcp-2, 0x1.8bddb1d77e01bp-2},
+        {-0x1.4d385fd9202f2p-1, -0x1.6ad6215a8c376p-1},
+        {-0x1.120f7a2c04c7dp-1, -0x1.2131b9653c769p-1},
+        {0x1.1a8e0ef7f963ap-1, 0x1.2b50916f1360fp-1},
         {-0x1.df47c3146572p-2, -0x1.f2c503c9f5b2dp-2},
         {-0x1.5260153d4a7b6p-4, -0x1.52c2ea7d2fd0ep-4},
         {0x1.a7e21172ec01fp-6, 0x1.a7ee2d6bf7092p-6},
@@ -929,6 +935,12 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1.fffffffff91cp-1, 0x1.5000000000608p-19},
         {0x1.a9200e66806ccp-1, 0x1.2ea5f2fd2bd01p-1},
         {0x1.3defb747a16dp-2, 0x1.414dccb1face1p+0},
+        {-0x1.3ec1e4a221464p-2, 0x1.e328e67a6597fp+0},
+        {0x1.db857621b5e78p-2, 0x1.167e64380075dp+0},
+        {0x1.1d3fbd08c9bep-1, 0x1.f5b21697c803fp-1},
+        {0x1.171f6c8753544p-1, 0x1.fd09acabe6ce3p-1},
+        {-0x1.6b619ca19a036p-1, 0x1.2e118729eb503p+1},
+        {-0x1.0418785f6efe8p-1, 0x1.0d449f2897f1bp+1},
         {0x1.9a2aa0a9359dfp-1, 0x1.4886f77700d89p-1},
         {0x1.e045495d70e52p-1, 0x1.6a648064f9545p-2},
         {0x1.feaf442bf30fbp-1, 0x1.25aaf38d1ce48p-4},

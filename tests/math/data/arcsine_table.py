@@ -102,11 +102,10 @@ print("of pi/2 - 2 asin z: 2^%.2f" % float(mp.log(worst_result, 2)), file=sys.st
 # roundings of lo, each below 2^-104 R: its sums of low parts, below 2^-51 R,
 # z's error 2^-105, zl (G - (g0h + t)), the rounding of pi), and the rounding
 # test adds u (|lo| + bound), |lo| <= s T + 2^-51 R.
-# asin on |x| <= 1/2 and acos beyond 1/2 (the result near 0 as x -> 1) take a
-# bound relative to |x| or to 2 zh (the result at most G(c + U) times it);
-# the others an absolute one, with s at most the interval's largest and R at
-# most pi/2 (asin), pi (acos, x < -1/2), 2 pi/3 (acos, |x| <= 1/2). Printed:
-# the least bound covering it all (the code takes one above it).
+# asin on |x| <= 1/2 takes a bound relative to |x| (the result at most
+# G(c + U) |x|), acos there an absolute one (s at most the interval's largest,
+# R at most 2 pi/3), and beyond 1/2 both a bound relative to zh. Printed: the
+# least bound covering it all (the code takes one above it).
 def fast_parts(c, g):
     approx = mp.diff(G, c + U, N) / mp.factorial(N) * 2 * (U / 2) ** N
     g0h, g0l = split(g[0])
@@ -143,11 +142,13 @@ for i in range(33):
     eg, t = fast_parts(c, g)
     s = mp.asin(mp.sqrt(min(c + U, mp.mpf(0.25))))
     gmax = G(min(c + U, mp.mpf(0.25)))
+    # the half-angle forms relative to zh (s <= 2 G z, z within 2^-52 of zh,
+    # R <= pi and z >= 2^-27): the terms in R as below 2^-100 pi 2^27 z
+    half = least_bound(eg, t, 1, 0, 2 * gmax) * (1 + mp.mpf(2) ** -52)
+    half += (mp.mpf(2) ** -100 + u * mp.mpf(2) ** -50) * mp.pi * 2 ** 27 / (1 - u)
     for k, b in {"asin, |x| <= 1/2, relative to |x|": least_bound(eg, t, 1, 1, gmax),
-                 "acos, x > 1/2, relative to 2 zh": least_bound(eg, t, 1, 1, gmax),
                  "acos, |x| <= 1/2, absolute": least_bound(eg, t, s, 2 * mp.pi / 3, 1),
-                 "asin, |x| > 1/2, absolute": least_bound(eg, t, 2 * s, mp.pi / 2, 1),
-                 "acos, x < -1/2, absolute": least_bound(eg, t, 2 * s, mp.pi, 1)}.items():
+                 "|x| > 1/2, relative to zh": half}.items():
         forms[k] = max(forms.get(k, 0), b)
 for k, b in forms.items():
     print("fast form, %s: 2^%.2f" % (k, float(mp.log(b, 2))), file=sys.stderr)

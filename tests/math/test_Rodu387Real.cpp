@@ -900,6 +900,10 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {-0x1.4d385fd9202f2p-1, -0x1.6ad6215a8c376p-1},
         {-0x1.120f7a2c04c7dp-1, -0x1.2131b9653c769p-1},
         {0x1.1a8e0ef7f963ap-1, 0x1.2b50916f1360fp-1},
+        {0x1.8b7b9cf8b734p-1, 0x1.c3eb49d7f4b39p-1},
+        {-0x1.6de89608bd7adp-1, -0x1.97a0589b051d1p-1},
+        {0x1.e298870d3f05bp-1, 0x1.3af131fab7c11p+0},
+        {-0x1.d4ee82ce25ccap-1, -0x1.285f0690b5a16p+0},
         {-0x1.df47c3146572p-2, -0x1.f2c503c9f5b2dp-2},
         {-0x1.5260153d4a7b6p-4, -0x1.52c2ea7d2fd0ep-4},
         {0x1.a7e21172ec01fp-6, 0x1.a7ee2d6bf7092p-6},
@@ -928,6 +932,11 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1.fcp-1, 0x1.721a5d8718655p+0},
         {-0x1.fc00000000001p-1, -0x1.721a5d8718659p+0},
         {0x1.fbfffffffffffp-1, 0x1.721a5d8718651p+0},
+        {0x1.bb67ae8584caap-1, 0x1.0c152382d7365p+0},
+        {0x1.bb67ae8584cabp-1, 0x1.0c152382d7366p+0},
+        {-0x1.bb67ae8584cabp-1, -0x1.0c152382d7366p+0},
+        {0x1.4066560954a8ep-1, 0x1.5a2dfce98cc44p-1},
+        {0x1.4066560954a8fp-1, 0x1.5a2dfce98cc46p-1},
     };
     const HardCase acos[] = {
         {0x1.2d608dab18c0ap-1, 0x1.e203faca13829p-1},
@@ -941,6 +950,10 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1.171f6c8753544p-1, 0x1.fd09acabe6ce3p-1},
         {-0x1.6b619ca19a036p-1, 0x1.2e118729eb503p+1},
         {-0x1.0418785f6efe8p-1, 0x1.0d449f2897f1bp+1},
+        {0x1.b98147c546c01p-1, 0x1.0fdbc6c94395dp-1},
+        {-0x1.3c3f4365bbe6dp-1, 0x1.1e48068d52531p+1},
+        {0x1.dc7fa8bc8064dp-1, 0x1.7f91d6387c4d2p-2},
+        {-0x1.dc712769ba933p-1, 0x1.6223923830b1fp+1},
         {0x1.9a2aa0a9359dfp-1, 0x1.4886f77700d89p-1},
         {0x1.e045495d70e52p-1, 0x1.6a648064f9545p-2},
         {0x1.feaf442bf30fbp-1, 0x1.25aaf38d1ce48p-4},
@@ -964,6 +977,11 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1.fcp-1, 0x1.002abde953619p-3},
         {-0x1.fc00000000001p-1, 0x1.821d0965ad9b9p+1},
         {0x1.fbfffffffffffp-1, 0x1.002abde953639p-3},
+        {0x1.bb67ae8584caap-1, 0x1.0c152382d7366p-1},
+        {0x1.bb67ae8584cabp-1, 0x1.0c152382d7364p-1},
+        {-0x1.bb67ae8584cabp-1, 0x1.4f1a6c638d03fp+1},
+        {0x1.4066560954a8ep-1, 0x1.ca116d9ef8decp-1},
+        {0x1.4066560954a8fp-1, 0x1.ca116d9ef8debp-1},
     };
     ExpectCorrectlyRounded("ArcSin", ArcSin, asin, std::size(asin));
     ExpectCorrectlyRounded("ArcCos", ArcCos, acos, std::size(acos));

@@ -152,3 +152,28 @@ for i in range(33):
         forms[k] = max(forms.get(k, 0), b)
 for k, b in forms.items():
     print("fast form, %s: 2^%.2f" % (k, float(mp.log(b, 2))), file=sys.stderr)
+
+
+# The second table, for 1/2 < |x| <= sqrt(3)/2 (1/4 < x^2 <= 3/4), where the
+# fast form evaluates asin x = x G(x^2) as next to 0 (no square root): c =
+# i/512, i = 128..384, |u| <= 2^-10 (G's singularity at 1 is nearer, so the
+# intervals are a quarter as wide), the same interpolant and coefficients
+# (printed after the first table). Its bounds: asin relative to |x|, acos =
+# pi/2 - asin x absolute (s at most pi/3, R at most 5 pi/6). Only the fast
+# form reads it: the double-double form takes the half-angle form there.
+print("second table", file=sys.stderr)
+U = mp.mpf(2) ** -10
+mid = {}
+for i in range(128, 385):
+    c = mp.mpf(i) / 512
+    g = coefficients(c)
+    eg, t = fast_parts(c, g)
+    gmax = G(min(c + U, mp.mpf(0.75)))
+    s = mp.asin(mp.sqrt(min(c + U, mp.mpf(0.75))))
+    for k, b in {"asin, relative to |x|": least_bound(eg, t, 1, 1, gmax),
+                 "acos, absolute": least_bound(eg, t, s, 5 * mp.pi / 6, 1)}.items():
+        mid[k] = max(mid.get(k, 0), b)
+    row = list(split(g[0])) + list(split(g[1])) + [float(x) for x in g[2:]]
+    print("    {" + ", ".join(x.hex() for x in row) + "},")
+for k, b in mid.items():
+    print("fast form, 1/2 < |x| <= sqrt(3)/2, %s: 2^%.2f" % (k, float(mp.log(b, 2))), file=sys.stderr)

@@ -254,6 +254,7 @@ inline double LessTwice(double BaseHi, double BaseLo, double Hi, double Lo, doub
     OutHi = s.Hi;
     return std::fma(-2.0, Lo, BaseLo + s.Lo);
 }
+
 // Whether both ends of Hi + Lo +- Err round to one double (Out).
 inline bool Settled(double Hi, double Lo, double Err, double& Out) {
     Out = Hi + (Lo + Err);

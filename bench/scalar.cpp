@@ -93,9 +93,20 @@
 //   ArcSin 7.6-9.3 ns, 1.4-2.0x glibc asin (through the arctangent before:
 //          21.2 ns, 5.7x; the extended-precision form: 83 ns, 21x)
 //   ArcCos 7.7-8.1 ns, 1.5-2.0x glibc acos (before: 21.5 ns, 5.6x)
-// Instructions per call (callgrind): ArcSin 74 (glibc 61). Without the
-// rounding test the same evaluation takes 1.3-1.4x glibc: the test's chain
-// of a product, four sums and a compare is a fifth of the time.
+// Instructions per call (callgrind): ArcSin 74 (glibc 61).
+// Then a first pass in plain double with FMA (the double-double form only
+// for the 1 argument in 70 to 200 whose rounding test fails), and on
+// 1/2 < |x| <= sqrt(3)/2 a second table in x^2 instead of the half-angle
+// form's square root and division. Old and new library back to back, one
+// idle core, medians of 5 repetitions, ratio to glibc in the same run:
+//   load average 15:  ArcSin 5.1-5.5 ns, 1.21-1.29x glibc asin (before
+//                     7.9-8.2 ns, 1.98-2.03x)
+//                     ArcCos 5.2-5.6 ns, 1.24-1.32x glibc acos (before
+//                     8.4-8.9 ns, 1.93-1.99x)
+//   load average 21:  ArcSin 1.02-1.04x (before 1.25-1.29x), ArcCos 0.98x
+//                     (before 1.23-1.25x)
+// Instructions per call (callgrind, these arguments): ArcSin 54.7 (before
+// 75.1, glibc 59.5), ArcCos 55.3 (before 76.8, glibc 65.8).
 // Pythag, correctly rounded (x^2 + y^2 as an exact double-double, its square
 // root with a correction, an exact midpoint check for the rare rest):
 // 5.0 ns, 1.11-1.19x glibc hypot (the extended-precision form, not correctly

@@ -881,10 +881,10 @@ TEST(Rodu387Real, HyperbolicEdges) {
 }
 
 // Hard cases of ArcSin and ArcCos, correctly rounded by mpmath
-// (data/arcsine_hard_cases.py): arguments that the fast double-double form
-// rounds wrongly when its error bound is taken as zero, and the edges of that
-// form (the tiny argument cut, both sides of 1/2 and of the table cuts, next
-// to 1 and -1, the least argument).
+// (data/arcsine_hard_cases.py): arguments that the double-double form, or the
+// plain-double first form before it, rounds wrongly when its error bound is
+// taken as zero, and the edges of those forms (the tiny argument cut, both
+// sides of 1/2 and of the table cuts, next to 1 and -1, the least argument).
 TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
     const HardCase asin[] = {
         {0x1.8bc426b8ac9ccp-1, 0x1.c45d9050de0e7p-1},
@@ -894,6 +894,16 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {-0x1.510d1c2bf4b16p-3, -0x1.5297718e05402p-3},
         {0x1.4c78ef42963a4p-1, 0x1.69da30303c88dp-1},
         {0x1.53378ac6f0d96p-1, 0x1.72c9c3abdb4dcp-1},
+        {0x1.a68eeb668d828p-3, 0x1.a99d8652c6fafp-3},
+        {-0x1.74772bafd4d6p-4, -0x1.74fb1256365b3p-4},
+        {0x1.82143bf8bb9fcp-2, 0x1.8bddb1d77e01bp-2},
+        {-0x1.4d385fd9202f2p-1, -0x1.6ad6215a8c376p-1},
+        {-0x1.120f7a2c04c7dp-1, -0x1.2131b9653c769p-1},
+        {0x1.1a8e0ef7f963ap-1, 0x1.2b50916f1360fp-1},
+        {0x1.8b7b9cf8b734p-1, 0x1.c3eb49d7f4b39p-1},
+        {-0x1.6de89608bd7adp-1, -0x1.97a0589b051d1p-1},
+        {0x1.e298870d3f05bp-1, 0x1.3af131fab7c11p+0},
+        {-0x1.d4ee82ce25ccap-1, -0x1.285f0690b5a16p+0},
         {-0x1.df47c3146572p-2, -0x1.f2c503c9f5b2dp-2},
         {-0x1.5260153d4a7b6p-4, -0x1.52c2ea7d2fd0ep-4},
         {0x1.a7e21172ec01fp-6, 0x1.a7ee2d6bf7092p-6},
@@ -922,6 +932,11 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1.fcp-1, 0x1.721a5d8718655p+0},
         {-0x1.fc00000000001p-1, -0x1.721a5d8718659p+0},
         {0x1.fbfffffffffffp-1, 0x1.721a5d8718651p+0},
+        {0x1.bb67ae8584caap-1, 0x1.0c152382d7365p+0},
+        {0x1.bb67ae8584cabp-1, 0x1.0c152382d7366p+0},
+        {-0x1.bb67ae8584cabp-1, -0x1.0c152382d7366p+0},
+        {0x1.4066560954a8ep-1, 0x1.5a2dfce98cc44p-1},
+        {0x1.4066560954a8fp-1, 0x1.5a2dfce98cc46p-1},
     };
     const HardCase acos[] = {
         {0x1.2d608dab18c0ap-1, 0x1.e203faca13829p-1},
@@ -929,6 +944,16 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1.fffffffff91cp-1, 0x1.5000000000608p-19},
         {0x1.a9200e66806ccp-1, 0x1.2ea5f2fd2bd01p-1},
         {0x1.3defb747a16dp-2, 0x1.414dccb1face1p+0},
+        {-0x1.3ec1e4a221464p-2, 0x1.e328e67a6597fp+0},
+        {0x1.db857621b5e78p-2, 0x1.167e64380075dp+0},
+        {0x1.1d3fbd08c9bep-1, 0x1.f5b21697c803fp-1},
+        {0x1.171f6c8753544p-1, 0x1.fd09acabe6ce3p-1},
+        {-0x1.6b619ca19a036p-1, 0x1.2e118729eb503p+1},
+        {-0x1.0418785f6efe8p-1, 0x1.0d449f2897f1bp+1},
+        {0x1.b98147c546c01p-1, 0x1.0fdbc6c94395dp-1},
+        {-0x1.3c3f4365bbe6dp-1, 0x1.1e48068d52531p+1},
+        {0x1.dc7fa8bc8064dp-1, 0x1.7f91d6387c4d2p-2},
+        {-0x1.dc712769ba933p-1, 0x1.6223923830b1fp+1},
         {0x1.9a2aa0a9359dfp-1, 0x1.4886f77700d89p-1},
         {0x1.e045495d70e52p-1, 0x1.6a648064f9545p-2},
         {0x1.feaf442bf30fbp-1, 0x1.25aaf38d1ce48p-4},
@@ -952,6 +977,11 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
         {0x1.fcp-1, 0x1.002abde953619p-3},
         {-0x1.fc00000000001p-1, 0x1.821d0965ad9b9p+1},
         {0x1.fbfffffffffffp-1, 0x1.002abde953639p-3},
+        {0x1.bb67ae8584caap-1, 0x1.0c152382d7366p-1},
+        {0x1.bb67ae8584cabp-1, 0x1.0c152382d7364p-1},
+        {-0x1.bb67ae8584cabp-1, 0x1.4f1a6c638d03fp+1},
+        {0x1.4066560954a8ep-1, 0x1.ca116d9ef8decp-1},
+        {0x1.4066560954a8fp-1, 0x1.ca116d9ef8debp-1},
     };
     ExpectCorrectlyRounded("ArcSin", ArcSin, asin, std::size(asin));
     ExpectCorrectlyRounded("ArcCos", ArcCos, acos, std::size(acos));

@@ -93,7 +93,6 @@ namespace {
 using namespace ExpKernel;
 using Native::Detail::FastTwoSum;
 using Native::Detail::HyperbolicBall;
-using Native::Detail::NearestInteger;
 using Native::Detail::TDd;
 using Native::Detail::THyperbolic;
 using Native::Detail::TwoProd;
@@ -423,15 +422,6 @@ inline TDd SinhNear(const TNearPoint& N) {
     return {heads.Hi, std::fma(t.SinhHi, N.CoshR1, std::fma(t.CoshHi, N.SinhR1, rest))};
 }
 
-// V rounded to a double when both ends of V +- Err round alike.
-inline bool RoundsWithin(TDd V, double Err, double& Out) {
-    const double up = V.Hi + (V.Lo + Err);
-    if (__builtin_expect(up != V.Hi + (V.Lo - Err), 0))
-        return false;
-    Out = up;
-    return true;
-}
-
 // The same for an error of Bound |V|.
 inline bool RoundsSafely(TDd V, double Bound, double& Out) { return RoundsWithin(V, Bound * V.Hi, Out); }
 
@@ -461,16 +451,15 @@ struct TExpPair {
     TDd Minus; // e^-A
 };
 
-inline TDd Scale(int64_t K, TDd M) {
-    const double scale = TwoPower(K);
-    return {M.Hi * scale, M.Lo * scale};
+// e^A for 0 <= A <= 708 as the kernel's pair as it comes.
+inline TDd KernelExp(double A) {
+    const TStep k = NearestStep(A, InvStep);
+    return ScaledMantissa(k.Bits, std::fma(k.K, -C1, A), k.K * -C2);
 }
 
 // e^A for 0 <= A <= 708.
 inline TDd ExpOf(double A) {
-    const double k = NearestInteger(A, InvStep);
-    const int64_t n = static_cast<int64_t>(k);
-    const TDd e = Scale(n, Mantissa(n, std::fma(k, -C1, A), k * -C2));
+    const TDd e = KernelExp(A);
     // The kernel's low part may reach 2^-16 of its head; Fast2Sum brings it
     // below an ulp, so that the sums and the quotient below round only tails.
     return FastTwoSum(e.Hi, e.Lo);
@@ -555,9 +544,7 @@ __attribute__((target_clones("fma", "default"))) double Cosh(double X) {
         if (RoundsSafely(CoshNear(NearPoint(a)), CoshTableBound, result))
             return result;
     } else if (__builtin_expect(a <= KernelRange, 1)) {
-        const double k = NearestInteger(a, InvStep);
-        const int64_t n = static_cast<int64_t>(k);
-        const TDd e = Scale(n, Mantissa(n, std::fma(k, -C1, a), k * -C2));
+        const TDd e = KernelExp(a);
         if (RoundsSafely(SumOf(e, EarlyReciprocal(e), 1.0), CoshBound, result))
             return 0.5 * result;
     }

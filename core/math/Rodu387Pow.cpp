@@ -1,10 +1,12 @@
 #include "kelrune/core/math/Rodu387Real.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/core/math/Rodu387Pieces.h"
+#include "kelrune/core/math/detail/ExpKernel.h"
 #include "kelrune/core/math/detail/LogKernel.h"
 #include "kelrune/native/mathext/detail/PowerBall.h"
 
@@ -65,12 +67,12 @@ __attribute__((target_clones("fma", "default"))) double Power(double Base, doubl
     if (std::isnan(Base) || std::isnan(Exponent))
         return Base + Exponent;
     const double magnitude = std::fabs(Base);
-    double sign = 1.0;
+    uint64_t sign = 0; // the sign bit of the result
     if (Base < 0.0) {
         if (std::floor(Exponent) != Exponent)
             return SlowPower(Base, Exponent);
         if (IsOdd(Exponent))
-            sign = -1.0;
+            sign = uint64_t{1} << 63;
     }
     LogKernel::TReduced x;
     if (__builtin_expect(!LogKernel::Reduce(magnitude, x) || !std::isfinite(Exponent), 0))
@@ -79,8 +81,10 @@ __attribute__((target_clones("fma", "default"))) double Power(double Base, doubl
     const TDd ln = FastTwoSum(s.Hi, s.Lo);
     double result;
     const TDd t = TwoProd(Exponent, ln.Hi);
-    if (__builtin_expect(ExpOfSum(t.Hi, std::fma(Exponent, ln.Lo, t.Lo), BoundPerArgument * std::fabs(t.Hi), result), 1))
-        return sign * result;
+    const double rest = std::fma(Exponent, ln.Lo, t.Lo);
+    const double bound = BoundPerArgument * std::fabs(t.Hi);
+    if (__builtin_expect(std::fabs(t.Hi) <= 708.0 && ExpKernel::ExpOfSumInRange(t.Hi, rest, bound, result), 1))
+        return std::bit_cast<double>(std::bit_cast<uint64_t>(result) ^ sign);
     return SlowPower(Base, Exponent);
 }
 

@@ -142,7 +142,9 @@ __attribute__((target_clones("fma", "default"))) double Exp2(double X) {
     double result;
     if (__builtin_expect(std::fabs(X) <= 1020.0, 1)) {
         const double shifted = X + Exp2Shifter;
-        const int64_t k = std::bit_cast<int64_t>(shifted) - std::bit_cast<int64_t>(Exp2Shifter);
+        // k plus a multiple of 2^52 that TwoPower and the table's index
+        // leave out (see NearestStep).
+        const int64_t k = std::bit_cast<int64_t>(shifted);
         const double t = X - (shifted - Exp2Shifter);
         if (__builtin_expect(ScaledExp2(k, t, result), 1))
             return result;

@@ -67,9 +67,14 @@
 //   The test takes 2^-67 (hi(e^a) + hi(e^-a))/2 (a margin of 1.23x).
 // - tanh = (e^2a - 1)/(e^2a + 1), one exponential: e^2a - 1 and e^2a + 1 are
 //   sums as above (e^2a >= 1), and an error d in E = e^2a moves the quotient
-//   by 2d/(E + 1)^2 <= eps 2E/(E + 1)^2 <= eps/2 absolute (2E <= (E + 1)^2/2);
-//   with the sums' and the quotient's 2^-99, below 2^-68.31. The test takes
-//   2^-68 absolute (a margin of 1.24x).
+//   by 2d/(E + 1)^2 <= eps 2E/(E + 1)^2 = eps (1 - tanh^2)/2 absolute, at
+//   most eps/2; the sums and the quotient add 2^-99. The test takes it for
+//   each argument from q, the quotient's head: 1 - tanh^2 < 1 - q^2 + 2^-50
+//   (q = N.hi/D.hi rounded twice, within 2^-51 of tanh), and 1 - q^2 is
+//   rounded by 2^-53 of itself, so
+//   2^-68 (1 - q^2) + 2^-98 covers eps/2 (1 - tanh^2) + 2^-99 (a margin of
+//   1.24x): near 1 (a = 3, 1 - tanh^2 = 0.01) it is a hundredth of the
+//   fixed bound, and the ball arithmetic that much rarer.
 // Below a = 2^-5 the cancellation costs too much, and the odd
 // series x + x w serves, w = (sinh x - x)/x or (tanh x - x)/x, from the series
 // in u = x^2 up to the u^6 term (tanh) or the u^5 term (sinh): the left-out
@@ -105,9 +110,11 @@ constexpr double TanhSaturation = 19.1;
 // sinh and cosh overflow from here on (ln(2^1025) = 710.5).
 constexpr double Overflow = 711.0;
 constexpr double CoshBound = 0x1p-66;
-// Absolute bounds: per unit of e^a + e^-a (sinh) and of tanh's range.
+// Absolute bounds: per unit of e^a + e^-a (sinh) and of 1 - tanh^2 (tanh,
+// above a floor).
 constexpr double SinhBound = 0x1p-68;
 constexpr double TanhBound = 0x1p-68;
+constexpr double TanhFloor = 0x1p-98;
 // Below TableCut, sinh and cosh from the table at c = i/64.
 constexpr double TableCut = 4.0;
 constexpr double TableStep = 1.0 / 64;
@@ -562,7 +569,8 @@ __attribute__((target_clones("fma", "default"))) double Tanh(double X) {
     } else if (__builtin_expect(a < TanhSaturation, 1)) {
         const TDd e = ExpOf(2.0 * a);
         constexpr TDd one{1.0, 0.0};
-        if (RoundsWithin(Quotient(SumOf(e, one, -1.0), SumOf(e, one, 1.0)), TanhBound, result))
+        const TDd q = Quotient(SumOf(e, one, -1.0), SumOf(e, one, 1.0));
+        if (RoundsWithin(q, std::fma(TanhBound, std::fma(-q.Hi, q.Hi, 1.0), TanhFloor), result))
             return X < 0.0 ? -result : result;
     }
     return SlowHyperbolic(THyperbolic::Tanh, X);

@@ -17,12 +17,13 @@
 // the rest: t's error is below 2^-67.19 |t|, and with |t| <= 708 the rest
 // stays below 2^-42.5 as the exponential's form requires. An error d in t
 // changes e^t by less than 1.01 |d| relative, so the exponential's test
-// takes 2^-66 |t| on top of its own bound (a margin of 2.3x). The result is
+// takes 2^-66.5 |t| on top of its own bound (a margin of 1.6x; each halving
+// halves the arguments that go to ball arithmetic). The result is
 // returned when both ends of the double-double +- bound round to one double:
 // an exact result that is a double passes (4^0.5 = 2, 2^10), one halfway
 // between two doubles ((2^27 - 1)^2) never does. |t| <= 708 keeps the result
-// normal. The test fails for about 2 bound/ulp of the arguments: 1 in 500
-// at |t| = 10, 1 in 10 near |t| = 708.
+// normal. The test fails for about 2 bound/ulp of the arguments: 1 in 700
+// at |t| = 10, 1 in 14 near |t| = 708.
 //
 // Arguments that fail the test, and finite positive ones whose result is
 // out of that range but still normal, go to ball arithmetic at rising
@@ -39,7 +40,7 @@ using Native::Detail::PowerBall;
 using Native::Detail::TDd;
 using Native::Detail::TwoProd;
 
-constexpr double BoundPerArgument = 0x1p-66;
+constexpr double BoundPerArgument = 0x1.6a09e667f3bcdp-67; // 2^-66.5
 
 bool IsOdd(double Integral) { return std::floor(Integral * 0.5) != Integral * 0.5; }
 

@@ -522,7 +522,9 @@ inline TDd Quotient(TDd N, TDd D) {
 
 } // namespace
 
-__attribute__((target_clones("fma", "default"))) double Sinh(double X) {
+// Aligned to a cache line, so that the hot path spans the fewest fetch
+// blocks whatever the placement of the code around it.
+__attribute__((target_clones("fma", "default"), aligned(64))) double Sinh(double X) {
     const double a = std::fabs(X);
     double result;
     if (a < SeriesCut) {
@@ -544,7 +546,7 @@ __attribute__((target_clones("fma", "default"))) double Sinh(double X) {
     return SlowHyperbolic(THyperbolic::Sinh, X);
 }
 
-__attribute__((target_clones("fma", "default"))) double Cosh(double X) {
+__attribute__((target_clones("fma", "default"), aligned(64))) double Cosh(double X) {
     const double a = std::fabs(X);
     double result;
     if (a < TableCut) {
@@ -558,7 +560,7 @@ __attribute__((target_clones("fma", "default"))) double Cosh(double X) {
     return SlowHyperbolic(THyperbolic::Cosh, X);
 }
 
-__attribute__((target_clones("fma", "default"))) double Tanh(double X) {
+__attribute__((target_clones("fma", "default"), aligned(64))) double Tanh(double X) {
     const double a = std::fabs(X);
     double result;
     if (a < SeriesCut) {

@@ -501,6 +501,12 @@ inline TDd SumOf(TDd P, TDd M, double Sign) {
     return {heads.Hi, heads.Lo + std::fma(Sign, M.Lo, P.Lo)};
 }
 
+// P + Sign for P >= 1, Sign +-1: the same sum with no tail to add.
+inline TDd PlusOne(TDd P, double Sign) {
+    const TDd heads = FastTwoSum(P.Hi, Sign);
+    return {heads.Hi, heads.Lo + P.Lo};
+}
+
 // N / D for 0 < N < D, error above; one division only.
 inline TDd Quotient(TDd N, TDd D) {
     const double inverse = 1.0 / D.Hi;
@@ -570,10 +576,9 @@ __attribute__((target_clones("fma", "default"), aligned(64))) double Tanh(double
             return result;
     } else if (__builtin_expect(a < TanhSaturation, 1)) {
         const TDd e = ExpOf(2.0 * a);
-        constexpr TDd one{1.0, 0.0};
-        const TDd q = Quotient(SumOf(e, one, -1.0), SumOf(e, one, 1.0));
+        const TDd q = Quotient(PlusOne(e, -1.0), PlusOne(e, 1.0));
         if (RoundsWithin(q, std::fma(TanhBound, std::fma(-q.Hi, q.Hi, 1.0), TanhFloor), result))
-            return X < 0.0 ? -result : result;
+            return std::copysign(result, X);
     }
     return SlowHyperbolic(THyperbolic::Tanh, X);
 }

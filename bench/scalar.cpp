@@ -122,6 +122,29 @@
 // 1.76x; the extended-precision form was 549 ns, 53x), 27.5 cycles (glibc
 // 18.7; before 33.5), 153 instructions (glibc 127; before 183). The
 // exponential's half now takes the larger share.
+// The exponential kernel reordered (Th r^2 formed beside the polynomial, the
+// table's rl-terms folded, one product less on the chain), k from the
+// shifted sum's bits (no conversion), the table reached without the GOT, the
+// hot functions aligned to 64 bytes, the power's exponential inline (no call
+// through the PLT, no second range check), tanh's e^2a +- 1 without a zero
+// tail and its test from each argument's own error. Instructions per call
+// (callgrind, before -> after; glibc): Exp 52 -> 51 (53), Exp2 51 -> 50
+// (43), Exp10 56 -> 57 (125), Cosh 57 -> 58 (69), Tanh 84 -> 83 (96),
+// Power 153 -> 137 (127; 35 of both are the one argument in 1024 that goes
+// to ball arithmetic). TSC ticks per call (minimum of 3000 runs of the 1024
+// arguments, ours and glibc in blocks, one core, load average 20-30):
+// Exp 11.1 -> 10.5 (glibc 12.4), Exp10 11.6 -> 10.8, Cosh 13.1 -> 12.7,
+// Tanh 23.9 -> 20.3-21.6, Power 37.8 -> 32.1 (glibc 27.3). This program,
+// ratios to glibc in the same run, old and new library back to back pinned
+// to one core, medians of 5 repetitions, three runs at load average 15-28
+// (the ratios swing with the load; glibc's exp2 gains most on a busy core):
+//   Exp     1.29-1.35x -> 0.95-1.18x
+//   Exp2    1.57-1.81x -> 1.45-1.75x
+//   Exp10   0.63-0.68x -> 0.44-0.61x
+//   Cosh    1.18-1.28x -> 0.79-1.26x
+//   Tanh    1.39-1.47x -> 0.85-1.30x
+//   Power   1.01-1.44x -> 1.28-1.36x
+//   Sinh (both ranges) unchanged, 0.44-1.25x.
 // ArcSinh, ArcCosh, ArcTanh and ArcCoth are correctly rounded through the
 // logarithm's double-double sum of a double-double argument (the kernel of
 // LogKernel.h inline, the low part of the argument in its early low sum),

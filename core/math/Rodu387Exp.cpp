@@ -45,7 +45,6 @@ namespace {
 
 using namespace ExpKernel;
 using Native::Detail::ExponentialBall;
-using Native::Detail::NearestInteger;
 using Native::Detail::TExpBase;
 using Native::Detail::TDd;
 using Native::Detail::TwoProd;
@@ -55,7 +54,6 @@ constexpr double Ln2Lo = 0x1.abc9e3b39803fp-56;
 constexpr double Ln10Hi = 0x1.26bb1bbb55516p+1;
 constexpr double Ln10Lo = -0x1.f48ad494ea3e9p-53;
 constexpr double Log2Of10Step = 0x1.a934f0979a371p+8; // 128 log2(10)
-constexpr double Bound = 0x1p-66;
 // Exp2's first form: x + this leaves x rounded to a multiple of 2^-7.
 constexpr double Exp2Shifter = 0x1.8p45;
 constexpr double Exp2FirstBound = 0x1p-60;
@@ -66,27 +64,14 @@ constexpr double P4 = 0x1.3b2ab6fba4e77p-7;
 constexpr double P5 = 0x1.5d87fe78a6731p-10;
 constexpr double P6 = 0x1.430912f86c787p-13;
 
-// M rounded to a double when both ends of M +- Err round alike.
-inline bool RoundsSafely(TDd M, double Err, double& Out) {
-    const double up = M.Hi + (M.Lo + Err);
-    if (__builtin_expect(up != M.Hi + (M.Lo - Err), 0))
-        return false;
-    Out = up;
-    return true;
-}
-
 // 2^(k/128) e^(rh+rl) correctly rounded, or false when the bound does not
 // settle the rounding. k/128 within -1022 .. 1021.
 inline bool ScaledExp(int64_t K, double Rh, double Rl, double& Out, double RelativeBound = Bound) {
     const TDd m = Mantissa(K, Rh, Rl);
-    if (!RoundsSafely(m, RelativeBound * m.Hi, Out))
+    if (!RoundsWithin(m, RelativeBound * m.Hi, Out))
         return false;
     Out *= TwoPower(K);
     return true;
-}
-
-inline bool ScaledExp(double K, double Rh, double Rl, double& Out, double RelativeBound = Bound) {
-    return ScaledExp(static_cast<int64_t>(K), Rh, Rl, Out, RelativeBound);
 }
 
 // 2^T - 1 for |T| <= 2^-8, error in the proof above.
@@ -103,15 +88,10 @@ inline bool ScaledExp2(int64_t K, double T, double& Out) {
     const double p = TwoPowerMinusOne(T);
     const double hi = std::fma(t.Hi, p, t.Hi);
     const double lo = std::fma(t.Hi, p, t.Hi - hi) + std::fma(t.Lo, p, t.Lo);
-    if (!RoundsSafely({hi, lo}, Exp2FirstBound, Out))
+    if (!RoundsWithin({hi, lo}, Exp2FirstBound, Out))
         return false;
     Out *= TwoPower(K);
     return true;
-}
-
-// rh + rl = X - K ln2/128 + Rest from X - K C1 (exact) and a small rest.
-inline bool ReducedExp(double X, double K, double Rest, double& Out, double RelativeBound = Bound) {
-    return ScaledExp(K, std::fma(K, -C1, X), std::fma(K, -C2, Rest), Out, RelativeBound);
 }
 
 // The rare arguments the fast forms leave: a result near a rounding boundary
@@ -147,18 +127,26 @@ inline bool ReducedExp(double X, double K, double Rest, double& Out, double Rela
 } // namespace
 
 // The ranges keep the results normal: e^-708 > 2^-1022, e^708 < 2^1022.
-__attribute__((target_clones("fma", "default"))) double Exp(double X) {
-    double result;
-    if (__builtin_expect(std::fabs(X) <= 708.0, 1) && ReducedExp(X, NearestInteger(X, InvStep), 0.0, result))
-        return result;
+// Aligned to a cache line, so that the hot path spans the fewest fetch
+// blocks whatever the placement of the code around it.
+__attribute__((target_clones("fma", "default"), aligned(64))) double Exp(double X) {
+    if (__builtin_expect(std::fabs(X) <= 708.0, 1)) {
+        const TStep k = NearestStep(X, InvStep);
+        const TDd m = Mantissa(k.Bits, std::fma(k.K, -C1, X), k.K * -C2);
+        double result;
+        if (__builtin_expect(RoundsWithin(m, Bound * m.Hi, result), 1))
+            return result * TwoPower(k.Bits);
+    }
     return SlowExp(X);
 }
 
-__attribute__((target_clones("fma", "default"))) double Exp2(double X) {
+__attribute__((target_clones("fma", "default"), aligned(64))) double Exp2(double X) {
     double result;
     if (__builtin_expect(std::fabs(X) <= 1020.0, 1)) {
         const double shifted = X + Exp2Shifter;
-        const int64_t k = std::bit_cast<int64_t>(shifted) - std::bit_cast<int64_t>(Exp2Shifter);
+        // k plus a multiple of 2^52 that TwoPower and the table's index
+        // leave out (see NearestStep).
+        const int64_t k = std::bit_cast<int64_t>(shifted);
         const double t = X - (shifted - Exp2Shifter);
         if (__builtin_expect(ScaledExp2(k, t, result), 1))
             return result;
@@ -170,12 +158,14 @@ __attribute__((target_clones("fma", "default"))) double Exp2(double X) {
     return SlowExp2(X);
 }
 
-__attribute__((target_clones("fma", "default"))) double Exp10(double X) {
+__attribute__((target_clones("fma", "default"), aligned(64))) double Exp10(double X) {
     double result;
     if (__builtin_expect(std::fabs(X) <= 307.0, 1)) {
         const TDd p = TwoProd(X, Ln10Hi);
-        if (ReducedExp(p.Hi, NearestInteger(X, Log2Of10Step), p.Lo + X * Ln10Lo, result))
-            return result;
+        const TStep k = NearestStep(X, Log2Of10Step);
+        const TDd m = Mantissa(k.Bits, std::fma(k.K, -C1, p.Hi), std::fma(k.K, -C2, p.Lo + X * Ln10Lo));
+        if (__builtin_expect(RoundsWithin(m, Bound * m.Hi, result), 1))
+            return result * TwoPower(k.Bits);
     }
     return SlowExp10(X);
 }
@@ -184,7 +174,7 @@ __attribute__((target_clones("fma", "default"))) double Exp10(double X) {
 // rl^2/2 < 2^-84 still negligible), and its own error comes on top of the
 // bound above.
 __attribute__((target_clones("fma", "default"))) bool ExpOfSum(double X, double Rest, double RelativeBound, double& Out) {
-    return std::fabs(X) <= 708.0 && ReducedExp(X, NearestInteger(X, InvStep), Rest, Out, Bound + RelativeBound);
+    return std::fabs(X) <= 708.0 && ExpOfSumInRange(X, Rest, RelativeBound, Out);
 }
 
 } // namespace Rodu387

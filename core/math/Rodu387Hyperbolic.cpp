@@ -68,9 +68,14 @@
 //   The test takes 2^-67 (hi(e^a) + hi(e^-a))/2 (a margin of 1.23x).
 // - tanh = (e^2a - 1)/(e^2a + 1), one exponential: e^2a - 1 and e^2a + 1 are
 //   sums as above (e^2a >= 1), and an error d in E = e^2a moves the quotient
-//   by 2d/(E + 1)^2 <= eps 2E/(E + 1)^2 <= eps/2 absolute (2E <= (E + 1)^2/2);
-//   with the sums' and the quotient's 2^-99, below 2^-68.31. The test takes
-//   2^-68 absolute (a margin of 1.24x).
+//   by 2d/(E + 1)^2 <= eps 2E/(E + 1)^2 = eps (1 - tanh^2)/2 absolute, at
+//   most eps/2; the sums and the quotient add 2^-99. The test takes it for
+//   each argument from q, the quotient's head: 1 - tanh^2 < 1 - q^2 + 2^-50
+//   (q = N.hi/D.hi rounded twice, within 2^-51 of tanh), and 1 - q^2 is
+//   rounded by 2^-53 of itself, so
+//   2^-68 (1 - q^2) + 2^-98 covers eps/2 (1 - tanh^2) + 2^-99 (a margin of
+//   1.24x): near 1 (a = 3, 1 - tanh^2 = 0.01) it is a hundredth of the
+//   fixed bound, and the ball arithmetic that much rarer.
 // Below a = 2^-5 the cancellation costs too much, and the odd
 // series x + x w serves, w = (sinh x - x)/x or (tanh x - x)/x, from the series
 // in u = x^2 up to the u^6 term (tanh) or the u^5 term (sinh): the left-out
@@ -94,7 +99,6 @@ namespace {
 using namespace ExpKernel;
 using Native::Detail::FastTwoSum;
 using Native::Detail::HyperbolicBall;
-using Native::Detail::NearestInteger;
 using Native::Detail::TDd;
 using Native::Detail::THyperbolic;
 using Native::Detail::TwoProd;
@@ -107,9 +111,11 @@ constexpr double TanhSaturation = 19.1;
 // sinh and cosh overflow from here on (ln(2^1025) = 710.5).
 constexpr double Overflow = 711.0;
 constexpr double CoshBound = 0x1p-66;
-// Absolute bounds: per unit of e^a + e^-a (sinh) and of tanh's range.
+// Absolute bounds: per unit of e^a + e^-a (sinh) and of 1 - tanh^2 (tanh,
+// above a floor).
 constexpr double SinhBound = 0x1p-68;
 constexpr double TanhBound = 0x1p-68;
+constexpr double TanhFloor = 0x1p-98;
 // Below TableCut, sinh and cosh from the table at c = i/64.
 constexpr double TableCut = 4.0;
 constexpr double TableStep = 1.0 / 64;
@@ -424,15 +430,6 @@ inline TDd SinhNear(const TNearPoint& N) {
     return {heads.Hi, std::fma(t.SinhHi, N.CoshR1, std::fma(t.CoshHi, N.SinhR1, rest))};
 }
 
-// V rounded to a double when both ends of V +- Err round alike.
-inline bool RoundsWithin(TDd V, double Err, double& Out) {
-    const double up = V.Hi + (V.Lo + Err);
-    if (__builtin_expect(up != V.Hi + (V.Lo - Err), 0))
-        return false;
-    Out = up;
-    return true;
-}
-
 // The same for an error of Bound |V|.
 inline bool RoundsSafely(TDd V, double Bound, double& Out) { return RoundsWithin(V, Bound * V.Hi, Out); }
 
@@ -462,16 +459,15 @@ struct TExpPair {
     TDd Minus; // e^-A
 };
 
-inline TDd Scale(int64_t K, TDd M) {
-    const double scale = TwoPower(K);
-    return {M.Hi * scale, M.Lo * scale};
+// e^A for 0 <= A <= 708 as the kernel's pair as it comes.
+inline TDd KernelExp(double A) {
+    const TStep k = NearestStep(A, InvStep);
+    return ScaledMantissa(k.Bits, std::fma(k.K, -C1, A), k.K * -C2);
 }
 
 // e^A for 0 <= A <= 708.
 inline TDd ExpOf(double A) {
-    const double k = NearestInteger(A, InvStep);
-    const int64_t n = static_cast<int64_t>(k);
-    const TDd e = Scale(n, Mantissa(n, std::fma(k, -C1, A), k * -C2));
+    const TDd e = KernelExp(A);
     // The kernel's low part may reach 2^-16 of its head; Fast2Sum brings it
     // below an ulp, so that the sums and the quotient below round only tails.
     return FastTwoSum(e.Hi, e.Lo);
@@ -506,6 +502,12 @@ inline TDd SumOf(TDd P, TDd M, double Sign) {
     return {heads.Hi, heads.Lo + std::fma(Sign, M.Lo, P.Lo)};
 }
 
+// P + Sign for P >= 1, Sign +-1: the same sum with no tail to add.
+inline TDd PlusOne(TDd P, double Sign) {
+    const TDd heads = FastTwoSum(P.Hi, Sign);
+    return {heads.Hi, heads.Lo + P.Lo};
+}
+
 // N / D for 0 < N < D, error above; one division only.
 inline TDd Quotient(TDd N, TDd D) {
     const double inverse = 1.0 / D.Hi;
@@ -527,7 +529,9 @@ inline TDd Quotient(TDd N, TDd D) {
 
 } // namespace
 
-__attribute__((target_clones("fma", "default"))) double Sinh(double X) {
+// Aligned to a cache line, so that the hot path spans the fewest fetch
+// blocks whatever the placement of the code around it.
+__attribute__((target_clones("fma", "default"), aligned(64))) double Sinh(double X) {
     const double a = std::fabs(X);
     double result;
     if (a < SeriesCut) {
@@ -549,23 +553,21 @@ __attribute__((target_clones("fma", "default"))) double Sinh(double X) {
     return SlowHyperbolic(THyperbolic::Sinh, X);
 }
 
-__attribute__((target_clones("fma", "default"))) double Cosh(double X) {
+__attribute__((target_clones("fma", "default"), aligned(64))) double Cosh(double X) {
     const double a = std::fabs(X);
     double result;
     if (a < TableCut) {
         if (RoundsSafely(CoshNear(NearPoint(a)), CoshTableBound, result))
             return result;
     } else if (__builtin_expect(a <= KernelRange, 1)) {
-        const double k = NearestInteger(a, InvStep);
-        const int64_t n = static_cast<int64_t>(k);
-        const TDd e = Scale(n, Mantissa(n, std::fma(k, -C1, a), k * -C2));
+        const TDd e = KernelExp(a);
         if (RoundsSafely(SumOf(e, EarlyReciprocal(e), 1.0), CoshBound, result))
             return 0.5 * result;
     }
     return SlowHyperbolic(THyperbolic::Cosh, X);
 }
 
-__attribute__((target_clones("fma", "default"))) double Tanh(double X) {
+__attribute__((target_clones("fma", "default"), aligned(64))) double Tanh(double X) {
     const double a = std::fabs(X);
     double result;
     if (a < SeriesCut) {
@@ -575,9 +577,9 @@ __attribute__((target_clones("fma", "default"))) double Tanh(double X) {
             return result;
     } else if (__builtin_expect(a < TanhSaturation, 1)) {
         const TDd e = ExpOf(2.0 * a);
-        constexpr TDd one{1.0, 0.0};
-        if (RoundsWithin(Quotient(SumOf(e, one, -1.0), SumOf(e, one, 1.0)), TanhBound, result))
-            return X < 0.0 ? -result : result;
+        const TDd q = Quotient(PlusOne(e, -1.0), PlusOne(e, 1.0));
+        if (RoundsWithin(q, std::fma(TanhBound, std::fma(-q.Hi, q.Hi, 1.0), TanhFloor), result))
+            return std::copysign(result, X);
     }
     return SlowHyperbolic(THyperbolic::Tanh, X);
 }

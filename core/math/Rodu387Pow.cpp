@@ -1,10 +1,12 @@
 #include "kelrune/core/math/Rodu387Real.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/core/math/Rodu387Pieces.h"
+#include "kelrune/core/math/detail/ExpKernel.h"
 #include "kelrune/core/math/detail/LogKernel.h"
 #include "kelrune/native/mathext/detail/PowerBall.h"
 
@@ -15,12 +17,13 @@
 // the rest: t's error is below 2^-67.19 |t|, and with |t| <= 708 the rest
 // stays below 2^-42.5 as the exponential's form requires. An error d in t
 // changes e^t by less than 1.01 |d| relative, so the exponential's test
-// takes 2^-66 |t| on top of its own bound (a margin of 2.3x). The result is
+// takes 2^-66.5 |t| on top of its own bound (a margin of 1.6x; each halving
+// halves the arguments that go to ball arithmetic). The result is
 // returned when both ends of the double-double +- bound round to one double:
 // an exact result that is a double passes (4^0.5 = 2, 2^10), one halfway
 // between two doubles ((2^27 - 1)^2) never does. |t| <= 708 keeps the result
-// normal. The test fails for about 2 bound/ulp of the arguments: 1 in 500
-// at |t| = 10, 1 in 10 near |t| = 708.
+// normal. The test fails for about 2 bound/ulp of the arguments: 1 in 700
+// at |t| = 10, 1 in 14 near |t| = 708.
 //
 // Arguments that fail the test, and finite positive ones whose result is
 // out of that range but still normal, go to ball arithmetic at rising
@@ -37,7 +40,7 @@ using Native::Detail::PowerBall;
 using Native::Detail::TDd;
 using Native::Detail::TwoProd;
 
-constexpr double BoundPerArgument = 0x1p-66;
+constexpr double BoundPerArgument = 0x1.6a09e667f3bcdp-67; // 2^-66.5
 
 bool IsOdd(double Integral) { return std::floor(Integral * 0.5) != Integral * 0.5; }
 
@@ -61,16 +64,18 @@ bool IsOdd(double Integral) { return std::floor(Integral * 0.5) != Integral * 0.
 
 } // namespace
 
-__attribute__((target_clones("fma", "default"))) double Power(double Base, double Exponent) {
+// Aligned to a cache line, so that the hot path spans the fewest fetch
+// blocks whatever the placement of the code around it.
+__attribute__((target_clones("fma", "default"), aligned(64))) double Power(double Base, double Exponent) {
     if (std::isnan(Base) || std::isnan(Exponent))
         return Base + Exponent;
     const double magnitude = std::fabs(Base);
-    double sign = 1.0;
+    uint64_t sign = 0; // the sign bit of the result
     if (Base < 0.0) {
         if (std::floor(Exponent) != Exponent)
             return SlowPower(Base, Exponent);
         if (IsOdd(Exponent))
-            sign = -1.0;
+            sign = uint64_t{1} << 63;
     }
     LogKernel::TReduced x;
     if (__builtin_expect(!LogKernel::Reduce(magnitude, x) || !std::isfinite(Exponent), 0))
@@ -79,8 +84,10 @@ __attribute__((target_clones("fma", "default"))) double Power(double Base, doubl
     const TDd ln = FastTwoSum(s.Hi, s.Lo);
     double result;
     const TDd t = TwoProd(Exponent, ln.Hi);
-    if (__builtin_expect(ExpOfSum(t.Hi, std::fma(Exponent, ln.Lo, t.Lo), BoundPerArgument * std::fabs(t.Hi), result), 1))
-        return sign * result;
+    const double rest = std::fma(Exponent, ln.Lo, t.Lo);
+    const double bound = BoundPerArgument * std::fabs(t.Hi);
+    if (__builtin_expect(std::fabs(t.Hi) <= 708.0 && ExpKernel::ExpOfSumInRange(t.Hi, rest, bound, result), 1))
+        return std::bit_cast<double>(std::bit_cast<uint64_t>(result) ^ sign);
     return SlowPower(Base, Exponent);
 }
 

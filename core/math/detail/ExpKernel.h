@@ -16,21 +16,22 @@
 //   |rh + rl - r| < 2^-94. For 2^x, x - k/128 is exact (a multiple of ulp(x)
 //   no larger than x), and its product with ln2 = Ln2Hi + Ln2Lo is exact in
 //   its head by an FMA, |rl| < 2^-61.
-// - e^(rh+rl) = 1 + rh + s with s = q (1 + rl) + rl (1 + rh), q = rh^2 (1/2
-//   + ... + rh^4/720) the Taylor polynomial of e^rh - 1 - rh. Left out:
-//   |r|^7/7! < 2^-72 and rl^2/2 < 2^-85. The roundings in q
-//   stay below 2^-51 |q| < 2^-69.05 (q < 2^-18.05: the steps near 1/2 and
-//   1/24 of Estrin's scheme, r^2 and the last product); q (1 + rl) is
-//   rounded by at most 2^-71, rl (1 + rh) by 2^-95.
-// - T = 2^(j/128) is the table's Th + Tl to 2^-105. The result is
-//   T (1 + rh + s) = Th (1 + rh) + (Tl + Th rl)(1 + rh) + Th q (1 + rl) + ...
-//   leaving out Tl q (1 + rl) < 2^-71.04 and Tl rl (1 + rh) < 2^-95.
+// - T = 2^(j/128) is the table's Th + Tl to 2^-105, Th < 1.99, |Tl| < 2^-53.
+//   With P = 1/2 + rh/6 + ... + rh^4/720, e^rh = 1 + rh + rh^2 P leaving out
+//   |r|^7/7! < 2^-72, and tau = Tl + Th rl (|rl| < 2^-41.5, |tau| < 2^-40.5):
+//   T e^(rh+rl) = Th (1 + rh) + tau (1 + rh) + (Th + tau) rh^2 P, leaving out
+//   Tl rl and rl^2 Th (below 2^-82).
 //   hi = Th (1 + rh) rounded by an FMA; Th - hi is exact (within a factor 2),
-//   so a second FMA gives the rounding error of hi to 2^-105. The small sum
-//   lo, below 2^-17, is rounded once in the FMA that adds Th q (1 + rl)
-//   (2^-71), and by 2^-93 in its other terms.
-// Together, with Th < 2: 2 (2^-69.05 + 2^-72 + 2^-71) + 2^-71.04 + 2^-71
-// + 2^-84 < 2^-67.33 absolute on a result of at least 0.997, so
+//   so a second FMA gives the rounding error of hi to 2^-105. tau (one FMA),
+//   tau (1 + rh) and its sum with that error are below 2^-40.4 and round by
+//   2^-93 each. a = (Th + tau) rh^2 is rounded three times (rh^2, Th rh^2 and
+//   the FMA adding tau rh^2): 3u of a (u = 2^-53). P is rounded twice near
+//   1/2 (its first step and its last FMA, 2^-54 each; the other steps are
+//   scaled by rh^2 < 2^-17.05): 2^-53 absolute. With Th rh^2 P < 2^-17.06
+//   these give 2^-68.48 and 2^-69.06; lo = a P + the small terms, below
+//   2^-17, is rounded once more by its FMA (2^-71).
+// Together 2^-68.48 + 2^-69.06 + 2^-71 + 2^-71 (Taylor, times Th) + 2^-92
+// < 2^-67.46 absolute on a result of at least 0.997, so
 // |hi + lo - T e^r| < 2^-67.32 (hi + lo). Exp's rounding test takes 2^-66: a
 // margin of 2.4x (for the rounding of lo +- bound as well). A result
 // is returned only when both ends of hi + lo +- bound round to the same
@@ -53,7 +54,8 @@ constexpr double InvStep = 0x1.71547652b82fep+7; // 128/ln2
 constexpr double C1 = 0x1.62e42fefa39efp-8; // ln2/128 = C1 + C2 to 2^-114
 constexpr double C2 = 0x1.abc9e3b39803fp-63;
 // 2^(j/128) = Hi + Lo for j = 0..127 (mpmath at 300 bits).
-inline constexpr TDd PowersOfTwo[128] = {
+// Hidden: the library reaches it without a table of addresses.
+[[gnu::visibility("hidden")]] inline constexpr TDd PowersOfTwo[128] = {
     {0x1.0000000000000p+0, 0x0.0p+0},
     {0x1.0163da9fb3335p+0, 0x1.b61299ab8cdb7p-54},
     {0x1.02c9a3e778061p+0, -0x1.19083535b085dp-56},
@@ -184,24 +186,83 @@ inline constexpr TDd PowersOfTwo[128] = {
     {0x1.fd3c22b8f71f1p+0, 0x1.2eb74966579e7p-57},
 };
 
-// 2^(j/128) e^(Rh+Rl) as hi + lo, j = K mod 128 (|Rh| < 2^-8.52, |Rl| < 2^-42).
-inline TDd Mantissa(int64_t K, double Rh, double Rl) {
-    const TDd& t = PowersOfTwo[K & 127];
-    // Estrin's scheme and the low terms apart keep the chain of dependent
-    // operations short, so that successive calls overlap.
+// T e^(Rh+Rl) as hi + lo for T = Th + Tl (2^(j/128), or that times a power
+// of two when all stays normal), error in the proof above.
+inline TDd Evaluate(double Th, double Tl, double Rh, double Rl) {
+    // Estrin's scheme, the low terms apart and Th r^2 formed while the
+    // polynomial runs keep the chain of dependent operations short, so that
+    // successive calls overlap.
     const double r2 = Rh * Rh;
     const double c23 = std::fma(Rh, 1.0 / 6, 0.5);
     const double c45 = std::fma(Rh, 1.0 / 120, 1.0 / 24);
-    const double q = r2 * std::fma(r2, std::fma(r2, 1.0 / 720, c45), c23);
-    const double hi = std::fma(t.Hi, Rh, t.Hi);
-    const double hiError = std::fma(t.Hi, Rh, t.Hi - hi);
-    const double tails = std::fma(t.Hi, Rl, t.Lo);
+    const double p = std::fma(r2, std::fma(r2, 1.0 / 720, c45), c23);
+    const double hi = std::fma(Th, Rh, Th);
+    const double hiError = std::fma(Th, Rh, Th - hi);
+    const double tails = std::fma(Th, Rl, Tl);
     const double small = std::fma(tails, Rh, tails) + hiError;
-    return {hi, std::fma(t.Hi, std::fma(q, Rl, q), small)};
+    const double a = std::fma(tails, r2, Th * r2);
+    return {hi, std::fma(a, p, small)};
+}
+
+// 2^(j/128) e^(Rh+Rl) as hi + lo, j = K mod 128 (|Rh| < 2^-8.52, |Rl| < 2^-41.5).
+inline TDd Mantissa(int64_t K, double Rh, double Rl) {
+    const TDd& t = PowersOfTwo[K & 127];
+    return Evaluate(t.Hi, t.Lo, Rh, Rl);
 }
 
 // 2^floor(K/128), for K/128 within -1022 .. 1023.
 inline double TwoPower(int64_t K) { return __builtin_bit_cast(double, static_cast<uint64_t>((K >> 7) + 1023) << 52); }
+
+// 2^(K/128) e^(Rh+Rl) as hi + lo, scaled before the evaluation (the last
+// product leaves the chain). For results from 2^-980 to below 2^1024: then
+// the low parts stay clear of the numbers below normal (their roundings
+// there, 2^-1075 each, are below 2^-94 of the result).
+inline TDd ScaledMantissa(int64_t K, double Rh, double Rl) {
+    const TDd& t = PowersOfTwo[K & 127];
+    const double scale = TwoPower(K);
+    return Evaluate(t.Hi * scale, t.Lo * scale, Rh, Rl);
+}
+
+// The integer k nearest X Scale, as a double and as the bits of the shifted
+// sum: those are k plus a multiple of 2^52 whose multiples of 2^7 leave no
+// trace in TwoPower (shifted out) nor in K mod 128, so that Mantissa and
+// TwoPower take them as k without a conversion.
+struct TStep {
+    double K;
+    int64_t Bits;
+};
+
+inline TStep NearestStep(double X, double Scale) {
+    constexpr double shifter = 0x1.8p52;
+    const double shifted = std::fma(X, Scale, shifter);
+    return {shifted - shifter, __builtin_bit_cast(int64_t, shifted)};
+}
+
+// The rounding test of the exponentials: M rounded to a double when both
+// ends of M +- Err round alike.
+inline bool RoundsWithin(TDd M, double Err, double& Out) {
+    const double up = M.Hi + (M.Lo + Err);
+    if (__builtin_expect(up != M.Hi + (M.Lo - Err), 0))
+        return false;
+    Out = up;
+    return true;
+}
+
+// The bound the tests take for the kernel itself (see above).
+constexpr double Bound = 0x1p-66;
+
+// e^(X + Rest) correctly rounded (|Rest| <= 2^-42.5: rl = Rest - k C2 stays
+// below 2^-41.5) when the kernel's bound plus RelativeBound (the error of the
+// argument) settles the rounding; false then. For |X| <= 708: the result is
+// normal.
+inline bool ExpOfSumInRange(double X, double Rest, double RelativeBound, double& Out) {
+    const TStep k = NearestStep(X, InvStep);
+    const TDd m = Mantissa(k.Bits, std::fma(k.K, -C1, X), std::fma(k.K, -C2, Rest));
+    if (!RoundsWithin(m, (Bound + RelativeBound) * m.Hi, Out))
+        return false;
+    Out *= TwoPower(k.Bits);
+    return true;
+}
 
 } // namespace ExpKernel
 } // namespace Rodu387

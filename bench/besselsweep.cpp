@@ -153,6 +153,48 @@
 // logarithm and two sines in double-double (about 1.5 us). The region means
 // (Airy included, unchanged) stay set by the points left to the ball
 // arithmetic: 1 <= |z| < 30 on and beside the axes, where the series cancel.
+//
+// The series paths at small |z| with a first attempt on quick factors (same
+// machine, load average 5 to 7; both builds pinned to one core, alternating,
+// two runs each, the medians agreeing within 0.05 us, the region means
+// within 0.4 us; scipy timed in the same window; "after" also sets up the
+// balls of z and the order only where the fast paths decline): (z/2)^nu
+// from an exponential, sine, cosine, logarithm and argument whose
+// polynomials past the leading terms are in doubles (about
+// 2^-66 (1 + nu) of the power, against 2^-95), 1/Gamma(1 + nu) from a
+// polynomial on [0, 1] times the shifts below order 31 and from Stirling's
+// series with those kernels above, sin and cos of nu pi and the scalings
+// the same way; the value is taken where its bound rounds (a part known to
+// be exactly zero set so; large exponents in front brought to the value's;
+// values out of the normal range rounded as balls), else the accurate
+// factors as before. Just beside the positive real axis (|Im z| < 2^-8 Re z)
+// the first attempt is skipped for J, I, Y and K: their small imaginary
+// parts never round with the quick bound.
+//
+//   median per call   before        after         scipy (plain / scaled)
+//   J                 1.9 / 2.1     1.17 / 1.22   0.12 / 0.12
+//   Y                 2.6 / 2.8     2.35 / 2.47   0.68 / 0.83
+//   I                 1.9 / 2.1     1.15 / 1.24   0.11 / 0.11
+//   K                 2.6 / 2.7     2.30 / 2.13   0.30 / 0.34
+//   H(1)              2.7 / 2.8     2.72 / 2.41   0.37 / 0.40
+//   H(2)              2.8 / 2.8     2.74 / 2.43   0.38 / 0.40
+//
+//   mean per call by region, |z| < 1 (all functions, Airy unchanged; the
+//   mean of the two runs)
+//                  before                after                 scipy
+//   nu < 2         3.0  2.4  2.6  2.8    3.0  2.0  2.2  2.3    0.21 0.27 0.25 0.27
+//   2 <= nu < 20   2.9  2.4  2.8  3.0    2.8  2.1  2.7  2.6    0.34 0.37 0.34 0.38
+//   nu >= 20       4.4  3.9  4.4  4.0    4.1  3.6  3.9  3.4    0.27 0.28 0.23 0.27
+//   (columns real+, open, imag, real-)
+//
+// On the series' own points (|z| < 1, a driver calling the routines alone)
+// the medians went from 1.7 - 1.9 to 0.9 us for J and I, 2.3 - 2.4 to 1.5 for
+// Y and K and 2.5 to 1.7 for H(1), H(2). The medians stay 10 (J, I) and 3.5 -
+// 7 (Y, K, H) times scipy's, and |z| < 1 at orders from 20 about 13 times:
+// left are the sums themselves (0.2 - 0.3 us), the limiting series at
+// integer orders (Y, K, H; its logarithm and argument still the accurate
+// ones), the points beside the positive real axis, and at large orders the
+// quick bound (growing with the order) rounding less often.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

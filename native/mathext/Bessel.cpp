@@ -171,8 +171,6 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
         FillNaN(cy, n);
         return;
     }
-    TBall Z, Nu;
-    acb_set_d_d(Z, z.real(), z.imag());
     for (int32_t k = 0; k < n; ++k) {
         TRoundedValue r;
         // Large orders: K's uniform expansion (K, and H(1), H(2), J, Y
@@ -182,6 +180,9 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
         const auto uniform = [&] { return Detail::UniformBessel(Kind, z, fnu + k, kode == 2, r); };
         if (!(uniformFirst && uniform()) && !FastBessel(Kind, z, fnu + k, kode == 2, r) &&
             !(!uniformFirst && uniform())) {
+            // The balls only where the fast paths decline.
+            TBall Z, Nu;
+            acb_set_d_d(Z, z.real(), z.imag());
             acb_set_d(Nu, fnu + k);
             r = EvaluateRounded([&](acb_ptr Res, slong Prec) { BesselBall(Res, Kind, kode == 2, Nu, Z, z, Prec); },
                                 StartingPrecision(Kind, z, fnu + k));

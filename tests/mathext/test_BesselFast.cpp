@@ -23,6 +23,7 @@
 #include "kelrune/tests/mathext/BesselIntegerValues.h"
 #include "kelrune/tests/mathext/BesselKValues.h"
 #include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
+#include "kelrune/tests/mathext/BesselQuickValues.h"
 #include "kelrune/tests/mathext/BesselSeriesValues.h"
 #include "kelrune/tests/mathext/BesselUniformValues.h"
 
@@ -499,7 +500,8 @@ TEST(BesselFastPath, KeepsTheUnderflowAndOverflowReports) {
 // mpmath's (z/2)^nu (60 digits, as a double-double times 2^Exponent): each
 // quadrant, both sides of the negative real axis (a zero imaginary part is
 // the upper side), tiny and huge moduli, orders up to 999.7 (where the power
-// over- or underflows doubles).
+// over- or underflows doubles). With the quick form's bound set to zero
+// (QuickHalfPowerDd's RelativeError) this fails.
 TEST(BesselFastPath, PowerStaysWithinItsBound) {
     struct {
         TComplex Z;
@@ -562,20 +564,23 @@ TEST(BesselFastPath, PowerStaysWithinItsBound) {
         {{0.0, -2.0}, 57.3, 0, {{-0.4539904997395428, -6.009166625174721e-18}, {-0.8910065241883699, 8.022855911708577e-18}}},
         {{0.0, -2.0}, 999.7, 0, {{0.8910065241884003, -2.571781185744589e-17}, {0.45399049973948313, 1.2395865280117271e-17}}},
     };
-    for (const auto& c : cases) {
-        TDdPower power;
-        ASSERT_TRUE(Detail::HalfPowerDd(c.Z, c.Nu, power)) << c.Z << " " << c.Nu;
-        const int shift = static_cast<int>(power.Exponent - c.Exponent);
-        const auto scale = [shift](TDd x) { return TDd{std::ldexp(x.Hi, shift), std::ldexp(x.Lo, shift)}; };
-        const TDdComplex got{scale(power.Mantissa.Re), scale(power.Mantissa.Im)};
-        const TDdComplex difference = got - c.Expected;
-        const double error =
-            std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
-        const double modulus = std::hypot(c.Expected.Re.Hi, c.Expected.Im.Hi);
-        EXPECT_LE(error, power.RelativeError * modulus) << c.Z << " " << c.Nu;
-        // A bound that says something: far below a double's rounding.
-        EXPECT_LT(power.RelativeError, 0x1p-80) << c.Z << " " << c.Nu;
-    }
+    // The accurate form, and the quick one (a bound that grows with the
+    // order, still far below a double's rounding at moderate orders).
+    for (const bool quick : {false, true})
+        for (const auto& c : cases) {
+            TDdPower power;
+            ASSERT_TRUE((quick ? Detail::QuickHalfPowerDd : Detail::HalfPowerDd)(c.Z, c.Nu, power))
+                << c.Z << " " << c.Nu;
+            const int shift = static_cast<int>(power.Exponent - c.Exponent);
+            const auto scale = [shift](TDd x) { return TDd{std::ldexp(x.Hi, shift), std::ldexp(x.Lo, shift)}; };
+            const TDdComplex got{scale(power.Mantissa.Re), scale(power.Mantissa.Im)};
+            const TDdComplex difference = got - c.Expected;
+            const double error =
+                std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
+            const double modulus = std::hypot(c.Expected.Re.Hi, c.Expected.Im.Hi);
+            EXPECT_LE(error, power.RelativeError * modulus) << c.Z << " " << c.Nu << (quick ? " quick" : "");
+            EXPECT_LT(power.RelativeError, quick ? 0x1p-63 * (1.0 + c.Nu) : 0x1p-80) << c.Z << " " << c.Nu;
+        }
 }
 
 } // namespace
@@ -691,4 +696,15 @@ bool SeriesPathShouldServe(const BesselFastValues::TBesselCase& c) {
 // to 39.9, in every sector, plain and scaled.
 TEST(BesselFastPath, SeriesPathsAgreeWithMpmathAtTheirEdges) {
     ExpectRoundedValues(BesselSeriesValues::Cases, SeriesPathShouldServe);
+}
+
+// The first attempt with the quick factors (its value taken where it
+// rounds, else the accurate factors): just inside and outside its limit
+// beside the positive real axis, both sides of the quick gamma function's
+// change at order 31, integer orders past the factorials' products on the
+// axes (one part exactly zero), large orders with a normal value but a power
+// of two beyond 900 in front, values below the normal range (rounded as
+// balls). The fast path serves each of them.
+TEST(BesselFastPath, QuickFactorsAgreeWithMpmathAtTheirEdges) {
+    ExpectRoundedValues(BesselQuickValues::Cases, [](const BesselFastValues::TBesselCase&) { return true; });
 }

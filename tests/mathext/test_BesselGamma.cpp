@@ -74,6 +74,22 @@ TEST(BesselGamma, StaysWithinItsBound) {
     }
 }
 
+// The quick form on the same cases: both sides of its change from the
+// shifts to Stirling's series at order 31 (30.5, 31, 31.5), the limits 0
+// and 1024. With QuickGammaError set to zero this fails: the polynomial and
+// the quick logarithm and exponential are not exact.
+TEST(BesselGamma, QuickFormStaysWithinItsBound) {
+    for (const TGammaCase& c : GammaCases) {
+        TDdScaled value;
+        ASSERT_TRUE(QuickReciprocalGammaDd(c.Nu, value)) << c.Nu;
+        EXPECT_LE(RelativeDifference(value, c.Reciprocal), value.RelativeError) << "1/Gamma(1 + " << c.Nu << ")";
+        EXPECT_LT(value.RelativeError, 0x1p-67 * (1.0 + c.Nu)) << c.Nu; // sharp enough to round mostly
+    }
+    TDdScaled value;
+    EXPECT_FALSE(QuickReciprocalGammaDd(-0.5, value));
+    EXPECT_FALSE(QuickReciprocalGammaDd(1024.5, value));
+}
+
 TEST(BesselGamma, DeclinesOutsideItsRange) {
     TDdScaled value;
     EXPECT_FALSE(ReciprocalGammaDd(-0.5, value));
@@ -146,6 +162,9 @@ TEST(BesselGamma, SinCosPiStaysWithinItsBound) {
         SinCosPi(c.Nu, sin, cos);
         EXPECT_LE(std::fabs((sin.Hi - c.SinHi) + (sin.Lo - c.SinLo)), SinCosPiError) << "sin " << c.Nu;
         EXPECT_LE(std::fabs((cos.Hi - c.CosHi) + (cos.Lo - c.CosLo)), SinCosPiError) << "cos " << c.Nu;
+        QuickSinCosPi(c.Nu, sin, cos);
+        EXPECT_LE(std::fabs((sin.Hi - c.SinHi) + (sin.Lo - c.SinLo)), QuickSinCosPiError) << "quick sin " << c.Nu;
+        EXPECT_LE(std::fabs((cos.Hi - c.CosHi) + (cos.Lo - c.CosLo)), QuickSinCosPiError) << "quick cos " << c.Nu;
     }
 }
 

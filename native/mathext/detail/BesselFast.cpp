@@ -139,16 +139,38 @@ TSeriesSum TimesNearZero(const TSeriesSum& Sum, const TDdComplex& Factor, double
                                      FactorError * sumModulus)};
 }
 
-// Value 2^Exponent times e^A for an exact A (|Re A|, |Im A| < 2^20).
-void TimesExp(TSeriesSum& Value, long& Exponent, TComplex A) {
+// Value 2^Exponent times e^A for an exact A (|Re A|, |Im A| < 2^20); with
+// Quick from QuickExp and QuickSinCos (their errors, the products 7 u^2
+// each: below 2^-65.9 relative).
+constexpr double QuickExpMinusError = QuickExpError + 2.0 * QuickSinCosError + 0x1p-102;
+
+void TimesExp(TSeriesSum& Value, long& Exponent, TComplex A, bool Quick = false) {
     long scaleExponent = 0;
-    Value = TimesFactor(Value, ExpMinus(-A, scaleExponent), ExpMinusError);
+    if (Quick) {
+        const TDd magnitude = QuickExp(TDd{A.real(), 0.0}, scaleExponent);
+        TDd sin, cos;
+        QuickSinCos(TDd{A.imag(), 0.0}, sin, cos);
+        Value = TimesFactor(Value, {magnitude * cos, magnitude * sin}, QuickExpMinusError);
+    } else {
+        Value = TimesFactor(Value, ExpMinus(-A, scaleExponent), ExpMinusError);
+    }
     Exponent += scaleExponent;
 }
 
 // e^(-|T|) for an exact T, as a factor.
 TDdComplex ExpMinusAbs(double T, long& Exponent) {
     return {ExpReduced(TDd{-std::fabs(T), 0.0}, Exponent), TDd{0.0, 0.0}};
+}
+
+// Value 2^Exponent times e^(-|T|) for an exact T: ExpError, or
+// QuickExpError with Quick.
+void TimesExpMinusAbs(TSeriesSum& Value, long& Exponent, double T, bool Quick) {
+    long scaleExponent = 0;
+    if (Quick)
+        Value = TimesFactor(Value, {QuickExp(TDd{-std::fabs(T), 0.0}, scaleExponent), TDd{0.0, 0.0}}, QuickExpError);
+    else
+        Value = TimesFactor(Value, ExpMinusAbs(T, scaleExponent), ExpError);
+    Exponent += scaleExponent;
 }
 
 // The scalings of the second and third kind: Y e^(-|Im z|), K e^z,
@@ -306,21 +328,30 @@ KELRUNE_DD_CLONES void IntegerHalfPower(TComplex z, int N, TDdPower& Out) {
     Out.RelativeError = 1.01 * products * (15.0 * 0x1p-106 + 0x1p-1000);
 }
 
-// (z/2)^Nu as HalfPowerDd gives it, at integer orders by IntegerHalfPower.
-bool HalfPowerAnyDd(TComplex z, double Nu, TDdPower& Out) {
+// (z/2)^Nu as HalfPowerDd (QuickHalfPowerDd with Quick) gives it, at
+// integer orders by IntegerHalfPower.
+bool HalfPowerAnyDd(TComplex z, double Nu, TDdPower& Out, bool Quick) {
     if (Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder && HalvesExactly(z)) {
         IntegerHalfPower(z, static_cast<int>(Nu), Out);
         return true;
     }
-    return HalfPowerDd(z, Nu, Out);
+    return Quick ? QuickHalfPowerDd(z, Nu, Out) : HalfPowerDd(z, Nu, Out);
 }
 
-// 1/Gamma(1 + Nu), at integer orders as 1/Nu!.
-bool ReciprocalGammaAnyDd(double Nu, TDdScaled& Out) {
-    if (Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder)
+// 1/Gamma(1 + Nu), at integer orders as 1/Nu! (as products up to
+// SmallFactorialLimit, beyond it QuickReciprocalGammaDd with Quick).
+bool ReciprocalGammaAnyDd(double Nu, TDdScaled& Out, bool Quick) {
+    const bool integer = Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder;
+    if (integer && Nu <= SmallFactorialLimit)
         return FactorialDd(static_cast<int>(Nu), true, Out);
-    return ReciprocalGammaDd(Nu, Out);
+    if (Quick)
+        return QuickReciprocalGammaDd(Nu, Out);
+    return integer ? FactorialDd(static_cast<int>(Nu), true, Out) : ReciprocalGammaDd(Nu, Out);
 }
+
+// Whether the quick forms of the factors differ from the accurate ones at
+// order Nu (a first quick attempt pays off).
+bool QuickDiffers(double Nu) { return Nu != std::floor(Nu) || Nu > SmallFactorialLimit; }
 
 // (z/2)^-N = conj(m) / |m|^2 2^-e from (z/2)^N = m 2^e: |m|^2 within 10 u^2,
 // each part's division 15 u^2 (below 2^-100 in modulus together), the
@@ -342,12 +373,13 @@ TDdPower InversePower(const TDdPower& Power) {
 // TimesFactor; the scaled forms times e^(-|Im z|) (e^(-|Re z|) for I), whose
 // argument is exact (ExpError). False where a factor is out of its range.
 // Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
-KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, TSeriesSum& Value, long& Exponent,
-                                    TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
+// With Quick the factors' quick forms, their bounds carried the same way.
+KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, bool Quick, TSeriesSum& Value,
+                                    long& Exponent, TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
     TDdPower power;
     TDdScaled reciprocal;
     TSeriesSum sum;
-    if (!HalfPowerAnyDd(z, Nu, power) || !ReciprocalGammaAnyDd(Nu, reciprocal) ||
+    if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick) ||
         !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum))
         return false;
     if (Power)
@@ -357,11 +389,8 @@ KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, 
     const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
     Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
     Exponent = power.Exponent + reciprocal.Exponent;
-    if (Scaled) {
-        long scaleExponent = 0;
-        Value = TimesFactor(Value, ExpMinusAbs(I ? z.real() : z.imag(), scaleExponent), ExpError);
-        Exponent += scaleExponent;
-    }
+    if (Scaled)
+        TimesExpMinusAbs(Value, Exponent, I ? z.real() : z.imag(), Quick);
     return std::isfinite(Value.Error);
 }
 
@@ -375,10 +404,72 @@ bool RoundScaledSum(const TSeriesSum& Value, long Exponent, TRoundedValue& Out) 
     return RoundBall(ball, Precision, Out);
 }
 
+// Which part of a value is exactly zero where the quick bound is too wide
+// for RoundSum to take a computed zero as one.
+enum class TZeroPart { None, Imaginary, Real };
+
+// J, I, Y and K of real orders are real on the positive real axis (either
+// sign of zero beside it); J and I of integer orders n also on the negative
+// real axis, and on the imaginary axis they are i^n times a real value.
+TZeroPart ZeroPart(TComplex z, double Nu, bool AnyAxis) {
+    if (z.imag() == 0.0 && (z.real() > 0.0 || (AnyAxis && Nu == std::floor(Nu))))
+        return TZeroPart::Imaginary;
+    if (AnyAxis && z.real() == 0.0 && Nu == std::floor(Nu))
+        return std::fmod(Nu, 2.0) == 0.0 ? TZeroPart::Imaginary : TZeroPart::Real;
+    return TZeroPart::None;
+}
+
+// Whether the quick factors may give a value that rounds: not just beside
+// the positive real axis, where J, I, Y and K are nearly real, their
+// imaginary parts far smaller than the bound (about 2^-63 of the modulus)
+// allows. (Beside the other axes their values have both parts.)
+bool QuickApplies(TComplex z) { return !(z.real() > 0.0 && z.imag() != 0.0 && std::fabs(z.imag()) < 0x1p-8 * z.real()); }
+
+// Rounds a sum formed with the quick factors: as RoundSum, except that
+//  - a part known to be exactly zero (Zero) is set so and the other rounded
+//    alone (RoundSum given that part in both places applies its test to it);
+//  - the sum is first brought to the power of two of its value where that
+//    is in the normal range (RoundSum declines exponents beyond 900 in
+//    modulus): four parts scaled by a power of two, each rounding below
+//    2^-1075 where it becomes subnormal;
+//  - a value far outside the normal range (where RoundSum declines) is
+//    rounded as a ball, whose width there matters little.
+bool RoundQuickSum(TSeriesSum Value, long Exponent, TZeroPart Zero, TRoundedValue& Out) {
+    int shift = 0;
+    std::frexp(ModulusBound(Value.Sum), &shift);
+    const long scale = Exponent + shift;
+    if (scale < -1000 || scale > 1000)
+        return RoundScaledSum(Value, Exponent, Out);
+    if (std::labs(Exponent) > 900) {
+        const auto part = [&](TDd x) {
+            return TDd{std::ldexp(x.Hi, static_cast<int>(Exponent)), std::ldexp(x.Lo, static_cast<int>(Exponent))};
+        };
+        Value = {{part(Value.Sum.Re), part(Value.Sum.Im)}, std::ldexp(Value.Error, static_cast<int>(Exponent)) + 0x1p-1073};
+        Exponent = 0;
+    }
+    switch (Zero) {
+        case TZeroPart::Imaginary:
+            if (!RoundSum({{Value.Sum.Re, Value.Sum.Re}, Value.Error}, Exponent, Out))
+                return false;
+            Out.Value = {Out.Value.real(), 0.0};
+            return true;
+        case TZeroPart::Real:
+            if (!RoundSum({{Value.Sum.Im, Value.Sum.Im}, Value.Error}, Exponent, Out))
+                return false;
+            Out.Value = {0.0, Out.Value.imag()};
+            return true;
+        default:
+            return RoundSum(Value, Exponent, Out);
+    }
+}
+
 bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     TSeriesSum value;
     long exponent = 0;
-    if (SeriesJOrIDd(I, z, Nu, Scaled, value, exponent))
+    if (QuickDiffers(Nu) && QuickApplies(z) && SeriesJOrIDd(I, z, Nu, Scaled, true, value, exponent) &&
+        RoundQuickSum(value, exponent, ZeroPart(z, Nu, true), Out))
+        return true;
+    if (SeriesJOrIDd(I, z, Nu, Scaled, false, value, exponent))
         return RoundScaledSum(value, exponent, Out);
     TBall ball;
     if (!SeriesJOrI(ball, I, z, Nu))
@@ -423,25 +514,30 @@ bool ToDd(arb_srcptr X, TDd& Out) {
 // sine's error relative to the sine (SinCosPiError / |sin|, 1.01 for the
 // second order), pi's rounding (u^2) and a product and a quotient
 // (7 + 15 u^2): below 2^-100 more than the gamma functions' errors.
-bool KConstantsDd(double Nu, TKConstants& Out) {
+bool KConstantsDd(double Nu, TKConstants& Out, bool Quick = false) {
     TDdScaled reciprocal;
-    if (!ReciprocalGammaDd(Nu, reciprocal))
+    if (!(Quick ? QuickReciprocalGammaDd(Nu, reciprocal) : ReciprocalGammaDd(Nu, reciprocal)))
         return false;
     const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
     TDd sin, cos;
-    SinCosPi(Nu, sin, cos);
+    (Quick ? QuickSinCosPi : SinCosPi)(Nu, sin, cos);
     if (!(std::fabs(sin.Hi) > 0x1p-40))
         return false;
     constexpr TDd halfPi{1.5707963267948966, 6.123233995736766e-17};
     const TDd plus = halfPi * reciprocal.Mantissa / sin;
-    const double sineError = 1.01 * SinCosPiError / std::fabs(sin.Hi);
+    const double sineError = 1.01 * (Quick ? QuickSinCosPiError : SinCosPiError) / std::fabs(sin.Hi);
     Out.Minus = {gamma.Mantissa * 0.5, gamma.Exponent, gamma.RelativeError};
     Out.Plus = {plus, reciprocal.Exponent, reciprocal.RelativeError + sineError + 0x1p-100};
     return true;
 }
 
+thread_local TKConstants KeptConstants;
+
+// Whether the constants of order Nu are kept from the last call.
+bool KConstantsKept(double Nu) { return KeptConstants.Nu == Nu; }
+
 const TKConstants& KConstants(double Nu) {
-    thread_local TKConstants entry;
+    TKConstants& entry = KeptConstants;
     if (!(entry.Nu == Nu)) {
         entry.Usable = Nu != std::floor(Nu) && KConstantsDd(Nu, entry);
         if (!entry.Usable) {
@@ -462,30 +558,50 @@ const TKConstants& KConstants(double Nu) {
 // z^2/4)) all in double-double, each term with its own power of two: the
 // factors' relative errors are the power's (InversePower's for its
 // inverse), the constants', and two products (7 u^2 each); the difference
-// (AddScaled) adds 3 u^2 per part, the scaled form e^z (ExpMinusError).
-// Applies false when the other way should be taken.
+// (AddScaled) adds 3 u^2 per part, the scaled form e^z (ExpMinusError, or
+// its quick form with Quick).
+bool KFromSums(const TSeriesSum& Plus, const TSeriesSum& Minus, const TDdPower& Power, const TKConstants& Constants,
+               TComplex z, bool Scaled, bool Quick, TSeriesSum& Value, long& Exponent) {
+    const TDdPower inverse = InversePower(Power);
+    const TDdScaled &cMinus = Constants.Minus, &cPlus = Constants.Plus;
+    const TSeriesSum a = TimesFactor(Minus, inverse.Mantissa * cMinus.Mantissa,
+                                     inverse.RelativeError + cMinus.RelativeError + 0x1p-102);
+    const TSeriesSum b =
+        TimesFactor(Plus, Power.Mantissa * cPlus.Mantissa, Power.RelativeError + cPlus.RelativeError + 0x1p-102);
+    if (!AddScaled(a, inverse.Exponent + cMinus.Exponent, b, Power.Exponent + cPlus.Exponent, true, Value, Exponent))
+        return false;
+    if (Scaled)
+        TimesExp(Value, Exponent, z, Quick);
+    return true;
+}
+
+// K from the series as above: first with the quick forms of the power and
+// the constants (unless the order's constants are kept from the last call),
+// else the accurate ones. Applies false when the other way should be taken.
 KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
-    const TKConstants& constants = KConstants(Nu);
+    const TDdComplex w = Square(z) * 0.25;
+    TSeriesSum plus, minus, value;
+    long exponent = 0;
+    TKConstants quick;
     TDdPower power;
+    bool summed = false;
+    if (!KConstantsKept(Nu) && QuickApplies(z) && KConstantsDd(Nu, quick, true) && QuickHalfPowerDd(z, Nu, power)) {
+        summed = SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) && SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus);
+        if (summed && KFromSums(plus, minus, power, quick, z, Scaled, true, value, exponent) &&
+            RoundQuickSum(value, exponent, ZeroPart(z, Nu, false), Out)) {
+            Applies = true;
+            return true;
+        }
+    }
+    const TKConstants& constants = KConstants(Nu);
     Applies = constants.Usable && HalfPowerDd(z, Nu, power);
     if (!Applies)
         return false;
-    const TDdComplex w = Square(z) * 0.25;
-    TSeriesSum plus, minus, value;
-    if (!SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) || !SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus))
+    if (!summed &&
+        !(SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) && SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus)))
         return false;
-    const TDdPower inverse = InversePower(power);
-    const TDdScaled &cMinus = constants.Minus, &cPlus = constants.Plus;
-    const TSeriesSum a = TimesFactor(minus, inverse.Mantissa * cMinus.Mantissa,
-                                     inverse.RelativeError + cMinus.RelativeError + 0x1p-102);
-    const TSeriesSum b =
-        TimesFactor(plus, power.Mantissa * cPlus.Mantissa, power.RelativeError + cPlus.RelativeError + 0x1p-102);
-    long exponent = 0;
-    if (!AddScaled(a, inverse.Exponent + cMinus.Exponent, b, power.Exponent + cPlus.Exponent, true, value, exponent))
-        return false;
-    if (Scaled)
-        TimesExp(value, exponent, z);
-    return RoundScaledSum(value, exponent, Out);
+    return KFromSums(plus, minus, power, constants, z, Scaled, false, value, exponent) &&
+           RoundScaledSum(value, exponent, Out);
 }
 
 // Res := J, Y, H(1) = J + iY or H(2) = J - iY (Kind) from J and Y, which it
@@ -518,25 +634,27 @@ void FromJAndY(acb_ptr Res, TBesselKind Kind, acb_ptr J, acb_ptr Y) {
 
 // Y_nu, H(1)_nu or H(2)_nu (Kind) at a non-integer order as above, scaled
 // or not; false where a factor leaves its range or cot(nu pi) is too near
-// zero or infinity for its relative error.
-KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TSeriesSum& Value,
-                                   long& Exponent) {
+// zero or infinity for its relative error. With Quick the factors' quick
+// forms (QuickSinCosPi for the cotangent).
+KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled, bool Quick,
+                                   TSeriesSum& Value, long& Exponent) {
     TSeriesSum j, minus;
     long jExponent = 0;
     TDdPower power;
     TDdScaled reciprocal;
-    if (!SeriesJOrIDd(false, z, Nu, false, j, jExponent, &power, &reciprocal) ||
+    if (!SeriesJOrIDd(false, z, Nu, false, Quick, j, jExponent, &power, &reciprocal) ||
         !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus))
         return false;
     const TDdPower inverse = InversePower(power);
     const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
     TDd sin, cos;
-    SinCosPi(Nu, sin, cos);
+    (Quick ? QuickSinCosPi : SinCosPi)(Nu, sin, cos);
     if (!(std::fabs(sin.Hi) > 0x1p-40 && std::fabs(cos.Hi) > 0x1p-40))
         return false;
-    // cot = cos / sin: each within SinCosPiError, relative 2^-99 / |.|,
-    // 1.01 for the second order; the quotient 15 u^2.
-    const double cotError = 1.01 * SinCosPiError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
+    // cot = cos / sin: each within SinCosPiError (QuickSinCosPiError),
+    // relative that over |.|, 1.01 for the second order; the quotient 15 u^2.
+    const double sinCosError = Quick ? QuickSinCosPiError : SinCosPiError;
+    const double cotError = 1.01 * sinCosError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
     const TSeriesSum cotJ = TimesFactor(j, TDdComplex{cos / sin, TDd{0.0, 0.0}}, cotError);
     // 1/pi's rounding u^2, two products 7 u^2 each.
     constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
@@ -554,15 +672,12 @@ KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool
     }
     if (Scaled) {
         // Y e^(-|Im z|), H(1) e^(-iz), H(2) e^(iz): the exponentials' arguments
-        // are exact (ExpError, ExpMinusError).
-        if (Kind == TBesselKind::Y) {
-            long scaleExponent = 0;
-            Value = TimesFactor(Value, ExpMinusAbs(z.imag(), scaleExponent), ExpError);
-            Exponent += scaleExponent;
-        } else {
-            TimesExp(Value, Exponent, Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()}
-                                                               : TComplex{-z.imag(), z.real()});
-        }
+        // are exact (ExpError, ExpMinusError, or their quick forms).
+        if (Kind == TBesselKind::Y)
+            TimesExpMinusAbs(Value, Exponent, z.imag(), Quick);
+        else
+            TimesExp(Value, Exponent,
+                     Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()}, Quick);
     }
     return std::isfinite(Value.Error);
 }
@@ -579,7 +694,10 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
     } else {
         TSeriesSum value;
         long exponent = 0;
-        if (ReflectedDd(Kind, z, Nu, Scaled, value, exponent) && RoundScaledSum(value, exponent, Out))
+        if (((Kind != TBesselKind::Y || QuickApplies(z)) && ReflectedDd(Kind, z, Nu, Scaled, true, value, exponent) &&
+             RoundQuickSum(value, exponent,
+                           Kind == TBesselKind::Y ? ZeroPart(z, Nu, false) : TZeroPart::None, Out)) ||
+            (ReflectedDd(Kind, z, Nu, Scaled, false, value, exponent) && RoundScaledSum(value, exponent, Out)))
             return true;
     }
     TBall plus, value;
@@ -863,7 +981,7 @@ bool IntegerSeriesHankel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
         return false;
     TSeriesSum jSum, ySum, sum;
     long jExponent = 0, yExponent = 0, exponent = 0;
-    if (SeriesJOrIDd(false, z, Nu, false, jSum, jExponent) &&
+    if (SeriesJOrIDd(false, z, Nu, false, false, jSum, jExponent) &&
         IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent) &&
         AddScaled(jSum, jExponent, TimesI(ySum), yExponent, Kind == TBesselKind::H2, sum, exponent)) {
         // H(1) e^(-iz), H(2) e^(iz).

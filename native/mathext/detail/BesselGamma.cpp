@@ -81,6 +81,22 @@ TDdScaled Combine(TDd A, const TShifted& Shifted, bool Divide) {
     return out;
 }
 
+// Nu = 2m + r exactly, |r| <= 1; r is brought into [-1/2, 1/2] by
+// sin(pi r) = sin(pi (s - r)), cos(pi r) = -cos(pi (s - r)), s = sign r
+// (exact: Sterbenz), and pi r' (within 2u^2 + 2^-107 for |pi r'| < 1.6)
+// handed to Kernel.
+void SinCosPiWith(void (*Kernel)(TDd, TDd&, TDd&), double Nu, TDd& Sin, TDd& Cos) {
+    double r = Nu - 2.0 * std::nearbyint(0.5 * Nu);
+    bool flip = false;
+    if (std::fabs(r) > 0.5) {
+        r = std::copysign(1.0, r) - r;
+        flip = true;
+    }
+    Kernel(Pi * r, Sin, Cos);
+    if (flip)
+        Cos = -Cos;
+}
+
 } // namespace
 
 KELRUNE_DD_CLONES bool ReciprocalGammaDd(double Nu, TDdScaled& Out) {
@@ -113,20 +129,92 @@ KELRUNE_DD_CLONES bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out) {
     return true;
 }
 
-// Nu = 2m + r exactly, |r| <= 1; r is brought into [-1/2, 1/2] by
-// sin(pi r) = sin(pi (s - r)), cos(pi r) = -cos(pi (s - r)), s = sign r
-// (exact: Sterbenz). pi r' is within 2u^2 + 2^-107 of pi r' (|pi r'| < 1.6),
-// SinCos adds SinCosError: below 2^-99.
-KELRUNE_DD_CLONES void SinCosPi(double Nu, TDd& Sin, TDd& Cos) {
-    double r = Nu - 2.0 * std::nearbyint(0.5 * Nu);
-    bool flip = false;
-    if (std::fabs(r) > 0.5) {
-        r = std::copysign(1.0, r) - r;
-        flip = true;
-    }
-    SinCos(Pi * r, Sin, Cos);
-    if (flip)
-        Cos = -Cos;
+// SinCosPiWith and SinCos's SinCosError: below 2^-99.
+KELRUNE_DD_CLONES void SinCosPi(double Nu, TDd& Sin, TDd& Cos) { SinCosPiWith(SinCos, Nu, Sin, Cos); }
+
+namespace {
+
+// 1/Gamma(1 + f) for 0 <= f <= 1 from its Taylor series at 1/2 (an entire
+// function), d = f - 1/2: the coefficients of d^0 ... d^9 as double-doubles,
+// those of d^10 ... d^23 as doubles (mpmath, 80 digits).
+constexpr TDd ReciprocalGammaHead[10] = {
+    {0.00015235762076747688, -1.0906520861329338e-20}, {-0.0011107302545948906, -9.753454144222531e-20},
+    {0.002120731442572938, 1.3781297975220145e-19},    {0.006612897826824127, 3.573455638859823e-19},
+    {-0.042155169368535604, 3.0976342103734477e-18},   {0.050966860247706074, 3.1247224718944427e-18},
+    {0.17510202604393457, -1.0657471268514412e-17},    {-0.5266544355255445, -6.112036385608127e-18},
+    {-0.0411745264452831, -3.3752130157375745e-18},    {1.1283791670955126, 1.533545961316588e-17},
+};
+constexpr double ReciprocalGammaTail[14] = {
+    1.8670394695065306e-15,  -2.7875756707125753e-14, 1.6946340904320522e-13,  -8.382343033451855e-14,
+    -8.012807061414718e-12,  7.458932233316326e-11,   -2.6804741033496623e-10, -9.313686445241901e-10,
+    1.7103469415915374e-08,  -8.913551118311116e-08,  5.7942640540526726e-08,  2.1562032905141724e-06,
+    -1.3896805717913756e-05, 2.5355204923814165e-05,
+};
+
+// Below this order the quick form takes the polynomial and the shifts, from
+// it Stirling's series (y = 1 + nu >= 32).
+constexpr double QuickStirlingOrder = 31.0;
+
+// 1/Gamma(1 + f) as above. Error, against values of at least 1 (1/Gamma
+// is at least 1 on [0, 1]): the terms from d^24 on sum to below 2^-76.5
+// (|d| <= 1/2); the tail in doubles, its terms d^10 ... below 2^-24.9 in
+// all, within 2^-48 of itself (Horner steps, the coefficients' rounding,
+// d rounded to d.Hi): 2^-72.9; the ten double-double steps 10 u^2 each on
+// partial values below 1.2 and the coefficients' u^2/2: below 2^-98.
+// Together below 2^-72.
+TDd ReciprocalGammaUnit(double F) {
+    const TDd d = TwoSum(F, -0.5);
+    double tail = ReciprocalGammaTail[0];
+    for (int k = 1; k < 14; ++k)
+        tail = tail * d.Hi + ReciprocalGammaTail[k];
+    TDd sum{tail, 0.0};
+    for (const TDd& c : ReciprocalGammaHead)
+        sum = sum * d + c;
+    return sum;
 }
+
+} // namespace
+
+// Below order 31, Nu = n + f: 1/Gamma(1 + Nu) = R(f) / ((f + 1) ... (f + n)),
+// each factor exact (TwoSum), n - 1 products 7 u^2 each and the quotient
+// 15 u^2 (below 2^-96 together) beside R's 2^-72. From order 31, Stirling's
+// series at y = 1 + Nu as Shift takes it with QuickLog and QuickExp: (y - 1/2)
+// times log y's QuickLogError + 3 u^2 log y (the rest of the sum as Shift's
+// bound, 2^-101 y log y + 2^-103; the series' first term in double-double
+// 2^-100, the others, below 1/(360 y^3) < 2^-23.4, in doubles within 2^-50
+// of themselves: 2^-73; left out c_8 y^-15 < 2^-79) and QuickExpError:
+// below 2^-69.9 y + 2^-70, within QuickGammaError (1 + Nu).
+KELRUNE_DD_CLONES bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out) {
+    if (!(Nu >= 0.0 && Nu <= MaxGammaOrder))
+        return false;
+    Out.RelativeError = QuickGammaError * (1.0 + Nu);
+    if (Nu < QuickStirlingOrder) {
+        const double n = std::floor(Nu), f = Nu - n;
+        TDd product{1.0, 0.0};
+        for (double k = 1.0; k <= n; k += 1.0)
+            product = k == 1.0 ? TwoSum(f, 1.0) : product * TwoSum(f, k);
+        const TDd unit = ReciprocalGammaUnit(f);
+        Out.Mantissa = n == 0.0 ? unit : unit / product;
+        Out.Exponent = 0;
+        return true;
+    }
+    const TDd y = TwoSum(1.0, Nu);
+    const TDd log = QuickLog(y);
+    const TDd inverse = TDd{1.0, 0.0} / y;
+    const double i2 = inverse.Hi * inverse.Hi;
+    const double rest =
+        inverse.Hi * i2 *
+        (StirlingCoefficients[9].Hi +
+         i2 * (StirlingCoefficients[8].Hi +
+               i2 * (StirlingCoefficients[7].Hi +
+                     i2 * (StirlingCoefficients[6].Hi + i2 * (StirlingCoefficients[5].Hi + i2 * StirlingCoefficients[4].Hi)))));
+    const TDd series = StirlingCoefficients[10] * inverse + TDd{rest, 0.0};
+    const TDd logGamma = (y - TDd{0.5, 0.0}) * log - y + HalfLogTwoPi + series;
+    Out.Mantissa = QuickExp(-logGamma, Out.Exponent);
+    return true;
+}
+
+// SinCosPiWith and QuickSinCosError: below QuickSinCosPiError.
+KELRUNE_DD_CLONES void QuickSinCosPi(double Nu, TDd& Sin, TDd& Cos) { SinCosPiWith(QuickSinCos, Nu, Sin, Cos); }
 
 } // namespace Kelrune::Native::Detail

@@ -44,4 +44,17 @@ bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out);
 constexpr double SinCosPiError = 0x1p-99;
 void SinCosPi(double Nu, TDd& Sin, TDd& Cos);
 
+// Quick forms for a first attempt (their results feed sums that are then
+// rounded; where those do not round the caller takes the forms above).
+// 1/Gamma(1 + Nu) for 0 <= Nu <= MaxGammaOrder within QuickGammaError
+// (1 + Nu) relative, without the exponential below order 31 (see
+// BesselGamma.cpp).
+constexpr double QuickGammaError = 0x1p-68;
+bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out);
+
+// sin(Nu pi) and cos(Nu pi) from QuickSinCos, each within
+// QuickSinCosPiError absolute.
+constexpr double QuickSinCosPiError = 0x1p-66;
+void QuickSinCosPi(double Nu, TDd& Sin, TDd& Cos);
+
 } // namespace Kelrune::Native::Detail

@@ -189,28 +189,13 @@ template <int Terms>
     return power + power * (r * h);
 }
 
-// sin B and cos B with Steps Horner steps each (sin r to r^(2 Steps + 1),
-// cos r to r^(2 Steps)): B = (32 q + j) pi/64 + r, rotated by q quarter
-// turns from the angle sum.
-template <int Steps>
-[[gnu::always_inline]] inline void SinCosTaylor(TDd B, TDd& Sin, TDd& Cos) {
-    const TReciprocals& reciprocals = Reciprocals();
-    const double m = Nearest(B.Hi / PiBy64[0]);
-    const TDd r = Reduce(B, m, PiBy64);
-    long quarterTurns = 0;
-    const long j = TableIndex(m, quarterTurns);
-    const TDd square = r * r;
-    // sin r = r (1 - r^2/(2*3) (1 - r^2/(4*5) (...))), cos r = 1 - r^2/(1*2) (...).
-    TDd sinPart{1.0, 0.0}, cosPart{1.0, 0.0};
-    for (int step = Steps; step >= 1; --step) {
-        sinPart = TDd{1.0, 0.0} - (square * reciprocals.Sin[step]) * sinPart;
-        cosPart = TDd{1.0, 0.0} - (square * reciprocals.Cos[step]) * cosPart;
-    }
-    const TDd sinR = r * sinPart;
-    const TDd sinSum = SinTable[j] * cosPart + CosTable[j] * sinR;
-    const TDd cosSum = CosTable[j] * cosPart - SinTable[j] * sinR;
-    // Rotate by the quarter turns: exact swaps and sign changes.
-    switch (quarterTurns & 3) {
+// sin and cos of (32 q + j) pi/64 + r from SinR = sin r and CosR = cos r:
+// the angle sum with the table's entry j, then q quarter turns (exact swaps
+// and sign changes).
+[[gnu::always_inline]] inline void AngleSum(long J, long QuarterTurns, TDd SinR, TDd CosR, TDd& Sin, TDd& Cos) {
+    const TDd sinSum = SinTable[J] * CosR + CosTable[J] * SinR;
+    const TDd cosSum = CosTable[J] * CosR - SinTable[J] * SinR;
+    switch (QuarterTurns & 3) {
         case 0:
             Sin = sinSum;
             Cos = cosSum;
@@ -228,6 +213,26 @@ template <int Steps>
             Cos = sinSum;
             break;
     }
+}
+
+// sin B and cos B with Steps Horner steps each (sin r to r^(2 Steps + 1),
+// cos r to r^(2 Steps)): B = (32 q + j) pi/64 + r, rotated by q quarter
+// turns from the angle sum.
+template <int Steps>
+[[gnu::always_inline]] inline void SinCosTaylor(TDd B, TDd& Sin, TDd& Cos) {
+    const TReciprocals& reciprocals = Reciprocals();
+    const double m = Nearest(B.Hi / PiBy64[0]);
+    const TDd r = Reduce(B, m, PiBy64);
+    long quarterTurns = 0;
+    const long j = TableIndex(m, quarterTurns);
+    const TDd square = r * r;
+    // sin r = r (1 - r^2/(2*3) (1 - r^2/(4*5) (...))), cos r = 1 - r^2/(1*2) (...).
+    TDd sinPart{1.0, 0.0}, cosPart{1.0, 0.0};
+    for (int step = Steps; step >= 1; --step) {
+        sinPart = TDd{1.0, 0.0} - (square * reciprocals.Sin[step]) * sinPart;
+        cosPart = TDd{1.0, 0.0} - (square * reciprocals.Cos[step]) * cosPart;
+    }
+    AngleSum(j, quarterTurns, r * sinPart, cosPart, Sin, Cos);
 }
 
 // The short forms' series: |r|^9/9! < 2^-77 for |r| <= ln2/64 + 2^-40 (exp),
@@ -276,47 +281,134 @@ TDd Log1pSmall(TDd E) {
 
 // log S for S > 0: L0 = log(S) in doubles (off by a few ulps at most, below
 // 2^-40), then log S = L0 + log(1 + e), e = S e^(-L0) - 1; error LogError +
-// 3 u^2 |log S|.
-TDd Log(TDd S) {
+// 3 u^2 |log S| with ExpReduced for Exp (QuickLogError with the quick
+// exponential, whose relative error puts that much absolute error into
+// log(1 + e)).
+template <TDd (*Exp)(TDd, long&)>
+[[gnu::always_inline]] inline TDd LogWith(TDd S) {
     const double l0 = std::log(S.Hi);
     long exponent = 0;
-    const TDd inverse = ExpReduced(TDd{-l0, 0.0}, exponent);
+    const TDd inverse = Exp(TDd{-l0, 0.0}, exponent);
     TDd scaled = S * inverse;
     scaled = TDd{std::ldexp(scaled.Hi, static_cast<int>(exponent)), std::ldexp(scaled.Lo, static_cast<int>(exponent))};
     return TDd{l0, 0.0} + Log1pSmall(scaled - TDd{1.0, 0.0});
 }
 
+TDd Log(TDd S) { return LogWith<ExpReduced>(S); }
+
 // arg z in (-pi, pi] for Y >= +0 or Y < 0: t0 = atan2 in doubles, then
 // t0 + atan(tan(t - t0)), tan(t - t0) = (y c - x s) / (x c + y s) with
 // s, c = sin t0, cos t0 (the denominator is |z| cos(t - t0) > 0); error
-// ArgError.
-TDd Arg(double X, double Y) {
+// ArgError with SinCos for SinCosOf (sin and cos of t0 enter the tangent
+// with weights summing to at most sqrt 2: QuickArgError with the quick
+// forms).
+template <void (*SinCosOf)(TDd, TDd&, TDd&)>
+[[gnu::always_inline]] inline TDd ArgWith(double X, double Y) {
     const double t0 = std::atan2(Y, X);
     TDd s, c;
-    SinCos(TDd{t0, 0.0}, s, c);
+    SinCosOf(TDd{t0, 0.0}, s, c);
     const TDd numerator = s * X - c * Y;
     const TDd denominator = c * X + s * Y;
     const TDd t = -(numerator / denominator);
     return TDd{t0, 0.0} + t - t * t * t / TDd{3.0, 0.0};
 }
 
+TDd Arg(double X, double Y) { return ArgWith<SinCos>(X, Y); }
+
 } // namespace
 
-KELRUNE_DD_CLONES bool HalfPowerDd(std::complex<double> z, double Nu, TDdPower& Out) {
+namespace {
+
+// The quick exponential: e^A = 2^Exponent 2^(j/32) e^r as ExpTaylor reduces
+// it, r = rh + rl, and
+//   e^r - 1 = rh + rh^2/2 + rh^3 p(rh) + rl (1 + rh),
+// p = 1/3! + rh/4! + ... + rh^6/9!, rh^2 exact (TwoProd). Error, relative to
+// the result (at least 0.989 times the table's entry): the series left out
+// |r|^10/10! < 2^-86 (|r| <= ln2/64 + 2^-40 < 2^-6.47); rh^3 p in doubles
+// within 2^-49.4 of itself (three products, the polynomial's steps and
+// coefficients), itself below 2^-22: 2^-71.4; rl (1 + rh) against rl e^rh,
+// rl^2 (|rl| <= 2^-53 |rh| + ReductionError): below 2^-110; the low sum
+// (below 2^-21.9, three additions) 2^-73.3; the reduction ReductionError,
+// the table u^2/2, the last product and sum 10 u^2: together below 2^-71,
+// QuickExpError = 2^-70.
+[[gnu::always_inline]] inline TDd QuickExpTaylor(TDd A, long& Exponent) {
+    const double m = Nearest(A.Hi / Ln2By32[0]);
+    const TDd r = Reduce(A, m, Ln2By32);
+    const TDd power = PowersOfTwo[TableIndex(m, Exponent)];
+    const double rh = r.Hi;
+    const TDd square = TwoProd(rh, rh);
+    const double p =
+        1.0 / 6 +
+        rh * (1.0 / 24 + rh * (1.0 / 120 + rh * (1.0 / 720 + rh * (1.0 / 5040 + rh * (1.0 / 40320 + rh / 362880)))));
+    const TDd head = FastTwoSum(rh, 0.5 * square.Hi);
+    const TDd minusOne = FastTwoSum(head.Hi, head.Lo + (0.5 * square.Lo + (square.Hi * rh * p + r.Lo * (1.0 + rh))));
+    return power + power * minusOne;
+}
+
+// The quick sine and cosine: B = (32 q + j) pi/64 + r reduced as
+// SinCosTaylor does, r = rh + rl, |r| <= pi/128 + 2^-40 < 2^-5.35, and
+//   sin r = rh + rl + rh^3 ps(rh^2),  ps = -1/3! + rh^2/5! - rh^4/7! + rh^6/9!,
+//   cos r = 1 - rh^2/2 + rh^4 pc(rh^2) - rl rh,
+//   pc = 1/4! - rh^2/6! + rh^4/8! - rh^6/10!,
+// rh^2 exact. Left out: |r|^11/11! < 2^-84, |r|^12/12! < 2^-93, rl^2/2 and
+// rl times the series beyond rh (below 2^-100). The tails in doubles are
+// within 2^-49.4 of themselves, below 2^-18.6 (sine) and 2^-26 (cosine):
+// 2^-68 and 2^-75.4 absolute; the low sums add below 2^-70. The angle sum
+// with the table (entries within u^2/2, products 7 u^2, sums 3 u^2, values
+// below 1) adds below 2^-100 and carries the errors of sin r and cos r with
+// weights at most 1 each: below 2^-67.5 absolute, QuickSinCosError = 2^-67.
+// Near B = 0 (j = 0, no quarter turn) the sine is also within 2^-62.7 of
+// itself.
+[[gnu::always_inline]] inline void QuickSinCosTaylor(TDd B, TDd& Sin, TDd& Cos) {
+    const double m = Nearest(B.Hi / PiBy64[0]);
+    const TDd r = Reduce(B, m, PiBy64);
+    long quarterTurns = 0;
+    const long j = TableIndex(m, quarterTurns);
+    const double rh = r.Hi;
+    const TDd square = TwoProd(rh, rh);
+    const double s2 = square.Hi;
+    const double ps = -1.0 / 6 + s2 * (1.0 / 120 + s2 * (-1.0 / 5040 + s2 / 362880));
+    const double pc = 1.0 / 24 + s2 * (-1.0 / 720 + s2 * (1.0 / 40320 - s2 / 3628800));
+    const TDd sinR = FastTwoSum(rh, r.Lo + rh * s2 * ps);
+    const TDd cosHead = FastTwoSum(1.0, -0.5 * s2);
+    const TDd cosR = FastTwoSum(cosHead.Hi, cosHead.Lo + (-0.5 * square.Lo + (s2 * s2 * pc - r.Lo * rh)));
+    AngleSum(j, quarterTurns, sinR, cosR, Sin, Cos);
+}
+
+struct TAccurateKernels {
+    static TDd Log(TDd S) { return Detail::Log(S); }
+    static TDd Arg(double X, double Y) { return Detail::Arg(X, Y); }
+    static TDd Exp(TDd A, long& Exponent) { return ExpTaylor<ExpTerms>(A, Exponent); }
+    static void SinCos(TDd B, TDd& Sin, TDd& Cos) { SinCosTaylor<SinCosSteps>(B, Sin, Cos); }
+    static constexpr double LogError = Detail::LogError, ArgError = Detail::ArgError, ExpError = Detail::ExpError,
+                            SinCosError = Detail::SinCosError;
+};
+
+struct TQuickKernels {
+    static TDd Log(TDd S) { return LogWith<QuickExpTaylor>(S); }
+    static TDd Arg(double X, double Y) { return ArgWith<QuickSinCosTaylor>(X, Y); }
+    static TDd Exp(TDd A, long& Exponent) { return QuickExpTaylor(A, Exponent); }
+    static void SinCos(TDd B, TDd& Sin, TDd& Cos) { QuickSinCosTaylor(B, Sin, Cos); }
+    static constexpr double LogError = QuickLogError, ArgError = QuickArgError, ExpError = QuickExpError,
+                            SinCosError = QuickSinCosError;
+};
+
+template <class Kernels>
+[[gnu::always_inline]] inline bool HalfPower(std::complex<double> z, double Nu, TDdPower& Out) {
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side too
     const double modulus = std::abs(z);
     if (!(modulus >= 0x1p-200 && modulus <= 0x1p20 && std::fabs(Nu) <= 0x1p10))
         return false;
     // log(|z|/2) = log((x^2 + y^2)/4) / 2, the squares exact.
     const TDd squares = TwoProd(x, x) + TwoProd(y, y);
-    const TDd logHalfModulus = Log(squares * 0.25) * 0.5;
-    const TDd theta = Arg(x, y);
+    const TDd logHalfModulus = Kernels::Log(squares * 0.25) * 0.5;
+    const TDd theta = Kernels::Arg(x, y);
     const TDd a = logHalfModulus * Nu, b = theta * Nu;
     if (!(std::fabs(a.Hi) < MaxReducedArgument && std::fabs(b.Hi) < MaxReducedArgument))
         return false;
     TDd sin, cos;
-    SinCos(b, sin, cos);
-    const TDd magnitude = ExpReduced(a, Out.Exponent);
+    Kernels::SinCos(b, sin, cos);
+    const TDd magnitude = Kernels::Exp(a, Out.Exponent);
     Out.Mantissa = {magnitude * cos, magnitude * sin};
     // Errors in the exponent a (|nu| times half of Log's error, which is
     // LogError + 3 u^2 (2 |log(|z|/2)| + log 4), and 2u^2 |a|) and in the
@@ -324,12 +416,31 @@ KELRUNE_DD_CLONES bool HalfPowerDd(std::complex<double> z, double Nu, TDdPower& 
     // exp adds ExpError, sin and cos SinCosError each, the last products 7u^2
     // each. The factor 2 covers the second-order terms.
     const double nu = std::fabs(Nu);
-    const double logError = 0.5 * LogError + 0x1p-103 * std::fabs(logHalfModulus.Hi) + 0x1p-104;
+    const double logError = 0.5 * Kernels::LogError + 0x1p-103 * std::fabs(logHalfModulus.Hi) + 0x1p-104;
     const double exponentError = nu * logError + 0x1p-105 * std::fabs(a.Hi);
-    const double angleError = nu * ArgError + 0x1p-105 * std::fabs(b.Hi);
-    Out.RelativeError = 2.0 * (exponentError + angleError + ExpError + 2.0 * SinCosError + 0x1p-102);
+    const double angleError = nu * Kernels::ArgError + 0x1p-105 * std::fabs(b.Hi);
+    Out.RelativeError =
+        2.0 * (exponentError + angleError + Kernels::ExpError + 2.0 * Kernels::SinCosError + 0x1p-102);
     return true;
 }
+
+} // namespace
+
+KELRUNE_DD_CLONES bool HalfPowerDd(std::complex<double> z, double Nu, TDdPower& Out) {
+    return HalfPower<TAccurateKernels>(z, Nu, Out);
+}
+
+KELRUNE_DD_CLONES bool QuickHalfPowerDd(std::complex<double> z, double Nu, TDdPower& Out) {
+    return HalfPower<TQuickKernels>(z, Nu, Out);
+}
+
+KELRUNE_DD_CLONES TDd QuickExp(TDd A, long& Exponent) { return QuickExpTaylor(A, Exponent); }
+
+KELRUNE_DD_CLONES void QuickSinCos(TDd B, TDd& Sin, TDd& Cos) { QuickSinCosTaylor(B, Sin, Cos); }
+
+KELRUNE_DD_CLONES TDd QuickLog(TDd S) { return TQuickKernels::Log(S); }
+
+KELRUNE_DD_CLONES TDd QuickArg(double X, double Y) { return TQuickKernels::Arg(X, Y); }
 
 KELRUNE_DD_CLONES TDd LogDd(TDd S) { return Log(S); }
 

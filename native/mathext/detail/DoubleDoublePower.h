@@ -66,4 +66,23 @@ TDdComplex ExpMinus(std::complex<double> z, long& Exponent);
 // worked out for).
 bool HalfPowerDd(std::complex<double> z, double Nu, TDdPower& Out);
 
+// Quick forms of the above for a first attempt, each about ten times
+// cheaper: the polynomials past the leading terms in doubles. Where the
+// result they feed does not round, the caller takes the forms above.
+// Relative error of QuickExp (ExpReduced's range), absolute error of
+// QuickSinCos (SinCos's range), of QuickLog (plus 3 u^2 |log S|) and of
+// QuickArg; the reasons are in DoubleDoublePower.cpp.
+constexpr double QuickExpError = 0x1p-70;
+constexpr double QuickSinCosError = 0x1p-67;
+constexpr double QuickLogError = 0x1p-69;
+constexpr double QuickArgError = 2.0 * QuickSinCosError + 0x1p-102;
+TDd QuickExp(TDd A, long& Exponent);
+void QuickSinCos(TDd B, TDd& Sin, TDd& Cos);
+TDd QuickLog(TDd S);
+TDd QuickArg(double X, double Y);
+
+// HalfPowerDd from the quick forms, in the same range; its RelativeError
+// grows about as 2^-66 (1 + |nu|).
+bool QuickHalfPowerDd(std::complex<double> z, double Nu, TDdPower& Out);
+
 } // namespace Kelrune::Native::Detail

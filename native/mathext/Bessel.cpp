@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kelrune/native/mathext/detail/AiryFast.h"
 #include "kelrune/native/mathext/detail/BallRounding.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"

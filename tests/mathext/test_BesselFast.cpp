@@ -10,6 +10,7 @@
 #include <random>
 
 #include "kelrune/native/mathext/Bessel.h"
+#include "kelrune/native/mathext/detail/AiryFast.h"
 #include "kelrune/native/mathext/detail/BesselAsymptotic.h"
 #include "kelrune/native/mathext/detail/BesselDebye.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"

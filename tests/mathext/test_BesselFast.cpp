@@ -26,6 +26,7 @@
 #include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
 #include "kelrune/tests/mathext/BesselSeriesValues.h"
 #include "kelrune/tests/mathext/BesselUniformValues.h"
+#include "kelrune/tests/mathext/ExpectRounded.h"
 
 namespace {
 
@@ -42,18 +43,6 @@ using Detail::TDdComplex;
 using Detail::TDdPower;
 using Detail::TRoundedValue;
 using Detail::TSeriesSum;
-
-// Each part is the double nearest to the exact value; a part below 2^-69 of
-// the modulus may also come back as 0 (the routines' documented exception).
-void ExpectCorrectlyRounded(TComplex Got, TComplex Expected, const char* Where) {
-    const double negligible = std::ldexp(std::abs(Expected), -69);
-    const double parts[2][2] = {{Got.real(), Expected.real()}, {Got.imag(), Expected.imag()}};
-    for (const auto& part : parts) {
-        if (part[0] == 0.0 && std::fabs(part[1]) <= negligible)
-            continue;
-        EXPECT_EQ(part[0], part[1]) << Where << ": got " << Got << ", mpmath " << Expected;
-    }
-}
 
 TComplex Routine(const BesselFastValues::TBesselCase& c) {
     const TComplex z{c.Re, c.Im};

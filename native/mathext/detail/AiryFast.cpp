@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kelrune/native/mathext/detail/BesselScaling.h"
+#include "kelrune/native/mathext/detail/DoubleDoublePower.h"
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
@@ -26,10 +27,14 @@ constexpr double MaxModulus = 20.0;
 // at all.
 constexpr double MaxCancellation = 26.0;
 
-// The same for Ai (e^(-Re zeta)) and Bi (e^|Re zeta|), zeta = 2/3 z^(3/2).
+// log(terms / value) of the series behind Ai (e^(-Re zeta)) and Bi
+// (e^|Re zeta|), zeta = 2/3 z^(3/2), roughly; at most 2 |zeta|, which needs
+// no argument where it is small enough.
 double AiryCancellation(bool B, TComplex z) {
     const double modulus = std::abs(z);
     const double zetaModulus = 2.0 / 3.0 * modulus * std::sqrt(modulus);
+    if (2.0 * zetaModulus <= MaxCancellation)
+        return 2.0 * zetaModulus;
     const double zetaReal = zetaModulus * std::cos(1.5 * std::arg(z));
     return zetaModulus + (B ? -std::fabs(zetaReal) : zetaReal);
 }
@@ -70,28 +75,249 @@ struct TAiryOrigin {
     }
 };
 
-} // namespace
+// The series F(b) = 0F1(; b; W) at the four parameters b = n/3 (n = 1, 2,
+// 4, 5), summed as SumHypergeometric0F1 sums them but with the term factors
+// 1/((b + k - 1) k) from one table and no parameter of either sign to
+// watch: t_k = t_(k-1) (W f_k). Each term takes the error of W (64 u^2), of
+// b = n/3 (15 u^2), of the factor (the sum b + k - 1 3 u^2, times k 2 u^2,
+// the reciprocal 15 u^2), of W f_k (7 u^2) and of the complex product
+// (15 u^2): 121 u^2, budgeted as TermError = 512 u^2.
+constexpr double TermError = 0x1p-97;
+// Up to |z| = MaxModulus (|W| < 900) the terms die out (below 2^-96 of the
+// sum of their moduli) before the term 100.
+constexpr int MaxTerms = 128;
+
+struct TTermFactorTable {
+    TDd Factors[4][MaxTerms + 1];
+    TTermFactorTable() {
+        const int thirds[4] = {1, 2, 4, 5};
+        for (int i = 0; i < 4; ++i)
+            for (int k = 1; k <= MaxTerms; ++k) {
+                const TDd shifted = Thirds(thirds[i]) + TDd{static_cast<double>(k - 1), 0.0};
+                Factors[i][k] = TDd{1.0, 0.0} / (shifted * static_cast<double>(k));
+            }
+    }
+};
+
+const TDd* TermFactors(int Thirds) {
+    static const TTermFactorTable table;
+    return table.Factors[Thirds < 3 ? Thirds - 1 : Thirds - 2];
+}
+
+// The running sums of F(Thirds/3) - 1 at W: the terms from t_1 on.
+struct TSeriesRun {
+    double B = 0.0, W = 0.0;   // b and a bound on |W|
+    double Moduli = 0.0;       // sum |t_k|, k >= 1
+    double Weighted = 0.0;     // sum k |t_k|
+    double DoubleError = 0.0;  // the error of the terms taken in doubles
+
+    void Add(int K, double Modulus) {
+        Moduli += Modulus;
+        Weighted += K * Modulus;
+    }
+
+    // Once |W| <= (k + 1)(k + b) / 2 the ratio of the terms after t_k stays
+    // below 1/2 (it only falls), so the tail after t_k is at most |t_k|.
+    bool Done(int K, double Modulus) const {
+        return Modulus <= SeriesNegligibleTerm * Moduli && W <= 0.5 * (K + 1) * (K + B);
+    }
+
+    // Each addition adds 3 u^2 per part of the sums of moduli so far
+    // (SeriesAdditionError), and the k-th term is off by
+    // (1 + TermError)^k - 1 <= 1.02 k TermError of its modulus while that is
+    // small; the factor 2 covers that, the leading parts standing for the
+    // moduli and the rounding of this very bound.
+    bool Finish(int K, double Last, const TDdComplex& Sum, TSeriesSum& Out) const {
+        Out.Sum = Sum;
+        Out.Error = 2.0 * (TermError * Weighted + SeriesAdditionError * (K + 2) * Moduli + Last + DoubleError +
+                           SeriesUnderflowError * (K + 1));
+        return std::isfinite(Out.Error) && std::isfinite(Sum.Re.Hi) && std::isfinite(Sum.Im.Hi);
+    }
+};
+
+// A step in doubles: W's leading part (1.5 u), the complex product (2.9 u),
+// the factor's leading part (u) and its product (1.5 u): below 8 u = 2^-50.
+constexpr double DoubleStepError = 0x1p-50;
+
+// F(Thirds/3) - 1 at W, its bound against the terms without the leading 1:
+// a part of F far below 1 (the imaginary part beside the real axis) keeps
+// its own accuracy. The terms in double-double while they reach 2^-53 of
+// the sum of moduli, then in doubles, summed apart (each addition within u
+// of the moduli so far) and added at the end; the term k >= First there is
+// within (k - First + 1) DoubleStepError of the double-double recursion.
+KELRUNE_DD_CLONES bool SumSeries(int Thirds, const TDdComplex& W, TSeriesSum& Out) {
+    const TDd* factors = TermFactors(Thirds);
+    TSeriesRun run{Thirds / 3.0, ModulusBound(W)};
+    TDdComplex term{{1.0, 0.0}, {0.0, 0.0}}, sum{};
+    if (run.W == 0.0) {
+        Out = {sum, 0.0};
+        return true;
+    }
+    int k = 1;
+    for (; k <= MaxTerms; ++k) {
+        term = term * (W * factors[k]);
+        sum = sum + term;
+        const double modulus = ModulusBound(term);
+        run.Add(k, modulus);
+        if (run.Done(k, modulus))
+            return run.Finish(k, modulus, sum, Out);
+        if (modulus <= 0x1p-53 * run.Moduli)
+            break;
+    }
+    const int first = k;
+    double re = term.Re.Hi, im = term.Im.Hi, sumRe = 0.0, sumIm = 0.0, moduli = 0.0;
+    for (++k; k <= MaxTerms; ++k) {
+        const double f = factors[k].Hi;
+        const double nextRe = (re * W.Re.Hi - im * W.Im.Hi) * f;
+        im = (re * W.Im.Hi + im * W.Re.Hi) * f;
+        re = nextRe;
+        sumRe += re;
+        sumIm += im;
+        const double modulus = std::fabs(re) + std::fabs(im);
+        moduli += modulus;
+        run.Add(k, modulus);
+        run.DoubleError += modulus * (k - first + 1) * DoubleStepError;
+        if (run.Done(k, modulus)) {
+            run.DoubleError += 0x1p-53 * (k - first) * moduli;
+            return run.Finish(k, modulus, sum + TDdComplex{{sumRe, 0.0}, {sumIm, 0.0}}, Out);
+        }
+    }
+    return false;
+}
+
+// Ai(0), Ai'(0), Bi(0), Bi'(0), 2/3 and 1/9 as double-doubles (from mpmath at
+// 60 digits, each the nearest double and the nearest double to the rest):
+// within OriginError relative.
+constexpr double OriginError = 0x1p-104;
+constexpr TDd AiAtZero{0x1.6b8c7962715b8p-2, 0x1.7a96d7bb04e65p-56};
+constexpr TDd AiSlopeAtZero{-0x1.0907f42b70f8bp-2, 0x1.d1459035afde2p-56};
+constexpr TDd BiAtZero{0x1.3ad7a9b4a3ea9p-1, 0x1.d5765b40267bdp-55};
+constexpr TDd BiSlopeAtZero{0x1.cb0c1a680c8a1p-2, -0x1.d3de8103b7766p-56};
+constexpr TDd TwoThirds{0x1.5555555555555p-1, 0x1.5555555555555p-55};
+constexpr TDd OneNinth{0x1.c71c71c71c71cp-4, 0x1.c71c71c71c71cp-58};
+
+TDdComplex Real(TDd X) { return {X, TDd{0.0, 0.0}}; }
+
+// zeta = 2/3 z^(3/2) on the principal branch (a zero imaginary part counting
+// as the upper side, as the ball path takes it), to the absolute error Error
+// in each part.
+struct TZeta {
+    TDdComplex Value;
+    double Error = 0.0;
+};
+
+// sqrt z from the double root s0 by one Newton step, s0 + r/(2 s0) with
+// r = z - s0^2, and z^(3/2) = z sqrt z. With e0 = |s0 - sqrt z| / |sqrt z|:
+// s0 and sqrt z both lie in the closed right half plane (on the upper side at
+// the cut), so |s0 + sqrt z| >= |sqrt z| and e0 <= |r| / |z|, whatever the
+// library's root is worth. The exact step leaves e0^2 |sqrt z| / (2 |s0|)
+// <= e0^2 (e0 <= 1/2); r in double-double (Square's 3 u^2 |s0|^2, 1.42 for
+// the modulus, and the difference's 3 u^2 |r|) and the correction in double
+// (the leading part of r and the quotient, 4 u relative) add
+// 4 u e0 + 2.2 u^2 relative; the sums s0 + c are exact (TwoSum). The product
+// with the exact z (15 u^2) and with 2/3 (7 u^2 and its own 2^-106): below
+// 2^-100 more. Each part's absolute error is at most the modulus error,
+// taken on ModulusBound (at least the modulus) with 1.01 for the leading
+// parts.
+bool Zeta(TComplex z, TZeta& Out) {
+    const TComplex upper{z.real(), z.imag() == 0.0 ? 0.0 : z.imag()};
+    const TComplex s0 = std::sqrt(upper);
+    const TDdComplex square = Square(s0);
+    const TDdComplex residual = Exact(upper) - square;
+    const TComplex r{residual.Re.Hi, residual.Im.Hi};
+    const double modulus = std::abs(upper);
+    const double e0 = 1.01 * std::abs(r) / modulus;
+    if (!(e0 <= 0x1p-40))
+        return false;
+    const TComplex c = r / (2.0 * s0);
+    const TDdComplex root{TwoSum(s0.real(), c.real()), TwoSum(s0.imag(), c.imag())};
+    const double rootError = e0 * e0 + 0x1p-51 * e0 + 0x1p-104;
+    Out.Value = Exact(upper) * root * TwoThirds;
+    Out.Error = 1.01 * ModulusBound(Out.Value) * (rootError + 0x1p-100);
+    return std::isfinite(Out.Error);
+}
+
+// A value with an error bound of its own for each part.
+struct TPartsValue {
+    TDdComplex Value;
+    double ReError = 0.0, ImError = 0.0;
+};
+
+// Value 2^Exponent times the scaling factor (AiryScaling). The real factor
+// of Bi keeps each part's error its own (the factor's relative error on that
+// part's modulus, the product 7 u^2); the complex one of Ai mixes them.
+bool TimesScaling(bool B, TComplex z, TPartsValue& Value, long& Exponent) {
+    TDdComplex factor;
+    double relative = 0.0;
+    if (!AiryScaling(B, z, factor, Exponent, relative))
+        return false;
+    const double f = ModulusBound(factor);
+    if (B) {
+        relative += 0x1p-102;
+        Value.ReError = 1.01 * f * (Value.ReError + relative * (std::fabs(Value.Value.Re.Hi) + Value.ReError));
+        Value.ImError = 1.01 * f * (Value.ImError + relative * (std::fabs(Value.Value.Im.Hi) + Value.ImError));
+        Value.Value = Value.Value * factor.Re;
+    } else {
+        const double error = Value.ReError + Value.ImError;
+        Value.ReError = Value.ImError =
+            1.01 * f * (error + (relative + 0x1p-102) * (ModulusBound(Value.Value) + error));
+        Value.Value = Value.Value * factor;
+    }
+    return std::isfinite(Value.ReError) && std::isfinite(Value.ImError);
+}
 
 // With W = z^3/9 and F(b) = 0F1(; b; W):
 //   Ai  = Ai(0)  F(2/3) + Ai'(0) z F(4/3),
 //   Ai' = Ai'(0) F(1/3) + Ai(0) z^2/2 F(5/3),
-// and Bi, Bi' alike with Bi(0), Bi'(0).
-bool FastAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
-    const double modulus = std::abs(z);
-    if (modulus < MinModulus || modulus > MaxModulus || AiryCancellation(B, z) > MaxCancellation)
+// and Bi, Bi' alike with Bi(0), Bi'(0): P (1 + S) + Q (1 + T), with S and T
+// the sums First and Second of F - 1 (Summed once they are), P real.
+// The factors: the constants within OriginError; Ai'(0) z (a double-double
+// times exact doubles, 2 u^2 per part); Ai(0) z^2/2 (Square's 3 u^2 |z|^2 per
+// part, 1.42 for the modulus, the product 7 u^2, the halving exact): Q within
+// 2^-101 relative. Each part's error: P's own error on P S, P S's product
+// (7 u^2), P's sum's error; Q's error on Q (1 + T), Q T's product (15 u^2),
+// Q's sum's error; the three additions 3 u^2 each of the moduli added. All
+// of that but P itself, P's error and its addition (2^-100 |P| together)
+// falls on both parts alike; those fall on the real part only: beside the
+// real axis the imaginary part, far below the real one, keeps its accuracy.
+KELRUNE_DD_CLONES bool AiryDd(bool B, bool Derivative, bool Scaled, TComplex z, TSeriesSum& First,
+                              TSeriesSum& Second, bool& Summed, TRoundedValue& Out) {
+    // z^2 (3 u^2), times z (15 u^2), times 1/9 (7 u^2 and its own 2^-106):
+    // within SeriesInputError.
+    const TDdComplex w = Square(z) * Exact(z) * OneNinth;
+    Summed = SumSeries(Derivative ? 1 : 2, w, First) && SumSeries(Derivative ? 5 : 4, w, Second);
+    if (!Summed)
         return false;
-    // z^2 (3 u^2), times z (15 u^2), over 9 (15 u^2): within SeriesInputError.
-    const TDdComplex w = Square(z) * Exact(z) / TDd{9.0, 0.0};
-    TSeriesSum first, second;
-    if (!SumHypergeometric0F1(Thirds(Derivative ? 1 : 2), w, first) ||
-        !SumHypergeometric0F1(Thirds(Derivative ? 5 : 4), w, second))
+    const TDd atZero = B ? BiAtZero : AiAtZero;
+    const TDd slopeAtZero = B ? BiSlopeAtZero : AiSlopeAtZero;
+    const TDd p = Derivative ? slopeAtZero : atZero;
+    const TDdComplex q = Derivative ? Square(z) * atZero * 0.5 : Exact(z) * slopeAtZero;
+    const TDdComplex pS = First.Sum * p, qT = q * Second.Sum;
+    TPartsValue value{(pS + Real(p)) + (qT + q)};
+    const double pModulus = std::fabs(p.Hi), qModulus = ModulusBound(q);
+    const double s = ModulusBound(First.Sum) + First.Error, t = ModulusBound(Second.Sum) + Second.Error;
+    const double both = 1.01 * (pModulus * (First.Error + (OriginError + 0x1p-102 + 0x1p-103) * s) +
+                                qModulus * (Second.Error + (0x1p-101 + 0x1p-102) * (1.0 + t) + 0x1p-100 * t));
+    value.ImError = both;
+    value.ReError = both + 0x1p-100 * pModulus;
+    long exponent = 0;
+    if (Scaled && !TimesScaling(B, z, value, exponent))
         return false;
+    return RoundSumParts(value.Value, value.ReError, value.ImError, exponent, Out);
+}
+
+// The same as a ball, from the two sums of F - 1, where the double-double value does
+// not round plainly (a part at or near zero).
+bool AiryBallFromSums(bool B, bool Derivative, bool Scaled, TComplex z, const TSeriesSum& First,
+                      const TSeriesSum& Second, TRoundedValue& Out) {
     thread_local const TAiryOrigin origin;
     arb_srcptr atZero = B ? origin.Bi : origin.Ai;
     arb_srcptr slopeAtZero = B ? origin.BiPrime : origin.AiPrime;
     TBall value, other, factor;
-    SeriesBall(value, first, Precision);
-    SeriesBall(other, second, Precision);
+    SeriesBall(value, First, Precision);
+    SeriesBall(other, Second, Precision);
+    acb_add_ui(value, value, 1, Precision);
+    acb_add_ui(other, other, 1, Precision);
     SetBall(factor, z);
     if (Derivative) {
         acb_mul(factor, factor, factor, Precision); // exact: 106 bits
@@ -109,6 +335,40 @@ bool FastAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& O
         ScaleAiry(value, B, Z, Precision);
     }
     return RoundBall(value, Precision, Out);
+}
+
+} // namespace
+
+// A part of zeta off by d moves e^zeta by the relative d (1.01, d tiny) in
+// modulus and angle; ExpReduced adds ExpError, the sine and cosine
+// SinCosError each, their product and the product with the exponential
+// 7 u^2 each (the factor 2 covers the leading parts standing for the
+// moduli and the second-order terms).
+KELRUNE_DD_CLONES bool AiryScaling(bool B, TComplex z, TDdComplex& Factor, long& Exponent, double& Error) {
+    TZeta zeta;
+    if (!Zeta(z, zeta))
+        return false;
+    const TDd re = zeta.Value.Re;
+    if (B) {
+        Factor = Real(ExpReduced(re.Hi < 0.0 ? re : -re, Exponent));
+        Error = 1.01 * zeta.Error + ExpError;
+        return true;
+    }
+    TDd sin, cos;
+    SinCos(zeta.Value.Im, sin, cos);
+    Factor = TDdComplex{cos, sin} * ExpReduced(re, Exponent);
+    Error = 2.0 * (2.02 * zeta.Error + ExpError + 2.0 * SinCosError + 0x1p-102);
+    return true;
+}
+
+bool FastAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
+    const double modulus = std::abs(z);
+    if (modulus < MinModulus || modulus > MaxModulus || AiryCancellation(B, z) > MaxCancellation)
+        return false;
+    TSeriesSum first, second;
+    bool summed = false;
+    return AiryDd(B, Derivative, Scaled, z, first, second, summed, Out) ||
+           (summed && AiryBallFromSums(B, Derivative, Scaled, z, first, second, Out));
 }
 
 } // namespace Kelrune::Native::Detail

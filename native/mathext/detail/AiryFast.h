@@ -8,11 +8,19 @@
 #include <complex>
 
 #include "kelrune/native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
 
 namespace Kelrune::Native::Detail {
 
 // Ai (or Bi with B), or its derivative, at a finite z, scaled or not, rounded
 // as EvaluateRounded rounds it; false when the fast path cannot prove it.
 bool FastAiry(bool B, bool Derivative, bool Scaled, std::complex<double> z, TRoundedValue& Out);
+
+// The factor of the scaled forms, e^zeta for Ai (e^(-|Re zeta|) for Bi with
+// B), zeta = 2/3 z^(3/2) on the principal branch (a zero imaginary part
+// counting as the upper side), as Factor 2^Exponent within the relative
+// Error; false where the root of z cannot be refined (outside the normal
+// range).
+bool AiryScaling(bool B, std::complex<double> z, TDdComplex& Factor, long& Exponent, double& Error);
 
 } // namespace Kelrune::Native::Detail

@@ -174,10 +174,11 @@ bool RoundPart(TDd Value, double Error, long Exponent, double& Out) {
 
 // RoundPart, and a part that is exactly zero (a real value's imaginary part)
 // whose interval is below 2^-69 of the modulus taken as 0, as RoundBall
-// takes it: the modulus is at least |Other| - Error, |Other.Lo| below
+// takes it: the modulus is at least |Other| - OtherError, |Other.Lo| below
 // 2^-50 |Other.Hi|.
-bool RoundPartBeside(TDd Value, TDd Other, double Error, long Exponent, double& Out) {
-    if (Value.Hi == 0.0 && Value.Lo == 0.0 && Other.Hi != 0.0 && Error * 0x1p69 <= std::fabs(Other.Hi) * (1.0 - 0x1p-50) - Error) {
+bool RoundPartBeside(TDd Value, TDd Other, double Error, double OtherError, long Exponent, double& Out) {
+    if (Value.Hi == 0.0 && Value.Lo == 0.0 && Other.Hi != 0.0 &&
+        Error * 0x1p69 <= std::fabs(Other.Hi) * (1.0 - 0x1p-50) - OtherError) {
         Out = 0.0;
         return true;
     }
@@ -187,9 +188,13 @@ bool RoundPartBeside(TDd Value, TDd Other, double Error, long Exponent, double& 
 } // namespace
 
 bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out) {
+    return RoundSumParts(Sum.Sum, Sum.Error, Sum.Error, Exponent, Out);
+}
+
+bool RoundSumParts(const TDdComplex& Sum, double ReError, double ImError, long Exponent, TRoundedValue& Out) {
     double re = 0.0, im = 0.0;
-    if (!RoundPartBeside(Sum.Sum.Re, Sum.Sum.Im, Sum.Error, Exponent, re) ||
-        !RoundPartBeside(Sum.Sum.Im, Sum.Sum.Re, Sum.Error, Exponent, im))
+    if (!RoundPartBeside(Sum.Re, Sum.Im, ReError, ImError, Exponent, re) ||
+        !RoundPartBeside(Sum.Im, Sum.Re, ImError, ReError, Exponent, im))
         return false;
     Out.Value = {re, im};
     Out.Ierr = 0;

@@ -30,9 +30,8 @@ constexpr double MaxCancellation = 26.0;
 // log(terms / value) of the series behind Ai (e^(-Re zeta)) and Bi
 // (e^|Re zeta|), zeta = 2/3 z^(3/2), roughly; at most 2 |zeta|, which needs
 // no argument where it is small enough.
-double AiryCancellation(bool B, TComplex z) {
-    const double modulus = std::abs(z);
-    const double zetaModulus = 2.0 / 3.0 * modulus * std::sqrt(modulus);
+double AiryCancellation(bool B, TComplex z, double Modulus) {
+    const double zetaModulus = 2.0 / 3.0 * Modulus * std::sqrt(Modulus);
     if (2.0 * zetaModulus <= MaxCancellation)
         return 2.0 * zetaModulus;
     const double zetaReal = zetaModulus * std::cos(1.5 * std::arg(z));
@@ -148,12 +147,13 @@ constexpr double DoubleStepError = 0x1p-50;
 KELRUNE_DD_CLONES bool SumSeries(int Thirds, const TDdComplex& W, TSeriesSum& Out) {
     const TDd* factors = TermFactors(Thirds);
     TSeriesRun run{Thirds / 3.0, ModulusBound(W)};
-    TDdComplex term{{1.0, 0.0}, {0.0, 0.0}}, sum{};
     if (run.W == 0.0) {
-        Out = {sum, 0.0};
+        Out = {};
         return true;
     }
-    int k = 1;
+    TDdComplex term = W * factors[1], sum = term;
+    run.Add(1, ModulusBound(term));
+    int k = 2;
     for (; k <= MaxTerms; ++k) {
         term = term * (W * factors[k]);
         sum = sum + term;
@@ -363,7 +363,7 @@ KELRUNE_DD_CLONES bool AiryScaling(bool B, TComplex z, TDdComplex& Factor, long&
 
 bool FastAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
     const double modulus = std::abs(z);
-    if (modulus < MinModulus || modulus > MaxModulus || AiryCancellation(B, z) > MaxCancellation)
+    if (modulus < MinModulus || modulus > MaxModulus || AiryCancellation(B, z, modulus) > MaxCancellation)
         return false;
     TSeriesSum first, second;
     bool summed = false;

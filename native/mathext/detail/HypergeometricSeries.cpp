@@ -1,6 +1,8 @@
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -163,11 +165,17 @@ bool RoundPart(TDd Value, double Error, long Exponent, double& Out) {
     const double hi = Value.Hi;
     if (!(std::fabs(hi) > 2.0 * Error) || std::labs(Exponent) > 900)
         return false;
-    Out = std::ldexp(hi, static_cast<int>(Exponent));
+    Out = Exponent == 0 ? hi : std::ldexp(hi, static_cast<int>(Exponent));
     if (!(std::fabs(Out) >= 0x1p-1000 && std::fabs(Out) <= 0x1p1000))
         return false;
-    const double up = (std::nextafter(hi, INFINITY) - hi) * 0.5;
-    const double down = (hi - std::nextafter(hi, -INFINITY)) * 0.5;
+    // The gaps to the neighbours of |hi| from its bits (nextafter's values,
+    // without the library calls).
+    const double magnitude = std::fabs(hi);
+    const auto bits = std::bit_cast<uint64_t>(magnitude);
+    const double larger = std::bit_cast<double>(bits + 1) - magnitude;
+    const double smaller = magnitude - std::bit_cast<double>(bits - 1);
+    const double up = (hi > 0.0 ? larger : smaller) * 0.5;
+    const double down = (hi > 0.0 ? smaller : larger) * 0.5;
     const double margin = (std::fabs(Value.Lo) + Error) * 0x1p-50;
     return Value.Lo + Error + margin < up && Value.Lo - Error - margin > -down;
 }

@@ -38,10 +38,15 @@ TComplex Routine(const AiryFastValues::TCase& c) {
 }
 
 // Off the axes and away from the zeros, within |z| <= 7 (where the series
-// cannot cancel past its limit), the fast path must answer.
+// cannot cancel past its limit), the fast path must answer; so must Ai's
+// expansion from |z| = 13 (where its least term is below 2^-80) within its
+// sector, where the value's binary exponent stays in range.
 bool MustServe(const AiryFastValues::TCase& c) {
     const TComplex z{c.Re, c.Im};
-    return std::abs(z) <= 7.0 && std::abs(z) >= 0x1p-190 && std::fabs(z.imag()) > 1e-6 * std::abs(z);
+    const double modulus = std::abs(z);
+    if (!c.B && modulus >= 13.0 && modulus <= 9000.0 && std::fabs(std::arg(z)) <= 2.0 - 1e-6)
+        return c.Scaled || modulus <= 40.0;
+    return modulus <= 7.0 && modulus >= 0x1p-190 && std::fabs(z.imag()) > 1e-6 * modulus;
 }
 
 bool AtAZero(const AiryFastValues::TCase& c) {
@@ -99,6 +104,26 @@ TEST(AiryFastPath, ScalingStaysWithinItsBound) {
         const double difference = std::fabs(off(factor.Re, c.FactorRe)) + std::fabs(off(factor.Im, c.FactorIm));
         EXPECT_LE(difference, error * Detail::ModulusBound(factor)) << where;
         EXPECT_LT(error, 0x1p-90) << where;
+    }
+}
+
+// The sums of the expansion for large |z| stay within their bounds of
+// mpmath's (Ai(z) 2 sqrt(pi) z^(1/4) e^zeta, and -Ai'(z) 2 sqrt(pi)
+// z^(-1/4) e^zeta), near |z| = 11 where the remainder is largest, also
+// beyond arg z = pi/3 (where the bound grows by chi(n)) up to the Stokes
+// line. With the remainder's share of the bound set to zero this fails.
+TEST(AiryFastPath, ExpansionStaysWithinItsBound) {
+    for (const auto& c : AiryFastValues::ExpansionCases) {
+        Detail::TSeriesSum sum;
+        const std::string where = std::string(c.Derivative ? "Ai'" : "Ai") + " expansion at (" +
+                                  std::to_string(c.Re) + ", " + std::to_string(c.Im) + ")";
+        ASSERT_TRUE(Detail::AiryExpansionSum(c.Derivative, {c.Re, c.Im}, sum)) << where;
+        const auto off = [](Detail::TDd Got, const double (&Expected)[2]) {
+            return (Got.Hi - Expected[0]) + (Got.Lo - Expected[1]);
+        };
+        const double difference = std::fabs(off(sum.Sum.Re, c.SumRe)) + std::fabs(off(sum.Sum.Im, c.SumIm));
+        EXPECT_LE(difference, sum.Error) << where;
+        EXPECT_LT(sum.Error, 0x1p-60) << where;
     }
 }
 

@@ -297,8 +297,8 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_TRUE(FastBessel(TBesselKind::K, {-10.0, 1.0}, 0.0, false, fast));
     // K decays as e^(-Re z) while its series grow as e^|z|: at Re z = 15
     // the series no longer serve, but the integral does (and H(1) alike
-    // along Im z); the same for Ai far out on the positive axis, which
-    // declines, but not for Bi, which grows there.
+    // along Im z); the same for Ai's series far out on the positive axis,
+    // but not for Bi, which grows there.
     EXPECT_TRUE(FastBessel(TBesselKind::K, {5.0, 1.0}, 0.5, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::K, {15.0, 1.0}, 0.5, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::H1, {1.0, -5.0}, 2.5, false, fast));
@@ -311,7 +311,7 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_TRUE(FastBessel(TBesselKind::K, {30.0, 1.0}, 16.5, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::Y, {25.0, 0.5}, 1.0, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::J, {-300.0, 1.0}, 60.5, false, fast));
-    EXPECT_FALSE(FastAiry(false, false, false, {11.0, 0.0}, fast));
+    // (Ai there now comes from its expansion for large |z|.)
     EXPECT_TRUE(FastAiry(true, false, false, {11.0, 0.0}, fast));
     // Large arguments and orders, and the origin itself.
     EXPECT_FALSE(FastBessel(TBesselKind::J, {40.1, 20.0}, 30.0, false, fast));

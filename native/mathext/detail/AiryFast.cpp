@@ -198,43 +198,175 @@ constexpr TDd OneNinth{0x1.c71c71c71c71cp-4, 0x1.c71c71c71c71cp-58};
 
 TDdComplex Real(TDd X) { return {X, TDd{0.0, 0.0}}; }
 
-// zeta = 2/3 z^(3/2) on the principal branch (a zero imaginary part counting
-// as the upper side, as the ball path takes it), to the absolute error Error
-// in each part.
-struct TZeta {
-    TDdComplex Value;
-    double Error = 0.0;
-};
-
-// sqrt z from the double root s0 by one Newton step, s0 + r/(2 s0) with
-// r = z - s0^2, and z^(3/2) = z sqrt z. With e0 = |s0 - sqrt z| / |sqrt z|:
-// s0 and sqrt z both lie in the closed right half plane (on the upper side at
-// the cut), so |s0 + sqrt z| >= |sqrt z| and e0 <= |r| / |z|, whatever the
-// library's root is worth. The exact step leaves e0^2 |sqrt z| / (2 |s0|)
-// <= e0^2 (e0 <= 1/2); r in double-double (Square's 3 u^2 |s0|^2, 1.42 for
-// the modulus, and the difference's 3 u^2 |r|) and the correction in double
-// (the leading part of r and the quotient, 4 u relative) add
-// 4 u e0 + 2.2 u^2 relative; the sums s0 + c are exact (TwoSum). The product
-// with the exact z (15 u^2) and with 2/3 (7 u^2 and its own 2^-106): below
-// 2^-100 more. Each part's absolute error is at most the modulus error,
-// taken on ModulusBound (at least the modulus) with 1.01 for the leading
-// parts.
-bool Zeta(TComplex z, TZeta& Out) {
-    const TComplex upper{z.real(), z.imag() == 0.0 ? 0.0 : z.imag()};
-    const TComplex s0 = std::sqrt(upper);
-    const TDdComplex square = Square(s0);
-    const TDdComplex residual = Exact(upper) - square;
+// sqrt X in double-double for X within the relative XError of some x, in
+// the closed right half plane or on the cut's upper side (as the principal
+// root takes it): from the double root s0 by one Newton step, s0 + r/(2 s0)
+// with r = X - s0^2. With e0 = |s0 - sqrt X| / |sqrt X|: s0 and sqrt X both
+// lie in the closed right half plane, so |s0 + sqrt X| >= |sqrt X| and
+// e0 <= |r| / |X|, whatever the library's root is worth. The exact step
+// leaves e0^2 |sqrt X| / (2 |s0|) <= e0^2 (e0 <= 1/2); r in double-double
+// (Square's 3 u^2 |s0|^2, 1.42 for the modulus, and the difference's
+// 3 u^2 |r|) and the correction in double (the leading part of r and the
+// quotient, 4 u relative) add 4 u e0 + 2.2 u^2 relative; the sums s0 + c are
+// exact (TwoSum). X's own error moves the root by half of it (1.01 for the
+// second order).
+bool RootDd(const TDdComplex& X, double XError, TDdComplex& Root, double& RootError) {
+    const TComplex x{X.Re.Hi, X.Im.Hi};
+    const TComplex s0 = std::sqrt(x);
+    const TDdComplex residual = X - Square(s0);
     const TComplex r{residual.Re.Hi, residual.Im.Hi};
-    const double modulus = std::abs(upper);
-    const double e0 = 1.01 * std::abs(r) / modulus;
+    const double e0 = 1.01 * std::abs(r) / std::abs(x);
     if (!(e0 <= 0x1p-40))
         return false;
     const TComplex c = r / (2.0 * s0);
-    const TDdComplex root{TwoSum(s0.real(), c.real()), TwoSum(s0.imag(), c.imag())};
-    const double rootError = e0 * e0 + 0x1p-51 * e0 + 0x1p-104;
-    Out.Value = Exact(upper) * root * TwoThirds;
-    Out.Error = 1.01 * ModulusBound(Out.Value) * (rootError + 0x1p-100);
+    Root = {TwoSum(s0.real(), c.real()), TwoSum(s0.imag(), c.imag())};
+    RootError = e0 * e0 + 0x1p-51 * e0 + 0x1p-104 + 0.505 * XError;
+    return true;
+}
+
+// zeta = 2/3 z^(3/2) on the principal branch (a zero imaginary part counting
+// as the upper side, as the ball path takes it), to the absolute error Error
+// in each part; with its root sqrt z (relative error RootError).
+struct TZeta {
+    TDdComplex Value;
+    double Error = 0.0;
+    TDdComplex Root;
+    double RootError = 0.0;
+};
+
+// z^(3/2) = z sqrt z: the product with the exact z (15 u^2) and with 2/3
+// (7 u^2 and its own 2^-106) add below 2^-100 to the root's error. Each
+// part's absolute error is at most the modulus error, taken on ModulusBound
+// (at least the modulus) with 1.01 for the leading parts.
+bool Zeta(TComplex z, TZeta& Out) {
+    const TDdComplex upper = Exact({z.real(), z.imag() == 0.0 ? 0.0 : z.imag()});
+    if (!RootDd(upper, 0.0, Out.Root, Out.RootError))
+        return false;
+    Out.Value = upper * Out.Root * TwoThirds;
+    Out.Error = 1.01 * ModulusBound(Out.Value) * (Out.RootError + 0x1p-100);
     return std::isfinite(Out.Error);
+}
+
+// e^A = Factor 2^Exponent for A off by at most AError in each part, within
+// the relative Error: a part of A off by d moves e^A by the relative d (1.01,
+// d tiny) in modulus and angle; ExpReduced adds ExpError, the sine and
+// cosine SinCosError each, their product and the product with the
+// exponential 7 u^2 each (the factor 2 covers the leading parts standing for
+// the moduli and the second-order terms).
+void ExpDd(const TDdComplex& A, double AError, TDdComplex& Factor, long& Exponent, double& Error) {
+    TDd sin, cos;
+    SinCos(A.Im, sin, cos);
+    Factor = TDdComplex{cos, sin} * ExpReduced(A.Re, Exponent);
+    Error = 2.0 * (2.02 * AError + ExpError + 2.0 * SinCosError + 0x1p-102);
+}
+
+// 1/X: the squared modulus (two products 7 u^2 and a sum of positive parts
+// 3 u^2) and the two quotients (15 u^2): within 2^-100 relative, plus X's
+// own relative error (1.01 for the second order).
+TDdComplex Inverse(const TDdComplex& X) {
+    const TDd norm = X.Re * X.Re + X.Im * X.Im;
+    return {X.Re / norm, -(X.Im / norm)};
+}
+
+// The expansion for large |z| (|arg z| <= 2pi/3):
+//   Ai(z)  ~  e^(-zeta) / (2 sqrt(pi) z^(1/4)) sum_k (-1)^k u_k zeta^(-k),
+//   Ai'(z) ~ -e^(-zeta) z^(1/4) / (2 sqrt(pi)) sum_k (-1)^k v_k zeta^(-k),
+// u_0 = v_0 = 1, u_k = u_(k-1) (6k-5)(6k-3)(6k-1) / (216 k (2k-1)),
+// v_k = -(6k+1)/(6k-1) u_k. Cut after n terms, the remainder is at most the
+// first neglected term |u_n zeta^(-n)| (|v_n zeta^(-n)|) where
+// |arg zeta| <= pi/2 (|arg z| <= pi/3), and at most chi(n) times that where
+// pi/2 < |arg zeta| <= pi, chi(n) = sqrt(pi) Gamma(n/2 + 1) / Gamma(n/2 + 1/2)
+// < sqrt(pi (n + 1) / 2) (Olver's bounds). The terms die out (to 2^-100 of
+// the first) or reach their least from |zeta| about 24 (|z| about 11) on,
+// where that least term e^(-2 |zeta|) is below 2^-70.
+constexpr double MinExpansionModulus = 11.0;
+constexpr double MaxExpansionModulus = 1e4;
+constexpr int MaxExpansionTerms = 64;
+constexpr TDd OneOverTwoRootPi{0x1.20dd750429b6dp-2, 0x1.1ae3a914fed80p-58};
+
+// The ratios -u_k / u_(k-1) and -v_k / u_k as double-doubles: the integers
+// are exact, each quotient within 15 u^2.
+struct TExpansionTable {
+    TDd Ratio[MaxExpansionTerms + 1], Derivative[MaxExpansionTerms + 1];
+    TExpansionTable() {
+        for (int k = 1; k <= MaxExpansionTerms; ++k) {
+            const double numerator = (6.0 * k - 5.0) * (6.0 * k - 3.0) * (6.0 * k - 1.0);
+            Ratio[k] = TDd{-numerator, 0.0} / TDd{216.0 * k * (2.0 * k - 1.0), 0.0};
+            Derivative[k] = TDd{-(6.0 * k + 1.0), 0.0} / TDd{6.0 * k - 1.0, 0.0};
+        }
+    }
+};
+
+// The sum of the expansion for Ai (Ai' with Derivative) at 1/zeta = Inverse
+// (relative error InverseError), with Stokes the factor on the first
+// neglected term beyond |arg zeta| = pi/2. The k-th term t_k = t_(k-1)
+// (ratio_k / zeta) is within k StepError of its exact value (the ratio
+// 15 u^2, its product with 1/zeta 7 u^2, the complex product 15 u^2, 1/zeta's
+// own error; 1.02 for the compounding), Ai''s terms t_k times -v_k/u_k
+// 22 u^2 more; each addition 3 u^2 per part of the moduli so far; the
+// factor 2 covers the leading parts standing for the moduli and this very
+// bound's rounding.
+KELRUNE_DD_CLONES bool ExpansionSum(bool Derivative, const TDdComplex& Inverse, double InverseError, bool Stokes,
+                                    TSeriesSum& Out) {
+    static const TExpansionTable table;
+    const double stepError = InverseError + 0x1p-100;
+    TDdComplex term{{1.0, 0.0}, {0.0, 0.0}}, sum = term;
+    double moduli = 1.0, weighted = 0.0, last = 1.0;
+    for (int k = 1; k <= MaxExpansionTerms; ++k) {
+        term = term * (Inverse * table.Ratio[k]);
+        const TDdComplex added = Derivative ? term * table.Derivative[k] : term;
+        const double modulus = ModulusBound(added);
+        if (modulus <= 0x1p-100 || ModulusBound(term) >= last) {
+            // The first neglected term: within 1.01 of its computed modulus.
+            const double factor = Stokes ? 1.01 * std::sqrt(1.571 * (k + 1)) : 1.0;
+            Out.Sum = sum;
+            Out.Error = 2.0 * (stepError * weighted + SeriesAdditionError * (k + 1) * moduli) +
+                        1.01 * factor * modulus;
+            return std::isfinite(Out.Error);
+        }
+        last = ModulusBound(term);
+        sum = sum + added;
+        moduli += modulus;
+        weighted += (k + 1) * modulus;
+    }
+    return false;
+}
+
+// The expansion's sum at an exact z with |arg z| <= 2pi/3 (the double
+// argument at least 2^-40 inside, which covers its rounding), with zeta.
+bool ExpansionAt(bool Derivative, TComplex z, TZeta& ZetaValue, TSeriesSum& Sum) {
+    constexpr double pi = 3.141592653589793;
+    const double argument = std::fabs(std::arg(z));
+    if (!(argument <= 2.0 * pi / 3.0 - 0x1p-40) || !Zeta(z, ZetaValue))
+        return false;
+    // 1/zeta: zeta's error over at least 0.7 of its modulus (ModulusBound
+    // is at most 1.42 times it), and the inverse's own 2^-100.
+    const double inverseError = 1.01 * (ZetaValue.Error / (0.7 * ModulusBound(ZetaValue.Value))) + 0x1p-100;
+    return ExpansionSum(Derivative, Inverse(ZetaValue.Value), inverseError, argument > pi / 3.0 - 0x1p-40, Sum);
+}
+
+// Ai or Ai' (Derivative) from the expansion, scaled by e^zeta or not. The
+// factor in front: 1/(2 sqrt(pi)) within 2^-104; z^(1/4) the root of sqrt z
+// (RootDd, with its error); its inverse 2^-100 more; e^(-zeta) from ExpDd;
+// the products 15 u^2 each.
+KELRUNE_DD_CLONES bool ExpansionAi(bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
+    TZeta zeta;
+    TSeriesSum sum;
+    TDdComplex quarter;
+    double quarterError = 0.0;
+    if (!ExpansionAt(Derivative, z, zeta, sum) || !RootDd(zeta.Root, zeta.RootError, quarter, quarterError))
+        return false;
+    TDdComplex factor = Derivative ? quarter * (-OneOverTwoRootPi) : Inverse(quarter) * OneOverTwoRootPi;
+    double factorError = quarterError + (Derivative ? 0x1p-102 : 0x1p-99);
+    long exponent = 0;
+    if (!Scaled) {
+        TDdComplex exp;
+        double expError = 0.0;
+        ExpDd({-zeta.Value.Re, -zeta.Value.Im}, zeta.Error, exp, exponent, expError);
+        factor = factor * exp;
+        factorError += expError + 0x1p-102;
+    }
+    return RoundSum(TimesFactor(sum, factor, 1.01 * factorError), exponent, Out);
 }
 
 // A value with an error bound of its own for each part.
@@ -339,11 +471,8 @@ bool AiryBallFromSums(bool B, bool Derivative, bool Scaled, TComplex z, const TS
 
 } // namespace
 
-// A part of zeta off by d moves e^zeta by the relative d (1.01, d tiny) in
-// modulus and angle; ExpReduced adds ExpError, the sine and cosine
-// SinCosError each, their product and the product with the exponential
-// 7 u^2 each (the factor 2 covers the leading parts standing for the
-// moduli and the second-order terms).
+// Bi's factor: a real part of zeta off by d moves it by the relative d (1.01);
+// ExpReduced adds ExpError. Ai's from ExpDd.
 KELRUNE_DD_CLONES bool AiryScaling(bool B, TComplex z, TDdComplex& Factor, long& Exponent, double& Error) {
     TZeta zeta;
     if (!Zeta(z, zeta))
@@ -354,15 +483,20 @@ KELRUNE_DD_CLONES bool AiryScaling(bool B, TComplex z, TDdComplex& Factor, long&
         Error = 1.01 * zeta.Error + ExpError;
         return true;
     }
-    TDd sin, cos;
-    SinCos(zeta.Value.Im, sin, cos);
-    Factor = TDdComplex{cos, sin} * ExpReduced(re, Exponent);
-    Error = 2.0 * (2.02 * zeta.Error + ExpError + 2.0 * SinCosError + 0x1p-102);
+    ExpDd(zeta.Value, zeta.Error, Factor, Exponent, Error);
     return true;
+}
+
+bool AiryExpansionSum(bool Derivative, TComplex z, TSeriesSum& Out) {
+    TZeta zeta;
+    return ExpansionAt(Derivative, z, zeta, Out);
 }
 
 bool FastAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
     const double modulus = std::abs(z);
+    if (!B && modulus >= MinExpansionModulus && modulus <= MaxExpansionModulus &&
+        ExpansionAi(Derivative, Scaled, z, Out))
+        return true;
     if (modulus < MinModulus || modulus > MaxModulus || AiryCancellation(B, z, modulus) > MaxCancellation)
         return false;
     TSeriesSum first, second;

@@ -1,14 +1,15 @@
 #pragma once
 // The fast path of the Airy functions Ai, Ai', Bi and Bi': the Maclaurin
-// series (through 0F1, detail/HypergeometricSeries.h) summed in
-// double-double with a proved error bound, the result accepted only when the
-// whole interval rounds to one double per part, as the ball-arithmetic path
-// would round it. Where it cannot prove that the function declines and the
+// series summed in double-double with a proved error bound, and for Ai, Ai'
+// at large |z| the asymptotic expansion with Olver's bound on its remainder;
+// the result accepted only when the whole interval rounds to one double per
+// part, as the ball-arithmetic path would round it. Where it cannot prove that the function declines and the
 // caller takes the ball-arithmetic path.
 #include <complex>
 
 #include "kelrune/native/mathext/detail/BallRounding.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
+#include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
 
@@ -22,5 +23,11 @@ bool FastAiry(bool B, bool Derivative, bool Scaled, std::complex<double> z, TRou
 // Error; false where the root of z cannot be refined (outside the normal
 // range).
 bool AiryScaling(bool B, std::complex<double> z, TDdComplex& Factor, long& Exponent, double& Error);
+
+// The sum of Ai's expansion for large |z| (Ai' with Derivative),
+// sum_k (-1)^k u_k zeta^(-k) (v_k for Ai'), cut where its terms die out or
+// reach their least, with the bound on the remainder and the rounding; false
+// outside |arg z| <= 2pi/3 or where the terms do not fall.
+bool AiryExpansionSum(bool Derivative, std::complex<double> z, TSeriesSum& Out);
 
 } // namespace Kelrune::Native::Detail

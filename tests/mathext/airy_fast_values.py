@@ -7,7 +7,8 @@
 # argument), |z| = 11 and 1e4 and arg z = +-pi/3, +-2pi/3 (Ai's expansion for
 # large |z|, its bound doubling beyond pi/3 and its sector ending at the
 # Stokes lines 2pi/3), on and beside the real axes, and at the doubles
-# nearest the first zeros of each function. Run with the system Python from this folder.
+# nearest the first zeros of each function and the 40th (|z| about 33, where
+# Bi and Ai on the negative axis come from Ai at z e^(+-2pi i/3)). Run with the system Python from this folder.
 import math
 
 import mpmath as mp
@@ -60,7 +61,7 @@ def zeros():
     out = []
     for b in (False, True):
         for derivative in (0, 1):
-            for k in (1, 2, 5):
+            for k in (1, 2, 5, 40):
                 x = float((mp.airybizero if b else mp.airyaizero)(k, derivative=derivative))
                 out.append((b, derivative, complex(x, 0.0)))
     return out

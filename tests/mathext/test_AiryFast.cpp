@@ -40,11 +40,14 @@ TComplex Routine(const AiryFastValues::TCase& c) {
 // Off the axes and away from the zeros, within |z| <= 7 (where the series
 // cannot cancel past its limit), the fast path must answer; so must Ai's
 // expansion from |z| = 13 (where its least term is below 2^-80) within its
-// sector, where the value's binary exponent stays in range.
+// sector, and Bi's from it at z e^(+-2pi i/3) away from the real axes (where
+// its two terms do not cancel), where the value's binary exponent stays in
+// range.
 bool MustServe(const AiryFastValues::TCase& c) {
     const TComplex z{c.Re, c.Im};
     const double modulus = std::abs(z);
-    if (!c.B && modulus >= 13.0 && modulus <= 9000.0 && std::fabs(std::arg(z)) <= 2.0 - 1e-6)
+    const double argument = std::fabs(std::arg(z));
+    if (modulus >= 13.0 && modulus <= 9000.0 && (c.B ? argument >= 0.2 && argument <= 1.9 : argument <= 2.0))
         return c.Scaled || modulus <= 40.0;
     return modulus <= 7.0 && modulus >= 0x1p-190 && std::fabs(z.imag()) > 1e-6 * modulus;
 }
@@ -83,7 +86,7 @@ TEST(AiryFastPath, DeclinesAtTheZeros) {
         TRoundedValue fast;
         EXPECT_FALSE(FastAiry(c.B, c.Derivative, false, {c.Re, c.Im}, fast)) << Describe(c);
     }
-    EXPECT_EQ(zeros, 12);
+    EXPECT_EQ(zeros, 16);
 }
 
 // The scaling factor stays within its stated bound of mpmath's (60 digits,

@@ -2,6 +2,7 @@
 
 #include <arb_hypgeom.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kelrune/native/mathext/detail/BesselScaling.h"
@@ -234,18 +235,22 @@ struct TZeta {
     double RootError = 0.0;
 };
 
-// z^(3/2) = z sqrt z: the product with the exact z (15 u^2) and with 2/3
-// (7 u^2 and its own 2^-106) add below 2^-100 to the root's error. Each
-// part's absolute error is at most the modulus error, taken on ModulusBound
-// (at least the modulus) with 1.01 for the leading parts.
-bool Zeta(TComplex z, TZeta& Out) {
-    const TDdComplex upper = Exact({z.real(), z.imag() == 0.0 ? 0.0 : z.imag()});
-    if (!RootDd(upper, 0.0, Out.Root, Out.RootError))
+// X^(3/2) = X sqrt X for X within the relative XError of some x (which
+// moves X^(3/2) by 1.5 times that, 1.01 for the second order): the complex
+// product (15 u^2) and the product with 2/3 (7 u^2 and its own 2^-106) add
+// below 2^-100 to the root's error. Each part's absolute error is at most
+// the modulus error, taken on ModulusBound (at least the modulus) with 1.01
+// for the leading parts.
+bool ZetaDd(const TDdComplex& X, double XError, TZeta& Out) {
+    if (!RootDd(X, XError, Out.Root, Out.RootError))
         return false;
-    Out.Value = upper * Out.Root * TwoThirds;
-    Out.Error = 1.01 * ModulusBound(Out.Value) * (Out.RootError + 0x1p-100);
+    Out.Value = X * Out.Root * TwoThirds;
+    Out.Error = 1.01 * ModulusBound(Out.Value) * (Out.RootError + 1.52 * XError + 0x1p-100);
     return std::isfinite(Out.Error);
 }
+
+// An exact z, a zero imaginary part counting as the upper side.
+bool Zeta(TComplex z, TZeta& Out) { return ZetaDd(Exact({z.real(), z.imag() == 0.0 ? 0.0 : z.imag()}), 0.0, Out); }
 
 // e^A = Factor 2^Exponent for A off by at most AError in each part, within
 // the relative Error: a part of A off by d moves e^A by the relative d (1.01,
@@ -332,12 +337,14 @@ KELRUNE_DD_CLONES bool ExpansionSum(bool Derivative, const TDdComplex& Inverse, 
     return false;
 }
 
-// The expansion's sum at an exact z with |arg z| <= 2pi/3 (the double
-// argument at least 2^-40 inside, which covers its rounding), with zeta.
-bool ExpansionAt(bool Derivative, TComplex z, TZeta& ZetaValue, TSeriesSum& Sum) {
+// The expansion's sum at X (within the relative XError of the exact
+// argument) with |arg X| <= 2pi/3 (the double argument of the leading parts
+// at least 2^-40 inside, which covers its rounding and X's error), with
+// zeta.
+bool ExpansionAt(bool Derivative, const TDdComplex& X, double XError, TZeta& ZetaValue, TSeriesSum& Sum) {
     constexpr double pi = 3.141592653589793;
-    const double argument = std::fabs(std::arg(z));
-    if (!(argument <= 2.0 * pi / 3.0 - 0x1p-40) || !Zeta(z, ZetaValue))
+    const double argument = std::fabs(std::atan2(X.Im.Hi, X.Re.Hi));
+    if (!(argument <= 2.0 * pi / 3.0 - 0x1p-40) || !ZetaDd(X, XError, ZetaValue))
         return false;
     // 1/zeta: zeta's error over at least 0.7 of its modulus (ModulusBound
     // is at most 1.42 times it), and the inverse's own 2^-100.
@@ -345,28 +352,142 @@ bool ExpansionAt(bool Derivative, TComplex z, TZeta& ZetaValue, TSeriesSum& Sum)
     return ExpansionSum(Derivative, Inverse(ZetaValue.Value), inverseError, argument > pi / 3.0 - 0x1p-40, Sum);
 }
 
-// Ai or Ai' (Derivative) from the expansion, scaled by e^zeta or not. The
-// factor in front: 1/(2 sqrt(pi)) within 2^-104; z^(1/4) the root of sqrt z
-// (RootDd, with its error); its inverse 2^-100 more; e^(-zeta) from ExpDd;
-// the products 15 u^2 each.
-KELRUNE_DD_CLONES bool ExpansionAi(bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
+// Ai(X) or Ai'(X) (Derivative) from the expansion times e^Shift, as Value
+// 2^Exponent (Shift off by ShiftError per part); with Scaled instead times
+// e^zeta, which leaves no exponential at all. The factor in front:
+// 1/(2 sqrt(pi)) within 2^-104; X^(1/4) the root of sqrt X (RootDd, with its
+// error); its inverse 2^-100 more; e^(Shift - zeta) from ExpDd; the products
+// 15 u^2 each.
+bool ExpansionPiece(bool Derivative, const TDdComplex& X, double XError, bool Scaled, const TDdComplex& Shift,
+                    double ShiftError, TSeriesSum& Value, long& Exponent) {
     TZeta zeta;
     TSeriesSum sum;
     TDdComplex quarter;
     double quarterError = 0.0;
-    if (!ExpansionAt(Derivative, z, zeta, sum) || !RootDd(zeta.Root, zeta.RootError, quarter, quarterError))
+    if (!ExpansionAt(Derivative, X, XError, zeta, sum) || !RootDd(zeta.Root, zeta.RootError, quarter, quarterError))
         return false;
     TDdComplex factor = Derivative ? quarter * (-OneOverTwoRootPi) : Inverse(quarter) * OneOverTwoRootPi;
     double factorError = quarterError + (Derivative ? 0x1p-102 : 0x1p-99);
-    long exponent = 0;
+    Exponent = 0;
     if (!Scaled) {
         TDdComplex exp;
         double expError = 0.0;
-        ExpDd({-zeta.Value.Re, -zeta.Value.Im}, zeta.Error, exp, exponent, expError);
+        ExpDd(Shift - zeta.Value, zeta.Error + ShiftError, exp, Exponent, expError);
         factor = factor * exp;
         factorError += expError + 0x1p-102;
     }
-    return RoundSum(TimesFactor(sum, factor, 1.01 * factorError), exponent, Out);
+    Value = TimesFactor(sum, factor, 1.01 * factorError);
+    return std::isfinite(Value.Error);
+}
+
+// Ai or Ai' at an exact z with |arg z| <= 2pi/3, scaled by e^zeta or not.
+KELRUNE_DD_CLONES bool ExpansionAi(bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
+    TSeriesSum value;
+    long exponent = 0;
+    return ExpansionPiece(Derivative, Exact(z), 0.0, Scaled, TDdComplex{}, 0.0, value, exponent) &&
+           RoundSum(value, exponent, Out);
+}
+
+// Bi, and Ai beyond |arg z| = 2pi/3, from Ai at z e^(+-2pi i/3) (omega z,
+// conj(omega) z), where the expansion serves (upper half plane; the lower one
+// by conjugation):
+//   Ai(z)  = -omega Ai(omega z) - conj(omega) Ai(conj(omega) z),
+//   Ai'(z) = -conj(omega) Ai'(omega z) - omega Ai'(conj(omega) z),
+//   Bi(z)  = i Ai(z) + 2 e^(-i pi/6) Ai(conj(omega) z),     arg z <= 2pi/3,
+//   Bi'(z) = i Ai'(z) + 2 e^(-5i pi/6) Ai'(conj(omega) z),
+//   Bi(z)  = e^(i pi/6) Ai(omega z) + e^(-i pi/6) Ai(conj(omega) z),  beyond,
+//   Bi'(z) = e^(5i pi/6) Ai'(omega z) + e^(-5i pi/6) Ai'(conj(omega) z).
+// The two terms may cancel (near the zeros): the bound then does not round
+// and the ball path takes over.
+constexpr TDd HalfRootThree{0x1.bb67ae8584caap-1, 0x1.cec95d0b5c1e3p-55};
+
+// z e^(2 pi i/3) (Up) or z e^(-2 pi i/3) = z (-1/2 +- i sqrt(3)/2): the
+// halves exact, the products with sqrt(3)/2 2 u^2 and its own 2^-106, the
+// sums 3 u^2: each part within 6 u^2 |z|, the modulus within RotationError.
+constexpr double RotationError = 0x1p-101;
+TDdComplex Rotated(TComplex z, bool Up) {
+    const TDd halfX{0.5 * z.real(), 0.0}, halfY{0.5 * z.imag(), 0.0};
+    const TDd x = HalfRootThree * z.real(), y = HalfRootThree * z.imag();
+    return Up ? TDdComplex{-halfX - y, x - halfY} : TDdComplex{y - halfX, -x - halfY};
+}
+
+struct TPiece {
+    TSeriesSum Value;
+    long Exponent = 0;
+};
+
+// CA A + CB B, the coefficients within 2^-104 (products 15 u^2), brought to
+// the larger exponent (exact but for parts that become subnormal, 2^-1020
+// for those; beyond 900 binary places apart the smaller one only widens the
+// error, by its modulus bound at 2^-1000 of its scale), the sum 3 u^2 per
+// part of the moduli.
+TPiece Combined(const TPiece& A, const TDdComplex& CA, const TPiece& B, const TDdComplex& CB) {
+    TPiece out;
+    out.Exponent = std::max(A.Exponent, B.Exponent);
+    const auto scaled = [&out](const TPiece& P, const TDdComplex& C) {
+        TSeriesSum v = TimesFactor(P.Value, C, 0x1p-104);
+        const long apart = out.Exponent - P.Exponent;
+        if (apart > 900)
+            return TSeriesSum{{}, std::ldexp(ModulusBound(v.Sum) + v.Error, -1000) + 0x1p-1074};
+        const int shift = static_cast<int>(-apart);
+        const auto part = [shift](TDd x) { return TDd{std::ldexp(x.Hi, shift), std::ldexp(x.Lo, shift)}; };
+        return TSeriesSum{{part(v.Sum.Re), part(v.Sum.Im)}, std::ldexp(v.Error, shift) + 0x1p-1020};
+    };
+    const TSeriesSum a = scaled(A, CA), b = scaled(B, CB);
+    out.Value = {a.Sum + b.Sum, a.Error + b.Error + 0x1p-103 * (ModulusBound(a.Sum) + ModulusBound(b.Sum))};
+    return out;
+}
+
+KELRUNE_DD_CLONES bool ConnectedAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
+    constexpr double pi = 3.141592653589793;
+    const bool lower = z.imag() < 0.0;
+    const TComplex w{z.real(), lower ? -z.imag() : std::fabs(z.imag())};
+    const double argument = std::atan2(w.imag(), w.real());
+    const bool wide = argument > 2.0 * pi / 3.0 + 0x1p-40;
+    if (!B && !wide)
+        return false;
+    if (B && !wide && argument > 2.0 * pi / 3.0 - 0x1p-40)
+        return false;
+    // The scaling as a shift of the exponent: Ai's e^zeta, Bi's
+    // e^(-|Re zeta|), zeta at w itself.
+    TDdComplex shift{};
+    double shiftError = 0.0;
+    if (Scaled) {
+        TZeta zeta;
+        if (!Zeta(w, zeta))
+            return false;
+        shift = B ? TDdComplex{zeta.Value.Re.Hi < 0.0 ? zeta.Value.Re : -zeta.Value.Re, TDd{}} : zeta.Value;
+        shiftError = zeta.Error;
+    }
+    const TDd s = HalfRootThree, h{0.5, 0.0}, zero{}, one{1.0, 0.0};
+    TPiece first, second;
+    TDdComplex cFirst, cSecond;
+    const bool viaW = B && !wide;
+    if (!ExpansionPiece(Derivative, viaW ? Exact(w) : Rotated(w, true), viaW ? 0.0 : RotationError, false, shift,
+                        shiftError, first.Value, first.Exponent) ||
+        !ExpansionPiece(Derivative, Rotated(w, false), RotationError, false, shift, shiftError, second.Value,
+                        second.Exponent))
+        return false;
+    if (!B) {
+        cFirst = Derivative ? TDdComplex{h, s} : TDdComplex{h, -s};
+        cSecond = Derivative ? TDdComplex{h, -s} : TDdComplex{h, s};
+    } else if (viaW) {
+        cFirst = {zero, one};
+        cSecond = Derivative ? TDdComplex{-(s * 2.0), -one} : TDdComplex{s * 2.0, -one};
+    } else {
+        cFirst = Derivative ? TDdComplex{-s, h} : TDdComplex{s, h};
+        cSecond = Derivative ? TDdComplex{-s, -h} : TDdComplex{s, -h};
+    }
+    TPiece value = Combined(first, cFirst, second, cSecond);
+    // On the real axis the value is real (but Ai's scaled form on the
+    // negative axis, whose factor is not): its imaginary part exactly 0.
+    if (z.imag() == 0.0 && !(!B && Scaled && z.real() < 0.0))
+        value.Value.Sum.Im = TDd{};
+    if (!RoundSum(value.Value, value.Exponent, Out))
+        return false;
+    if (lower)
+        Out.Value = std::conj(Out.Value);
+    return true;
 }
 
 // A value with an error bound of its own for each part.
@@ -489,13 +610,13 @@ KELRUNE_DD_CLONES bool AiryScaling(bool B, TComplex z, TDdComplex& Factor, long&
 
 bool AiryExpansionSum(bool Derivative, TComplex z, TSeriesSum& Out) {
     TZeta zeta;
-    return ExpansionAt(Derivative, z, zeta, Out);
+    return ExpansionAt(Derivative, Exact(z), 0.0, zeta, Out);
 }
 
 bool FastAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
     const double modulus = std::abs(z);
-    if (!B && modulus >= MinExpansionModulus && modulus <= MaxExpansionModulus &&
-        ExpansionAi(Derivative, Scaled, z, Out))
+    if (modulus >= MinExpansionModulus && modulus <= MaxExpansionModulus &&
+        ((!B && ExpansionAi(Derivative, Scaled, z, Out)) || ConnectedAiry(B, Derivative, Scaled, z, Out)))
         return true;
     if (modulus < MinModulus || modulus > MaxModulus || AiryCancellation(B, z, modulus) > MaxCancellation)
         return false;

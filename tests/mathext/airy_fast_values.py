@@ -51,7 +51,8 @@ def points():
     for inside, outside in SIDES.values():
         for r in (inside, outside):
             out += [complex(r * math.cos(t), r * math.sin(t)) for t in ANGLES]
-    for r in (5.0, 15.0, 30.0, 300.0):
+    # |zeta| from 31 to 35, where the terms reach their least near the term 70.
+    for r in (5.0, 13.4, 15.0, 30.0, 300.0):
         out += [complex(r * math.cos(t), r * math.sin(t)) for t in (2 * THIRD, -2 * THIRD, 1.0, -0.5)]
     return out
 

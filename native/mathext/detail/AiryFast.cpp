@@ -283,10 +283,12 @@ TDdComplex Inverse(const TDdComplex& X) {
 // pi/2 < |arg zeta| <= pi, chi(n) = sqrt(pi) Gamma(n/2 + 1) / Gamma(n/2 + 1/2)
 // < sqrt(pi (n + 1) / 2) (Olver's bounds). The terms die out (to 2^-100 of
 // the first) or reach their least from |zeta| about 24 (|z| about 11) on,
-// where that least term e^(-2 |zeta|) is below 2^-70.
+// where that least term e^(-2 |zeta|) is below 2^-70. The terms fall by
+// about k / (2 |zeta|): the least comes near k = 2 |zeta|, and beyond
+// |zeta| = 35 the terms fall below 2^-100 first, before the term 70.
 constexpr double MinExpansionModulus = 11.0;
 constexpr double MaxExpansionModulus = 1e4;
-constexpr int MaxExpansionTerms = 64;
+constexpr int MaxExpansionTerms = 80;
 constexpr TDd OneOverTwoRootPi{0x1.20dd750429b6dp-2, 0x1.1ae3a914fed80p-58};
 
 // The ratios -u_k / u_(k-1) and -v_k / u_k as double-doubles: the integers

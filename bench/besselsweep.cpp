@@ -153,6 +153,46 @@
 // logarithm and two sines in double-double (about 1.5 us). The region means
 // (Airy included, unchanged) stay set by the points left to the ball
 // arithmetic: 1 <= |z| < 30 on and beside the axes, where the series cancel.
+//
+// The Airy functions without balls (detail/AiryFast.cpp): the two Maclaurin
+// series from one table of term factors in double-double, each part's bound
+// its own (beside the real axis the small imaginary part keeps its
+// accuracy), the scaling factor from the double-double exp, sin and cos; Ai
+// and Ai' for |z| >= 11 in |arg z| <= 2pi/3 from the asymptotic expansion in
+// 1/zeta (Olver's bounds on its remainder), Bi, Bi' and Ai, Ai' beyond
+// 2pi/3 from Ai at z e^(+-2pi i/3). Before (main) / after, us per call,
+// both builds and bench/besselsweep_scipy.py pinned to one core, back to
+// back, at load average 5 to 15 (scipy in the same half hour) and again in
+// one window at 26 to 38:
+//
+//   median per call, load 15  before        after         scipy (plain / scaled)
+//   Ai, Ai'                   1.19 / 3.10,  0.32 / 0.71,  0.11 / 0.26,
+//                             1.78 / 3.23   0.32 / 0.71   0.11 / 0.27
+//   Bi, Bi'                   1.12 / 2.67,  0.31 / 0.59,  0.10 / 0.27,
+//                             1.85 / 3.14   0.32 / 0.60   0.10 / 0.27
+//   median per call, load 30  before        after         scipy
+//   Ai, Ai'                   1.73 / 4.51,  0.35 / 0.77,  0.16 / 0.38,
+//                             2.31 / 4.69   0.36 / 0.77   0.16 / 0.40
+//   Bi, Bi'                   1.60 / 3.81,  0.34 / 0.65,  0.15 / 0.38,
+//                             2.37 / 4.46   0.36 / 0.66   0.16 / 0.39
+//   mean per call, load 30    Ai 9.0 / 9.4 -> 5.0 / 1.8, Ai' 6.3 / 10.1 ->
+//   (plain / scaled)          2.8 / 1.9, Bi 5.2 / 7.2 -> 3.3 / 1.9,
+//                             Bi' 6.3 / 9.0 -> 3.0 / 1.8
+//
+// The medians went from 10 to 17 times scipy's to 2 to 3.2 (in the quieter
+// window the plain forms 3.0 to 3.2, the scaled ones 2.2 to 2.7; in the
+// loaded one 1.7 to 2.2). The region means (all functions, the Airy ones
+// four of each cell's ten functions) fell where the Airy points were on the
+// ball path, two runs each at load 30: |z| >= 30 with orders below 2 from
+// 9.4 - 12.1 to 4.2 - 7.0 us (scipy 0.8 to 1.8), with orders 2 to 20 from
+// 7.6 - 10.9 to 5.7 - 7.8 (one run of real+ 14; scipy 1.1 to 1.9), |z| < 1
+// with orders below 20 from 2.6 - 5.4 to 1.8 - 3.5 (scipy 0.3 to 0.6); the
+// cells with orders from 20 and those with 1 <= |z| < 30 near the axes stay
+// set by the Bessel functions. The Airy points left to the ball path (1 to
+// 20 us each): near the zeros, where either form cancels; Ai near the
+// positive axis for 7 < |z| < 11 (the series cancels, the expansion's least
+// term is above 2^-70); the values whose binary exponent passes 900 either
+// way (overflow and underflow reports); and |z| > 1e4.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -141,7 +141,7 @@ constexpr double DoubleStepError = 0x1p-50;
 
 // F(Thirds/3) - 1 at W, its bound against the terms without the leading 1:
 // a part of F far below 1 (the imaginary part beside the real axis) keeps
-// its own accuracy. The terms in double-double while they reach 2^-53 of
+// its own accuracy. The terms in double-double while they reach 2^-45 of
 // the sum of moduli, then in doubles, summed apart (each addition within u
 // of the moduli so far) and added at the end; the term k >= First there is
 // within (k - First + 1) DoubleStepError of the double-double recursion.
@@ -162,7 +162,7 @@ KELRUNE_DD_CLONES bool SumSeries(int Thirds, const TDdComplex& W, TSeriesSum& Ou
         run.Add(k, modulus);
         if (run.Done(k, modulus))
             return run.Finish(k, modulus, sum, Out);
-        if (modulus <= 0x1p-53 * run.Moduli)
+        if (modulus <= 0x1p-45 * run.Moduli)
             break;
     }
     const int first = k;
@@ -616,7 +616,9 @@ bool AiryExpansionSum(bool Derivative, TComplex z, TSeriesSum& Out) {
 }
 
 bool FastAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
-    const double modulus = std::abs(z);
+    // Without hypot: the squares only underflow below MinModulus and only
+    // overflow far beyond the limits.
+    const double modulus = std::sqrt(z.real() * z.real() + z.imag() * z.imag());
     if (modulus >= MinExpansionModulus && modulus <= MaxExpansionModulus &&
         ((!B && ExpansionAi(Derivative, Scaled, z, Out)) || ConnectedAiry(B, Derivative, Scaled, z, Out)))
         return true;

@@ -162,28 +162,26 @@
 // 1/zeta (Olver's bounds on its remainder), Bi, Bi' and Ai, Ai' beyond
 // 2pi/3 from Ai at z e^(+-2pi i/3). Before (main) / after, us per call,
 // both builds and bench/besselsweep_scipy.py pinned to one core, back to
-// back, at load average 5 to 15 (scipy in the same half hour) and again in
-// one window at 26 to 38:
+// back in one window, two runs (load average 26; scipy's medians moved
+// between the runs, 0.10 - 0.16 plain and 0.27 - 0.38 scaled, ours far
+// less):
 //
-//   median per call, load 15  before        after         scipy (plain / scaled)
-//   Ai, Ai'                   1.19 / 3.10,  0.32 / 0.71,  0.11 / 0.26,
-//                             1.78 / 3.23   0.32 / 0.71   0.11 / 0.27
-//   Bi, Bi'                   1.12 / 2.67,  0.31 / 0.59,  0.10 / 0.27,
-//                             1.85 / 3.14   0.32 / 0.60   0.10 / 0.27
-//   median per call, load 30  before        after         scipy
-//   Ai, Ai'                   1.73 / 4.51,  0.35 / 0.77,  0.16 / 0.38,
-//                             2.31 / 4.69   0.36 / 0.77   0.16 / 0.40
-//   Bi, Bi'                   1.60 / 3.81,  0.34 / 0.65,  0.15 / 0.38,
-//                             2.37 / 4.46   0.36 / 0.66   0.16 / 0.39
-//   mean per call, load 30    Ai 9.0 / 9.4 -> 5.0 / 1.8, Ai' 6.3 / 10.1 ->
-//   (plain / scaled)          2.8 / 1.9, Bi 5.2 / 7.2 -> 3.3 / 1.9,
-//                             Bi' 6.3 / 9.0 -> 3.0 / 1.8
+//   median per call   before              after               scipy
+//   (plain / scaled)  run 1      run 2    run 1      run 2    run 1      run 2
+//   Ai                1.30/3.31  1.81/4.62  0.30/0.72  0.31/0.74  0.15/0.36  0.11/0.27
+//   Ai'               1.92/3.72  2.36/5.01  0.31/0.73  0.33/0.74  0.16/0.37  0.12/0.28
+//   Bi                1.22/2.83  1.75/4.02  0.30/0.61  0.31/0.61  0.15/0.38  0.10/0.28
+//   Bi'               2.10/4.03  2.49/4.81  0.29/0.60  0.31/0.63  0.15/0.37  0.11/0.28
+//   mean per call     Ai 6.8 - 8.8 / 7.1 - 9.8 -> 4.2 - 4.6 / 1.8 - 2.4,
+//   (plain / scaled)  Ai' 5.3 - 7.5 / 8.7 - 11.5 -> 2.7 - 3.4 / 1.8 - 2.0,
+//                     Bi 4.4 - 5.7 / 6.6 - 8.0 -> 2.6 - 2.7 / 1.7 - 1.8,
+//                     Bi' 6.2 - 7.0 / 7.8 - 10.3 -> 2.3 - 2.9 / 1.7 - 1.8
 //
-// The medians went from 10 to 17 times scipy's to 2 to 3.2 (in the quieter
-// window the plain forms 3.0 to 3.2, the scaled ones 2.2 to 2.7; in the
-// loaded one 1.7 to 2.2). The region means (all functions, the Airy ones
-// four of each cell's ten functions) fell where the Airy points were on the
-// ball path, two runs each at load 30: |z| >= 30 with orders below 2 from
+// The medians went from 8 to 23 times scipy's to 1.6 to 3.1 (2.6 to 3.1 in
+// the run where scipy was quickest, Bi plain the one just above 3). The
+// region means (all functions, the Airy ones four of each cell's ten) fell
+// where the Airy points were on the ball path; two runs each, before the
+// last step above (terms below 2^-45 in doubles), load average 30: |z| >= 30 with orders below 2 from
 // 9.4 - 12.1 to 4.2 - 7.0 us (scipy 0.8 to 1.8), with orders 2 to 20 from
 // 7.6 - 10.9 to 5.7 - 7.8 (one run of real+ 14; scipy 1.1 to 1.9), |z| < 1
 // with orders below 20 from 2.6 - 5.4 to 1.8 - 3.5 (scipy 0.3 to 0.6); the

@@ -317,7 +317,8 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_FALSE(FastBessel(TBesselKind::J, {40.1, 20.0}, 30.0, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::J, {1.0, 0.5}, 1000.5, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::J, {0.0, 0.0}, 0.0, false, fast));
-    EXPECT_FALSE(FastAiry(true, false, false, {20.5, 0.0}, fast));
+    // (Bi beyond the series' limit now comes from Ai at z e^(+-2pi i/3).)
+    EXPECT_TRUE(FastAiry(true, false, false, {20.5, 0.0}, fast));
 }
 
 // The sums behind K stay within their stated bounds of mpmath's values (60

@@ -339,19 +339,25 @@ KELRUNE_DD_CLONES bool ExpansionSum(bool Derivative, const TDdComplex& Inverse, 
     return false;
 }
 
+// The sector of the expansion, |arg z| <= 2pi/3: for an exact z the double
+// argument at least 2^-40 inside (which covers its rounding); for the
+// rotated arguments of the connection formulas, whose exact arguments lie in
+// the sector by construction (on its edge for Bi on the positive axis), up
+// to 2^-40 outside (which covers X's error).
+constexpr double Pi = 3.141592653589793;
+constexpr double InsideSector = 2.0 * Pi / 3.0 - 0x1p-40, RotatedSector = 2.0 * Pi / 3.0 + 0x1p-40;
+
 // The expansion's sum at X (within the relative XError of the exact
-// argument) with |arg X| <= 2pi/3 (the double argument of the leading parts
-// at least 2^-40 inside, which covers its rounding and X's error), with
-// zeta.
-bool ExpansionAt(bool Derivative, const TDdComplex& X, double XError, TZeta& ZetaValue, TSeriesSum& Sum) {
-    constexpr double pi = 3.141592653589793;
+// argument) with |arg X| <= Sector (the leading parts' argument), with zeta.
+bool ExpansionAt(bool Derivative, const TDdComplex& X, double XError, double Sector, TZeta& ZetaValue,
+                 TSeriesSum& Sum) {
     const double argument = std::fabs(std::atan2(X.Im.Hi, X.Re.Hi));
-    if (!(argument <= 2.0 * pi / 3.0 - 0x1p-40) || !ZetaDd(X, XError, ZetaValue))
+    if (!(argument <= Sector) || !ZetaDd(X, XError, ZetaValue))
         return false;
     // 1/zeta: zeta's error over at least 0.7 of its modulus (ModulusBound
     // is at most 1.42 times it), and the inverse's own 2^-100.
     const double inverseError = 1.01 * (ZetaValue.Error / (0.7 * ModulusBound(ZetaValue.Value))) + 0x1p-100;
-    return ExpansionSum(Derivative, Inverse(ZetaValue.Value), inverseError, argument > pi / 3.0 - 0x1p-40, Sum);
+    return ExpansionSum(Derivative, Inverse(ZetaValue.Value), inverseError, argument > Pi / 3.0 - 0x1p-40, Sum);
 }
 
 // Ai(X) or Ai'(X) (Derivative) from the expansion times e^Shift, as Value
@@ -360,21 +366,34 @@ bool ExpansionAt(bool Derivative, const TDdComplex& X, double XError, TZeta& Zet
 // 1/(2 sqrt(pi)) within 2^-104; X^(1/4) the root of sqrt X (RootDd, with its
 // error); its inverse 2^-100 more; e^(Shift - zeta) from ExpDd; the products
 // 15 u^2 each.
-bool ExpansionPiece(bool Derivative, const TDdComplex& X, double XError, bool Scaled, const TDdComplex& Shift,
+bool ExpansionPiece(bool Derivative, const TDdComplex& X, double XError, double Sector, bool Scaled,
+                    const TDdComplex& Shift,
                     double ShiftError, TSeriesSum& Value, long& Exponent) {
     TZeta zeta;
     TSeriesSum sum;
     TDdComplex quarter;
     double quarterError = 0.0;
-    if (!ExpansionAt(Derivative, X, XError, zeta, sum) || !RootDd(zeta.Root, zeta.RootError, quarter, quarterError))
+    if (!ExpansionAt(Derivative, X, XError, Sector, zeta, sum) ||
+        !RootDd(zeta.Root, zeta.RootError, quarter, quarterError))
         return false;
     TDdComplex factor = Derivative ? quarter * (-OneOverTwoRootPi) : Inverse(quarter) * OneOverTwoRootPi;
     double factorError = quarterError + (Derivative ? 0x1p-102 : 0x1p-99);
     Exponent = 0;
     if (!Scaled) {
+        // ExpDd's range is |Re|, |Im| < 2^20. Far below it the piece is
+        // below 2^Exponent times its sum and factor, 2^(Re / log 2) bounding
+        // e^Re: it only widens the error of a sum it is added to.
+        const TDdComplex exponent = Shift - zeta.Value;
+        if (!(std::fabs(exponent.Im.Hi) < 0x1p19 && exponent.Re.Hi < 0x1p19))
+            return false;
+        if (exponent.Re.Hi < -0x1p19) {
+            Exponent = static_cast<long>(exponent.Re.Hi / 0.6931471805599453) + 1;
+            Value = {{}, 2.0 * ModulusBound(factor) * (ModulusBound(sum.Sum) + sum.Error)};
+            return std::isfinite(Value.Error);
+        }
         TDdComplex exp;
         double expError = 0.0;
-        ExpDd(Shift - zeta.Value, zeta.Error + ShiftError, exp, Exponent, expError);
+        ExpDd(exponent, zeta.Error + ShiftError, exp, Exponent, expError);
         factor = factor * exp;
         factorError += expError + 0x1p-102;
     }
@@ -386,7 +405,7 @@ bool ExpansionPiece(bool Derivative, const TDdComplex& X, double XError, bool Sc
 KELRUNE_DD_CLONES bool ExpansionAi(bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
     TSeriesSum value;
     long exponent = 0;
-    return ExpansionPiece(Derivative, Exact(z), 0.0, Scaled, TDdComplex{}, 0.0, value, exponent) &&
+    return ExpansionPiece(Derivative, Exact(z), 0.0, InsideSector, Scaled, TDdComplex{}, 0.0, value, exponent) &&
            RoundSum(value, exponent, Out);
 }
 
@@ -441,14 +460,13 @@ TPiece Combined(const TPiece& A, const TDdComplex& CA, const TPiece& B, const TD
 }
 
 KELRUNE_DD_CLONES bool ConnectedAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {
-    constexpr double pi = 3.141592653589793;
     const bool lower = z.imag() < 0.0;
     const TComplex w{z.real(), lower ? -z.imag() : std::fabs(z.imag())};
     const double argument = std::atan2(w.imag(), w.real());
-    const bool wide = argument > 2.0 * pi / 3.0 + 0x1p-40;
+    const bool wide = argument > RotatedSector;
     if (!B && !wide)
         return false;
-    if (B && !wide && argument > 2.0 * pi / 3.0 - 0x1p-40)
+    if (B && !wide && argument > InsideSector)
         return false;
     // The scaling as a shift of the exponent: Ai's e^zeta, Bi's
     // e^(-|Re zeta|), zeta at w itself.
@@ -465,10 +483,10 @@ KELRUNE_DD_CLONES bool ConnectedAiry(bool B, bool Derivative, bool Scaled, TComp
     TPiece first, second;
     TDdComplex cFirst, cSecond;
     const bool viaW = B && !wide;
-    if (!ExpansionPiece(Derivative, viaW ? Exact(w) : Rotated(w, true), viaW ? 0.0 : RotationError, false, shift,
-                        shiftError, first.Value, first.Exponent) ||
-        !ExpansionPiece(Derivative, Rotated(w, false), RotationError, false, shift, shiftError, second.Value,
-                        second.Exponent))
+    if (!ExpansionPiece(Derivative, viaW ? Exact(w) : Rotated(w, true), viaW ? 0.0 : RotationError, RotatedSector,
+                        false, shift, shiftError, first.Value, first.Exponent) ||
+        !ExpansionPiece(Derivative, Rotated(w, false), RotationError, RotatedSector, false, shift, shiftError,
+                        second.Value, second.Exponent))
         return false;
     if (!B) {
         cFirst = Derivative ? TDdComplex{h, s} : TDdComplex{h, -s};
@@ -612,7 +630,7 @@ KELRUNE_DD_CLONES bool AiryScaling(bool B, TComplex z, TDdComplex& Factor, long&
 
 bool AiryExpansionSum(bool Derivative, TComplex z, TSeriesSum& Out) {
     TZeta zeta;
-    return ExpansionAt(Derivative, Exact(z), 0.0, zeta, Out);
+    return ExpansionAt(Derivative, Exact(z), 0.0, InsideSector, zeta, Out);
 }
 
 bool FastAiry(bool B, bool Derivative, bool Scaled, TComplex z, TRoundedValue& Out) {

@@ -1,7 +1,8 @@
 #pragma once
 // The fast path of the Airy functions Ai, Ai', Bi and Bi': the Maclaurin
-// series summed in double-double with a proved error bound, and for Ai, Ai'
-// at large |z| the asymptotic expansion with Olver's bound on its remainder;
+// series summed in double-double with a proved error bound, and at large |z|
+// Ai's asymptotic expansion with Olver's bound on its remainder (Bi, and Ai
+// near the negative axis, from Ai at z e^(+-2pi i/3));
 // the result accepted only when the whole interval rounds to one double per
 // part, as the ball-arithmetic path would round it. Where it cannot prove that the function declines and the
 // caller takes the ball-arithmetic path.

@@ -190,7 +190,16 @@
 // 20 us each): near the zeros, where either form cancels; Ai near the
 // positive axis for 7 < |z| < 11 (the series cancels, the expansion's least
 // term is above 2^-70); the values whose binary exponent passes 900 either
-// way (overflow and underflow reports); and |z| > 1e4.
+// way (overflow and underflow reports); Ai's scaled form near the negative
+// axis beyond |z| about 5000 (the exponent's imaginary part past the
+// double-double sine's range); and |z| > 1e4. With Bi on the positive axis
+// beyond |z| = 11 from the connection formulas too (the rotated argument on
+// the expansion's sector edge), a third run at load 10: medians before /
+// after / scipy Ai 1.59 / 0.31 / 0.15, scaled 4.23 / 0.73 / 0.34; Ai' 2.21
+// / 0.33 / 0.15, 4.41 / 0.74 / 0.36; Bi 1.54 / 0.31 / 0.14, 3.63 / 0.63 /
+// 0.34; Bi' 2.31 / 0.32 / 0.14, 4.17 / 0.64 / 0.34; means Ai 5.5 / 6.9 ->
+// 3.1 / 1.5, Ai' 5.0 / 7.7 -> 2.3 / 1.6, Bi 4.1 / 5.9 -> 2.2 / 1.4, Bi' 5.0
+// / 7.1 -> 2.3 / 1.3.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -195,6 +195,53 @@
 // integer orders (Y, K, H; its logarithm and argument still the accurate
 // ones), the points beside the positive real axis, and at large orders the
 // quick bound (growing with the order) rounding less often.
+//
+// The Airy functions without balls (detail/AiryFast.cpp): the two Maclaurin
+// series from one table of term factors in double-double, each part's bound
+// its own (beside the real axis the small imaginary part keeps its
+// accuracy), the scaling factor from the double-double exp, sin and cos; Ai
+// and Ai' for |z| >= 11 in |arg z| <= 2pi/3 from the asymptotic expansion in
+// 1/zeta (Olver's bounds on its remainder), Bi, Bi' and Ai, Ai' beyond
+// 2pi/3 from Ai at z e^(+-2pi i/3). Before (main) / after, us per call,
+// both builds and bench/besselsweep_scipy.py pinned to one core, back to
+// back in one window, two runs (load average 26; scipy's medians moved
+// between the runs, 0.10 - 0.16 plain and 0.27 - 0.38 scaled, ours far
+// less):
+//
+//   median per call   before              after               scipy
+//   (plain / scaled)  run 1      run 2    run 1      run 2    run 1      run 2
+//   Ai                1.30/3.31  1.81/4.62  0.30/0.72  0.31/0.74  0.15/0.36  0.11/0.27
+//   Ai'               1.92/3.72  2.36/5.01  0.31/0.73  0.33/0.74  0.16/0.37  0.12/0.28
+//   Bi                1.22/2.83  1.75/4.02  0.30/0.61  0.31/0.61  0.15/0.38  0.10/0.28
+//   Bi'               2.10/4.03  2.49/4.81  0.29/0.60  0.31/0.63  0.15/0.37  0.11/0.28
+//   mean per call     Ai 6.8 - 8.8 / 7.1 - 9.8 -> 4.2 - 4.6 / 1.8 - 2.4,
+//   (plain / scaled)  Ai' 5.3 - 7.5 / 8.7 - 11.5 -> 2.7 - 3.4 / 1.8 - 2.0,
+//                     Bi 4.4 - 5.7 / 6.6 - 8.0 -> 2.6 - 2.7 / 1.7 - 1.8,
+//                     Bi' 6.2 - 7.0 / 7.8 - 10.3 -> 2.3 - 2.9 / 1.7 - 1.8
+//
+// The medians went from 8 to 23 times scipy's to 1.6 to 3.1 (2.6 to 3.1 in
+// the run where scipy was quickest, Bi plain the one just above 3). The
+// region means (all functions, the Airy ones four of each cell's ten) fell
+// where the Airy points were on the ball path; two runs each, before the
+// last step above (terms below 2^-45 in doubles), load average 30: |z| >= 30 with orders below 2 from
+// 9.4 - 12.1 to 4.2 - 7.0 us (scipy 0.8 to 1.8), with orders 2 to 20 from
+// 7.6 - 10.9 to 5.7 - 7.8 (one run of real+ 14; scipy 1.1 to 1.9), |z| < 1
+// with orders below 20 from 2.6 - 5.4 to 1.8 - 3.5 (scipy 0.3 to 0.6); the
+// cells with orders from 20 and those with 1 <= |z| < 30 near the axes stay
+// set by the Bessel functions. The Airy points left to the ball path (1 to
+// 20 us each): near the zeros, where either form cancels; Ai near the
+// positive axis for 7 < |z| < 11 (the series cancels, the expansion's least
+// term is above 2^-70); the values whose binary exponent passes 900 either
+// way (overflow and underflow reports); Ai's scaled form near the negative
+// axis beyond |z| about 5000 (the exponent's imaginary part past the
+// double-double sine's range); and |z| > 1e4. With Bi on the positive axis
+// beyond |z| = 11 from the connection formulas too (the rotated argument on
+// the expansion's sector edge), a third run at load 10: medians before /
+// after / scipy Ai 1.59 / 0.31 / 0.15, scaled 4.23 / 0.73 / 0.34; Ai' 2.21
+// / 0.33 / 0.15, 4.41 / 0.74 / 0.36; Bi 1.54 / 0.31 / 0.14, 3.63 / 0.63 /
+// 0.34; Bi' 2.31 / 0.32 / 0.14, 4.17 / 0.64 / 0.34; means Ai 5.5 / 6.9 ->
+// 3.1 / 1.5, Ai' 5.0 / 7.7 -> 2.3 / 1.6, Bi 4.1 / 5.9 -> 2.2 / 1.4, Bi' 5.0
+// / 7.1 -> 2.3 / 1.3.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The AMOS-style Airy, Bessel and Hankel routines on Arb: each value is
-// first tried on the fast path (detail/BesselFast.h: power series in
-// double-double with a proved bound), else computed as a ball at rising
-// precision until it rounds to doubles (detail/BallRounding.h). The scaling
-// factors are applied inside the ball so that the scaled forms neither
-// overflow nor lose accuracy.
+// first tried on the fast path (detail/BesselFast.h, detail/AiryFast.h:
+// series and expansions in double-double with a proved bound), else
+// computed as a ball at rising precision until it rounds to doubles
+// (detail/BallRounding.h). The scaling factors are applied inside the ball so
+// that the scaled forms neither overflow nor lose accuracy.
 #include "kelrune/native/mathext/Bessel.h"
 
 #include <acb_hypgeom.h>
@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kelrune/native/mathext/detail/AiryFast.h"
 #include "kelrune/native/mathext/detail/BallRounding.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "kelrune/native/mathext/Bessel.h"
+#include "kelrune/native/mathext/detail/AiryFast.h"
 #include "kelrune/native/mathext/detail/BesselAsymptotic.h"
 #include "kelrune/native/mathext/detail/BesselDebye.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"
@@ -26,6 +27,7 @@
 #include "kelrune/tests/mathext/BesselQuickValues.h"
 #include "kelrune/tests/mathext/BesselSeriesValues.h"
 #include "kelrune/tests/mathext/BesselUniformValues.h"
+#include "kelrune/tests/mathext/ExpectRounded.h"
 
 namespace {
 
@@ -42,18 +44,6 @@ using Detail::TDdComplex;
 using Detail::TDdPower;
 using Detail::TRoundedValue;
 using Detail::TSeriesSum;
-
-// Each part is the double nearest to the exact value; a part below 2^-69 of
-// the modulus may also come back as 0 (the routines' documented exception).
-void ExpectCorrectlyRounded(TComplex Got, TComplex Expected, const char* Where) {
-    const double negligible = std::ldexp(std::abs(Expected), -69);
-    const double parts[2][2] = {{Got.real(), Expected.real()}, {Got.imag(), Expected.imag()}};
-    for (const auto& part : parts) {
-        if (part[0] == 0.0 && std::fabs(part[1]) <= negligible)
-            continue;
-        EXPECT_EQ(part[0], part[1]) << Where << ": got " << Got << ", mpmath " << Expected;
-    }
-}
 
 TComplex Routine(const BesselFastValues::TBesselCase& c) {
     const TComplex z{c.Re, c.Im};
@@ -308,8 +298,8 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_TRUE(FastBessel(TBesselKind::K, {-10.0, 1.0}, 0.0, false, fast));
     // K decays as e^(-Re z) while its series grow as e^|z|: at Re z = 15
     // the series no longer serve, but the integral does (and H(1) alike
-    // along Im z); the same for Ai far out on the positive axis, which
-    // declines, but not for Bi, which grows there.
+    // along Im z); the same for Ai's series far out on the positive axis,
+    // but not for Bi, which grows there.
     EXPECT_TRUE(FastBessel(TBesselKind::K, {5.0, 1.0}, 0.5, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::K, {15.0, 1.0}, 0.5, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::H1, {1.0, -5.0}, 2.5, false, fast));
@@ -322,13 +312,14 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
     EXPECT_TRUE(FastBessel(TBesselKind::K, {30.0, 1.0}, 16.5, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::Y, {25.0, 0.5}, 1.0, false, fast));
     EXPECT_TRUE(FastBessel(TBesselKind::J, {-300.0, 1.0}, 60.5, false, fast));
-    EXPECT_FALSE(FastAiry(false, false, false, {11.0, 0.0}, fast));
+    // (Ai there now comes from its expansion for large |z|.)
     EXPECT_TRUE(FastAiry(true, false, false, {11.0, 0.0}, fast));
     // Large arguments and orders, and the origin itself.
     EXPECT_FALSE(FastBessel(TBesselKind::J, {40.1, 20.0}, 30.0, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::J, {1.0, 0.5}, 1000.5, false, fast));
     EXPECT_FALSE(FastBessel(TBesselKind::J, {0.0, 0.0}, 0.0, false, fast));
-    EXPECT_FALSE(FastAiry(true, false, false, {20.5, 0.0}, fast));
+    // (Bi beyond the series' limit now comes from Ai at z e^(+-2pi i/3).)
+    EXPECT_TRUE(FastAiry(true, false, false, {20.5, 0.0}, fast));
 }
 
 // The sums behind K stay within their stated bounds of mpmath's values (60

@@ -1,5 +1,5 @@
 #pragma once
-// The fast path of the Bessel and Airy routines: the power series summed in
+// The fast path of the Bessel routines: the power series summed in
 // double-double with a proved error bound (detail/HypergeometricSeries.h)
 // and, for K (H(1) and H(2) through K), the asymptotic expansion for large
 // arguments (detail/BesselAsymptotic.h), the trapezoidal rule on K's
@@ -33,8 +33,5 @@ bool HankelThroughK(TBesselKind Kind, std::complex<double> z);
 // The value of Kind at order Nu >= 0 and z (finite), scaled or not, rounded
 // as EvaluateRounded rounds it; false when the fast path cannot prove it.
 bool FastBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out);
-
-// Ai (or Bi with B), or its derivative, in the same way.
-bool FastAiry(bool B, bool Derivative, bool Scaled, std::complex<double> z, TRoundedValue& Out);
 
 } // namespace Kelrune::Native::Detail

@@ -1,6 +1,8 @@
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -163,21 +165,28 @@ bool RoundPart(TDd Value, double Error, long Exponent, double& Out) {
     const double hi = Value.Hi;
     if (!(std::fabs(hi) > 2.0 * Error) || std::labs(Exponent) > 900)
         return false;
-    Out = std::ldexp(hi, static_cast<int>(Exponent));
+    Out = Exponent == 0 ? hi : std::ldexp(hi, static_cast<int>(Exponent));
     if (!(std::fabs(Out) >= 0x1p-1000 && std::fabs(Out) <= 0x1p1000))
         return false;
-    const double up = (std::nextafter(hi, INFINITY) - hi) * 0.5;
-    const double down = (hi - std::nextafter(hi, -INFINITY)) * 0.5;
+    // The gaps to the neighbours of |hi| from its bits (nextafter's values,
+    // without the library calls).
+    const double magnitude = std::fabs(hi);
+    const auto bits = std::bit_cast<uint64_t>(magnitude);
+    const double larger = std::bit_cast<double>(bits + 1) - magnitude;
+    const double smaller = magnitude - std::bit_cast<double>(bits - 1);
+    const double up = (hi > 0.0 ? larger : smaller) * 0.5;
+    const double down = (hi > 0.0 ? smaller : larger) * 0.5;
     const double margin = (std::fabs(Value.Lo) + Error) * 0x1p-50;
     return Value.Lo + Error + margin < up && Value.Lo - Error - margin > -down;
 }
 
 // RoundPart, and a part that is exactly zero (a real value's imaginary part)
 // whose interval is below 2^-69 of the modulus taken as 0, as RoundBall
-// takes it: the modulus is at least |Other| - Error, |Other.Lo| below
+// takes it: the modulus is at least |Other| - OtherError, |Other.Lo| below
 // 2^-50 |Other.Hi|.
-bool RoundPartBeside(TDd Value, TDd Other, double Error, long Exponent, double& Out) {
-    if (Value.Hi == 0.0 && Value.Lo == 0.0 && Other.Hi != 0.0 && Error * 0x1p69 <= std::fabs(Other.Hi) * (1.0 - 0x1p-50) - Error) {
+bool RoundPartBeside(TDd Value, TDd Other, double Error, double OtherError, long Exponent, double& Out) {
+    if (Value.Hi == 0.0 && Value.Lo == 0.0 && Other.Hi != 0.0 &&
+        Error * 0x1p69 <= std::fabs(Other.Hi) * (1.0 - 0x1p-50) - OtherError) {
         Out = 0.0;
         return true;
     }
@@ -187,9 +196,13 @@ bool RoundPartBeside(TDd Value, TDd Other, double Error, long Exponent, double& 
 } // namespace
 
 bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out) {
+    return RoundSumParts(Sum.Sum, Sum.Error, Sum.Error, Exponent, Out);
+}
+
+bool RoundSumParts(const TDdComplex& Sum, double ReError, double ImError, long Exponent, TRoundedValue& Out) {
     double re = 0.0, im = 0.0;
-    if (!RoundPartBeside(Sum.Sum.Re, Sum.Sum.Im, Sum.Error, Exponent, re) ||
-        !RoundPartBeside(Sum.Sum.Im, Sum.Sum.Re, Sum.Error, Exponent, im))
+    if (!RoundPartBeside(Sum.Re, Sum.Im, ReError, ImError, Exponent, re) ||
+        !RoundPartBeside(Sum.Im, Sum.Re, ImError, ReError, Exponent, im))
         return false;
     Out.Value = {re, im};
     Out.Ierr = 0;

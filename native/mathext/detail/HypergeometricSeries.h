@@ -55,4 +55,7 @@ void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec);
 // the same doubles where both answer.
 bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out);
 
+// The same with an error bound of its own for each part.
+bool RoundSumParts(const TDdComplex& Sum, double ReError, double ImError, long Exponent, TRoundedValue& Out);
+
 } // namespace Kelrune::Native::Detail

@@ -10,8 +10,7 @@ namespace Kelrune {
 inline constexpr std::size_t KelruneStorageAlignment = 32;
 
 // A block of RawSize bytes (a multiple of 32, or 0 for nil) aligned to
-// KelruneStorageAlignment (a large one on huge pages of its own, see
-// HugePages.h). A failed allocation raises
+// KelruneStorageAlignment. A failed allocation raises
 // Routine + ": cannot allocate N bytes".
 double* AllocateStorage(int64_t RawSize, const char* Routine);
 // Frees a block from AllocateStorage; nil is ignored.

@@ -61,6 +61,30 @@
 // A fresh result has no spare array and is zero-filled as before (the row
 // index type is the public std::vector), so the Fresh and R1 R2 figures
 // are unchanged but for the noise.
+// Large blocks on whole huge pages (2026-12-13): a fresh product took
+// about 1240 page faults (scipy 725), nearly all on the small pages at the
+// ends of its row index and value blocks, which malloc maps wherever it
+// likes and a huge page cannot cover; here a small page's first write costs
+// about 15 us against 0.25 us per 4 KiB of a huge page. Vector and matrix
+// storage of 4 MiB or more is now allocated on huge-page bounds in whole
+// huge pages, and the row index array is reserved so that malloc's own
+// mapping fills whole huge pages (the kernel then places it on a bound):
+// 76 faults per fresh A A. Pinned to one idle core, ours before/after and
+// sparseops_scipy.py --product interleaved, 7 rounds of median-of-5 each,
+// the medians:
+//   load 3-6: Fresh A A 148 -> 134 ms, scipy A @ A 131 ms (per round
+//     before/scipy 1.12 (1.06-1.20), after/scipy 1.04 (0.90-1.19)).
+//   load 6-8: R1 R2 248 -> 229 ms, scipy 310 ms (0.90 -> 0.80, after
+//     0.69-1.01).
+//   load 10-14, another core: A A 1.06 -> 0.95 of scipy, R1 R2 0.89 ->
+//     0.89 (every figure 2-3x the ones above).
+//   four threads on four cores: A A 48.8 -> 37.9 ms, R1 R2 70.3 -> 57.5 ms.
+// Tried and not kept: skipping the row indices' zero-fill (a measurement
+// hack: no change beside the noise while the faults dominated; doing it
+// properly needs a private hook in the matrix, since sizing its values
+// resizes the row indices); asking the kernel to populate the small pages
+// in one call (2-3x cheaper than faulting them one by one, still far
+// above huge pages).
 // Memory this process touches for the first time costs several times more
 // here (a virtual machine backs it on first use), so each product runs once
 // before the timing. R1 R2 is bound by the latency of reading B's columns in

@@ -7,8 +7,8 @@ grid (1.25M entries, written as the library writes it); single thread, best
 of several runs.
 Usage: sparseops_scipy.py [m] [n] (default 1000 and 100000).
        sparseops_scipy.py --product laplacian|random REPS: builds the
-       operands, runs their product once and then REPS times, and nothing
-       else; counters of a run with REPS = 0 subtracted from one with REPS > 0
+       operands, runs their product once and then REPS times (best and
+       median), and nothing else; counters of a run with REPS = 0 subtracted from one with REPS > 0
        (perf stat -e page-faults,task-clock, valgrind --tool=cachegrind) give
        the product's own cost."""
 import os
@@ -38,13 +38,17 @@ def random_matrix(n, per_row, seed):
     return sp.csc_matrix((rng.random(count), (rows, cols)), shape=(n, n))
 
 
-def best(f, runs):
+def timings(f, runs):
     times = []
     for _ in range(runs):
         start = time.perf_counter()
         f()
         times.append(time.perf_counter() - start)
-    return min(times) * 1e3
+    return sorted(t * 1e3 for t in times)
+
+
+def best(f, runs):
+    return timings(f, runs)[0]
 
 
 def write_like_kelrune(name, A):
@@ -65,7 +69,8 @@ if len(sys.argv) > 1 and sys.argv[1] == "--product":
     runs = int(sys.argv[3])
     P @ Q  # warm-up: the first product also pays for loading the code
     if runs > 0:
-        print(f"{sys.argv[2]} product: {best(lambda: P @ Q, runs):.1f} ms")
+        times = timings(lambda: P @ Q, runs)
+        print(f"{sys.argv[2]} product: best {times[0]:.1f} ms, median {times[len(times) // 2]:.1f} ms")
     sys.exit()
 
 m = int(sys.argv[1]) if len(sys.argv) > 1 else 1000

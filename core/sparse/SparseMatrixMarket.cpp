@@ -20,7 +20,7 @@
 
 #include "kelrune/core/math/Rodu387Text.h"
 #include "kelrune/core/sparse/Sparse.h"
-#include "kelrune/core/sparse/detail/HugePages.h"
+#include "kelrune/core/vecmat/base/HugePages.h"
 #include "kelrune/core/sparse/detail/SparseBuild.h"
 #include "kelrune/core/vecmat/base/Operands.h"
 #include "kelrune/core/vecmat/matrix/detail/MatrixMarketText.h"

@@ -34,7 +34,7 @@
 #include <sched.h>
 
 #include "kelrune/core/sparse/Sparse.h"
-#include "kelrune/core/sparse/detail/HugePages.h"
+#include "kelrune/core/vecmat/base/HugePages.h"
 #include "kelrune/core/sparse/detail/SparseBuild.h"
 #include "kelrune/core/sparse/detail/SparseProduct.h"
 #include "kelrune/core/vecmat/base/ObjectCache.h"
@@ -294,7 +294,6 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     const int32_t* RAp = Self.Ap().data();
     int32_t* RAi = Self.Ai().data();
     T* RX = Typed<T>(Self.Values().ValuesPtr());
-    Detail::AdviseHugePages(RX, sizeof(T) * static_cast<std::size_t>(Count));
     auto NumericPart = [&](int32_t t) {
         int32_t* Mark = Work[t]->Mark.get();
         TRowSet& Rows = Work[t]->Met;

@@ -15,6 +15,7 @@
 
 #include "kelrune/core/sparse/Sparse.h"
 #include "kelrune/core/sparse/detail/SparseProduct.h"
+#include "kelrune/core/vecmat/base/HugePages.h"
 #include "kelrune/core/vecmat/matrix/Qmat.h"
 #include "kelrune/core/vecmat/vector/Vec.h"
 #include "kelrune/tests/common/Raises.h"
@@ -463,6 +464,28 @@ TEST(SparseProducts, MulEqualsThePlainColumnMethodWithAnyThreadCount) {
         Reused.Mul(Small.B, Small.C, INT32_MAX);
         ExpectPlain(Reused, PlainProduct(PlainOf(Small.B), PlainOf(Small.C), false),
                     "small over large, " + std::to_string(Threads) + " threads");
+    }
+}
+
+TEST(SparseProducts, ProductsOnHugePagesEqualThePlainColumnMethod) {
+    // A result whose row indices and values pass the size from which their
+    // blocks are taken on huge pages (the row index array then holds a
+    // little more room than its entries), fresh and over a smaller one.
+    TSparseQmat B, C, Small, Result;
+    RandomMatrix(B, 200000, 2000, 8, false, 0, 101);
+    RandomMatrix(C, 2000, 20000, 8, true, 0, 102);
+    RandomMatrix(Small, 2000, 3, 2, false, 0, 103);
+    const TPlain Expected = PlainProduct(PlainOf(B), PlainOf(C), false);
+    ASSERT_GE(sizeof(int32_t) * Expected.Ai.size(), Detail::HugePagesFrom);
+    for (int32_t Threads : {1, 3}) {
+        TProductThreads Fixed(Threads);
+        const std::string What = std::to_string(Threads) + " threads";
+        TSparseQmat Fresh;
+        Fresh.Mul(B, C, INT32_MAX);
+        ExpectPlain(Fresh, Expected, What);
+        Result.Mul(B, Small, INT32_MAX);
+        Result.Mul(B, C, INT32_MAX);
+        ExpectPlain(Result, Expected, What + ", over a smaller result");
     }
 }
 

@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "kelrune/core/math/Rodu387Complex.h"
-#include "kelrune/core/sparse/detail/HugePages.h"
+#include "kelrune/core/vecmat/base/HugePages.h"
 #include "kelrune/core/vecmat/vector/Vec.h"
 
 namespace Kelrune::Detail {
@@ -99,7 +99,7 @@ TIntArray SpareIndicesToOverwrite(std::size_t Count) {
     if (Taken.capacity() < Count) {
         // Growing would copy the old entries into the new storage first.
         Taken.clear();
-        Taken.reserve(Count);
+        Taken.reserve(HugePageRoom(Count, sizeof(int32_t)));
         AdviseHugePages(Taken.data(), sizeof(int32_t) * Taken.capacity());
     }
     Taken.resize(Count);

@@ -14,7 +14,7 @@
 // with r^2, tried first, and the double-double form of LogKernel.h (within
 // 2^-67.2 |ln x|), tried when the fast one's rounding test fails.
 //
-// Fast form: hi = t1 + r and its error lo1 by a fast two-sum (exact),
+// Fast form (PlainSum of LogKernel.h): hi = t1 + r and its error lo1 by a fast two-sum (exact),
 // w = r^3 p - r^2/2 by one FMA with p = 1/3 - r/4 + ... - r^5/8,
 // tails = e Ln2Lo + Tl, lo = (lo1 + tails) + w. Error bound (absolute):
 // - the Taylor terms left out: below |r|^9/9 (1 + 2^-7) < 2^-59.1 r^2;
@@ -330,6 +330,9 @@ const LogKernel::TEntry LogKernel::Table[256] = {
 namespace {
 
 using LogKernel::DoubleDoubleSum;
+using LogKernel::PlainSum;
+using LogKernel::PlainSumTimesOnePlus;
+using LogKernel::TPlainSum;
 using LogKernel::Ln2Hi;
 using LogKernel::Ln2Lo;
 using LogKernel::Reduce;
@@ -371,30 +374,6 @@ constexpr double NearOneBoundR2 = 0x1p-51;
     return Settled(Hi, Lo, std::fma(NearOneBoundR2, R2, NearOneBound) * Hi, Out);
 }
 
-// The fast form (see the bound above): ln X as Hi + Lo, R2 = r^2 rounded.
-struct TFastSum {
-    double Hi, Lo, R2;
-};
-
-// Rest (Ln1's v/u, below 2^-53 <= 2^-44 |hi|) joins the early part of lo, so that
-// the polynomial is the last term added.
-[[gnu::always_inline]] inline TFastSum FastSum(const TReduced& X, double Rest = 0.0) {
-    const double r = X.R;
-    const double r2 = r * r;
-    // Estrin's scheme for 1/3 - r/4 + ... - r^5/8, and w in one FMA: the
-    // chain of dependent operations stays short, so that calls overlap.
-    const double c34 = std::fma(r, -1.0 / 4, 1.0 / 3);
-    const double c56 = std::fma(r, -1.0 / 6, 1.0 / 5);
-    const double c78 = std::fma(r, -1.0 / 8, 1.0 / 7);
-    const double p = std::fma(r2 * r2, c78, std::fma(r2, c56, c34));
-    const double w = std::fma(r2 * r, p, -0.5 * r2);
-    const double t1 = std::fma(X.E, Ln2Hi, X.T->Hi);
-    const double hi = t1 + r;
-    const double lo1 = (t1 - hi) + r;
-    const double tails = std::fma(X.E, Ln2Lo, X.T->Lo);
-    return {hi, ((lo1 + tails) + Rest) + w, r2};
-}
-
 // The fast form's bound for a result Hi whose r^2 part is scaled by
 // ScaleR2 (1/ln2 or 1/ln10 for log2 and log10, 1 for ln).
 [[gnu::always_inline]] inline double FastError(double R2, double Hi, double ScaleR2) {
@@ -423,7 +402,7 @@ template <class TSlow>
     TReduced x;
     if (!Reduce(X, x))
         return SlowLog(Base, X);
-    const TFastSum f = FastSum(x);
+    const TPlainSum f = PlainSum(x);
     const TDd fast = Scaled(f.Hi, f.Lo, Ch, Cl);
     double out;
     if (__builtin_expect(Settled(fast.Hi, fast.Lo, FastError(f.R2, fast.Hi, Ch), out), 1))
@@ -439,7 +418,7 @@ __attribute__((target_clones("fma", "default"))) double Ln(double X) {
     TReduced x;
     if (!Reduce(X, x))
         return SlowLog(TLogBase::E, X);
-    const TFastSum f = FastSum(x);
+    const TPlainSum f = PlainSum(x);
     double out;
     if (__builtin_expect(Settled(f.Hi, f.Lo, FastError(f.R2, f.Hi, 1.0), out), 1))
         return out;
@@ -488,7 +467,7 @@ __attribute__((target_clones("fma", "default"))) double Ln1(double X) {
             return static_cast<double>(std::log1p(static_cast<long double>(X)));
         w = u.Lo / u.Hi;
     }
-    const TFastSum f = FastSum(x, w);
+    const TPlainSum f = PlainSumTimesOnePlus(x, w);
     double out;
     if (__builtin_expect(Settled(f.Hi, f.Lo, FastError(f.R2, f.Hi, 1.0), out), 1))
         return out;

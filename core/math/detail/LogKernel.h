@@ -120,6 +120,41 @@ template <bool WithW>
 
 [[gnu::always_inline]] inline TSum DoubleDoubleSum(const TReduced& X) { return SumOfReduced<false>(X, 0.0); }
 
+// The plain double form (its bound is proved in Rodu387Log.cpp): ln x as
+// Hi + Lo within 2^-52.3 r^2 + 2^-84 |ln x|, R2 = r^2 rounded. Rest (a
+// small relative correction of the argument, ln(x (1 + Rest)) ~ ln x +
+// Rest) joins the early part of Lo, so that the polynomial is the last term
+// added; each caller adds its rounding to its bound.
+struct TPlainSum {
+    double Hi, Lo, R2;
+};
+
+template <bool WithRest>
+[[gnu::always_inline]] inline TPlainSum PlainSumOfReduced(const TReduced& X, double Rest) {
+    const double r = X.R;
+    const double r2 = r * r;
+    // Estrin's scheme for 1/3 - r/4 + ... - r^5/8, and w in one FMA: the
+    // chain of dependent operations stays short, so that calls overlap.
+    const double c34 = std::fma(r, -1.0 / 4, 1.0 / 3);
+    const double c56 = std::fma(r, -1.0 / 6, 1.0 / 5);
+    const double c78 = std::fma(r, -1.0 / 8, 1.0 / 7);
+    const double p = std::fma(r2 * r2, c78, std::fma(r2, c56, c34));
+    const double w = std::fma(r2 * r, p, -0.5 * r2);
+    const double t1 = std::fma(X.E, Ln2Hi, X.T->Hi);
+    const double hi = t1 + r;
+    const double lo1 = (t1 - hi) + r;
+    double early = lo1 + std::fma(X.E, Ln2Lo, X.T->Lo);
+    if constexpr (WithRest)
+        early += Rest;
+    return {hi, early + w, r2};
+}
+
+[[gnu::always_inline]] inline TPlainSum PlainSum(const TReduced& X) { return PlainSumOfReduced<false>(X, 0.0); }
+
+[[gnu::always_inline]] inline TPlainSum PlainSumTimesOnePlus(const TReduced& X, double Rest) {
+    return PlainSumOfReduced<true>(X, Rest);
+}
+
 // The same sum for the argument x (1 + W): W joins the early part of Lo,
 // so that a late W (a quotient) does not wait for the polynomial. For
 // |W| <= 2^-50 this adds one rounding of the early part, below

@@ -64,7 +64,7 @@
 // ends of hi + lo +- bound round to the same double.
 //
 // Before that double-double sum, each tries the logarithm's plain double
-// form (LogKernel.h, proved in Rodu387Log.cpp: within 2^-52.3 r^2 + 2^-84
+// form (LogKernel.h, proved in Rodu387Log.cpp: within 2^-52.1 r^2 + 2^-84
 // |ln uh| of ln uh) on the same reduction, w joining the early part of its
 // lo. w adds a rounding of the early sum (it is then below 2^-53 |hi| +
 // (|e| + 2) 2^-44 + |w|) and grows the last one by 2^-53 |w|: with

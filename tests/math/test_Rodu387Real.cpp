@@ -268,6 +268,16 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1p-1, -0x1.0000000000000p+0},
         {0x1.00eab738ff772p+0, 0x1.5204ac4d2c7b7p-8},
         {0x1.00751d1965a15p+0, 0x1.519df6ab1d737p-9},
+        {0x1.0050c30e6182bp+0, 0x1.d1c5bfc190f2fp-10},
+        {0x1.009ebdbd641cep+0, 0x1.c979f3b57681fp-9},
+        {0x1.00be9ba34f5afp+0, 0x1.12970cb507b65p-8},
+        {0x1.ffd4dcd0fb923p-1, -0x1.f1f48c74082bdp-12},
+        {0x1.fd3c40ad0e8acp-1, -0x1.ffea469be65f3p-8},
+        {0x1.fb07711a8ba09p-1, -0x1.cd38902b14f61p-7},
+        {0x1.01p+0, 0x1.709c46d7aac77p-8},
+        {0x1.00fffffffffffp+0, 0x1.709c46d7aab07p-8},
+        {0x1.ffp-1, -0x1.71b0ea42e5fdap-9},
+        {0x1.fefffffffffffp-1, -0x1.71b0ea42e614cp-9},
     };
     const HardCase log10[] = {
         {0x1.127ed722a5b8p-1028, -0x1.356db4d19cab0p+8},

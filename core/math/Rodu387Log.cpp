@@ -624,11 +624,11 @@ using LogKernel::Ln2Lo;
 using LogKernel::Reduce;
 using LogKernel::TReduced;
 using LogKernel::TSum;
+using Native::Detail::FastTwoSum;
 using Native::Detail::LogarithmBall;
 using Native::Detail::LogOnePlusBall;
 using Native::Detail::TDd;
 using Native::Detail::TLogBase;
-using Native::Detail::TwoSum;
 
 constexpr double InvLn2Hi = 0x1.71547652b82fep+0; // 1/ln2 to 2^-108
 constexpr double InvLn2Lo = 0x1.777d0ffda0d24p-56;
@@ -744,7 +744,7 @@ __attribute__((target_clones("fma", "default"))) double Log10(double X) {
 // ln(1 + X) for -2^-9 <= X < 2^-8: the series of the buckets next to 1 with
 // r = X, so the same bounds hold; below 2^-53 ln(1 + X) = X - X^2/2 rounds
 // to X (X/2 is below half the relative gap next to X).
-// Elsewhere (X > -1) 1 + X = u + v exactly (an error-free sum) and
+// Elsewhere (X > -1) 1 + X = u + v exactly (a fast error-free sum) and
 // ln(1 + X) = ln u + ln(1 + w), w = v/u, |w| <= 2^-53: w rounded (2^-106)
 // and w^2/2 left out (2^-107) are below 2^-96 of |ln u| >= 2^-9 (u is at most
 // 1 - 2^-9 or at least 1 + 2^-8), and w moves the result by 2^-44 of itself:
@@ -759,8 +759,11 @@ __attribute__((target_clones("fma", "default"))) double Ln1(double X) {
             return X;
         x = {0.0, X, &LogKernel::Table[0]};
     } else {
-        const TDd u = TwoSum(1.0, X);
-        if (!(X > -1.0) || !Reduce(u.Hi, x))
+        // A fast error-free sum of the larger and the smaller in magnitude
+        // (for X > -1); for X <= -1, infinities and NaN u.Hi is not a
+        // positive finite double, and Reduce refuses it.
+        const TDd u = FastTwoSum(X > 1.0 ? X : 1.0, X > 1.0 ? 1.0 : X);
+        if (!Reduce(u.Hi, x))
             return static_cast<double>(std::log1p(static_cast<long double>(X)));
         w = u.Lo / u.Hi;
     }

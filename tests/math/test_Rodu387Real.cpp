@@ -1047,12 +1047,17 @@ TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
         {-0x1.eee75e0b1724ep-9, -0x1.efd7290dbb384p-9},
         {0x1.85b5b06e3f71cp-9, 0x1.8521ab1b16f15p-9},
         {0x1.3bb375f6cbbd2p-11, 0x1.3b9b234488551p-11},
+        {0x1.fffffffffffffp-1, 0x1.62e42fefa39efp-1},
+        {0x1.0000000000000p+0, 0x1.62e42fefa39efp-1},
+        {0x1.0000000000001p+0, 0x1.62e42fefa39f0p-1},
+        {0x1.0000000000001p+53, 0x1.25e4f7b2737fap+5},
     };
     ExpectCorrectlyRounded("Ln1", Ln1, ln1, std::size(ln1));
     EXPECT_EQ(Ln1(-1.0), -Inf);
     EXPECT_EQ(Ln1(Inf), Inf);
     EXPECT_TRUE(std::signbit(Ln1(-0.0)));
     EXPECT_TRUE(std::isnan(Ln1(-1.5)));
+    EXPECT_TRUE(std::isnan(Ln1(-0x1.0000000000001p+0)));
     EXPECT_TRUE(std::isnan(Ln1(-Inf)));
     EXPECT_TRUE(std::isnan(Ln1(QNaN)));
 }

@@ -165,6 +165,29 @@
 // logarithm's reduction and polynomial, the rounding test) is long, where
 // glibc's acosh is its log plus a square root and a division.
 //
+// Then the logarithm's plain double form went before the double-double sum
+// in ArcSinh, ArcCosh, ArcTanh and ArcCoth too (a bound of 2^-51 r^2 +
+// 2^-73 of the result), a^2 - 1 of ArcCosh lost an error-free sum, the
+// plain form's series a term (its r^5 term economized over |r| <= 2^-8),
+// Log2 took that form in base 2 (its own table, r/ln2 as a pair) instead of
+// scaling ln, and Ln1 forms 1 + x by a fast error-free sum. Ratio to glibc
+// in the same process, old and new library back to back, pinned to one
+// core, medians of 5 repetitions; five such runs at load average 16-25
+// (median and range over the runs), and three at load 5-15:
+//   Ln              1.14 (0.74-1.20)x glibc log (before 1.12 (1.06-1.61)x);
+//                   1.21-1.41x (1.43-1.63x)
+//   Ln next to 1    1.18 (1.15-1.18)x (1.33 (1.23-1.76)x); 1.13-1.25x (1.33-1.36x)
+//   Log2            1.32 (1.12-1.51)x glibc log2 (1.63 (1.27-1.73)x); 1.48-1.49x (1.64-1.70x)
+//   Log10           0.69 (0.67-0.87)x glibc log10 (0.87 (0.69-0.93)x)
+//   Ln1             1.69 (1.52-1.88)x glibc log1p (1.73 (1.45-1.86)x)
+//   ArcCosh         1.07 (1.00-1.50)x glibc acosh (1.75 (1.18-2.10)x); 1.49-1.51x (1.81-1.84x)
+//   ArcSinh         0.95 (0.87-1.12)x glibc asinh (1.21 (0.93-1.22)x)
+// Instructions per call (callgrind, same arguments; glibc in brackets): Ln
+// 60 (56; before 65), Ln next to 1 63 (56; 68), Log2 65 (58; 71), Log10 67
+// (92; 70), Ln1 79 (53; 84), ArcCosh 91 (77; 104), ArcSinh 100 (99; 107).
+// Ln1 stays far off: 1 + x, the division v/u and the range tests come on
+// top of Ln's path.
+//
 // The reciprocal functions, their inverses and LogN are correctly rounded
 // from the same double-double sums (sec, csc, cot from the sine table; sech,
 // csch, coth from the hyperbolic table and e^a; asec, acsc through the

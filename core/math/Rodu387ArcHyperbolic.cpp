@@ -20,11 +20,12 @@
 //
 // Error bound (relative to the result R):
 // - asinh and acosh, 2^-27 <= a <= 2^26 (a > 1 for acosh): a^2 = p exactly
-//   (an FMA), p.Hi +- 1 exactly by a fast error-free sum (of the larger and
-//   the smaller for asinh, of p.Hi and -1 for acosh), and its tail plus p.Lo
-//   rounded once (2^-105 of a^2 +- 1; exact for acosh below a = 2, where
-//   p.Hi - 1 is exact); for acosh renormalized by a fast error-free sum (the
-//   head is at least 2^-51 >= the tail), for asinh the head is at least 1.
+//   (an FMA). asinh: p.Hi + 1 exactly by a fast error-free sum (of the
+//   larger and the smaller), its tail plus p.Lo rounded once (2^-105 of
+//   a^2 + 1); the head is at least 1. acosh: p.Hi - 1 is exact (1 <= p.Hi
+//   <= 2^52), and a^2 - 1 = (p.Hi - 1) + p.Lo exactly as the fast
+//   error-free sum of the two (p.Hi - 1 >= 2^-51 >= |p.Lo|), whose head is
+//   a^2 - 1 rounded (one FMA).
 //   sh = sqrt(a^2 +- 1) rounded twice (the argument by an FMA): the rounded
 //   root of the head but in rare double roundings, where it is an ulp off and
 //   the residual of the head over sh^2 (an FMA) may round, by 2^-103 sh^2.
@@ -62,6 +63,20 @@
 // covers the rounding of lo +- bound); a result is returned only when both
 // ends of hi + lo +- bound round to the same double.
 //
+// Before that double-double sum, each tries the logarithm's plain double
+// form (LogKernel.h, proved in Rodu387Log.cpp: within 2^-52.1 r^2 + 2^-84
+// |ln uh| of ln uh) on the same reduction, w joining the early part of its
+// lo. w adds a rounding of the early sum (it is then below 2^-53 |hi| +
+// (|e| + 2) 2^-44 + |w|) and grows the last one by 2^-53 |w|: with
+// |w| < 2^-50.5 below 2^-102.5 absolute. With the error of u and ln(1 + w)
+// - w (below 2^-100.4 absolute for atanh and acoth, 2^-102 for asinh and
+// acosh) that is below 2^-99.9 absolute, 2^-73.9 of R >= 2^-26 (2^-27 for
+// asinh, whose u carries 2^-102). The test takes 2^-51 r^2 + 2^-73 |hi|:
+// the r^2 part as for ln x, where its margin covers the rounding of lo +-
+// bound; the rest leaves 2^-74.1 |hi| for the table's 2^-84, w's share of
+// that rounding (2^-103.5 absolute) and |hi| within 2^-7 of R. Results
+// with uh next to 1 fail it most often, where the r^2 part is largest.
+//
 // acoth a beyond 2^26 is y + y^3/3 + y^5/5 ..., y = 1/a = yh + yl (the exact
 // remainder of the division over a: 2^-106 of yh); y^3/3 < 2^-53.6 y is
 // rounded by less than 2^-104 y and taken of yh (2^-105 y), y^5/5 < 2^-106 y
@@ -90,15 +105,20 @@ constexpr double Large = 0x1p26;
 constexpr double Ln2Hi = 0x1.62e42fefa39efp-1;
 constexpr double Ln2Lo = 0x1.abc9e3b39803fp-56;
 constexpr double Bound = 0x1p-66;
+// The plain double form's test: 2^-51 r^2 + 2^-73 of the result.
+constexpr double PlainBound = 0x1p-73;
+constexpr double PlainBoundR2 = 0x1p-51;
 // acoth beyond 2^26: its series and where the bound stays normal.
 constexpr double SeriesBound = 0x1p-100;
 constexpr double SeriesEnd = 0x1p900;
 
-inline bool Settled(double Hi, double Lo, double& Out) {
-    const double err = Bound * Hi;
-    Out = Hi + (Lo + err);
-    return Out == Hi + (Lo - err);
+// Whether both ends of Hi + Lo +- Err round to one double (Out).
+[[gnu::always_inline]] inline bool SettledWithin(double Hi, double Lo, double Err, double& Out) {
+    Out = Hi + (Lo + Err);
+    return Out == Hi + (Lo - Err);
 }
+
+inline bool Settled(double Hi, double Lo, double& Out) { return SettledWithin(Hi, Lo, Bound * Hi, Out); }
 
 // ln(Uh (1 + W)) as Hi + the returned low part, for finite Uh >= 1 and
 // |W| <= 2^-50.5.
@@ -111,21 +131,38 @@ inline bool Settled(double Hi, double Lo, double& Out) {
     return s.Lo;
 }
 
+// ln(Uh (1 + W)) rounded into Out, for finite Uh > 1 whose logarithm the
+// callers keep above 2^-27 and |W| <= 2^-50.5: the plain double form first,
+// the double-double form when its test fails. False when neither settles it.
+[[gnu::always_inline]] inline bool RoundedLnTimesOnePlus(double Uh, double W, double& Out) {
+    LogKernel::TReduced u;
+    if (!LogKernel::Reduce(Uh, u))
+        __builtin_unreachable();
+    const LogKernel::TPlainSum f = LogKernel::PlainSumTimesOnePlus(u, W);
+    if (__builtin_expect(SettledWithin(f.Hi, f.Lo, std::fma(f.R2, PlainBoundR2, PlainBound * f.Hi), Out), 1))
+        return true;
+    const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(u, W);
+    return Settled(s.Hi, s.Lo, Out);
+}
+
 // A + sqrt(A^2 - 1) (Cosh, 1 < A <= 2^26) or A + sqrt(A^2 + 1) (2^-27 <= A
 // <= 2^26) as Uh (1 + W), returned as {Uh, W}.
 template <bool Cosh>
 inline TDd SumWithRoot(double A) {
     const TDd p = TwoProd(A, A);
+    const double rounded = std::fma(A, A, Cosh ? -1.0 : 1.0);
     TDd e;
     if (Cosh) {
-        const TDd d = FastTwoSum(p.Hi, -1.0);
-        e = FastTwoSum(d.Hi, d.Lo + p.Lo);
+        // p.Hi - 1 is exact (1 <= p.Hi <= 2^52), and a^2 - 1 rounded is the
+        // head of its fast error-free sum with p.Lo.
+        const double d = p.Hi - 1.0;
+        e = {rounded, (d - rounded) + p.Lo};
     } else {
         const TDd d = FastTwoSum(p.Hi > 1.0 ? p.Hi : 1.0, p.Hi > 1.0 ? 1.0 : p.Hi);
         e = {d.Hi, d.Lo + p.Lo};
     }
     // The same square root as of e.Hi but for a rare ulp, started sooner.
-    const double sh = std::sqrt(std::fma(A, A, Cosh ? -1.0 : 1.0));
+    const double sh = std::sqrt(rounded);
     const double twice = sh + sh;
     const double residual = std::fma(-sh, sh, e.Hi) + e.Lo;
     const TDd u = Cosh ? FastTwoSum(A, sh) : FastTwoSum(sh, A);
@@ -142,12 +179,12 @@ inline double LnTwice(double A, double Correction, double& Hi) {
     return l + ((s.Lo + Ln2Lo) + Correction);
 }
 
-// acosh A (Cosh, 1 < A <= 2^26) or asinh A (2^-27 <= A <= 2^26) as Hi +
-// the returned low part.
+// acosh A (Cosh, 1 < A <= 2^26) or asinh A (2^-27 <= A <= 2^26) rounded
+// into Out; false when the bounds do not settle it.
 template <bool Cosh>
-inline double LnWithRoot(double A, double& Hi) {
+inline bool RoundedLnWithRoot(double A, double& Out) {
     const TDd u = SumWithRoot<Cosh>(A);
-    return LnTimesOnePlus(u.Hi, u.Lo, Hi);
+    return RoundedLnTimesOnePlus(u.Hi, u.Lo, Out);
 }
 
 [[gnu::noinline, gnu::cold]] double SlowInverse(TInverseHyperbolic Function, double X) {
@@ -171,12 +208,13 @@ template <bool Cosh>
     return a < Tiny ? X : X + X; // infinities and NaN: X + X
 }
 
-// ln(U/V) as Hi + the returned low part, for double-doubles U > V > 0 whose
-// low parts are at most 2^-53 of their high parts.
-inline double LnOfQuotient(TDd U, TDd V, double& Hi) {
+// ln(U/V) rounded into Out, for double-doubles U > V > 0 whose low parts
+// are at most 2^-53 of their high parts; false when the bounds do not
+// settle it.
+inline bool RoundedLnOfQuotient(TDd U, TDd V, double& Out) {
     const double qh = U.Hi / V.Hi;
     const double rho = std::fma(-qh, V.Hi, U.Hi) + std::fma(-qh, V.Lo, U.Lo);
-    return LnTimesOnePlus(qh, rho / U.Hi, Hi);
+    return RoundedLnTimesOnePlus(qh, rho / U.Hi, Out);
 }
 
 // acoth X beyond 2^26 in magnitude, at 1 and below, infinities and NaN.
@@ -206,9 +244,8 @@ __attribute__((target_clones("fma", "default"))) double ArcSinh(double X) {
     const double a = std::fabs(X);
     if (__builtin_expect(!(a >= Tiny && a <= Large), 0))
         return OutsideLnWithRoot<false>(X);
-    double hi, result;
-    const double lo = LnWithRoot<false>(a, hi);
-    if (!Settled(hi, lo, result))
+    double result;
+    if (!RoundedLnWithRoot<false>(a, result))
         return SlowInverse(TInverseHyperbolic::ArcSinh, X);
     return std::copysign(result, X);
 }
@@ -216,9 +253,8 @@ __attribute__((target_clones("fma", "default"))) double ArcSinh(double X) {
 __attribute__((target_clones("fma", "default"))) double ArcCosh(double X) {
     if (__builtin_expect(!(X > 1.0 && X <= Large), 0))
         return OutsideLnWithRoot<true>(X);
-    double hi, result;
-    const double lo = LnWithRoot<true>(X, hi);
-    if (!Settled(hi, lo, result))
+    double result;
+    if (!RoundedLnWithRoot<true>(X, result))
         return SlowInverse(TInverseHyperbolic::ArcCosh, X);
     return result;
 }
@@ -226,9 +262,8 @@ __attribute__((target_clones("fma", "default"))) double ArcCosh(double X) {
 __attribute__((target_clones("fma", "default"))) double ArcTanh(double X) {
     const double a = std::fabs(X);
     if (__builtin_expect(a >= Tiny && a < 1.0, 1)) {
-        double hi, result;
-        const double lo = LnOfQuotient(FastTwoSum(1.0, a), FastTwoSum(1.0, -a), hi);
-        if (!Settled(hi, lo, result))
+        double result;
+        if (!RoundedLnOfQuotient(FastTwoSum(1.0, a), FastTwoSum(1.0, -a), result))
             return SlowInverse(TInverseHyperbolic::ArcTanh, X);
         return std::copysign(0.5 * result, X);
     }
@@ -243,9 +278,8 @@ __attribute__((target_clones("fma", "default"))) double ArcCoth(double X) {
     const double a = std::fabs(X);
     if (__builtin_expect(!(a > 1.0 && a <= Large), 0))
         return OutsideArcCoth(X);
-    double hi, result;
-    const double lo = LnOfQuotient(FastTwoSum(a, 1.0), FastTwoSum(a, -1.0), hi);
-    if (!Settled(hi, lo, result))
+    double result;
+    if (!RoundedLnOfQuotient(FastTwoSum(a, 1.0), FastTwoSum(a, -1.0), result))
         return SlowInverse(TInverseHyperbolic::ArcCoth, X);
     return std::copysign(0.5 * result, X);
 }

@@ -14,10 +14,14 @@
 // with r^2, tried first, and the double-double form of LogKernel.h (within
 // 2^-67.2 |ln x|), tried when the fast one's rounding test fails.
 //
-// Fast form: hi = t1 + r and its error lo1 by a fast two-sum (exact),
-// w = r^3 p - r^2/2 by one FMA with p = 1/3 - r/4 + ... - r^5/8,
-// tails = e Ln2Lo + Tl, lo = (lo1 + tails) + w. Error bound (absolute):
-// - the Taylor terms left out: below |r|^9/9 (1 + 2^-7) < 2^-59.1 r^2;
+// Fast form (PlainSum of LogKernel.h): hi = t1 + r and its error lo1 by a
+// fast two-sum (exact), w = r^3 p - r^2/2 by one FMA with p = 1/3 - r/4 +
+// ... + r^4/7, its term of r^5 economized over |r| <= 2^-8 (|r| reaches
+// 2^-8), tails = e Ln2Lo + Tl, lo = (lo1 + tails) + w. Error bound
+// (absolute):
+// - p against (ln(1 + r) - r + r^2/2)/r^3: below 2^-46.9 (the economized
+//   r^5/8 by 2^-47, the terms from r^6 on by 2^-51; log_polynomial.py), so
+//   below 2^-46.9 |r|^3 <= 2^-54.9 r^2;
 // - w: r^2 rounded (2^-53 relative: 2^-54 r^2 in r^2/2), r^3 p rounded
 //   (r^3 within 2^-52 and p within 2^-51.8 of themselves: 2^-50.9 of
 //   r^3 p < 2^-9.5 r^2, so 2^-60.4 r^2), the FMA's rounding (2^-53 of
@@ -30,10 +34,10 @@
 //   next to 1 (there t1 = tails = lo1 = 0 and lo = w);
 // - the table, ln2 and tails as in the double-double form: below 2^-86 of
 //   |ln x| (zero next to 1).
-// Together below 2^-52.9 r^2 + 2^-59.1 r^2 + 2^-54 r^2 + 2^-84 |ln x| <
-// 2^-52.3 r^2 + 2^-84 |ln x|, |ln x| within 2^-7 of |hi|. The test takes
+// Together below 2^-52.9 r^2 + 2^-54.9 r^2 + 2^-54 r^2 + 2^-84 |ln x| <
+// 2^-52.1 r^2 + 2^-84 |ln x|, |ln x| within 2^-7 of |hi|. The test takes
 // 2^-51 r2 + 2^-80 |hi| (r2 = r^2 rounded): the margin, at least
-// 2^-51.8 r^2 + 2^-80.2 |hi|, covers the rounding of lo +- bound (below
+// 2^-51.9 r^2 + 2^-80.2 |hi|, covers the rounding of lo +- bound (below
 // 2^-53.9 r^2 + 2^-95 |hi| + 2^-97 (|e| + 2)), so both ends rounding to the
 // same double settles the result. Most arguments pass: for |ln x| near 1
 // about 1 in 10^4 or fewer fails; next to 1 the bound is 2^-51 |r| of the
@@ -54,7 +58,29 @@
 // The extended-precision form is left for zero, negative arguments,
 // infinities and NaN.
 //
-// log2 x and log10 x are ln x times 1/ln2 or 1/ln10 = Ch + Cl (to 2^-108):
+// log2 x first takes the same form in base 2 (PlainSumBase2 of
+// LogKernel.h): the table's -log2(inv) as Hi + Lo (log2_table.py; Hi a
+// multiple of 2^-42, so that t1 = e + Hi is exact, Lo to 2^-97, the last
+// bucket's entry 1 exactly, so that t1 cancels next to 1 as for ln),
+// r/ln2 as rh = r Ch rounded and rl = r Cl + (r Ch - rh) (the inner error
+// exact in an FMA), w = r^3 p' + C2 r^2 with p' = p/ln2 and C2 = -Ch/2
+// (coefficients rounded), lo = (lo1 + (Lo + rl)) + w. Error bound:
+// - the r^2 part: C2 r2 within 2^-51.9 of 0.7214 r^2 (r^2 and the product
+//   rounded, C2 within 2^-56.5 of -1/(2 ln2)): 2^-52.4 r^2; r^3 p' rounded
+//   (2^-50.9 of r^3 p' < 2^-9 r^2): 2^-59.9 r^2; the FMA's rounding and the
+//   last sum's (2^-53 of 0.7236 r^2 each): 2^-53.5 r^2 each; p against
+//   the series: 2^-54.9 r^2 Ch = 2^-54.4 r^2. Together below 2^-51.3 r^2.
+// - the rest: Ch + Cl is 1/ln2 to 2^-108 and rl's rounding is below
+//   2^-106.4 |r| (next to 1 these are all, tiny against |log2 x| > 1.4 |r|);
+//   Lo to 2^-97 and e exact; the two roundings of the early sum below
+//   2^-106 |hi| + 2^-96 and the last sum's share below 2^-105 |hi| +
+//   2^-95.9: all below 2^-84 |log2 x| (|log2 x| > 2^-8.5 where t1 is not
+//   zero; where it is, Lo = lo1 = 0 and only rl's terms remain).
+// The test takes 2^-50 r2 + 2^-80 |hi|: the margin of 2^-50.7 r^2 covers
+// the rounding of lo +- bound (2^-53.4 r^2), the rest as for ln. When it
+// fails, the double-double form of ln below, scaled.
+//
+// log2 x (after that) and log10 x are ln x times 1/ln2 or 1/ln10 = Ch + Cl (to 2^-108):
 // hi Ch, its rounding error by an FMA, and lo Ch + hi Cl, rounded twice by
 // 2^-53 of at most 2^-52 of the result; lo Cl (2^-105) is left out. That
 // adds below 2^-103.4 of the result to either bound (the fast bound's r^2
@@ -327,19 +353,282 @@ const LogKernel::TEntry LogKernel::Table[256] = {
     {0x1.0000000000000p-1, 0x1.62e42fefa3800p-1, 0x1.ef35793c76730p-45},
 };
 
+// log2_table.py in tests/math/data.
+const LogKernel::TEntry LogKernel::Log2Table[256] = {
+    {0x1.0000000000000p+0, 0x0.0p+0, 0x0.0p+0},
+    {0x1.fd00000000000p-1, 0x1.15cfe8eae0000p-7, 0x1.906028ac00d0fp-44},
+    {0x1.fb00000000000p-1, 0x1.cfee70c5c0000p-7, 0x1.cbb8d7240b4e8p-44},
+    {0x1.f900000000000p-1, 0x1.4564a62190000p-6, 0x1.41a2f220ccf53p-45},
+    {0x1.f700000000000p-1, 0x1.a330fd0290000p-6, -0x1.142b08bb672e8p-47},
+    {0x1.f500000000000p-1, 0x1.00ae7f5030000p-5, -0x1.f1e32799da52dp-44},
+    {0x1.f300000000000p-1, 0x1.2ff4b77410000p-5, 0x1.ee54781c547e6p-44},
+    {0x1.f100000000000p-1, 0x1.5f6b8a11c0000p-5, 0x1.e308e31517b71p-44},
+    {0x1.f000000000000p-1, 0x1.77394c9d98000p-5, -0x1.395510d1e3f81p-44},
+    {0x1.ee00000000000p-1, 0x1.a6f9c377e0000p-5, -0x1.672b0c88d4dd6p-44},
+    {0x1.ec00000000000p-1, 0x1.d6ebd1f200000p-5, -0x1.401fbaaa67e3cp-45},
+    {0x1.ea00000000000p-1, 0x1.0387efbca8000p-4, 0x1.a768216f872ebp-46},
+    {0x1.e800000000000p-1, 0x1.1bb32a6004000p-4, 0x1.49d0cc62a295ep-44},
+    {0x1.e600000000000p-1, 0x1.33f7cde14c000p-4, 0x1.eb3c3bf914b9cp-45},
+    {0x1.e500000000000p-1, 0x1.4023b7b26c000p-4, -0x1.3623c81400bcfp-44},
+    {0x1.e300000000000p-1, 0x1.588edd4d1c000p-4, 0x1.d54d244e2aaeep-45},
+    {0x1.e100000000000p-1, 0x1.7113f325a0000p-4, -0x1.f86493917b407p-44},
+    {0x1.df00000000000p-1, 0x1.89b33091d8000p-4, -0x1.017eb15bb7de4p-44},
+    {0x1.dd00000000000p-1, 0x1.a26ccd9980000p-4, 0x1.852899427dd61p-44},
+    {0x1.dc00000000000p-1, 0x1.aed391ab68000p-4, -0x1.8b1aff71c8605p-44},
+    {0x1.da00000000000p-1, 0x1.c7b528b710000p-4, -0x1.c760bc9b188c4p-45},
+    {0x1.d800000000000p-1, 0x1.e0b1ae8f30000p-4, -0x1.54cda62d3926ep-47},
+    {0x1.d700000000000p-1, 0x1.ed3a1d4cdc000p-4, -0x1.455bedf4083bcp-48},
+    {0x1.d500000000000p-1, 0x1.032fbbaee6000p-3, 0x1.aca1905c241a2p-44},
+    {0x1.d300000000000p-1, 0x1.0fd02a0372000p-3, 0x1.fa6e2ac948d1ap-45},
+    {0x1.d200000000000p-1, 0x1.162593186e000p-3, -0x1.640ef87ede14bp-45},
+    {0x1.d000000000000p-1, 0x1.22dadc2ab4000p-3, -0x1.6d25a5b8a19b2p-44},
+    {0x1.ce00000000000p-1, 0x1.2f9e32d5c0000p-3, -0x1.17b2f1731efbep-46},
+    {0x1.cd00000000000p-1, 0x1.36052d01c4000p-3, -0x1.148dad646cb9dp-46},
+    {0x1.cb00000000000p-1, 0x1.42ddd2ba1c000p-3, -0x1.6ad5bac74b87fp-44},
+    {0x1.c900000000000p-1, 0x1.4fc4d4d9bc000p-3, -0x1.9d941e9e746a4p-44},
+    {0x1.c800000000000p-1, 0x1.563dc29ffa000p-3, 0x1.964190e41bca7p-44},
+    {0x1.c600000000000p-1, 0x1.633a8bf438000p-3, -0x1.8f7aac147fdc1p-46},
+    {0x1.c500000000000p-1, 0x1.69be6fbb3a000p-3, 0x1.4ded0cc0d43bap-44},
+    {0x1.c300000000000p-1, 0x1.76d14a4602000p-3, -0x1.bb55730409355p-44},
+    {0x1.c200000000000p-1, 0x1.7d60496cfc000p-3, -0x1.2ce6312ebb81dp-45},
+    {0x1.c000000000000p-1, 0x1.8a8980abfc000p-3, -0x1.66cccab240e90p-46},
+    {0x1.bf00000000000p-1, 0x1.9123c1528c000p-3, 0x1.b37bd36337985p-45},
+    {0x1.bd00000000000p-1, 0x1.9e63a24972000p-3, -0x1.742a6b2827cf0p-48},
+    {0x1.bc00000000000p-1, 0x1.a5094b54d2000p-3, 0x1.050809db75676p-44},
+    {0x1.ba00000000000p-1, 0x1.b2602497d6000p-3, -0x1.974e6432d9ee8p-44},
+    {0x1.b900000000000p-1, 0x1.b9115db83a000p-3, 0x1.ee969a95f528fp-46},
+    {0x1.b700000000000p-1, 0x1.c67f7f770a000p-3, 0x1.9f78153fcfec0p-45},
+    {0x1.b600000000000p-1, 0x1.cd3c712d32000p-3, -0x1.ded9b44542fd9p-44},
+    {0x1.b400000000000p-1, 0x1.dac22d3e44000p-3, 0x1.d2fe4574e09b9p-47},
+    {0x1.b300000000000p-1, 0x1.e18b00e132000p-3, -0x1.b85f3204507b9p-44},
+    {0x1.b100000000000p-1, 0x1.ef28aacd72000p-3, 0x1.18906313e79cfp-46},
+    {0x1.b000000000000p-1, 0x1.f5fd8a9064000p-3, -0x1.cb6f70109b0f1p-47},
+    {0x1.ae00000000000p-1, 0x1.01d9bbcfa6000p-2, 0x1.d45da26510033p-46},
+    {0x1.ad00000000000p-1, 0x1.054a474bf1000p-2, -0x1.488084776534ap-46},
+    {0x1.ac00000000000p-1, 0x1.08bce0d960000p-2, -0x1.7204f55bbf90dp-44},
+    {0x1.aa00000000000p-1, 0x1.0fa848044b000p-2, 0x1.a8843781eda15p-45},
+    {0x1.a900000000000p-1, 0x1.13211a9b38000p-2, 0x1.09190ea4cc5a4p-44},
+    {0x1.a700000000000p-1, 0x1.1a190a5d67000p-2, 0x1.281a3174c8d06p-44},
+    {0x1.a600000000000p-1, 0x1.1d982c9d52000p-2, 0x1.c20d74c0211bfp-44},
+    {0x1.a500000000000p-1, 0x1.21196e8747000p-2, 0x1.e859780f0cdc7p-45},
+    {0x1.a300000000000p-1, 0x1.28225bb5e6000p-2, 0x1.28fa3aac2fde9p-44},
+    {0x1.a200000000000p-1, 0x1.2baa0c34be000p-2, 0x1.ebefecd51a1bfp-46},
+    {0x1.a100000000000p-1, 0x1.2f33e6d212000p-2, 0x1.e321d11f8a0cep-47},
+    {0x1.9f00000000000p-1, 0x1.364e2511cd000p-2, -0x1.f7cc3df8803d1p-44},
+    {0x1.9e00000000000p-1, 0x1.39de8e155a000p-2, -0x1.2101a9685c779p-47},
+    {0x1.9d00000000000p-1, 0x1.3d712bf9ca000p-2, -0x1.0899cee46ebe4p-45},
+    {0x1.9c00000000000p-1, 0x1.4106017c3f000p-2, -0x1.aeb8cb1ac05cdp-45},
+    {0x1.9a00000000000p-1, 0x1.48365e695d000p-2, 0x1.e5aa8a607f6efp-44},
+    {0x1.9900000000000p-1, 0x1.4bd1eb680e000p-2, 0x1.51ea1cbe86c17p-44},
+    {0x1.9800000000000p-1, 0x1.4f6fbb2cec000p-2, 0x1.661e393a16b95p-44},
+    {0x1.9600000000000p-1, 0x1.56b22e6b58000p-2, -0x1.c6d8d86531d56p-44},
+    {0x1.9500000000000p-1, 0x1.5a56d7a371000p-2, -0x1.094ef49b8484bp-45},
+    {0x1.9400000000000p-1, 0x1.5dfdcf1eeb000p-2, -0x1.f1bbd2926f164p-46},
+    {0x1.9300000000000p-1, 0x1.61a717cac2000p-2, -0x1.9f3ba83f85c08p-44},
+    {0x1.9100000000000p-1, 0x1.6900a8836d000p-2, 0x1.aa0e9e6bca777p-47},
+    {0x1.9000000000000p-1, 0x1.6cb0f6865d000p-2, -0x1.c57f2495fb7fap-44},
+    {0x1.8f00000000000p-1, 0x1.7063a1a5fb000p-2, 0x1.3c8e5e378b903p-44},
+    {0x1.8e00000000000p-1, 0x1.7418acebbf000p-2, 0x1.8eb650003fb32p-46},
+    {0x1.8d00000000000p-1, 0x1.77d01b66fc000p-2, -0x1.64adb1adca9a8p-45},
+    {0x1.8b00000000000p-1, 0x1.7f462e58e1000p-2, 0x1.a20a0968271abp-44},
+    {0x1.8a00000000000p-1, 0x1.8304d90c12000p-2, -0x1.66ae2a7ada553p-49},
+    {0x1.8900000000000p-1, 0x1.86c5f36dea000p-2, 0x1.eddd33ea4d6f1p-45},
+    {0x1.8800000000000p-1, 0x1.8a8980abfc000p-2, -0x1.66cccab240e90p-45},
+    {0x1.8700000000000p-1, 0x1.8e4f83fa14000p-2, 0x1.7b6bf20f1e8c4p-44},
+    {0x1.8600000000000p-1, 0x1.921800924e000p-2, -0x1.62404772a151dp-45},
+    {0x1.8400000000000p-1, 0x1.99b072a96c000p-2, 0x1.ac9bca36fd02ep-44},
+    {0x1.8300000000000p-1, 0x1.9d806ebc99000p-2, 0x1.0dc60dc5befecp-45},
+    {0x1.8200000000000p-1, 0x1.a152f14298000p-2, 0x1.b3d7b0e65d2cep-46},
+    {0x1.8100000000000p-1, 0x1.a527fd95fe000p-2, -0x1.c03254a7145e3p-44},
+    {0x1.8000000000000p-1, 0x1.a8ff971811000p-2, -0x1.6879fa00b120ap-44},
+    {0x1.7f00000000000p-1, 0x1.acd9c130dd000p-2, 0x1.4fd7061311744p-44},
+    {0x1.7e00000000000p-1, 0x1.b0b67f4f47000p-2, -0x1.fc02bc277071dp-44},
+    {0x1.7c00000000000p-1, 0x1.b877c57b1b000p-2, 0x1.bfbf899cf2b3cp-48},
+    {0x1.7b00000000000p-1, 0x1.bc5c548925000p-2, 0x1.32e75785e97abp-44},
+    {0x1.7a00000000000p-1, 0x1.c043859e30000p-2, -0x1.2642415d47384p-45},
+    {0x1.7900000000000p-1, 0x1.c42d5c4c69000p-2, -0x1.d30c3d2643639p-44},
+    {0x1.7800000000000p-1, 0x1.c819dc2d46000p-2, -0x1.bc76a2753b99bp-50},
+    {0x1.7700000000000p-1, 0x1.cc0908e19b000p-2, 0x1.ef474f1e559fep-44},
+    {0x1.7600000000000p-1, 0x1.cffae611ad000p-2, 0x1.2b628e2d05d76p-46},
+    {0x1.7500000000000p-1, 0x1.d3ef776d44000p-2, -0x1.81e2b378ff59dp-51},
+    {0x1.7400000000000p-1, 0x1.d7e6c0abc3000p-2, 0x1.5e30f52d6ae75p-44},
+    {0x1.7300000000000p-1, 0x1.dbe0c58c3d000p-2, -0x1.cb52b4581174dp-51},
+    {0x1.7200000000000p-1, 0x1.dfdd89d587000p-2, -0x1.d4f639bb5cdf6p-46},
+    {0x1.7100000000000p-1, 0x1.e3dd115650000p-2, 0x1.f77628aa1aed8p-44},
+    {0x1.7000000000000p-1, 0x1.e7df5fe539000p-2, -0x1.532c412ba94dbp-44},
+    {0x1.6f00000000000p-1, 0x1.ebe47960e4000p-2, -0x1.fbc00d8d6cbcfp-45},
+    {0x1.6e00000000000p-1, 0x1.efec61b012000p-2, -0x1.ea92d9e0e8ac2p-48},
+    {0x1.6d00000000000p-1, 0x1.f3f71cc1b6000p-2, 0x1.4dc166e0e0c68p-45},
+    {0x1.6c00000000000p-1, 0x1.f804ae8d0d000p-2, -0x1.7f33943464056p-45},
+    {0x1.6b00000000000p-1, 0x1.fc151b11b3000p-2, 0x1.9006e6a042173p-44},
+    {0x1.6a00000000000p-1, 0x1.0014332be0000p-1, 0x1.9518ce032f41dp-48},
+    {0x1.6900000000000p-1, 0x1.021f4a37ec800p-1, 0x1.fd7715c999d62p-44},
+    {0x1.6800000000000p-1, 0x1.042bd4b9a8000p-1, -0x1.b3b3864c60011p-44},
+    {0x1.6700000000000p-1, 0x1.0639d4c21a000p-1, -0x1.50343f8df4b43p-44},
+    {0x1.6600000000000p-1, 0x1.08494c66b9000p-1, -0x1.103e8f00d41c8p-45},
+    {0x1.6500000000000p-1, 0x1.0a5a3dc175000p-1, 0x1.0c6b068d867f1p-44},
+    {0x1.6400000000000p-1, 0x1.0c6caaf0c5800p-1, -0x1.3483146784bd2p-44},
+    {0x1.6300000000000p-1, 0x1.0e809617b4800p-1, -0x1.4c06f912ab9d1p-45},
+    {0x1.6200000000000p-1, 0x1.1096015dee800p-1, -0x1.9313aec658458p-44},
+    {0x1.6100000000000p-1, 0x1.12aceeefcd800p-1, 0x1.1bfb62d6a3aa8p-48},
+    {0x1.6000000000000p-1, 0x1.14c560fe68800p-1, 0x1.7c407050799bfp-44},
+    {0x1.5f00000000000p-1, 0x1.16df59bfa0800p-1, -0x1.3ea90adf6a54ap-45},
+    {0x1.5e00000000000p-1, 0x1.18fadb6e2d000p-1, 0x1.e0cda8bd74461p-44},
+    {0x1.5d00000000000p-1, 0x1.1b17e849ae000p-1, -0x1.ecf4dff1e8ea2p-44},
+    {0x1.5c00000000000p-1, 0x1.1d368296b5000p-1, 0x1.2a606046ad444p-44},
+    {0x1.5b00000000000p-1, 0x1.1f56ac9ed9800p-1, 0x1.468ff68d6d2d3p-44},
+    {0x1.5a00000000000p-1, 0x1.217868b0c3800p-1, -0x1.855a216719009p-49},
+    {0x1.5900000000000p-1, 0x1.239bb9203c000p-1, -0x1.9e65cd77582e2p-44},
+    {0x1.5800000000000p-1, 0x1.25c0a0463c000p-1, -0x1.50520a377c7ecp-45},
+    {0x1.5800000000000p-1, 0x1.25c0a0463c000p-1, -0x1.50520a377c7ecp-45},
+    {0x1.5700000000000p-1, 0x1.27e72080fd000p-1, -0x1.0d199805b0aecp-44},
+    {0x1.5600000000000p-1, 0x1.2a0f3c3407000p-1, 0x1.6e3cb71b554e7p-47},
+    {0x1.5500000000000p-1, 0x1.2c38f5c842000p-1, 0x1.0bad7dfa568f7p-46},
+    {0x1.5400000000000p-1, 0x1.2e644fac05000p-1, -0x1.4275f1035e5e8p-48},
+    {0x1.5300000000000p-1, 0x1.30914c5327000p-1, -0x1.77e236c73e71bp-44},
+    {0x1.5200000000000p-1, 0x1.32bfee370f000p-1, -0x1.979a5db68721dp-45},
+    {0x1.5100000000000p-1, 0x1.34f037d6c6000p-1, -0x1.3719eb3af5b8dp-47},
+    {0x1.5100000000000p-1, 0x1.34f037d6c6000p-1, -0x1.3719eb3af5b8dp-47},
+    {0x1.5000000000000p-1, 0x1.37222bb707800p-1, -0x1.c22d2cad415aep-44},
+    {0x1.4f00000000000p-1, 0x1.3955cc6252000p-1, -0x1.b8d59e8492d6ep-45},
+    {0x1.4e00000000000p-1, 0x1.3b8b1c68fa800p-1, -0x1.12d25b3252647p-45},
+    {0x1.4d00000000000p-1, 0x1.3dc21e613d000p-1, -0x1.8dc7c094eee51p-46},
+    {0x1.4c00000000000p-1, 0x1.3ffad4e74f000p-1, 0x1.d5e6a8a4fb059p-45},
+    {0x1.4b00000000000p-1, 0x1.4235429d72800p-1, 0x1.4eea27240b049p-44},
+    {0x1.4b00000000000p-1, 0x1.4235429d72800p-1, 0x1.4eea27240b049p-44},
+    {0x1.4a00000000000p-1, 0x1.44716a2c08000p-1, 0x1.3106e404cabb7p-44},
+    {0x1.4900000000000p-1, 0x1.46af4e41a2000p-1, -0x1.829434d994a2ap-46},
+    {0x1.4800000000000p-1, 0x1.48eef19317800p-1, 0x1.90d43956fa5d8p-45},
+    {0x1.4700000000000p-1, 0x1.4b3056db99800p-1, -0x1.2e1a3152150d3p-44},
+    {0x1.4600000000000p-1, 0x1.4d7380dcc4000p-1, 0x1.1646b761c48dep-44},
+    {0x1.4600000000000p-1, 0x1.4d7380dcc4000p-1, 0x1.1646b761c48dep-44},
+    {0x1.4500000000000p-1, 0x1.4fb8725eb5800p-1, 0x1.d49a43fc62b7ep-44},
+    {0x1.4400000000000p-1, 0x1.51ff2e3021800p-1, -0x1.a1e7e802c4828p-44},
+    {0x1.4300000000000p-1, 0x1.5447b72664000p-1, 0x1.cd53be1f94c50p-44},
+    {0x1.4200000000000p-1, 0x1.5692101d9b800p-1, -0x1.acdf73d83987fp-44},
+    {0x1.4200000000000p-1, 0x1.5692101d9b800p-1, -0x1.acdf73d83987fp-44},
+    {0x1.4100000000000p-1, 0x1.58de3bf8b8000p-1, 0x1.258110a38f4e9p-44},
+    {0x1.4000000000000p-1, 0x1.5b2c3da197000p-1, 0x1.1d406db502403p-44},
+    {0x1.3f00000000000p-1, 0x1.5d7c180915800p-1, 0x1.e35952fb0019dp-49},
+    {0x1.3f00000000000p-1, 0x1.5d7c180915800p-1, 0x1.e35952fb0019dp-49},
+    {0x1.3e00000000000p-1, 0x1.5fcdce2728000p-1, -0x1.125d6cbcd1095p-44},
+    {0x1.3d00000000000p-1, 0x1.622162faf1000p-1, 0x1.82b53e791792dp-45},
+    {0x1.3c00000000000p-1, 0x1.6476d98ad9800p-1, 0x1.0993376649b50p-45},
+    {0x1.3b00000000000p-1, 0x1.66ce34e4a6800p-1, 0x1.f29947070fc4bp-44},
+    {0x1.3b00000000000p-1, 0x1.66ce34e4a6800p-1, 0x1.f29947070fc4bp-44},
+    {0x1.3a00000000000p-1, 0x1.6927781d93000p-1, 0x1.54243b21709cep-44},
+    {0x1.3900000000000p-1, 0x1.6b82a65267000p-1, -0x1.a0d8c0e85a909p-44},
+    {0x1.3800000000000p-1, 0x1.6ddfc2a790000p-1, -0x1.ce60916e52e91p-44},
+    {0x1.3800000000000p-1, 0x1.6ddfc2a790000p-1, -0x1.ce60916e52e91p-44},
+    {0x1.3700000000000p-1, 0x1.703ed0493b800p-1, 0x1.ecd417972c083p-46},
+    {0x1.3600000000000p-1, 0x1.729fd26b70800p-1, -0x1.c14a31ce1b7e3p-48},
+    {0x1.3500000000000p-1, 0x1.7502cc4a27800p-1, 0x1.c029a071eeb10p-44},
+    {0x1.3500000000000p-1, 0x1.7502cc4a27800p-1, 0x1.c029a071eeb10p-44},
+    {0x1.3400000000000p-1, 0x1.7767c12967800p-1, 0x1.228d3da3e961bp-44},
+    {0x1.3300000000000p-1, 0x1.79ceb4555e800p-1, 0x1.5c56c13816f9fp-44},
+    {0x1.3300000000000p-1, 0x1.79ceb4555e800p-1, 0x1.5c56c13816f9fp-44},
+    {0x1.3200000000000p-1, 0x1.7c37a9227e800p-1, -0x1.2de0634d33aa9p-51},
+    {0x1.3100000000000p-1, 0x1.7ea2a2ed98000p-1, -0x1.98eec5e85b29fp-44},
+    {0x1.3000000000000p-1, 0x1.810fa51bf6800p-1, -0x1.0144751b3314fp-44},
+    {0x1.3000000000000p-1, 0x1.810fa51bf6800p-1, -0x1.0144751b3314fp-44},
+    {0x1.2f00000000000p-1, 0x1.837eb31b7e000p-1, -0x1.e4e8eea54ce63p-44},
+    {0x1.2e00000000000p-1, 0x1.85efd062c6800p-1, -0x1.4998f93e7aa3cp-44},
+    {0x1.2e00000000000p-1, 0x1.85efd062c6800p-1, -0x1.4998f93e7aa3cp-44},
+    {0x1.2d00000000000p-1, 0x1.886300713b000p-1, -0x1.01dc37c84e79ap-44},
+    {0x1.2c00000000000p-1, 0x1.8ad846cf36800p-1, 0x1.a40dc2d2a6bf7p-45},
+    {0x1.2c00000000000p-1, 0x1.8ad846cf36800p-1, 0x1.a40dc2d2a6bf7p-45},
+    {0x1.2b00000000000p-1, 0x1.8d4fa70e24000p-1, -0x1.b912d8994b162p-44},
+    {0x1.2a00000000000p-1, 0x1.8fc924c89b000p-1, -0x1.bdc81c4db3134p-44},
+    {0x1.2a00000000000p-1, 0x1.8fc924c89b000p-1, -0x1.bdc81c4db3134p-44},
+    {0x1.2900000000000p-1, 0x1.9244c3a281800p-1, 0x1.42d2824e663a1p-44},
+    {0x1.2800000000000p-1, 0x1.94c287492c800p-1, -0x1.927dfc23d9780p-44},
+    {0x1.2800000000000p-1, 0x1.94c287492c800p-1, -0x1.927dfc23d9780p-44},
+    {0x1.2700000000000p-1, 0x1.974273737d000p-1, 0x1.e54d71deb636ap-45},
+    {0x1.2600000000000p-1, 0x1.99c48be206000p-1, 0x1.e41fa0a62e6aep-44},
+    {0x1.2600000000000p-1, 0x1.99c48be206000p-1, 0x1.e41fa0a62e6aep-44},
+    {0x1.2500000000000p-1, 0x1.9c48d45f2b800p-1, -0x1.6d76b9a843329p-44},
+    {0x1.2400000000000p-1, 0x1.9ecf50bf44000p-1, -0x1.d97ee9124773bp-46},
+    {0x1.2400000000000p-1, 0x1.9ecf50bf44000p-1, -0x1.d97ee9124773bp-46},
+    {0x1.2300000000000p-1, 0x1.a15804e0be800p-1, 0x1.108740d92f890p-46},
+    {0x1.2200000000000p-1, 0x1.a3e2f4ac44000p-1, -0x1.3f94e00e7d6bcp-46},
+    {0x1.2200000000000p-1, 0x1.a3e2f4ac44000p-1, -0x1.3f94e00e7d6bcp-46},
+    {0x1.2100000000000p-1, 0x1.a6702414db800p-1, 0x1.9d3066758fb3dp-44},
+    {0x1.2000000000000p-1, 0x1.a8ff971810800p-1, 0x1.2f0c0bfe9dbecp-44},
+    {0x1.2000000000000p-1, 0x1.a8ff971810800p-1, 0x1.2f0c0bfe9dbecp-44},
+    {0x1.1f00000000000p-1, 0x1.ab9151be16800p-1, 0x1.badba7fbb3d20p-46},
+    {0x1.1e00000000000p-1, 0x1.ae255819f0000p-1, 0x1.1659d8e2d7d38p-44},
+    {0x1.1e00000000000p-1, 0x1.ae255819f0000p-1, 0x1.1659d8e2d7d38p-44},
+    {0x1.1d00000000000p-1, 0x1.b0bbae4996000p-1, -0x1.4c7e0166e1f56p-44},
+    {0x1.1d00000000000p-1, 0x1.b0bbae4996000p-1, -0x1.4c7e0166e1f56p-44},
+    {0x1.1c00000000000p-1, 0x1.b35458761d800p-1, -0x1.c343ea3e580ebp-44},
+    {0x1.1b00000000000p-1, 0x1.b5ef5ad3e1800p-1, -0x1.8fe35da2ab291p-45},
+    {0x1.1b00000000000p-1, 0x1.b5ef5ad3e1800p-1, -0x1.8fe35da2ab291p-45},
+    {0x1.1a00000000000p-1, 0x1.b88cb9a2ab800p-1, -0x1.6f6bd48a860f0p-44},
+    {0x1.1a00000000000p-1, 0x1.b88cb9a2ab800p-1, -0x1.6f6bd48a860f0p-44},
+    {0x1.1900000000000p-1, 0x1.bb2c792ddc000p-1, -0x1.8b7fcd690403ep-45},
+    {0x1.1800000000000p-1, 0x1.bdce9dcc96000p-1, 0x1.871a7610e40bdp-45},
+    {0x1.1800000000000p-1, 0x1.bdce9dcc96000p-1, 0x1.871a7610e40bdp-45},
+    {0x1.1700000000000p-1, 0x1.c0732be1ea000p-1, -0x1.49209a68c72a1p-49},
+    {0x1.1700000000000p-1, 0x1.c0732be1ea000p-1, -0x1.49209a68c72a1p-49},
+    {0x1.1600000000000p-1, 0x1.c31a27dd00800p-1, 0x1.a4de3424a2624p-44},
+    {0x1.1500000000000p-1, 0x1.c5c3963949000p-1, -0x1.6d26859c7991ep-47},
+    {0x1.1500000000000p-1, 0x1.c5c3963949000p-1, -0x1.6d26859c7991ep-47},
+    {0x1.1400000000000p-1, 0x1.c86f7b7ea4800p-1, 0x1.4459c4d3a591bp-44},
+    {0x1.1400000000000p-1, 0x1.c86f7b7ea4800p-1, 0x1.4459c4d3a591bp-44},
+    {0x1.1300000000000p-1, 0x1.cb1ddc4197000p-1, -0x1.24fad116078efp-46},
+    {0x1.1200000000000p-1, 0x1.cdcebd2373800p-1, 0x1.94aa31b9b6d65p-45},
+    {0x1.1200000000000p-1, 0x1.cdcebd2373800p-1, 0x1.94aa31b9b6d65p-45},
+    {0x1.1100000000000p-1, 0x1.d08222d28e800p-1, 0x1.d7ec3be51cdcbp-44},
+    {0x1.1100000000000p-1, 0x1.d08222d28e800p-1, 0x1.d7ec3be51cdcbp-44},
+    {0x1.1000000000000p-1, 0x1.d338120a6e000p-1, -0x1.3167ccc538261p-44},
+    {0x1.1000000000000p-1, 0x1.d338120a6e000p-1, -0x1.3167ccc538261p-44},
+    {0x1.0f00000000000p-1, 0x1.d5f08f93f9800p-1, 0x1.124ac34b21259p-46},
+    {0x1.0f00000000000p-1, 0x1.d5f08f93f9800p-1, 0x1.124ac34b21259p-46},
+    {0x1.0e00000000000p-1, 0x1.d8aba045b0000p-1, 0x1.c7a4ff65ddbc9p-45},
+    {0x1.0d00000000000p-1, 0x1.db694903d9800p-1, -0x1.a3c89a2cf3516p-44},
+    {0x1.0d00000000000p-1, 0x1.db694903d9800p-1, -0x1.a3c89a2cf3516p-44},
+    {0x1.0c00000000000p-1, 0x1.de298ec0bb000p-1, -0x1.f9ab3cf74babap-44},
+    {0x1.0c00000000000p-1, 0x1.de298ec0bb000p-1, -0x1.f9ab3cf74babap-44},
+    {0x1.0b00000000000p-1, 0x1.e0ec767ccd800p-1, 0x1.6302f197ca224p-44},
+    {0x1.0b00000000000p-1, 0x1.e0ec767ccd800p-1, 0x1.6302f197ca224p-44},
+    {0x1.0a00000000000p-1, 0x1.e3b20546f5800p-1, -0x1.5af7a7c7c34f3p-44},
+    {0x1.0a00000000000p-1, 0x1.e3b20546f5800p-1, -0x1.5af7a7c7c34f3p-44},
+    {0x1.0900000000000p-1, 0x1.e67a403cb6800p-1, 0x1.735cfaf8e2578p-44},
+    {0x1.0900000000000p-1, 0x1.e67a403cb6800p-1, 0x1.735cfaf8e2578p-44},
+    {0x1.0800000000000p-1, 0x1.e9452c8a71000p-1, 0x1.3c6764fc87b4ap-48},
+    {0x1.0700000000000p-1, 0x1.ec12cf6b97800p-1, 0x1.2ecefec5a47e0p-44},
+    {0x1.0700000000000p-1, 0x1.ec12cf6b97800p-1, 0x1.2ecefec5a47e0p-44},
+    {0x1.0600000000000p-1, 0x1.eee32e2aed000p-1, -0x1.a0976c0a2827dp-44},
+    {0x1.0600000000000p-1, 0x1.eee32e2aed000p-1, -0x1.a0976c0a2827dp-44},
+    {0x1.0500000000000p-1, 0x1.f1b64e22bd800p-1, -0x1.f0cccdd01ee2fp-47},
+    {0x1.0500000000000p-1, 0x1.f1b64e22bd800p-1, -0x1.f0cccdd01ee2fp-47},
+    {0x1.0400000000000p-1, 0x1.f48c34bd1e800p-1, 0x1.6eb3ac8ec0ef7p-45},
+    {0x1.0400000000000p-1, 0x1.f48c34bd1e800p-1, 0x1.6eb3ac8ec0ef7p-45},
+    {0x1.0300000000000p-1, 0x1.f764e7742b800p-1, -0x1.ec312ed069b24p-44},
+    {0x1.0300000000000p-1, 0x1.f764e7742b800p-1, -0x1.ec312ed069b24p-44},
+    {0x1.0200000000000p-1, 0x1.fa406bd244000p-1, 0x1.ef5d00e390a00p-44},
+    {0x1.0200000000000p-1, 0x1.fa406bd244000p-1, 0x1.ef5d00e390a00p-44},
+    {0x1.0100000000000p-1, 0x1.fd1ec77250800p-1, 0x1.5388b52642db7p-44},
+    {0x1.0100000000000p-1, 0x1.fd1ec77250800p-1, 0x1.5388b52642db7p-44},
+    {0x1.0000000000000p-1, 0x1.0000000000000p+0, 0x0.0p+0},
+};
+
 namespace {
 
 using LogKernel::DoubleDoubleSum;
+using LogKernel::PlainSum;
+using LogKernel::PlainSumTimesOnePlus;
+using LogKernel::TPlainSum;
 using LogKernel::Ln2Hi;
 using LogKernel::Ln2Lo;
 using LogKernel::Reduce;
 using LogKernel::TReduced;
 using LogKernel::TSum;
+using Native::Detail::FastTwoSum;
 using Native::Detail::LogarithmBall;
 using Native::Detail::LogOnePlusBall;
 using Native::Detail::TDd;
 using Native::Detail::TLogBase;
-using Native::Detail::TwoSum;
 
 constexpr double InvLn2Hi = 0x1.71547652b82fep+0; // 1/ln2 to 2^-108
 constexpr double InvLn2Lo = 0x1.777d0ffda0d24p-56;
@@ -347,6 +636,7 @@ constexpr double InvLn10Hi = 0x1.bcb7b1526e50ep-2; // 1/ln10 to 2^-110
 constexpr double InvLn10Lo = 0x1.95355baaafad3p-57;
 constexpr double FastBound = 0x1p-80;
 constexpr double FastBoundR2 = 0x1p-51;
+constexpr double Base2FastBoundR2 = 0x1p-50;
 constexpr double Bound = 0x1p-66;
 constexpr double NearOneBound = 0x1p-102;
 constexpr double NearOneBoundR2 = 0x1p-51;
@@ -369,30 +659,6 @@ constexpr double NearOneBoundR2 = 0x1p-51;
 // Whether the bound next to 1 settles Hi + Lo (rounded into Out).
 [[gnu::noinline]] bool SettledNextToOne(double Hi, double Lo, double R2, double& Out) {
     return Settled(Hi, Lo, std::fma(NearOneBoundR2, R2, NearOneBound) * Hi, Out);
-}
-
-// The fast form (see the bound above): ln X as Hi + Lo, R2 = r^2 rounded.
-struct TFastSum {
-    double Hi, Lo, R2;
-};
-
-// Rest (Ln1's v/u, below 2^-53 <= 2^-44 |hi|) joins the early part of lo, so that
-// the polynomial is the last term added.
-[[gnu::always_inline]] inline TFastSum FastSum(const TReduced& X, double Rest = 0.0) {
-    const double r = X.R;
-    const double r2 = r * r;
-    // Estrin's scheme for 1/3 - r/4 + ... - r^5/8, and w in one FMA: the
-    // chain of dependent operations stays short, so that calls overlap.
-    const double c34 = std::fma(r, -1.0 / 4, 1.0 / 3);
-    const double c56 = std::fma(r, -1.0 / 6, 1.0 / 5);
-    const double c78 = std::fma(r, -1.0 / 8, 1.0 / 7);
-    const double p = std::fma(r2 * r2, c78, std::fma(r2, c56, c34));
-    const double w = std::fma(r2 * r, p, -0.5 * r2);
-    const double t1 = std::fma(X.E, Ln2Hi, X.T->Hi);
-    const double hi = t1 + r;
-    const double lo1 = (t1 - hi) + r;
-    const double tails = std::fma(X.E, Ln2Lo, X.T->Lo);
-    return {hi, ((lo1 + tails) + Rest) + w, r2};
 }
 
 // The fast form's bound for a result Hi whose r^2 part is scaled by
@@ -423,7 +689,7 @@ template <class TSlow>
     TReduced x;
     if (!Reduce(X, x))
         return SlowLog(Base, X);
-    const TFastSum f = FastSum(x);
+    const TPlainSum f = PlainSum(x);
     const TDd fast = Scaled(f.Hi, f.Lo, Ch, Cl);
     double out;
     if (__builtin_expect(Settled(fast.Hi, fast.Lo, FastError(f.R2, fast.Hi, Ch), out), 1))
@@ -439,7 +705,7 @@ __attribute__((target_clones("fma", "default"))) double Ln(double X) {
     TReduced x;
     if (!Reduce(X, x))
         return SlowLog(TLogBase::E, X);
-    const TFastSum f = FastSum(x);
+    const TPlainSum f = PlainSum(x);
     double out;
     if (__builtin_expect(Settled(f.Hi, f.Lo, FastError(f.R2, f.Hi, 1.0), out), 1))
         return out;
@@ -458,7 +724,17 @@ __attribute__((target_clones("fma", "default"))) bool LnSum(double X, double& Hi
 }
 
 __attribute__((target_clones("fma", "default"))) double Log2(double X) {
-    return ScaledLog(TLogBase::Two, X, InvLn2Hi, InvLn2Lo);
+    TReduced x;
+    if (!Reduce(X, x, LogKernel::Log2Table))
+        return SlowLog(TLogBase::Two, X);
+    const TPlainSum f = LogKernel::PlainSumBase2(x);
+    double out;
+    if (__builtin_expect(Settled(f.Hi, f.Lo, std::fma(f.R2, Base2FastBoundR2, FastBound * std::fabs(f.Hi)), out), 1))
+        return out;
+    Reduce(X, x);
+    const TSum s = DoubleDoubleSum(x);
+    const TDd accurate = Scaled(s.Hi, s.Lo, InvLn2Hi, InvLn2Lo);
+    return RoundedLog(accurate.Hi, accurate.Lo, s, [=] { return SlowLog(TLogBase::Two, X); });
 }
 
 __attribute__((target_clones("fma", "default"))) double Log10(double X) {
@@ -468,7 +744,7 @@ __attribute__((target_clones("fma", "default"))) double Log10(double X) {
 // ln(1 + X) for -2^-9 <= X < 2^-8: the series of the buckets next to 1 with
 // r = X, so the same bounds hold; below 2^-53 ln(1 + X) = X - X^2/2 rounds
 // to X (X/2 is below half the relative gap next to X).
-// Elsewhere (X > -1) 1 + X = u + v exactly (an error-free sum) and
+// Elsewhere (X > -1) 1 + X = u + v exactly (a fast error-free sum) and
 // ln(1 + X) = ln u + ln(1 + w), w = v/u, |w| <= 2^-53: w rounded (2^-106)
 // and w^2/2 left out (2^-107) are below 2^-96 of |ln u| >= 2^-9 (u is at most
 // 1 - 2^-9 or at least 1 + 2^-8), and w moves the result by 2^-44 of itself:
@@ -483,12 +759,15 @@ __attribute__((target_clones("fma", "default"))) double Ln1(double X) {
             return X;
         x = {0.0, X, &LogKernel::Table[0]};
     } else {
-        const TDd u = TwoSum(1.0, X);
-        if (!(X > -1.0) || !Reduce(u.Hi, x))
+        // A fast error-free sum of the larger and the smaller in magnitude
+        // (for X > -1); for X <= -1, infinities and NaN u.Hi is not a
+        // positive finite double, and Reduce refuses it.
+        const TDd u = FastTwoSum(X > 1.0 ? X : 1.0, X > 1.0 ? 1.0 : X);
+        if (!Reduce(u.Hi, x))
             return static_cast<double>(std::log1p(static_cast<long double>(X)));
         w = u.Lo / u.Hi;
     }
-    const TFastSum f = FastSum(x, w);
+    const TPlainSum f = PlainSumTimesOnePlus(x, w);
     double out;
     if (__builtin_expect(Settled(f.Hi, f.Lo, FastError(f.R2, f.Hi, 1.0), out), 1))
         return out;

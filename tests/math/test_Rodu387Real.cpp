@@ -268,6 +268,16 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1p-1, -0x1.0000000000000p+0},
         {0x1.00eab738ff772p+0, 0x1.5204ac4d2c7b7p-8},
         {0x1.00751d1965a15p+0, 0x1.519df6ab1d737p-9},
+        {0x1.0050c30e6182bp+0, 0x1.d1c5bfc190f2fp-10},
+        {0x1.009ebdbd641cep+0, 0x1.c979f3b57681fp-9},
+        {0x1.00be9ba34f5afp+0, 0x1.12970cb507b65p-8},
+        {0x1.ffd4dcd0fb923p-1, -0x1.f1f48c74082bdp-12},
+        {0x1.fd3c40ad0e8acp-1, -0x1.ffea469be65f3p-8},
+        {0x1.fb07711a8ba09p-1, -0x1.cd38902b14f61p-7},
+        {0x1.01p+0, 0x1.709c46d7aac77p-8},
+        {0x1.00fffffffffffp+0, 0x1.709c46d7aab07p-8},
+        {0x1.ffp-1, -0x1.71b0ea42e5fdap-9},
+        {0x1.fefffffffffffp-1, -0x1.71b0ea42e614cp-9},
     };
     const HardCase log10[] = {
         {0x1.127ed722a5b8p-1028, -0x1.356db4d19cab0p+8},
@@ -537,13 +547,21 @@ TEST(Rodu387Real, ArcTanCorrectlyRoundedOnHardCases) {
 }
 
 // Hard cases of ArcSinh, ArcCosh, ArcTanh and ArcCoth, correctly rounded by
-// mpmath (data/inverse_hyperbolic_hard_cases.py): arguments that the fast
-// double-double forms round wrongly when their error bound is taken as zero,
-// and both sides of each cut (tiny arguments, the large argument form and
-// series, 1/2 and 1 for ArcTanh, 2 for ArcCosh and ArcCoth, the largest
+// mpmath (data/inverse_hyperbolic_hard_cases.py): arguments that the plain
+// double form of the logarithm tried first (PlainBound, PlainBoundR2) and
+// the double-double forms round wrongly when their error bound is taken as
+// zero, and both sides of each cut (tiny arguments, the large argument form
+// and series, 1/2 and 1 for ArcTanh, 2 for ArcCosh and ArcCoth, the largest
 // doubles).
 TEST(Rodu387Real, InverseHyperbolicFunctionsCorrectlyRoundedOnHardCases) {
     const HardCase asinh[] = {
+        {0x1.898482418a38ep-14, 0x1.89848237da9fcp-14},
+        {0x1.e2f966b43feb9p-10, 0x1.e2f954cc16571p-10},
+        {-0x1.98a0a2ff1b4f1p-9, -0x1.98a0779dd2e65p-9},
+        {0x1.6ed88dc4c78cdp-9, 0x1.6ed86e618ca51p-9},
+        {0x1.ca3e3c698d739p-9, 0x1.ca3dff3c0556bp-9},
+        {-0x1.8521d30352ffep-12, -0x1.8521d26d791b9p-12},
+        {-0x1.36c8bac263315p-9, -0x1.36c8a7acb7d93p-9},
         {0x1.d2753062ee9ebp-10, 0x1.d27520412b2cfp-10},
         {-0x1.038ef45b50023p-8, -0x1.038ec7e2e372bp-8},
         {-0x1.2f2fe8215e75dp-8, -0x1.2f2fa1413503bp-8},
@@ -561,6 +579,14 @@ TEST(Rodu387Real, InverseHyperbolicFunctionsCorrectlyRoundedOnHardCases) {
         {0x0.0000000000001p-1022, 0x0.0000000000001p-1022},
     };
     const HardCase acosh[] = {
+        {0x1.000004fadf946p+0, 0x1.93f5caae7c6b5p-11},
+        {0x1.000000d6486cbp+0, 0x1.4b3ab34f121ebp-12},
+        {0x1.000059393c2efp+0, 0x1.ab780e4ca22dfp-9},
+        {0x1.000013c786a72p+0, 0x1.9288715bf72bbp-10},
+        {0x1.0000752790954p+0, 0x1.e9d42b4737c73p-9},
+        {0x1.000078f538b3bp+0, 0x1.f1b75cbc8aa83p-9},
+        {0x1.0000017b02058p+0, 0x1.b8836d083371fp-12},
+        {0x1.000000000372p+0, 0x1.4fffffffff9f9p-19},
         {0x1.0000772db4ef5p+0, 0x1.ee0ab7b8e8c7fp-9},
         {0x1.0007c3f43fd3dp+0, 0x1.f86ef63338a71p-7},
         {0x1.000017e3c38c7p+0, 0x1.ba62889cc138dp-10},
@@ -580,6 +606,13 @@ TEST(Rodu387Real, InverseHyperbolicFunctionsCorrectlyRoundedOnHardCases) {
         {0x1.fffffffffffffp+1023, 0x1.633ce8fb9f87ep+9},
     };
     const HardCase atanh[] = {
+        {0x1.140ce5390b6c9p-11, 0x1.140ce6e50668dp-11},
+        {-0x1.a4ad7f7e8dd63p-18, -0x1.a4ad7f7ea580bp-18},
+        {-0x1.14e68f98bbb6ap-10, -0x1.14e6965885e8dp-10},
+        {0x1.79a82e006a94ap-10, 0x1.79a83f1fd2c09p-10},
+        {0x1.90af38bee386p-10, 0x1.90af4d32030cfp-10},
+        {-0x1.f758b3768f605p-10, -0x1.f758dc00bb8cdp-10},
+        {-0x1.416c6944f772p-11, -0x1.416c6be891de1p-11},
         {-0x1.8249f40087b47p-10, -0x1.824a06536d913p-10},
         {-0x1.bfc124b02d78ap-11, -0x1.bfc12bd2816fdp-11},
         {-0x1.eea00cfcbe87bp-10, -0x1.eea03374c0d59p-10},
@@ -599,6 +632,13 @@ TEST(Rodu387Real, InverseHyperbolicFunctionsCorrectlyRoundedOnHardCases) {
     ExpectCorrectlyRounded("ArcSinh", ArcSinh, asinh, std::size(asinh));
     ExpectCorrectlyRounded("ArcCosh", ArcCosh, acosh, std::size(acosh));
     const HardCase acoth[] = {
+        {-0x1.0b4fa055cc244p+13, -0x1.ea55ccc674251p-14},
+        {-0x1.0240c1f68a5ffp+9, -0x1.fb88b5c9152a9p-10},
+        {-0x1.6077867ba28a6p+14, -0x1.73ded185d2827p-15},
+        {0x1.5a6451f8fd6cap+10, 0x1.7a646e8fe2939p-11},
+        {0x1.58668139d7046p+11, 0x1.7c948d85ec46ep-12},
+        {-0x1.2b0b82b8eb03ep+9, -0x1.b64d696bf6873p-10},
+        {0x1.9a5195dea7eaap+9, 0x1.3f708dba69903p-10},
         {0x1.872e3ee79348fp+9, 0x1.4f1160c7d9511p-10},
         {-0x1.bbcd3643173ep+11, -0x1.2756d4847aea1p-12},
         {-0x1.0fcaaa03b55ccp+9, -0x1.e24095d69e6c5p-10},
@@ -642,6 +682,9 @@ TEST(Rodu387Real, InverseHyperbolicEdges) {
                           ArcCosh(0x1.fffffffffffffp-1),
                           ArcCosh(-2.0),
                           ArcCosh(-Inf),
+                          ArcCosh(0.0),
+                          ArcCosh(-0.0),
+                          ArcCosh(0x0.0000000000001p-1022),
                           ArcTanh(0x1.0000000000001p+0),
                           ArcTanh(-Inf),
                           ArcCoth(QNaN),
@@ -1034,12 +1077,17 @@ TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
         {-0x1.eee75e0b1724ep-9, -0x1.efd7290dbb384p-9},
         {0x1.85b5b06e3f71cp-9, 0x1.8521ab1b16f15p-9},
         {0x1.3bb375f6cbbd2p-11, 0x1.3b9b234488551p-11},
+        {0x1.fffffffffffffp-1, 0x1.62e42fefa39efp-1},
+        {0x1.0000000000000p+0, 0x1.62e42fefa39efp-1},
+        {0x1.0000000000001p+0, 0x1.62e42fefa39f0p-1},
+        {0x1.0000000000001p+53, 0x1.25e4f7b2737fap+5},
     };
     ExpectCorrectlyRounded("Ln1", Ln1, ln1, std::size(ln1));
     EXPECT_EQ(Ln1(-1.0), -Inf);
     EXPECT_EQ(Ln1(Inf), Inf);
     EXPECT_TRUE(std::signbit(Ln1(-0.0)));
     EXPECT_TRUE(std::isnan(Ln1(-1.5)));
+    EXPECT_TRUE(std::isnan(Ln1(-0x1.0000000000001p+0)));
     EXPECT_TRUE(std::isnan(Ln1(-Inf)));
     EXPECT_TRUE(std::isnan(Ln1(QNaN)));
 }

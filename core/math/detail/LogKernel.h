@@ -57,6 +57,9 @@ struct TEntry {
 
 // logarithm_table.py in tests/math/data; defined in Rodu387Log.cpp.
 [[gnu::visibility("hidden")]] extern const TEntry Table[256];
+// The same Inv with -log2(Inv) as Hi + Lo, Hi a multiple of 2^-42
+// (log2_table.py); defined in Rodu387Log.cpp.
+[[gnu::visibility("hidden")]] extern const TEntry Log2Table[256];
 
 // x = 2^E m reduced: r = m Inv - 1 exact, T the bucket's entry.
 struct TReduced {
@@ -65,8 +68,8 @@ struct TReduced {
 };
 
 // False for zero, negative arguments, infinities and NaN; arguments below
-// normal are scaled by 2^52 first.
-[[gnu::always_inline]] inline bool Reduce(double X, TReduced& Out) {
+// normal are scaled by 2^52 first. T points into Entries.
+[[gnu::always_inline]] inline bool Reduce(double X, TReduced& Out, const TEntry* Entries = Table) {
     uint64_t bits = __builtin_bit_cast(uint64_t, X);
     int64_t exponent = static_cast<int64_t>(bits >> 52) - 1023;
     if (__builtin_expect(bits - 0x0010000000000000u >= 0x7fe0000000000000u, 0)) {
@@ -75,7 +78,7 @@ struct TReduced {
         bits = __builtin_bit_cast(uint64_t, X * 0x1p52);
         exponent = static_cast<int64_t>(bits >> 52) - 1023 - 52;
     }
-    const TEntry& t = Table[(bits >> 44) & 255];
+    const TEntry& t = Entries[(bits >> 44) & 255];
     const double m = __builtin_bit_cast(double, (bits & 0x000fffffffffffffu) | 0x3ff0000000000000u);
     Out = {static_cast<double>(exponent), std::fma(m, t.Inv, -1.0), &t};
     return true;
@@ -119,6 +122,62 @@ template <bool WithW>
 }
 
 [[gnu::always_inline]] inline TSum DoubleDoubleSum(const TReduced& X) { return SumOfReduced<false>(X, 0.0); }
+
+// The plain double form (its bound is proved in Rodu387Log.cpp): ln x as
+// Hi + Lo within 2^-52.1 r^2 + 2^-84 |ln x|, R2 = r^2 rounded. Rest (a
+// small relative correction of the argument, ln(x (1 + Rest)) ~ ln x +
+// Rest) joins the early part of Lo, so that the polynomial is the last term
+// added; each caller adds its rounding to its bound.
+struct TPlainSum {
+    double Hi, Lo, R2;
+};
+
+// Base2 (X reduced with Log2Table): log2 x = e + T.Hi + T.Lo + log2(1 + r),
+// r/ln2 as rh + rl and the polynomial's coefficients scaled by 1/ln2 (its
+// bound is proved in Rodu387Log.cpp).
+template <bool WithRest, bool Base2 = false>
+[[gnu::always_inline]] inline TPlainSum PlainSumOfReduced(const TReduced& X, double Rest) {
+    // 1/ln2 as Ch + Cl. p = 1/3 - r/4 + r^2/5 - r^3/6 + r^4/7 with the
+    // term r^5/8 economized over |r| <= 2^-8 (into those of r and r^3), for
+    // Base2 scaled by 1/ln2 (log_polynomial.py in tests/math/data).
+    constexpr double Ch = 0x1.71547652b82fep+0, Cl = 0x1.777d0ffda0d24p-56;
+    constexpr double C2 = Base2 ? -0x1.71547652b82fep-1 : -0.5;
+    constexpr double P0 = Base2 ? 0x1.ec709dc3a03fdp-2 : 0x1.5555555555555p-2;
+    constexpr double P1 = Base2 ? -0x1.715476527e7abp-2 : -0x1.ffffffffb0000p-3;
+    constexpr double P2 = Base2 ? 0x1.2776c50ef9bfep-2 : 0x1.999999999999ap-3;
+    constexpr double P3 = Base2 ? -0x1.ec726b6d34274p-3 : -0x1.5556955555555p-3;
+    constexpr double P4 = Base2 ? 0x1.a61762a7aded9p-3 : 0x1.2492492492492p-3;
+    const double r = X.R;
+    const double r2 = r * r;
+    // Estrin's scheme, and w in one FMA: the chain of dependent operations
+    // stays short, so that calls overlap.
+    const double p = std::fma(r2, std::fma(r2, P4, std::fma(r, P3, P2)), std::fma(r, P1, P0));
+    const double w = std::fma(r2 * r, p, C2 * r2);
+    double t1, rh, tails;
+    if constexpr (Base2) {
+        t1 = X.E + X.T->Hi;
+        rh = r * Ch;
+        tails = X.T->Lo + std::fma(r, Cl, std::fma(r, Ch, -rh));
+    } else {
+        t1 = std::fma(X.E, Ln2Hi, X.T->Hi);
+        rh = r;
+        tails = std::fma(X.E, Ln2Lo, X.T->Lo);
+    }
+    const double hi = t1 + rh;
+    const double lo1 = (t1 - hi) + rh;
+    double early = lo1 + tails;
+    if constexpr (WithRest)
+        early += Rest;
+    return {hi, early + w, r2};
+}
+
+[[gnu::always_inline]] inline TPlainSum PlainSum(const TReduced& X) { return PlainSumOfReduced<false>(X, 0.0); }
+
+[[gnu::always_inline]] inline TPlainSum PlainSumTimesOnePlus(const TReduced& X, double Rest) {
+    return PlainSumOfReduced<true>(X, Rest);
+}
+
+[[gnu::always_inline]] inline TPlainSum PlainSumBase2(const TReduced& X) { return PlainSumOfReduced<false, true>(X, 0.0); }
 
 // The same sum for the argument x (1 + W): W joins the early part of Lo,
 // so that a late W (a quotient) does not wait for the polynomial. For

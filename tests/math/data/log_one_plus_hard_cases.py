@@ -8,7 +8,8 @@
 # series on x itself gives way to 1 + x as a double-double), the ends of
 # the range, and arguments on both sides of 0 and of the cuts where the fast
 # double form rounds wrongly when its r^2 bound is taken as zero (and two
-# the double-double form then rounds wrongly without its bound).
+# the double-double form then rounds wrongly without its bound), and both
+# sides of 1, where the error-free sum of 1 + x swaps its operands.
 import mpmath as mp
 
 mp.mp.prec = 400
@@ -24,6 +25,9 @@ ARGS += [float.fromhex(s) for s in [
     "-0x1.ad603f057d542p-10", "0x1.aa19ed67b8a64p-9", "0x1.0ab44de4a44ecp-8", "-0x1.eee75e0b1724ep-9",
     # the double-double form's bound taken as zero
     "0x1.85b5b06e3f71cp-9", "0x1.3bb375f6cbbd2p-11",
+    # both sides of 1, where the error-free sum of 1 and x swaps its operands,
+    # and an x whose 1 + x rounds
+    "0x1.fffffffffffffp-1", "0x1p+0", "0x1.0000000000001p+0", "0x1.0000000000001p+53",
 ]]
 
 for x in ARGS:

@@ -6,7 +6,8 @@
 # ulp: a result within r^3/3 of a midpoint), the ends of the range, and
 # arguments where the double-double evaluation rounds wrongly when its error
 # bound is taken as zero, and arguments next to 1 where the fast double form
-# rounds wrongly when its r^2 bound is taken as zero.
+# (for log2 its base-2 form, Base2FastBoundR2) rounds wrongly when its r^2
+# bound is taken as zero.
 import mpmath as mp
 
 mp.mp.prec = 400
@@ -37,6 +38,11 @@ CASES = {
         "0x1.ffffffffffffep-1", "0x1.0000000000001p+0", "0x1.fffffffff80b5p-1",
         "0x1p-1074", "0x1p+1023", "0x1.fffffffffffffp+1023", "0x1p-1",
         "0x1.00eab738ff772p+0", "0x1.00751d1965a15p+0",  # the fast form's r^2 bound
+        # the base-2 plain form's bound, and both sides of the buckets where
+        # its table cancels e (x next to 1 + 2^-8 and to 1 - 2^-9)
+        "0x1.0050c30e6182bp+0", "0x1.009ebdbd641cep+0", "0x1.00be9ba34f5afp+0", "0x1.ffd4dcd0fb923p-1",
+        "0x1.fd3c40ad0e8acp-1", "0x1.fb07711a8ba09p-1",
+        "0x1.01p+0", "0x1.00fffffffffffp+0", "0x1.ffp-1", "0x1.fefffffffffffp-1",
     ],
     "10": [
         "0x1.127ed722a5b8p-1028", "0x1.553c114cff2bp-1026", "0x1.31b3c2688e0b4p-1024", "0x1.fa551fc546894p-1024",

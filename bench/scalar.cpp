@@ -211,9 +211,17 @@
 // Instructions per call (callgrind): Sec 112 (glibc's form 105), Csc 109
 // (101), Cot 129 (119), Sech 118 (75), Csch 136 (130), Coth 127 (121),
 // ArcSec 126 (47), ArcCsc 112 (40), ArcSech 104 (85), ArcCsch 110 (102),
-// LogN 164 (117). ArcSec and ArcCsc wait on a square root and four
+// LogN 164 (117). ArcSec and ArcCsc waited on a square root and four
 // divisions in a row (the root's low part, the arctangent's reduction of
 // 1/s), where glibc's acos(1/x) takes one division and a short polynomial;
+// they now take the arcsine's fast form of 1/x as a double-double first
+// (load average 12-15, pinned, medians of 5, two cores): ArcSec 9.9-11.4 ns,
+// 2.4x and 1.6x acos(1/x) (before 24-25 ns, 6.2x and 3.6x), ArcCsc 8.5-11.2
+// ns, 2.3x and 1.75x asin(1/x) (before 23-24 ns, 6.4x and 3.7x); 64 and 60
+// instructions per call against glibc's 36 and 28 (a plain loop over the
+// same arguments, callgrind; 112 and 101 before). What remains is the
+// arcsine's own fast form (ArcSin alone is 1.25x asin) and the division
+// ahead of it on the chain.
 // Sech waits on the whole sum of cosh before its division (glibc's cosh is
 // unusually quick: 6.7 ns).
 #include <benchmark/benchmark.h>

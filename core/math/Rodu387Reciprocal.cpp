@@ -1,11 +1,14 @@
 #include "kelrune/core/math/Rodu387Real.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "kelrune/core/math/detail/HyperbolicPieces.h"
 #include "kelrune/core/math/detail/LogKernel.h"
 #include "kelrune/core/math/detail/RoundedSums.h"
+#include "kelrune/core/math/detail/Rodu387AsinCore.h"
 #include "kelrune/core/math/detail/Rodu387AtanCore.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/native/mathext/detail/ReciprocalBall.h"
@@ -53,6 +56,27 @@
 // low parts rounded twice, below 2^-104 of a result of at least pi/2, and
 // the terms have one sign. Together below 2^-69.7; the test takes 2^-67
 // as the arctangent does.
+// Tried first for 1 < a <= 2^26: asec x = acos t and acsc x = asin t for
+// t = 1/x = th + tl (th rounded, tl = (1 - th x) th from the exact FMA
+// remainder, within 2^-104 of t), through the arcsine's fast form
+// (Rodu387AsinCore.h, its bounds proved in Rodu387Asin.cpp) of the pair:
+// - |th| <= sqrt(3)/2: asin t = t G(t^2) with u = th^2 + 2 th tl - c, one
+//   rounding more than the fast form takes (at most 2^-61 on the first table,
+//   2^-63 on the second, times max |G'| = 0.216 and 0.529 on their ranges),
+//   tl^2 left out (2^-104 of t^2), and tl (g0h + t) joining the low part
+//   (roundings below 2^-105 of the result). The fast form's 2^-60.97 |t|
+//   (asin) and 2^-61.97 (acos, absolute) on |t| <= 1/2 become 2^-60.67 |t|
+//   and 2^-61.67; its 2^-61.34 |t| and 2^-61.55 beyond 1/2 become 2^-61.12
+//   |t| and 2^-61.33. The tests take the arcsine's own bounds (2^-60 |t|,
+//   2^-61 and 0x1.8p-61: margins of 1.6x, 1.6x, 2.2x and 1.9x).
+// - |th| > sqrt(3)/2 (a < 2/sqrt 3): the half-angle form of v = (1 - |t|)/2
+//   = (a - 1)/(2a), a - 1 exact, vh = (a - 1) |th|/2 and vl its remainder
+//   (an FMA) over 2a: v within 2^-102 of itself. u = (vh - c) + vl rounds
+//   once (2^-61 times max |G'| = 0.178 on v <= 0.071), z = zh + zl with zl
+//   from the residual of vh + vl: 2^-59.96 zh becomes 2^-59.74 zh; the test
+//   takes 2^-59 zh as the arcsine does.
+// Where the test fails the arctangent of s below decides.
+//
 // Beyond a = 2^26, acsc a = y + y^3/6 + 3y^5/40 ... with y = 1/a = yh + yl
 // (the exact remainder over a: 2^-106 of y); y^3/6 < 2^-54.5 y is taken of
 // yh and rounded (2^-105 y), 3y^5/40 < 2^-107 y is left out: below 2^-104 of
@@ -87,6 +111,17 @@ namespace Kelrune {
 inline namespace Rodu387 {
 namespace {
 
+using Detail::ArcSinMidTable;
+using Detail::ArcSinTable;
+using Detail::FastArcSinOverArgument;
+using Detail::FastEntry;
+using Detail::FastShifter;
+using Detail::FastSum;
+using Detail::MidEnd;
+using Detail::MidShifter;
+using Detail::Settled;
+using Detail::TArcSinEntry;
+using Detail::TFastParts;
 using Native::Detail::FastTwoSum;
 using Native::Detail::LogarithmToBaseBall;
 using Native::Detail::ReciprocalBall;
@@ -105,6 +140,7 @@ constexpr double LeastQuotient = 0x1p-1000; // asech and acsch through ln(2/x) b
 constexpr double HalfPi = 0x1.921fb54442d18p+0;
 constexpr double HalfPiLo = 0x1.1a62633145c07p-54;
 constexpr double Pi = 0x1.921fb54442d18p+1;
+constexpr double PiLo = 0x1.1a62633145c07p-53;
 constexpr double CoshKernelBound = 0x1.ap-67; // 2^-66.3
 constexpr double CoshBound = 0x1.6ap-66;
 constexpr double SinhScale = 1.0 + 0x1p-40;
@@ -113,6 +149,10 @@ constexpr double ArcTanBound = 0x1p-67;
 constexpr double SeriesBound = 0x1p-100;
 constexpr double LogBound = 0x1p-66;
 constexpr double QuotientBound = 0x1p-65;
+constexpr double FastArcSin = 0x1p-60;       // the arcsine's fast bounds
+constexpr double FastArcCos = 0x1p-61;
+constexpr double FastMidArcCos = 0x1.8p-61;
+constexpr double FastHalfAngle = 0x1p-59;
 
 
 [[gnu::noinline, gnu::cold]] double SlowReciprocal(TReciprocal F, double X) { return ReciprocalBall(F, X); }
@@ -251,19 +291,103 @@ template <TReciprocal F>
     return SlowReciprocal(F, A);
 }
 
+// asin(X + Xl), |Xl| <= 2^-52 |X|, by the arcsine's fast form on the table of
+// c = i Step (Shifter: 1.5 2^52 Step): u = X^2 + 2 X Xl - c in two roundings,
+// X g0h exact, Z T = X t, Xl (g0h + t) in Lo.
+template <int First, unsigned Mask>
+inline TFastParts FastArcSinOfPair(double X, double Xl, double Shifter, const TArcSinEntry* Table) {
+    const double shifted = X * X + Shifter;
+    const double u = std::fma(X + X, Xl, std::fma(X, X, Shifter - shifted));
+    double head;
+    const TArcSinEntry& e = Table[(std::bit_cast<uint64_t>(shifted) & Mask) - First];
+    const double t = FastArcSinOverArgument(e, u, head);
+    const TDd p = TwoProd(X, head);
+    return {p.Hi, std::fma(Xl, head + t, p.Lo), X, t};
+}
+
+inline TFastParts FastArcSinOfPair(double X, double Xl) {
+    if (std::fabs(X) <= 0.5)
+        return FastArcSinOfPair<0, 63>(X, Xl, FastShifter, ArcSinTable);
+    return FastArcSinOfPair<128, 511>(X, Xl, MidShifter, ArcSinMidTable);
+}
+
+// K asin z for K = +-2, z = sqrt(v), v = Vh + Vl = (1 - |t|)/2 <= 0.071 (see
+// the top comment); Zh returns zh.
+template <int K>
+inline TFastParts FastArcSinHalfAngleOfPair(double Vh, double Vl, double& Zh) {
+    const double shifted = Vh + FastShifter;
+    const double u = (Vh - (shifted - FastShifter)) + Vl;
+    const double zh = std::sqrt(Vh);
+    const double z = K * zh;
+    const double zl = (std::fma(-zh, zh, Vh) + Vl) / (zh * (2.0 / K));
+    double head;
+    const double t = FastArcSinOverArgument(FastEntry(shifted), u, head);
+    const TDd p = TwoProd(z, head);
+    Zh = zh;
+    return {p.Hi, std::fma(zl, head + t, p.Lo), z, t};
+}
+
+// asec X or acsc X (Csc) for 1 < |X| <= 2^26 by the arcsine's fast form of
+// 1/X (see the top comment), when its test settles it.
+template <bool Csc>
+[[gnu::always_inline]] inline bool FastArcSecant(double X, double& Out) {
+    const double th = 1.0 / X;
+    const double at = std::fabs(th);
+    double hi, lo, err;
+    if (at <= MidEnd) {
+        const double tl = std::fma(-th, X, 1.0) * th;
+        if (Csc) {
+            lo = FastSum(FastArcSinOfPair(th, tl), hi);
+            err = FastArcSin * at;
+        } else {
+            lo = FastSum(HalfPi, HalfPiLo, FastArcSinOfPair(-th, -tl), hi);
+            err = at <= 0.5 ? FastArcCos : FastMidArcCos;
+        }
+    } else {
+        const double a = std::fabs(X);
+        const double d = a - 1.0;
+        const double half = 0.5 * at;
+        const double vh = d * half;
+        const double vl = std::fma(-vh, a + a, d) * half;
+        double zh;
+        if (Csc)
+            lo = FastSum(HalfPi, HalfPiLo, FastArcSinHalfAngleOfPair<-2>(vh, vl, zh), hi);
+        else if (X > 0.0)
+            lo = FastSum(FastArcSinHalfAngleOfPair<2>(vh, vl, zh), hi);
+        else
+            lo = FastSum(Pi, PiLo, FastArcSinHalfAngleOfPair<-2>(vh, vl, zh), hi);
+        err = FastHalfAngle * zh;
+    }
+    if (!Settled(hi, lo, err, Out))
+        return false;
+    if (Csc && at > MidEnd)
+        Out = std::copysign(Out, X);
+    return true;
+}
+
+// asec X or acsc X (Csc) for 1 < |X| <= 2^26 through the arctangent of s, or
+// by ball arithmetic where its test fails: out of line (the fast form keeps
+// no registers for it), cloned for FMA as its callers are.
+[[gnu::noinline]] KELRUNE_DD_CLONES double AccurateArcSecant(double X, bool Csc) {
+    const double a = std::fabs(X);
+    double hi, result;
+    double lo = ArcOfRoot(a, Csc || X < 0.0, hi);
+    if (!Csc && X < 0.0)
+        AddToHalfPi(1.0, hi, lo);
+    if (!RoundsSafely({hi, lo}, ArcTanBound, result))
+        return SlowReciprocal(Csc ? TReciprocal::ArcCsc : TReciprocal::ArcSec, X);
+    return Csc ? std::copysign(result, X) : result;
+}
+
 template <bool Csc>
 [[gnu::always_inline]] inline double ArcSecant(double X) {
     const double a = std::fabs(X);
     if (__builtin_expect(!(a > 1.0 && a <= SeriesStart), 0))
         return ArcSecantBeyond(X, Csc);
-    double hi;
-    double lo = ArcOfRoot(a, Csc || X < 0.0, hi);
-    if (!Csc && X < 0.0)
-        AddToHalfPi(1.0, hi, lo);
     double result;
-    if (!RoundsSafely({hi, lo}, ArcTanBound, result))
-        return SlowReciprocal(Csc ? TReciprocal::ArcCsc : TReciprocal::ArcSec, X);
-    return Csc ? std::copysign(result, X) : result;
+    if (__builtin_expect(FastArcSecant<Csc>(X, result), 1))
+        return result;
+    return AccurateArcSecant(X, Csc);
 }
 
 } // namespace

@@ -26,7 +26,8 @@ void ExpectCorrectlyRounded(const char* Name, double (*F)(double), const HardCas
 
 // The hard cases are correctly rounded by mpmath (data/reciprocal_hard_cases.py).
 // The first rows of each table are arguments that the double-double forms
-// round wrongly when their error bounds are taken as zero; the others lie
+// (for asec and acsc also the first pass, the arcsine of 1/x) round wrongly
+// when their error bounds are taken as zero; the others lie
 // next to poles and zeros and on both sides of each cut of the dispatch.
 TEST(Rodu387Reciprocal, TrigonometricCorrectlyRoundedOnHardCases) {
     const HardCase sec[] = {
@@ -165,6 +166,10 @@ TEST(Rodu387Reciprocal, HyperbolicCorrectlyRoundedOnHardCases) {
 
 TEST(Rodu387Reciprocal, InversesCorrectlyRoundedOnHardCases) {
     const HardCase asec[] = {
+        {0x1.069f19fa5f451p+0, 0x1.ccdda14181e34p-3},
+        {-0x1.077d26b2df02fp+0, 0x1.73888cac5522dp+1},
+        {0x1.9f564064abc2p+0, 0x1.d037c4f4fc0e9p-1},
+        {-0x1.7042e42f1aa15p+0, 0x1.2b72aa57e3c81p+1},
         {0x1.01ede92536ba4p+0, 0x1.f54d733ced606p-4},
         {0x1.0003318f6e089p+0, 0x1.437c862dcfa2ep-7},
         {0x1.01f82ee648cd7p+0, 0x1.fa74b9c32bed7p-4},
@@ -187,8 +192,22 @@ TEST(Rodu387Reciprocal, InversesCorrectlyRoundedOnHardCases) {
         {-0x1p+600, 0x1.921fb54442d18p+0},
         {0x1.fffffffffffffp+1023, 0x1.921fb54442d18p+0},
         {-0x1.fffffffffffffp+1023, 0x1.921fb54442d18p+0},
+        {0x1.279a74590331cp+0, 0x1.0c152382d7365p-1},
+        {0x1.279a74590331dp+0, 0x1.0c152382d7368p-1},
+        {-0x1.279a74590331cp+0, 0x1.4f1a6c638d03fp+1},
+        {0x1.fffffffffffffp+0, 0x1.0c152382d7365p+0},
+        {0x1p+1, 0x1.0c152382d7366p+0},
+        {0x1.0000000000001p+1, 0x1.0c152382d7366p+0},
+        {-0x1p+1, 0x1.0c152382d7366p+1},
+        {0x1.fffffffffffffp+25, 0x1.921fb50442d18p+0},
+        {-0x1.fffffffffffffp+25, 0x1.921fb58442d18p+0},
     };
     const HardCase acsc[] = {
+        {0x1.3bc12d52d94fep+2, 0x1.a200db271c16bp-3},
+        {-0x1.d519ab9017e24p+1, -0x1.1b0012e995e17p-2},
+        {0x1.5c9d4fe148d34p+0, 0x1.a63d666c7f2a9p-1},
+        {-0x1.30fd70f9dbc9dp+0, -0x1.fe0447f546f69p-1},
+        {-0x1.18d74525932cap+0, -0x1.25a3fc9e1956dp+0},
         {-0x1.267680718bf94p+9, -0x1.bd1f5c9783676p-10},
         {-0x1.b6d723e56b5b1p+9, -0x1.2aad9a0e741dap-10},
         {0x1.0000000000001p+0, 0x1.921fb4e9c057fp+0},
@@ -203,6 +222,15 @@ TEST(Rodu387Reciprocal, InversesCorrectlyRoundedOnHardCases) {
         {0x1p+600, 0x1.0000000000000p-600},
         {-0x1p+600, -0x1.0000000000000p-600},
         {0x1.fffffffffffffp+1023, 0x0.4000000000000p-1022},
+        {0x1.279a74590331cp+0, 0x1.0c152382d7366p+0},
+        {0x1.279a74590331dp+0, 0x1.0c152382d7364p+0},
+        {-0x1.279a74590331cp+0, -0x1.0c152382d7366p+0},
+        {0x1.fffffffffffffp+0, 0x1.0c152382d7366p-1},
+        {0x1p+1, 0x1.0c152382d7366p-1},
+        {0x1.0000000000001p+1, 0x1.0c152382d7364p-1},
+        {-0x1p+1, -0x1.0c152382d7366p-1},
+        {0x1.fffffffffffffp+25, 0x1.0000000000001p-26},
+        {-0x1.fffffffffffffp+25, -0x1.0000000000001p-26},
     };
     const HardCase asech[] = {
         {0x1.ffff7c020563ap-1, 0x1.6fa4410a0501bp-9},

@@ -242,6 +242,37 @@
 // 0.34; Bi' 2.31 / 0.32 / 0.14, 4.17 / 0.64 / 0.34; means Ai 5.5 / 6.9 ->
 // 3.1 / 1.5, Ai' 5.0 / 7.7 -> 2.3 / 1.6, Bi 4.1 / 5.9 -> 2.2 / 1.4, Bi' 5.0
 // / 7.1 -> 2.3 / 1.3.
+//
+// I at real arguments from its own uniform expansion for large orders
+// (Olver's bound from z = 0, where I is recessive, over the table of the
+// polynomials' variations on [0, 1], its cells now bounded by Taylor
+// polynomials of order 8 instead of 3), K on the negative real axis from K and I at |x|, and
+// H(1) below, H(2) above the imaginary axis (where they grow) through that K.
+// Per point the best of five calls, mean per call by region over all ten
+// functions, two runs each, before and after alternately on one pinned core
+// (load average 8 to 11; scipy from bench/besselsweep_scipy.py in the same
+// window):
+//
+//   mean per call by region        before        after         scipy
+//   nu >= 20,  1 <= |z| < 30  real+    8.3 7.9       7.6 7.4       1.69
+//                             open     7.2 6.4       6.3 6.4       1.98
+//                             imag     6.2 6.0       5.7 5.6       1.82
+//                             real-    8.0 7.7       8.0 7.9       2.56
+//   nu >= 20,  |z| >= 30      real+    41.6 40.6     39.4 39.5     1.25
+//                             open     61.7 59.2     60.6 59.1     1.29
+//                             imag     64.2 62.1     51.2 49.6     1.15
+//                             real-    60.6 61.0     54.5 54.4     2.15
+//
+// The points the new paths take went from 40 - 1200 us (ball arithmetic) to
+// 8 - 25 us. The cells stay 25 to 50 times scipy's: most of their time is
+// still the ball arithmetic, at points beside the axes (a relative offset of
+// 1e-10 to 1e-3: a part too small against the other for the expansions'
+// 2^-72 to round; about half of the time at |z| >= 30), J, Y and the
+// Hankel functions on the real axis below the turning point (J's own
+// expansion there needs the variations beyond p = 1, and Y's a bound along a
+// path round the turning point), and off the axes below and near the
+// turning points (the complex form of I's bound: the moduli's majorant is
+// far too wide at |p| >= 1).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

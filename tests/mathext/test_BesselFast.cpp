@@ -25,6 +25,7 @@
 #include "kelrune/tests/mathext/BesselKValues.h"
 #include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
 #include "kelrune/tests/mathext/BesselQuickValues.h"
+#include "kelrune/tests/mathext/BesselRealUniformValues.h"
 #include "kelrune/tests/mathext/BesselSeriesValues.h"
 #include "kelrune/tests/mathext/BesselUniformValues.h"
 #include "kelrune/tests/mathext/ExpectRounded.h"
@@ -100,6 +101,25 @@ void ExpectRoundedValues(const TCases& Cases, bool (*ShouldServe)(const BesselFa
     for (const auto& c : Cases) {
         bool served = false;
         ExpectRoundedValue(c, served);
+        if (ShouldServe(c)) {
+            EXPECT_TRUE(served) << Describe(c);
+        }
+    }
+}
+
+// The routines' values, and the large-order path's where it serves, are the
+// rounded mpmath values; the path serves where ShouldServe says it must.
+template <class TCases>
+void ExpectUniformValues(const TCases& Cases, bool (*ShouldServe)(const BesselFastValues::TBesselCase&)) {
+    for (const auto& c : Cases) {
+        bool fastServed = false;
+        ExpectRoundedValue(c, fastServed);
+        TRoundedValue uniform;
+        const bool served = Detail::UniformBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, uniform);
+        if (served) {
+            ExpectCorrectlyRounded(uniform.Value, {c.ExpectedRe, c.ExpectedIm}, Describe(c).c_str());
+            EXPECT_GE(c.Nu, 20.0) << Describe(c);
+        }
         if (ShouldServe(c)) {
             EXPECT_TRUE(served) << Describe(c);
         }
@@ -252,19 +272,33 @@ bool LargeOrderPathShouldServe(const BesselFastValues::TBesselCase& c) {
 // The expansion's remainder is the whole error at the terms it sums: with
 // its bound set to zero one term is summed and most of these come out wrong.
 TEST(BesselFastPath, LargeOrdersAtComplexArgumentsAgreeWithMpmath) {
-    for (const auto& c : BesselDebyeValues::Cases) {
-        bool fastServed = false;
-        ExpectRoundedValue(c, fastServed);
-        TRoundedValue uniform;
-        const bool served = Detail::UniformBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, uniform);
-        if (served) {
-            ExpectCorrectlyRounded(uniform.Value, {c.ExpectedRe, c.ExpectedIm}, Describe(c).c_str());
-            EXPECT_GE(c.Nu, 20.0) << Describe(c);
-        }
-        if (LargeOrderPathShouldServe(c)) {
-            EXPECT_TRUE(served) << Describe(c);
-        }
-    }
+    ExpectUniformValues(BesselDebyeValues::Cases, LargeOrderPathShouldServe);
+}
+
+// Where I's uniform expansion (I on the real axis; K on the negative one
+// from K and I at |x|, and H(1), H(2) through it on the imaginary axis where
+// they grow) must serve: on the axis, either sign of its zero, from the
+// order 30 (the bound on the expansion falls from about 2^-57 of the value
+// at the order 25, where a value near a rounding boundary may decline, to
+// 2^-62 at 30; below about 25 it is too wide to round), for K and H where
+// K's expansion at |x| serves too (|x| >= 3 nu).
+bool RealUniformShouldServe(const BesselFastValues::TBesselCase& c) {
+    if (c.Nu < 30.0)
+        return false;
+    if (c.Kind == TBesselKind::I)
+        return c.Im == 0.0;
+    if (c.Kind == TBesselKind::K)
+        return c.Im == 0.0 && std::fabs(c.Re) >= 3.0 * c.Nu;
+    return c.Re == 0.0 && std::fabs(c.Im) >= 3.0 * c.Nu;
+}
+
+// Both sides of the orders 20 and 25 (and 30), of nu^2 = 16|x| and |x| = 40 (where
+// the large-order path goes first or after the others) and of the axis (on
+// it, and 1e-6 beside it where the other paths serve), |x| from 0.01 nu to
+// 10 nu. With the bound on I's expansion set to zero (RealTerms' bound) one
+// term is summed and nearly all of these come out wrong.
+TEST(BesselFastPath, LargeOrdersOnTheAxesFromIAgreeWithMpmath) {
+    ExpectUniformValues(BesselRealUniformValues::Cases, RealUniformShouldServe);
 }
 
 // Where the bound cannot tell the doubles apart, or the series is not tried,

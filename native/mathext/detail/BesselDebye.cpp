@@ -22,8 +22,11 @@ constexpr double MinOrder = 20.0;
 constexpr int MaxTerms = 32;
 // The variations are tabulated on this grid of p in [0, 1].
 constexpr int GridBits = 7, GridPoints = 1 << GridBits;
-// The order of the Taylor bound on each cell.
-constexpr int TaylorOrder = 3;
+// The order of the Taylor bound on each cell: near p = 1 the coefficients
+// of the later u_k cancel, and the last term (evaluated over the whole cell)
+// overestimates by far unless r^q is very small; I's bound takes the
+// variation over all of [0, 1].
+constexpr int TaylorOrder = 8;
 // The terms stop once the bound on the rest falls below this fraction of
 // the leading term 1; past MaxRest the result could not round.
 constexpr double Target = 0x1p-72;
@@ -163,6 +166,55 @@ double VariationBound(const TPolynomials& Table, int K, double PUpper) {
     return Table.Variation[K][static_cast<size_t>(std::min(cell, GridPoints))];
 }
 
+// The terms l that minimise the bound 2 exp(2 V(u_1)/nu) V(u_l)/nu^l, taken
+// twice over (Rest), V the variation over [0, PUpper] from the table; false
+// where it exceeds MaxRest.
+bool RealTerms(const TPolynomials& Table, double Nu, double PUpper, int& Terms, double& Rest) {
+    const double growth = std::exp(2.0 * VariationBound(Table, 1, PUpper) / Nu) * (1.0 + 0x1p-40);
+    Terms = 0;
+    Rest = INFINITY;
+    double scale = 1.0;
+    for (int l = 1; l <= MaxTerms; ++l) {
+        scale /= Nu;
+        const double bound = 4.0 * growth * VariationBound(Table, l, PUpper) * scale * (1.0 + 0x1p-40);
+        if (bound < Rest) {
+            Rest = bound;
+            Terms = l;
+        }
+        if (Rest <= Target)
+            break;
+    }
+    return Rest <= MaxRest;
+}
+
+// Sum := sum_(k<Terms) (+-1)^k u_k(P) / Nu^k (the minus signs for
+// Alternating) = sum_k v_k(P^2) t^k, t = -+P/Nu, by Horner in t, each v_k by
+// Horner in P^2.
+void RealSum(const TPolynomials& Table, arb_srcptr P, arb_srcptr Nu, bool Alternating, int Terms, arb_ptr Sum,
+             slong Prec) {
+    TRealBall square, t, term;
+    arb_mul(square, P, P, Prec);
+    arb_div(t, P, Nu, Prec);
+    if (Alternating)
+        arb_neg(t, t);
+    arb_zero(Sum);
+    for (int k = Terms - 1; k >= 0; --k) {
+        arb_poly_evaluate(term, Table.V[k], square, Prec);
+        arb_mul(Sum, Sum, t, Prec);
+        arb_add(Sum, Sum, term, Prec);
+    }
+}
+
+// Res := nu eta = nu sqrt(1 + z^2) + nu ln(x / (nu + nu sqrt(1 + z^2))),
+// z = x/nu, Root = nu sqrt(1 + z^2).
+void NuEta(arb_ptr Res, arb_srcptr Nu, arb_srcptr X, arb_srcptr Root, slong Prec) {
+    arb_add(Res, Nu, Root, Prec);
+    arb_div(Res, X, Res, Prec);
+    arb_log(Res, Res, Prec);
+    arb_mul(Res, Res, Nu, Prec);
+    arb_add(Res, Res, Root, Prec);
+}
+
 } // namespace
 
 bool KUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec) {
@@ -183,33 +235,12 @@ bool KUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec) {
     arb_get_mag(pMag, p);
     const double pUpper = mag_get_d(pMag);
     mag_clear(pMag);
-    const double growth = std::exp(2.0 * VariationBound(table, 1, pUpper) / Nu) * (1.0 + 0x1p-40);
     int terms = 0;
-    double rest = INFINITY, scale = 1.0;
-    for (int l = 1; l <= MaxTerms; ++l) {
-        scale /= Nu;
-        const double bound = 4.0 * growth * VariationBound(table, l, pUpper) * scale * (1.0 + 0x1p-40);
-        if (bound < rest) {
-            rest = bound;
-            terms = l;
-        }
-        if (rest <= Target)
-            break;
-    }
-    if (!(rest <= MaxRest))
+    double rest = INFINITY;
+    if (!RealTerms(table, Nu, pUpper, terms, rest))
         return false;
-    // sum_(k<l) (-1)^k u_k(p) / nu^k = sum_(k<l) v_k(p^2) t^k, t = -p/nu, by
-    // Horner in t, each v_k by Horner in p^2.
-    TRealBall square, t;
-    arb_mul(square, p, p, Prec);
-    arb_div(t, p, nu, Prec);
-    arb_neg(t, t);
-    arb_zero(sum);
-    for (int k = terms - 1; k >= 0; --k) {
-        arb_poly_evaluate(term, table.V[k], square, Prec);
-        arb_mul(sum, sum, t, Prec);
-        arb_add(sum, sum, term, Prec);
-    }
+    // sum_(k<l) (-1)^k u_k(p) / nu^k.
+    RealSum(table, p, nu, true, terms, sum, Prec);
     arb_set_d(term, rest);
     arb_add_error(sum, term);
     // The factor sqrt(pi/(2 nu)) / (1 + z^2)^(1/4) = sqrt(pi / (2 nu sqrt(1 + z^2))).
@@ -218,15 +249,55 @@ bool KUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec) {
     arb_mul_2exp_si(value, value, -1);
     arb_sqrt(value, value, Prec);
     arb_mul(sum, sum, value, Prec);
-    // e^(-nu eta) (times e^x), nu eta = nu sqrt(1 + z^2) + nu ln(x / (nu + nu sqrt(1 + z^2))).
-    arb_add(power, nu, root, Prec);
-    arb_div(power, x, power, Prec);
-    arb_log(power, power, Prec);
-    arb_mul(power, power, nu, Prec);
-    arb_add(power, power, root, Prec);
+    // e^(-nu eta) (times e^x).
+    NuEta(power, nu, x, root, Prec);
     arb_neg(power, power);
     if (Scaled)
         arb_add(power, power, x, Prec);
+    arb_exp(power, power, Prec);
+    arb_mul(sum, sum, power, Prec);
+    acb_set_arb(Res, sum);
+    return true;
+}
+
+bool IUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec) {
+    if (!(Nu >= MinOrder && X > 0.0 && std::isfinite(Nu) && std::isfinite(X)))
+        return false;
+    // Olver's bound for I at positive real nu z: I is the solution recessive
+    // at z = 0 (p = 1), so that
+    //   I_nu(nu z) = e^(nu eta) / sqrt(2 pi nu sqrt(1 + z^2)) (S_l + e(z)) / (1 + e(inf)),
+    // S_l = sum_(k<l) u_k(p) / nu^k, where the constant 1 + e(inf) makes the
+    // right side e^(nu z) / sqrt(2 pi nu z) as z -> inf (p -> 0, where
+    // u_k(0) = 0 for k >= 1), and |e(z)| <= 2 exp(2 V(u_1)/nu) V(u_l)/nu^l
+    // with the variations over [p, 1], for e(inf) over [0, 1]. Both are
+    // bounded by the latter (the table's variation over [0, 1]), taken twice
+    // over as K's; the quotient is formed as balls.
+    const TPolynomials& table = Polynomials();
+    int terms = 0;
+    double rest = INFINITY;
+    if (!RealTerms(table, Nu, 1.0, terms, rest))
+        return false;
+    TRealBall nu, x, root, p, sum, error, value, power;
+    arb_set_d(nu, Nu);
+    arb_set_d(x, X);
+    arb_hypot(root, nu, x, Prec); // nu sqrt(1 + z^2), z = x/nu
+    arb_div(p, nu, root, Prec);
+    RealSum(table, p, nu, false, terms, sum, Prec);
+    arb_zero(error);
+    mag_set_d(arb_radref(static_cast<arb_ptr>(error)), rest);
+    arb_add(sum, sum, error, Prec);
+    arb_add_ui(error, error, 1, Prec);
+    arb_div(sum, sum, error, Prec);
+    // 1 / sqrt(2 pi nu sqrt(1 + z^2)).
+    arb_const_pi(value, Prec);
+    arb_mul(value, value, root, Prec);
+    arb_mul_2exp_si(value, value, 1);
+    arb_rsqrt(value, value, Prec);
+    arb_mul(sum, sum, value, Prec);
+    // e^(nu eta) (times e^-x).
+    NuEta(power, nu, x, root, Prec);
+    if (Scaled)
+        arb_sub(power, power, x, Prec);
     arb_exp(power, power, Prec);
     arb_mul(sum, sum, power, Prec);
     acb_set_arb(Res, sum);

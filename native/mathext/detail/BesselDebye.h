@@ -5,7 +5,8 @@
 //   p = 1/sqrt(1 + z^2),  eta = sqrt(1 + z^2) + ln(z / (1 + sqrt(1 + z^2))),
 // with the polynomials u_k from their recurrence in exact rationals, the sum
 // as a ball and R_l from Olver's bound. It serves where the expansion for
-// large arguments does not: orders large against sqrt(x).
+// large arguments does not: orders large against sqrt(x). I at positive
+// real arguments from the same polynomials (IUniform).
 #include <acb.h>
 
 #include <complex>
@@ -23,5 +24,11 @@ bool KUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec);
 // ball; false for orders outside [20, 1e4], where p is beyond the paths'
 // reach (near the turning points w = +-i nu) or the bound exceeds 2^-56.
 bool KUniformComplex(std::complex<double> W, double Nu, bool Scaled, acb_ptr Res);
+
+// Res := I_Nu(X), or I_Nu(X) e^-X (Scaled), from the expansion
+//   I_nu(nu z) = e^(nu eta) / (sqrt(2 pi nu) (1 + z^2)^(1/4)) sum_(k<l) u_k(p) / nu^k,
+// as a ball holding the exact value; false unless Nu >= 20 and X > 0 (both
+// finite).
+bool IUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec);
 
 } // namespace Kelrune::Native::Detail

@@ -42,16 +42,77 @@ acb_srcptr HankelFactor(double Nu) {
     return entry.Value;
 }
 
+// e^(+-i nu pi) (the upper sign for Upper) as a ball.
+void HalfTurn(acb_ptr Res, double Nu, bool Upper) {
+    TRealBall nu;
+    arb_set_d(nu, Nu);
+    arb_sin_cos_pi(acb_imagref(Res), acb_realref(Res), nu, Precision);
+    if (!Upper)
+        acb_conj(Res, Res);
+}
+
+// Res := I on the real axis from its uniform expansion at |x|: on the
+// negative axis I_nu(-x) = e^(+-i nu pi) I_nu(x), the upper sign on the
+// upper side (a zero imaginary part of either sign counts as that), as K's
+// does. The scaled form is times e^-|x| on both sides.
+bool RealI(acb_ptr Res, double X, double Nu, bool Scaled) {
+    if (!IUniform(std::fabs(X), Nu, Scaled, Res, Precision))
+        return false;
+    if (X < 0.0) {
+        TBall phase;
+        HalfTurn(phase, Nu, true);
+        acb_mul(Res, Res, phase, Precision);
+    }
+    return true;
+}
+
+// Res := K on the negative real axis, -x + 0i (either sign of the zero, the
+// upper side), from K and I at x:
+//   K_nu(-x) = e^(-i nu pi) K_nu(x) - i pi I_nu(x).
+// The scaled form K_nu(-x) e^-x takes K_nu(x) e^x times e^-2x and I_nu(x) e^-x.
+bool NegativeRealK(acb_ptr Res, double X, double Nu, bool Scaled) {
+    const double x = -X;
+    TBall i, phase;
+    if (!KUniform(x, Nu, Scaled, Res, Precision) || !IUniform(x, Nu, Scaled, i, Precision))
+        return false;
+    if (Scaled) {
+        TBall exponent;
+        acb_set_d(exponent, -2.0 * x); // exact: a power of two times x
+        acb_exp(exponent, exponent, Precision);
+        acb_mul(Res, Res, exponent, Precision);
+    }
+    HalfTurn(phase, Nu, false);
+    acb_mul(Res, Res, phase, Precision);
+    TRealBall pi;
+    arb_const_pi(pi, Precision);
+    acb_mul_arb(i, i, pi, Precision);
+    acb_mul_onei(i, i);
+    acb_sub(Res, Res, i, Precision);
+    return true;
+}
+
 // Res := H(1) (First) or H(2) at z from K at -iz (iz), where that is K's
-// principal branch and KUniformComplex serves. The scaled forms take the
-// scaled K (e^(-+iz) = e^w).
+// principal branch and KUniformComplex serves, or on the imaginary axis
+// where the Hankel function grows (H(1) below, H(2) above): there -iz (iz)
+// is -y on the negative real axis, on its lower side for H(1) (arg z =
+// -pi/2, arg w = -pi; K(-y - i0) is the conjugate of K(-y + i0) at real
+// orders), on its upper side for H(2). The scaled forms take the scaled K
+// (e^(-+iz) = e^w).
 bool Hankel(acb_ptr Res, bool First, std::complex<double> z, double Nu, bool Scaled) {
-    if (!HankelThroughK(First ? TBesselKind::H1 : TBesselKind::H2, z))
+    const bool throughK = HankelThroughK(First ? TBesselKind::H1 : TBesselKind::H2, z);
+    if (!throughK && !(z.real() == 0.0 && z.imag() != 0.0))
         return false;
     const std::complex<double> w = First ? std::complex<double>{z.imag(), -z.real()}
                                          : std::complex<double>{-z.imag(), z.real()};
-    if (!KUniformComplex(w, Nu, Scaled, Res))
-        return false;
+    if (throughK) {
+        if (!KUniformComplex(w, Nu, Scaled, Res))
+            return false;
+    } else {
+        if (!NegativeRealK(Res, w.real(), Nu, Scaled))
+            return false;
+        if (First)
+            acb_conj(Res, Res);
+    }
     TBall factor;
     acb_set(factor, HankelFactor(Nu));
     if (!First)
@@ -103,12 +164,7 @@ bool JOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu, bool Scaled) {
         if (!RightJOrY(j, true, u, Nu))
             return false;
         const bool upper = !(z.imag() < 0.0);
-        TRealBall nu;
-        arb_set_d(nu, Nu);
-        arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), nu,
-                       Precision);
-        if (upper == !J)
-            acb_conj(phase, phase);
+        HalfTurn(phase, Nu, upper != !J);
         if (J) {
             acb_mul(Res, j, phase, Precision);
         } else {
@@ -190,17 +246,19 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
     TBall value;
     switch (Kind) {
         case TBesselKind::K:
-            if (!KUniformComplex(z, Nu, Scaled, value))
+            if (!(z.imag() == 0.0 && z.real() < 0.0 ? NegativeRealK(value, z.real(), Nu, Scaled)
+                                                      : KUniformComplex(z, Nu, Scaled, value)))
                 return false;
             break;
         case TBesselKind::H1:
         case TBesselKind::H2:
-            if (!(HankelThroughK(Kind, z) ? Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)
-                                          : GrowingHankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)))
+            if (!(HankelThroughK(Kind, z) || z.real() == 0.0
+                      ? Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)
+                      : GrowingHankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)))
                 return false;
             break;
         case TBesselKind::I:
-            if (!IThroughJ(value, z, Nu, Scaled))
+            if (!(z.imag() == 0.0 ? RealI(value, z.real(), Nu, Scaled) : IThroughJ(value, z, Nu, Scaled)))
                 return false;
             break;
         case TBesselKind::J:

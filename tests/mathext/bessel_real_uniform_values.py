@@ -1,0 +1,143 @@
+#!/usr/bin/python3
+# Writes BesselRealUniformValues.h: I_nu(x) (and I_nu(x) e^-|x|) on both
+# sides of the real axis' zero, on both halves of the real axis and just
+# beside it, K_nu(x) (and K_nu(x) e^x) on and beside the negative real axis,
+# and H(1), H(2) on and beside the imaginary axis where they grow, at orders on both sides of 20 and of 25 (below which the uniform
+# expansion's bound for I does not round), with x from well below the order
+# to far beyond it, on both sides of nu^2 = 16|x| and of |x| = 40 (where the
+# dispatch puts the large-order path first or after the others), from
+# mpmath rounded to doubles: at 60 digits, or as many more as the
+# cancellation of K's two parts on the negative axis (and of H's) asks, confirmed at 60
+# more. Run with the system Python.
+import math
+import multiprocessing
+
+import mpmath as mp
+
+ORDERS = [19.9, 20.0, 24.0, 25.0, 37.0, 64.5, 120.25, 200.0]
+RATIOS = [0.01, 0.1, 0.5, 1.0, 2.0, 10.0]
+
+
+def rounded(f, digits):
+    mp.mp.dps = digits
+    v = mp.mpc(f())
+    # A part below 10^(20 - digits) of the other is an exact zero (of
+    # e^(i nu pi) at integer orders, of its real part at half-integer ones);
+    # the digits are chosen so that no true part is that small.
+    negligible = abs(v) * mp.mpf(10)**(20 - digits)
+    return complex(mp.mpc(v.real if abs(v.real) > negligible else 0, v.imag if abs(v.imag) > negligible else 0))
+
+
+def value(f, digits=60):
+    low, high = rounded(f, digits), rounded(f, digits + 60)
+    assert low == high, (low, high)
+    return low
+
+
+def usable(v):
+    parts = [abs(p) for p in (v.real, v.imag) if p != 0]
+    return parts and max(parts) < 1e300 and min(parts) > 1e-300
+
+
+def k_digits(nu, x):
+    # On the negative axis K = e^(-+i nu pi) K(x) -+ i pi I(x): either
+    # part may lie this many digits below the other (and so may a part of
+    # H(1), H(2) through it on the imaginary axis).
+    mp.mp.dps = 30
+    return 60 + int(abs(mp.log10(mp.besselk(nu, x) / mp.besseli(nu, x))))
+
+
+def k_fits(nu, x, scaled):
+    # K_nu(-x) is about K_nu(x) (times e^-x scaled), H(1) at -ix and H(2) at
+    # ix alike: no use where that leaves the doubles, nor where one part lies
+    # more than 200 digits below the other (mpmath's time).
+    mp.mp.dps = 30
+    return abs(mp.log10(mp.besselk(nu, x) * (mp.exp(-x) if scaled else 1))) < 290 and k_digits(nu, x) <= 260
+
+
+def negative_k(nu, z, scaled):
+    # mpmath's K on the cut leaves a part of about 1e-57 of the modulus where
+    # the exact one is zero (at half-integer orders), at any precision: the
+    # value from K and I at x = -Re z, which holds on either side of the cut,
+    #   K_nu(-x +- i0) = e^(-+i nu pi) K_nu(x) -+ i pi I_nu(x),
+    # (beside the axis from K_nu(-z)), checked against mpmath's own K.
+    u = -z
+    sign = 1 if z.imag >= 0 else -1
+    v = mp.expjpi(-sign * mp.mpf(nu)) * mp.besselk(nu, u) - sign * 1j * mp.pi * mp.besseli(nu, u)
+    direct = mp.besselk(nu, z)
+    assert abs(v - direct) <= abs(v) * mp.mpf(10)**-50, (v, direct)
+    return v * (mp.exp(z) if scaled else 1)
+
+
+def order_cases(nu):
+    cases = []
+    moduli = [nu * r for r in RATIOS] + [nu * nu / 16 * 0.99, nu * nu / 16 * 1.01, 39.9, 40.1]
+    for x in moduli:
+        x = float(x)
+        # On the axis (either sign of zero, the upper side of the cut) and
+        # beside it, where the other paths serve.
+        for re, im in ((x, 0.0), (x, -0.0), (x, x * 1e-6), (-x, 0.0), (-x, -0.0), (-x, x * 1e-6),
+                       (-x, -x * 1e-6)):
+            z = complex(re, im)
+            for scaled in (False, True):
+                v = value(lambda: mp.besseli(nu, z) * (mp.exp(-abs(z.real)) if scaled else 1))
+                if usable(v):
+                    cases.append(("I", nu, re, im, scaled, v))
+                if re < 0 and k_fits(nu, x, scaled):
+                    v = value(lambda: negative_k(nu, z, scaled), k_digits(nu, x))
+                    if usable(v):
+                        cases.append(("K", nu, re, im, scaled, v))
+        # H(1) below the imaginary axis and H(2) above it, where they grow:
+        # through K on the negative real axis, on the axis (either sign of
+        # its zero) and beside it.
+        for re in (0.0, -0.0, x * 1e-6, -x * 1e-6):
+            for first in (True, False):
+                z = complex(re, -x if first else x)
+                for scaled in (False, True):
+                    if not k_fits(nu, x, scaled):
+                        continue
+                    v = value(lambda: hankel(first, nu, z, scaled), k_digits(nu, x))
+                    if usable(v):
+                        cases.append(("H1" if first else "H2", nu, re, z.imag, scaled, v))
+    return cases
+
+
+def hankel(first, nu, z, scaled):
+    v = mp.hankel1(nu, z) if first else mp.hankel2(nu, z)
+    return v * mp.exp(-1j * z if first else 1j * z) if scaled else v
+
+
+def number(x):
+    return "-0.0" if x == 0 and math.copysign(1, x) < 0 else repr(x)
+
+
+def main():
+    lines = [
+        "// Generated by bessel_real_uniform_values.py: I on and beside the real axis and",
+        "// K on and beside the negative real axis, H(1), H(2) on and beside the imaginary",
+        "// axis where they grow, at orders on both sides of 20 and 25,",
+        "// from mpmath (60 digits or more, confirmed at 60 more) rounded to doubles.",
+        "#pragma once",
+        "",
+        '#include "kelrune/tests/mathext/BesselFastValues.h"',
+        "",
+        "namespace BesselRealUniformValues {",
+        "",
+        "using BesselFastValues::TBesselCase;",
+        "using Kelrune::Native::Detail::TBesselKind;",
+        "",
+        "inline const TBesselCase Cases[] = {",
+    ]
+    with multiprocessing.Pool(len(ORDERS)) as pool:
+        per_order = pool.map(order_cases, ORDERS, chunksize=1)
+    for kind, nu, re, im, scaled, v in [c for cases in per_order for c in cases]:
+        lines.append("    {TBesselKind::%s, %r, %s, %s, %s, %s, %s}," %
+                     (kind, nu, number(re), number(im), "true" if scaled else "false", number(v.real),
+                      number(v.imag)))
+    lines += ["};", "", "} // namespace BesselRealUniformValues", ""]
+    with open("BesselRealUniformValues.h", "w") as f:
+        f.write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()

@@ -224,6 +224,13 @@
 // ahead of it on the chain.
 // Sech waits on the whole sum of cosh before its division (glibc's cosh is
 // unusually quick: 6.7 ns).
+// LogN now divides the logarithm's plain double forms of ln x and ln b
+// first, the double-double sums only where that rounding test fails: 134
+// instructions per call against glibc's 117 (164 before); pinned, medians
+// of 5, back to back at load average 11: 11.6-12.0 ns, 1.6x log(x)/log(b)
+// (before 14.5 ns, 1.95x). The rest is latency: two reductions, then the
+// two divisions of the quotient in a row, where glibc's two logarithms
+// overlap and end in one division.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -100,9 +100,18 @@
 // multiple of 2^-42 below 2^10), negated; x^2/4 is far below 2^-1000.
 // Beyond a = 2^26, acsch a = y - y^3/6 + ... as acsc above.
 //
-// log_b x = ln x / ln b: the two sums of the logarithm's kernel (2^-67.2
-// each), normalized, and their quotient (2^-103): below 2^-66.1; the test
-// takes 2^-65. ln x / ln b is never halfway between two doubles (see
+// log_b x = ln x / ln b, first from the logarithm's plain double form of both
+// (LogKernel.h, proved in Rodu387Log.cpp: N = Nh + Nl within eN = 2^-52.1
+// r^2 + 2^-84 |ln x| of ln x, D likewise for ln b), normalized (exactly) and
+// divided as below (2^-103). N/D - Q = (eN' - Q eD')/D for Q = ln x / ln b
+// and the signed errors eN', eD': at most (eN + |Q| eD)/|D|. The test takes
+// 2^-52 r2 + 2^-80 |Nh| for each error (r2 = r^2 rounded, |ln x| within
+// 2^-8 of |Nh|), |q| for |Q| and the normalized head of D for |D| (both
+// within 2^-50 of themselves), the product scaled by 1 + 2^-40 for its own
+// roundings, and adds 2^-67 |q| for the quotient's 2^-103 and the rounding
+// of lo +- bound. Where it fails, the two sums of the logarithm's kernel
+// (2^-67.2 each), normalized, and their quotient (2^-103): below 2^-66.1;
+// the test takes 2^-65. ln x / ln b is never halfway between two doubles (see
 // ReciprocalBall.cpp), so ball arithmetic ends where the test fails, also on
 // exact results such as log_3 81.
 //
@@ -149,6 +158,8 @@ constexpr double ArcTanBound = 0x1p-67;
 constexpr double SeriesBound = 0x1p-100;
 constexpr double LogBound = 0x1p-66;
 constexpr double QuotientBound = 0x1p-65;
+constexpr double PlainBoundR2 = 0x1p-52; // the logarithm's plain double form
+constexpr double PlainBound = 0x1p-80;
 constexpr double FastArcSin = 0x1p-60;       // the arcsine's fast bounds
 constexpr double FastArcCos = 0x1p-61;
 constexpr double FastMidArcCos = 0x1.8p-61;
@@ -390,6 +401,39 @@ template <bool Csc>
     return AccurateArcSecant(X, Csc);
 }
 
+// The plain double form's absolute error for ln x as Hi + Lo (see the top
+// comment).
+inline double PlainLnError(const LogKernel::TPlainSum& S) {
+    return std::fma(S.R2, PlainBoundR2, PlainBound * std::fabs(S.Hi));
+}
+
+// ln x / ln b from the plain double forms of both, rounded into Out when
+// their errors settle it.
+[[gnu::always_inline]] inline bool RoundedPlainQuotient(const LogKernel::TPlainSum& N, const LogKernel::TPlainSum& D,
+                                                        double& Out) {
+    const TDd d = NormalizedSum({D.Hi, D.Lo});
+    const TDd q = QuotientSum(NormalizedSum({N.Hi, N.Lo}), d);
+    const double aq = std::fabs(q.Hi);
+    const double spread = std::fma(aq, PlainLnError(D), PlainLnError(N)) * (SinhScale / std::fabs(d.Hi));
+    return RoundsWithin(q, std::fma(TestSumBound, aq, spread), Out);
+}
+
+// log_b x from the double-double sums of both logarithms, or by ball
+// arithmetic where its test fails (both operands positive and finite): out
+// of line, so that the first pass keeps no registers for it; cloned for FMA
+// as its caller.
+[[gnu::noinline]] KELRUNE_DD_CLONES double AccurateLogN(double Base, double X) {
+    LogKernel::TReduced b, x;
+    if (!LogKernel::Reduce(Base, b) || !LogKernel::Reduce(X, x))
+        __builtin_unreachable();
+    const LogKernel::TSum lnX = LogKernel::DoubleDoubleSum(x);
+    const LogKernel::TSum lnBase = LogKernel::DoubleDoubleSum(b);
+    double result;
+    if (RoundsSafely(QuotientSum(NormalizedSum({lnX.Hi, lnX.Lo}), NormalizedSum({lnBase.Hi, lnBase.Lo})), QuotientBound, result))
+        return result;
+    return LogarithmToBaseBall(Base, X);
+}
+
 } // namespace
 
 __attribute__((target_clones("fma", "default"))) double Sech(double X) {
@@ -468,16 +512,16 @@ __attribute__((target_clones("fma", "default"))) double LogN(double Base, double
     LogKernel::TReduced b, x;
     if (__builtin_expect(!LogKernel::Reduce(Base, b) || !LogKernel::Reduce(X, x), 0))
         return Ln(X) / Ln(Base); // zeros, negative, infinite or NaN operands: exact
-    const LogKernel::TSum lnX = LogKernel::DoubleDoubleSum(x);
-    const LogKernel::TSum lnBase = LogKernel::DoubleDoubleSum(b);
+    const LogKernel::TPlainSum lnX = LogKernel::PlainSum(x);
+    const LogKernel::TPlainSum lnBase = LogKernel::PlainSum(b);
     // Base 1 (a pole, or NaN for X = 1) and X = 1 (zero of the sign of the
-    // quotient) are exact.
-    if (lnX.Hi == 0.0 || lnBase.Hi == 0.0)
+    // quotient) are exact: the product of the heads is zero only there.
+    if (__builtin_expect(lnX.Hi * lnBase.Hi == 0.0, 0))
         return lnX.Hi / lnBase.Hi;
     double result;
-    if (RoundsSafely(QuotientSum(NormalizedSum({lnX.Hi, lnX.Lo}), NormalizedSum({lnBase.Hi, lnBase.Lo})), QuotientBound, result))
+    if (__builtin_expect(RoundedPlainQuotient(lnX, lnBase, result), 1))
         return result;
-    return LogarithmToBaseBall(Base, X);
+    return AccurateLogN(Base, X);
 }
 
 } // namespace Rodu387

@@ -286,6 +286,17 @@ TEST(Rodu387Reciprocal, LogarithmToBaseCorrectlyRoundedOnHardCases) {
             {0x1.00178c41d1cc3p+0, 0x1.0015e602d1949p+0, 0x1.dc24aa069c50dp-1},
             {0x1.00004c75d8a71p+0, 0x1.ffc7a7d2f64c8p-1, -0x1.796157101699ep+6},
             {0x1.dd498d9457a6cp-15, 0x1.001acae95b5bfp+0, -0x1.5ecb49a29b9f8p-15},
+            // next to midpoints: the plain double pass rounds these wrongly
+            // without its bound
+            {0x1.005f8f12dc054p+0, 0x1.91425cec4ec8ep+5, 0x1.4fe18d1d3cfacp+11},
+            {0x1.fee34a89ccb56p-1, 0x1.feaf1df9f99e3p-1, 0x1.2ef93560c4357p+0},
+            {0x1.0048538b85fe1p+0, 0x1.fea0cf41226d8p-1, -0x1.3759752ce781bp+1},
+            {0x1.9fe37d2876ca9p+3, 0x1.0063c0870606bp+0, 0x1.36eb6ab044843p-11},
+            {0x1.00cd65cb31454p+0, 0x1.00b6a6f9ae544p+0, 0x1.c7617cfc6bc68p-1},
+            {0x1.ff0f429c08ea2p-1, 0x1.fe30e988c326ap-1, 0x1.ecdc717c5a9e9p+0},
+            {0x1.ffb552d13a046p-1, 0x1.00d084e0e61d5p+0, -0x1.64bec0fcef11cp+2},
+            {0x1.c67cf5ed0a866p+4, 0x1.00ebf1301e566p+0, 0x1.1980cffcb973fp-10},
+            {0x1.ff838f38a023ap-1, 0x1.00f3ef08f6cd2p+0, -0x1.f4a7209eff732p+1},
             {0x1.8p+1, 0x1.44p+6, 0x1.0000000000000p+2},
             {0x1p+1, 0x1p+3, 0x1.8000000000000p+1},
             {0x1p+2, 0x1p+1, 0x1.0000000000000p-1},

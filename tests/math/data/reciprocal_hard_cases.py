@@ -116,6 +116,13 @@ LOGN = [
     ("0x1.ffebceaaf6096p-1", "0x1.ffcd915945b84p-1"), ("0x1.b119aa797ab82p+11", "0x1.0011d9b3f0964p+0"),
     ("0x1.0007a97d3ea85p+0", "0x1.0017ce57d3422p+0"), ("0x1.00178c41d1cc3p+0", "0x1.0015e602d1949p+0"),
     ("0x1.00004c75d8a71p+0", "0x1.ffc7a7d2f64c8p-1"), ("0x1.dd498d9457a6cp-15", "0x1.001acae95b5bfp+0"),
+    # next to midpoints the plain double form of both logarithms rounds
+    # wrongly when its bound is zero (x or b next to 1: its error is largest)
+    ("0x1.005f8f12dc054p+0", "0x1.91425cec4ec8ep+5"), ("0x1.fee34a89ccb56p-1", "0x1.feaf1df9f99e3p-1"),
+    ("0x1.0048538b85fe1p+0", "0x1.fea0cf41226d8p-1"), ("0x1.9fe37d2876ca9p+3", "0x1.0063c0870606bp+0"),
+    ("0x1.00cd65cb31454p+0", "0x1.00b6a6f9ae544p+0"), ("0x1.ff0f429c08ea2p-1", "0x1.fe30e988c326ap-1"),
+    ("0x1.ffb552d13a046p-1", "0x1.00d084e0e61d5p+0"), ("0x1.c67cf5ed0a866p+4", "0x1.00ebf1301e566p+0"),
+    ("0x1.ff838f38a023ap-1", "0x1.00f3ef08f6cd2p+0"),
     # exact results, x = b, bases next to 1 (huge quotients) and the other way
     ("0x1.8p+1", "0x1.44p+6"), ("0x1p+1", "0x1p+3"), ("0x1p+2", "0x1p+1"), ("0x1p-1", "0x1p+3"),
     ("0x1p+3", "0x1p+1"), ("0x1.4p+3", "0x1.f4p+9"), ("0x1.6a09e667f3bcdp+0", "0x1p+1"),

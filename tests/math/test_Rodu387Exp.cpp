@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "kelrune/core/math/Rodu387.h"
+#include "kelrune/tests/math/HardCases.h"
 
 // The exponentials, the power and tanh on both sides of each cut of their
 // fast forms, of overflow and of underflow, and tanh on arguments whose
@@ -19,17 +20,8 @@ namespace {
 
 const double Inf = std::numeric_limits<double>::infinity();
 
-struct TCase {
-    double X, Want;
-};
-
-void ExpectRows(const char* Name, double (*F)(double), const TCase* Rows, size_t Count) {
-    for (size_t i = 0; i < Count; ++i)
-        EXPECT_EQ(F(Rows[i].X), Rows[i].Want) << Name << "(" << std::hexfloat << Rows[i].X << ")";
-}
-
 TEST(Rodu387Exp, BothSidesOfEachCut) {
-    const TCase exp[] = {
+    const HardCase exp[] = {
         {0x1.61fffffffffffp+9, 0x1.586f6bf260a40p+1021},
         {0x1.6200000000000p+9, 0x1.586f6bf260cf1p+1021},
         {0x1.6200000000001p+9, 0x1.586f6bf260fa2p+1021},
@@ -46,7 +38,7 @@ TEST(Rodu387Exp, BothSidesOfEachCut) {
         {-0x1.6800000000000p+9, 0x0.0000993b4dc95p-1022},
         {-0x1.67fffffffffffp+9, 0x0.0000993b4dc95p-1022},
     };
-    const TCase exp2[] = {
+    const HardCase exp2[] = {
         {0x1.fdfffffffffffp+9, 0x1.ffffffffffd3ap+1019},
         {0x1.fe00000000000p+9, 0x1.0000000000000p+1020},
         {0x1.fe00000000001p+9, 0x1.0000000000163p+1020},
@@ -66,7 +58,7 @@ TEST(Rodu387Exp, BothSidesOfEachCut) {
         {-0x1.0cc0000000000p+10, 0x0.0p+0},
         {-0x1.0cbffffffffffp+10, 0x0.0000000000001p-1022},
     };
-    const TCase exp10[] = {
+    const HardCase exp10[] = {
         {0x1.32fffffffffffp+8, 0x1.c7b1f3cac701ap+1019},
         {0x1.3300000000000p+8, 0x1.c7b1f3cac7433p+1019},
         {0x1.3300000000001p+8, 0x1.c7b1f3cac784cp+1019},
@@ -80,9 +72,9 @@ TEST(Rodu387Exp, BothSidesOfEachCut) {
         {-0x1.434e6420f4374p+8, 0x0.0000000000001p-1022},
         {-0x1.434e6420f4373p+8, 0x0.0000000000001p-1022},
     };
-    ExpectRows("Exp", Exp, exp, std::size(exp));
-    ExpectRows("Exp2", Exp2, exp2, std::size(exp2));
-    ExpectRows("Exp10", Exp10, exp10, std::size(exp10));
+    ExpectCorrectlyRounded("Exp", Exp, exp, std::size(exp));
+    ExpectCorrectlyRounded("Exp2", Exp2, exp2, std::size(exp2));
+    ExpectCorrectlyRounded("Exp10", Exp10, exp10, std::size(exp10));
 }
 
 // y ln x on both sides of +-708, where the power leaves its inline
@@ -103,7 +95,7 @@ TEST(Rodu387Exp, PowerAcrossTheExponentialsRange) {
 }
 
 TEST(Rodu387Exp, TanhNearMidpointsAndAcrossItsCuts) {
-    const TCase tanh[] = {
+    const HardCase tanh[] = {
         {0x1.4054cc31667d2p-5, 0x1.402b06e876ec1p-5}, // 2.73e-05 ulp from a midpoint
         {0x1.a75387f0af976p-2, 0x1.90c0952c518e4p-2}, // 3.87e-05 ulp from a midpoint
         {0x1.2423c4cace8a2p+0, 0x1.a12e822eb62b7p-1}, // 2.88e-05 ulp from a midpoint
@@ -125,9 +117,9 @@ TEST(Rodu387Exp, TanhNearMidpointsAndAcrossItsCuts) {
         {0x1.0000000000000p+2, 0x1.ffa81708a0b42p-1},
         {0x1.0000000000001p+2, 0x1.ffa81708a0b42p-1},
     };
-    ExpectRows("Tanh", Tanh, tanh, std::size(tanh));
+    ExpectCorrectlyRounded("Tanh", Tanh, tanh, std::size(tanh));
     // odd: the negative arguments take the same paths
-    ExpectRows("Tanh(-x) of -", [](double X) { return -Tanh(-X); }, tanh, std::size(tanh));
+    ExpectCorrectlyRounded("Tanh(-x) of -", [](double X) { return -Tanh(-X); }, tanh, std::size(tanh));
 }
 
 } // namespace

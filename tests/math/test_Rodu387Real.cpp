@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "kelrune/core/math/Rodu387.h"
+#include "kelrune/tests/math/HardCases.h"
 
 using namespace Kelrune;
 
@@ -99,15 +100,6 @@ TEST(Rodu387Real, ExponentialEdges) {
 // about half of them wrongly), arguments that the fast double-double form
 // rounds wrongly when its error bound is taken as zero, and the ends of the
 // range of that form.
-struct HardCase {
-    double X, Want;
-};
-
-void ExpectCorrectlyRounded(const char* Name, double (*F)(double), const HardCase* Cases, size_t Count) {
-    for (size_t i = 0; i < Count; ++i)
-        EXPECT_EQ(F(Cases[i].X), Cases[i].Want) << Name << "(" << std::hexfloat << Cases[i].X << ")";
-}
-
 TEST(Rodu387Real, ExponentialsCorrectlyRoundedOnHardCases) {
     const HardCase exp[] = {
         {0x1.0122ef37212ebp-1, 0x1.a702b2ce91b30p+0},

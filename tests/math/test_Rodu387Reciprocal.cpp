@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "kelrune/core/math/Rodu387.h"
+#include "kelrune/tests/math/HardCases.h"
 
 using namespace Kelrune;
 
@@ -12,15 +13,6 @@ namespace {
 
 const double Inf = std::numeric_limits<double>::infinity();
 const double QNaN = std::numeric_limits<double>::quiet_NaN();
-
-struct HardCase {
-    double X, Want;
-};
-
-void ExpectCorrectlyRounded(const char* Name, double (*F)(double), const HardCase* Cases, size_t Count) {
-    for (size_t i = 0; i < Count; ++i)
-        EXPECT_EQ(F(Cases[i].X), Cases[i].Want) << Name << "(" << std::hexfloat << Cases[i].X << ")";
-}
 
 } // namespace
 

@@ -187,6 +187,15 @@
 // (92; 70), Ln1 79 (53; 84), ArcCosh 91 (77; 104), ArcSinh 100 (99; 107).
 // Ln1 stays far off: 1 + x, the division v/u and the range tests come on
 // top of Ln's path.
+// Ln1 then formed 1 + x as u = 1 + x rounded and v = x - (u - 1) (the pair
+// (x, 1) above 2^53), where a compare and two selects of the operands of a
+// fast error-free sum stood before the logarithm's reduction: four runs
+// pinned to one core at load average 10-11, old and new library back to
+// back, medians of 5: 1.52-1.74x glibc log1p, median 1.58x (before
+// 1.59-1.82x, median 1.76x); 73.8 instructions per call inside the
+// function (before 74.7; glibc's log1p 46 with its wrapper). Taking v/u as v 2^-e inv (1 - r) instead of
+// the division (its latency is hidden behind the reduction) gained nothing
+// and cost 8 instructions.
 //
 // The reciprocal functions, their inverses and LogN are correctly rounded
 // from the same double-double sums (sec, csc, cot from the sine table; sech,

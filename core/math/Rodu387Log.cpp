@@ -624,7 +624,6 @@ using LogKernel::Ln2Lo;
 using LogKernel::Reduce;
 using LogKernel::TReduced;
 using LogKernel::TSum;
-using Native::Detail::FastTwoSum;
 using Native::Detail::LogarithmBall;
 using Native::Detail::LogOnePlusBall;
 using Native::Detail::TDd;
@@ -744,7 +743,9 @@ __attribute__((target_clones("fma", "default"))) double Log10(double X) {
 // ln(1 + X) for -2^-9 <= X < 2^-8: the series of the buckets next to 1 with
 // r = X, so the same bounds hold; below 2^-53 ln(1 + X) = X - X^2/2 rounds
 // to X (X/2 is below half the relative gap next to X).
-// Elsewhere (X > -1) 1 + X = u + v exactly (a fast error-free sum) and
+// Elsewhere (X > -1) 1 + X = u + v exactly (u = 1 + X rounded and
+// v = X - (u - 1), both steps exact below 2^53; above, u = X and v = 1,
+// with no compare on the sum's chain) and
 // ln(1 + X) = ln u + ln(1 + w), w = v/u, |w| <= 2^-53: w rounded (2^-106)
 // and w^2/2 left out (2^-107) are below 2^-96 of |ln u| >= 2^-9 (u is at most
 // 1 - 2^-9 or at least 1 + 2^-8), and w moves the result by 2^-44 of itself:
@@ -759,13 +760,16 @@ __attribute__((target_clones("fma", "default"))) double Ln1(double X) {
             return X;
         x = {0.0, X, &LogKernel::Table[0]};
     } else {
-        // A fast error-free sum of the larger and the smaller in magnitude
-        // (for X > -1); for X <= -1, infinities and NaN u.Hi is not a
-        // positive finite double, and Reduce refuses it.
-        const TDd u = FastTwoSum(X > 1.0 ? X : 1.0, X > 1.0 ? 1.0 : X);
-        if (!Reduce(u.Hi, x))
+        // 1 + X = u + v exactly: u - 1 is exact for u in [1/2, 2^53] (and
+        // below 1/2, 1 + X is exact and u - 1 = X), so v = X - (u - 1) is
+        // the sum's rounding error; above 2^53 the pair (X, 1). For X <= -1,
+        // infinities and NaN u is not a positive finite double, and Reduce
+        // refuses it.
+        const double u = X > 0x1p53 ? X : 1.0 + X;
+        const double v = X > 0x1p53 ? 1.0 : X - (u - 1.0);
+        if (!Reduce(u, x))
             return static_cast<double>(std::log1p(static_cast<long double>(X)));
-        w = u.Lo / u.Hi;
+        w = v / u;
     }
     const TPlainSum f = PlainSumTimesOnePlus(x, w);
     double out;

@@ -1033,9 +1033,10 @@ TEST(Rodu387Real, ArcSinArcCosCorrectlyRoundedOnHardCases) {
 
 // Hard cases of Ln1, correctly rounded by mpmath
 // (data/log_one_plus_hard_cases.py): worst cases of ln moved by -1, arguments
-// whose x - x^2/2 is a midpoint, both sides of the cuts, the ends of the
-// range, and arguments the fast double form rounds wrongly without its r^2
-// bound.
+// whose x - x^2/2 is a midpoint, both sides of the cuts (2^53 among them,
+// where 1 + x becomes the pair (x, 1)), the ends of the range, next to -1,
+// and arguments the fast double form rounds wrongly without its r^2 bound
+// (1 + x rounded among them).
 TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
     const HardCase ln1[] = {
         {0x1.4d5ca28464d6ap-1, 0x1.00bcc31ebded7p-1},
@@ -1073,6 +1074,32 @@ TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
         {0x1.0000000000000p+0, 0x1.62e42fefa39efp-1},
         {0x1.0000000000001p+0, 0x1.62e42fefa39f0p-1},
         {0x1.0000000000001p+53, 0x1.25e4f7b2737fap+5},
+        {0x1.d1d48c324121ep-6, 0x1.cb54b741ce48fp-6},
+        {-0x1.419ab160a416ep-7, -0x1.43316072af5c3p-7},
+        {0x1.293b1dfe9b325p-8, 0x1.288f15fdcdb99p-8},
+        {0x1.e5010e64e4fcfp-8, 0x1.e337e0f7c80cdp-8},
+        {-0x1.7a76a151c86ddp-5, -0x1.837c1499522b9p-5},
+        {-0x1.9cfdb29de3effp-6, -0x1.a24908d1db04fp-6},
+        {0x1.0187758d428ebp-8, 0x1.0106438a356aap-8},
+        {0x1.51e4765193efap+7, 0x1.48abbcb80a8a9p+2},
+        {0x1.127d3d2209031p+35, 0x1.8547366081639p+4},
+        {0x1.d6ba2057eda32p+52, 0x1.2538d748b936dp+5},
+        {0x1.b0cd4e6859ff9p+58, 0x1.45d2349100007p+5},
+        {0x1.1849396c15abcp+3, 0x1.239b8578c5b75p+1},
+        {0x1.01863a9e5965ap-3, 0x1.e525f9b4bc1f9p-4},
+        {0x1.6424ea6d9f52dp-6, 0x1.60541e4f9f6e3p-6},
+        {-0x1.3719e61597693p-3, -0x1.516efb9498137p-3},
+        {-0x1.a8bd28a68ee87p-1, -0x1.c4f8b35600a9fp+0},
+        {0x1.fffffffffffffp+52, 0x1.25e4f7b2737fap+5},
+        {0x1.0000000000000p+53, 0x1.25e4f7b2737fap+5},
+        {0x1.0000000000000p+54, 0x1.2b708872320e2p+5},
+        {0x1.0000000000001p+54, 0x1.2b708872320e2p+5},
+        {-0x1.ffffffffffffep-1, -0x1.205966f2b4f12p+5},
+        {-0x1.8000000000000p-1, -0x1.62e42fefa39efp+0},
+        {-0x0.0000000000001p-1022, -0x0.0000000000001p-1022},
+        {0x1.0000000000000p-1022, 0x1.0000000000000p-1022},
+        {-0x1.0000000000000p-1022, -0x1.0000000000000p-1022},
+        {0x1.0000000000000p+1023, 0x1.628b76e3a7b61p+9},
     };
     ExpectCorrectlyRounded("Ln1", Ln1, ln1, std::size(ln1));
     EXPECT_EQ(Ln1(-1.0), -Inf);

@@ -9,7 +9,7 @@
 # the range, and arguments on both sides of 0 and of the cuts where the fast
 # double form rounds wrongly when its r^2 bound is taken as zero (and two
 # the double-double form then rounds wrongly without its bound), and both
-# sides of 1, where the error-free sum of 1 + x swaps its operands.
+# sides of 1 and of 2^53, where the pair 1 + x = u + v changes its form.
 import mpmath as mp
 
 mp.mp.prec = 400
@@ -28,6 +28,18 @@ ARGS += [float.fromhex(s) for s in [
     # both sides of 1, where the error-free sum of 1 and x swaps its operands,
     # and an x whose 1 + x rounds
     "0x1.fffffffffffffp-1", "0x1p+0", "0x1.0000000000001p+0", "0x1.0000000000001p+53",
+    # the fast double form with 1 + x as u + v (v = x - (u - 1)) and v/u in
+    # its sum rounds these wrongly when its bound is taken as zero
+    "0x1.d1d48c324121ep-6", "-0x1.419ab160a416ep-7", "0x1.293b1dfe9b325p-8", "0x1.e5010e64e4fcfp-8",
+    "-0x1.7a76a151c86ddp-5", "-0x1.9cfdb29de3effp-6", "0x1.0187758d428ebp-8",
+    # the extended-precision form, rounded twice, missed these
+    "0x1.51e4765193efap+7", "0x1.127d3d2209031p+35", "0x1.d6ba2057eda32p+52", "0x1.b0cd4e6859ff9p+58",
+    "0x1.1849396c15abcp+3", "0x1.01863a9e5965ap-3", "0x1.6424ea6d9f52dp-6", "-0x1.3719e61597693p-3",
+    "-0x1.a8bd28a68ee87p-1",
+    # both sides of 2^53, where the pair (x, 1) takes over, next to -1, the
+    # smallest and the largest
+    "0x1.fffffffffffffp+52", "0x1p+53", "0x1p+54", "0x1.0000000000001p+54", "-0x1.ffffffffffffep-1", "-0x1.8p-1",
+    "-0x1p-1074", "0x1p-1022", "-0x1p-1022", "0x1p+1023",
 ]]
 
 for x in ARGS:

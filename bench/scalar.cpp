@@ -232,7 +232,11 @@
 // arcsine's own fast form (ArcSin alone is 1.25x asin) and the division
 // ahead of it on the chain.
 // Sech waits on the whole sum of cosh before its division (glibc's cosh is
-// unusually quick: 6.7 ns).
+// unusually quick: 6.7 ns). It now takes cosh alone (the sum Cosh forms),
+// no longer sinh beside it: 111 instructions per call against 136 before
+// and glibc's 90 for 1/cosh (a plain loop over -3.8 .. 3.8, callgrind,
+// the loop included); pinned, medians of 5, back to back at load average
+// 18: 13.3-14.9 ns, 1.37-1.47x 1/cosh (before 12.9-16.3 ns, 1.32-1.69x).
 // LogN now divides the logarithm's plain double forms of ln x and ln b
 // first, the double-double sums only where that rounding test fails: 134
 // instructions per call against glibc's 117 (164 before); pinned, medians

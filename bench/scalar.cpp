@@ -236,7 +236,7 @@
 // no longer sinh beside it: 111 instructions per call against 136 before
 // and glibc's 90 for 1/cosh (a plain loop over -3.8 .. 3.8, callgrind,
 // the loop included); pinned, medians of 5, back to back at load average
-// 18: 13.3-14.9 ns, 1.37-1.47x 1/cosh (before 12.9-16.3 ns, 1.32-1.69x).
+// 15: 11.6-12.0 ns, 2.0-2.1x 1/cosh (before 13.6 ns, 2.3-2.4x).
 // LogN now divides the logarithm's plain double forms of ln x and ln b
 // first, the double-double sums only where that rounding test fails: 134
 // instructions per call against glibc's 117 (164 before); pinned, medians

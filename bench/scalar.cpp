@@ -232,7 +232,11 @@
 // arcsine's own fast form (ArcSin alone is 1.25x asin) and the division
 // ahead of it on the chain.
 // Sech waits on the whole sum of cosh before its division (glibc's cosh is
-// unusually quick: 6.7 ns).
+// unusually quick: 6.7 ns). It now takes cosh alone (the sum Cosh forms),
+// no longer sinh beside it: 111 instructions per call against 136 before
+// and glibc's 90 for 1/cosh (a plain loop over -3.8 .. 3.8, callgrind,
+// the loop included); pinned, medians of 5, back to back at load average
+// 15: 11.6-12.0 ns, 2.0-2.1x 1/cosh (before 13.6 ns, 2.3-2.4x).
 // LogN now divides the logarithm's plain double forms of ln x and ln b
 // first, the double-double sums only where that rounding test fails: 134
 // instructions per call against glibc's 117 (164 before); pinned, medians

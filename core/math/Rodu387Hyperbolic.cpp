@@ -612,5 +612,20 @@ __attribute__((target_clones("fma", "default"))) bool SinhCoshSums(double A, TDd
     return true;
 }
 
+// cosh alone, as Cosh forms it: from the table below 4, from e^a and its
+// early reciprocal from there on (within 2^-66.5 of itself with the test's
+// own sum, see above), for the routines that need no sinh.
+__attribute__((target_clones("fma", "default"))) bool CoshSum(double A, TDd& CoshA) {
+    if (A < TableCut) {
+        CoshA = CoshNear(NearPoint(A));
+        return true;
+    }
+    if (!(A <= KernelRange))
+        return false;
+    const TDd e = KernelExp(A);
+    CoshA = Half(SumOf(e, EarlyReciprocal(e), 1.0));
+    return true;
+}
+
 } // namespace Rodu387
 } // namespace Kelrune

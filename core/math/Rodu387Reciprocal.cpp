@@ -20,7 +20,9 @@
 //
 // sech, csch and coth of a = |x| from sinh a and cosh a as double-doubles
 // (HyperbolicPieces.h: cosh within 2^-66.3 of itself, sinh within an
-// absolute bound returned with it), normalized (exactly), turned over by
+// absolute bound returned with it; sech takes cosh alone, the sum Cosh
+// forms, within the same 2^-66.3 and with no sinh to wait for), normalized
+// (exactly), turned over by
 // ReciprocalSum (2^-102) or divided with the exact remainder of the quotient
 // (2^-103). A relative error d of cosh or sinh is one of its reciprocal, and
 // the quotient's is the sum of both:
@@ -288,18 +290,21 @@ inline bool RoundedReciprocal(TDd V, double Err, double& Out) {
     return true;
 }
 
-// sech a or csch a for a >= 0 (a >= 2^-200 for csch).
-template <TReciprocal F>
-[[gnu::always_inline]] inline double SechOrCsch(double A) {
-    TDd s, c;
-    double sinhError, result;
-    if (__builtin_expect(!SinhCoshSums(A, s, c, sinhError), 0))
-        return HyperbolicBeyond(F, A);
-    const TDd v = F == TReciprocal::Sech ? c : s;
-    const double err = F == TReciprocal::Sech ? CoshKernelBound * c.Hi : sinhError;
-    if (__builtin_expect(A <= FarRange, 1) ? RoundedReciprocal(v, err, result) : RoundedFarReciprocal(v, err, result))
+// 1/V rounded for sech or csch of A, V within Err of itself, or the slow path.
+inline double TurnedOver(TReciprocal F, double A, TDd V, double Err) {
+    double result;
+    if (__builtin_expect(A <= FarRange, 1) ? RoundedReciprocal(V, Err, result) : RoundedFarReciprocal(V, Err, result))
         return result;
     return SlowReciprocal(F, A);
+}
+
+// csch a for a >= 2^-200.
+inline double CschOfAbs(double A) {
+    TDd s, c;
+    double sinhError;
+    if (__builtin_expect(!SinhCoshSums(A, s, c, sinhError), 0))
+        return HyperbolicBeyond(TReciprocal::Csch, A);
+    return TurnedOver(TReciprocal::Csch, A, s, sinhError);
 }
 
 // asin(X + Xl), |Xl| <= 2^-52 |X|, by the arcsine's fast form on the table of
@@ -436,15 +441,20 @@ inline double PlainLnError(const LogKernel::TPlainSum& S) {
 
 } // namespace
 
+// sech from cosh alone: no sinh to form.
 __attribute__((target_clones("fma", "default"))) double Sech(double X) {
-    return SechOrCsch<TReciprocal::Sech>(std::fabs(X));
+    const double a = std::fabs(X);
+    TDd c;
+    if (__builtin_expect(!CoshSum(a, c), 0))
+        return HyperbolicBeyond(TReciprocal::Sech, a);
+    return TurnedOver(TReciprocal::Sech, a, c, CoshKernelBound * c.Hi);
 }
 
 __attribute__((target_clones("fma", "default"))) double Csch(double X) {
     const double a = std::fabs(X);
     if (a < TinyReciprocal)
         return 1.0 / X;
-    return std::copysign(SechOrCsch<TReciprocal::Csch>(a), X);
+    return std::copysign(CschOfAbs(a), X);
 }
 
 __attribute__((target_clones("fma", "default"))) double Coth(double X) {

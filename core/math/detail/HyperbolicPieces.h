@@ -12,5 +12,9 @@ inline namespace Rodu387 {
 // may reach 2^-15 |Hi|. False for larger A and NaN.
 bool SinhCoshSums(double A, Native::Detail::TDd& SinhA, Native::Detail::TDd& CoshA, double& SinhError);
 
+// cosh A alone, for 0 <= A <= 708, within 2^-66.3 of itself as above; false
+// for larger A and NaN.
+bool CoshSum(double A, Native::Detail::TDd& CoshA);
+
 } // namespace Rodu387
 } // namespace Kelrune

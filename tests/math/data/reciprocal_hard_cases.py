@@ -5,7 +5,9 @@
 # Arguments the double-double evaluations (and, the first rows of asec and
 # acsc, the arcsine's fast form of 1/x) round wrongly when their error
 # bounds are taken as zero (found by scanning random arguments whose long
-# double values disagree with the fast form, against ball arithmetic), next
+# double values disagree with the fast form, against ball arithmetic; the
+# rows of sech from 4 on, where cosh comes alone from e^a, with its bound
+# and the test's own sum both zero, against quad precision), next
 # to the poles and zeros (the doubles nearest multiples of pi/2, 1 for the
 # inverses), and both sides of each cut: 2^-27 (sec), 2^-200 (csc, cot, csch,
 # coth), 2^32 (the trigonometric reduction's range), 4 and 708 (the
@@ -63,6 +65,8 @@ UNARY = {
     "sech": [
         "0x1.921b10f8c009ep-3", "-0x1.05c1ba8f986a1p-7", "0x1.2c256406c000cp-3", "0x1.6d1449429edbp-6",
         "0x1.7013992368009p-8", "0x1.0330b4dc82c13p-7",
+        "0x1.2c676ee0c880cp+3", "0x1.d7ea6f11caafp+5", "0x1.1e05041d0039cp+6", "0x1.08791c4372367p+7",
+        "0x1.c3db7ad73890bp+8", "0x1.206d06b08d04cp+9",
         "0x1p-1074", "0x1.fffffffffffffp-28", "0x1p-26", "0x1.fffffffffffffp+1", "0x1p+2", "-0x1.0000000000001p+2",
         "0x1.2bfffffffffffp+9", "0x1.2cp+9", "0x1.2c00000000001p+9", "0x1.60f335b656a83p+9", "0x1.61415dc990492p+9",
         "0x1.62p+9", "0x1.6200000000001p+9", "0x1.66p+9", "0x1.74p+9", "0x1.75p+9", "0x1.76p+9",

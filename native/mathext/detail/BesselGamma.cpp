@@ -130,7 +130,14 @@ KELRUNE_DD_CLONES bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out) {
 }
 
 // SinCosPiWith and SinCos's SinCosError: below 2^-99.
-KELRUNE_DD_CLONES void SinCosPi(double Nu, TDd& Sin, TDd& Cos) { SinCosPiWith(SinCos, Nu, Sin, Cos); }
+// SinCos is handed over through a plain forwarder: the address of a cloned
+// function is an ifunc the loader resolves at start-up, before a sanitizer's
+// runtime is ready for the resolver's instrumented code.
+namespace {
+void CallSinCos(TDd B, TDd& Sin, TDd& Cos) { SinCos(B, Sin, Cos); }
+} // namespace
+
+KELRUNE_DD_CLONES void SinCosPi(double Nu, TDd& Sin, TDd& Cos) { SinCosPiWith(CallSinCos, Nu, Sin, Cos); }
 
 namespace {
 

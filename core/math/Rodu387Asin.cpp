@@ -199,7 +199,7 @@ inline double LessTwice(double BaseHi, double BaseLo, double Hi, double Lo, doub
 // asin A for 2^-27 <= A < 1 by the double-double form, or by ball arithmetic
 // where its bound does not settle it: out of line (the fast form's callers
 // keep no registers for it), cloned for FMA as they are.
-[[gnu::noinline]] KELRUNE_DD_CLONES double AccurateArcSin(double A) {
+KELRUNE_DD_CLONES double AccurateArcSin(double A) {
     double hi, lo;
     if (A <= 0.5) {
         lo = ArcSinSmall(A, hi);
@@ -215,7 +215,7 @@ inline double LessTwice(double BaseHi, double BaseLo, double Hi, double Lo, doub
 }
 
 // acos X for |X| < 1 alike.
-[[gnu::noinline]] KELRUNE_DD_CLONES double AccurateArcCos(double X) {
+KELRUNE_DD_CLONES double AccurateArcCos(double X) {
     const double a = std::fabs(X);
     double hi, lo;
     if (a <= 0.5) {

@@ -127,9 +127,7 @@ inline bool ScaledExp2(int64_t K, double T, double& Out) {
 } // namespace
 
 // The ranges keep the results normal: e^-708 > 2^-1022, e^708 < 2^1022.
-// Aligned to a cache line, so that the hot path spans the fewest fetch
-// blocks whatever the placement of the code around it.
-__attribute__((target_clones("fma", "default"), aligned(64))) double Exp(double X) {
+__attribute__((target_clones("fma", "default"))) double Exp(double X) {
     if (__builtin_expect(std::fabs(X) <= 708.0, 1)) {
         const TStep k = NearestStep(X, InvStep);
         const TDd m = Mantissa(k.Bits, std::fma(k.K, -C1, X), k.K * -C2);
@@ -140,7 +138,7 @@ __attribute__((target_clones("fma", "default"), aligned(64))) double Exp(double 
     return SlowExp(X);
 }
 
-__attribute__((target_clones("fma", "default"), aligned(64))) double Exp2(double X) {
+__attribute__((target_clones("fma", "default"))) double Exp2(double X) {
     double result;
     if (__builtin_expect(std::fabs(X) <= 1020.0, 1)) {
         const double shifted = X + Exp2Shifter;
@@ -158,7 +156,7 @@ __attribute__((target_clones("fma", "default"), aligned(64))) double Exp2(double
     return SlowExp2(X);
 }
 
-__attribute__((target_clones("fma", "default"), aligned(64))) double Exp10(double X) {
+__attribute__((target_clones("fma", "default"))) double Exp10(double X) {
     double result;
     if (__builtin_expect(std::fabs(X) <= 307.0, 1)) {
         const TDd p = TwoProd(X, Ln10Hi);

@@ -529,9 +529,7 @@ inline TDd Quotient(TDd N, TDd D) {
 
 } // namespace
 
-// Aligned to a cache line, so that the hot path spans the fewest fetch
-// blocks whatever the placement of the code around it.
-__attribute__((target_clones("fma", "default"), aligned(64))) double Sinh(double X) {
+__attribute__((target_clones("fma", "default"))) double Sinh(double X) {
     const double a = std::fabs(X);
     double result;
     if (a < SeriesCut) {
@@ -553,7 +551,7 @@ __attribute__((target_clones("fma", "default"), aligned(64))) double Sinh(double
     return SlowHyperbolic(THyperbolic::Sinh, X);
 }
 
-__attribute__((target_clones("fma", "default"), aligned(64))) double Cosh(double X) {
+__attribute__((target_clones("fma", "default"))) double Cosh(double X) {
     const double a = std::fabs(X);
     double result;
     if (a < TableCut) {
@@ -567,7 +565,7 @@ __attribute__((target_clones("fma", "default"), aligned(64))) double Cosh(double
     return SlowHyperbolic(THyperbolic::Cosh, X);
 }
 
-__attribute__((target_clones("fma", "default"), aligned(64))) double Tanh(double X) {
+__attribute__((target_clones("fma", "default"))) double Tanh(double X) {
     const double a = std::fabs(X);
     double result;
     if (a < SeriesCut) {

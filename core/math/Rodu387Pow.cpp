@@ -64,9 +64,7 @@ bool IsOdd(double Integral) { return std::floor(Integral * 0.5) != Integral * 0.
 
 } // namespace
 
-// Aligned to a cache line, so that the hot path spans the fewest fetch
-// blocks whatever the placement of the code around it.
-__attribute__((target_clones("fma", "default"), aligned(64))) double Power(double Base, double Exponent) {
+__attribute__((target_clones("fma", "default"))) double Power(double Base, double Exponent) {
     if (std::isnan(Base) || std::isnan(Exponent))
         return Base + Exponent;
     const double magnitude = std::fabs(Base);

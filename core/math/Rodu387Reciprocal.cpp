@@ -384,7 +384,7 @@ template <bool Csc>
 // asec X or acsc X (Csc) for 1 < |X| <= 2^26 through the arctangent of s, or
 // by ball arithmetic where its test fails: out of line (the fast form keeps
 // no registers for it), cloned for FMA as its callers are.
-[[gnu::noinline]] KELRUNE_DD_CLONES double AccurateArcSecant(double X, bool Csc) {
+KELRUNE_DD_CLONES double AccurateArcSecant(double X, bool Csc) {
     const double a = std::fabs(X);
     double hi, result;
     double lo = ArcOfRoot(a, Csc || X < 0.0, hi);
@@ -427,7 +427,7 @@ inline double PlainLnError(const LogKernel::TPlainSum& S) {
 // arithmetic where its test fails (both operands positive and finite): out
 // of line, so that the first pass keeps no registers for it; cloned for FMA
 // as its caller.
-[[gnu::noinline]] KELRUNE_DD_CLONES double AccurateLogN(double Base, double X) {
+KELRUNE_DD_CLONES double AccurateLogN(double Base, double X) {
     LogKernel::TReduced b, x;
     if (!LogKernel::Reduce(Base, b) || !LogKernel::Reduce(X, x))
         __builtin_unreachable();

@@ -9,6 +9,7 @@
 #include "kelrune/core/math/Rodu387Order.h"
 #include "kelrune/core/math/Rodu387Pieces.h"
 #include "kelrune/core/math/Rodu387Real.h"
+#include "kelrune/core/math/detail/ComplexParts.h"
 #include "kelrune/core/math/detail/ExpKernel.h"
 #include "kelrune/core/math/detail/TrigPieces.h"
 #include "kelrune/native/mathext/detail/ComplexBall.h"
@@ -137,7 +138,12 @@ inline namespace Rodu387 {
 
 namespace {
 using Ext::Rounded;
-using Native::Detail::ComplexPartBall;
+using Detail::FinishPart;
+using Detail::Normalized;
+using Detail::Part;
+using Detail::Product;
+using Detail::SlowPart;
+using Detail::SmallestHead;
 using Native::Detail::FastTwoSum;
 using Native::Detail::NearestInteger;
 using Native::Detail::TComplexFunction;
@@ -358,42 +364,6 @@ constexpr double LnBound = 0x1p-65;
 constexpr double SinhProductBound = 0x1.6p-62; // 2^-61.54
 constexpr double SinhSeriesCut = 0x1p-5;
 constexpr double LnAbsoluteBound = 0x1p-100;
-// Below this a part's rounding errors are no longer normal doubles.
-constexpr double SmallestHead = 0x1p-960;
-
-[[gnu::noinline, gnu::cold]] double SlowPart(TComplexFunction F, TComplexPart P, double X, double Y) {
-    return ComplexPartBall(F, P, X, Y);
-}
-
-// Hi + Lo rounded and scaled by Unscale, when Bound |Hi| settles the
-// rounding and the result is normal.
-[[gnu::always_inline]] inline bool FinishPart(TDd V, double Bound, double Unscale, double& Out) {
-    if (!(std::fabs(V.Hi) >= SmallestHead))
-        return false;
-    const double err = Bound * V.Hi;
-    Out = V.Hi + (V.Lo + err);
-    if (Out != V.Hi + (V.Lo - err))
-        return false;
-    Out *= Unscale;
-    return std::fabs(Out) >= DBL_MIN;
-}
-
-// One part of F(X + iY): from its sum, else from ball arithmetic.
-[[gnu::always_inline]] inline double Part(TDd V, double Bound, double Unscale, TComplexFunction F, TComplexPart P,
-                                          double X, double Y) {
-    double out;
-    if (__builtin_expect(FinishPart(V, Bound, Unscale, out), 1))
-        return out;
-    return SlowPart(F, P, X, Y);
-}
-
-[[gnu::always_inline]] inline TDd Normalized(TDd V) { return FastTwoSum(V.Hi, V.Lo); }
-
-// A B of two normalized sums (see the bound at the top).
-[[gnu::always_inline]] inline TDd Product(TDd A, TDd B) {
-    const TDd p = TwoProd(A.Hi, B.Hi);
-    return {p.Hi, p.Lo + std::fma(A.Hi, B.Lo, A.Lo * B.Hi)};
-}
 
 // The first step of the root of Hi + Lo (|Lo| <= 2^-51 Hi): r = sqrt(Hi)
 // rounded and D = Hi + Lo - r^2, Hi - r^2 exact by an FMA.

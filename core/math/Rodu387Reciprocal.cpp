@@ -29,6 +29,9 @@
 // - sech: 2^-66.3 + 2^-102 and the test's own sum lo +- bound (2^-68): the
 //   test takes 2^-66.3 c q^2 (1 + 2^-40) + 2^-67 q for the result's head q
 //   and cosh's head c, about 2^-65.7 q (a margin of 1.6x).
+//   Sech itself (Rodu387Hyperbolic.cpp) takes these very steps inline up to
+//   a = 256 (no call to the sum, no pair handed over through memory), so the
+//   two settle the same arguments.
 // - csch: the sinh bound e per argument, e/sinh(a) of the result, 2^-102 and
 //   the test's sum 2^-68: the test takes e q^2 (1 + 2^-40) + 2^-67 q.
 // - coth: e/sinh(a) + 2^-66.3 + 2^-103 + 2^-68 relative: the test takes
@@ -461,13 +464,14 @@ KELRUNE_DD_CLONES double AccurateLogN(double Base, double X) {
 
 } // namespace
 
-// sech from cosh alone: no sinh to form.
-__attribute__((target_clones("fma", "default"))) double Sech(double X) {
-    const double a = std::fabs(X);
+// sech from cosh alone: no sinh to form. Sech (Rodu387Hyperbolic.cpp) takes
+// the same steps inline up to a = 256 and comes here beyond and where its
+// test fails.
+__attribute__((target_clones("fma", "default"))) double SechBeyond(double A) {
     TDd c;
-    if (__builtin_expect(!CoshSum(a, c), 0))
-        return HyperbolicBeyond(TReciprocal::Sech, a);
-    return TurnedOver(TReciprocal::Sech, a, c, CoshKernelBound * c.Hi);
+    if (__builtin_expect(!CoshSum(A, c), 0))
+        return HyperbolicBeyond(TReciprocal::Sech, A);
+    return TurnedOver(TReciprocal::Sech, A, c, CoshKernelBound * c.Hi);
 }
 
 __attribute__((target_clones("fma", "default"))) double Csch(double X) {

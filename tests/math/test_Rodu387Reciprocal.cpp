@@ -105,6 +105,8 @@ TEST(Rodu387Reciprocal, HyperbolicCorrectlyRoundedOnHardCases) {
         {0x1.fffffffffffffp+1, 0x1.2bfb986c38b2cp-5},
         {0x1p+2, 0x1.2bfb986c38b29p-5},
         {-0x1.0000000000001p+2, 0x1.2bfb986c38b25p-5},
+        {0x1p+8, 0x1.9755956ad4e9cp-369},
+        {-0x1.0000000000001p+8, 0x1.9755956ad4d05p-369},
         {0x1.2bfffffffffffp+9, 0x1.4dd4d0d12c30dp-865},
         {0x1.2cp+9, 0x1.4dd4d0d12c071p-865},
         {0x1.2c00000000001p+9, 0x1.4dd4d0d12bdd5p-865},

@@ -11,7 +11,7 @@
 # to the poles and zeros (the doubles nearest multiples of pi/2, 1 for the
 # inverses), and both sides of each cut: 2^-27 (sec), 2^-200 (csc, cot, csch,
 # coth), 2^32 (the trigonometric reduction's range), 4 and 708 (the
-# hyperbolic sums), 600 (sech and csch scaled), 19.1 (coth), 746 (zero),
+# hyperbolic sums), 256 (sech inline), 600 (sech and csch scaled), 19.1 (coth), 746 (zero),
 # sqrt 2 (asec and acsc turn to 1/s), 2^26 and 2^600 (their series, 1/x),
 # 2^-1000 (asech and acsch through ln(2/x)).
 import mpmath as mp
@@ -70,6 +70,7 @@ UNARY = {
         "0x1.2c676ee0c880cp+3", "0x1.d7ea6f11caafp+5", "0x1.1e05041d0039cp+6", "0x1.08791c4372367p+7",
         "0x1.c3db7ad73890bp+8", "0x1.206d06b08d04cp+9",
         "0x1p-1074", "0x1.fffffffffffffp-28", "0x1p-26", "0x1.fffffffffffffp+1", "0x1p+2", "-0x1.0000000000001p+2",
+        "0x1p+8", "-0x1.0000000000001p+8",
         "0x1.2bfffffffffffp+9", "0x1.2cp+9", "0x1.2c00000000001p+9", "0x1.60f335b656a83p+9", "0x1.61415dc990492p+9",
         "0x1.62p+9", "0x1.6200000000001p+9", "0x1.66p+9", "0x1.74p+9", "0x1.75p+9", "0x1.76p+9",
     ],

@@ -244,6 +244,36 @@
 // (before 14.5 ns, 1.95x). The rest is latency: two reductions, then the
 // two divisions of the quotient in a row, where glibc's two logarithms
 // overlap and end in one division.
+// Sech then took cosh and its reciprocal inline up to |x| = 256 (beside the
+// hyperbolic table, the same operations and test as before, so the same
+// arguments settle), where it called the cosh sum through the PLT and took
+// the pair back through memory: 101 instructions per call against 122
+// before and glibc's 101 for 1/cosh (a plain loop over -3.8 .. 3.8,
+// callgrind, the loop included). Old and new library back to back in this
+// program, pinned, medians of 5, load average 32: 11.7-12.8 ns, 1.10-1.13x
+// 1/cosh (before 14.8-16.2 ns, 1.40-1.47x); minimum over 300 runs of 1024
+// arguments at load 36: 9.2 ns against 12.2 ns before (1/cosh 8.9-10.0).
+// Over 4 .. 200 (e^a, its early reciprocal, then 1/cosh) 11.9 ns against
+// 15.3 ns before (1/cosh 8.4).
+// ArcSec and ArcCsc from |x| = 16 on take the arcsine's first interval (c =
+// 0) without its look-up after 1/x (the same operations: th^2 plus the
+// shifter rounds to the shifter there): minimum over 300 runs over 16 .. 40
+// at load 5-9, ArcCsc 6.3 -> 5.7 ns (glibc asin(1/x) 2.1 ns), ArcSec 6.9 ->
+// 5.9 ns (acos(1/x) 2.6 ns); over 2 .. 16 about 3% slower (a compare more on
+// the way to the table); 69.6 -> 69.1 and 64.5 -> 63.4 instructions per
+// call inside the functions. In this program (load 32) within the noise:
+// ArcSec 1.7-2.0x acos(1/x), ArcCsc 1.7-1.8x asin(1/x) both before and
+// after. The rest of the gap is the chain itself (1/x, then the arcsine's
+// table and polynomial in 1/x^2, the double-double sums and the test),
+// where glibc's asin of a small argument is a short odd polynomial; tried
+// and left out: the tables reached without the GOT (no gain measured).
+// Power(x, 1.7): of its 137 instructions per call, 35 are the one argument
+// of the 1024 that goes to ball arithmetic, x = 336.701 (0x1.50b374bc6a7efp+8),
+// whose power lies 2^-16 of an ulp from a midpoint (mpmath). The grid is
+// representative: of 200000 random arguments over the same range, 1 in 840
+// goes there (about 760 ns each, 0.9 ns per call on average), so the step
+// that would pay is a cheaper second stage between the fast form and the
+// balls (a tighter double-double form), not a faster first pass.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -116,6 +116,12 @@ constexpr double CoshBound = 0x1p-66;
 constexpr double SinhBound = 0x1p-68;
 constexpr double TanhBound = 0x1p-68;
 constexpr double TanhFloor = 0x1p-98;
+// Sech inline up to here, and the constants of its rounding test (those of
+// Rodu387Reciprocal.cpp).
+constexpr double SechInlineRange = 256.0;
+constexpr double SechCoshBound = 0x1.ap-67;
+constexpr double SechScale = 1.0 + 0x1p-40;
+constexpr double SechSumBound = 0x1p-67;
 // Below TableCut, sinh and cosh from the table at c = i/64.
 constexpr double TableCut = 4.0;
 constexpr double TableStep = 1.0 / 64;
@@ -502,6 +508,14 @@ inline TDd SumOf(TDd P, TDd M, double Sign) {
     return {heads.Hi, heads.Lo + std::fma(Sign, M.Lo, P.Lo)};
 }
 
+// cosh A for 0 <= A <= 708 (see CoshSum below).
+inline TDd CoshInRange(double A) {
+    if (A < TableCut)
+        return CoshNear(NearPoint(A));
+    const TDd e = KernelExp(A);
+    return Half(SumOf(e, EarlyReciprocal(e), 1.0));
+}
+
 // P + Sign for P >= 1, Sign +-1: the same sum with no tail to add.
 inline TDd PlusOne(TDd P, double Sign) {
     const TDd heads = FastTwoSum(P.Hi, Sign);
@@ -614,15 +628,27 @@ __attribute__((target_clones("fma", "default"))) bool SinhCoshSums(double A, TDd
 // early reciprocal from there on (within 2^-66.5 of itself with the test's
 // own sum, see above), for the routines that need no sinh.
 __attribute__((target_clones("fma", "default"))) bool CoshSum(double A, TDd& CoshA) {
-    if (A < TableCut) {
-        CoshA = CoshNear(NearPoint(A));
-        return true;
-    }
     if (!(A <= KernelRange))
         return false;
-    const TDd e = KernelExp(A);
-    CoshA = Half(SumOf(e, EarlyReciprocal(e), 1.0));
+    CoshA = CoshInRange(A);
     return true;
+}
+
+// sech a = 1/cosh a up to a = 256 with the sum above and its reciprocal
+// inline (no call, no pair handed over through memory): the operations and
+// the rounding test of SechBeyond (Rodu387Reciprocal.cpp, where the bound is
+// proved) one for one, so that both settle the same arguments; beyond 256
+// and where the test fails, SechBeyond.
+__attribute__((target_clones("fma", "default"))) double Sech(double X) {
+    const double a = std::fabs(X);
+    if (__builtin_expect(a <= SechInlineRange, 1)) {
+        const TDd c = CoshInRange(a);
+        const TDd q = Reciprocal(FastTwoSum(c.Hi, c.Lo));
+        double result;
+        if (__builtin_expect(RoundsWithin(q, std::fma(SechScale * (SechCoshBound * c.Hi), q.Hi, SechSumBound) * q.Hi, result), 1))
+            return result;
+    }
+    return SechBeyond(a);
 }
 
 } // namespace Rodu387

@@ -29,6 +29,9 @@
 // - sech: 2^-66.3 + 2^-102 and the test's own sum lo +- bound (2^-68): the
 //   test takes 2^-66.3 c q^2 (1 + 2^-40) + 2^-67 q for the result's head q
 //   and cosh's head c, about 2^-65.7 q (a margin of 1.6x).
+//   Sech itself (Rodu387Hyperbolic.cpp) takes these very steps inline up to
+//   a = 256 (no call to the sum, no pair handed over through memory), so the
+//   two settle the same arguments.
 // - csch: the sinh bound e per argument, e/sinh(a) of the result, 2^-102 and
 //   the test's sum 2^-68: the test takes e q^2 (1 + 2^-40) + 2^-67 q.
 // - coth: e/sinh(a) + 2^-66.3 + 2^-103 + 2^-68 relative: the test takes
@@ -77,6 +80,11 @@
 //   once (2^-61 times max |G'| = 0.178 on v <= 0.071), z = zh + zl with zl
 //   from the residual of vh + vl: 2^-59.96 zh becomes 2^-59.74 zh; the test
 //   takes 2^-59 zh as the arcsine does.
+// From a = 16 on (|th| <= 1/16, th^2 <= 2^-8) the first table's first
+// interval (c = 0) is taken without its look-up: th^2 plus the shifter
+// rounds to the shifter there (2^-8 is half its last place; a tie goes to
+// the even index 0), so u = th^2 + 2 th tl comes from the same two
+// roundings, and the bounds above hold as they stand.
 // Where the test fails the arctangent of s below decides.
 //
 // Beyond a = 2^26, acsc a = y + y^3/6 + 3y^5/40 ... with y = 1/a = yh + yl
@@ -166,6 +174,7 @@ constexpr double FastArcSin = 0x1p-60;       // the arcsine's fast bounds
 constexpr double FastArcCos = 0x1p-61;
 constexpr double FastMidArcCos = 0x1.8p-61;
 constexpr double FastHalfAngle = 0x1p-59;
+constexpr double FirstInterval = 0x1p-4;     // 1/x on the arcsine's first interval below
 
 
 [[gnu::noinline, gnu::cold]] double SlowReciprocal(TReciprocal F, double X) { return ReciprocalBall(F, X); }
@@ -307,21 +316,35 @@ inline double CschOfAbs(double A) {
     return TurnedOver(TReciprocal::Csch, A, s, sinhError);
 }
 
-// asin(X + Xl), |Xl| <= 2^-52 |X|, by the arcsine's fast form on the table of
-// c = i Step (Shifter: 1.5 2^52 Step): u = X^2 + 2 X Xl - c in two roundings,
-// X g0h exact, Z T = X t, Xl (g0h + t) in Lo.
-template <int First, unsigned Mask>
-inline TFastParts FastArcSinOfPair(double X, double Xl, double Shifter, const TArcSinEntry* Table) {
-    const double shifted = X * X + Shifter;
-    const double u = std::fma(X + X, Xl, std::fma(X, X, Shifter - shifted));
+// asin(X + Xl) from the table entry E of c and u = X^2 + 2 X Xl - c: X g0h
+// exact, Z T = X t, Xl (g0h + t) in Lo.
+[[gnu::always_inline]] inline TFastParts FastArcSinOfReducedPair(const TArcSinEntry& E, double U, double X, double Xl) {
     double head;
-    const TArcSinEntry& e = Table[(std::bit_cast<uint64_t>(shifted) & Mask) - First];
-    const double t = FastArcSinOverArgument(e, u, head);
+    const double t = FastArcSinOverArgument(E, U, head);
     const TDd p = TwoProd(X, head);
     return {p.Hi, std::fma(Xl, head + t, p.Lo), X, t};
 }
 
-inline TFastParts FastArcSinOfPair(double X, double Xl) {
+// asin(X + Xl), |Xl| <= 2^-52 |X|, by the arcsine's fast form on the table of
+// c = i Step (Shifter: 1.5 2^52 Step): u = X^2 + 2 X Xl - c in two roundings.
+template <int First, unsigned Mask>
+[[gnu::always_inline]] inline TFastParts FastArcSinOfPair(double X, double Xl, double Shifter, const TArcSinEntry* Table) {
+    const double shifted = X * X + Shifter;
+    const double u = std::fma(X + X, Xl, std::fma(X, X, Shifter - shifted));
+    return FastArcSinOfReducedPair(Table[(std::bit_cast<uint64_t>(shifted) & Mask) - First], u, X, Xl);
+}
+
+// The same on the first interval (c = 0), for |X| <= 1/16: X^2 + Shifter
+// rounds to Shifter there (X^2 <= 2^-8, half its last place, ties to even),
+// so the index is 0 and u = X^2 + 2 X Xl in the same two roundings; the
+// constant entry spares the look-up its place on the chain after 1/x.
+[[gnu::always_inline]] inline TFastParts FastArcSinOfFirstPair(double X, double Xl) {
+    return FastArcSinOfReducedPair(ArcSinTable[0], std::fma(X + X, Xl, X * X), X, Xl);
+}
+
+[[gnu::always_inline]] inline TFastParts FastArcSinOfPair(double X, double Xl) {
+    if (std::fabs(X) <= FirstInterval)
+        return FastArcSinOfFirstPair(X, Xl);
     if (std::fabs(X) <= 0.5)
         return FastArcSinOfPair<0, 63>(X, Xl, FastShifter, ArcSinTable);
     return FastArcSinOfPair<128, 511>(X, Xl, MidShifter, ArcSinMidTable);
@@ -441,13 +464,14 @@ KELRUNE_DD_CLONES double AccurateLogN(double Base, double X) {
 
 } // namespace
 
-// sech from cosh alone: no sinh to form.
-__attribute__((target_clones("fma", "default"))) double Sech(double X) {
-    const double a = std::fabs(X);
+// sech from cosh alone: no sinh to form. Sech (Rodu387Hyperbolic.cpp) takes
+// the same steps inline up to a = 256 and comes here beyond and where its
+// test fails.
+__attribute__((target_clones("fma", "default"))) double SechBeyond(double A) {
     TDd c;
-    if (__builtin_expect(!CoshSum(a, c), 0))
-        return HyperbolicBeyond(TReciprocal::Sech, a);
-    return TurnedOver(TReciprocal::Sech, a, c, CoshKernelBound * c.Hi);
+    if (__builtin_expect(!CoshSum(A, c), 0))
+        return HyperbolicBeyond(TReciprocal::Sech, A);
+    return TurnedOver(TReciprocal::Sech, A, c, CoshKernelBound * c.Hi);
 }
 
 __attribute__((target_clones("fma", "default"))) double Csch(double X) {

@@ -16,5 +16,9 @@ bool SinhCoshSums(double A, Native::Detail::TDd& SinhA, Native::Detail::TDd& Cos
 // for larger A and NaN.
 bool CoshSum(double A, Native::Detail::TDd& CoshA);
 
+// sech A for A >= 0 from CoshSum (Rodu387Reciprocal.cpp): Sech's own path
+// beyond the range it takes inline and where its rounding test fails.
+double SechBeyond(double A);
+
 } // namespace Rodu387
 } // namespace Kelrune

@@ -3,15 +3,15 @@
 # test_Rodu387Reciprocal.cpp: the arguments and the correctly rounded result
 # (mpmath at 400 bits; rounded to the doubles below normal as well).
 # Arguments the double-double evaluations (and, the first rows of asec and
-# acsc, the arcsine's fast form of 1/x) round wrongly when their error
-# bounds are taken as zero (found by scanning random arguments whose long
+# acsc, the arcsine's fast form of 1/x, its first interval from 16 on) round
+# wrongly when their error bounds are taken as zero (found by scanning random arguments whose long
 # double values disagree with the fast form, against ball arithmetic; the
 # rows of sech from 4 on, where cosh comes alone from e^a, with its bound
 # and the test's own sum both zero, against quad precision), next
 # to the poles and zeros (the doubles nearest multiples of pi/2, 1 for the
 # inverses), and both sides of each cut: 2^-27 (sec), 2^-200 (csc, cot, csch,
 # coth), 2^32 (the trigonometric reduction's range), 4 and 708 (the
-# hyperbolic sums), 600 (sech and csch scaled), 19.1 (coth), 746 (zero),
+# hyperbolic sums), 256 (sech inline), 600 (sech and csch scaled), 19.1 (coth), 746 (zero),
 # sqrt 2 (asec and acsc turn to 1/s), 2^26 and 2^600 (their series, 1/x),
 # 2^-1000 (asech and acsch through ln(2/x)).
 import mpmath as mp
@@ -35,10 +35,12 @@ THREE_PI_HALF = "0x1.2d97c7f3321d2p+2"
 ROOT2 = ["0x1.6a09e667f3bccp+0", "0x1.6a09e667f3bcdp+0"]
 # The first pass of asec and acsc (the arcsine of 1/x): its half-angle form
 # below 2/sqrt 3 (1/x beyond sqrt(3)/2), its second table below 2, its first
-# table up to the series at 2^26.
+# table up to the series at 2^26, its first interval (taken without a
+# look-up) from 16 on.
 FIRST_PASS_CUTS = [
     "0x1.279a74590331cp+0", "0x1.279a74590331dp+0", "-0x1.279a74590331cp+0", "0x1.fffffffffffffp+0", "0x1p+1",
-    "0x1.0000000000001p+1", "-0x1p+1", "0x1.fffffffffffffp+25", "-0x1.fffffffffffffp+25",
+    "0x1.0000000000001p+1", "-0x1p+1", "0x1.fffffffffffffp+3", "0x1p+4", "0x1.0000000000001p+4", "-0x1p+4",
+    "0x1.fffffffffffffp+25", "-0x1.fffffffffffffp+25",
 ]
 
 UNARY = {
@@ -68,6 +70,7 @@ UNARY = {
         "0x1.2c676ee0c880cp+3", "0x1.d7ea6f11caafp+5", "0x1.1e05041d0039cp+6", "0x1.08791c4372367p+7",
         "0x1.c3db7ad73890bp+8", "0x1.206d06b08d04cp+9",
         "0x1p-1074", "0x1.fffffffffffffp-28", "0x1p-26", "0x1.fffffffffffffp+1", "0x1p+2", "-0x1.0000000000001p+2",
+        "0x1p+8", "-0x1.0000000000001p+8",
         "0x1.2bfffffffffffp+9", "0x1.2cp+9", "0x1.2c00000000001p+9", "0x1.60f335b656a83p+9", "0x1.61415dc990492p+9",
         "0x1.62p+9", "0x1.6200000000001p+9", "0x1.66p+9", "0x1.74p+9", "0x1.75p+9", "0x1.76p+9",
     ],
@@ -88,14 +91,14 @@ UNARY = {
     "asec": [
         "0x1.069f19fa5f451p+0", "-0x1.077d26b2df02fp+0", "0x1.9f564064abc2p+0", "-0x1.7042e42f1aa15p+0",
         "0x1.01ede92536ba4p+0", "0x1.0003318f6e089p+0", "0x1.01f82ee648cd7p+0", "0x1.026f2307930a7p+0",
-        "0x1.0038418aa15cfp+0", "0x1.0274d7adc3e0fp+0",
+        "0x1.0038418aa15cfp+0", "0x1.0274d7adc3e0fp+0", "0x1.f2afeb1fca40fp+4",
         "0x1.0000000000001p+0", "-0x1.0000000000001p+0", "0x1.0000000000002p+0", ROOT2[0], ROOT2[1],
         "-" + ROOT2[1], "0x1.8p+0", "-0x1.8p+0", "0x1p+26", "0x1.0000000000001p+26", "-0x1.0000000000001p+26",
         "0x1.fffffffffffffp+599", "0x1p+600", "-0x1p+600", "0x1.fffffffffffffp+1023", "-0x1.fffffffffffffp+1023",
     ] + FIRST_PASS_CUTS,
     "acsc": [
         "0x1.3bc12d52d94fep+2", "-0x1.d519ab9017e24p+1", "0x1.5c9d4fe148d34p+0", "-0x1.30fd70f9dbc9dp+0",
-        "-0x1.18d74525932cap+0",
+        "-0x1.18d74525932cap+0", "-0x1.082db9a492165p+4", "0x1.e79b44e521d3cp+4", "0x1.0c54b8b74ad45p+6",
         "-0x1.267680718bf94p+9", "-0x1.b6d723e56b5b1p+9",
         "0x1.0000000000001p+0", "-0x1.0000000000001p+0", ROOT2[0], ROOT2[1], "0x1.8p+0", "0x1p+26",
         "0x1.0000000000001p+26", "-0x1.0000000000001p+26", "0x1.fffffffffffffp+599", "0x1p+600", "-0x1p+600",

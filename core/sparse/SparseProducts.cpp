@@ -228,9 +228,12 @@ struct TProductWork {
 // q of C's column s and every entry p of B's column k = C's row of q. The
 // walks keep the pointers and every bound in locals: the passes write
 // int32_t and T arrays, which the compiler must otherwise assume to overlap
-// the operands' and read the bounds again after each write.
-template <class TB, class TC>
+// the operands' and read the bounds again after each write. With Fetch,
+// the B column a few entries ahead is fetched while this one is worked on:
+// C's rows, and so the B columns read, are often far apart.
+template <class TB, class TC, bool Fetch>
 struct TProductTerms {
+    using T = TWider<TB, TC>;
     const int32_t* BAp;
     const int32_t* BAi;
     const TB* BX;
@@ -240,17 +243,7 @@ struct TProductTerms {
     int32_t CEnd; // C's entry count
     bool ConjC;
 
-    // B's columns are read in the order of C's rows, often far apart: the
-    // one a few entries ahead is fetched while this one is worked on.
     static constexpr int32_t Ahead = 4;
-
-    void FetchAhead(int32_t q) const {
-        if (q + Ahead < CEnd) {
-            const int32_t Next = BAp[CAi[q + Ahead]];
-            __builtin_prefetch(BAi + Next);
-            __builtin_prefetch(BX + Next);
-        }
-    }
 
     // Calls Fn(r, Term) for every term of column s (C conjugated when ConjC;
     // a pass that reads only the rows leaves the products uncomputed).
@@ -260,8 +253,14 @@ struct TProductTerms {
         const int32_t* const Ai = BAi;
         const TB* const X = BX;
         const int32_t* const Ci = CAi;
+        // (GCC drops the fetches when their addresses are read from members.)
+        const int32_t FetchEnd = CEnd - Ahead;
         for (int32_t q = CAp[s], qEnd = CAp[s + 1]; q < qEnd; ++q) {
-            FetchAhead(q);
+            if (Fetch && q < FetchEnd) {
+                const int32_t Next = Ap[Ci[q + Ahead]];
+                __builtin_prefetch(Ai + Next);
+                __builtin_prefetch(X + Next);
+            }
             const int32_t k = Ci[q];
             const TC c = ConjC ? Detail::Conjugate(CX[q]) : CX[q];
             for (int32_t p = Ap[k], pEnd = Ap[k + 1]; p < pEnd; ++p)
@@ -272,8 +271,8 @@ struct TProductTerms {
 
 // Symbolic pass over C's columns [First, Last): Counts[s] := the number of
 // distinct rows of column s.
-template <class TB, class TC>
-void CountColumns(const TProductTerms<TB, TC>& Terms, int32_t First, int32_t Last, int32_t* Mark, int32_t* Counts) {
+template <class TTerms>
+void CountColumns(const TTerms& Terms, int32_t First, int32_t Last, int32_t* Mark, int32_t* Counts) {
     for (int32_t s = First; s < Last; ++s) {
         int32_t n = 0;
         Terms.ForEachTerm(s, [&](int32_t r, const auto&) {
@@ -287,9 +286,9 @@ void CountColumns(const TProductTerms<TB, TC>& Terms, int32_t First, int32_t Las
 // Numeric pass over C's columns [First, Last), each written at its start
 // in Ap. A short column's rows are collected as met and sorted; a long
 // one's are read back ascending from the bitmap.
-template <class TB, class TC, class T>
-void WriteColumns(const TProductTerms<TB, TC>& Terms, int32_t First, int32_t Last, TProductWork<T>& Work,
-                  const int32_t* Ap, int32_t* Ai, T* X) {
+template <class TTerms, class T = TTerms::T>
+void WriteColumns(const TTerms& Terms, int32_t First, int32_t Last, TProductWork<T>& Work, const int32_t* Ap,
+                  int32_t* Ai, T* X) {
     int32_t* const Mark = Work.Mark.get();
     T* const Sum = Work.Sum.get();
     for (int32_t s = First; s < Last; ++s) {
@@ -328,14 +327,12 @@ void WriteColumns(const TProductTerms<TB, TC>& Terms, int32_t First, int32_t Las
     }
 }
 
-// B C (C conjugated when ConjC) into Self, which is neither operand.
-template <class TB, class TC>
-void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount,
-             const char* Msg) {
-    using T = TWider<TB, TC>;
+// B C into Self, which is neither operand, reading the terms through Terms.
+template <class TTerms>
+void ProductOf(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, const TTerms& Terms,
+               int32_t MaxNonZeroCount, const char* Msg) {
+    using T = TTerms::T;
     const int32_t Cols = C.Cols();
-    const TProductTerms<TB, TC> Terms{B.Ap().data(), B.Ai().data(), StoredValues<TB>(B), C.Ap().data(),
-                                      C.Ai().data(), StoredValues<TC>(C), C.NonZeros(), ConjC};
     const int32_t Parts = ProductThreads(B, C);
     const std::vector<int32_t> Bounds = SplitColumns(C, Parts);
     std::vector<std::unique_ptr<TProductWork<T>>> Work(static_cast<std::size_t>(Parts));
@@ -371,6 +368,40 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     }
 }
 
+// Whether B's columns are read far apart: C's rows lie, on average, so far
+// from the diagonal that the B columns a run of C's columns reads pass the
+// cache. A banded C (the square of a 2-D Laplacian) reads a window of B's
+// columns that stays cached, where fetching ahead only costs instructions
+// (10% of its time); a random C misses the cache without (1.7x its time).
+// The distance is sampled on at most 1024 columns.
+template <class TB>
+bool ReadsFarApart(const TSparseQmat& B, const TSparseQmat& C) {
+    constexpr double CacheBytes = 256 << 10;
+    const int32_t Step = std::max(1, C.Cols() / 1024);
+    const double Slope = double(C.Rows()) / std::max(1, C.Cols());
+    double Distance = 0;
+    int64_t Count = 0;
+    for (int32_t s = 0; s < C.Cols(); s += Step)
+        for (int32_t q = C.Ap()[s]; q < C.Ap()[s + 1]; ++q, ++Count)
+            Distance += std::abs(C.Ai()[q] - s * Slope);
+    const double ColumnBytes = double(B.NonZeros()) / std::max(1, B.Cols()) * (sizeof(int32_t) + sizeof(TB));
+    return Count > 0 && 2 * Distance / double(Count) * ColumnBytes > CacheBytes;
+}
+
+// B C (C conjugated when ConjC) into Self, which is neither operand.
+template <class TB, class TC>
+void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount,
+             const char* Msg) {
+    auto Terms = [&](auto Fetch) {
+        return TProductTerms<TB, TC, decltype(Fetch)::value>{B.Ap().data(), B.Ai().data(), StoredValues<TB>(B),
+                                                             C.Ap().data(), C.Ai().data(), StoredValues<TC>(C),
+                                                             C.NonZeros(), ConjC};
+    };
+    if (ReadsFarApart<TB>(B, C))
+        ProductOf(Self, B, C, Terms(std::true_type{}), MaxNonZeroCount, Msg);
+    else
+        ProductOf(Self, B, C, Terms(std::false_type{}), MaxNonZeroCount, Msg);
+}
 void Multiply(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount) {
     Require(B.Cols() == C.Rows(), "B.Rows <> C.Cols");
     Detail::CheckStorage(B);

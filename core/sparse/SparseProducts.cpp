@@ -198,8 +198,10 @@ private:
 // Puts Row into the ascending Rows[0 .. n) (which has room for it), keeping
 // the order: a short column's rows are sorted as they are met. They come
 // in the order of C's entries, mostly ascending runs, so most stay last.
+// Rows[-1] must hold a row below every row (INT32_MIN), which ends the
+// search without a test of the position.
 inline void InsertSorted(int32_t* Rows, int32_t n, int32_t Row) {
-    for (; n > 0 && Rows[n - 1] > Row; --n)
+    for (; Rows[n - 1] > Row; --n)
         Rows[n] = Rows[n - 1];
     Rows[n] = Row;
 }
@@ -263,6 +265,9 @@ struct TProductTerms {
             }
             const int32_t k = Ci[q];
             const TC c = ConjC ? Detail::Conjugate(CX[q]) : CX[q];
+            // B's columns are often short (5 entries for a 2-D Laplacian):
+            // unrolled, the walk spends fewer instructions on its end.
+#pragma GCC unroll 4
             for (int32_t p = Ap[k], pEnd = Ap[k + 1]; p < pEnd; ++p)
                 Fn(Ai[p], Times(X[p], c));
         }
@@ -294,7 +299,9 @@ void WriteColumns(const TTerms& Terms, int32_t First, int32_t Last, TProductWork
     for (int32_t s = First; s < Last; ++s) {
         const int32_t Start = Ap[s];
         if (Ap[s + 1] - Start <= Detail::ShortProductColumn) {
-            int32_t Met[Detail::ShortProductColumn];
+            int32_t Below[Detail::ShortProductColumn + 1];
+            Below[0] = INT32_MIN;
+            int32_t* const Met = Below + 1;
             int32_t n = 0;
             const int32_t Stamp = -1 - s;
             Terms.ForEachTerm(s, [&](int32_t r, const T& Term) {

@@ -289,9 +289,9 @@ void CountColumns(const TTerms& Terms, int32_t First, int32_t Last, int32_t* Mar
 }
 
 // Numeric pass over C's columns [First, Last), each written at its start
-// in Ap. A short column's rows are collected as met and sorted; a long
+// in Ap. A short column's rows are kept sorted as they are met; a long
 // one's are read back ascending from the bitmap.
-template <class TTerms, class T = TTerms::T>
+template <class TTerms, class T = typename TTerms::T>
 void WriteColumns(const TTerms& Terms, int32_t First, int32_t Last, TProductWork<T>& Work, const int32_t* Ap,
                   int32_t* Ai, T* X) {
     int32_t* const Mark = Work.Mark.get();
@@ -338,7 +338,7 @@ void WriteColumns(const TTerms& Terms, int32_t First, int32_t Last, TProductWork
 template <class TTerms>
 void ProductOf(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, const TTerms& Terms,
                int32_t MaxNonZeroCount, const char* Msg) {
-    using T = TTerms::T;
+    using T = typename TTerms::T;
     const int32_t Cols = C.Cols();
     const int32_t Parts = ProductThreads(B, C);
     const std::vector<int32_t> Bounds = SplitColumns(C, Parts);

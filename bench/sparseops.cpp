@@ -85,6 +85,37 @@
 // resizes the row indices); asking the kernel to populate the small pages
 // in one call (2-3x cheaper than faulting them one by one, still far
 // above huge pages).
+// The product's column walks with every pointer and bound in locals (the
+// compiler had read B's column ends again after each write to the work
+// arrays), counting without a branch, a short column's rows kept sorted as
+// they are met (above a sentinel) instead of sorted afterwards, B's short
+// columns walked unrolled, and B's columns fetched ahead only when C reads
+// them far apart (2026-12-13). Profile of a fresh A A before (perf, one
+// thread): numeric pass 55% (its page faults, the kernel clearing the
+// values' huge pages, another 17%), symbolic pass about 20%, sizing the row
+// indices 5%; callgrind per product: sorting a short column 190
+// instructions, and B's column end read again after every store.
+//   callgrind, instructions per fresh product: A A 1.32G -> 1.10G (scipy
+//     0.98G as measured above); R1 R2 0.91G -> 0.85G.
+//   Pinned to one core, bench_sparseops before/after and
+//     sparseops_scipy.py --product back to back, 5 rounds of median-of-5,
+//     load 25-31: Fresh A A 135-189 -> 110-156 ms, scipy A @ A 132-226 ms;
+//     per round before/scipy 0.83-1.29 (median 0.97), after/scipy
+//     0.69-0.89 (median 0.79). At load 4-5 (a loop of fresh products,
+//     best of 5, before the sentinel and the unrolling): 94-97 -> 79-81
+//     ms, scipy 98-102 ms.
+//   R1 R2: before and after equal within the noise (8 interleaved rounds
+//     at load 24, per-round ratio after/before 0.72-1.33, median 1.0;
+//     scipy 250-420 ms); without the fetches it took 1.7x (435 against
+//     252 ms), so they stay for operands read far apart; the square of the
+//     Laplacian reads a cached window of B's columns, where they cost 10%.
+//   Left: the row indices are still zero-filled before the numeric pass
+//     writes them (2% of a fresh A A, its page faults besides, which the
+//     writes would take anyway): the array is the public std::vector, which
+//     has no resize without value-initialisation, and a default-init
+//     allocator would change the type Ai() hands out. The work arrays'
+//     page faults are 0.3% of A A and its reads stay in a window of rows,
+//     so whole huge pages for them were not tried.
 // Memory this process touches for the first time costs several times more
 // here (a virtual machine backs it on first use), so each product runs once
 // before the timing. R1 R2 is bound by the latency of reading B's columns in

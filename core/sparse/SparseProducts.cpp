@@ -195,16 +195,15 @@ private:
     std::size_t FHigh = 0;
 };
 
-// Sorts [First, Last) ascending by insertion: the few rows of a short
-// column, met in the order of C's entries.
-void InsertionSort(int32_t* First, int32_t* Last) {
-    for (int32_t* i = First + 1; i < Last; ++i) {
-        const int32_t Row = *i;
-        int32_t* j = i;
-        for (; j > First && j[-1] > Row; --j)
-            *j = j[-1];
-        *j = Row;
-    }
+// Puts Row into the ascending Rows[0 .. n) (which has room for it), keeping
+// the order: a short column's rows are sorted as they are met. They come
+// in the order of C's entries, mostly ascending runs, so most stay last.
+// Rows[-1] must hold a row below every row (INT32_MIN), which ends the
+// search without a test of the position.
+inline void InsertSorted(int32_t* Rows, int32_t n, int32_t Row) {
+    for (; Rows[n - 1] > Row; --n)
+        Rows[n] = Rows[n - 1];
+    Rows[n] = Row;
 }
 
 // A part's work area: the mark of each row (the column that met it last),
@@ -227,55 +226,129 @@ struct TProductWork {
     }
 };
 
-// B C (C conjugated when ConjC) into Self, which is neither operand.
-template <class TB, class TC>
-void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount,
-             const char* Msg) {
+// The terms of B C: B's entry p (row r) times C's entry q, for every entry
+// q of C's column s and every entry p of B's column k = C's row of q. The
+// walks keep the pointers and every bound in locals: the passes write
+// int32_t and T arrays, which the compiler must otherwise assume to overlap
+// the operands' and read the bounds again after each write. With Fetch,
+// the B column a few entries ahead is fetched while this one is worked on:
+// C's rows, and so the B columns read, are often far apart.
+template <class TB, class TC, bool Fetch>
+struct TProductTerms {
     using T = TWider<TB, TC>;
-    const int32_t Cols = C.Cols();
-    const int32_t* BAp = B.Ap().data();
-    const int32_t* BAi = B.Ai().data();
-    const int32_t* CAp = C.Ap().data();
-    const int32_t* CAi = C.Ai().data();
-    const TB* BX = StoredValues<TB>(B);
-    const TC* CX = StoredValues<TC>(C);
+    const int32_t* BAp;
+    const int32_t* BAi;
+    const TB* BX;
+    const int32_t* CAp;
+    const int32_t* CAi;
+    const TC* CX;
+    int32_t CEnd; // C's entry count
+    bool ConjC;
 
+    static constexpr int32_t Ahead = 4;
+
+    // Calls Fn(r, Term) for every term of column s (C conjugated when ConjC;
+    // a pass that reads only the rows leaves the products uncomputed).
+    template <class F>
+    void ForEachTerm(int32_t s, F Fn) const {
+        const int32_t* const Ap = BAp;
+        const int32_t* const Ai = BAi;
+        const TB* const X = BX;
+        const int32_t* const Ci = CAi;
+        // (GCC drops the fetches when their addresses are read from members.)
+        const int32_t FetchEnd = CEnd - Ahead;
+        for (int32_t q = CAp[s], qEnd = CAp[s + 1]; q < qEnd; ++q) {
+            if (Fetch && q < FetchEnd) {
+                const int32_t Next = Ap[Ci[q + Ahead]];
+                __builtin_prefetch(Ai + Next);
+                __builtin_prefetch(X + Next);
+            }
+            const int32_t k = Ci[q];
+            const TC c = ConjC ? Detail::Conjugate(CX[q]) : CX[q];
+            // B's columns are often short (5 entries for a 2-D Laplacian):
+            // unrolled, the walk spends fewer instructions on its end.
+#pragma GCC unroll 4
+            for (int32_t p = Ap[k], pEnd = Ap[k + 1]; p < pEnd; ++p)
+                Fn(Ai[p], Times(X[p], c));
+        }
+    }
+};
+
+// Symbolic pass over C's columns [First, Last): Counts[s] := the number of
+// distinct rows of column s.
+template <class TTerms>
+void CountColumns(const TTerms& Terms, int32_t First, int32_t Last, int32_t* Mark, int32_t* Counts) {
+    for (int32_t s = First; s < Last; ++s) {
+        int32_t n = 0;
+        Terms.ForEachTerm(s, [&](int32_t r, const auto&) {
+            n += Mark[r] != s;
+            Mark[r] = s;
+        });
+        Counts[s] = n;
+    }
+}
+
+// Numeric pass over C's columns [First, Last), each written at its start
+// in Ap. A short column's rows are kept sorted as they are met; a long
+// one's are read back ascending from the bitmap.
+template <class TTerms, class T = typename TTerms::T>
+void WriteColumns(const TTerms& Terms, int32_t First, int32_t Last, TProductWork<T>& Work, const int32_t* Ap,
+                  int32_t* Ai, T* X) {
+    int32_t* const Mark = Work.Mark.get();
+    T* const Sum = Work.Sum.get();
+    for (int32_t s = First; s < Last; ++s) {
+        const int32_t Start = Ap[s];
+        if (Ap[s + 1] - Start <= Detail::ShortProductColumn) {
+            int32_t Below[Detail::ShortProductColumn + 1];
+            Below[0] = INT32_MIN;
+            int32_t* const Met = Below + 1;
+            int32_t n = 0;
+            const int32_t Stamp = -1 - s;
+            Terms.ForEachTerm(s, [&](int32_t r, const T& Term) {
+                if (Mark[r] != Stamp) {
+                    Mark[r] = Stamp;
+                    Sum[r] = Term;
+                    InsertSorted(Met, n++, r);
+                } else {
+                    AddTo(Sum[r], Term);
+                }
+            });
+            for (int32_t i = 0; i < n; ++i) {
+                Ai[Start + i] = Met[i];
+                X[Start + i] = Sum[Met[i]];
+            }
+        } else {
+            TRowSet& Rows = Work.Met;
+            Terms.ForEachTerm(s, [&](int32_t r, const T& Term) {
+                if (Rows.Insert(r))
+                    Sum[r] = Term;
+                else
+                    AddTo(Sum[r], Term);
+            });
+            int32_t Out = Start;
+            Rows.Drain([&](int32_t r) {
+                Ai[Out] = r;
+                X[Out++] = Sum[r];
+            });
+        }
+    }
+}
+
+// B C into Self, which is neither operand, reading the terms through Terms.
+template <class TTerms>
+void ProductOf(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, const TTerms& Terms,
+               int32_t MaxNonZeroCount, const char* Msg) {
+    using T = typename TTerms::T;
+    const int32_t Cols = C.Cols();
     const int32_t Parts = ProductThreads(B, C);
     const std::vector<int32_t> Bounds = SplitColumns(C, Parts);
     std::vector<std::unique_ptr<TProductWork<T>>> Work(static_cast<std::size_t>(Parts));
-    // Calls Fn(r, p, q) for every term: B's entry p (row r) times C's entry q.
-    // B's columns are read in the order of C's rows, often far apart: the
-    // one a few entries ahead is fetched while this one is worked on.
-    constexpr int32_t Ahead = 4;
-    const int32_t CEnd = C.NonZeros();
-    auto ForEachTerm = [&](int32_t s, auto Fn) {
-        for (int32_t q = CAp[s]; q < CAp[s + 1]; ++q) {
-            if (q + Ahead < CEnd) {
-                const int32_t Next = BAp[CAi[q + Ahead]];
-                __builtin_prefetch(BAi + Next);
-                __builtin_prefetch(BX + Next);
-            }
-            const int32_t k = CAi[q];
-            for (int32_t p = BAp[k]; p < BAp[k + 1]; ++p)
-                Fn(BAi[p], p, q);
-        }
-    };
 
-    // Symbolic pass: the number of distinct rows of each column.
+    // Symbolic pass: the number of distinct rows of each column, at Ap[s + 1].
     TIntArray Ap(static_cast<std::size_t>(Cols) + 1, 0);
     RunParts(Parts, [&](int32_t t) {
         Work[t] = std::make_unique<TProductWork<T>>(B.Rows());
-        int32_t* Mark = Work[t]->Mark.get();
-        for (int32_t s = Bounds[t]; s < Bounds[t + 1]; ++s) {
-            int32_t n = 0;
-            ForEachTerm(s, [&](int32_t r, int32_t, int32_t) {
-                if (Mark[r] != s) {
-                    Mark[r] = s;
-                    ++n;
-                }
-            });
-            Ap[s + 1] = n;
-        }
+        CountColumns(Terms, Bounds[t], Bounds[t + 1], Work[t]->Mark.get(), Ap.data() + 1);
     });
     int64_t Count = 0;
     for (int32_t s = 0; s < Cols; ++s) {
@@ -286,61 +359,56 @@ void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool
     int64_t Room = int64_t(B.NonZeros()) + C.NonZeros();
     GrowRoom(Room, Count, 0, MaxNonZeroCount, Msg);
 
-    // Numeric pass, straight into the result's storage. A short column's
-    // rows are written as met and then sorted in place; a long one's are
-    // read back ascending from the bitmap.
+    // Numeric pass, straight into the result's storage.
     Detail::InstallPattern(Self, B.Rows(), Cols, std::move(Ap),
                            Detail::SpareIndicesToOverwrite(static_cast<std::size_t>(Count)), std::is_same_v<T, TCplx>);
     const int32_t* RAp = Self.Ap().data();
     int32_t* RAi = Self.Ai().data();
     T* RX = Typed<T>(Self.Values().ValuesPtr());
-    auto NumericPart = [&](int32_t t) {
-        int32_t* Mark = Work[t]->Mark.get();
-        TRowSet& Rows = Work[t]->Met;
-        T* Sum = Work[t]->Sum.get();
-        for (int32_t s = Bounds[t]; s < Bounds[t + 1]; ++s) {
-            auto TermOf = [&](int32_t p, int32_t q) { return Times(BX[p], ConjC ? Detail::Conjugate(CX[q]) : CX[q]); };
-            const int32_t Start = RAp[s];
-            if (RAp[s + 1] - Start <= Detail::ShortProductColumn) {
-                const int32_t Stamp = -1 - s;
-                int32_t Out = Start;
-                ForEachTerm(s, [&](int32_t r, int32_t p, int32_t q) {
-                    if (Mark[r] != Stamp) {
-                        Mark[r] = Stamp;
-                        Sum[r] = TermOf(p, q);
-                        RAi[Out++] = r;
-                    } else {
-                        AddTo(Sum[r], TermOf(p, q));
-                    }
-                });
-                InsertionSort(RAi + Start, RAi + Out);
-                for (int32_t p = Start; p < Out; ++p)
-                    RX[p] = Sum[RAi[p]];
-            } else {
-                ForEachTerm(s, [&](int32_t r, int32_t p, int32_t q) {
-                    if (Rows.Insert(r))
-                        Sum[r] = TermOf(p, q);
-                    else
-                        AddTo(Sum[r], TermOf(p, q));
-                });
-                int32_t Out = Start;
-                Rows.Drain([&](int32_t r) {
-                    RAi[Out] = r;
-                    RX[Out++] = Sum[r];
-                });
-            }
-        }
-    };
     // The row indices may be left over from an earlier result until this
     // pass writes them: should it fail, they are made valid (row 0) first.
     try {
-        RunParts(Parts, NumericPart);
+        RunParts(Parts, [&](int32_t t) { WriteColumns(Terms, Bounds[t], Bounds[t + 1], *Work[t], RAp, RAi, RX); });
     } catch (...) {
         std::fill_n(RAi, Count, 0);
         throw;
     }
 }
 
+// Whether B's columns are read far apart: C's rows lie, on average, so far
+// from the diagonal that the B columns a run of C's columns reads pass the
+// cache. A banded C (the square of a 2-D Laplacian) reads a window of B's
+// columns that stays cached, where fetching ahead only costs instructions
+// (10% of its time); a random C misses the cache without (1.7x its time).
+// The distance is sampled on at most 1024 columns.
+template <class TB>
+bool ReadsFarApart(const TSparseQmat& B, const TSparseQmat& C) {
+    constexpr double CacheBytes = 256 << 10;
+    const int32_t Step = std::max(1, C.Cols() / 1024);
+    const double Slope = double(C.Rows()) / std::max(1, C.Cols());
+    double Distance = 0;
+    int64_t Count = 0;
+    for (int32_t s = 0; s < C.Cols(); s += Step)
+        for (int32_t q = C.Ap()[s]; q < C.Ap()[s + 1]; ++q, ++Count)
+            Distance += std::abs(C.Ai()[q] - s * Slope);
+    const double ColumnBytes = double(B.NonZeros()) / std::max(1, B.Cols()) * (sizeof(int32_t) + sizeof(TB));
+    return Count > 0 && 2 * Distance / double(Count) * ColumnBytes > CacheBytes;
+}
+
+// B C (C conjugated when ConjC) into Self, which is neither operand.
+template <class TB, class TC>
+void Product(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount,
+             const char* Msg) {
+    auto Terms = [&](auto Fetch) {
+        return TProductTerms<TB, TC, decltype(Fetch)::value>{B.Ap().data(), B.Ai().data(), StoredValues<TB>(B),
+                                                             C.Ap().data(), C.Ai().data(), StoredValues<TC>(C),
+                                                             C.NonZeros(), ConjC};
+    };
+    if (ReadsFarApart<TB>(B, C))
+        ProductOf(Self, B, C, Terms(std::true_type{}), MaxNonZeroCount, Msg);
+    else
+        ProductOf(Self, B, C, Terms(std::false_type{}), MaxNonZeroCount, Msg);
+}
 void Multiply(TSparseQmat& Self, const TSparseQmat& B, const TSparseQmat& C, bool ConjC, int32_t MaxNonZeroCount) {
     Require(B.Cols() == C.Rows(), "B.Rows <> C.Cols");
     Detail::CheckStorage(B);

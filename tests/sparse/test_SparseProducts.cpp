@@ -387,8 +387,9 @@ struct TProductThreads {
 
 TEST(SparseProducts, MulEqualsThePlainColumnMethodWithAnyThreadCount) {
     // The shapes of the scipy references, then random patterns: short
-    // columns, columns that fill the rows they span, and long columns
-    // scattered over many rows.
+    // columns, columns that fill the rows they span, long columns scattered
+    // over many rows, and C's rows so far apart that B's columns are
+    // fetched ahead as they are read.
     struct TShape {
         const char* Name;
         int32_t Rows, Inner, Cols, BPerCol, CPerCol, EmptyEvery;
@@ -397,6 +398,7 @@ TEST(SparseProducts, MulEqualsThePlainColumnMethodWithAnyThreadCount) {
         {"short columns, some empty", 60, 40, 50, 3, 2, 4},
         {"columns that fill their span", 80, 30, 20, 30, 5, 0},
         {"long scattered columns", 20000, 60, 30, 40, 4, 7},
+        {"B's columns read far apart", 2000, 1000, 40, 100, 4, 0},
     };
     struct TCase {
         std::string Name;

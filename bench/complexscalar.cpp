@@ -83,5 +83,20 @@ BENCHMARK_CAPTURE(Run, Kelrune_Tan, [](const TCplx& z) { return Kelrune::Tan(z);
 BENCHMARK_CAPTURE(Run, ctan, [](const TCplx& z) { return std::tan(Std(z)); })->Name("ctan");
 BENCHMARK_CAPTURE(Run, Kelrune_Tanh, [](const TCplx& z) { return Kelrune::Tanh(z); })->Name("Kelrune::Tanh");
 BENCHMARK_CAPTURE(Run, ctanh, [](const TCplx& z) { return std::tanh(Std(z)); })->Name("ctanh");
+// Logarithms to other bases and powers; std::log10 of a complex is clog over
+// ln 10, std::pow(2.0, z) and std::pow(z, 1.7) take clog and cexp, and
+// std::pow(z, w) is cpow.
+const TCplx PowerExponent{0.75, -1.25};
+BENCHMARK_CAPTURE(Run, Kelrune_Log10, [](const TCplx& z) { return Kelrune::Log10(z); })->Name("Kelrune::Log10");
+BENCHMARK_CAPTURE(Run, clog10, [](const TCplx& z) { return std::log10(Std(z)); })->Name("std::log10");
+BENCHMARK_CAPTURE(Run, Kelrune_LogN, [](const TCplx& z) { return Kelrune::LogN(3.0, z); })->Name("Kelrune::LogN(3)");
+BENCHMARK_CAPTURE(Run, Kelrune_Exp2, [](const TCplx& z) { return Kelrune::Exp2(z); })->Name("Kelrune::Exp2");
+BENCHMARK_CAPTURE(Run, cpow2, [](const TCplx& z) { return std::pow(2.0, Std(z)); })->Name("std::pow(2, z)");
+BENCHMARK_CAPTURE(Run, Kelrune_PowerReal, [](const TCplx& z) { return Kelrune::Power(z, 1.7); })
+    ->Name("Kelrune::Power(z, 1.7)");
+BENCHMARK_CAPTURE(Run, cpowReal, [](const TCplx& z) { return std::pow(Std(z), 1.7); })->Name("std::pow(z, 1.7)");
+BENCHMARK_CAPTURE(Run, Kelrune_Power, [](const TCplx& z) { return Kelrune::Power(z, PowerExponent); })
+    ->Name("Kelrune::Power(z, w)");
+BENCHMARK_CAPTURE(Run, cpow, [](const TCplx& z) { return std::pow(Std(z), Std(PowerExponent)); })->Name("cpow");
 
 } // namespace

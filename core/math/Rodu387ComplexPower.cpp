@@ -7,9 +7,11 @@
 #include "kelrune/core/math/Rodu387Pieces.h"
 #include "kelrune/core/math/Rodu387Real.h"
 #include "kelrune/core/math/detail/ComplexParts.h"
+#include "kelrune/core/math/detail/ExpKernel.h"
 #include "kelrune/core/math/detail/LogKernel.h"
 #include "kelrune/core/math/detail/NormLog.h"
 #include "kelrune/core/math/detail/Rodu387AtanCore.h"
+#include "kelrune/core/math/detail/TrigPieces.h"
 #include "kelrune/native/mathext/detail/ComplexBall.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 
@@ -42,6 +44,34 @@
 // < 2^-66.9). The part is odd in y: formed for |y| and negated for a y with
 // its sign bit set, which keeps -0 below the negative axis.
 //
+// The powers of a real base b > 0 (Exp2, Exp10, Power(b, z)): b^z =
+// e^a (cos c, sin c) with a = L x and c = L y, L = ln b as Lh + Ll within
+// e_L |L| (ln2 and ln10 to 2^-106, other bases from LnSum: 2^-67.2, Ll then
+// its low part normalized). a = Lh x exactly by TwoProd, plus Ll x (its
+// rounding and that of the low sum 2^-104 |a|): within d_a = (e_L + 2^-103)
+// |a| absolute, which moves e^a by a relative d_a (1 + 2^-60). e^a from the
+// exponential's kernel with a double-double argument (ExpKernel.h: its low
+// part stays below 2^-42.5 for |a| <= 708, as for Exp10), within 2^-67.32
+// of itself. c = ch + cl the same way (within d_c = (e_L + 2^-103) |c|,
+// which moves the sine and cosine by at most d_c absolute), |ch| < 2^32 for
+// SinCosSums (sin ch and cos ch within 2^-68.4 of themselves, S and C
+// normalized); |cl| <= 2^-52 |ch| < 2^-20. With q = cl^2/2 (2^-41 at most,
+// rounded by 2^-94) and s = cl - cl^3/6 (rounded by 2^-52 |cl|):
+//   cos c = C (1 - q) - S s,   sin c = S (1 - q) + C s,
+// leaving out cl^4/24 and cl^5/120 (below 2^-84 of |C| + |S|). Each is a
+// TwoProd of the heads and a fast error-free sum of the larger terms, the
+// rest summed in the low part (rounding 2^-100 of |C| + |S|). The factor
+// may cancel (c next to a multiple of pi/2 with cl against it), so its
+// error is kept absolute: T = 2^-68.3 (|C| + |S s|) + 2^-84 (|C| + |S|) +
+// d_c for the cosine (S and C exchanged for the sine), 2^-68.3 covering
+// 2^-68.4 and the heads' difference from the exact values. The part, the
+// product of e^a and the factor (Product: 2^-103), is within
+// (2^-67.32 + d_a (1 + 2^-60) + 2^-103) |part| + |e^a| T (1 + 2^-60); the
+// test takes (2^-67 + 2 d_a) |hi| + 2 |eh| T. On the real axis (y = 0) the
+// factors are 1 and the zero of L y, on the imaginary axis e^a = 1.
+// |a| > 708 (up to 800, beyond which the parts overflow or vanish), parts
+// below the normal range and what the test leaves go to ball arithmetic.
+//
 // Infinities, NaN, zero and bases that are not positive finite doubles other
 // than 1 keep the extended-precision forms and their results.
 
@@ -50,6 +80,7 @@ inline namespace Rodu387 {
 
 namespace {
 using Detail::FinishPart;
+using Detail::FinishPartWithin;
 using Detail::LnOfNorm;
 using Detail::Normalized;
 using Detail::Product;
@@ -61,9 +92,6 @@ using Native::Detail::TComplexPart;
 using Native::Detail::TDd;
 using XReal = Ext::Real;
 using XCplx = Ext::Cplx;
-
-constexpr XReal Ln2 = 0.693147180559945309417232121458176568L;
-constexpr XReal Ln10 = 2.30258509299404568401799145468436421L;
 
 // e^(L x) (cos(L y), sin(L y)): Base^Z for a base whose natural log is L.
 XCplx PowerOfLog(XReal L, const TCplx& Z) { return Ext::Polar(std::exp(L * Z.Re), L * Z.Im); }
@@ -127,8 +155,8 @@ constexpr double LogAbsoluteBound = 0x1p-100;
         return SlowLogInBase(Z, S);
     const TDd re = Product(Normalized({0.5 * l.Hi, 0.5 * l.Lo}), S.K);
     const double err = std::fma(S.ReBound, std::fabs(re.Hi), LogAbsoluteBound * std::fabs(S.K.Hi));
-    double reOut = re.Hi + (re.Lo + err);
-    if (__builtin_expect(reOut != re.Hi + (re.Lo - err), 0))
+    double reOut;
+    if (__builtin_expect(!FinishPartWithin(re, err, 1.0, reOut), 0))
         reOut = SlowLogPart(TComplexPart::Re, x, ay, S.Base);
     const double im = ImOfLog(x, ay, S);
     return {reOut, std::signbit(Z.Im) ? -im : im};
@@ -151,6 +179,84 @@ constexpr double OtherBaseImBound = 0x1p-65;
     return true;
 }
 
+// ---- Powers of a real base -------------------------------------------------
+constexpr TDd Ln2Sum{128.0 * ExpKernel::C1, 128.0 * ExpKernel::C2}; // to 2^-106
+constexpr TDd Ln10Sum{0x1.26bb1bbb55516p+1, -0x1.f48ad494ea3e9p-53};
+// The error of Lh + Ll as a part of L: Ln2Sum and Ln10Sum, LnSum's.
+constexpr double ExactLnBound = 0x1p-106;
+constexpr double LnSumBound = 0x1.bp-68; // 2^-67.2
+
+[[gnu::noinline, gnu::cold]] double SlowPowerPart(TComplexPart P, double X, double Y, double Base) {
+    return Native::Detail::ComplexPartBall(TComplexFunction::PowerOfReal, P, X, Y, Base);
+}
+
+// Infinities and NaN (the extended-precision form), |a| beyond the kernel's
+// range (ball arithmetic up to 800, then overflowed or vanished parts of the
+// signs of cos c and sin c), the rest part by part in ball arithmetic.
+[[gnu::noinline, gnu::cold]] TCplx SlowPowerOfReal(const TCplx& Z, TDd L, double Base) {
+    const double x = Z.Re, y = Z.Im;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return Rounded(PowerOfLog(std::log(XReal(Base)), Z));
+    const double a = L.Hi * x;
+    if (std::fabs(a) > 800.0) {
+        const double m = a > 0.0 ? HUGE_VAL : 0.0;
+        const XCplx f = Ext::Polar(1.0L, XReal(L.Hi) * y);
+        return {std::copysign(m, static_cast<double>(f.Re)), y == 0.0 ? L.Hi * y : std::copysign(m, static_cast<double>(f.Im))};
+    }
+    const double im = y == 0.0 ? L.Hi * y : SlowPowerPart(TComplexPart::Im, x, y, Base);
+    return {SlowPowerPart(TComplexPart::Re, x, y, Base), im};
+}
+
+// A (1 - Q) + B Sn for normalized sums A, B (see the top).
+[[gnu::always_inline]] inline TDd Rotated(TDd A, TDd B, double Q, double Sn) {
+    const TDd p = Native::Detail::TwoProd(B.Hi, Sn);
+    const TDd h = Native::Detail::TwoSum(A.Hi, p.Hi);
+    return {h.Hi, h.Lo + ((A.Lo + p.Lo) + (B.Lo * Sn - A.Hi * Q))};
+}
+
+constexpr double TrigBound = 0x1.9p-69; // 2^-68.3
+constexpr double SeriesBound = 0x1p-84;
+
+[[gnu::always_inline]] inline TCplx PowerOfReal(const TCplx& Z, TDd L, double LBound, double Base) {
+    using namespace ExpKernel;
+    const double x = Z.Re, y = Z.Im;
+    const TDd a0 = Native::Detail::TwoProd(L.Hi, x);
+    const TDd a = {a0.Hi, std::fma(L.Lo, x, a0.Lo)};
+    const TDd c0 = Native::Detail::TwoProd(L.Hi, y);
+    const double cl = std::fma(L.Lo, y, c0.Lo);
+    TDd sinC, cosC;
+    if (__builtin_expect(!(std::fabs(a.Hi) <= 708.0) || y == 0.0 || !SinCosSums(c0.Hi, sinC, cosC), 0)) {
+        if (y == 0.0 && std::fabs(a.Hi) <= 708.0) {
+            double re;
+            if (ExpOfSum(a.Hi, a.Lo, LBound * std::fabs(a.Hi) + 0x1p-103, re))
+                return {re, L.Hi * y};
+        }
+        return SlowPowerOfReal(Z, L, Base);
+    }
+    sinC = Normalized(sinC);
+    cosC = Normalized(cosC);
+    const double q = 0.5 * cl * cl;
+    const double sn = std::fma(cl * cl, -cl * (1.0 / 6), cl);
+    const TDd re = Rotated(cosC, {-sinC.Hi, -sinC.Lo}, q, sn);
+    const TDd im = Rotated(sinC, cosC, q, sn);
+    const double dc = (LBound + 0x1p-103) * std::fabs(c0.Hi);
+    const double series = SeriesBound * (std::fabs(cosC.Hi) + std::fabs(sinC.Hi)) + dc;
+    const double reT = std::fma(TrigBound, std::fabs(cosC.Hi) + std::fabs(sinC.Hi * sn), series);
+    const double imT = std::fma(TrigBound, std::fabs(sinC.Hi) + std::fabs(cosC.Hi * sn), series);
+    const double k = Native::Detail::NearestInteger(a.Hi, InvStep);
+    const int64_t ki = static_cast<int64_t>(k);
+    const TDd e = Normalized(Mantissa(ki, std::fma(k, -C1, a.Hi), std::fma(k, -C2, a.Lo)));
+    const double scale = TwoPower(ki);
+    const double relative = std::fma(2.0 * (LBound + 0x1p-103), std::fabs(a.Hi), 0x1p-67);
+    const TDd pr = Product(e, Normalized(re)), pi = Product(e, Normalized(im));
+    double reOut, imOut;
+    if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), 2.0 * e.Hi * reT), scale, reOut), 0))
+        reOut = SlowPowerPart(TComplexPart::Re, x, y, Base);
+    if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), 2.0 * e.Hi * imT), scale, imOut), 0))
+        imOut = SlowPowerPart(TComplexPart::Im, x, y, Base);
+    return {reOut, imOut};
+}
+
 } // namespace
 
 __attribute__((target_clones("fma", "default"))) TCplx Log2(const TCplx& Z) { return LogInBase(Z, Log2Scale); }
@@ -165,9 +271,18 @@ TCplx LogN(const TCplx& Base, const TCplx& Z) { return Rounded(Ext::Div(Ext::Ln(
 TCplx LogN(const TCplx& Z, double X) { return Rounded(Ext::Div(std::log(XReal(X)), Ext::Ln(Widen(Z)))); }
 
 // ---- Powers and roots -------------------------------------------------------
-TCplx Exp2(const TCplx& Z) { return Rounded(PowerOfLog(Ln2, Z)); }
-TCplx Exp10(const TCplx& Z) { return Rounded(PowerOfLog(Ln10, Z)); }
-TCplx Power(double Base, const TCplx& Exponent) { return Rounded(PowerOfLog(std::log(XReal(Base)), Exponent)); }
+__attribute__((target_clones("fma", "default"))) TCplx Exp2(const TCplx& Z) {
+    return PowerOfReal(Z, Ln2Sum, ExactLnBound, 2.0);
+}
+__attribute__((target_clones("fma", "default"))) TCplx Exp10(const TCplx& Z) {
+    return PowerOfReal(Z, Ln10Sum, ExactLnBound, 10.0);
+}
+__attribute__((target_clones("fma", "default"))) TCplx Power(double Base, const TCplx& Exponent) {
+    double hi, lo;
+    if (__builtin_expect(!(Base > 0.0) || Base == 1.0 || !LnSum(Base, hi, lo), 0))
+        return Rounded(PowerOfLog(std::log(XReal(Base)), Exponent));
+    return PowerOfReal(Exponent, FastTwoSum(hi, lo), LnSumBound, Base);
+}
 
 TCplx Power(const TCplx& Base, double Exponent) {
     const XCplx b = Widen(Base);

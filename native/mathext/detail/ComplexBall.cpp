@@ -32,6 +32,15 @@ void LogInBase(acb_ptr Res, acb_srcptr Z, double A, slong Prec) {
     acb_div_arb(Res, Res, a, Prec);
 }
 
+// e^(Z ln A).
+void PowerOfReal(acb_ptr Res, acb_srcptr Z, double A, slong Prec) {
+    TRealBall a;
+    arb_set_d(a, A);
+    arb_log(a, a, Prec);
+    acb_mul_arb(Res, Z, a, Prec);
+    acb_exp(Res, Res, Prec);
+}
+
 void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, slong Prec) {
     switch (F) {
     case TComplexFunction::Exp: acb_exp(Res, Z, Prec); break;
@@ -43,6 +52,7 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, slong Pre
     case TComplexFunction::Cosh: acb_cosh(Res, Z, Prec); break;
     case TComplexFunction::Tanh: acb_tanh(Res, Z, Prec); break;
     case TComplexFunction::LogBase: LogInBase(Res, Z, A, Prec); break;
+    case TComplexFunction::PowerOfReal: PowerOfReal(Res, Z, A, Prec); break;
     case TComplexFunction::Abs: break;
     }
 }

@@ -6,14 +6,14 @@
 // (microseconds); for finite arguments.
 namespace Kelrune::Native::Detail {
 
-enum class TComplexFunction { Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, LogBase };
+enum class TComplexFunction { Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, LogBase, PowerOfReal };
 enum class TComplexPart { Re, Im };
 
 // The part of F(X + iY) (principal branches; Abs has no imaginary part).
 double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y);
 
 // The part of F(X + iY) for the functions of a further operand A: LogBase
-// (ln z / ln A, A > 0 and not 1).
+// (ln z / ln A, A > 0 and not 1) and PowerOfReal (A^z = e^(z ln A), A > 0).
 double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y, double A);
 
 } // namespace Kelrune::Native::Detail

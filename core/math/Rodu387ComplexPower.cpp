@@ -72,8 +72,26 @@
 // |a| > 708 (up to 800, beyond which the parts overflow or vanish), parts
 // below the normal range and what the test leaves go to ball arithmetic.
 //
-// Infinities, NaN, zero and bases that are not positive finite doubles other
-// than 1 keep the extended-precision forms and their results.
+// The powers of a complex base (Power(z, t), Power(z, w)): z^w = e^a (cos c,
+// sin c) with a + ic = w ln z = (p + ir)(lambda + i theta), lambda = ln|z|
+// (within 2^-66.1 |lambda| + 2^-102.5, as above) and theta = atan2(y, x)
+// (within 2^-69.8 |theta|, the axes exact to 2^-107), for y >= 0; below
+// the real axis z^w = conj(conj(z)^conj(w)), which keeps the side of the
+// cut that -0 chooses. a = p lambda - r theta and c = p theta + r lambda,
+// each from two TwoProd heads, an error-free sum and the low parts (their
+// roundings below 2^-103 of |p lambda| + |r theta|): a within
+// d_a = 2^-66 |p lambda| + 2^-69 |r theta| + 2^-102 |p| and c within
+// d_c = 2^-69 |p theta| + 2^-66 |r lambda| + 2^-102 |r| (2^-66 covering
+// 2^-66.1 and the roundings, 2^-69 covering 2^-69.8 and theirs), then e^a
+// (cos c, sin c) as for a real base with these d_a and d_c. Where w ln z
+// is large, d_a grows with it and more parts go to the ball; a part that
+// cancels (c next to an odd multiple of pi/2: z next to the negative axis
+// with a half-integer exponent) has its absolute bound and goes there too.
+// A real power of a positive real is the real Power.
+//
+// Infinities, NaN, zero, a zero exponent, |a| > 800 (parts that overflow or
+// vanish) and bases that are not positive finite doubles other than 1 keep
+// the extended-precision forms and their results.
 
 namespace Kelrune {
 inline namespace Rodu387 {
@@ -124,34 +142,39 @@ constexpr double LogAbsoluteBound = 0x1p-100;
     return {re == 0.0 ? 0.0 * S.K.Hi : re, std::signbit(y) ? -im : im};
 }
 
-// atan2(Y, X) K for Y >= 0, parts inside the range of the sum (see the top).
-[[gnu::always_inline]] inline double ImOfLog(double X, double Y, const TLogScale& S) {
+// atan2(Y, X) for Y >= 0, parts inside the range of the sum (see the top).
+[[gnu::always_inline]] inline TDd ArgSum(double X, double Y) {
+    if (Y == 0.0)
+        return X > 0.0 ? TDd{0.0, 0.0} : TDd{2.0 * Detail::HalfPiHi, 2.0 * Detail::HalfPiLo};
+    if (X == 0.0)
+        return {Detail::HalfPiHi, Detail::HalfPiLo};
+    const double ax = std::fabs(X);
+    const bool steep = Y > ax;
     TDd a;
-    if (Y == 0.0) {
-        if (X > 0.0)
-            return 0.0 * S.K.Hi;
-        a = {2.0 * Detail::HalfPiHi, 2.0 * Detail::HalfPiLo};
-    } else if (X == 0.0) {
-        a = {Detail::HalfPiHi, Detail::HalfPiLo};
-    } else {
-        const double ax = std::fabs(X);
-        const bool steep = Y > ax;
-        a.Lo = Detail::ArcTan2Sum(steep ? ax : Y, steep ? Y : ax, steep, X < 0.0, a.Hi);
-        a = Normalized(a);
-    }
+    a.Lo = Detail::ArcTan2Sum(steep ? ax : Y, steep ? Y : ax, steep, X < 0.0, a.Hi);
+    return Normalized(a);
+}
+
+// atan2(Y, X) K for Y >= 0, parts inside the range of the sum.
+[[gnu::always_inline]] inline double ImOfLog(double X, double Y, const TLogScale& S) {
+    if (Y == 0.0 && X > 0.0)
+        return 0.0 * S.K.Hi;
     double out;
-    if (__builtin_expect(FinishPart(Product(a, S.K), S.ImBound, 1.0, out), 1))
+    if (__builtin_expect(FinishPart(Product(ArgSum(X, Y), S.K), S.ImBound, 1.0, out), 1))
         return out;
     return SlowLogPart(TComplexPart::Im, X, Y, S.Base);
+}
+
+// Parts inside the range of ln|z|'s sum (see the top).
+[[gnu::always_inline]] inline bool InLnRange(double Big, double Small) {
+    return Big <= 0x1p300 && Big >= 0x1p-300 && (Small >= 0x1p-400 || Small == 0.0);
 }
 
 [[gnu::always_inline]] inline TCplx LogInBase(const TCplx& Z, const TLogScale& S) {
     const double x = Z.Re, ax = std::fabs(x), ay = std::fabs(Z.Im);
     const double big = ax > ay ? ax : ay, small = ax > ay ? ay : ax;
     TDd l;
-    if (__builtin_expect(!(big <= 0x1p300 && big >= 0x1p-300 && (small >= 0x1p-400 || small == 0.0)) ||
-                             !LnOfNorm(big, small, l),
-                         0))
+    if (__builtin_expect(!InLnRange(big, small) || !LnOfNorm(big, small, l), 0))
         return SlowLogInBase(Z, S);
     const TDd re = Product(Normalized({0.5 * l.Hi, 0.5 * l.Lo}), S.K);
     const double err = std::fma(S.ReBound, std::fabs(re.Hi), LogAbsoluteBound * std::fabs(S.K.Hi));
@@ -201,7 +224,8 @@ constexpr double LnSumBound = 0x1.bp-68; // 2^-67.2
     if (std::fabs(a) > 800.0) {
         const double m = a > 0.0 ? HUGE_VAL : 0.0;
         const XCplx f = Ext::Polar(1.0L, XReal(L.Hi) * y);
-        return {std::copysign(m, static_cast<double>(f.Re)), y == 0.0 ? L.Hi * y : std::copysign(m, static_cast<double>(f.Im))};
+        return {std::copysign(m, static_cast<double>(f.Re)),
+                y == 0.0 ? L.Hi * y : std::copysign(m, static_cast<double>(f.Im))};
     }
     const double im = y == 0.0 ? L.Hi * y : SlowPowerPart(TComplexPart::Im, x, y, Base);
     return {SlowPowerPart(TComplexPart::Re, x, y, Base), im};
@@ -215,46 +239,143 @@ constexpr double LnSumBound = 0x1.bp-68; // 2^-67.2
 }
 
 constexpr double TrigBound = 0x1.9p-69; // 2^-68.3
+// The errors of w ln z's products (see the top).
+constexpr double LnPartBound = 0x1p-66;
+constexpr double ArgPartBound = 0x1p-69;
+constexpr double LnAbsolutePart = 0x1p-102;
 constexpr double SeriesBound = 0x1p-84;
 
-[[gnu::always_inline]] inline TCplx PowerOfReal(const TCplx& Z, TDd L, double LBound, double Base) {
+// e^A (cos C, sin C) for sums A (|A.Hi| <= 708, |A.Lo| <= 2^-42.5) and C
+// (|C.Lo| <= 2^-52 |C.Hi|) within DA and DC of a and c (see the top); false
+// where SinCosSums declines. Slow(P) gives a part the test leaves.
+template <class TSlow>
+[[gnu::always_inline]] inline bool ExpTimesCis(TDd A, double DA, TDd C, double DC, const TSlow& Slow, TCplx& Out) {
     using namespace ExpKernel;
-    const double x = Z.Re, y = Z.Im;
-    const TDd a0 = Native::Detail::TwoProd(L.Hi, x);
-    const TDd a = {a0.Hi, std::fma(L.Lo, x, a0.Lo)};
-    const TDd c0 = Native::Detail::TwoProd(L.Hi, y);
-    const double cl = std::fma(L.Lo, y, c0.Lo);
     TDd sinC, cosC;
-    if (__builtin_expect(!(std::fabs(a.Hi) <= 708.0) || y == 0.0 || !SinCosSums(c0.Hi, sinC, cosC), 0)) {
-        if (y == 0.0 && std::fabs(a.Hi) <= 708.0) {
-            double re;
-            if (ExpOfSum(a.Hi, a.Lo, LBound * std::fabs(a.Hi) + 0x1p-103, re))
-                return {re, L.Hi * y};
-        }
-        return SlowPowerOfReal(Z, L, Base);
-    }
+    if (!SinCosSums(C.Hi, sinC, cosC))
+        return false;
     sinC = Normalized(sinC);
     cosC = Normalized(cosC);
+    const double cl = C.Lo;
     const double q = 0.5 * cl * cl;
     const double sn = std::fma(cl * cl, -cl * (1.0 / 6), cl);
     const TDd re = Rotated(cosC, {-sinC.Hi, -sinC.Lo}, q, sn);
     const TDd im = Rotated(sinC, cosC, q, sn);
-    const double dc = (LBound + 0x1p-103) * std::fabs(c0.Hi);
-    const double series = SeriesBound * (std::fabs(cosC.Hi) + std::fabs(sinC.Hi)) + dc;
+    const double series = SeriesBound * (std::fabs(cosC.Hi) + std::fabs(sinC.Hi)) + DC;
     const double reT = std::fma(TrigBound, std::fabs(cosC.Hi) + std::fabs(sinC.Hi * sn), series);
     const double imT = std::fma(TrigBound, std::fabs(sinC.Hi) + std::fabs(cosC.Hi * sn), series);
-    const double k = Native::Detail::NearestInteger(a.Hi, InvStep);
+    const double k = Native::Detail::NearestInteger(A.Hi, InvStep);
     const int64_t ki = static_cast<int64_t>(k);
-    const TDd e = Normalized(Mantissa(ki, std::fma(k, -C1, a.Hi), std::fma(k, -C2, a.Lo)));
+    const TDd e = Normalized(Mantissa(ki, std::fma(k, -C1, A.Hi), std::fma(k, -C2, A.Lo)));
     const double scale = TwoPower(ki);
-    const double relative = std::fma(2.0 * (LBound + 0x1p-103), std::fabs(a.Hi), 0x1p-67);
+    const double relative = std::fma(2.0, DA, 0x1p-67);
     const TDd pr = Product(e, Normalized(re)), pi = Product(e, Normalized(im));
-    double reOut, imOut;
-    if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), 2.0 * e.Hi * reT), scale, reOut), 0))
-        reOut = SlowPowerPart(TComplexPart::Re, x, y, Base);
-    if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), 2.0 * e.Hi * imT), scale, imOut), 0))
-        imOut = SlowPowerPart(TComplexPart::Im, x, y, Base);
-    return {reOut, imOut};
+    if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), 2.0 * e.Hi * reT), scale, Out.Re),
+                         0))
+        Out.Re = Slow(TComplexPart::Re);
+    if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), 2.0 * e.Hi * imT), scale, Out.Im),
+                         0))
+        Out.Im = Slow(TComplexPart::Im);
+    return true;
+}
+
+[[gnu::always_inline]] inline TCplx PowerOfReal(const TCplx& Z, TDd L, double LBound, double Base) {
+    const double x = Z.Re, y = Z.Im;
+    const TDd a0 = Native::Detail::TwoProd(L.Hi, x);
+    const TDd a = {a0.Hi, std::fma(L.Lo, x, a0.Lo)};
+    const TDd c0 = Native::Detail::TwoProd(L.Hi, y);
+    const TDd c = {c0.Hi, std::fma(L.Lo, y, c0.Lo)};
+    const double da = (LBound + 0x1p-103) * std::fabs(a.Hi), dc = (LBound + 0x1p-103) * std::fabs(c.Hi);
+    const auto slow = [=](TComplexPart P) { return SlowPowerPart(P, x, y, Base); };
+    TCplx out;
+    if (__builtin_expect(std::fabs(a.Hi) <= 708.0 && y != 0.0 && ExpTimesCis(a, da, c, dc, slow, out), 1))
+        return out;
+    if (y == 0.0 && std::fabs(a.Hi) <= 708.0 && ExpOfSum(a.Hi, a.Lo, da + 0x1p-103, out.Re))
+        return {out.Re, L.Hi * y};
+    return SlowPowerOfReal(Z, L, Base);
+}
+
+// ---- Powers of a complex base ----------------------------------------------
+// The forms of today for zero, infinities and NaN.
+TCplx ExtendedPower(const TCplx& Base, double Exponent) {
+    const XCplx b = Widen(Base);
+    return Rounded(Ext::Polar(std::exp(Exponent * std::log(Ext::Abs(b))), Exponent * Ext::Arg(b)));
+}
+
+TCplx ExtendedPower(const TCplx& Base, const TCplx& Exponent) {
+    return Rounded(Ext::Exp(Ext::Mul(Widen(Exponent), Ext::Ln(Widen(Base)))));
+}
+
+// A zero part of a base on the axes (an exact zero, where the form of today
+// leaves a trace of its rounding of pi, or a vanished part) stays as today,
+// for the upper side (Y >= 0, conjugated after): the vector forms rely on
+// those values and signs.
+[[gnu::noinline, gnu::cold]] double TodayPart(double X, double Y, double P, double R, bool RealExponent,
+                                              TComplexPart Part) {
+    const TCplx e = RealExponent ? ExtendedPower({X, Y}, P) : ExtendedPower({X, Y}, {P, R});
+    return Part == TComplexPart::Re ? e.Re : std::signbit(Y) ? -e.Im : e.Im;
+}
+
+// z^w for z = X + iY, Y >= 0 (see PowerOfComplex), by ball arithmetic.
+TCplx PowerBall(double X, double Y, double P, double R) {
+    return {Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, TComplexPart::Re, X, Y, P, R),
+            Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, TComplexPart::Im, X, Y, P, R)};
+}
+
+// What the sums leave: zero, infinities and NaN (the forms of today), a
+// real power of a positive real (the real Power), |a| beyond 708 (ball
+// arithmetic up to 800, then the forms of today: the parts overflow or
+// vanish), the rest by ball arithmetic. Z has Y >= 0 here, R the exponent's
+// imaginary part for it.
+[[gnu::noinline, gnu::cold]] TCplx SlowComplexPower(double X, double Y, double P, double R, double A,
+                                                    bool RealExponent) {
+    const bool special = !std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(P) || !std::isfinite(R) ||
+                         (X == 0.0 && Y == 0.0) || (P == 0.0 && R == 0.0) || !(std::fabs(A) <= 800.0);
+    if (special)
+        return RealExponent ? ExtendedPower({X, Y}, P) : ExtendedPower({X, Y}, {P, R});
+    if (RealExponent && Y == 0.0 && X > 0.0)
+        return {Kelrune::Power(X, P), P * Y};
+    return PowerBall(X, Y, P, R);
+}
+
+// z^w = e^(w ln z) for z = X + iY, w = P + iR (see the top).
+[[gnu::always_inline]] inline TCplx PowerOfComplex(double X, double Y, double P, double R, bool RealExponent) {
+    using Native::Detail::TwoProd;
+    using Native::Detail::TwoSum;
+    // For y < 0 (or -0): z^w = conj(conj(z)^conj(w)), conj(z) on the upper side.
+    const bool lower = std::signbit(Y);
+    const double y = std::fabs(Y), r = lower ? -R : R;
+    const double ax = std::fabs(X);
+    const double big = ax > y ? ax : y, small = ax > y ? y : ax;
+    TDd l;
+    TCplx out;
+    double a0 = 0.0;
+    if (__builtin_expect(InLnRange(big, small) && LnOfNorm(big, small, l), 1)) {
+        const TDd lambda = Normalized({0.5 * l.Hi, 0.5 * l.Lo}), theta = ArgSum(X, y);
+        const TDd pl = TwoProd(P, lambda.Hi), rt = TwoProd(r, theta.Hi);
+        const TDd pt = TwoProd(P, theta.Hi), rl = TwoProd(r, lambda.Hi);
+        const TDd ah = TwoSum(pl.Hi, -rt.Hi), ch = TwoSum(pt.Hi, rl.Hi);
+        const TDd a = FastTwoSum(ah.Hi, ah.Lo + ((pl.Lo - rt.Lo) + std::fma(P, lambda.Lo, -r * theta.Lo)));
+        const TDd c = FastTwoSum(ch.Hi, ch.Lo + ((pt.Lo + rl.Lo) + std::fma(P, theta.Lo, r * lambda.Lo)));
+        const double da = std::fma(LnPartBound, std::fabs(pl.Hi),
+                                   std::fma(ArgPartBound, std::fabs(rt.Hi), LnAbsolutePart * std::fabs(P)));
+        const double dc = std::fma(ArgPartBound, std::fabs(pt.Hi),
+                                   std::fma(LnPartBound, std::fabs(rl.Hi), LnAbsolutePart * std::fabs(r)));
+        const auto slow = [=](TComplexPart Part) {
+            const double v = Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, Part, X, y, P, r);
+            return v != 0.0 || (X != 0.0 && Y != 0.0) ? v : TodayPart(X, Y, P, R, RealExponent, Part);
+        };
+        a0 = a.Hi;
+        if (__builtin_expect(std::fabs(a.Hi) <= 708.0 && c.Hi != 0.0 && ExpTimesCis(a, da, c, dc, slow, out), 1))
+            return {out.Re, lower ? -out.Im : out.Im};
+    }
+    out = SlowComplexPower(X, y, P, r, a0, RealExponent);
+    const bool onAxis = X == 0.0 || Y == 0.0;
+    if (out.Re == 0.0 && onAxis)
+        out.Re = TodayPart(X, Y, P, R, RealExponent, TComplexPart::Re);
+    if (out.Im == 0.0 && onAxis)
+        out.Im = TodayPart(X, Y, P, R, RealExponent, TComplexPart::Im);
+    return {out.Re, lower ? -out.Im : out.Im};
 }
 
 } // namespace
@@ -284,13 +405,12 @@ __attribute__((target_clones("fma", "default"))) TCplx Power(double Base, const 
     return PowerOfReal(Exponent, FastTwoSum(hi, lo), LnSumBound, Base);
 }
 
-TCplx Power(const TCplx& Base, double Exponent) {
-    const XCplx b = Widen(Base);
-    return Rounded(Ext::Polar(std::exp(Exponent * std::log(Ext::Abs(b))), Exponent * Ext::Arg(b)));
+__attribute__((target_clones("fma", "default"))) TCplx Power(const TCplx& Base, double Exponent) {
+    return PowerOfComplex(Base.Re, Base.Im, Exponent, 0.0, true);
 }
 
-TCplx Power(const TCplx& Base, const TCplx& Exponent) {
-    return Rounded(Ext::Exp(Ext::Mul(Widen(Exponent), Ext::Ln(Widen(Base)))));
+__attribute__((target_clones("fma", "default"))) TCplx Power(const TCplx& Base, const TCplx& Exponent) {
+    return PowerOfComplex(Base.Re, Base.Im, Exponent.Re, Exponent.Im, false);
 }
 
 TCplx IntPower(const TCplx& Z, int32_t N) { return Rounded(Ext::Polar(IntPower(CAbs(Z), N), XReal(N) * Arg(Z))); }

@@ -41,7 +41,16 @@ void PowerOfReal(acb_ptr Res, acb_srcptr Z, double A, slong Prec) {
     acb_exp(Res, Res, Prec);
 }
 
-void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, slong Prec) {
+// e^(W ln Z).
+void PowerOfComplex(acb_ptr Res, acb_srcptr Z, double A, double B, slong Prec) {
+    TBall w;
+    acb_set_d_d(w, A, B);
+    acb_log(Res, Z, Prec);
+    acb_mul(Res, Res, w, Prec);
+    acb_exp(Res, Res, Prec);
+}
+
+void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, double B, slong Prec) {
     switch (F) {
     case TComplexFunction::Exp: acb_exp(Res, Z, Prec); break;
     case TComplexFunction::Log: acb_log(Res, Z, Prec); break;
@@ -53,6 +62,7 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, slong Pre
     case TComplexFunction::Tanh: acb_tanh(Res, Z, Prec); break;
     case TComplexFunction::LogBase: LogInBase(Res, Z, A, Prec); break;
     case TComplexFunction::PowerOfReal: PowerOfReal(Res, Z, A, Prec); break;
+    case TComplexFunction::PowerOfComplex: PowerOfComplex(Res, Z, A, B, Prec); break;
     case TComplexFunction::Abs: break;
     }
 }
@@ -61,7 +71,7 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, slong Pre
 
 // The part is rounded on its own (the other set to an exact zero), so that a
 // part tiny beside the other is still rounded in its own terms.
-double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y, double A) {
+double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B) {
     const TRoundedValue r = EvaluateRounded(
         [&](acb_ptr Res, slong Prec) {
             if (F == TComplexFunction::Abs) {
@@ -69,7 +79,7 @@ double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y
             } else {
                 TBall z;
                 acb_set_d_d(z, X, Y);
-                Evaluate(F, Res, z, A, Prec);
+                Evaluate(F, Res, z, A, B, Prec);
                 if (Part == TComplexPart::Im)
                     arb_swap(acb_realref(Res), acb_imagref(Res));
             }

@@ -26,6 +26,22 @@
 // (callgrind): Exp 229 (cexp 232), Sin 315 (csin 374), Cosh 321 (ccosh 371),
 // CSqrt 103 (csqrt 128). The extended-precision CAbs and CSqrt were faster
 // than glibc (the x87 square root) but not correctly rounded.
+//
+// Log10 (and Log2, LogN), Exp2 (and Exp10, Power(b, z)), Power(z, t) and
+// Power(z, w) are correctly rounded in each part now (double-double sums of
+// ln z and of e^a (cos c, sin c), ball arithmetic for the rest); before,
+// extended-precision formulas rounded once more. Per call, medians of 5
+// repetitions pinned to one core at load average 27-33 on 8 cores (noisy:
+// read the instruction counts too), ratio to the glibc form in the same run:
+//                      before                   after
+//   Log10              119-162 ns, 2.5x         41-44 ns, 0.8-1.2x std::log10
+//   LogN(3, z)                                  50-55 ns
+//   Exp2               330 ns, 10x              35-50 ns, 1.1-1.3x std::pow(2, z)
+//   Power(z, 1.7)      478-496 ns, 5.9x         122 ns, 1.45x std::pow(z, 1.7)
+//   Power(z, w)        457 ns, 5.5x             127 ns, 1.4-1.5x cpow
+// Instructions per call (callgrind; the old forms were x87 code, few and
+// slow instructions): Log10 286 (clog10 350), LogN(3) 420, Exp2 431
+// (pow(2, z) 283), Power(z, 1.7) 743 (543), Power(z, w) 779 (cpow 595).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -83,5 +99,20 @@ BENCHMARK_CAPTURE(Run, Kelrune_Tan, [](const TCplx& z) { return Kelrune::Tan(z);
 BENCHMARK_CAPTURE(Run, ctan, [](const TCplx& z) { return std::tan(Std(z)); })->Name("ctan");
 BENCHMARK_CAPTURE(Run, Kelrune_Tanh, [](const TCplx& z) { return Kelrune::Tanh(z); })->Name("Kelrune::Tanh");
 BENCHMARK_CAPTURE(Run, ctanh, [](const TCplx& z) { return std::tanh(Std(z)); })->Name("ctanh");
+// Logarithms to other bases and powers; std::log10 of a complex is clog over
+// ln 10, std::pow(2.0, z) and std::pow(z, 1.7) take clog and cexp, and
+// std::pow(z, w) is cpow.
+const TCplx PowerExponent{0.75, -1.25};
+BENCHMARK_CAPTURE(Run, Kelrune_Log10, [](const TCplx& z) { return Kelrune::Log10(z); })->Name("Kelrune::Log10");
+BENCHMARK_CAPTURE(Run, clog10, [](const TCplx& z) { return std::log10(Std(z)); })->Name("std::log10");
+BENCHMARK_CAPTURE(Run, Kelrune_LogN, [](const TCplx& z) { return Kelrune::LogN(3.0, z); })->Name("Kelrune::LogN(3)");
+BENCHMARK_CAPTURE(Run, Kelrune_Exp2, [](const TCplx& z) { return Kelrune::Exp2(z); })->Name("Kelrune::Exp2");
+BENCHMARK_CAPTURE(Run, cpow2, [](const TCplx& z) { return std::pow(2.0, Std(z)); })->Name("std::pow(2, z)");
+BENCHMARK_CAPTURE(Run, Kelrune_PowerReal, [](const TCplx& z) { return Kelrune::Power(z, 1.7); })
+    ->Name("Kelrune::Power(z, 1.7)");
+BENCHMARK_CAPTURE(Run, cpowReal, [](const TCplx& z) { return std::pow(Std(z), 1.7); })->Name("std::pow(z, 1.7)");
+BENCHMARK_CAPTURE(Run, Kelrune_Power, [](const TCplx& z) { return Kelrune::Power(z, PowerExponent); })
+    ->Name("Kelrune::Power(z, w)");
+BENCHMARK_CAPTURE(Run, cpow, [](const TCplx& z) { return std::pow(Std(z), Std(PowerExponent)); })->Name("cpow");
 
 } // namespace

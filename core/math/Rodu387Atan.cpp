@@ -58,19 +58,17 @@ namespace Kelrune {
 inline namespace Rodu387 {
 namespace {
 
+using Detail::ArcTan2Sum;
 using Detail::ArcTanSum;
 using Detail::ReduceArcTan;
-using Detail::ReduceArcTanRatio;
 using Native::Detail::ArcTan2Ball;
-using Native::Detail::FastTwoSum;
 using Native::Detail::TDd;
 using Native::Detail::TrigonometricBall;
 using Native::Detail::TTrigFunction;
 
 constexpr double Tiny = 0x1p-27;
 constexpr double Huge = 0x1p53;
-constexpr double HalfPi = 0x1.921fb54442d18p+0; // pi/2 rounded
-constexpr double HalfPiLo = 0x1.1a62633145c07p-54;
+constexpr double HalfPi = Detail::HalfPiHi;
 constexpr double Pi = 0x1.921fb54442d18p+1;             // pi rounded
 constexpr double QuarterPi = 0x1.921fb54442d18p-1;      // pi/4 rounded
 constexpr double ThreeQuarterPi = 0x1.2d97c7f3321d2p+1; // 3pi/4 rounded
@@ -367,12 +365,7 @@ inline bool FastArcTan(double A, double& Out) {
 // rounding.
 inline bool FastArcTan2(double Num, double Den, bool Steep, bool NegativeX, double& Out) {
     double hi;
-    double lo = ArcTanSum(ReduceArcTanRatio(Num, Den), Steep != NegativeX, hi);
-    if (NegativeX) {
-        const TDd h = FastTwoSum(HalfPi, hi);
-        hi = h.Hi;
-        lo = (HalfPiLo + lo) + h.Lo;
-    }
+    const double lo = ArcTan2Sum(Num, Den, Steep, NegativeX, hi);
     const double err = Bound * hi;
     Out = hi + (lo + err);
     return Out == hi + (lo - err);

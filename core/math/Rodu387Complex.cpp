@@ -11,6 +11,7 @@
 #include "kelrune/core/math/Rodu387Real.h"
 #include "kelrune/core/math/detail/ComplexParts.h"
 #include "kelrune/core/math/detail/ExpKernel.h"
+#include "kelrune/core/math/detail/NormLog.h"
 #include "kelrune/core/math/detail/TrigPieces.h"
 #include "kelrune/native/mathext/detail/ComplexBall.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
@@ -139,6 +140,7 @@ inline namespace Rodu387 {
 namespace {
 using Ext::Rounded;
 using Detail::FinishPart;
+using Detail::LnOfNorm;
 using Detail::Normalized;
 using Detail::Part;
 using Detail::Product;
@@ -153,9 +155,6 @@ using Native::Detail::TwoProd;
 using Ext::Widen;
 using XReal = Ext::Real;
 using XCplx = Ext::Cplx;
-
-constexpr XReal Ln2 = 0.693147180559945309417232121458176568L;
-constexpr XReal Ln10 = 2.30258509299404568401799145468436421L;
 
 // The square root of CSqrt (see there), zero for zero.
 XCplx Sqrt(const XCplx& Z) {
@@ -346,14 +345,6 @@ XCplx Csc(const XCplx& Z) {
     return {m * std::sin(Z.Re), -std::copysign(m, Z.Im) * std::cos(Z.Re)};
 }
 
-// m (cos phi, sin phi).
-XCplx Polar(XReal M, XReal Phi) { return {M * std::cos(Phi), M * std::sin(Phi)}; }
-
-// e^(L x) (cos(L y), sin(L y)): Base^Z for a base whose natural log is L.
-XCplx PowerOfLog(XReal L, const TCplx& Z) { return Polar(std::exp(L * Z.Re), L * Z.Im); }
-
-TCplx ScaledLn(const TCplx& Z, XReal K) { return Rounded(Ext::Scale(Ext::Ln(Widen(Z)), K)); }
-
 // i ArcCos on the library's branch: (Im ArcSin, Re ArcCos).
 XCplx TimesIOfCos(const XCplx& W) { return {-W.Im, W.Re}; }
 
@@ -467,29 +458,6 @@ struct TScaledParts {
     const double reOut = Part(re, SqrtBound, P.RootUnscale, TComplexFunction::Sqrt, TComplexPart::Re, x, y);
     const double imOut = Part(im, SqrtBound, P.RootUnscale, TComplexFunction::Sqrt, TComplexPart::Im, x, y);
     return {reOut, std::copysign(imOut, y)};
-}
-
-// ln S of S = x^2 + y^2 (see the top) as Hi + Lo; false where LnSum
-// declines.
-[[gnu::always_inline]] inline bool LnOfNorm(double Big, double Small, TDd& Out) {
-    using Native::Detail::TwoSum;
-    const TDd p = TwoProd(Big, Big), q = TwoProd(Small, Small);
-    const TDd s = FastTwoSum(p.Hi, q.Hi);
-    double hi, lo;
-    if (s.Hi < 0.25) {
-        if (!LnSum(s.Hi, hi, lo))
-            return false;
-        Out = {hi, lo + (s.Lo + (p.Lo + q.Lo)) / s.Hi};
-        return true;
-    }
-    const TDd a = TwoSum(p.Hi, -1.0);
-    const TDd b = TwoSum(a.Hi, q.Hi);
-    const TDd d = TwoSum(b.Hi, (p.Lo + q.Lo) + (a.Lo + b.Lo));
-    const TDd w = TwoSum(1.0, d.Hi);
-    if (!LnSum(w.Hi, hi, lo))
-        return false;
-    Out = {hi, lo + (w.Lo + d.Lo) / w.Hi};
-    return true;
 }
 
 [[gnu::noinline, gnu::cold]] double SlowLnRe(double X, double Y) {
@@ -763,8 +731,8 @@ __attribute__((target_clones("fma", "default"))) double CAbs(const TCplx& Z) {
 double Norm(const TCplx& Z) { return static_cast<double>(Ext::Norm(Widen(Z))); }
 double Arg(const TCplx& Z) { return std::atan2(Z.Im, Z.Re); }
 TCplx CartToPolar(const TCplx& Z) { return {CAbs(Z), Arg(Z)}; }
-TCplx PolarToCart(const TCplx& Z) { return Rounded(Polar(Z.Re, Z.Im)); }
-TCplx Expj(double Phi) { return Rounded(Polar(1.0L, Phi)); }
+TCplx PolarToCart(const TCplx& Z) { return Rounded(Ext::Polar(Z.Re, Z.Im)); }
+TCplx Expj(double Phi) { return Rounded(Ext::Polar(1.0L, Phi)); }
 
 TCplx Pythag(const TCplx& Z1, const TCplx& Z2) {
     const XCplx a = Widen(Z1), b = Widen(Z2);
@@ -785,11 +753,6 @@ __attribute__((target_clones("fma", "default"))) TCplx Ln(const TCplx& Z) {
         return {SlowLnRe(Z.Re, Z.Im), ArcTan2(Z.Im, Z.Re)};
     return {re, ArcTan2(Z.Im, Z.Re)};
 }
-TCplx Log10(const TCplx& Z) { return ScaledLn(Z, INVLN10); }
-TCplx Log2(const TCplx& Z) { return ScaledLn(Z, INVLN2); }
-TCplx LogN(double Base, const TCplx& Z) { return ScaledLn(Z, 1.0L / std::log(XReal(Base))); }
-TCplx LogN(const TCplx& Base, const TCplx& Z) { return Rounded(Ext::Div(Ext::Ln(Widen(Z)), Ext::Ln(Widen(Base)))); }
-TCplx LogN(const TCplx& Z, double X) { return Rounded(Ext::Div(std::log(XReal(X)), Ext::Ln(Widen(Z)))); }
 
 __attribute__((target_clones("fma", "default"))) TCplx Exp(const TCplx& Z) {
     using namespace ExpKernel;
@@ -804,27 +767,6 @@ __attribute__((target_clones("fma", "default"))) TCplx Exp(const TCplx& Z) {
     return {Part(Product(e, Normalized(cosY)), ExpBound, scale, TComplexFunction::Exp, TComplexPart::Re, x, y),
             Part(Product(e, Normalized(sinY)), ExpBound, scale, TComplexFunction::Exp, TComplexPart::Im, x, y)};
 }
-TCplx Exp2(const TCplx& Z) { return Rounded(PowerOfLog(Ln2, Z)); }
-TCplx Exp10(const TCplx& Z) { return Rounded(PowerOfLog(Ln10, Z)); }
-TCplx Power(double Base, const TCplx& Exponent) { return Rounded(PowerOfLog(std::log(XReal(Base)), Exponent)); }
-
-TCplx Power(const TCplx& Base, double Exponent) {
-    const XCplx b = Widen(Base);
-    return Rounded(Polar(std::exp(Exponent * std::log(Ext::Abs(b))), Exponent * Ext::Arg(b)));
-}
-
-TCplx Power(const TCplx& Base, const TCplx& Exponent) {
-    return Rounded(Ext::Exp(Ext::Mul(Widen(Exponent), Ext::Ln(Widen(Base)))));
-}
-
-TCplx IntPower(const TCplx& Z, int32_t N) { return Rounded(Polar(IntPower(CAbs(Z), N), XReal(N) * Arg(Z))); }
-
-TCplx Root(const TCplx& Z, int32_t K, int32_t N) {
-    const double magnitude = Power(CAbs(Z), 1.0 / N);
-    const double angle = FixAngle(static_cast<double>((XReal(Arg(Z)) + XReal(K) * TWOPI) / N));
-    return Rounded(Polar(magnitude, angle));
-}
-
 __attribute__((target_clones("fma", "default"))) TCplx CSqrt(const TCplx& Z) {
     const double ax = std::fabs(Z.Re), ay = std::fabs(Z.Im);
     const double big = ax > ay ? ax : ay, small = ax > ay ? ay : ax;

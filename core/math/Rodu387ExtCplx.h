@@ -47,6 +47,9 @@ inline Cplx Div(Real R, const Cplx& B) {
     return {B.Re * r, -B.Im * r};
 }
 
+// m (cos phi, sin phi).
+inline Cplx Polar(Real M, Real Phi) { return {M * std::cos(Phi), M * std::sin(Phi)}; }
+
 // Principal logarithm: (ln |z|, atan2(y, x)).
 inline Cplx Ln(const Cplx& A) { return {0.5L * std::log(Norm(A)), Arg(A)}; }
 

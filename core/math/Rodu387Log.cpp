@@ -616,6 +616,10 @@ const LogKernel::TEntry LogKernel::Log2Table[256] = {
 namespace {
 
 using LogKernel::DoubleDoubleSum;
+using LogKernel::InvLn10Hi;
+using LogKernel::InvLn10Lo;
+using LogKernel::InvLn2Hi;
+using LogKernel::InvLn2Lo;
 using LogKernel::PlainSum;
 using LogKernel::PlainSumTimesOnePlus;
 using LogKernel::TPlainSum;
@@ -629,10 +633,6 @@ using Native::Detail::LogOnePlusBall;
 using Native::Detail::TDd;
 using Native::Detail::TLogBase;
 
-constexpr double InvLn2Hi = 0x1.71547652b82fep+0; // 1/ln2 to 2^-108
-constexpr double InvLn2Lo = 0x1.777d0ffda0d24p-56;
-constexpr double InvLn10Hi = 0x1.bcb7b1526e50ep-2; // 1/ln10 to 2^-110
-constexpr double InvLn10Lo = 0x1.95355baaafad3p-57;
 constexpr double FastBound = 0x1p-80;
 constexpr double FastBoundR2 = 0x1p-51;
 constexpr double Base2FastBoundR2 = 0x1p-50;

@@ -20,17 +20,21 @@ constexpr double SmallestHead = 0x1p-960;
     return Native::Detail::ComplexPartBall(F, P, X, Y);
 }
 
-// Hi + Lo rounded and scaled by Unscale, when Bound |Hi| settles the
+// Hi + Lo rounded and scaled by Unscale, when an error of Err settles the
 // rounding and the result is normal.
-[[gnu::always_inline]] inline bool FinishPart(Native::Detail::TDd V, double Bound, double Unscale, double& Out) {
+[[gnu::always_inline]] inline bool FinishPartWithin(Native::Detail::TDd V, double Err, double Unscale, double& Out) {
     if (!(std::fabs(V.Hi) >= SmallestHead))
         return false;
-    const double err = Bound * V.Hi;
-    Out = V.Hi + (V.Lo + err);
-    if (Out != V.Hi + (V.Lo - err))
+    Out = V.Hi + (V.Lo + Err);
+    if (Out != V.Hi + (V.Lo - Err))
         return false;
     Out *= Unscale;
     return std::fabs(Out) >= DBL_MIN;
+}
+
+// The same for an error of Bound |Hi|.
+[[gnu::always_inline]] inline bool FinishPart(Native::Detail::TDd V, double Bound, double Unscale, double& Out) {
+    return FinishPartWithin(V, Bound * V.Hi, Unscale, Out);
 }
 
 // One part of F(X + iY): from its sum, else from ball arithmetic.

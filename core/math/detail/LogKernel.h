@@ -50,6 +50,10 @@ namespace LogKernel {
 
 constexpr double Ln2Hi = 0x1.62e42fefa3800p-1; // 42 bits: e Ln2Hi is exact
 constexpr double Ln2Lo = 0x1.ef35793c76730p-45;
+constexpr double InvLn2Hi = 0x1.71547652b82fep+0; // 1/ln2 to 2^-108
+constexpr double InvLn2Lo = 0x1.777d0ffda0d24p-56;
+constexpr double InvLn10Hi = 0x1.bcb7b1526e50ep-2; // 1/ln10 to 2^-110
+constexpr double InvLn10Lo = 0x1.95355baaafad3p-57;
 
 struct TEntry {
     double Inv, Hi, Lo; // -ln(Inv) = Hi + Lo, Hi a multiple of 2^-42

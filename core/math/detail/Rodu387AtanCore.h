@@ -108,6 +108,23 @@ inline double ArcTanSum(const TArcTanReduced& R, bool Inverted, double& Hi) {
     return (el + h.Lo) + sign * R.Low;
 }
 
+constexpr double HalfPiHi = 0x1.921fb54442d18p+0; // pi/2 to 2^-107
+constexpr double HalfPiLo = 0x1.1a62633145c07p-54;
+
+// atan2(Num, Den) of 0 < Num <= Den (the quotient inverted when Steep, the
+// reflection pi - atan2 when NegativeX) inside the range of
+// ReduceArcTanRatio, before the sign of y, as Hi + the returned low part:
+// within 2^-69.8 of itself (see Rodu387Atan.cpp).
+inline double ArcTan2Sum(double Num, double Den, bool Steep, bool NegativeX, double& Hi) {
+    double lo = ArcTanSum(ReduceArcTanRatio(Num, Den), Steep != NegativeX, Hi);
+    if (NegativeX) {
+        const Native::Detail::TDd h = Native::Detail::FastTwoSum(HalfPiHi, Hi);
+        Hi = h.Hi;
+        lo = (HalfPiLo + lo) + h.Lo;
+    }
+    return lo;
+}
+
 } // namespace Detail
 } // namespace Rodu387
 } // namespace Kelrune

@@ -23,7 +23,34 @@ void Modulus(arb_ptr Res, double X, double Y, slong Prec) {
     arb_sqrt(Res, Res, Prec);
 }
 
-void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, slong Prec) {
+// ln Z / ln A.
+void LogInBase(acb_ptr Res, acb_srcptr Z, double A, slong Prec) {
+    TRealBall a;
+    arb_set_d(a, A);
+    arb_log(a, a, Prec);
+    acb_log(Res, Z, Prec);
+    acb_div_arb(Res, Res, a, Prec);
+}
+
+// e^(Z ln A).
+void PowerOfReal(acb_ptr Res, acb_srcptr Z, double A, slong Prec) {
+    TRealBall a;
+    arb_set_d(a, A);
+    arb_log(a, a, Prec);
+    acb_mul_arb(Res, Z, a, Prec);
+    acb_exp(Res, Res, Prec);
+}
+
+// e^(W ln Z).
+void PowerOfComplex(acb_ptr Res, acb_srcptr Z, double A, double B, slong Prec) {
+    TBall w;
+    acb_set_d_d(w, A, B);
+    acb_log(Res, Z, Prec);
+    acb_mul(Res, Res, w, Prec);
+    acb_exp(Res, Res, Prec);
+}
+
+void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, double B, slong Prec) {
     switch (F) {
     case TComplexFunction::Exp: acb_exp(Res, Z, Prec); break;
     case TComplexFunction::Log: acb_log(Res, Z, Prec); break;
@@ -33,6 +60,9 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, slong Prec) {
     case TComplexFunction::Sinh: acb_sinh(Res, Z, Prec); break;
     case TComplexFunction::Cosh: acb_cosh(Res, Z, Prec); break;
     case TComplexFunction::Tanh: acb_tanh(Res, Z, Prec); break;
+    case TComplexFunction::LogBase: LogInBase(Res, Z, A, Prec); break;
+    case TComplexFunction::PowerOfReal: PowerOfReal(Res, Z, A, Prec); break;
+    case TComplexFunction::PowerOfComplex: PowerOfComplex(Res, Z, A, B, Prec); break;
     case TComplexFunction::Abs: break;
     }
 }
@@ -41,7 +71,7 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, slong Prec) {
 
 // The part is rounded on its own (the other set to an exact zero), so that a
 // part tiny beside the other is still rounded in its own terms.
-double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y) {
+double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B) {
     const TRoundedValue r = EvaluateRounded(
         [&](acb_ptr Res, slong Prec) {
             if (F == TComplexFunction::Abs) {
@@ -49,7 +79,7 @@ double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y
             } else {
                 TBall z;
                 acb_set_d_d(z, X, Y);
-                Evaluate(F, Res, z, Prec);
+                Evaluate(F, Res, z, A, B, Prec);
                 if (Part == TComplexPart::Im)
                     arb_swap(acb_realref(Res), acb_imagref(Res));
             }
@@ -57,6 +87,10 @@ double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y
         },
         128);
     return r.Value.real();
+}
+
+double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y) {
+    return ComplexPartBall(F, Part, X, Y, 0.0);
 }
 
 } // namespace Kelrune::Native::Detail

@@ -6,10 +6,15 @@
 // (microseconds); for finite arguments.
 namespace Kelrune::Native::Detail {
 
-enum class TComplexFunction { Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh };
+enum class TComplexFunction { Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, LogBase, PowerOfReal, PowerOfComplex };
 enum class TComplexPart { Re, Im };
 
 // The part of F(X + iY) (principal branches; Abs has no imaginary part).
 double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y);
+
+// The part of F(X + iY) for the functions of further operands A, B: LogBase
+// (ln z / ln A, A > 0 and not 1), PowerOfReal (A^z = e^(z ln A), A > 0) and
+// PowerOfComplex (z^(A + iB) = e^((A + iB) ln z), z not 0).
+double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B = 0.0);
 
 } // namespace Kelrune::Native::Detail

@@ -1,0 +1,425 @@
+#include <cmath>
+#include <cstdint>
+
+#include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/math/Rodu387ExtCplx.h"
+#include "kelrune/core/math/Rodu387Order.h"
+#include "kelrune/core/math/Rodu387Pieces.h"
+#include "kelrune/core/math/Rodu387Real.h"
+#include "kelrune/core/math/detail/ComplexParts.h"
+#include "kelrune/core/math/detail/ExpKernel.h"
+#include "kelrune/core/math/detail/LogKernel.h"
+#include "kelrune/core/math/detail/NormLog.h"
+#include "kelrune/core/math/detail/Rodu387AtanCore.h"
+#include "kelrune/core/math/detail/TrigPieces.h"
+#include "kelrune/native/mathext/detail/ComplexBall.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
+// The logarithms to a real base b (Log2, Log10, LogN(b, z)) are correctly
+// rounded in each part: log_b z = ln z K with K = 1/ln b a double-double,
+// each part a double-double with a proved relative bound, the rounding test,
+// and ball arithmetic for the rare part the test leaves.
+//
+// K: 1/ln2 and 1/ln10 to 2^-108 (LogKernel.h). For another base, ln b from
+// LnSum (within 2^-67.2 of itself) normalized as Lh + Ll, q = 1/Lh rounded, 1 - q Lh exact by an
+// FMA, r = 1 - q Lh - q Ll rounded by 2^-104 and K = q + q r: the step
+// leaves out r^2 (below 2^-104) and rounds q r (2^-106), so K is within
+// 2^-67.2 + 2^-102 of 1/ln b.
+//
+// The real part: ln|z| = l/2 from ln(x^2 + y^2) as the logarithm's (see the
+// top of Rodu387Complex.cpp): for parts within [2^-300, 2^300], the smaller
+// zero or at least 2^-400, within 2^-66.1 of itself plus 2^-102.5. Its
+// product with K (Product of ComplexParts.h, both sums normalized) adds
+// 2^-103.6, so the part is within 2^-66.1 + e_K + 2^-103.6 of itself plus
+// 2^-102.5 |K| (1 + 2^-60). The test takes 2^-65 |hi| + 2^-100 |Kh| for
+// bases 2 and 10 (e_K = 2^-108) and 2^-64 |hi| + 2^-100 |Kh| for other bases
+// (2^-66.1 + 2^-67.2 + 2^-102 < 2^-65.5). Next to |z| = 1 the absolute term
+// leaves more to the ball.
+//
+// The imaginary part: atan2(|y|, x) K, atan2 from the real ArcTan2's
+// reduction (Rodu387AtanCore.h, within 2^-69.8 of itself; its range is met:
+// the quotient of the parts is at least 2^-700), pi/2 or pi (to 2^-107) on
+// the axes, the product adding 2^-103.6: 2^-69.8 + e_K + 2^-103.6, tested
+// with 2^-67 (bases 2 and 10) and 2^-65 (others: 2^-69.8 + 2^-67.2 + 2^-102
+// < 2^-66.9). The part is odd in y: formed for |y| and negated for a y with
+// its sign bit set, which keeps -0 below the negative axis.
+//
+// The powers of a real base b > 0 (Exp2, Exp10, Power(b, z)): b^z =
+// e^a (cos c, sin c) with a = L x and c = L y, L = ln b as Lh + Ll within
+// e_L |L| (ln2 and ln10 to 2^-106, other bases from LnSum: 2^-67.2, Ll then
+// its low part normalized). a = Lh x exactly by TwoProd, plus Ll x (its
+// rounding and that of the low sum 2^-104 |a|): within d_a = (e_L + 2^-103)
+// |a| absolute, which moves e^a by a relative d_a (1 + 2^-60). e^a from the
+// exponential's kernel with a double-double argument (ExpKernel.h: its low
+// part stays below 2^-42.5 for |a| <= 708, as for Exp10), within 2^-67.32
+// of itself. c = ch + cl the same way (within d_c = (e_L + 2^-103) |c|,
+// which moves the sine and cosine by at most d_c absolute), |ch| < 2^32 for
+// SinCosSums (sin ch and cos ch within 2^-68.4 of themselves, S and C
+// normalized); |cl| <= 2^-52 |ch| < 2^-20. With q = cl^2/2 (2^-41 at most,
+// rounded by 2^-94) and s = cl - cl^3/6 (rounded by 2^-52 |cl|):
+//   cos c = C (1 - q) - S s,   sin c = S (1 - q) + C s,
+// leaving out cl^4/24 and cl^5/120 (below 2^-84 of |C| + |S|). Each is a
+// TwoProd of the heads and a fast error-free sum of the larger terms, the
+// rest summed in the low part (rounding 2^-100 of |C| + |S|). The factor
+// may cancel (c next to a multiple of pi/2 with cl against it), so its
+// error is kept absolute: T = 2^-68.3 (|C| + |S s|) + 2^-84 (|C| + |S|) +
+// d_c for the cosine (S and C exchanged for the sine), 2^-68.3 covering
+// 2^-68.4 and the heads' difference from the exact values. The part, the
+// product of e^a and the factor (Product: 2^-103), is within
+// (2^-67.32 + d_a (1 + 2^-60) + 2^-103) |part| + |e^a| T (1 + 2^-60); the
+// test takes (2^-67 + 2 d_a) |hi| + 2 |eh| T. On the real axis (y = 0) the
+// factors are 1 and the zero of L y, on the imaginary axis e^a = 1.
+// |a| > 708 (up to 800, beyond which the parts overflow or vanish), parts
+// below the normal range and what the test leaves go to ball arithmetic.
+//
+// The powers of a complex base (Power(z, t), Power(z, w)): z^w = e^a (cos c,
+// sin c) with a + ic = w ln z = (p + ir)(lambda + i theta), lambda = ln|z|
+// (within 2^-66.1 |lambda| + 2^-102.5, as above) and theta = atan2(y, x)
+// (within 2^-69.8 |theta|, the axes exact to 2^-107), for y >= 0; below
+// the real axis z^w = conj(conj(z)^conj(w)), which keeps the side of the
+// cut that -0 chooses. a = p lambda - r theta and c = p theta + r lambda,
+// each from two TwoProd heads, an error-free sum and the low parts (their
+// roundings below 2^-103 of |p lambda| + |r theta|): a within
+// d_a = 2^-66 |p lambda| + 2^-69 |r theta| + 2^-102 |p| and c within
+// d_c = 2^-69 |p theta| + 2^-66 |r lambda| + 2^-102 |r| (2^-66 covering
+// 2^-66.1 and the roundings, 2^-69 covering 2^-69.8 and theirs), then e^a
+// (cos c, sin c) as for a real base with these d_a and d_c. Where w ln z
+// is large, d_a grows with it and more parts go to the ball; a part that
+// cancels (c next to an odd multiple of pi/2: z next to the negative axis
+// with a half-integer exponent) has its absolute bound and goes there too.
+// A real power of a positive real is the real Power.
+//
+// Infinities, NaN, zero, a zero exponent, |a| > 800 (parts that overflow or
+// vanish) and bases that are not positive finite doubles other than 1 keep
+// the extended-precision forms and their results.
+
+namespace Kelrune {
+inline namespace Rodu387 {
+
+namespace {
+using Detail::FinishPart;
+using Detail::FinishPartWithin;
+using Detail::LnOfNorm;
+using Detail::Normalized;
+using Detail::Product;
+using Ext::Rounded;
+using Ext::Widen;
+using Native::Detail::FastTwoSum;
+using Native::Detail::TComplexFunction;
+using Native::Detail::TComplexPart;
+using Native::Detail::TDd;
+using XReal = Ext::Real;
+using XCplx = Ext::Cplx;
+
+// e^(L x) (cos(L y), sin(L y)): Base^Z for a base whose natural log is L.
+XCplx PowerOfLog(XReal L, const TCplx& Z) { return Ext::Polar(std::exp(L * Z.Re), L * Z.Im); }
+
+TCplx ScaledLn(const TCplx& Z, XReal K) { return Rounded(Ext::Scale(Ext::Ln(Widen(Z)), K)); }
+
+// ---- Logarithms to a real base ----------------------------------------------
+struct TLogScale {
+    TDd K; // 1/ln Base
+    double Base;
+    double ReBound, ImBound;
+};
+
+constexpr double LogAbsoluteBound = 0x1p-100;
+
+[[gnu::noinline, gnu::cold]] double SlowLogPart(TComplexPart P, double X, double Y, double Base) {
+    return Native::Detail::ComplexPartBall(TComplexFunction::LogBase, P, X, Y, Base);
+}
+
+// Infinities, NaN and zero (the extended-precision form); finite parts
+// outside the range of the sum (ball arithmetic, for |y| and the sign after).
+[[gnu::noinline, gnu::cold]] TCplx SlowLogInBase(const TCplx& Z, const TLogScale& S) {
+    const double x = Z.Re, y = Z.Im;
+    if (!std::isfinite(x) || !std::isfinite(y) || (x == 0.0 && y == 0.0))
+        return ScaledLn(Z, 1.0L / std::log(XReal(S.Base)));
+    const double im = y == 0.0 && x > 0.0 ? 0.0 * S.K.Hi : SlowLogPart(TComplexPart::Im, x, std::fabs(y), S.Base);
+    // ln|z| is below the subnormals only for |z| just above 1: a zero of the
+    // sign of ln b.
+    const double re = SlowLogPart(TComplexPart::Re, x, std::fabs(y), S.Base);
+    return {re == 0.0 ? 0.0 * S.K.Hi : re, std::signbit(y) ? -im : im};
+}
+
+// atan2(Y, X) for Y >= 0, parts inside the range of the sum (see the top).
+[[gnu::always_inline]] inline TDd ArgSum(double X, double Y) {
+    if (Y == 0.0)
+        return X > 0.0 ? TDd{0.0, 0.0} : TDd{2.0 * Detail::HalfPiHi, 2.0 * Detail::HalfPiLo};
+    if (X == 0.0)
+        return {Detail::HalfPiHi, Detail::HalfPiLo};
+    const double ax = std::fabs(X);
+    const bool steep = Y > ax;
+    TDd a;
+    a.Lo = Detail::ArcTan2Sum(steep ? ax : Y, steep ? Y : ax, steep, X < 0.0, a.Hi);
+    return Normalized(a);
+}
+
+// atan2(Y, X) K for Y >= 0, parts inside the range of the sum.
+[[gnu::always_inline]] inline double ImOfLog(double X, double Y, const TLogScale& S) {
+    if (Y == 0.0 && X > 0.0)
+        return 0.0 * S.K.Hi;
+    double out;
+    if (__builtin_expect(FinishPart(Product(ArgSum(X, Y), S.K), S.ImBound, 1.0, out), 1))
+        return out;
+    return SlowLogPart(TComplexPart::Im, X, Y, S.Base);
+}
+
+// Parts inside the range of ln|z|'s sum (see the top).
+[[gnu::always_inline]] inline bool InLnRange(double Big, double Small) {
+    return Big <= 0x1p300 && Big >= 0x1p-300 && (Small >= 0x1p-400 || Small == 0.0);
+}
+
+[[gnu::always_inline]] inline TCplx LogInBase(const TCplx& Z, const TLogScale& S) {
+    const double x = Z.Re, ax = std::fabs(x), ay = std::fabs(Z.Im);
+    const double big = ax > ay ? ax : ay, small = ax > ay ? ay : ax;
+    TDd l;
+    if (__builtin_expect(!InLnRange(big, small) || !LnOfNorm(big, small, l), 0))
+        return SlowLogInBase(Z, S);
+    const TDd re = Product(Normalized({0.5 * l.Hi, 0.5 * l.Lo}), S.K);
+    const double err = std::fma(S.ReBound, std::fabs(re.Hi), LogAbsoluteBound * std::fabs(S.K.Hi));
+    double reOut;
+    if (__builtin_expect(!FinishPartWithin(re, err, 1.0, reOut), 0))
+        reOut = SlowLogPart(TComplexPart::Re, x, ay, S.Base);
+    const double im = ImOfLog(x, ay, S);
+    return {reOut, std::signbit(Z.Im) ? -im : im};
+}
+
+constexpr TLogScale Log2Scale{{LogKernel::InvLn2Hi, LogKernel::InvLn2Lo}, 2.0, 0x1p-65, 0x1p-67};
+constexpr TLogScale Log10Scale{{LogKernel::InvLn10Hi, LogKernel::InvLn10Lo}, 10.0, 0x1p-65, 0x1p-67};
+constexpr double OtherBaseReBound = 0x1p-64;
+constexpr double OtherBaseImBound = 0x1p-65;
+
+// 1/ln Base (see the top); false for bases LnSum declines and for 1.
+[[gnu::always_inline]] inline bool InverseLn(double Base, TDd& K) {
+    double hi, lo;
+    if (!LnSum(Base, hi, lo) || hi == 0.0)
+        return false;
+    const TDd l = FastTwoSum(hi, lo);
+    const double q = 1.0 / l.Hi;
+    const double r = std::fma(-q, l.Lo, std::fma(-q, l.Hi, 1.0));
+    K = FastTwoSum(q, q * r);
+    return true;
+}
+
+// ---- Powers of a real base -------------------------------------------------
+constexpr TDd Ln2Sum{128.0 * ExpKernel::C1, 128.0 * ExpKernel::C2}; // to 2^-106
+constexpr TDd Ln10Sum{0x1.26bb1bbb55516p+1, -0x1.f48ad494ea3e9p-53};
+// The error of Lh + Ll as a part of L: Ln2Sum and Ln10Sum, LnSum's.
+constexpr double ExactLnBound = 0x1p-106;
+constexpr double LnSumBound = 0x1.bp-68; // 2^-67.2
+
+[[gnu::noinline, gnu::cold]] double SlowPowerPart(TComplexPart P, double X, double Y, double Base) {
+    return Native::Detail::ComplexPartBall(TComplexFunction::PowerOfReal, P, X, Y, Base);
+}
+
+// Infinities and NaN (the extended-precision form), |a| beyond the kernel's
+// range (ball arithmetic up to 800, then overflowed or vanished parts of the
+// signs of cos c and sin c), the rest part by part in ball arithmetic.
+[[gnu::noinline, gnu::cold]] TCplx SlowPowerOfReal(const TCplx& Z, TDd L, double Base) {
+    const double x = Z.Re, y = Z.Im;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return Rounded(PowerOfLog(std::log(XReal(Base)), Z));
+    const double a = L.Hi * x;
+    if (std::fabs(a) > 800.0) {
+        const double m = a > 0.0 ? HUGE_VAL : 0.0;
+        const XCplx f = Ext::Polar(1.0L, XReal(L.Hi) * y);
+        return {std::copysign(m, static_cast<double>(f.Re)),
+                y == 0.0 ? L.Hi * y : std::copysign(m, static_cast<double>(f.Im))};
+    }
+    const double im = y == 0.0 ? L.Hi * y : SlowPowerPart(TComplexPart::Im, x, y, Base);
+    return {SlowPowerPart(TComplexPart::Re, x, y, Base), im};
+}
+
+// A (1 - Q) + B Sn for normalized sums A, B (see the top).
+[[gnu::always_inline]] inline TDd Rotated(TDd A, TDd B, double Q, double Sn) {
+    const TDd p = Native::Detail::TwoProd(B.Hi, Sn);
+    const TDd h = Native::Detail::TwoSum(A.Hi, p.Hi);
+    return {h.Hi, h.Lo + ((A.Lo + p.Lo) + (B.Lo * Sn - A.Hi * Q))};
+}
+
+constexpr double TrigBound = 0x1.9p-69; // 2^-68.3
+// The errors of w ln z's products (see the top).
+constexpr double LnPartBound = 0x1p-66;
+constexpr double ArgPartBound = 0x1p-69;
+constexpr double LnAbsolutePart = 0x1p-102;
+constexpr double SeriesBound = 0x1p-84;
+
+// e^A (cos C, sin C) for sums A (|A.Hi| <= 708, |A.Lo| <= 2^-42.5) and C
+// (|C.Lo| <= 2^-52 |C.Hi|) within DA and DC of a and c (see the top); false
+// where SinCosSums declines. Slow(P) gives a part the test leaves.
+template <class TSlow>
+[[gnu::always_inline]] inline bool ExpTimesCis(TDd A, double DA, TDd C, double DC, const TSlow& Slow, TCplx& Out) {
+    using namespace ExpKernel;
+    TDd sinC, cosC;
+    if (!SinCosSums(C.Hi, sinC, cosC))
+        return false;
+    sinC = Normalized(sinC);
+    cosC = Normalized(cosC);
+    const double cl = C.Lo;
+    const double q = 0.5 * cl * cl;
+    const double sn = std::fma(cl * cl, -cl * (1.0 / 6), cl);
+    const TDd re = Rotated(cosC, {-sinC.Hi, -sinC.Lo}, q, sn);
+    const TDd im = Rotated(sinC, cosC, q, sn);
+    const double series = SeriesBound * (std::fabs(cosC.Hi) + std::fabs(sinC.Hi)) + DC;
+    const double reT = std::fma(TrigBound, std::fabs(cosC.Hi) + std::fabs(sinC.Hi * sn), series);
+    const double imT = std::fma(TrigBound, std::fabs(sinC.Hi) + std::fabs(cosC.Hi * sn), series);
+    const double k = Native::Detail::NearestInteger(A.Hi, InvStep);
+    const int64_t ki = static_cast<int64_t>(k);
+    const TDd e = Normalized(Mantissa(ki, std::fma(k, -C1, A.Hi), std::fma(k, -C2, A.Lo)));
+    const double scale = TwoPower(ki);
+    const double relative = std::fma(2.0, DA, 0x1p-67);
+    const TDd pr = Product(e, Normalized(re)), pi = Product(e, Normalized(im));
+    if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), 2.0 * e.Hi * reT), scale, Out.Re),
+                         0))
+        Out.Re = Slow(TComplexPart::Re);
+    if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), 2.0 * e.Hi * imT), scale, Out.Im),
+                         0))
+        Out.Im = Slow(TComplexPart::Im);
+    return true;
+}
+
+[[gnu::always_inline]] inline TCplx PowerOfReal(const TCplx& Z, TDd L, double LBound, double Base) {
+    const double x = Z.Re, y = Z.Im;
+    const TDd a0 = Native::Detail::TwoProd(L.Hi, x);
+    const TDd a = {a0.Hi, std::fma(L.Lo, x, a0.Lo)};
+    const TDd c0 = Native::Detail::TwoProd(L.Hi, y);
+    const TDd c = {c0.Hi, std::fma(L.Lo, y, c0.Lo)};
+    const double da = (LBound + 0x1p-103) * std::fabs(a.Hi), dc = (LBound + 0x1p-103) * std::fabs(c.Hi);
+    const auto slow = [=](TComplexPart P) { return SlowPowerPart(P, x, y, Base); };
+    TCplx out;
+    if (__builtin_expect(std::fabs(a.Hi) <= 708.0 && y != 0.0 && ExpTimesCis(a, da, c, dc, slow, out), 1))
+        return out;
+    if (y == 0.0 && std::fabs(a.Hi) <= 708.0 && ExpOfSum(a.Hi, a.Lo, da + 0x1p-103, out.Re))
+        return {out.Re, L.Hi * y};
+    return SlowPowerOfReal(Z, L, Base);
+}
+
+// ---- Powers of a complex base ----------------------------------------------
+// The forms of today for zero, infinities and NaN.
+TCplx ExtendedPower(const TCplx& Base, double Exponent) {
+    const XCplx b = Widen(Base);
+    return Rounded(Ext::Polar(std::exp(Exponent * std::log(Ext::Abs(b))), Exponent * Ext::Arg(b)));
+}
+
+TCplx ExtendedPower(const TCplx& Base, const TCplx& Exponent) {
+    return Rounded(Ext::Exp(Ext::Mul(Widen(Exponent), Ext::Ln(Widen(Base)))));
+}
+
+// A zero part of a base on the axes (an exact zero, where the form of today
+// leaves a trace of its rounding of pi, or a vanished part) stays as today,
+// for the upper side (Y >= 0, conjugated after): the vector forms rely on
+// those values and signs.
+[[gnu::noinline, gnu::cold]] double TodayPart(double X, double Y, double P, double R, bool RealExponent,
+                                              TComplexPart Part) {
+    const TCplx e = RealExponent ? ExtendedPower({X, Y}, P) : ExtendedPower({X, Y}, {P, R});
+    return Part == TComplexPart::Re ? e.Re : std::signbit(Y) ? -e.Im : e.Im;
+}
+
+// z^w for z = X + iY, Y >= 0 (see PowerOfComplex), by ball arithmetic.
+TCplx PowerBall(double X, double Y, double P, double R) {
+    return {Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, TComplexPart::Re, X, Y, P, R),
+            Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, TComplexPart::Im, X, Y, P, R)};
+}
+
+// What the sums leave: zero, infinities and NaN (the forms of today), a
+// real power of a positive real (the real Power), |a| beyond 708 (ball
+// arithmetic up to 800, then the forms of today: the parts overflow or
+// vanish), the rest by ball arithmetic. Z has Y >= 0 here, R the exponent's
+// imaginary part for it.
+[[gnu::noinline, gnu::cold]] TCplx SlowComplexPower(double X, double Y, double P, double R, double A,
+                                                    bool RealExponent) {
+    const bool special = !std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(P) || !std::isfinite(R) ||
+                         (X == 0.0 && Y == 0.0) || (P == 0.0 && R == 0.0) || !(std::fabs(A) <= 800.0);
+    if (special)
+        return RealExponent ? ExtendedPower({X, Y}, P) : ExtendedPower({X, Y}, {P, R});
+    if (RealExponent && Y == 0.0 && X > 0.0)
+        return {Kelrune::Power(X, P), P * Y};
+    return PowerBall(X, Y, P, R);
+}
+
+// z^w = e^(w ln z) for z = X + iY, w = P + iR (see the top).
+[[gnu::always_inline]] inline TCplx PowerOfComplex(double X, double Y, double P, double R, bool RealExponent) {
+    using Native::Detail::TwoProd;
+    using Native::Detail::TwoSum;
+    // For y < 0 (or -0): z^w = conj(conj(z)^conj(w)), conj(z) on the upper side.
+    const bool lower = std::signbit(Y);
+    const double y = std::fabs(Y), r = lower ? -R : R;
+    const double ax = std::fabs(X);
+    const double big = ax > y ? ax : y, small = ax > y ? y : ax;
+    TDd l;
+    TCplx out;
+    double a0 = 0.0;
+    if (__builtin_expect(InLnRange(big, small) && LnOfNorm(big, small, l), 1)) {
+        const TDd lambda = Normalized({0.5 * l.Hi, 0.5 * l.Lo}), theta = ArgSum(X, y);
+        const TDd pl = TwoProd(P, lambda.Hi), rt = TwoProd(r, theta.Hi);
+        const TDd pt = TwoProd(P, theta.Hi), rl = TwoProd(r, lambda.Hi);
+        const TDd ah = TwoSum(pl.Hi, -rt.Hi), ch = TwoSum(pt.Hi, rl.Hi);
+        const TDd a = FastTwoSum(ah.Hi, ah.Lo + ((pl.Lo - rt.Lo) + std::fma(P, lambda.Lo, -r * theta.Lo)));
+        const TDd c = FastTwoSum(ch.Hi, ch.Lo + ((pt.Lo + rl.Lo) + std::fma(P, theta.Lo, r * lambda.Lo)));
+        const double da = std::fma(LnPartBound, std::fabs(pl.Hi),
+                                   std::fma(ArgPartBound, std::fabs(rt.Hi), LnAbsolutePart * std::fabs(P)));
+        const double dc = std::fma(ArgPartBound, std::fabs(pt.Hi),
+                                   std::fma(LnPartBound, std::fabs(rl.Hi), LnAbsolutePart * std::fabs(r)));
+        const auto slow = [=](TComplexPart Part) {
+            const double v = Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, Part, X, y, P, r);
+            return v != 0.0 || (X != 0.0 && Y != 0.0) ? v : TodayPart(X, Y, P, R, RealExponent, Part);
+        };
+        a0 = a.Hi;
+        if (__builtin_expect(std::fabs(a.Hi) <= 708.0 && c.Hi != 0.0 && ExpTimesCis(a, da, c, dc, slow, out), 1))
+            return {out.Re, lower ? -out.Im : out.Im};
+    }
+    out = SlowComplexPower(X, y, P, r, a0, RealExponent);
+    const bool onAxis = X == 0.0 || Y == 0.0;
+    if (out.Re == 0.0 && onAxis)
+        out.Re = TodayPart(X, Y, P, R, RealExponent, TComplexPart::Re);
+    if (out.Im == 0.0 && onAxis)
+        out.Im = TodayPart(X, Y, P, R, RealExponent, TComplexPart::Im);
+    return {out.Re, lower ? -out.Im : out.Im};
+}
+
+} // namespace
+
+__attribute__((target_clones("fma", "default"))) TCplx Log2(const TCplx& Z) { return LogInBase(Z, Log2Scale); }
+__attribute__((target_clones("fma", "default"))) TCplx Log10(const TCplx& Z) { return LogInBase(Z, Log10Scale); }
+__attribute__((target_clones("fma", "default"))) TCplx LogN(double Base, const TCplx& Z) {
+    TLogScale s{{0.0, 0.0}, Base, OtherBaseReBound, OtherBaseImBound};
+    if (__builtin_expect(!InverseLn(Base, s.K), 0))
+        return ScaledLn(Z, 1.0L / std::log(XReal(Base)));
+    return LogInBase(Z, s);
+}
+TCplx LogN(const TCplx& Base, const TCplx& Z) { return Rounded(Ext::Div(Ext::Ln(Widen(Z)), Ext::Ln(Widen(Base)))); }
+TCplx LogN(const TCplx& Z, double X) { return Rounded(Ext::Div(std::log(XReal(X)), Ext::Ln(Widen(Z)))); }
+
+// ---- Powers and roots -------------------------------------------------------
+__attribute__((target_clones("fma", "default"))) TCplx Exp2(const TCplx& Z) {
+    return PowerOfReal(Z, Ln2Sum, ExactLnBound, 2.0);
+}
+__attribute__((target_clones("fma", "default"))) TCplx Exp10(const TCplx& Z) {
+    return PowerOfReal(Z, Ln10Sum, ExactLnBound, 10.0);
+}
+__attribute__((target_clones("fma", "default"))) TCplx Power(double Base, const TCplx& Exponent) {
+    double hi, lo;
+    if (__builtin_expect(!(Base > 0.0) || Base == 1.0 || !LnSum(Base, hi, lo), 0))
+        return Rounded(PowerOfLog(std::log(XReal(Base)), Exponent));
+    return PowerOfReal(Exponent, FastTwoSum(hi, lo), LnSumBound, Base);
+}
+
+__attribute__((target_clones("fma", "default"))) TCplx Power(const TCplx& Base, double Exponent) {
+    return PowerOfComplex(Base.Re, Base.Im, Exponent, 0.0, true);
+}
+
+__attribute__((target_clones("fma", "default"))) TCplx Power(const TCplx& Base, const TCplx& Exponent) {
+    return PowerOfComplex(Base.Re, Base.Im, Exponent.Re, Exponent.Im, false);
+}
+
+TCplx IntPower(const TCplx& Z, int32_t N) { return Rounded(Ext::Polar(IntPower(CAbs(Z), N), XReal(N) * Arg(Z))); }
+
+TCplx Root(const TCplx& Z, int32_t K, int32_t N) {
+    const double magnitude = Power(CAbs(Z), 1.0 / N);
+    const double angle = FixAngle(static_cast<double>((XReal(Arg(Z)) + XReal(K) * TWOPI) / N));
+    return Rounded(Ext::Polar(magnitude, angle));
+}
+
+} // namespace Rodu387
+} // namespace Kelrune

@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+# Rows of test_Rodu387ComplexPower.cpp: the function, its real operands A
+# and B (the base of LogN and of Power(A, z), the exponent A + iB of
+# Power(z, w)), the argument x + iy and each part of the result
+# correctly rounded to double (mpmath at 2000 bits). Besides ordinary points:
+# parts next to a midpoint between two doubles (found by search, and from
+# the real logarithms' worst cases with a tiny imaginary part), points next
+# to the unit circle (where ln|z| is tiny and its absolute error counts),
+# both sides of every cut of the fast paths, and the axes with signed zeros.
+import math
+import random
+
+import mpmath as mp
+
+mp.mp.prec = 600
+random.seed(11)
+
+
+def rounded(v):
+    """v correctly rounded to double, subnormals included."""
+    v = mp.mpf(v)
+    if v != 0 and abs(v) < mp.ldexp(1, -1022):
+        return math.copysign(float(mp.ldexp(mp.nint(mp.ldexp(v, 1074)), -1074)), v)
+    if abs(v) >= mp.ldexp(2 - mp.ldexp(1, -53), 1023):
+        return math.copysign(math.inf, v)
+    return float(v)
+
+
+def midpoint_distance(v):
+    """Distance of v from the nearest midpoint between doubles, in ulps."""
+    v = abs(mp.mpf(v))
+    if v == 0:
+        return 1.0
+    e = int(mp.floor(mp.log(v, 2)))
+    ulp = mp.ldexp(1, e - 52)
+    frac = v / ulp - mp.floor(v / ulp)
+    return float(abs(frac - mp.mpf(0.5)))
+
+
+def value(fn, a, x, y, b=0.0):
+    if fn in ("PowerZ", "PowerZW"):  # z^w = conj(conj(z)^conj(w)) below the axis
+        lower = math.copysign(1.0, y) < 0
+        r = mp.exp(mp.mpc(a, -b if lower else b) * mp.log(mp.mpc(x, abs(y))))
+        return r.real, (-r.imag if lower else r.imag)
+    if fn in ("Exp2", "Exp10", "Power"):
+        base = {"Exp2": 2, "Exp10": 10, "Power": a}[fn]
+        r = mp.exp(mp.mpc(x, y) * mp.log(mp.mpf(base)))
+        return r.real, r.imag
+    z = mp.mpc(x, abs(y))
+    base = {"Log2": 2, "Log10": 10, "LogN": a}[fn]
+    r = mp.log(z) / mp.log(mp.mpf(base))
+    im = r.imag
+    if math.copysign(1.0, y) < 0:  # the part is odd in y, -0 included
+        im = -im
+    re = r.real
+    return re, im
+
+
+POINTS = []
+ROWS = []
+
+
+def add(fn, a, x, y, b=0.0):
+    re, im = value(fn, a, x, y, b)
+    imv = rounded(im)
+    if fn in ("PowerZ", "PowerZW"):
+        if im == 0 and x > 0:  # the positive real axis: the zero of t y
+            imv = a * y
+        elif abs(re) < mp.ldexp(1, -1075) or abs(im) < mp.ldexp(1, -1075):
+            return  # exactly zero or vanished: no sign to check against
+    elif fn in ("Exp2", "Exp10", "Power"):
+        if im == 0:  # the zero of ln(base) y
+            imv = math.copysign(0.0, y) if (fn != "Power" or a > 1) else -math.copysign(0.0, y)
+    elif im == 0:  # the sign of a zero part: that of y times that of 1/ln(base)
+        imv = math.copysign(0.0, y) if (fn != "LogN" or a > 1) else -math.copysign(0.0, y)
+    ROWS.append((fn, a, b, x, y, rounded(re), imv))
+
+
+def nearest_of(fn, a, points, b=0.0):
+    """The point of points whose part lies nearest a midpoint."""
+    best = None
+    for x, y in points:
+        re, im = value(fn, a, x, y, b)
+        d = min(midpoint_distance(re), midpoint_distance(im))
+        if best is None or d < best[0]:
+            best = (d, x, y)
+    return best[1], best[2]
+
+
+FUNCTIONS = [("Log2", 0.0), ("Log10", 0.0), ("LogN", 3.0), ("LogN", 0.5), ("LogN", 7.25), ("LogN", 1 + 2.0 ** -30),
+             ("LogN", 1e-300)]
+mp.mp.prec = 160
+for fn, a in FUNCTIONS:
+    # Ordinary points, all quadrants, small to large.
+    for _ in range(4):
+        x = random.uniform(-30, 30) * 2.0 ** random.randint(-20, 20)
+        y = random.uniform(-30, 30) * 2.0 ** random.randint(-20, 20)
+        POINTS.append((fn, a, x, y))
+    # Searched: the nearest of 1000 random points to a midpoint, in the
+    # plane and next to the unit circle.
+    for _ in range(2):
+        pts = [(random.uniform(-4, 4), random.uniform(-4, 4)) for _ in range(1000)]
+        POINTS.append((fn, a) + nearest_of(fn, a, pts))
+        pts = []
+        for _ in range(1000):
+            t = random.uniform(-math.pi, math.pi)
+            r = 1 + random.uniform(-1, 1) * 2.0 ** -random.randint(20, 50)
+            pts.append((r * math.cos(t), r * math.sin(t)))
+        POINTS.append((fn, a) + nearest_of(fn, a, pts))
+    # On the unit circle: |z| within an ulp or so of 1, ln|z| near 2^-53.
+    for _ in range(4):
+        t = random.uniform(-math.pi, math.pi)
+        POINTS.append((fn, a, math.cos(t), math.sin(t)))
+    # The real logarithms' worst cases with a tiny y (log|z| = log x +
+    # y^2/(2 x^2 ln b) keeps their closeness), and rotated onto the y axis.
+    hard = {"Log2": ["0x1.90564eb47015dp+0", "0x1.9068e631d1d55p+0", "0x1.b88f00b6e3ad1p+0", "0x1.ffbd7d92d917ap+0"],
+            "Log10": ["0x1.f4p+9", "0x1.0f0cf064dd592p+73", "0x1.fffffffff80b5p-1", "0x1.0000000000001p+0"]}
+    for s in hard.get(fn, ["0x1.a6ae5142326b5p+0", "0x1.1e852e6951306p+1"]):
+        v = float.fromhex(s)
+        POINTS.append((fn, a, v, v * 2.0 ** -40))
+        POINTS.append((fn, a, -v * 2.0 ** -45, v))
+    # Cuts: the range of the sum (2^300, 2^-300, the smaller part 2^-400 or
+    # zero), the route of ln S (S = 1/4), the axes and signed zeros.
+    for x, y in ((2.0 ** 300, 3.0), (2.0 ** 300 * (1 + 2 ** -52), -3.0), (2.0 ** -300, 2.0 ** -301),
+                 (-2.0 ** -300 * (1 - 2 ** -53), 2.0 ** -301), (1.5, 2.0 ** -400), (-1.5, -2.0 ** -400 * (1 - 2 ** -53)),
+                 (0.3, 0.4), (0.3, math.nextafter(0.4, 1)), (-0.3, math.nextafter(0.4, 0)), (1e300, -1e300),
+                 (-7.5, 0.0), (-7.5, -0.0), (7.5, 0.0), (7.5, -0.0), (0.0, 2.5), (-0.0, -2.5), (6.0, 8.0), (1.0, 1.0),
+                 (-1.0, 1e-20), (1e-310, 4e-310), (-3e-320, 1.0), (1e308, 1e307), (2.0 ** -1074, -2.0 ** -1074)):
+        POINTS.append((fn, a, x, y))
+
+# The powers of a real base.
+POWERS = [("Exp2", 0.0), ("Exp10", 0.0), ("Power", 3.0), ("Power", 0.5), ("Power", 7.25), ("Power", 1e-300)]
+for fn, a in POWERS:
+    lb = math.log({"Exp2": 2, "Exp10": 10}.get(fn, a))
+    for _ in range(4):
+        x = random.uniform(-30, 30) * 2.0 ** random.randint(-20, 4) / abs(lb)
+        y = random.uniform(-30, 30) * 2.0 ** random.randint(-20, 20) / abs(lb)
+        POINTS.append((fn, a, x, y))
+    # Searched: the nearest of 1000 random points to a midpoint, ordinary
+    # and with L y next to a multiple of pi/2 (a factor that cancels).
+    for _ in range(2):
+        pts = [(random.uniform(-20, 20) / abs(lb), random.uniform(-20, 20) / abs(lb)) for _ in range(1000)]
+        POINTS.append((fn, a) + nearest_of(fn, a, pts))
+        pts = []
+        for _ in range(1000):
+            k = random.randint(-20, 20)
+            pts.append((random.uniform(-5, 5), (k * math.pi / 2 + random.uniform(-1, 1) * 2.0 ** -30) / lb))
+        POINTS.append((fn, a) + nearest_of(fn, a, pts))
+    # Cuts: |L x| = 708 and 800, the real and imaginary axes with signed
+    # zeros, |L y| next to 2^32, results below the normal range.
+    for ax in (708.0, 708.0 * (1 + 2.0 ** -40), 800.0, 700.0):
+        for sx in (1, -1):
+            POINTS.append((fn, a, sx * ax / lb, 0.75))
+    for x, y in ((1.5, 0.0), (-1.5, -0.0), (0.0, 2.5), (-0.0, -2.5), (0.25, 2.0 ** 32 * 0.999 / abs(lb)),
+                 (0.25, 2.0 ** 32 * 1.001 / abs(lb)), (-1030.0 / abs(lb), 0.5), (1e-300, 1e-300), (3.0, 5e-324)):
+        POINTS.append((fn, a, x, y))
+
+# The powers of a complex base: z^t and z^w. mpmath at 2000 bits for the
+# points next to the negative axis (arg z = pi - y/|x|).
+mp.mp.prec = 2000
+CPOWERS = [("PowerZ", 1.7, 0.0), ("PowerZ", -0.5, 0.0), ("PowerZ", 40.25, 0.0), ("PowerZ", -300.5, 0.0),
+           ("PowerZ", 3.0, 0.0), ("PowerZW", 0.75, -1.25), ("PowerZW", -2.5, 0.375), ("PowerZW", 0.0, 3.0)]
+for fn, a, b in CPOWERS:
+    for _ in range(4):
+        x = random.uniform(-30, 30) * 2.0 ** random.randint(-8, 8)
+        y = random.uniform(-30, 30) * 2.0 ** random.randint(-8, 8)
+        POINTS.append((fn, a, x, y, b))
+    # Searched: the nearest of 300 random points to a midpoint, in the
+    # plane and with |z| next to 1 (a = t ln|z| small).
+    for _ in range(2):
+        pts = [(random.uniform(-3, 3), random.uniform(-3, 3)) for _ in range(300)]
+        POINTS.append((fn, a) + nearest_of(fn, a, pts, b) + (b,))
+        pts = []
+        for _ in range(300):
+            t = random.uniform(-math.pi, math.pi)
+            r = 1 + random.uniform(-1, 1) * 2.0 ** -random.randint(10, 50)
+            pts.append((r * math.cos(t), r * math.sin(t)))
+        POINTS.append((fn, a) + nearest_of(fn, a, pts, b) + (b,))
+    # Large |w ln z| (e^a at 2^+-1000), the range of the sums and of a
+    # (708, 800), the axes with signed zeros and the points next to the
+    # negative axis, where half-integer and integer exponents leave tiny
+    # parts.
+    scale = 700.0 / max(abs(a), abs(b), 1e-300)
+    for x, y in ((math.exp(scale / 2) * 0.6, math.exp(scale / 2) * 0.8), (math.exp(-scale / 2) * 0.6, -math.exp(-scale / 2) * 0.8),
+                 (-math.exp(scale * 1.1) if scale * 1.1 < 700 else -1e300, 0.5), (2.0 ** 300, 3.0), (2.0 ** -300, -(2.0 ** -301)),
+                 (1.5, 2.0 ** -400), (-1.5, -(2.0 ** -400) * (1 - 2 ** -53)), (1e300, -1e300), (-7.5, 0.0),
+                 (-7.5, -0.0), (2.5, 0.0), (2.5, -0.0), (0.0, 2.5), (-0.0, -2.5), (-4.0, 1e-300), (-4.0, -1e-20),
+                 (-1e10, 1e-10), (0.6, 0.8), (1.0, 2.0 ** -30), (3e-310, 1.0)):
+        POINTS.append((fn, a, x, y, b))
+
+mp.mp.prec = 2000
+print("// Generated by tests/math/data/complex_power_cases.py (mpmath at 2000 bits).")
+for point in POINTS:
+    add(*point)
+
+
+def hexf(v):
+    return ("-Inf" if v < 0 else "Inf") if math.isinf(v) else float.hex(v)
+
+
+for fn, a, b, x, y, re, im in ROWS:
+    print("    {\"%s\", %s, %s, %s, %s, %s, %s}," % (fn, hexf(a), hexf(b), hexf(x), hexf(y), hexf(re), hexf(im)))

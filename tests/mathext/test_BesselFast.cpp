@@ -497,6 +497,95 @@ TEST(BesselFastPath, SumsRoundAsTheirBallsDo) {
     EXPECT_EQ(out.Value, TComplex(1.0, 1.0));
 }
 
+// Sums beyond the double range round as their balls do: zeros of the sign
+// RoundBall picks (+0 where the ball holds zero) with the underflow report
+// unless both parts hold zero, infinities with the error flag 2, exactly zero
+// parts beside huge ones. Parts from wholly beyond the range to straddling
+// zero, errors from far below the parts to far above; near the limits and
+// in range it declines. With the error left out of RoundSumBeyondRange
+// (Error = 0 in its parts) the straddling parts come back as -0 where the
+// ball gives +0, and the underflow report differs: this fails.
+TEST(BesselFastPath, SumsBeyondTheRangeRoundAsTheirBallsDo) {
+    std::mt19937_64 random(41);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    int answered = 0, straddling = 0;
+    for (int i = 0; i < 4000; ++i) {
+        // A part may be exactly zero; errors 2^-70 to 2^10 of the larger part.
+        const auto part = [&] { return random() % 5 == 0 ? 0.0 : std::ldexp(unit(random), -static_cast<int>(random() % 40)); };
+        const double re = part(), im = part();
+        const double error = std::ldexp(std::max(std::fabs(re), std::fabs(im)) + 0x1p-60, 10 - static_cast<int>(random() % 80));
+        const long exponent = random() % 2 == 0 ? -1100 - static_cast<long>(random() % 3000)
+                                                : 1030 + static_cast<long>(random() % 3000);
+        const TSeriesSum sum{{TwoSumParts(re, re * 0x1p-60), TwoSumParts(im, 0.0)}, error};
+        TRoundedValue direct, ball;
+        if (!Detail::RoundSumBeyondRange(sum, exponent, direct))
+            continue;
+        ++answered;
+        straddling += std::fabs(re) < error || std::fabs(im) < error ? 1 : 0;
+        Detail::TBall b;
+        Detail::SeriesBall(b, sum, 128);
+        acb_mul_2exp_si(b, b, exponent);
+        ASSERT_TRUE(Detail::RoundBall(b, 128, ball)) << i;
+        EXPECT_EQ(direct.Value, ball.Value) << i;
+        EXPECT_EQ(std::signbit(direct.Value.real()), std::signbit(ball.Value.real())) << i;
+        EXPECT_EQ(std::signbit(direct.Value.imag()), std::signbit(ball.Value.imag())) << i;
+        EXPECT_EQ(direct.Underflow, ball.Underflow) << i;
+        EXPECT_EQ(direct.Ierr, ball.Ierr) << i;
+    }
+    EXPECT_GT(answered, 1000);
+    EXPECT_GT(straddling, 100);
+    TRoundedValue out;
+    // In range; just below 2^-1075 with an error reaching past it; just
+    // beyond 2^1024 with one reaching below it; exact zero beside a part that
+    // holds zero too, at a scale where its error counts.
+    EXPECT_FALSE(Detail::RoundSumBeyondRange({{{1.0, 0.0}, {1.0, 0.0}}, 1e-30}, 0, out));
+    EXPECT_FALSE(Detail::RoundSumBeyondRange({{{0.99, 0.0}, {0.0, 0.0}}, 0.02}, -1075, out));
+    EXPECT_FALSE(Detail::RoundSumBeyondRange({{{1.01, 0.0}, {0.0, 0.0}}, 0.02}, 1024, out));
+    EXPECT_FALSE(Detail::RoundSumBeyondRange({{{1e-20, 0.0}, {0.0, 0.0}}, 1e-19}, 1030, out));
+    ASSERT_TRUE(Detail::RoundSumBeyondRange({{{-0.99, 0.0}, {0.0, 0.0}}, 1e-30}, -1075, out));
+    EXPECT_TRUE(std::signbit(out.Value.real()) && out.Underflow);
+    ASSERT_TRUE(Detail::RoundSumBeyondRange({{{-1.01, 0.0}, {0.0, 0.0}}, 1e-30}, 1024, out));
+    EXPECT_EQ(out.Value, TComplex(-std::numeric_limits<double>::infinity(), 0.0));
+    EXPECT_EQ(out.Ierr, 2);
+}
+
+// On both sides of the ends of the double range, order 60.5, on the real
+// axis and beside it (mpmath, 60 digits, bessel_range_limit_values.py): J
+// and I about 1e-321 (subnormal, through the ball) and 1e-326 ((0, 0)
+// without the ball, reported as an underflow), Y and K about 1e307 and
+// 1e309 (infinities of their signs, the error flag 2).
+TEST(BesselFastPath, ValuesAtTheEndsOfTheRangeAgreeWithMpmath) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct {
+        TBesselKind Kind;
+        TComplex Z, Expected;
+    } const cases[] = {
+        {TBesselKind::J, {0.00023122640703928318, 0.0}, {1e-321, 0.0}},
+        {TBesselKind::J, {0.00023122640703928318, 2.8903300879910397e-05}, {5.2e-322, 1.51e-321}},
+        {TBesselKind::J, {0.00019115814292509464, 0.0}, {0.0, 0.0}},
+        {TBesselKind::J, {0.00019115814292509464, 2.389476786563683e-05}, {0.0, 0.0}},
+        {TBesselKind::I, {0.00023122640703762188, 0.0}, {1e-321, 0.0}},
+        {TBesselKind::I, {0.00023122640703762188, 2.8903300879702735e-05}, {5.2e-322, 1.51e-321}},
+        {TBesselKind::I, {0.00019115814292415596, 0.0}, {0.0, 0.0}},
+        {TBesselKind::I, {0.00019115814292415596, 2.3894767865519496e-05}, {0.0, 0.0}},
+        {TBesselKind::Y, {0.0003612222838988916, 0.0}, {-9.999999999999959e+306, 0.0}},
+        {TBesselKind::Y, {0.0003612222838988916, 4.515278548736145e-05}, {-2.030284745855527e+306, 5.917668674070395e+306}},
+        {TBesselKind::Y, {0.00033474699183908875, 0.0}, {-Inf, 0.0}},
+        {TBesselKind::Y, {0.00033474699183908875, 4.1843373979886093e-05}, {-Inf, Inf}},
+        {TBesselKind::K, {0.00036392859857734244, 0.0}, {1.0000000000000021e+307, 0.0}},
+        {TBesselKind::K, {0.00036392859857734244, 4.5491074822167805e-05}, {2.0302847442562296e+306, -5.917668674733308e+306}},
+        {TBesselKind::K, {0.00033725495089443073, 0.0}, {Inf, 0.0}},
+        {TBesselKind::K, {0.00033725495089443073, 4.215686886180384e-05}, {Inf, -Inf}},
+    };
+    for (const auto& c : cases) {
+        TRoundedValue out;
+        ASSERT_TRUE(FastBessel(c.Kind, c.Z, 60.5, false, out)) << c.Z;
+        EXPECT_EQ(out.Value, c.Expected) << c.Z;
+        EXPECT_EQ(out.Underflow, c.Expected == TComplex(0.0, 0.0)) << c.Z;
+        EXPECT_EQ(out.Ierr, std::isinf(c.Expected.real()) || std::isinf(c.Expected.imag()) ? 2 : 0) << c.Z;
+    }
+}
+
 // Values beyond the double range come back as the ball arithmetic gives
 // them: an underflow to (0, 0) is flagged for nz, an overflow is the infinity
 // of its sign with the error flag 2.

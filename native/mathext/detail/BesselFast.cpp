@@ -385,9 +385,10 @@ KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, 
     return std::isfinite(Value.Error);
 }
 
-// Rounds Value 2^Exponent: in doubles where RoundSum can, else as a ball.
+// Rounds Value 2^Exponent: in doubles where RoundSum or RoundSumBeyondRange
+// can, else as a ball.
 bool RoundScaledSum(const TSeriesSum& Value, long Exponent, TRoundedValue& Out) {
-    if (RoundSum(Value, Exponent, Out))
+    if (RoundSum(Value, Exponent, Out) || RoundSumBeyondRange(Value, Exponent, Out))
         return true;
     TBall ball;
     SeriesBall(ball, Value, Precision);

@@ -1,5 +1,6 @@
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -193,7 +194,69 @@ bool RoundPartBeside(TDd Value, TDd Other, double Error, double OtherError, long
     return RoundPart(Value, Error, Exponent, Out);
 }
 
+// How RoundBall rounds one part of SeriesBall(Value +- Error) 2^Exponent
+// when that part lies beyond the double range; false where this cannot be
+// told without the ball. The ball's midpoint is Value (exact), its radius
+// Error rounded up to 30 bits (below 1 + 2^-29 times it); the margins of
+// 2^-20 cover that and the rounding of the bounds formed here. With
+//   upper = the largest modulus in the ball, lower = the smallest when the
+//   ball does not hold zero (else below zero):
+//  - upper below 2^-1075 (half the least subnormal): both ends round to
+//    zeros and RoundBall takes the upper end's: +0 unless the whole ball is
+//    negative;
+//  - lower beyond 2^1024: both ends round to the infinity of the sign;
+//  - a midpoint of exactly zero whose radius is below 2^-69 of the other
+//    part's lower bound (which the modulus is at least): the negligible part
+//    RoundBall takes as +0.
+// HoldsZero tells whether the ball holds zero (the underflow report).
+bool RoundPartBeyondRange(TDd Value, double Error, double OtherLower, long Exponent, double& Out,
+                          bool& HoldsZero) {
+    constexpr double up = 1.0 + 0x1p-20, down = 1.0 - 0x1p-20;
+    const double size = std::fabs(Value.Hi) + std::fabs(Value.Lo);
+    const double upper = (size + Error) * up;
+    const double lower = (std::fabs(Value.Hi) - std::fabs(Value.Lo)) * down - Error * up;
+    const bool negative = Value.Hi < 0.0 || (Value.Hi == 0.0 && Value.Lo < 0.0);
+    const auto power = [Exponent](long Of) {
+        return std::ldexp(1.0, static_cast<int>(std::clamp(Of - Exponent, -2000L, 2000L)));
+    };
+    if (lower > 0.0)
+        HoldsZero = false;
+    else if (size * up <= Error)
+        HoldsZero = true;
+    else
+        return false;
+    if (upper < power(-1075)) {
+        Out = negative && !HoldsZero ? -0.0 : 0.0;
+        return true;
+    }
+    if (lower > power(1024)) {
+        Out = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (size == 0.0 && Error * 0x1p69 * up <= OtherLower * down) {
+        Out = 0.0;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool RoundSumBeyondRange(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out) {
+    // The lower bounds of the parts' moduli (0 where a ball holds zero).
+    const auto lower = [&Sum](TDd X) {
+        return std::max(0.0, std::fabs(X.Hi) - std::fabs(X.Lo) - Sum.Error * (1.0 + 0x1p-20));
+    };
+    double re = 0.0, im = 0.0;
+    bool reHoldsZero = false, imHoldsZero = false;
+    if (!RoundPartBeyondRange(Sum.Sum.Re, Sum.Error, lower(Sum.Sum.Im), Exponent, re, reHoldsZero) ||
+        !RoundPartBeyondRange(Sum.Sum.Im, Sum.Error, lower(Sum.Sum.Re), Exponent, im, imHoldsZero))
+        return false;
+    Out.Value = {re, im};
+    Out.Ierr = std::isinf(re) || std::isinf(im) ? 2 : 0;
+    Out.Underflow = re == 0.0 && im == 0.0 && !(reHoldsZero && imHoldsZero);
+    return true;
+}
 
 bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out) {
     return RoundSumParts(Sum.Sum, Sum.Error, Sum.Error, Exponent, Out);

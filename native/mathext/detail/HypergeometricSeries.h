@@ -55,6 +55,15 @@ void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec);
 // the same doubles where both answer.
 bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out);
 
+// Rounds (Sum.Sum +- Sum.Error) 2^Exponent where it lies beyond the double
+// range, to what RoundBall gives on that ball: each part wholly below half
+// the least subnormal (a zero of the sign RoundBall picks), wholly beyond
+// 2^1024 in modulus (an infinity, Ierr 2), or exactly zero with the error
+// below 2^-69 of the other part (0); (0, 0) from a ball that does not hold
+// zero is flagged as an underflow. False where a part is in range or lies
+// too near a limit to tell.
+bool RoundSumBeyondRange(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out);
+
 // The same with an error bound of its own for each part.
 bool RoundSumParts(const TDdComplex& Sum, double ReError, double ImError, long Exponent, TRoundedValue& Out);
 

@@ -3,7 +3,9 @@
 #include <arb_hypgeom.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "kelrune/native/mathext/detail/BesselAsymptotic.h"
@@ -276,10 +278,22 @@ bool SeriesJOrI(acb_ptr Res, bool I, TComplex z, double Nu) {
 
 // Mantissa 2^Exponent = X 2^Shift exactly, the larger part's leading half
 // brought into [1/2, 1).
+// The exponent is read from the bits and 2^-shift built from them where the
+// larger part is a normal double (frexp and ldexp are library calls, each
+// costing as much as a complex product here).
 void Normalize(TDdComplex& X, long& Exponent) {
+    const double larger = std::max(std::fabs(X.Re.Hi), std::fabs(X.Im.Hi));
+    const int biased = static_cast<int>(std::bit_cast<uint64_t>(larger) >> 52);
     int shift = 0;
-    std::frexp(std::max(std::fabs(X.Re.Hi), std::fabs(X.Im.Hi)), &shift);
-    X = X * std::ldexp(1.0, -shift);
+    double scale = 0.0;
+    if (biased > 0 && biased < 2045) {
+        shift = biased - 1022; // larger = m 2^shift, m in [1/2, 1)
+        scale = std::bit_cast<double>(static_cast<uint64_t>(1023 - shift) << 52); // 1023 - shift in [1, 2044]
+    } else {
+        std::frexp(larger, &shift);
+        scale = std::ldexp(1.0, -shift);
+    }
+    X = X * scale;
     Exponent += shift;
 }
 

@@ -1,11 +1,11 @@
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace Kelrune::Native::Detail {
 
@@ -88,41 +88,42 @@ bool FinishInDoubles(TDd B, const TDdComplex& W, int First, const TDdComplex& Te
 // sum, product and division as the error budget counts them, kept for the
 // last few parameters: calls usually run over many arguments at a few fixed
 // parameters (1 +- nu, or the Airy functions' thirds). A pole (B + k - 1 = 0)
-// is kept as NaN.
+// is kept as NaN. Fixed storage: a call at a new parameter (each call of a
+// sweep over orders) allocates nothing.
 class TTermFactors {
 public:
-    explicit TTermFactors(TDd B) : FB(B), FValues(1, TDd{0.0, 0.0}) {}
-    bool Holds(TDd B) const { return FB.Hi == B.Hi && FB.Lo == B.Lo; }
+    bool Holds(TDd B) const { return FCount > 0 && FB.Hi == B.Hi && FB.Lo == B.Lo; }
+    void Reset(TDd B) {
+        FB = B;
+        FCount = 1;
+    }
 
+    // K <= SeriesMaxTerms.
     TDd operator[](int K) {
-        while (static_cast<int>(FValues.size()) <= K) {
-            const int k = static_cast<int>(FValues.size());
-            const TDd shifted = FB + TDd{static_cast<double>(k - 1), 0.0};
-            FValues.push_back(shifted.Hi == 0.0 ? TDd{std::numeric_limits<double>::quiet_NaN(), 0.0}
-                                                : TDd{1.0, 0.0} / (shifted * static_cast<double>(k)));
+        for (; FCount <= K; ++FCount) {
+            const TDd shifted = FB + TDd{static_cast<double>(FCount - 1), 0.0};
+            FValues[FCount] = shifted.Hi == 0.0 ? TDd{std::numeric_limits<double>::quiet_NaN(), 0.0}
+                                                : TDd{1.0, 0.0} / (shifted * static_cast<double>(FCount));
         }
         return FValues[K];
     }
 
 private:
     TDd FB;
-    std::vector<TDd> FValues;
+    int FCount = 0;
+    std::array<TDd, SeriesMaxTerms + 1> FValues;
 };
 
 TTermFactors& TermFactorsFor(TDd B) {
     constexpr int Kept = 6;
-    thread_local std::vector<TTermFactors> kept;
+    thread_local std::array<TTermFactors, Kept> kept;
     thread_local int oldest = 0;
     for (auto& entry : kept)
         if (entry.Holds(B))
             return entry;
-    if (static_cast<int>(kept.size()) < Kept) {
-        kept.emplace_back(B);
-        return kept.back();
-    }
     TTermFactors& entry = kept[oldest];
     oldest = (oldest + 1) % Kept;
-    entry = TTermFactors(B);
+    entry.Reset(B);
     return entry;
 }
 

@@ -586,6 +586,50 @@ TEST(BesselFastPath, ValuesAtTheEndsOfTheRangeAgreeWithMpmath) {
     }
 }
 
+// The series summed for a first attempt (its terms in doubles from 2^-16 of
+// the sum on) stays within its bound of mpmath's 0F1(; 1 +- nu; w) in each
+// part, and that bound stays below 2^-60 of the sum (so that the value
+// usually rounds): parameters of J, I, Y and K, arguments from tiny (every
+// term after the first in doubles) to |w| = 6 (bessel_quick_sum_values.py).
+// With the error of the terms in doubles left out (FinishInDoubles's
+// TailError) this fails.
+TEST(BesselFastPath, QuickSumStaysWithinItsBound) {
+    struct {
+        double Nu;
+        int Sign;
+        TComplex W;
+        TDdComplex Expected;
+    } const cases[] = {
+        {0.3, 1, {1e-06, -3e-07}, {{1.0000007692309214, 1.0167646435286674e-20}, {-2.3076933110369367e-07, 3.0334912026765344e-24}}},
+        {0.3, 1, {0.3, 0.2}, {{1.238966503210473, 1.6770060284791446e-17}, {0.1747018732850916, -1.3461760031697217e-18}}},
+        {0.3, 1, {-2.5, 0.0}, {{-0.10688278459221903, 3.865205150866495e-18}, {0.0, 0.0}}},
+        {0.3, 1, {-4.0, 4.5}, {{-0.8692398400348698, 2.639745088249632e-17}, {-0.36556515652563615, 2.7994419680232636e-20}}},
+        {0.3, -1, {1e-06, -3e-07}, {{1.0000014285718108, 7.797238591204476e-17}, {-4.285716806723142e-07, 9.644880395239804e-24}}},
+        {0.3, -1, {0.3, 0.2}, {{1.4490703708386385, 8.965720315564425e-17}, {0.3385628305726854, -1.275451409383553e-17}}},
+        {0.3, -1, {-2.5, 0.0}, {{-0.6325319368084862, 4.337025310788178e-17}, {0.0, 0.0}}},
+        {0.3, -1, {-4.0, 4.5}, {{-1.0876664708148371, -3.754353293953175e-17}, {-2.003415280875379, -2.8523347254921476e-18}}},
+        {7.6, 1, {1e-06, -3e-07}, {{1.0000001162790753, 2.123259464307102e-17}, {-3.488372456395366e-08, 2.913985403830668e-24}}},
+        {7.6, 1, {0.3, 0.2}, {{1.0351847677548882, -6.469244813923172e-17}, {0.02399136801490327, -9.511822248676846e-20}}},
+        {7.6, 1, {-2.5, 0.0}, {{0.7443320154197582, -3.0281019280367547e-17}, {0.0, 0.0}}},
+        {7.6, 1, {-4.0, 4.5}, {{0.538244030607747, -2.3717472217846184e-17}, {0.32985096460147884, 1.952473970618891e-18}}},
+        {7.6, -1, {1e-06, -3e-07}, {{0.9999998484848608, 8.308250193633056e-18}, {4.545453733766319e-08, 7.829490730151737e-25}}},
+        {7.6, -1, {0.3, 0.2}, {{0.9552299042723644, -4.5089324812517106e-17}, {-0.028723937301544412, 1.1075287062508297e-18}}},
+        {7.6, -1, {-2.5, 0.0}, {{1.4819881598060383, 8.859179037281948e-17}, {0.0, 0.0}}},
+        {7.6, -1, {-4.0, 4.5}, {{1.2596321231982972, -3.275238961124433e-17}, {-1.189824528441404, 5.843468218170721e-18}}},
+    };
+    const auto distance = [](TDd a, TDd b) { return std::fabs((a.Hi - b.Hi) + (a.Lo - b.Lo)); };
+    for (const auto& c : cases) {
+        TSeriesSum sum;
+        ASSERT_TRUE(Detail::SumHypergeometric0F1(Detail::TwoSum(1.0, c.Sign * c.Nu),
+                                                 {{c.W.real(), 0.0}, {c.W.imag(), 0.0}}, sum,
+                                                 Detail::QuickSeriesDoubleTerm))
+            << c.Nu << " " << c.W;
+        EXPECT_LE(distance(sum.Sum.Re, c.Expected.Re), sum.Error) << c.Nu << " " << c.W;
+        EXPECT_LE(distance(sum.Sum.Im, c.Expected.Im), sum.Error) << c.Nu << " " << c.W;
+        EXPECT_LE(sum.Error, 0x1p-60 * std::abs(TComplex(sum.Sum.Re.Hi, sum.Sum.Im.Hi))) << c.Nu << " " << c.W;
+    }
+}
+
 // Values beyond the double range come back as the ball arithmetic gives
 // them: an underflow to (0, 0) is flagged for nz, an overflow is the infinity
 // of its sign with the error flag 2.

@@ -371,6 +371,9 @@ TDdPower InversePower(const TDdPower& Power) {
     return out;
 }
 
+// Where the series' terms go on in doubles: sooner in a quick attempt.
+double DoubleTermFor(bool Quick) { return Quick ? QuickSeriesDoubleTerm : SeriesDoubleTerm; }
+
 // J_nu(z) (or I_nu(z) with I) = Value 2^Exponent from the series, all in
 // double-double: (z/2)^nu (HalfPowerDd) times 1/Gamma(1 + nu)
 // (ReciprocalGammaDd) times the sum, the factors' relative errors and their
@@ -378,14 +381,15 @@ TDdPower InversePower(const TDdPower& Power) {
 // TimesFactor; the scaled forms times e^(-|Im z|) (e^(-|Re z|) for I), whose
 // argument is exact (ExpError). False where a factor is out of its range.
 // Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
-// With Quick the factors' quick forms, their bounds carried the same way.
+// With Quick the factors' quick forms and the quick sum, their bounds
+// carried the same way.
 KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, bool Quick, TSeriesSum& Value,
                                     long& Exponent, TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
     TDdPower power;
     TDdScaled reciprocal;
     TSeriesSum sum;
     if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick) ||
-        !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum))
+        !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum, DoubleTermFor(Quick)))
         return false;
     if (Power)
         *Power = power;
@@ -581,19 +585,19 @@ bool KFromSums(const TSeriesSum& Plus, const TSeriesSum& Minus, const TDdPower& 
     return true;
 }
 
-// K from the series as above: first with the quick forms of the power and
-// the constants (unless the order's constants are kept from the last call),
-// else the accurate ones. Applies false when the other way should be taken.
+// K from the series as above: first with the quick forms of the power, the
+// constants and the sums (unless the order's constants are kept from the
+// last call), else the accurate ones. Applies false when the other way should be taken.
 KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
     const TDdComplex w = Square(z) * 0.25;
     TSeriesSum plus, minus, value;
     long exponent = 0;
     TKConstants quick;
     TDdPower power;
-    bool summed = false;
     if (!KConstantsKept(Nu) && QuickApplies(z) && KConstantsDd(Nu, quick, true) && QuickHalfPowerDd(z, Nu, power)) {
-        summed = SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) && SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus);
-        if (summed && KFromSums(plus, minus, power, quick, z, Scaled, true, value, exponent) &&
+        if (SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus, QuickSeriesDoubleTerm) &&
+            SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus, QuickSeriesDoubleTerm) &&
+            KFromSums(plus, minus, power, quick, z, Scaled, true, value, exponent) &&
             RoundQuickSum(value, exponent, ZeroPart(z, Nu, false), Out)) {
             Applies = true;
             return true;
@@ -603,8 +607,7 @@ KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedV
     Applies = constants.Usable && HalfPowerDd(z, Nu, power);
     if (!Applies)
         return false;
-    if (!summed &&
-        !(SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) && SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus)))
+    if (!(SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) && SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus)))
         return false;
     return KFromSums(plus, minus, power, constants, z, Scaled, false, value, exponent) &&
            RoundScaledSum(value, exponent, Out);
@@ -649,7 +652,7 @@ KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool
     TDdPower power;
     TDdScaled reciprocal;
     if (!SeriesJOrIDd(false, z, Nu, false, Quick, j, jExponent, &power, &reciprocal) ||
-        !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus))
+        !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus, DoubleTermFor(Quick)))
         return false;
     const TDdPower inverse = InversePower(power);
     const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);

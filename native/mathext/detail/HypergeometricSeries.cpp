@@ -16,8 +16,6 @@ namespace {
 // of its reciprocal (15 u^2) and of the product by it (7 u^2): 170 u^2,
 // budgeted as 512 u^2.
 constexpr double TermError = 0x1p-97;
-// Terms below this fraction need no low parts: they go on in doubles.
-constexpr double SmallTerm = 0x1p-53;
 // A step in doubles: W's leading part (1.5 u), the complex product (2.9 u),
 // the denominator rounded from double-double and times k (2 u), the division
 // (u): below 8 u = 2^-50.
@@ -133,7 +131,7 @@ TTermFactors& TermFactorsFor(TDd B) {
 // loaded): without it every std::fma of the double-double products would be
 // a library call.
 __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B, const TDdComplex& W,
-                                                                            TSeriesSum& Out) {
+                                                                            TSeriesSum& Out, double DoubleTerm) {
     const double w = ModulusBound(W);
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
     TSeriesState state;
@@ -150,7 +148,7 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
         if (TailBounded(k, B, w)) {
             if (modulus <= SeriesNegligibleTerm * state.SumOfModuli)
                 return state.Finish(k, modulus, Out);
-            if (modulus <= SmallTerm * state.SumOfModuli)
+            if (modulus <= DoubleTerm * state.SumOfModuli)
                 return FinishInDoubles(B, W, k, term, state, Out);
         }
     }

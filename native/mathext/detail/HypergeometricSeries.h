@@ -30,9 +30,18 @@ struct TSeriesSum {
     double Error = 0.0;
 };
 
+// Once its terms fall below DoubleTerm of the sum of moduli (and the tail is
+// bounded) the series goes on in doubles, each term within a few 2^-50 of
+// itself, which the bound counts: SeriesDoubleTerm keeps the bound near
+// 2^-100 of the sum; QuickSeriesDoubleTerm, for a first attempt whose value
+// need only round, puts it near 2^-64 and saves most of the double-double
+// terms at moderate |w|.
+constexpr double SeriesDoubleTerm = 0x1p-53;
+constexpr double QuickSeriesDoubleTerm = 0x1p-16;
+
 // Sums the series; false when its terms do not die out within the term
 // limit, overflow, or meet a pole (b a non-positive integer).
-bool SumHypergeometric0F1(TDd B, const TDdComplex& W, TSeriesSum& Out);
+bool SumHypergeometric0F1(TDd B, const TDdComplex& W, TSeriesSum& Out, double DoubleTerm = SeriesDoubleTerm);
 
 // Sum times a factor known to the relative error FactorError (below 2^-50):
 // the product (15 u^2 more) and its bound, the factor 1.01 covering the

@@ -856,6 +856,50 @@ TEST(BesselFastPath, SeriesPathsAgreeWithMpmathAtTheirEdges) {
     ExpectRoundedValues(BesselSeriesValues::Cases, SeriesPathShouldServe);
 }
 
+// Y at integer orders, first with the quick logarithm and argument in the
+// limiting series (bessel_integer_quick_values.py): just inside and outside
+// that attempt's limit beside the positive real axis, on the real axes and
+// off them, plain and scaled. The fast path serves each of them but Y_8 on
+// the negative real axis, whose imaginary part (2 J_8) is about 2^-53 of the
+// real part: too small for either bound there.
+TEST(BesselFastPath, IntegerOrderYQuickAttemptAgreesWithMpmath) {
+    const BesselFastValues::TBesselCase cases[] = {
+        {TBesselKind::Y, 3.0, 0.5, 0.0018310546875, false, -42.05619879556556, 0.4520958853096311},
+        {TBesselKind::Y, 3.0, 0.5, 0.0018310546875, true, -41.97926205480828, 0.4512688304420579},
+        {TBesselKind::Y, 3.0, 0.5, -0.0018310546875, false, -42.05619879556556, -0.4520958853096311},
+        {TBesselKind::Y, 3.0, 0.5, -0.0018310546875, true, -41.97926205480828, -0.4512688304420579},
+        {TBesselKind::Y, 3.0, 0.5, 0.0020751953125, false, -42.055261446534786, 0.512368866198054},
+        {TBesselKind::Y, 3.0, 0.5, 0.0020751953125, true, -41.9680790566455, 0.5113067032076563},
+        {TBesselKind::Y, 3.0, 0.5, -0.0020751953125, false, -42.055261446534786, -0.512368866198054},
+        {TBesselKind::Y, 3.0, 0.5, -0.0020751953125, true, -41.9680790566455, -0.5113067032076563},
+        {TBesselKind::Y, 3.0, 0.5, 0.0, false, -42.059494304723884, 0.0},
+        {TBesselKind::Y, 3.0, 0.5, 0.0, true, -42.059494304723884, 0.0},
+        {TBesselKind::Y, 3.0, 0.3, 0.4, false, 37.350361650559215, 15.326026010282597},
+        {TBesselKind::Y, 3.0, 0.3, 0.4, true, 25.03669614105063, 10.273342460756036},
+        {TBesselKind::Y, 3.0, -0.2, -0.6, false, -16.218572682854003, 10.543752852989472},
+        {TBesselKind::Y, 3.0, -0.2, -0.6, true, -8.90094140918699, 5.786534253820212},
+        {TBesselKind::Y, 3.0, -0.7, 0.0, false, 15.819479052819636, -0.013859309653501678},
+        {TBesselKind::Y, 3.0, -0.7, 0.0, true, 15.819479052819636, -0.013859309653501678},
+        {TBesselKind::Y, 8.0, 0.5, 0.0018310546875, false, -106030838.2632877, 3100297.1897966894},
+        {TBesselKind::Y, 8.0, 0.5, 0.0018310546875, true, -105836867.6394709, 3094625.5702021234},
+        {TBesselKind::Y, 8.0, 0.5, -0.0018310546875, false, -106030838.2632877, -3100297.1897966894},
+        {TBesselKind::Y, 8.0, 0.5, -0.0018310546875, true, -105836867.6394709, -3094625.5702021234},
+        {TBesselKind::Y, 8.0, 0.5, 0.0020751953125, false, -106016328.40763068, 3513469.603200908},
+        {TBesselKind::Y, 8.0, 0.5, 0.0020751953125, true, -105796551.9382913, 3506186.0275845765},
+        {TBesselKind::Y, 8.0, 0.5, -0.0020751953125, false, -106016328.40763068, -3513469.603200908},
+        {TBesselKind::Y, 8.0, 0.5, -0.0020751953125, true, -105796551.9382913, -3506186.0275845765},
+        {TBesselKind::Y, 8.0, 0.5, 0.0, false, -106081857.5158798, 0.0},
+        {TBesselKind::Y, 8.0, 0.5, 0.0, true, -106081857.5158798, 0.0},
+        {TBesselKind::Y, 8.0, 0.3, 0.4, false, -45067412.820478864, 94698030.93097325},
+        {TBesselKind::Y, 8.0, 0.3, 0.4, true, -30209590.236530554, 63477988.45313437},
+        {TBesselKind::Y, 8.0, -0.2, -0.6, false, 13446107.24851952, -8411929.525869545},
+        {TBesselKind::Y, 8.0, -0.2, -0.6, true, 7379380.118155746, -4616564.805800113},
+        {TBesselKind::Y, 8.0, -0.7, 0.0, false, -7250160.11991038, 1.1018908253122814e-08},
+        {TBesselKind::Y, 8.0, -0.7, 0.0, true, -7250160.11991038, 1.1018908253122814e-08},
+    };
+    ExpectRoundedValues(cases, [](const BesselFastValues::TBesselCase& c) { return c.Nu < 8.0 || c.Re > 0.0; });
+}
+
 // The first attempt with the quick factors (its value taken where it
 // rounds, else the accurate factors): just inside and outside its limit
 // beside the positive real axis, both sides of the quick gamma function's

@@ -887,22 +887,36 @@ bool IntegerSeries(acb_ptr Res, bool Y, TComplex z, int N) {
 //   (z/2)^n / n! and (n-1)! (z/2)^-n from IntegerHalfPower, InversePower and
 //     FactorialDd (their relative errors, the products 7 u^2 each),
 //   2/pi and 1/pi within u^2, the last sums by AddScaled.
-KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Value, long& Exponent) {
-    TIntegerOrderSums sums;
+// With Quick the logarithm and argument are QuickLog's and QuickArg's (within
+// QuickLogError/2 + 2^-104 |log(|z|^2/4)| + QuickArgError, about 2^-66, which
+// the term log S_0 carries against |log(z/2)| of 1 and more: a first attempt
+// whose value usually rounds). Sums keeps the series' sums from one attempt
+// to the next at the same point.
+struct TIntegerSums {
+    TIntegerOrderSums Sums;
+    bool Formed = false;
+};
+
+KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Value, long& Exponent, bool Quick,
+                                       TIntegerSums& Sums) {
     TDdPower power;
     TDdScaled reciprocal, factorial;
-    if (!HalvesExactly(z) || !FactorialDd(N, true, reciprocal) ||
-        (N > 0 && !FactorialDd(N - 1, false, factorial)) ||
-        !SumIntegerOrderSeries(N, Square(z) * (Y ? -0.25 : 0.25), sums))
+    if (!HalvesExactly(z) || !FactorialDd(N, true, reciprocal) || (N > 0 && !FactorialDd(N - 1, false, factorial)))
         return false;
+    if (!Sums.Formed && !SumIntegerOrderSeries(N, Square(z) * (Y ? -0.25 : 0.25), Sums.Sums))
+        return false;
+    Sums.Formed = true;
+    const TIntegerOrderSums& sums = Sums.Sums;
     IntegerHalfPower(z, N, power);
     const TDdPower inverse = InversePower(power);
     constexpr TDd euler{0.5772156649015329, -4.942915152430645e-18};
     constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side
-    const TDd logSquares = LogDd((TwoProd(x, x) + TwoProd(y, y)) * 0.25);
-    const TDdComplex log{logSquares * 0.5 + euler, ArgDd(x, y)};
-    const double logError = 0.5 * LogError + 0x1p-104 * std::fabs(logSquares.Hi) + ArgError + 0x1p-104;
+    const TDd squares = (TwoProd(x, x) + TwoProd(y, y)) * 0.25;
+    const TDd logSquares = Quick ? QuickLog(squares) : LogDd(squares);
+    const TDdComplex log{logSquares * 0.5 + euler, Quick ? QuickArg(x, y) : ArgDd(x, y)};
+    const double logError = 0.5 * (Quick ? QuickLogError : LogError) + 0x1p-104 * std::fabs(logSquares.Hi) +
+                            (Quick ? QuickArgError : ArgError) + 0x1p-104;
     const TSeriesSum logPlain = TimesNearZero(sums.Plain, log, logError);
     const TSeriesSum halfHarmonic{sums.Harmonic.Sum * 0.5, sums.Harmonic.Error * 0.5};
     // K: S_H/2 - log S_0; Y: log S_0 - S_H/2 (exponents 0).
@@ -934,7 +948,8 @@ KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Va
 bool IntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     if (!IntegerSeriesApplies(TBesselKind::K, w, Nu))
         return false;
-    if (IntegerSeriesDd(false, w, static_cast<int>(Nu), Value.Sum, Value.Exponent)) {
+    TIntegerSums sums;
+    if (IntegerSeriesDd(false, w, static_cast<int>(Nu), Value.Sum, Value.Exponent, false, sums)) {
         if (Scaled)
             TimesExp(Value.Sum, Value.Exponent, w);
         Value.IsSum = true;
@@ -964,12 +979,18 @@ bool IntegerSeriesY(TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
         return false;
     TSeriesSum sum;
     long exponent = 0;
-    if (IntegerSeriesDd(true, z, static_cast<int>(Nu), sum, exponent)) {
-        if (Scaled) {
-            long scaleExponent = 0;
-            sum = TimesFactor(sum, ExpMinusAbs(z.imag(), scaleExponent), ExpError);
-            exponent += scaleExponent;
-        }
+    TIntegerSums sums;
+    // First with the quick logarithm (not beside the positive real axis,
+    // where the small imaginary part needs the accurate one).
+    if (QuickApplies(z) && IntegerSeriesDd(true, z, static_cast<int>(Nu), sum, exponent, true, sums)) {
+        if (Scaled)
+            TimesExpMinusAbs(sum, exponent, z.imag(), true);
+        if (RoundQuickSum(sum, exponent, ZeroPart(z, Nu, false), Out))
+            return true;
+    }
+    if (IntegerSeriesDd(true, z, static_cast<int>(Nu), sum, exponent, false, sums)) {
+        if (Scaled)
+            TimesExpMinusAbs(sum, exponent, z.imag(), false);
         if (RoundScaledSum(sum, exponent, Out))
             return true;
     }
@@ -990,8 +1011,9 @@ bool IntegerSeriesHankel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
         return false;
     TSeriesSum jSum, ySum, sum;
     long jExponent = 0, yExponent = 0, exponent = 0;
+    TIntegerSums sums;
     if (SeriesJOrIDd(false, z, Nu, false, false, jSum, jExponent) &&
-        IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent) &&
+        IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent, false, sums) &&
         AddScaled(jSum, jExponent, TimesI(ySum), yExponent, Kind == TBesselKind::H2, sum, exponent)) {
         // H(1) e^(-iz), H(2) e^(iz).
         if (Scaled)

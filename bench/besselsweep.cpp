@@ -273,6 +273,46 @@
 // path round the turning point), and off the axes below and near the
 // turning points (the complex form of I's bound: the moduli's majorant is
 // far too wide at |p| >= 1).
+//
+// Where the medians' time goes, orders below 20 (instruction counts with
+// callgrind over the middle 40% of each function's points, by time): at J's
+// and I's median about 40% of the points are large orders at small |z|
+// whose values underflow (and about 20% of Y's and K's overflow): their
+// sums were rounded as balls (about 30% of the time there); the series'
+// term factors were rebuilt in a growing vector at every new order (malloc
+// and free about 10%); frexp and ldexp were library calls in the integer
+// powers; K's expansion formed all 200 of its ratios at every new order
+// (10% of Y's time); the limiting series summed the harmonic numbers afresh.
+// Now: values wholly beyond the double range rounded from the sums as the
+// balls would round them (zeros of the balls' signs with the underflow
+// report, infinities with the error flag); fixed storage for the term
+// factors, the ratios formed only as far as a sum reaches, the harmonic
+// numbers from a table formed once; the series' first attempt with its
+// terms in doubles from 2^-16 of the sum on (their error in the bound);
+// Y's limiting series first with the quick logarithm and argument. Per
+// call, both builds pinned to one core, back to back with
+// bench/besselsweep_scipy.py, two runs each (load average 15 to 18; the
+// medians agreed within 0.04 us between runs):
+//
+//   median per call   before        after         scipy (plain / scaled)
+//   J                 1.17 / 1.24   0.92 / 1.00   0.12 / 0.12
+//   Y                 2.35 / 2.49   2.22 / 2.27   0.66 / 0.85
+//   I                 1.16 / 1.23   0.91 / 1.00   0.11 / 0.11
+//   K                 2.30 / 2.16   1.67 / 1.68   0.31 / 0.36
+//   H(1)              2.74 / 2.44   2.10 / 1.99   0.36 / 0.38
+//   H(2)              2.76 / 2.44   2.16 / 2.04   0.37 / 0.41
+//   (Y's quick logarithm came after these runs: 7% fewer instructions per
+//   call of Y at integer orders and |z| < 1, within the noise of the medians
+//   at load 31.)
+//
+// Y scaled is now 2.7 times scipy's, Y 3.4, K 5 and the Hankel functions
+// 5.5; J and I stay about 8 times: their median points are sums of a few
+// double-double terms behind (z/2)^nu and 1/Gamma(1 + nu) in double-double
+// (about 5000 instructions a call, against scipy's 0.12 us), which a plain
+// double computation cannot replace while the value must round correctly
+// (its error, a few units in the last place, almost never rounds). The
+// region means for orders below 20 moved within the noise at |z| < 30 and
+// fell 10 to 25% at |z| >= 30 (K's expansion, behind every function there).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -497,6 +497,139 @@ TEST(BesselFastPath, SumsRoundAsTheirBallsDo) {
     EXPECT_EQ(out.Value, TComplex(1.0, 1.0));
 }
 
+// Sums beyond the double range round as their balls do: zeros of the sign
+// RoundBall picks (+0 where the ball holds zero) with the underflow report
+// unless both parts hold zero, infinities with the error flag 2, exactly zero
+// parts beside huge ones. Parts from wholly beyond the range to straddling
+// zero, errors from far below the parts to far above; near the limits and
+// in range it declines. With the error left out of RoundSumBeyondRange
+// (Error = 0 in its parts) the straddling parts come back as -0 where the
+// ball gives +0, and the underflow report differs: this fails.
+TEST(BesselFastPath, SumsBeyondTheRangeRoundAsTheirBallsDo) {
+    std::mt19937_64 random(41);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    int answered = 0, straddling = 0;
+    for (int i = 0; i < 4000; ++i) {
+        // A part may be exactly zero; errors 2^-70 to 2^10 of the larger part.
+        const auto part = [&] { return random() % 5 == 0 ? 0.0 : std::ldexp(unit(random), -static_cast<int>(random() % 40)); };
+        const double re = part(), im = part();
+        const double error = std::ldexp(std::max(std::fabs(re), std::fabs(im)) + 0x1p-60, 10 - static_cast<int>(random() % 80));
+        const long exponent = random() % 2 == 0 ? -1100 - static_cast<long>(random() % 3000)
+                                                : 1030 + static_cast<long>(random() % 3000);
+        const TSeriesSum sum{{TwoSumParts(re, re * 0x1p-60), TwoSumParts(im, 0.0)}, error};
+        TRoundedValue direct, ball;
+        if (!Detail::RoundSumBeyondRange(sum, exponent, direct))
+            continue;
+        ++answered;
+        straddling += std::fabs(re) < error || std::fabs(im) < error ? 1 : 0;
+        Detail::TBall b;
+        Detail::SeriesBall(b, sum, 128);
+        acb_mul_2exp_si(b, b, exponent);
+        ASSERT_TRUE(Detail::RoundBall(b, 128, ball)) << i;
+        EXPECT_EQ(direct.Value, ball.Value) << i;
+        EXPECT_EQ(std::signbit(direct.Value.real()), std::signbit(ball.Value.real())) << i;
+        EXPECT_EQ(std::signbit(direct.Value.imag()), std::signbit(ball.Value.imag())) << i;
+        EXPECT_EQ(direct.Underflow, ball.Underflow) << i;
+        EXPECT_EQ(direct.Ierr, ball.Ierr) << i;
+    }
+    EXPECT_GT(answered, 1000);
+    EXPECT_GT(straddling, 100);
+    TRoundedValue out;
+    // In range; just below 2^-1075 with an error reaching past it; just
+    // beyond 2^1024 with one reaching below it; exact zero beside a part that
+    // holds zero too, at a scale where its error counts.
+    EXPECT_FALSE(Detail::RoundSumBeyondRange({{{1.0, 0.0}, {1.0, 0.0}}, 1e-30}, 0, out));
+    EXPECT_FALSE(Detail::RoundSumBeyondRange({{{0.99, 0.0}, {0.0, 0.0}}, 0.02}, -1075, out));
+    EXPECT_FALSE(Detail::RoundSumBeyondRange({{{1.01, 0.0}, {0.0, 0.0}}, 0.02}, 1024, out));
+    EXPECT_FALSE(Detail::RoundSumBeyondRange({{{1e-20, 0.0}, {0.0, 0.0}}, 1e-19}, 1030, out));
+    ASSERT_TRUE(Detail::RoundSumBeyondRange({{{-0.99, 0.0}, {0.0, 0.0}}, 1e-30}, -1075, out));
+    EXPECT_TRUE(std::signbit(out.Value.real()) && out.Underflow);
+    ASSERT_TRUE(Detail::RoundSumBeyondRange({{{-1.01, 0.0}, {0.0, 0.0}}, 1e-30}, 1024, out));
+    EXPECT_EQ(out.Value, TComplex(-std::numeric_limits<double>::infinity(), 0.0));
+    EXPECT_EQ(out.Ierr, 2);
+}
+
+// On both sides of the ends of the double range, order 60.5, on the real
+// axis and beside it (mpmath, 60 digits, bessel_range_limit_values.py): J
+// and I about 1e-321 (subnormal, through the ball) and 1e-326 ((0, 0)
+// without the ball, reported as an underflow), Y and K about 1e307 and
+// 1e309 (infinities of their signs, the error flag 2).
+TEST(BesselFastPath, ValuesAtTheEndsOfTheRangeAgreeWithMpmath) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct {
+        TBesselKind Kind;
+        TComplex Z, Expected;
+    } const cases[] = {
+        {TBesselKind::J, {0.00023122640703928318, 0.0}, {1e-321, 0.0}},
+        {TBesselKind::J, {0.00023122640703928318, 2.8903300879910397e-05}, {5.2e-322, 1.51e-321}},
+        {TBesselKind::J, {0.00019115814292509464, 0.0}, {0.0, 0.0}},
+        {TBesselKind::J, {0.00019115814292509464, 2.389476786563683e-05}, {0.0, 0.0}},
+        {TBesselKind::I, {0.00023122640703762188, 0.0}, {1e-321, 0.0}},
+        {TBesselKind::I, {0.00023122640703762188, 2.8903300879702735e-05}, {5.2e-322, 1.51e-321}},
+        {TBesselKind::I, {0.00019115814292415596, 0.0}, {0.0, 0.0}},
+        {TBesselKind::I, {0.00019115814292415596, 2.3894767865519496e-05}, {0.0, 0.0}},
+        {TBesselKind::Y, {0.0003612222838988916, 0.0}, {-9.999999999999959e+306, 0.0}},
+        {TBesselKind::Y, {0.0003612222838988916, 4.515278548736145e-05}, {-2.030284745855527e+306, 5.917668674070395e+306}},
+        {TBesselKind::Y, {0.00033474699183908875, 0.0}, {-Inf, 0.0}},
+        {TBesselKind::Y, {0.00033474699183908875, 4.1843373979886093e-05}, {-Inf, Inf}},
+        {TBesselKind::K, {0.00036392859857734244, 0.0}, {1.0000000000000021e+307, 0.0}},
+        {TBesselKind::K, {0.00036392859857734244, 4.5491074822167805e-05}, {2.0302847442562296e+306, -5.917668674733308e+306}},
+        {TBesselKind::K, {0.00033725495089443073, 0.0}, {Inf, 0.0}},
+        {TBesselKind::K, {0.00033725495089443073, 4.215686886180384e-05}, {Inf, -Inf}},
+    };
+    for (const auto& c : cases) {
+        TRoundedValue out;
+        ASSERT_TRUE(FastBessel(c.Kind, c.Z, 60.5, false, out)) << c.Z;
+        EXPECT_EQ(out.Value, c.Expected) << c.Z;
+        EXPECT_EQ(out.Underflow, c.Expected == TComplex(0.0, 0.0)) << c.Z;
+        EXPECT_EQ(out.Ierr, std::isinf(c.Expected.real()) || std::isinf(c.Expected.imag()) ? 2 : 0) << c.Z;
+    }
+}
+
+// The series summed for a first attempt (its terms in doubles from 2^-16 of
+// the sum on) stays within its bound of mpmath's 0F1(; 1 +- nu; w) in each
+// part, and that bound stays below 2^-60 of the sum (so that the value
+// usually rounds): parameters of J, I, Y and K, arguments from tiny (every
+// term after the first in doubles) to |w| = 6 (bessel_quick_sum_values.py).
+// With the error of the terms in doubles left out (FinishInDoubles's
+// TailError) this fails.
+TEST(BesselFastPath, QuickSumStaysWithinItsBound) {
+    struct {
+        double Nu;
+        int Sign;
+        TComplex W;
+        TDdComplex Expected;
+    } const cases[] = {
+        {0.3, 1, {1e-06, -3e-07}, {{1.0000007692309214, 1.0167646435286674e-20}, {-2.3076933110369367e-07, 3.0334912026765344e-24}}},
+        {0.3, 1, {0.3, 0.2}, {{1.238966503210473, 1.6770060284791446e-17}, {0.1747018732850916, -1.3461760031697217e-18}}},
+        {0.3, 1, {-2.5, 0.0}, {{-0.10688278459221903, 3.865205150866495e-18}, {0.0, 0.0}}},
+        {0.3, 1, {-4.0, 4.5}, {{-0.8692398400348698, 2.639745088249632e-17}, {-0.36556515652563615, 2.7994419680232636e-20}}},
+        {0.3, -1, {1e-06, -3e-07}, {{1.0000014285718108, 7.797238591204476e-17}, {-4.285716806723142e-07, 9.644880395239804e-24}}},
+        {0.3, -1, {0.3, 0.2}, {{1.4490703708386385, 8.965720315564425e-17}, {0.3385628305726854, -1.275451409383553e-17}}},
+        {0.3, -1, {-2.5, 0.0}, {{-0.6325319368084862, 4.337025310788178e-17}, {0.0, 0.0}}},
+        {0.3, -1, {-4.0, 4.5}, {{-1.0876664708148371, -3.754353293953175e-17}, {-2.003415280875379, -2.8523347254921476e-18}}},
+        {7.6, 1, {1e-06, -3e-07}, {{1.0000001162790753, 2.123259464307102e-17}, {-3.488372456395366e-08, 2.913985403830668e-24}}},
+        {7.6, 1, {0.3, 0.2}, {{1.0351847677548882, -6.469244813923172e-17}, {0.02399136801490327, -9.511822248676846e-20}}},
+        {7.6, 1, {-2.5, 0.0}, {{0.7443320154197582, -3.0281019280367547e-17}, {0.0, 0.0}}},
+        {7.6, 1, {-4.0, 4.5}, {{0.538244030607747, -2.3717472217846184e-17}, {0.32985096460147884, 1.952473970618891e-18}}},
+        {7.6, -1, {1e-06, -3e-07}, {{0.9999998484848608, 8.308250193633056e-18}, {4.545453733766319e-08, 7.829490730151737e-25}}},
+        {7.6, -1, {0.3, 0.2}, {{0.9552299042723644, -4.5089324812517106e-17}, {-0.028723937301544412, 1.1075287062508297e-18}}},
+        {7.6, -1, {-2.5, 0.0}, {{1.4819881598060383, 8.859179037281948e-17}, {0.0, 0.0}}},
+        {7.6, -1, {-4.0, 4.5}, {{1.2596321231982972, -3.275238961124433e-17}, {-1.189824528441404, 5.843468218170721e-18}}},
+    };
+    const auto distance = [](TDd a, TDd b) { return std::fabs((a.Hi - b.Hi) + (a.Lo - b.Lo)); };
+    for (const auto& c : cases) {
+        TSeriesSum sum;
+        ASSERT_TRUE(Detail::SumHypergeometric0F1(Detail::TwoSum(1.0, c.Sign * c.Nu),
+                                                 {{c.W.real(), 0.0}, {c.W.imag(), 0.0}}, sum,
+                                                 Detail::QuickSeriesDoubleTerm))
+            << c.Nu << " " << c.W;
+        EXPECT_LE(distance(sum.Sum.Re, c.Expected.Re), sum.Error) << c.Nu << " " << c.W;
+        EXPECT_LE(distance(sum.Sum.Im, c.Expected.Im), sum.Error) << c.Nu << " " << c.W;
+        EXPECT_LE(sum.Error, 0x1p-60 * std::abs(TComplex(sum.Sum.Re.Hi, sum.Sum.Im.Hi))) << c.Nu << " " << c.W;
+    }
+}
+
 // Values beyond the double range come back as the ball arithmetic gives
 // them: an underflow to (0, 0) is flagged for nz, an overflow is the infinity
 // of its sign with the error flag 2.
@@ -721,6 +854,50 @@ bool SeriesPathShouldServe(const BesselFastValues::TBesselCase& c) {
 // to 39.9, in every sector, plain and scaled.
 TEST(BesselFastPath, SeriesPathsAgreeWithMpmathAtTheirEdges) {
     ExpectRoundedValues(BesselSeriesValues::Cases, SeriesPathShouldServe);
+}
+
+// Y at integer orders, first with the quick logarithm and argument in the
+// limiting series (bessel_integer_quick_values.py): just inside and outside
+// that attempt's limit beside the positive real axis, on the real axes and
+// off them, plain and scaled. The fast path serves each of them but Y_8 on
+// the negative real axis, whose imaginary part (2 J_8) is about 2^-53 of the
+// real part: too small for either bound there.
+TEST(BesselFastPath, IntegerOrderYQuickAttemptAgreesWithMpmath) {
+    const BesselFastValues::TBesselCase cases[] = {
+        {TBesselKind::Y, 3.0, 0.5, 0.0018310546875, false, -42.05619879556556, 0.4520958853096311},
+        {TBesselKind::Y, 3.0, 0.5, 0.0018310546875, true, -41.97926205480828, 0.4512688304420579},
+        {TBesselKind::Y, 3.0, 0.5, -0.0018310546875, false, -42.05619879556556, -0.4520958853096311},
+        {TBesselKind::Y, 3.0, 0.5, -0.0018310546875, true, -41.97926205480828, -0.4512688304420579},
+        {TBesselKind::Y, 3.0, 0.5, 0.0020751953125, false, -42.055261446534786, 0.512368866198054},
+        {TBesselKind::Y, 3.0, 0.5, 0.0020751953125, true, -41.9680790566455, 0.5113067032076563},
+        {TBesselKind::Y, 3.0, 0.5, -0.0020751953125, false, -42.055261446534786, -0.512368866198054},
+        {TBesselKind::Y, 3.0, 0.5, -0.0020751953125, true, -41.9680790566455, -0.5113067032076563},
+        {TBesselKind::Y, 3.0, 0.5, 0.0, false, -42.059494304723884, 0.0},
+        {TBesselKind::Y, 3.0, 0.5, 0.0, true, -42.059494304723884, 0.0},
+        {TBesselKind::Y, 3.0, 0.3, 0.4, false, 37.350361650559215, 15.326026010282597},
+        {TBesselKind::Y, 3.0, 0.3, 0.4, true, 25.03669614105063, 10.273342460756036},
+        {TBesselKind::Y, 3.0, -0.2, -0.6, false, -16.218572682854003, 10.543752852989472},
+        {TBesselKind::Y, 3.0, -0.2, -0.6, true, -8.90094140918699, 5.786534253820212},
+        {TBesselKind::Y, 3.0, -0.7, 0.0, false, 15.819479052819636, -0.013859309653501678},
+        {TBesselKind::Y, 3.0, -0.7, 0.0, true, 15.819479052819636, -0.013859309653501678},
+        {TBesselKind::Y, 8.0, 0.5, 0.0018310546875, false, -106030838.2632877, 3100297.1897966894},
+        {TBesselKind::Y, 8.0, 0.5, 0.0018310546875, true, -105836867.6394709, 3094625.5702021234},
+        {TBesselKind::Y, 8.0, 0.5, -0.0018310546875, false, -106030838.2632877, -3100297.1897966894},
+        {TBesselKind::Y, 8.0, 0.5, -0.0018310546875, true, -105836867.6394709, -3094625.5702021234},
+        {TBesselKind::Y, 8.0, 0.5, 0.0020751953125, false, -106016328.40763068, 3513469.603200908},
+        {TBesselKind::Y, 8.0, 0.5, 0.0020751953125, true, -105796551.9382913, 3506186.0275845765},
+        {TBesselKind::Y, 8.0, 0.5, -0.0020751953125, false, -106016328.40763068, -3513469.603200908},
+        {TBesselKind::Y, 8.0, 0.5, -0.0020751953125, true, -105796551.9382913, -3506186.0275845765},
+        {TBesselKind::Y, 8.0, 0.5, 0.0, false, -106081857.5158798, 0.0},
+        {TBesselKind::Y, 8.0, 0.5, 0.0, true, -106081857.5158798, 0.0},
+        {TBesselKind::Y, 8.0, 0.3, 0.4, false, -45067412.820478864, 94698030.93097325},
+        {TBesselKind::Y, 8.0, 0.3, 0.4, true, -30209590.236530554, 63477988.45313437},
+        {TBesselKind::Y, 8.0, -0.2, -0.6, false, 13446107.24851952, -8411929.525869545},
+        {TBesselKind::Y, 8.0, -0.2, -0.6, true, 7379380.118155746, -4616564.805800113},
+        {TBesselKind::Y, 8.0, -0.7, 0.0, false, -7250160.11991038, 1.1018908253122814e-08},
+        {TBesselKind::Y, 8.0, -0.7, 0.0, true, -7250160.11991038, 1.1018908253122814e-08},
+    };
+    ExpectRoundedValues(cases, [](const BesselFastValues::TBesselCase& c) { return c.Nu < 8.0 || c.Re > 0.0; });
 }
 
 // The first attempt with the quick factors (its value taken where it

@@ -1,8 +1,8 @@
 #include "kelrune/native/mathext/detail/BesselAsymptotic.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
 
@@ -49,24 +49,40 @@ double RemainderBound(std::complex<double> z, double Nu, int L, double Term) {
 }
 
 // The ratios a_k / a_(k-1) = (4nu^2 - (2k-1)^2) / (8k), each from one
-// double-double sum and division as the error budget counts them, kept for
-// the last order: calls usually run over many arguments at one order.
-const std::vector<TDd>& Ratios(double Nu) {
-    struct TEntry {
-        double Nu = std::numeric_limits<double>::quiet_NaN();
-        std::vector<TDd> Values;
-    };
-    thread_local TEntry entry;
-    if (!(entry.Nu == Nu)) {
-        const TDd fourNuSquared = TwoProd(2.0 * Nu, 2.0 * Nu); // exact
-        entry.Values.assign(1, TDd{0.0, 0.0});
-        for (int k = 1; k <= MaxTerms; ++k) {
-            const double odd = 2.0 * k - 1.0;
-            entry.Values.push_back((fourNuSquared - TDd{odd * odd, 0.0}) / TDd{8.0 * k, 0.0});
+// double-double sum and division as the error budget counts them, formed as
+// far as the calls reach and kept for the last order: calls usually run over
+// many arguments at one order, and a sweep over orders needs only the few
+// terms each sum takes (not all MaxTerms).
+class TRatios {
+public:
+    // K <= MaxTerms.
+    TDd operator[](int K) {
+        for (; FCount <= K; ++FCount) {
+            const double odd = 2.0 * FCount - 1.0;
+            FValues[FCount] = (FFourNuSquared - TDd{odd * odd, 0.0}) / TDd{8.0 * FCount, 0.0};
         }
-        entry.Nu = Nu;
+        return FValues[K];
     }
-    return entry.Values;
+
+    void SetOrder(double Nu) {
+        if (FNu == Nu)
+            return;
+        FNu = Nu;
+        FFourNuSquared = TwoProd(2.0 * Nu, 2.0 * Nu); // exact
+        FCount = 1;
+    }
+
+private:
+    double FNu = std::numeric_limits<double>::quiet_NaN();
+    TDd FFourNuSquared;
+    int FCount = 1;
+    std::array<TDd, MaxTerms + 1> FValues;
+};
+
+TRatios& Ratios(double Nu) {
+    thread_local TRatios entry;
+    entry.SetOrder(Nu);
+    return entry;
 }
 
 // 1/sqrt(z), principal branch: y0 from doubles, then one Newton step
@@ -95,7 +111,7 @@ __attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::comple
     if (!(modulus >= 1.0 && modulus <= 0x1p500))
         return false;
     const TDdComplex inverse = Reciprocal(z);
-    const std::vector<TDd>& ratios = Ratios(Nu);
+    TRatios& ratios = Ratios(Nu);
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
     TDdComplex sum = term;
     double sumOfModuli = 1.0, weightedSumOfModuli = 0.0, previous = 1.0;

@@ -3,7 +3,9 @@
 #include <arb_hypgeom.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "kelrune/native/mathext/detail/BesselAsymptotic.h"
@@ -276,10 +278,22 @@ bool SeriesJOrI(acb_ptr Res, bool I, TComplex z, double Nu) {
 
 // Mantissa 2^Exponent = X 2^Shift exactly, the larger part's leading half
 // brought into [1/2, 1).
+// The exponent is read from the bits and 2^-shift built from them where the
+// larger part is a normal double (frexp and ldexp are library calls, each
+// costing as much as a complex product here).
 void Normalize(TDdComplex& X, long& Exponent) {
+    const double larger = std::max(std::fabs(X.Re.Hi), std::fabs(X.Im.Hi));
+    const int biased = static_cast<int>(std::bit_cast<uint64_t>(larger) >> 52);
     int shift = 0;
-    std::frexp(std::max(std::fabs(X.Re.Hi), std::fabs(X.Im.Hi)), &shift);
-    X = X * std::ldexp(1.0, -shift);
+    double scale = 0.0;
+    if (biased > 0 && biased < 2045) {
+        shift = biased - 1022; // larger = m 2^shift, m in [1/2, 1)
+        scale = std::bit_cast<double>(static_cast<uint64_t>(1023 - shift) << 52); // 1023 - shift in [1, 2044]
+    } else {
+        std::frexp(larger, &shift);
+        scale = std::ldexp(1.0, -shift);
+    }
+    X = X * scale;
     Exponent += shift;
 }
 
@@ -357,6 +371,9 @@ TDdPower InversePower(const TDdPower& Power) {
     return out;
 }
 
+// Where the series' terms go on in doubles: sooner in a quick attempt.
+double DoubleTermFor(bool Quick) { return Quick ? QuickSeriesDoubleTerm : SeriesDoubleTerm; }
+
 // J_nu(z) (or I_nu(z) with I) = Value 2^Exponent from the series, all in
 // double-double: (z/2)^nu (HalfPowerDd) times 1/Gamma(1 + nu)
 // (ReciprocalGammaDd) times the sum, the factors' relative errors and their
@@ -364,14 +381,15 @@ TDdPower InversePower(const TDdPower& Power) {
 // TimesFactor; the scaled forms times e^(-|Im z|) (e^(-|Re z|) for I), whose
 // argument is exact (ExpError). False where a factor is out of its range.
 // Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
-// With Quick the factors' quick forms, their bounds carried the same way.
+// With Quick the factors' quick forms and the quick sum, their bounds
+// carried the same way.
 KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, bool Quick, TSeriesSum& Value,
                                     long& Exponent, TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
     TDdPower power;
     TDdScaled reciprocal;
     TSeriesSum sum;
     if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick) ||
-        !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum))
+        !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum, DoubleTermFor(Quick)))
         return false;
     if (Power)
         *Power = power;
@@ -385,9 +403,10 @@ KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, 
     return std::isfinite(Value.Error);
 }
 
-// Rounds Value 2^Exponent: in doubles where RoundSum can, else as a ball.
+// Rounds Value 2^Exponent: in doubles where RoundSum or RoundSumBeyondRange
+// can, else as a ball.
 bool RoundScaledSum(const TSeriesSum& Value, long Exponent, TRoundedValue& Out) {
-    if (RoundSum(Value, Exponent, Out))
+    if (RoundSum(Value, Exponent, Out) || RoundSumBeyondRange(Value, Exponent, Out))
         return true;
     TBall ball;
     SeriesBall(ball, Value, Precision);
@@ -566,19 +585,19 @@ bool KFromSums(const TSeriesSum& Plus, const TSeriesSum& Minus, const TDdPower& 
     return true;
 }
 
-// K from the series as above: first with the quick forms of the power and
-// the constants (unless the order's constants are kept from the last call),
-// else the accurate ones. Applies false when the other way should be taken.
+// K from the series as above: first with the quick forms of the power, the
+// constants and the sums (unless the order's constants are kept from the
+// last call), else the accurate ones. Applies false when the other way should be taken.
 KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
     const TDdComplex w = Square(z) * 0.25;
     TSeriesSum plus, minus, value;
     long exponent = 0;
     TKConstants quick;
     TDdPower power;
-    bool summed = false;
     if (!KConstantsKept(Nu) && QuickApplies(z) && KConstantsDd(Nu, quick, true) && QuickHalfPowerDd(z, Nu, power)) {
-        summed = SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) && SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus);
-        if (summed && KFromSums(plus, minus, power, quick, z, Scaled, true, value, exponent) &&
+        if (SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus, QuickSeriesDoubleTerm) &&
+            SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus, QuickSeriesDoubleTerm) &&
+            KFromSums(plus, minus, power, quick, z, Scaled, true, value, exponent) &&
             RoundQuickSum(value, exponent, ZeroPart(z, Nu, false), Out)) {
             Applies = true;
             return true;
@@ -588,8 +607,7 @@ KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedV
     Applies = constants.Usable && HalfPowerDd(z, Nu, power);
     if (!Applies)
         return false;
-    if (!summed &&
-        !(SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) && SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus)))
+    if (!(SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) && SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus)))
         return false;
     return KFromSums(plus, minus, power, constants, z, Scaled, false, value, exponent) &&
            RoundScaledSum(value, exponent, Out);
@@ -634,7 +652,7 @@ KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool
     TDdPower power;
     TDdScaled reciprocal;
     if (!SeriesJOrIDd(false, z, Nu, false, Quick, j, jExponent, &power, &reciprocal) ||
-        !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus))
+        !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus, DoubleTermFor(Quick)))
         return false;
     const TDdPower inverse = InversePower(power);
     const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
@@ -869,22 +887,36 @@ bool IntegerSeries(acb_ptr Res, bool Y, TComplex z, int N) {
 //   (z/2)^n / n! and (n-1)! (z/2)^-n from IntegerHalfPower, InversePower and
 //     FactorialDd (their relative errors, the products 7 u^2 each),
 //   2/pi and 1/pi within u^2, the last sums by AddScaled.
-KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Value, long& Exponent) {
-    TIntegerOrderSums sums;
+// With Quick the logarithm and argument are QuickLog's and QuickArg's (within
+// QuickLogError/2 + 2^-104 |log(|z|^2/4)| + QuickArgError, about 2^-66, which
+// the term log S_0 carries against |log(z/2)| of 1 and more: a first attempt
+// whose value usually rounds). Sums keeps the series' sums from one attempt
+// to the next at the same point.
+struct TIntegerSums {
+    TIntegerOrderSums Sums;
+    bool Formed = false;
+};
+
+KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Value, long& Exponent, bool Quick,
+                                       TIntegerSums& Sums) {
     TDdPower power;
     TDdScaled reciprocal, factorial;
-    if (!HalvesExactly(z) || !FactorialDd(N, true, reciprocal) ||
-        (N > 0 && !FactorialDd(N - 1, false, factorial)) ||
-        !SumIntegerOrderSeries(N, Square(z) * (Y ? -0.25 : 0.25), sums))
+    if (!HalvesExactly(z) || !FactorialDd(N, true, reciprocal) || (N > 0 && !FactorialDd(N - 1, false, factorial)))
         return false;
+    if (!Sums.Formed && !SumIntegerOrderSeries(N, Square(z) * (Y ? -0.25 : 0.25), Sums.Sums))
+        return false;
+    Sums.Formed = true;
+    const TIntegerOrderSums& sums = Sums.Sums;
     IntegerHalfPower(z, N, power);
     const TDdPower inverse = InversePower(power);
     constexpr TDd euler{0.5772156649015329, -4.942915152430645e-18};
     constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side
-    const TDd logSquares = LogDd((TwoProd(x, x) + TwoProd(y, y)) * 0.25);
-    const TDdComplex log{logSquares * 0.5 + euler, ArgDd(x, y)};
-    const double logError = 0.5 * LogError + 0x1p-104 * std::fabs(logSquares.Hi) + ArgError + 0x1p-104;
+    const TDd squares = (TwoProd(x, x) + TwoProd(y, y)) * 0.25;
+    const TDd logSquares = Quick ? QuickLog(squares) : LogDd(squares);
+    const TDdComplex log{logSquares * 0.5 + euler, Quick ? QuickArg(x, y) : ArgDd(x, y)};
+    const double logError = 0.5 * (Quick ? QuickLogError : LogError) + 0x1p-104 * std::fabs(logSquares.Hi) +
+                            (Quick ? QuickArgError : ArgError) + 0x1p-104;
     const TSeriesSum logPlain = TimesNearZero(sums.Plain, log, logError);
     const TSeriesSum halfHarmonic{sums.Harmonic.Sum * 0.5, sums.Harmonic.Error * 0.5};
     // K: S_H/2 - log S_0; Y: log S_0 - S_H/2 (exponents 0).
@@ -916,7 +948,8 @@ KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Va
 bool IntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     if (!IntegerSeriesApplies(TBesselKind::K, w, Nu))
         return false;
-    if (IntegerSeriesDd(false, w, static_cast<int>(Nu), Value.Sum, Value.Exponent)) {
+    TIntegerSums sums;
+    if (IntegerSeriesDd(false, w, static_cast<int>(Nu), Value.Sum, Value.Exponent, false, sums)) {
         if (Scaled)
             TimesExp(Value.Sum, Value.Exponent, w);
         Value.IsSum = true;
@@ -946,12 +979,18 @@ bool IntegerSeriesY(TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
         return false;
     TSeriesSum sum;
     long exponent = 0;
-    if (IntegerSeriesDd(true, z, static_cast<int>(Nu), sum, exponent)) {
-        if (Scaled) {
-            long scaleExponent = 0;
-            sum = TimesFactor(sum, ExpMinusAbs(z.imag(), scaleExponent), ExpError);
-            exponent += scaleExponent;
-        }
+    TIntegerSums sums;
+    // First with the quick logarithm (not beside the positive real axis,
+    // where the small imaginary part needs the accurate one).
+    if (QuickApplies(z) && IntegerSeriesDd(true, z, static_cast<int>(Nu), sum, exponent, true, sums)) {
+        if (Scaled)
+            TimesExpMinusAbs(sum, exponent, z.imag(), true);
+        if (RoundQuickSum(sum, exponent, ZeroPart(z, Nu, false), Out))
+            return true;
+    }
+    if (IntegerSeriesDd(true, z, static_cast<int>(Nu), sum, exponent, false, sums)) {
+        if (Scaled)
+            TimesExpMinusAbs(sum, exponent, z.imag(), false);
         if (RoundScaledSum(sum, exponent, Out))
             return true;
     }
@@ -972,8 +1011,9 @@ bool IntegerSeriesHankel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
         return false;
     TSeriesSum jSum, ySum, sum;
     long jExponent = 0, yExponent = 0, exponent = 0;
+    TIntegerSums sums;
     if (SeriesJOrIDd(false, z, Nu, false, false, jSum, jExponent) &&
-        IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent) &&
+        IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent, false, sums) &&
         AddScaled(jSum, jExponent, TimesI(ySum), yExponent, Kind == TBesselKind::H2, sum, exponent)) {
         // H(1) e^(-iz), H(2) e^(iz).
         if (Scaled)

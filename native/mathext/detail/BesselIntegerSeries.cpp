@@ -1,5 +1,6 @@
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 
+#include <array>
 #include <cmath>
 
 namespace Kelrune::Native::Detail {
@@ -19,6 +20,24 @@ constexpr double HarmonicError = 0x1p-100;
 constexpr double WeightError = 0x1p-102;
 
 TDd Reciprocal(long M) { return TDd{1.0, 0.0} / TDd{static_cast<double>(M), 0.0}; }
+
+// The harmonic numbers H_m = H_(m-1) + Reciprocal(m), H_0 = 0, up to the
+// largest index the sums reach, formed once by that very recurrence (the
+// values, and so HarmonicError, are those of summing them per call).
+struct THarmonicNumbers {
+    static constexpr int Count = MaxIntegerOrder + SeriesMaxTerms + 1;
+    std::array<TDd, Count> Values;
+    THarmonicNumbers() {
+        Values[0] = TDd{0.0, 0.0};
+        for (int m = 1; m < Count; ++m)
+            Values[m] = Values[m - 1] + Reciprocal(m);
+    }
+};
+
+const std::array<TDd, THarmonicNumbers::Count>& Harmonic() {
+    static const THarmonicNumbers numbers;
+    return numbers.Values;
+}
 
 TDdComplex Times(const TDdComplex& X, TDd Y) { return {X.Re * Y, X.Im * Y}; }
 
@@ -70,19 +89,15 @@ KELRUNE_DD_CLONES bool SumIntegerOrderSeries(int N, const TDdComplex& W, TIntege
     else if (!SumFinite(N, {-W.Re, -W.Im}, Out.Finite))
         return false;
     const double w = ModulusBound(W);
-    TDd first{0.0, 0.0}, second{0.0, 0.0}; // H_k and H_(n+k)
-    for (int m = 1; m <= N; ++m)
-        second = second + Reciprocal(m);
+    const auto& harmonicNumbers = Harmonic();
     TRunningSum plain, harmonic;
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
     plain.Add(term, 1.0, 0.0);
-    const TDd h0 = second;
+    const TDd h0 = harmonicNumbers[N];
     harmonic.Add({h0, {0.0, 0.0}}, h0.Hi, N * HarmonicError);
     for (int k = 1; k <= SeriesMaxTerms; ++k) {
         term = term * Times(W, Reciprocal(static_cast<long>(k) * (N + k)));
-        first = first + Reciprocal(k);
-        second = second + Reciprocal(N + k);
-        const TDd h = first + second;
+        const TDd h = harmonicNumbers[k] + harmonicNumbers[N + k]; // H_k + H_(n+k)
         const TDdComplex weighted = Times(term, h);
         const double modulus = ModulusBound(term), weightedModulus = ModulusBound(weighted);
         plain.Add(term, modulus, k * TermError);

@@ -1,10 +1,11 @@
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace Kelrune::Native::Detail {
 
@@ -15,8 +16,6 @@ namespace {
 // of its reciprocal (15 u^2) and of the product by it (7 u^2): 170 u^2,
 // budgeted as 512 u^2.
 constexpr double TermError = 0x1p-97;
-// Terms below this fraction need no low parts: they go on in doubles.
-constexpr double SmallTerm = 0x1p-53;
 // A step in doubles: W's leading part (1.5 u), the complex product (2.9 u),
 // the denominator rounded from double-double and times k (2 u), the division
 // (u): below 8 u = 2^-50.
@@ -87,41 +86,42 @@ bool FinishInDoubles(TDd B, const TDdComplex& W, int First, const TDdComplex& Te
 // sum, product and division as the error budget counts them, kept for the
 // last few parameters: calls usually run over many arguments at a few fixed
 // parameters (1 +- nu, or the Airy functions' thirds). A pole (B + k - 1 = 0)
-// is kept as NaN.
+// is kept as NaN. Fixed storage: a call at a new parameter (each call of a
+// sweep over orders) allocates nothing.
 class TTermFactors {
 public:
-    explicit TTermFactors(TDd B) : FB(B), FValues(1, TDd{0.0, 0.0}) {}
-    bool Holds(TDd B) const { return FB.Hi == B.Hi && FB.Lo == B.Lo; }
+    bool Holds(TDd B) const { return FCount > 0 && FB.Hi == B.Hi && FB.Lo == B.Lo; }
+    void Reset(TDd B) {
+        FB = B;
+        FCount = 1;
+    }
 
+    // K <= SeriesMaxTerms.
     TDd operator[](int K) {
-        while (static_cast<int>(FValues.size()) <= K) {
-            const int k = static_cast<int>(FValues.size());
-            const TDd shifted = FB + TDd{static_cast<double>(k - 1), 0.0};
-            FValues.push_back(shifted.Hi == 0.0 ? TDd{std::numeric_limits<double>::quiet_NaN(), 0.0}
-                                                : TDd{1.0, 0.0} / (shifted * static_cast<double>(k)));
+        for (; FCount <= K; ++FCount) {
+            const TDd shifted = FB + TDd{static_cast<double>(FCount - 1), 0.0};
+            FValues[FCount] = shifted.Hi == 0.0 ? TDd{std::numeric_limits<double>::quiet_NaN(), 0.0}
+                                                : TDd{1.0, 0.0} / (shifted * static_cast<double>(FCount));
         }
         return FValues[K];
     }
 
 private:
     TDd FB;
-    std::vector<TDd> FValues;
+    int FCount = 0;
+    std::array<TDd, SeriesMaxTerms + 1> FValues;
 };
 
 TTermFactors& TermFactorsFor(TDd B) {
     constexpr int Kept = 6;
-    thread_local std::vector<TTermFactors> kept;
+    thread_local std::array<TTermFactors, Kept> kept;
     thread_local int oldest = 0;
     for (auto& entry : kept)
         if (entry.Holds(B))
             return entry;
-    if (static_cast<int>(kept.size()) < Kept) {
-        kept.emplace_back(B);
-        return kept.back();
-    }
     TTermFactors& entry = kept[oldest];
     oldest = (oldest + 1) % Kept;
-    entry = TTermFactors(B);
+    entry.Reset(B);
     return entry;
 }
 
@@ -131,7 +131,7 @@ TTermFactors& TermFactorsFor(TDd B) {
 // loaded): without it every std::fma of the double-double products would be
 // a library call.
 __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B, const TDdComplex& W,
-                                                                            TSeriesSum& Out) {
+                                                                            TSeriesSum& Out, double DoubleTerm) {
     const double w = ModulusBound(W);
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
     TSeriesState state;
@@ -148,7 +148,7 @@ __attribute__((target_clones("fma", "default"))) bool SumHypergeometric0F1(TDd B
         if (TailBounded(k, B, w)) {
             if (modulus <= SeriesNegligibleTerm * state.SumOfModuli)
                 return state.Finish(k, modulus, Out);
-            if (modulus <= SmallTerm * state.SumOfModuli)
+            if (modulus <= DoubleTerm * state.SumOfModuli)
                 return FinishInDoubles(B, W, k, term, state, Out);
         }
     }
@@ -193,7 +193,69 @@ bool RoundPartBeside(TDd Value, TDd Other, double Error, double OtherError, long
     return RoundPart(Value, Error, Exponent, Out);
 }
 
+// How RoundBall rounds one part of SeriesBall(Value +- Error) 2^Exponent
+// when that part lies beyond the double range; false where this cannot be
+// told without the ball. The ball's midpoint is Value (exact), its radius
+// Error rounded up to 30 bits (below 1 + 2^-29 times it); the margins of
+// 2^-20 cover that and the rounding of the bounds formed here. With
+//   upper = the largest modulus in the ball, lower = the smallest when the
+//   ball does not hold zero (else below zero):
+//  - upper below 2^-1075 (half the least subnormal): both ends round to
+//    zeros and RoundBall takes the upper end's: +0 unless the whole ball is
+//    negative;
+//  - lower beyond 2^1024: both ends round to the infinity of the sign;
+//  - a midpoint of exactly zero whose radius is below 2^-69 of the other
+//    part's lower bound (which the modulus is at least): the negligible part
+//    RoundBall takes as +0.
+// HoldsZero tells whether the ball holds zero (the underflow report).
+bool RoundPartBeyondRange(TDd Value, double Error, double OtherLower, long Exponent, double& Out,
+                          bool& HoldsZero) {
+    constexpr double up = 1.0 + 0x1p-20, down = 1.0 - 0x1p-20;
+    const double size = std::fabs(Value.Hi) + std::fabs(Value.Lo);
+    const double upper = (size + Error) * up;
+    const double lower = (std::fabs(Value.Hi) - std::fabs(Value.Lo)) * down - Error * up;
+    const bool negative = Value.Hi < 0.0 || (Value.Hi == 0.0 && Value.Lo < 0.0);
+    const auto power = [Exponent](long Of) {
+        return std::ldexp(1.0, static_cast<int>(std::clamp(Of - Exponent, -2000L, 2000L)));
+    };
+    if (lower > 0.0)
+        HoldsZero = false;
+    else if (size * up <= Error)
+        HoldsZero = true;
+    else
+        return false;
+    if (upper < power(-1075)) {
+        Out = negative && !HoldsZero ? -0.0 : 0.0;
+        return true;
+    }
+    if (lower > power(1024)) {
+        Out = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (size == 0.0 && Error * 0x1p69 * up <= OtherLower * down) {
+        Out = 0.0;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool RoundSumBeyondRange(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out) {
+    // The lower bounds of the parts' moduli (0 where a ball holds zero).
+    const auto lower = [&Sum](TDd X) {
+        return std::max(0.0, std::fabs(X.Hi) - std::fabs(X.Lo) - Sum.Error * (1.0 + 0x1p-20));
+    };
+    double re = 0.0, im = 0.0;
+    bool reHoldsZero = false, imHoldsZero = false;
+    if (!RoundPartBeyondRange(Sum.Sum.Re, Sum.Error, lower(Sum.Sum.Im), Exponent, re, reHoldsZero) ||
+        !RoundPartBeyondRange(Sum.Sum.Im, Sum.Error, lower(Sum.Sum.Re), Exponent, im, imHoldsZero))
+        return false;
+    Out.Value = {re, im};
+    Out.Ierr = std::isinf(re) || std::isinf(im) ? 2 : 0;
+    Out.Underflow = re == 0.0 && im == 0.0 && !(reHoldsZero && imHoldsZero);
+    return true;
+}
 
 bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out) {
     return RoundSumParts(Sum.Sum, Sum.Error, Sum.Error, Exponent, Out);

@@ -30,9 +30,18 @@ struct TSeriesSum {
     double Error = 0.0;
 };
 
+// Once its terms fall below DoubleTerm of the sum of moduli (and the tail is
+// bounded) the series goes on in doubles, each term within a few 2^-50 of
+// itself, which the bound counts: SeriesDoubleTerm keeps the bound near
+// 2^-100 of the sum; QuickSeriesDoubleTerm, for a first attempt whose value
+// need only round, puts it near 2^-64 and saves most of the double-double
+// terms at moderate |w|.
+constexpr double SeriesDoubleTerm = 0x1p-53;
+constexpr double QuickSeriesDoubleTerm = 0x1p-16;
+
 // Sums the series; false when its terms do not die out within the term
 // limit, overflow, or meet a pole (b a non-positive integer).
-bool SumHypergeometric0F1(TDd B, const TDdComplex& W, TSeriesSum& Out);
+bool SumHypergeometric0F1(TDd B, const TDdComplex& W, TSeriesSum& Out, double DoubleTerm = SeriesDoubleTerm);
 
 // Sum times a factor known to the relative error FactorError (below 2^-50):
 // the product (15 u^2 more) and its bound, the factor 1.01 covering the
@@ -54,6 +63,15 @@ void SeriesBall(acb_ptr Res, const TSeriesSum& Sum, slong Prec);
 // takes as 0. False leaves the value to RoundBall on its ball, which gives
 // the same doubles where both answer.
 bool RoundSum(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out);
+
+// Rounds (Sum.Sum +- Sum.Error) 2^Exponent where it lies beyond the double
+// range, to what RoundBall gives on that ball: each part wholly below half
+// the least subnormal (a zero of the sign RoundBall picks), wholly beyond
+// 2^1024 in modulus (an infinity, Ierr 2), or exactly zero with the error
+// below 2^-69 of the other part (0); (0, 0) from a ball that does not hold
+// zero is flagged as an underflow. False where a part is in range or lies
+// too near a limit to tell.
+bool RoundSumBeyondRange(const TSeriesSum& Sum, long Exponent, TRoundedValue& Out);
 
 // The same with an error bound of its own for each part.
 bool RoundSumParts(const TDdComplex& Sum, double ReError, double ImError, long Exponent, TRoundedValue& Out);

@@ -2,13 +2,81 @@
 
 #include "kelrune/core/math/Rodu387Complex.h"
 #include "kelrune/core/math/Rodu387ExtCplx.h"
+#include "kelrune/core/math/Rodu387Pieces.h"
+#include "kelrune/core/math/detail/ComplexParts.h"
+#include "kelrune/core/math/detail/Rodu387AtanCore.h"
+#include "kelrune/native/mathext/detail/ComplexBall.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
 
 // The inverse trigonometric and hyperbolic functions of a complex argument.
+//
+// ArcTan, ArcCot, ArcTanh and ArcCoth are correctly rounded in each part, as
+// CAbs, Exp and the others of Rodu387Complex.cpp: a double-double sum with a
+// proved relative bound, the rounding test of ComplexParts.h, and ball
+// arithmetic for the rare part it leaves. arctanh z = -i arctan(iz) and
+// arccoth z = -i arccot(-iz) take the same parts with the arguments turned.
+//
+// Re arctan z = atan2(2x, 1 - |z|^2)/2 (arccot z = arctan(1/z): of
+// |z|^2 - 1, the same angle's parts times |z|^2 > 0), for |x|, |y| <= 2^509
+// (every square and sum finite). x^2 = ph + pl and y^2 = qh + ql exactly
+// (FMA); 1 - ph and that minus qh are error-free sums; the four small
+// terms (their errors, pl, ql, each at most 2^-53 M, M = max(1, |z|^2)) are
+// summed with three roundings, and a last error-free sum gives d = dh + dl
+// within delta = 2^-103.4 M of 1 - |z|^2. The angle theta = atan2(a, b)
+// moves with b by |a| delta / rho^2 = |sin theta| delta / rho, rho =
+// |(a, b)| = |z - i| |z + i|: relative to theta (|theta| >= |sin theta|) at
+// most delta / rho <= delta / max(|2x|, |dh|) (up to 2^-52 of it). That is
+// small except next to +-i, where rho vanishes; where it would exceed
+// 2^-70 (M over the larger of |2x| and |dh| above 2^30) the part goes to
+// ball arithmetic rather than a wide bound. The angle itself: the smaller of
+// |2x| and |d| over the larger by the arctangent's reduction
+// (Rodu387AtanCore.h, quotient form: within 2^-69.8 of the result, 2^-103
+// more for the quotient), as atan t or pi/2 - atan t, plus pi/2 (to 2^-107,
+// summed exactly but for a rounding of 2^-105 of the sum) where the angle
+// passes pi/2: every term non-negative, so the relative bound holds for the
+// sum. Quotients below 2^-900 (whose low parts would not be normal) go to
+// ball arithmetic. In all 2^-69.7 + delta/rho; the test takes
+// 2^-69 + 2^-100 M / max(|2x|, |dh|).
+//
+// Im arctan z = ln(N/D)/4 with N = |z + i|^2 = x^2 + (1 + |y|)^2 and
+// D = |z - i|^2 = x^2 + (1 - |y|)^2, taken for |y| (the part is odd in y),
+// so that N > D and nothing cancels: 1 +- |y| exact by error-free sums, each
+// square hi^2 + 2 hi lo (an FMA; lo^2 < 2^-106 of it left out), the sums
+// of positives rounded in their low parts only: N and D within 2^-103 of
+// themselves. D below 2^-800 (z within 2^-400 of i) goes to ball
+// arithmetic, as the bound would no longer be relative. u = 4|y|/D = uh + ul
+// (the remainder of the division by an FMA, within 2^-103.5 of u):
+// - u < 2^-26: ln(1 + u) = u - u^2/2 + u^3/3, u^4/4 < 2^-80 u left out, the
+//   terms beyond u taken of uh (2^-27 u) and rounded by 2^-80 u each: within
+//   2^-78 of the result.
+// - u >= 2^-26 (the result at least 2^-26.01): ln(N/D) = ln qh + w,
+//   qh = Nh/Dh rounded, w = rho/Nh with rho = N - qh D from the remainder
+//   of the division and the low parts (FMAs), |w| < 2^-51; w's roundings
+//   and ln(1 + w) - w are below 2^-103.5 absolute, the errors of N and D
+//   2^-102 absolute: 2^-75.9 of the result. LnSum(qh) is within 2^-67.2 of
+//   ln qh, which is within 2^-25 of the result. In all below 2^-67.1.
+// The test takes 2^-66 for both forms. Parts whose sums fall below 2^-960
+// (|z| beyond about 2^480 with a small y), or whose results are not
+// normal, go to ball arithmetic.
+//
+// On the axes one part is exact: a signed zero (Im where y = 0, Re where
+// x = 0 inside the unit disc; arccot outside it) or +-pi/2 (Re where x = 0
+// on the cuts; arccot inside the disc), with the sign of x as the
+// extended-precision form gives them; the other part takes the forms above.
+// Infinities, NaN and the poles +-i keep the extended-precision form.
 
 namespace Kelrune {
 inline namespace Rodu387 {
 
 namespace {
+using Detail::FinishPart;
+using Detail::SlowPart;
+using Native::Detail::FastTwoSum;
+using Native::Detail::TComplexFunction;
+using Native::Detail::TComplexPart;
+using Native::Detail::TDd;
+using Native::Detail::TwoProd;
+using Native::Detail::TwoSum;
 using Ext::Rounded;
 using Ext::Widen;
 using XReal = Ext::Real;
@@ -142,27 +210,160 @@ XCplx ArcCot(const XCplx& Z) {
     return {0.5L * std::atan2(2.0L * Z.Re, -OneMinusNorm(Z.Re, Z.Im)), -ArcTanIm(Z.Re, Z.Im)};
 }
 
+
+constexpr double PiHalfHi = 0x1.921fb54442d18p0; // pi/2 rounded
+constexpr double PiHalfLo = 0x1.1a62633145c07p-54;
+constexpr double ArcTanLimit = 0x1p509; // squares and their sums stay finite
+constexpr double AngleBound = 0x1p-69;
+constexpr double CircleBound = 0x1p-100;     // of M / max(|2x|, |dh|)
+constexpr double CircleRatioLimit = 0x1p30;  // beyond, next to +-i: ball arithmetic
+constexpr double SmallestQuotient = 0x1p-900;
+constexpr double LnRatioBound = 0x1p-66;
+constexpr double LnSeriesCut = 0x1p-26;
+constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmetic
+
+// 2 Re arctan z (Cot: 2 Re arccot z) for x != 0, and the bound of its test
+// (see the top); false where the part is left to ball arithmetic.
+[[gnu::always_inline]] inline bool DoubledAngle(double X, double Y, bool Cot, TDd& Out, double& Bound) {
+    const TDd p = TwoProd(X, X), q = TwoProd(Y, Y);
+    const TDd a = TwoSum(1.0, -p.Hi);
+    const TDd b = TwoSum(a.Hi, -q.Hi);
+    TDd d = TwoSum(b.Hi, (a.Lo + b.Lo) - (p.Lo + q.Lo));
+    if (Cot)
+        d = {-d.Hi, -d.Lo};
+    const double m = std::fabs(2.0 * X), n = std::fabs(d.Hi);
+    const double spread = std::fmax(1.0, p.Hi + q.Hi) / std::fmax(m, n);
+    const TDd absD = d.Hi < 0.0 ? TDd{-d.Hi, -d.Lo} : d;
+    // |2x| above |d|: the angle is pi/2 - atan(|d|/|2x|).
+    const bool steep = m > n;
+    const TDd small = steep ? absD : TDd{m, 0.0};
+    const TDd large = steep ? TDd{m, 0.0} : absD;
+    if (__builtin_expect(!(spread <= CircleRatioLimit) || !(small.Hi >= SmallestQuotient * large.Hi), 0))
+        return false;
+    // Beyond pi/2 where d < 0: pi/2 + the angle of (|d|, |2x|).
+    const bool back = d.Hi < 0.0;
+    double hi;
+    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotient(small, large), steep != back, hi);
+    if (back) {
+        const TDd h = FastTwoSum(PiHalfHi, hi);
+        hi = h.Hi;
+        lo = h.Lo + (PiHalfLo + lo);
+    }
+    const double half = X < 0.0 ? -0.5 : 0.5;
+    Out = {half * hi, half * lo};
+    Bound = std::fma(CircleBound, spread, AngleBound);
+    return true;
+}
+
+// (hi + lo)^2 of an exact pair as a sum (see the top).
+[[gnu::always_inline]] inline TDd SquareOfPair(TDd A) {
+    const TDd s = TwoProd(A.Hi, A.Hi);
+    return {s.Hi, std::fma(2.0 * A.Hi, A.Lo, s.Lo)};
+}
+
+// x^2 + (1 + S)^2 for S = +-|y|.
+[[gnu::always_inline]] inline TDd SquaredDistance(TDd XSquared, double S) {
+    const TDd r = SquareOfPair(TwoSum(1.0, S));
+    const TDd t = TwoSum(XSquared.Hi, r.Hi);
+    return {t.Hi, t.Lo + (XSquared.Lo + r.Lo)};
+}
+
+// |Im arctan z| = ln(N/D)/4 for y != 0 (see the top); false where the part
+// is left to ball arithmetic.
+[[gnu::always_inline]] inline bool QuarterLnRatio(double X, double Ay, TDd& Out) {
+    const TDd p = TwoProd(X, X);
+    const TDd d = SquaredDistance(p, -Ay);
+    if (__builtin_expect(!(d.Hi >= SmallestDistance), 0))
+        return false;
+    const double fourY = 4.0 * Ay;
+    const double uh = fourY / d.Hi;
+    if (uh < LnSeriesCut) {
+        const double ul = (std::fma(-uh, d.Hi, fourY) - uh * d.Lo) / d.Hi;
+        Out = {0.25 * uh, 0.25 * (ul + uh * uh * std::fma(uh, 1.0 / 3, -0.5))};
+        return true;
+    }
+    const TDd n = SquaredDistance(p, Ay);
+    const double qh = n.Hi / d.Hi;
+    const double rho = std::fma(-qh, d.Hi, n.Hi) + std::fma(-qh, d.Lo, n.Lo);
+    double hi, lo;
+    if (!LnSum(qh, hi, lo))
+        return false;
+    Out = {0.25 * hi, 0.25 * (lo + rho / n.Hi)};
+    return true;
+}
+
+// Re arctan z (arccot z) where x = 0: a signed zero or +-pi/2 (see the top).
+[[gnu::always_inline]] inline double AngleOnAxis(double X, double Ay, bool Cot) {
+    return (Ay < 1.0) != Cot ? X : std::copysign(PiHalfHi, X);
+}
+
+// Im where y = 0: a zero of the sign of y (arccot: the other sign).
+[[gnu::always_inline]] inline double ZeroIm(double Y, bool Cot) { return Cot ? -Y : Y; }
+
+// Infinities, NaN and the poles (the extended-precision form), parts beyond
+// 2^509 (ball arithmetic).
+[[gnu::noinline, gnu::cold]] TCplx SlowArcTan(double X, double Y, bool Cot) {
+    if (!std::isfinite(X) || !std::isfinite(Y) || (X == 0.0 && std::fabs(Y) == 1.0)) {
+        const XCplx z = {X, Y};
+        return Rounded(Cot ? ArcCot(z) : ArcTan(z));
+    }
+    const TComplexFunction f = Cot ? TComplexFunction::ArcCot : TComplexFunction::ArcTan;
+    return {X == 0.0 ? AngleOnAxis(X, std::fabs(Y), Cot) : SlowPart(f, TComplexPart::Re, X, Y),
+            Y == 0.0 ? ZeroIm(Y, Cot) : SlowPart(f, TComplexPart::Im, X, Y)};
+}
+
+// arctan (Cot: arccot) of X + iY, each part correctly rounded.
+[[gnu::always_inline]] inline TCplx ArcTanParts(double X, double Y, bool Cot) {
+    const double ax = std::fabs(X), ay = std::fabs(Y);
+    if (__builtin_expect(!(ax <= ArcTanLimit && ay <= ArcTanLimit) || (X == 0.0 && ay == 1.0), 0))
+        return SlowArcTan(X, Y, Cot);
+    const TComplexFunction f = Cot ? TComplexFunction::ArcCot : TComplexFunction::ArcTan;
+    TDd v;
+    double bound, re, im;
+    if (__builtin_expect(X == 0.0, 0))
+        re = AngleOnAxis(X, ay, Cot);
+    else if (__builtin_expect(!DoubledAngle(X, Y, Cot, v, bound) || !FinishPart(v, bound, 1.0, re), 0))
+        re = SlowPart(f, TComplexPart::Re, X, Y);
+    if (__builtin_expect(Y == 0.0, 0))
+        im = ZeroIm(Y, Cot);
+    else if (__builtin_expect(QuarterLnRatio(X, ay, v) && FinishPart(v, LnRatioBound, 1.0, im), 1))
+        im = (Y < 0.0) != Cot ? -im : im;
+    else
+        im = SlowPart(f, TComplexPart::Im, X, Y);
+    return {re, im};
+}
 } // namespace
 
 TCplx ArcSin(const TCplx& Z) { return Rounded(ArcSin(Widen(Z))); }
 
 TCplx ArcCos(const TCplx& Z) { return Rounded(ArcCos(Widen(Z))); }
 
-TCplx ArcTan(const TCplx& Z) { return Rounded(ArcTan(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx ArcTan(const TCplx& Z) {
+    return ArcTanParts(Z.Re, Z.Im, false);
+}
 TCplx ArcSinh(const TCplx& Z) { return Rounded(TimesMinusI(ArcSin(TimesI(Widen(Z))))); }
 TCplx ArcCosh(const TCplx& Z) { return Rounded(TimesIOfCos(ArcCos(Widen(Z)))); }
-TCplx ArcTanh(const TCplx& Z) { return Rounded(TimesMinusI(ArcTan(TimesI(Widen(Z))))); }
+// arctanh z = -i arctan(iz).
+__attribute__((target_clones("fma", "default"))) TCplx ArcTanh(const TCplx& Z) {
+    const TCplx w = ArcTanParts(-Z.Im, Z.Re, false);
+    return {w.Im, -w.Re};
+}
 
 // The reciprocal forms take 1/z inside the inverse sine (see ReciprocalParts).
 TCplx ArcSec(const TCplx& Z) { return Rounded(ArcCosOfInverse(Widen(Z))); }
 
 TCplx ArcCsc(const TCplx& Z) { return Rounded(ArcSinOfInverse(Widen(Z))); }
-TCplx ArcCot(const TCplx& Z) { return Rounded(ArcCot(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx ArcCot(const TCplx& Z) {
+    return ArcTanParts(Z.Re, Z.Im, true);
+}
 TCplx ArcSech(const TCplx& Z) { return Rounded(TimesIOfCos(ArcCosOfInverse(Widen(Z)))); }
 // i/z = 1/(y - i x).
 TCplx ArcCsch(const TCplx& Z) { return Rounded(TimesMinusI(ArcSinOfInverse({Z.Im, -Z.Re}))); }
 // arccoth z = -i arctan(i/z) = -i arccot(-i z).
-TCplx ArcCoth(const TCplx& Z) { return Rounded(TimesMinusI(ArcCot(TimesMinusI(Widen(Z))))); }
+__attribute__((target_clones("fma", "default"))) TCplx ArcCoth(const TCplx& Z) {
+    const TCplx w = ArcTanParts(Z.Im, -Z.Re, true);
+    return {w.Im, -w.Re};
+}
 
 } // namespace Rodu387
 } // namespace Kelrune

@@ -6,10 +6,12 @@
 // (microseconds); for finite arguments.
 namespace Kelrune::Native::Detail {
 
-enum class TComplexFunction { Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh };
+enum class TComplexFunction { Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, ArcTan, ArcCot };
 enum class TComplexPart { Re, Im };
 
-// The part of F(X + iY) (principal branches; Abs has no imaginary part).
+// The part of F(X + iY) (principal branches; Abs has no imaginary part;
+// ArcTan and ArcCot by the library's formulas, for X + iY off their cuts and
+// branch points).
 double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y);
 
 } // namespace Kelrune::Native::Detail

@@ -10,7 +10,10 @@
 // double of the exact value on the library's branches (mpmath): ordinary
 // points, parts built next to a midpoint between two doubles, points next to
 // the branch points, beside the unit circle, tiny and huge parts and both
-// sides of the fast forms' cuts. BOUNDROWS
+// sides of the fast forms' cuts. A zero LnRatioBound fails the row ArcTan
+// (0x1.bb67ae8584cabp-27, -0x1p-548) (its imaginary part). The angle's sum
+// comes within about 2^-106 of itself on every point tried, far inside its
+// proved bound, so no row catches a zero AngleBound.
 using namespace Kelrune;
 
 namespace {

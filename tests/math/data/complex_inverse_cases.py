@@ -112,11 +112,11 @@ for x0, y0 in BASES:
             add(fn, x, y0)
             add("ArcTanh" if fn == "ArcTan" else "ArcCoth", y0, -x if fn == "ArcTan" else x)
 
-# Tiny z exactly next to a midpoint: Re arctan z = x (1 + y^2 + y^4 ...) -
-# x^3/3 ... and Im arctan z = y (1 - x^2 ...) + y^3/3 ...; with x (or y) a
-# power of 2 and the other part's square within 2^-53 of an odd multiple of
-# 2^-53 (2^-54), the part lies within about 2^-105 of itself from a midpoint:
-# closer than the double-double sums come, so these fail when a bound is
+# Tiny z next to a midpoint: Re arctan z = x (1 + y^2 + y^4 ...) - x^3/3 ...
+# and Im arctan z = y (1 - x^2 ...) + y^3/3 ...; with x (or y) a power of 2
+# and the other part's square within 2^-53 of an odd multiple of 2^-53
+# (2^-54), the part lies within about 2^-105 of itself from a midpoint:
+# as close as the double-double sums come, so that some fail when a bound is
 # set to zero.
 for e in (-548, -600, -700, -800):
     for j in (0, 1, 2, 5):

@@ -44,16 +44,18 @@
 // square hi^2 + 2 hi lo (an FMA; lo^2 < 2^-106 of it left out), the sums
 // of positives rounded in their low parts only: N and D within 2^-103 of
 // themselves. D below 2^-800 (z within 2^-400 of i) goes to ball
-// arithmetic, as the bound would no longer be relative. u = 4|y|/D = uh + ul
-// (the remainder of the division by an FMA, within 2^-103.5 of u):
+// arithmetic, as the bound would no longer be relative. Both quotients below
+// are taken with v = 1/Dh rounded: a product with v is within 2^-52 of the
+// quotient (faithful), so its remainder by an FMA is exact. u = 4|y|/D =
+// uh + ul (the remainder times v, within 2^-102.5 of u):
 // - u < 2^-26: ln(1 + u) = u - u^2/2 + u^3/3, u^4/4 < 2^-80 u left out, the
 //   terms beyond u taken of uh (2^-27 u) and rounded by 2^-80 u each: within
 //   2^-78 of the result.
 // - u >= 2^-26 (the result at least 2^-26.01): ln(N/D) = ln qh + w,
-//   qh = Nh/Dh rounded, w = rho/Nh with rho = N - qh D from the remainder
-//   of the division and the low parts (FMAs), |w| < 2^-51; w's roundings
-//   and ln(1 + w) - w are below 2^-103.5 absolute, the errors of N and D
-//   2^-102 absolute: 2^-75.9 of the result. LnSum(qh) is within 2^-67.2 of
+//   qh = Nh v, w = rho/Nh with rho = N - qh D from the remainder of the
+//   division and the low parts (FMAs), |w| < 2^-50.5; w's roundings
+//   and ln(1 + w) - w are below 2^-102.5 absolute, the errors of N and D
+//   2^-102 absolute: 2^-75.5 of the result. LnSum(qh) is within 2^-67.2 of
 //   ln qh, which is within 2^-25 of the result. In all below 2^-67.1.
 // The test takes 2^-66 for both forms. Parts whose sums fall below 2^-960
 // (|z| beyond about 2^480 with a small y), or whose results are not
@@ -275,15 +277,18 @@ constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmeti
     const TDd d = SquaredDistance(p, -Ay);
     if (__builtin_expect(!(d.Hi >= SmallestDistance), 0))
         return false;
+    // One reciprocal serves both quotients: faithful, so that their
+    // remainders by an FMA stay exact.
+    const double inverse = 1.0 / d.Hi;
     const double fourY = 4.0 * Ay;
-    const double uh = fourY / d.Hi;
+    const double uh = fourY * inverse;
     if (uh < LnSeriesCut) {
-        const double ul = (std::fma(-uh, d.Hi, fourY) - uh * d.Lo) / d.Hi;
+        const double ul = (std::fma(-uh, d.Hi, fourY) - uh * d.Lo) * inverse;
         Out = {0.25 * uh, 0.25 * (ul + uh * uh * std::fma(uh, 1.0 / 3, -0.5))};
         return true;
     }
     const TDd n = SquaredDistance(p, Ay);
-    const double qh = n.Hi / d.Hi;
+    const double qh = n.Hi * inverse;
     const double rho = std::fma(-qh, d.Hi, n.Hi) + std::fma(-qh, d.Lo, n.Lo);
     double hi, lo;
     if (!LnSum(qh, hi, lo))

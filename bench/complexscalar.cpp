@@ -1,6 +1,6 @@
 // Scalar complex functions of the core beside the C library's (through
 // std::complex<double>, which calls cabs, cexp, csqrt, clog, csin, ccosh,
-// ctan and ctanh)
+// ctan, ctanh, catan and catanh)
 // on the same arguments (over [-5, 5]^2), one process.
 //
 // CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh and the real part of Ln are
@@ -26,6 +26,19 @@
 // (callgrind): Exp 229 (cexp 232), Sin 315 (csin 374), Cosh 321 (ccosh 371),
 // CSqrt 103 (csqrt 128). The extended-precision CAbs and CSqrt were faster
 // than glibc (the x87 square root) but not correctly rounded.
+//
+// ArcTan and ArcTanh (catan, catanh through std::atan, std::atanh) are
+// correctly rounded in each part as well (ArcCot and ArcCoth take the same
+// forms); before, the extended-precision formula rounded twice. Per call,
+// medians of 5 repetitions interleaved at random, pinned, before and after
+// back to back at load average 7-14 on 8 cores, ratio to glibc in the same
+// run:
+//                before                 after
+//   ArcTan    142-185 ns, 5.0-6.2x      47-54 ns, 1.25-1.8x catan
+//   ArcTanh   142-170 ns, 5.0-5.4x      47-56 ns, 1.3-1.7x catanh
+// Instructions per call (callgrind): ArcTan 428 (catan 399), ArcTanh 467
+// (catanh 400); the x87 forms took 182 and 213, fewer but slower ones. The
+// time goes to the double-double logarithm (LnSum) and to divisions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -83,5 +96,9 @@ BENCHMARK_CAPTURE(Run, Kelrune_Tan, [](const TCplx& z) { return Kelrune::Tan(z);
 BENCHMARK_CAPTURE(Run, ctan, [](const TCplx& z) { return std::tan(Std(z)); })->Name("ctan");
 BENCHMARK_CAPTURE(Run, Kelrune_Tanh, [](const TCplx& z) { return Kelrune::Tanh(z); })->Name("Kelrune::Tanh");
 BENCHMARK_CAPTURE(Run, ctanh, [](const TCplx& z) { return std::tanh(Std(z)); })->Name("ctanh");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcTan, [](const TCplx& z) { return Kelrune::ArcTan(z); })->Name("Kelrune::ArcTan");
+BENCHMARK_CAPTURE(Run, catan, [](const TCplx& z) { return std::atan(Std(z)); })->Name("catan");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcTanh, [](const TCplx& z) { return Kelrune::ArcTanh(z); })->Name("Kelrune::ArcTanh");
+BENCHMARK_CAPTURE(Run, catanh, [](const TCplx& z) { return std::atanh(Std(z)); })->Name("catanh");
 
 } // namespace

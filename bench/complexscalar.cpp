@@ -1,6 +1,6 @@
 // Scalar complex functions of the core beside the C library's (through
 // std::complex<double>, which calls cabs, cexp, csqrt, clog, csin, ccosh,
-// ctan and ctanh)
+// ctan, ctanh, catan and catanh)
 // on the same arguments (over [-5, 5]^2), one process.
 //
 // CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh and the real part of Ln are
@@ -42,6 +42,19 @@
 // Instructions per call (callgrind; the old forms were x87 code, few and
 // slow instructions): Log10 286 (clog10 350), LogN(3) 420, Exp2 431
 // (pow(2, z) 283), Power(z, 1.7) 743 (543), Power(z, w) 779 (cpow 595).
+//
+// ArcTan and ArcTanh (catan, catanh through std::atan, std::atanh) are
+// correctly rounded in each part as well (ArcCot and ArcCoth take the same
+// forms); before, the extended-precision formula rounded twice. Per call,
+// medians of 5 repetitions interleaved at random, pinned, before and after
+// back to back at load average 7-14 on 8 cores, ratio to glibc in the same
+// run:
+//                before                 after
+//   ArcTan    142-185 ns, 5.0-6.2x      47-54 ns, 1.25-1.8x catan
+//   ArcTanh   142-170 ns, 5.0-5.4x      47-56 ns, 1.3-1.7x catanh
+// Instructions per call (callgrind): ArcTan 428 (catan 399), ArcTanh 467
+// (catanh 400); the x87 forms took 182 and 213, fewer but slower ones. The
+// time goes to the double-double logarithm (LnSum) and to divisions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -114,5 +127,9 @@ BENCHMARK_CAPTURE(Run, cpowReal, [](const TCplx& z) { return std::pow(Std(z), 1.
 BENCHMARK_CAPTURE(Run, Kelrune_Power, [](const TCplx& z) { return Kelrune::Power(z, PowerExponent); })
     ->Name("Kelrune::Power(z, w)");
 BENCHMARK_CAPTURE(Run, cpow, [](const TCplx& z) { return std::pow(Std(z), Std(PowerExponent)); })->Name("cpow");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcTan, [](const TCplx& z) { return Kelrune::ArcTan(z); })->Name("Kelrune::ArcTan");
+BENCHMARK_CAPTURE(Run, catan, [](const TCplx& z) { return std::atan(Std(z)); })->Name("catan");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcTanh, [](const TCplx& z) { return Kelrune::ArcTanh(z); })->Name("Kelrune::ArcTanh");
+BENCHMARK_CAPTURE(Run, catanh, [](const TCplx& z) { return std::atanh(Std(z)); })->Name("catanh");
 
 } // namespace

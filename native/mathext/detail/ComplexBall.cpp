@@ -63,8 +63,41 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, double B,
     case TComplexFunction::LogBase: LogInBase(Res, Z, A, Prec); break;
     case TComplexFunction::PowerOfReal: PowerOfReal(Res, Z, A, Prec); break;
     case TComplexFunction::PowerOfComplex: PowerOfComplex(Res, Z, A, B, Prec); break;
-    case TComplexFunction::Abs: break;
+    case TComplexFunction::Abs:
+    case TComplexFunction::ArcTan:
+    case TComplexFunction::ArcCot: break;
     }
+}
+
+// The parts of arctan z (Cot: arccot z = arctan(1/z)) as the library forms
+// them, the sums exact: Re = atan2(2x, 1 - |z|^2)/2 (arccot: of |z|^2 - 1),
+// Im = ln(1 + 4y/|z - i|^2)/4 (arccot: its negative).
+void ArcTanPart(arb_ptr Res, bool Cot, TComplexPart Part, double X, double Y, slong Prec) {
+    TRealBall x, y, t;
+    arb_set_d(x, X);
+    arb_set_d(y, Y);
+    if (Part == TComplexPart::Re) {
+        arb_sqr(t, x, ExactSumBits);
+        arb_sqr(Res, y, ExactSumBits);
+        arb_add(t, t, Res, ExactSumBits);
+        arb_sub_si(t, t, 1, ExactSumBits);
+        if (!Cot)
+            arb_neg(t, t);
+        arb_mul_2exp_si(x, x, 1);
+        arb_atan2(Res, x, t, Prec);
+        arb_mul_2exp_si(Res, Res, -1);
+        return;
+    }
+    arb_sub_si(t, y, 1, ExactSumBits);
+    arb_sqr(t, t, ExactSumBits);
+    arb_sqr(Res, x, ExactSumBits);
+    arb_add(t, t, Res, ExactSumBits);
+    arb_mul_2exp_si(y, y, 2);
+    arb_div(Res, y, t, Prec);
+    arb_log1p(Res, Res, Prec);
+    arb_mul_2exp_si(Res, Res, -2);
+    if (Cot)
+        arb_neg(Res, Res);
 }
 
 } // namespace
@@ -76,6 +109,8 @@ double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y
         [&](acb_ptr Res, slong Prec) {
             if (F == TComplexFunction::Abs) {
                 Modulus(acb_realref(Res), X, Y, Prec);
+            } else if (F == TComplexFunction::ArcTan || F == TComplexFunction::ArcCot) {
+                ArcTanPart(acb_realref(Res), F == TComplexFunction::ArcCot, Part, X, Y, Prec);
             } else {
                 TBall z;
                 acb_set_d_d(z, X, Y);

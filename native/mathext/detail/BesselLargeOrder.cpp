@@ -51,6 +51,19 @@ void HalfTurn(acb_ptr Res, double Nu, bool Upper) {
         acb_conj(Res, Res);
 }
 
+// Res := Res e^(+-i nu pi/2) (the upper sign for Upper).
+void MultiplyByQuarterTurn(acb_ptr Res, double Nu, bool Upper) {
+    TBall phase;
+    TRealBall half;
+    arb_set_d(half, Nu);
+    arb_mul_2exp_si(half, half, -1);
+    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), half,
+                   Precision);
+    if (!Upper)
+        acb_conj(phase, phase);
+    acb_mul(Res, Res, phase, Precision);
+}
+
 // Res := I on the real axis from its uniform expansion at |x|: on the
 // negative axis I_nu(-x) = e^(+-i nu pi) I_nu(x), the upper sign on the
 // upper side (a zero imaginary part of either sign counts as that), as K's
@@ -219,17 +232,38 @@ bool IThroughJ(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
                                                : std::complex<double>{-z.imag(), z.real()};
     if (!JOrY(Res, true, rotated, Nu, false))
         return false;
-    TBall phase;
-    TRealBall half, pi;
-    arb_set_d(half, Nu);
-    arb_mul_2exp_si(half, half, -1);
-    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), half,
-                   Precision);
-    if (!upper)
-        acb_conj(phase, phase);
-    acb_mul(Res, Res, phase, Precision);
+    MultiplyByQuarterTurn(Res, Nu, upper);
     if (Scaled)
         ScaleByExpMinusAbs(Res, z.real(), Precision);
+    return true;
+}
+
+// Res := I off the real axis from its own expansion at z or, in the left
+// half plane, at -z: I_nu(z) = e^(+-i nu pi) I_nu(-z), the upper sign for
+// Im z > 0. Both scaled forms are times e^(-|Re z|).
+bool ComplexI(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
+    const bool left = z.real() < 0.0;
+    if (!IUniformComplex(left ? -z : z, Nu, Scaled, Res))
+        return false;
+    if (left) {
+        TBall phase;
+        HalfTurn(phase, Nu, z.imag() > 0.0);
+        acb_mul(Res, Res, phase, Precision);
+    }
+    return true;
+}
+
+// Res := J off the real axis from I at -+iz (the upper sign for Im z > 0,
+// where -iz has Re > 0):
+//   J_nu(z) = e^(+-i nu pi/2) I_nu(-+iz).
+// The scaled forms match: e^(-|Im z|) = e^(-Re(-+iz)).
+bool JThroughI(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
+    const bool upper = z.imag() > 0.0;
+    const std::complex<double> rotated = upper ? std::complex<double>{z.imag(), -z.real()}
+                                               : std::complex<double>{-z.imag(), z.real()};
+    if (!IUniformComplex(rotated, Nu, Scaled, Res))
+        return false;
+    MultiplyByQuarterTurn(Res, Nu, upper);
     return true;
 }
 
@@ -258,12 +292,17 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
                 return false;
             break;
         case TBesselKind::I:
-            if (!(z.imag() == 0.0 ? RealI(value, z.real(), Nu, Scaled) : IThroughJ(value, z, Nu, Scaled)))
-                return false;
-            break;
+            if (z.imag() == 0.0)
+                return RealI(value, z.real(), Nu, Scaled) && RoundBall(value, Precision, Out);
+            // Beside the real axis I's own expansion rounds the small
+            // imaginary part, which the path through J does not.
+            return (ComplexI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out)) ||
+                   (IThroughJ(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
         case TBesselKind::J:
+            return (JOrY(value, true, z, Nu, Scaled) && RoundBall(value, Precision, Out)) ||
+                   (z.imag() != 0.0 && JThroughI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
         case TBesselKind::Y:
-            if (!JOrY(value, Kind == TBesselKind::J, z, Nu, Scaled))
+            if (!JOrY(value, false, z, Nu, Scaled))
                 return false;
             break;
         default:

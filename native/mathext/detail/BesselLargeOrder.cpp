@@ -79,28 +79,55 @@ bool RealI(acb_ptr Res, double X, double Nu, bool Scaled) {
     return true;
 }
 
-// Res := K on the negative real axis, -x + 0i (either sign of the zero, the
-// upper side), from K and I at x:
-//   K_nu(-x) = e^(-i nu pi) K_nu(x) - i pi I_nu(x).
-// The scaled form K_nu(-x) e^-x takes K_nu(x) e^x times e^-2x and I_nu(x) e^-x.
-bool NegativeRealK(acb_ptr Res, double X, double Nu, bool Scaled) {
-    const double x = -X;
-    TBall i, phase;
-    if (!KUniform(x, Nu, Scaled, Res, Precision) || !IUniform(x, Nu, Scaled, i, Precision))
-        return false;
+// K := K_nu(u e^(i m pi)), m = +-1, from K := K_nu(u) and I := I_nu(u),
+// Re u > 0:
+//   K_nu(u e^(i m pi)) = e^(-i m nu pi) K_nu(u) - m pi i I_nu(u).
+// The scaled form (times e^(-u)) takes K_nu(u) e^u times e^(-2u) and
+// I_nu(u) e^(-Re u) times e^(-i Im u).
+void ContinueK(acb_ptr K, acb_ptr I, std::complex<double> U, double Nu, int M, bool Scaled) {
     if (Scaled) {
         TBall exponent;
-        acb_set_d(exponent, -2.0 * x); // exact: a power of two times x
+        acb_set_d_d(exponent, -2.0 * U.real(), -2.0 * U.imag()); // exact: a power of two times u
         acb_exp(exponent, exponent, Precision);
-        acb_mul(Res, Res, exponent, Precision);
+        acb_mul(K, K, exponent, Precision);
+        if (U.imag() != 0.0) {
+            acb_set_d_d(exponent, 0.0, -U.imag());
+            acb_exp(exponent, exponent, Precision);
+            acb_mul(I, I, exponent, Precision);
+        }
     }
-    HalfTurn(phase, Nu, false);
-    acb_mul(Res, Res, phase, Precision);
+    TBall phase;
+    HalfTurn(phase, Nu, M < 0);
+    acb_mul(K, K, phase, Precision);
     TRealBall pi;
     arb_const_pi(pi, Precision);
-    acb_mul_arb(i, i, pi, Precision);
-    acb_mul_onei(i, i);
-    acb_sub(Res, Res, i, Precision);
+    acb_mul_arb(I, I, pi, Precision);
+    acb_mul_onei(I, I);
+    if (M > 0)
+        acb_sub(K, K, I, Precision);
+    else
+        acb_add(K, K, I, Precision);
+}
+
+// Res := K on the negative real axis, -x + 0i (either sign of the zero, the
+// upper side), from K and I at x (m = 1 above).
+bool NegativeRealK(acb_ptr Res, double X, double Nu, bool Scaled) {
+    const double x = -X;
+    TBall i;
+    if (!KUniform(x, Nu, Scaled, Res, Precision) || !IUniform(x, Nu, Scaled, i, Precision))
+        return false;
+    ContinueK(Res, i, {x, 0.0}, Nu, 1, Scaled);
+    return true;
+}
+
+// Res := K_nu(u e^(i m pi)) off the real axis from K and I at u (Re u > 0),
+// where K's expansion does not reach u e^(i m pi) itself: I's serves beside
+// the real axis.
+bool RotatedK(acb_ptr Res, std::complex<double> U, double Nu, int M, bool Scaled) {
+    TBall i;
+    if (!KUniformComplex(U, Nu, Scaled, Res) || !IUniformComplex(U, Nu, Scaled, i))
+        return false;
+    ContinueK(Res, i, U, Nu, M, Scaled);
     return true;
 }
 
@@ -113,18 +140,19 @@ bool NegativeRealK(acb_ptr Res, double X, double Nu, bool Scaled) {
 // (e^(-+iz) = e^w).
 bool Hankel(acb_ptr Res, bool First, std::complex<double> z, double Nu, bool Scaled) {
     const bool throughK = HankelThroughK(First ? TBesselKind::H1 : TBesselKind::H2, z);
-    if (!throughK && !(z.real() == 0.0 && z.imag() != 0.0))
-        return false;
     const std::complex<double> w = First ? std::complex<double>{z.imag(), -z.real()}
                                          : std::complex<double>{-z.imag(), z.real()};
-    if (throughK) {
-        if (!KUniformComplex(w, Nu, Scaled, Res))
-            return false;
-    } else {
+    if (!throughK && z.real() == 0.0 && z.imag() != 0.0) {
         if (!NegativeRealK(Res, w.real(), Nu, Scaled))
             return false;
         if (First)
             acb_conj(Res, Res);
+    } else if (!(throughK && KUniformComplex(w, Nu, Scaled, Res))) {
+        // Where H(1) (H(2)) grows, below (above) the real axis, -iz (iz) is
+        // u e^(-+i pi) with u = -w, Re u > 0, on either side of the
+        // imaginary axis: the argument runs from -pi/2 past -pi for H(1).
+        if (!(w.real() < 0.0 && RotatedK(Res, -w, Nu, First ? -1 : 1, Scaled)))
+            return false;
     }
     TBall factor;
     acb_set(factor, HankelFactor(Nu));
@@ -281,14 +309,15 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
     switch (Kind) {
         case TBesselKind::K:
             if (!(z.imag() == 0.0 && z.real() < 0.0 ? NegativeRealK(value, z.real(), Nu, Scaled)
-                                                      : KUniformComplex(z, Nu, Scaled, value)))
+                                                      : KUniformComplex(z, Nu, Scaled, value) ||
+                                                            (z.real() < 0.0 && RotatedK(value, -z, Nu, z.imag() > 0.0 ? 1 : -1, Scaled))))
                 return false;
             break;
         case TBesselKind::H1:
         case TBesselKind::H2:
-            if (!(HankelThroughK(Kind, z) || z.real() == 0.0
-                      ? Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)
-                      : GrowingHankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)))
+            if (!(Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled) ||
+                  (!HankelThroughK(Kind, z) && z.real() != 0.0 &&
+                   GrowingHankel(value, Kind == TBesselKind::H1, z, Nu, Scaled))))
                 return false;
             break;
         case TBesselKind::I:

@@ -307,12 +307,18 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
         return false;
     TBall value;
     switch (Kind) {
-        case TBesselKind::K:
-            if (!(z.imag() == 0.0 && z.real() < 0.0 ? NegativeRealK(value, z.real(), Nu, Scaled)
-                                                      : KUniformComplex(z, Nu, Scaled, value) ||
-                                                            (z.real() < 0.0 && RotatedK(value, -z, Nu, z.imag() > 0.0 ? 1 : -1, Scaled))))
+        case TBesselKind::K: {
+            // In the left half plane, where K's expansion does not reach,
+            // from K and I at -z (z = -z e^(+-i pi), the upper sign above).
+            const bool onCut = z.imag() == 0.0 && z.real() < 0.0;
+            const auto rotated = [&] {
+                return z.real() < 0.0 && RotatedK(value, -z, Nu, z.imag() > 0.0 ? 1 : -1, Scaled);
+            };
+            if (!(onCut ? NegativeRealK(value, z.real(), Nu, Scaled)
+                        : KUniformComplex(z, Nu, Scaled, value) || rotated()))
                 return false;
             break;
+        }
         case TBesselKind::H1:
         case TBesselKind::H2:
             if (!(Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled) ||

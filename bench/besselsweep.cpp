@@ -313,6 +313,41 @@
 // (its error, a few units in the last place, almost never rounds). The
 // region means for orders below 20 moved within the noise at |z| < 30 and
 // fell 10 to 25% at |z| >= 30 (K's expansion, behind every function there).
+//
+// Orders from 20 at |z| >= 30: what went to the balls there, counted over
+// the sweep's points of J, Y, I, K, H(1), H(2) (plain and scaled, the best of
+// three calls per point): about 47% of the time at points beside an axis,
+// 25% J, Y, H on the real axis below the turning point, 25% off the axes
+// near and below it; and nearly every ball took two or three attempts from
+// 80 bits. Now the balls there start at 160 bits (320 for K and the Hankel
+// functions), and I at complex arguments comes from its own uniform
+// expansion with Olver's bound along the real segment and a short vertical
+// one (detail/BesselDebye.cpp), which rounds the small part beside the axes:
+// I beside the real axis, J beside the imaginary one through it, K in the
+// left half plane and H(1), H(2) where they grow from K and I at the
+// rotated argument, Y beside the imaginary axis from both Hankel functions.
+// Those points went from 100 - 1000 us (balls) to 10 - 40 us; the sweep's
+// mean over the cell's Bessel points from 131 - 143 to 53 - 58 us. Region
+// means (all ten functions), before / after alternating, three runs each,
+// pinned to one core at load average 35 to 40 (CPU time; scipy in the same
+// window):
+//
+//   mean per call, nu >= 20, |z| >= 30   before        after         scipy
+//                             real+      84 - 86       55 - 72       1.32
+//                             open       122 - 126     41 - 63       1.37
+//                             imag       103 - 105     34 - 64       1.25
+//                             real-      107 - 116     41 - 70       2.19
+//   (the per-function medians and the other cells unchanged within the
+//   noise)
+//
+// The cells stay 20 to 50 times scipy's: left on the balls are J, Y and the
+// Hankel functions on and beside the real axis below the turning point
+// (exponentially small and large there: J's expansion needs the variations
+// beyond p = 1, Y's a bound along a path round the turning point), the
+// points off the axes near and below the turning points (I's bound along
+// the vertical part is far too wide once |Im z| is comparable to Re z: the
+// moduli's majorant at |p| near 1), and orders below 60 beside the axes
+// (the bound over the variations on [0, 1] too wide to round a small part).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -156,10 +156,27 @@ slong SeriesStartingPrecision(TComplex z, double Nu) {
     return Detail::FirstPrecision + static_cast<slong>(3.0 * modulus);
 }
 
+// Orders from 20 at |z| >= 30 reach the balls only where the uniform
+// expansions and the expansion for large arguments declined: beside an axis
+// (a part far smaller than the other), near and below the turning point
+// |z| = nu. There the first attempt at the default precision rounds
+// almost never (two or three attempts, the later ones dearer), so the first
+// attempt starts at twice (four times for K and the Hankel functions, whose
+// values cancel more there) the default.
+slong LargeOrderStartingPrecision(TKind Kind, TComplex z, double Nu) {
+    constexpr double MinOrder = 20.0, MinModulus = 30.0;
+    if (!(Nu >= MinOrder) || !(std::abs(z) >= MinModulus))
+        return Detail::FirstPrecision;
+    return Detail::FirstPrecision * (Kind == TKind::J || Kind == TKind::Y || Kind == TKind::I ? 2 : 4);
+}
+
 slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
+    const slong largeOrder = LargeOrderStartingPrecision(Kind, z, Nu);
     if (Kind == TKind::J || Kind == TKind::Y || Kind == TKind::I)
-        return SeriesStartingPrecision(z, Nu);
-    return Kind == TKind::K || HankelThroughK(Kind, z) ? KStartingPrecision(Kind, z) : Detail::FirstPrecision;
+        return std::max(SeriesStartingPrecision(z, Nu), largeOrder);
+    return std::max(
+        Kind == TKind::K || HankelThroughK(Kind, z) ? KStartingPrecision(Kind, z) : Detail::FirstPrecision,
+        largeOrder);
 }
 
 // The shared body of the six Bessel and Hankel routines.

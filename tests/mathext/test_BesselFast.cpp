@@ -18,6 +18,7 @@
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
+#include "kelrune/tests/mathext/BesselBesideAxisValues.h"
 #include "kelrune/tests/mathext/BesselDebyeValues.h"
 #include "kelrune/tests/mathext/BesselFastValues.h"
 #include "kelrune/tests/mathext/BesselHankelValues.h"
@@ -299,6 +300,32 @@ bool RealUniformShouldServe(const BesselFastValues::TBesselCase& c) {
 // term is summed and nearly all of these come out wrong.
 TEST(BesselFastPath, LargeOrdersOnTheAxesFromIAgreeWithMpmath) {
     ExpectUniformValues(BesselRealUniformValues::Cases, RealUniformShouldServe);
+}
+
+// Where I's expansion at complex arguments must serve (I beside the real
+// axis, J beside the imaginary one through I at -+iz, K beside the negative
+// real axis and H(1), H(2) where they grow beside the imaginary axis from K
+// and I at -z, -+iz, Y from both Hankel functions): from the order 60 (its
+// bound, over the variations on [0, 1], is too wide to round the small part
+// below that), at relative offsets up to 1e-3 (beyond, the vertical part of
+// its path widens the bound), and below |z| = nu (for I and J; beyond it for
+// the others) only down to 1e-8 (a smaller part asks more than its 32 terms
+// reach there).
+bool BesideAxisShouldServe(const BesselFastValues::TBesselCase& c) {
+    const bool real = c.Kind == TBesselKind::I || c.Kind == TBesselKind::K;
+    const double along = std::fabs(real ? c.Re : c.Im), across = std::fabs(real ? c.Im : c.Re);
+    const bool throughI = c.Kind == TBesselKind::I || c.Kind == TBesselKind::J;
+    return c.Nu >= 60.0 && across <= 1e-3 * along &&
+           (throughI ? along >= c.Nu || across >= 1e-8 * along : along >= c.Nu && across >= 1e-8 * along);
+}
+
+// Both sides of the order 20, of either axis, and of each half of it, the
+// small part from 1e-10 to 0.9 of the other. With the variations of I's
+// complex form set to zero (IUniformComplex's variation) one term is summed
+// with no bound and most of these come out wrong (with K's, those of K, H
+// and Y).
+TEST(BesselFastPath, LargeOrdersBesideTheAxesFromIAgreeWithMpmath) {
+    ExpectUniformValues(BesselBesideAxisValues::Cases, BesideAxisShouldServe);
 }
 
 // Where the bound cannot tell the doubles apart, or the series is not tried,

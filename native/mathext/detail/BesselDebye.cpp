@@ -167,24 +167,32 @@ double VariationBound(const TPolynomials& Table, int K, double PUpper) {
 }
 
 // The terms l that minimise the bound 2 exp(2 V(u_1)/nu) V(u_l)/nu^l, taken
-// twice over (Rest), V the variation over [0, PUpper] from the table; false
+// twice over (Rest), V(u_l) = Variation(l) an upper bound on the variation
+// along the path; the terms stop once the bound falls below Goal. False
 // where it exceeds MaxRest.
-bool RealTerms(const TPolynomials& Table, double Nu, double PUpper, int& Terms, double& Rest) {
-    const double growth = std::exp(2.0 * VariationBound(Table, 1, PUpper) / Nu) * (1.0 + 0x1p-40);
+template <class TVariation>
+bool BestTerms(double Nu, const TVariation& Variation, double Goal, int& Terms, double& Rest) {
+    const double growth = std::exp(2.0 * Variation(1) / Nu) * (1.0 + 0x1p-40);
     Terms = 0;
     Rest = INFINITY;
     double scale = 1.0;
     for (int l = 1; l <= MaxTerms; ++l) {
         scale /= Nu;
-        const double bound = 4.0 * growth * VariationBound(Table, l, PUpper) * scale * (1.0 + 0x1p-40);
+        const double bound = 4.0 * growth * Variation(l) * scale * (1.0 + 0x1p-40);
         if (bound < Rest) {
             Rest = bound;
             Terms = l;
         }
-        if (Rest <= Target)
+        if (Rest <= Goal)
             break;
     }
     return Rest <= MaxRest;
+}
+
+// BestTerms with V the variation over [0, PUpper] from the table.
+bool RealTerms(const TPolynomials& Table, double Nu, double PUpper, int& Terms, double& Rest) {
+    return BestTerms(
+        Nu, [&](int L) { return VariationBound(Table, L, PUpper); }, Target, Terms, Rest);
 }
 
 // Sum := sum_(k<Terms) (+-1)^k u_k(P) / Nu^k (the minus signs for
@@ -547,6 +555,99 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
     acb_mul(Res, Res, factor, prec);
     if (lower)
         acb_conj(Res, Res);
+    return acb_is_finite(Res);
+}
+
+// I at complex Z, Re Z > 0, from I's expansion with the bound of IUniform
+// along another path. With s = Z/nu = x + iy, Olver's bound holds along a
+// path from s = 0 (p = 1, where I is recessive) to s on which Re eta does
+// not decrease: the real segment from 0 to x, then the vertical one from x
+// to x + iy. On the first eta is real and rises with x. On the second
+// d(eta)/ds = sqrt(1 + s^2)/s = sqrt(1 + 1/s^2); for y > 0, arg s^2 lies in
+// (0, pi), so 1 + 1/s^2 and its principal root lie in the lower half plane
+// and Re(i sqrt(1 + 1/s^2)) >= 0: Re eta rises going up (going down for
+// y < 0, by conjugation). On it 1 + s^2 stays off the negative axis
+// (Im = 2xt), so p = (1 + s^2)^(-1/2) keeps its principal branch.
+// The variation of u_l along the path's image in p is at most
+// - the table's over [0, 1] for the real part (p from 1 down to p(x)), plus
+// - the vertical part's length in p times max |u_l'| there: dp/ds = -s p^3,
+//   and at s' = x + it, |t| <= |y|: |s'| <= |s| and
+//   |1 + s'^2| >= 1 + x^2 - t^2 >= 1 + x^2 - y^2, so |p| <= P =
+//   (1 + x^2 - y^2)^(-1/2) and the length is at most L = |y| |s| P^3; on
+//   |p| <= P, |u_l'| <= Ubar_l'(P) <= 3l Ubar_l(P)/P (degree at most 3l).
+// e(inf) stays bounded by the table's variation over [0, 1] (the real
+// form's), below the same bound; both are taken as IUniform takes them. The
+// sum and the factor in front are 128-bit balls, which hold the rounding.
+// Goal: the small part beside the real axis is about phi = |y| sqrt(1 + x^2)
+// / x times the large one (the phase of e^(nu eta)), so the terms go on to
+// Target phi where phi < 1.
+bool IUniformComplex(std::complex<double> Z, double Nu, bool Scaled, acb_ptr Res) {
+    constexpr slong prec = 128;
+    if (!(Nu >= MinOrder && Nu <= MaxComplexOrder && Z.real() > 0.0 && Z.imag() != 0.0 &&
+          std::isfinite(Z.real()) && std::isfinite(Z.imag())))
+        return false;
+    const double x = Z.real() / Nu * (1.0 - 0x1p-50), y = std::fabs(Z.imag()) / Nu * (1.0 + 0x1p-50);
+    const double gap = (1.0 + x * x - y * y) * (1.0 - 0x1p-50);
+    if (!(gap > 0.0))
+        return false;
+    const double pUpper = 1.0 / std::sqrt(gap) * (1.0 + 0x1p-50);
+    const double length = y * std::hypot(x, y) * pUpper * pUpper * pUpper * (1.0 + 0x1p-48);
+    const TPolynomials& table = Polynomials();
+    const auto variation = [&](int L) {
+        double power = 1.0;
+        for (int j = 0; j < L; ++j)
+            power *= pUpper * (1.0 + 0x1p-50);
+        return (VariationBound(table, L, 1.0) + 3.0 * L * length * Majorant(table, L, pUpper, power) / pUpper) *
+               (1.0 + 0x1p-40);
+    };
+    const double phase = y * std::sqrt(1.0 + x * x) / x;
+    int terms = 0;
+    double rest = INFINITY;
+    if (!BestTerms(Nu, variation, Target * std::min(1.0, phase), terms, rest))
+        return false;
+    TBall z, root, p, q, t, sum, term, power;
+    TRealBall nu, square, error;
+    arb_set_d(nu, Nu);
+    acb_set_d_d(z, Z.real(), Z.imag());
+    acb_mul(root, z, z, prec);
+    arb_mul(square, nu, nu, prec);
+    arb_add(acb_realref(static_cast<acb_ptr>(root)), acb_realref(static_cast<acb_ptr>(root)), square, prec);
+    acb_sqrt(root, root, prec); // nu sqrt(1 + s^2)
+    acb_inv(p, root, prec);
+    acb_mul_arb(p, p, nu, prec);
+    // S = sum_(k<l) v_k(p^2) (p/nu)^k by Horner in p/nu.
+    acb_mul(q, p, p, prec);
+    acb_div_arb(t, p, nu, prec);
+    acb_zero(sum);
+    for (int k = terms - 1; k >= 0; --k) {
+        arb_poly_evaluate_acb(term, table.V[k], q, prec);
+        acb_mul(sum, sum, t, prec);
+        acb_add(sum, sum, term, prec);
+    }
+    // (S + e) / (1 + e(inf)), both errors within rest.
+    arb_zero(error);
+    mag_set_d(arb_radref(static_cast<arb_ptr>(error)), rest);
+    acb_add_error_mag(sum, arb_radref(static_cast<arb_ptr>(error)));
+    arb_add_ui(error, error, 1, prec);
+    acb_div_arb(sum, sum, error, prec);
+    // 1 / sqrt(2 pi nu sqrt(1 + s^2)).
+    TRealBall pi;
+    arb_const_pi(pi, prec);
+    acb_mul_arb(term, root, pi, prec);
+    acb_mul_2exp_si(term, term, 1);
+    acb_rsqrt(term, term, prec);
+    acb_mul(sum, sum, term, prec);
+    // e^(nu eta) (times e^-x), nu eta = nu sqrt(1 + s^2) + nu ln(Z / (nu + nu sqrt(1 + s^2))).
+    acb_add_arb(power, root, nu, prec);
+    acb_div(power, z, power, prec);
+    acb_log(power, power, prec);
+    acb_mul_arb(power, power, nu, prec);
+    acb_add(power, power, root, prec);
+    if (Scaled)
+        arb_sub(acb_realref(static_cast<acb_ptr>(power)), acb_realref(static_cast<acb_ptr>(power)),
+                acb_realref(static_cast<acb_ptr>(z)), prec);
+    acb_exp(power, power, prec);
+    acb_mul(Res, sum, power, prec);
     return acb_is_finite(Res);
 }
 

@@ -31,4 +31,11 @@ bool KUniformComplex(std::complex<double> W, double Nu, bool Scaled, acb_ptr Res
 // finite).
 bool IUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec);
 
+// Res := I_Nu(Z), or I_Nu(Z) e^-Re Z (Scaled), for Re Z > 0 off the real
+// axis from the same expansion as IUniform, as a 128-bit ball holding the
+// exact value; false for orders outside [20, 1e4] or where the bound (which
+// grows with |Im Z|) exceeds 2^-56. It serves beside the real axis, where
+// the imaginary part is small and the bound is taken finer to round it.
+bool IUniformComplex(std::complex<double> Z, double Nu, bool Scaled, acb_ptr Res);
+
 } // namespace Kelrune::Native::Detail

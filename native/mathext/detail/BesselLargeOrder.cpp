@@ -51,6 +51,19 @@ void HalfTurn(acb_ptr Res, double Nu, bool Upper) {
         acb_conj(Res, Res);
 }
 
+// Res := Res e^(+-i nu pi/2) (the upper sign for Upper).
+void MultiplyByQuarterTurn(acb_ptr Res, double Nu, bool Upper) {
+    TBall phase;
+    TRealBall half;
+    arb_set_d(half, Nu);
+    arb_mul_2exp_si(half, half, -1);
+    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), half,
+                   Precision);
+    if (!Upper)
+        acb_conj(phase, phase);
+    acb_mul(Res, Res, phase, Precision);
+}
+
 // Res := I on the real axis from its uniform expansion at |x|: on the
 // negative axis I_nu(-x) = e^(+-i nu pi) I_nu(x), the upper sign on the
 // upper side (a zero imaginary part of either sign counts as that), as K's
@@ -66,28 +79,55 @@ bool RealI(acb_ptr Res, double X, double Nu, bool Scaled) {
     return true;
 }
 
-// Res := K on the negative real axis, -x + 0i (either sign of the zero, the
-// upper side), from K and I at x:
-//   K_nu(-x) = e^(-i nu pi) K_nu(x) - i pi I_nu(x).
-// The scaled form K_nu(-x) e^-x takes K_nu(x) e^x times e^-2x and I_nu(x) e^-x.
-bool NegativeRealK(acb_ptr Res, double X, double Nu, bool Scaled) {
-    const double x = -X;
-    TBall i, phase;
-    if (!KUniform(x, Nu, Scaled, Res, Precision) || !IUniform(x, Nu, Scaled, i, Precision))
-        return false;
+// K := K_nu(u e^(i m pi)), m = +-1, from K := K_nu(u) and I := I_nu(u),
+// Re u > 0:
+//   K_nu(u e^(i m pi)) = e^(-i m nu pi) K_nu(u) - m pi i I_nu(u).
+// The scaled form (times e^(-u)) takes K_nu(u) e^u times e^(-2u) and
+// I_nu(u) e^(-Re u) times e^(-i Im u).
+void ContinueK(acb_ptr K, acb_ptr I, std::complex<double> U, double Nu, int M, bool Scaled) {
     if (Scaled) {
         TBall exponent;
-        acb_set_d(exponent, -2.0 * x); // exact: a power of two times x
+        acb_set_d_d(exponent, -2.0 * U.real(), -2.0 * U.imag()); // exact: a power of two times u
         acb_exp(exponent, exponent, Precision);
-        acb_mul(Res, Res, exponent, Precision);
+        acb_mul(K, K, exponent, Precision);
+        if (U.imag() != 0.0) {
+            acb_set_d_d(exponent, 0.0, -U.imag());
+            acb_exp(exponent, exponent, Precision);
+            acb_mul(I, I, exponent, Precision);
+        }
     }
-    HalfTurn(phase, Nu, false);
-    acb_mul(Res, Res, phase, Precision);
+    TBall phase;
+    HalfTurn(phase, Nu, M < 0);
+    acb_mul(K, K, phase, Precision);
     TRealBall pi;
     arb_const_pi(pi, Precision);
-    acb_mul_arb(i, i, pi, Precision);
-    acb_mul_onei(i, i);
-    acb_sub(Res, Res, i, Precision);
+    acb_mul_arb(I, I, pi, Precision);
+    acb_mul_onei(I, I);
+    if (M > 0)
+        acb_sub(K, K, I, Precision);
+    else
+        acb_add(K, K, I, Precision);
+}
+
+// Res := K on the negative real axis, -x + 0i (either sign of the zero, the
+// upper side), from K and I at x (m = 1 above).
+bool NegativeRealK(acb_ptr Res, double X, double Nu, bool Scaled) {
+    const double x = -X;
+    TBall i;
+    if (!KUniform(x, Nu, Scaled, Res, Precision) || !IUniform(x, Nu, Scaled, i, Precision))
+        return false;
+    ContinueK(Res, i, {x, 0.0}, Nu, 1, Scaled);
+    return true;
+}
+
+// Res := K_nu(u e^(i m pi)) off the real axis from K and I at u (Re u > 0),
+// where K's expansion does not reach u e^(i m pi) itself: I's serves beside
+// the real axis.
+bool RotatedK(acb_ptr Res, std::complex<double> U, double Nu, int M, bool Scaled) {
+    TBall i;
+    if (!KUniformComplex(U, Nu, Scaled, Res) || !IUniformComplex(U, Nu, Scaled, i))
+        return false;
+    ContinueK(Res, i, U, Nu, M, Scaled);
     return true;
 }
 
@@ -100,18 +140,19 @@ bool NegativeRealK(acb_ptr Res, double X, double Nu, bool Scaled) {
 // (e^(-+iz) = e^w).
 bool Hankel(acb_ptr Res, bool First, std::complex<double> z, double Nu, bool Scaled) {
     const bool throughK = HankelThroughK(First ? TBesselKind::H1 : TBesselKind::H2, z);
-    if (!throughK && !(z.real() == 0.0 && z.imag() != 0.0))
-        return false;
     const std::complex<double> w = First ? std::complex<double>{z.imag(), -z.real()}
                                          : std::complex<double>{-z.imag(), z.real()};
-    if (throughK) {
-        if (!KUniformComplex(w, Nu, Scaled, Res))
-            return false;
-    } else {
+    if (!throughK && z.real() == 0.0 && z.imag() != 0.0) {
         if (!NegativeRealK(Res, w.real(), Nu, Scaled))
             return false;
         if (First)
             acb_conj(Res, Res);
+    } else if (!(throughK && KUniformComplex(w, Nu, Scaled, Res))) {
+        // Where H(1) (H(2)) grows, below (above) the real axis, -iz (iz) is
+        // u e^(-+i pi) with u = -w, Re u > 0, on either side of the
+        // imaginary axis: the argument runs from -pi/2 past -pi for H(1).
+        if (!(w.real() < 0.0 && RotatedK(Res, -w, Nu, First ? -1 : 1, Scaled)))
+            return false;
     }
     TBall factor;
     acb_set(factor, HankelFactor(Nu));
@@ -219,17 +260,38 @@ bool IThroughJ(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
                                                : std::complex<double>{-z.imag(), z.real()};
     if (!JOrY(Res, true, rotated, Nu, false))
         return false;
-    TBall phase;
-    TRealBall half, pi;
-    arb_set_d(half, Nu);
-    arb_mul_2exp_si(half, half, -1);
-    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), half,
-                   Precision);
-    if (!upper)
-        acb_conj(phase, phase);
-    acb_mul(Res, Res, phase, Precision);
+    MultiplyByQuarterTurn(Res, Nu, upper);
     if (Scaled)
         ScaleByExpMinusAbs(Res, z.real(), Precision);
+    return true;
+}
+
+// Res := I off the real axis from its own expansion at z or, in the left
+// half plane, at -z: I_nu(z) = e^(+-i nu pi) I_nu(-z), the upper sign for
+// Im z > 0. Both scaled forms are times e^(-|Re z|).
+bool ComplexI(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
+    const bool left = z.real() < 0.0;
+    if (!IUniformComplex(left ? -z : z, Nu, Scaled, Res))
+        return false;
+    if (left) {
+        TBall phase;
+        HalfTurn(phase, Nu, z.imag() > 0.0);
+        acb_mul(Res, Res, phase, Precision);
+    }
+    return true;
+}
+
+// Res := J off the real axis from I at -+iz (the upper sign for Im z > 0,
+// where -iz has Re > 0):
+//   J_nu(z) = e^(+-i nu pi/2) I_nu(-+iz).
+// The scaled forms match: e^(-|Im z|) = e^(-Re(-+iz)).
+bool JThroughI(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
+    const bool upper = z.imag() > 0.0;
+    const std::complex<double> rotated = upper ? std::complex<double>{z.imag(), -z.real()}
+                                               : std::complex<double>{-z.imag(), z.real()};
+    if (!IUniformComplex(rotated, Nu, Scaled, Res))
+        return false;
+    MultiplyByQuarterTurn(Res, Nu, upper);
     return true;
 }
 
@@ -245,25 +307,37 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
         return false;
     TBall value;
     switch (Kind) {
-        case TBesselKind::K:
-            if (!(z.imag() == 0.0 && z.real() < 0.0 ? NegativeRealK(value, z.real(), Nu, Scaled)
-                                                      : KUniformComplex(z, Nu, Scaled, value)))
+        case TBesselKind::K: {
+            // In the left half plane, where K's expansion does not reach,
+            // from K and I at -z (z = -z e^(+-i pi), the upper sign above).
+            const bool onCut = z.imag() == 0.0 && z.real() < 0.0;
+            const auto rotated = [&] {
+                return z.real() < 0.0 && RotatedK(value, -z, Nu, z.imag() > 0.0 ? 1 : -1, Scaled);
+            };
+            if (!(onCut ? NegativeRealK(value, z.real(), Nu, Scaled)
+                        : KUniformComplex(z, Nu, Scaled, value) || rotated()))
                 return false;
             break;
+        }
         case TBesselKind::H1:
         case TBesselKind::H2:
-            if (!(HankelThroughK(Kind, z) || z.real() == 0.0
-                      ? Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)
-                      : GrowingHankel(value, Kind == TBesselKind::H1, z, Nu, Scaled)))
+            if (!(Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled) ||
+                  (!HankelThroughK(Kind, z) && z.real() != 0.0 &&
+                   GrowingHankel(value, Kind == TBesselKind::H1, z, Nu, Scaled))))
                 return false;
             break;
         case TBesselKind::I:
-            if (!(z.imag() == 0.0 ? RealI(value, z.real(), Nu, Scaled) : IThroughJ(value, z, Nu, Scaled)))
-                return false;
-            break;
+            if (z.imag() == 0.0)
+                return RealI(value, z.real(), Nu, Scaled) && RoundBall(value, Precision, Out);
+            // Beside the real axis I's own expansion rounds the small
+            // imaginary part, which the path through J does not.
+            return (ComplexI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out)) ||
+                   (IThroughJ(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
         case TBesselKind::J:
+            return (JOrY(value, true, z, Nu, Scaled) && RoundBall(value, Precision, Out)) ||
+                   (z.imag() != 0.0 && JThroughI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
         case TBesselKind::Y:
-            if (!JOrY(value, Kind == TBesselKind::J, z, Nu, Scaled))
+            if (!JOrY(value, false, z, Nu, Scaled))
                 return false;
             break;
         default:

@@ -649,6 +649,12 @@ constexpr double NearOneBoundR2 = 0x1p-51;
     return static_cast<double>(Base == TLogBase::E ? std::log(x) : Base == TLogBase::Two ? std::log2(x) : std::log10(x));
 }
 
+// ln(1 + X) for X <= -1, infinities and NaN: out of line, so that Ln1
+// keeps no stack frame for the extended-precision call.
+[[gnu::noinline, gnu::cold]] double LogOnePlusBeyond(double X) {
+    return static_cast<double>(std::log1p(static_cast<long double>(X)));
+}
+
 // Whether both ends of Hi + Lo +- Err round to one double (Out).
 [[gnu::always_inline]] inline bool Settled(double Hi, double Lo, double Err, double& Out) {
     Out = Hi + (Lo + Err);
@@ -741,8 +747,9 @@ __attribute__((target_clones("fma", "default"))) double Log10(double X) {
 }
 
 // ln(1 + X) for -2^-9 <= X < 2^-8: the series of the buckets next to 1 with
-// r = X, so the same bounds hold; below 2^-53 ln(1 + X) = X - X^2/2 rounds
-// to X (X/2 is below half the relative gap next to X).
+// r = X, so the same bounds hold; below 2^-53 this rounds X - X^2/2 to X,
+// as it should (X/2 is below half the relative gap next to X; below normal
+// X^2 and the bound vanish and the sum is X). Zeros are their own results.
 // Elsewhere (X > -1) 1 + X = u + v exactly (u = 1 + X rounded and
 // v = X - (u - 1), both steps exact below 2^53; above, u = X and v = 1,
 // with no compare on the sum's chain) and
@@ -756,8 +763,8 @@ __attribute__((target_clones("fma", "default"))) double Ln1(double X) {
     TReduced x;
     double w = 0.0;
     if (X >= -0x1p-9 && X < 0x1p-8) {
-        if (std::fabs(X) < 0x1p-53)
-            return X;
+        if (X == 0.0)
+            return X; // the sum below would turn -0 into +0
         x = {0.0, X, &LogKernel::Table[0]};
     } else {
         // 1 + X = u + v exactly: u - 1 is exact for u in [1/2, 2^53] (and
@@ -768,7 +775,7 @@ __attribute__((target_clones("fma", "default"))) double Ln1(double X) {
         const double u = X > 0x1p53 ? X : 1.0 + X;
         const double v = X > 0x1p53 ? 1.0 : X - (u - 1.0);
         if (!Reduce(u, x))
-            return static_cast<double>(std::log1p(static_cast<long double>(X)));
+            return LogOnePlusBeyond(X);
         w = v / u;
     }
     const TPlainSum f = PlainSumTimesOnePlus(x, w);

@@ -104,13 +104,21 @@
 //
 // log_b x = ln x / ln b, first from the logarithm's plain double form of both
 // (LogKernel.h, proved in Rodu387Log.cpp: N = Nh + Nl within eN = 2^-52.1
-// r^2 + 2^-84 |ln x| of ln x, D likewise for ln b), normalized (exactly) and
-// divided as below (2^-103). N/D - Q = (eN' - Q eD')/D for Q = ln x / ln b
+// r^2 + 2^-84 |ln x| of ln x, D likewise for ln b), normalized (exactly:
+// N = nh + nl, D = dh + dl, |nl| and |dl| at most half an ulp) and divided
+// through one reciprocal, inv = 1/dh rounded: q = nh inv (within 2^-51.9 of
+// nh/dh), rho = nh - q dh (below 2^-51.9 |nh|) by an FMA, rounded by
+// 2^-105 |nh| (it may not be exact, q not being nh/dh rounded),
+// nl - q dl by another (2^-104 |nh|), their sum (below 2^-50.9 |nh|, rounded
+// by 2^-104 |nh|) times inv for the division by D: dl left out (2^-53 of
+// it, 2^-104 |q|), inv's rounding and the product's (2^-104 |q| each). In
+// all q + lo is within 2^-101.5 of N/D (|nh|/|dh| within 2^-51 of |q|).
+// N/D - Q = (eN' - Q eD')/D for Q = ln x / ln b
 // and the signed errors eN', eD': at most (eN + |Q| eD)/|D|. The test takes
 // 2^-52 r2 + 2^-80 |Nh| for each error (r2 = r^2 rounded, |ln x| within
-// 2^-8 of |Nh|), |q| for |Q| and the normalized head of D for |D| (both
-// within 2^-50 of themselves), the product scaled by 1 + 2^-40 for its own
-// roundings, and adds 2^-67 |q| for the quotient's 2^-103 and the rounding
+// 2^-8 of |Nh|), |q| for |Q| and |inv| for 1/|D| (both within 2^-50 of
+// themselves), the product scaled by 1 + 2^-40 for its own roundings, and
+// adds 2^-67 |q| for the quotient's 2^-101.5 and the rounding
 // of lo +- bound. Where it fails, the two sums of the logarithm's kernel
 // (2^-67.2 each), normalized, and their quotient (2^-103): below 2^-66.1;
 // the test takes 2^-65. ln x / ln b is never halfway between two doubles (see
@@ -417,10 +425,15 @@ inline double PlainLnError(const LogKernel::TPlainSum& S) {
 [[gnu::always_inline]] inline bool RoundedPlainQuotient(const LogKernel::TPlainSum& N, const LogKernel::TPlainSum& D,
                                                         double& Out) {
     const TDd d = NormalizedSum({D.Hi, D.Lo});
-    const TDd q = QuotientSum(NormalizedSum({N.Hi, N.Lo}), d);
-    const double aq = std::fabs(q.Hi);
-    const double spread = std::fma(aq, PlainLnError(D), PlainLnError(N)) * (SinhScale / std::fabs(d.Hi));
-    return RoundsWithin(q, std::fma(TestSumBound, aq, spread), Out);
+    const TDd n = NormalizedSum({N.Hi, N.Lo});
+    // One division, which starts as soon as the head of ln b is known; the
+    // quotient and the bound multiply by its result.
+    const double inv = 1.0 / d.Hi;
+    const double q = n.Hi * inv;
+    const double remainder = std::fma(-q, d.Hi, n.Hi) + std::fma(-q, d.Lo, n.Lo);
+    const double aq = std::fabs(q);
+    const double spread = std::fma(aq, PlainLnError(D), PlainLnError(N)) * (SinhScale * std::fabs(inv));
+    return RoundsWithin({q, remainder * inv}, std::fma(TestSumBound, aq, spread), Out);
 }
 
 // log_b x from the double-double sums of both logarithms, or by ball

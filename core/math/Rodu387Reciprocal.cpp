@@ -95,7 +95,11 @@
 // 2^-103: below 2^-101 absolute, against a result of at least
 // asech(1 - 2^-53) > 2^-26.5, or acsch(2^26) > 2^-26.1: 2^-74.5 relative.
 // W joins the kernel's early low part: 2^-69.3 more (as for ArcCosh). In all
-// below 2^-66.8; the test takes 2^-66.
+// below 2^-66.8; the test takes 2^-66. asech x first tries the logarithm's
+// plain double form of the same uh (1 + W), as ArcCosh does (LogKernel.h's
+// RoundedLnTimesOnePlus; its bound is proved in Rodu387ArcHyperbolic.cpp for
+// errors in u below 2^-100.4 absolute and results above 2^-27: here 2^-101
+// and 2^-26.5).
 // Below x = 2^-1000 (where u would overflow) asech x = ln(2/x) - x^2/4 ... and
 // acsch x = ln(2/x) + x^2/4 ... round as ln(2/x) = -ln(x/2) does: the
 // kernel's sum with its exponent lowered by one (exact: e ln2 stays a
@@ -220,15 +224,21 @@ inline double ReciprocalSeries(double A, double Sign, double& Hi) {
     return std::fma(-yh, A, 1.0) / A + Sign * (yh * (yh * yh) * (1.0 / 6));
 }
 
+// N/X as uh (1 + W), returned as {uh, W}: uh = N.Hi/X rounded and W from
+// the exact remainder of the division (an FMA).
+inline TDd QuotientAsProduct(TDd N, double X) {
+    const double uh = N.Hi / X;
+    return {uh, (std::fma(-uh, X, N.Hi) + N.Lo) / N.Hi};
+}
+
 // ln(N/X) for 1 <= N <= 3 (a normalized sum) and 2^-1000 <= X <= 2^26,
 // N/X >= 1, as Hi + the returned low part.
 inline double LnOfQuotient(TDd N, double X, double& Hi) {
-    const double uh = N.Hi / X;
-    const double w = (std::fma(-uh, X, N.Hi) + N.Lo) / N.Hi;
+    const TDd q = QuotientAsProduct(N, X);
     LogKernel::TReduced u;
-    if (!LogKernel::Reduce(uh, u))
+    if (!LogKernel::Reduce(q.Hi, u))
         __builtin_unreachable();
-    const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(u, w);
+    const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(u, q.Lo);
     Hi = s.Hi;
     return s.Lo;
 }
@@ -490,12 +500,15 @@ __attribute__((target_clones("fma", "default"))) double ArcSec(double X) { retur
 __attribute__((target_clones("fma", "default"))) double ArcCsc(double X) { return ArcSecant<true>(X); }
 
 __attribute__((target_clones("fma", "default"))) double ArcSech(double X) {
-    double hi, lo;
+    double hi, lo, result;
     if (__builtin_expect(X >= LeastQuotient && X < 1.0, 1)) {
         double rh;
         const double rl = RootSum(DifferenceOfSquare(X, -1.0), rh);
         const TDd n = FastTwoSum(1.0, rh);
-        lo = LnOfQuotient({n.Hi, n.Lo + rl}, X, hi);
+        const TDd u = QuotientAsProduct({n.Hi, n.Lo + rl}, X);
+        if (!LogKernel::RoundedLnTimesOnePlus(u.Hi, u.Lo, result))
+            return SlowReciprocal(TReciprocal::ArcSech, X);
+        return result;
     } else if (X > 0.0 && X < LeastQuotient) {
         lo = LnOfTwoOver(X, hi);
     } else if (X == 1.0) {
@@ -503,7 +516,6 @@ __attribute__((target_clones("fma", "default"))) double ArcSech(double X) {
     } else {
         return X == 0.0 && !std::signbit(X) ? HUGE_VAL : NaN;
     }
-    double result;
     if (!RoundsSafely({hi, lo}, LogBound, result))
         return SlowReciprocal(TReciprocal::ArcSech, X);
     return result;

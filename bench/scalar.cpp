@@ -274,6 +274,22 @@
 // goes there (about 760 ns each, 0.9 ns per call on average), so the step
 // that would pay is a cheaper second stage between the fast form and the
 // balls (a tighter double-double form), not a faster first pass.
+//
+// Then (old and new library back to back in one benchmark binary, pinned,
+// medians of 7, three alternations at load average 5-15; instructions per
+// call from callgrind over the same arguments, glibc in brackets): Ln1
+// tests the common arguments first with two compares and keeps no stack
+// frame (the extended-precision call out of line): 1.40-1.58x glibc log1p
+// (before 1.45-1.63x), 69.9 instructions (48.6; before 75.6). ArcSech
+// tries the logarithm's plain double form first, as ArcCosh does: 1.31-1.33x
+// acosh(1/x) (before 1.46-1.52x), 96 instructions (85.7; before 104). LogN
+// divides through one reciprocal of ln b's head (one division, not three):
+// no change in throughput (1.6x), a dependent chain of calls 25.0 ns
+// against 25.9 (glibc 21.5). Log2 (62.8 against 54.7; 1.2-1.3x) and
+// ArcCosh (88.9 against 74.4) are unchanged. What keeps Ln1 off is Ln's own
+// count (58 against glibc log's 53) plus 1 + x, its error's division and
+// the two range compares (12 instructions); glibc's log1p (48.6) costs less
+// than its log.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

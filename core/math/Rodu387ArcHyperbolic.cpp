@@ -95,6 +95,7 @@ inline namespace Rodu387 {
 namespace {
 
 using Native::Detail::FastTwoSum;
+using LogKernel::RoundedLnTimesOnePlus;
 using Native::Detail::InverseHyperbolicBall;
 using Native::Detail::TDd;
 using Native::Detail::TInverseHyperbolic;
@@ -105,9 +106,6 @@ constexpr double Large = 0x1p26;
 constexpr double Ln2Hi = 0x1.62e42fefa39efp-1;
 constexpr double Ln2Lo = 0x1.abc9e3b39803fp-56;
 constexpr double Bound = 0x1p-66;
-// The plain double form's test: 2^-51 r^2 + 2^-73 of the result.
-constexpr double PlainBound = 0x1p-73;
-constexpr double PlainBoundR2 = 0x1p-51;
 // acoth beyond 2^26: its series and where the bound stays normal.
 constexpr double SeriesBound = 0x1p-100;
 constexpr double SeriesEnd = 0x1p900;
@@ -129,20 +127,6 @@ inline bool Settled(double Hi, double Lo, double& Out) { return SettledWithin(Hi
     const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(u, W);
     Hi = s.Hi;
     return s.Lo;
-}
-
-// ln(Uh (1 + W)) rounded into Out, for finite Uh > 1 whose logarithm the
-// callers keep above 2^-27 and |W| <= 2^-50.5: the plain double form first,
-// the double-double form when its test fails. False when neither settles it.
-[[gnu::always_inline]] inline bool RoundedLnTimesOnePlus(double Uh, double W, double& Out) {
-    LogKernel::TReduced u;
-    if (!LogKernel::Reduce(Uh, u))
-        __builtin_unreachable();
-    const LogKernel::TPlainSum f = LogKernel::PlainSumTimesOnePlus(u, W);
-    if (__builtin_expect(SettledWithin(f.Hi, f.Lo, std::fma(f.R2, PlainBoundR2, PlainBound * f.Hi), Out), 1))
-        return true;
-    const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(u, W);
-    return Settled(s.Hi, s.Lo, Out);
 }
 
 // A + sqrt(A^2 - 1) (Cosh, 1 < A <= 2^26) or A + sqrt(A^2 + 1) (2^-27 <= A

@@ -649,6 +649,12 @@ constexpr double NearOneBoundR2 = 0x1p-51;
     return static_cast<double>(Base == TLogBase::E ? std::log(x) : Base == TLogBase::Two ? std::log2(x) : std::log10(x));
 }
 
+// ln(1 + X) for X <= -1, infinities and NaN: out of line, so that Ln1
+// keeps no stack frame for the extended-precision call.
+[[gnu::noinline, gnu::cold]] double LogOnePlusBeyond(double X) {
+    return static_cast<double>(std::log1p(static_cast<long double>(X)));
+}
+
 // Whether both ends of Hi + Lo +- Err round to one double (Out).
 [[gnu::always_inline]] inline bool Settled(double Hi, double Lo, double Err, double& Out) {
     Out = Hi + (Lo + Err);
@@ -741,35 +747,39 @@ __attribute__((target_clones("fma", "default"))) double Log10(double X) {
 }
 
 // ln(1 + X) for -2^-9 <= X < 2^-8: the series of the buckets next to 1 with
-// r = X, so the same bounds hold; below 2^-53 ln(1 + X) = X - X^2/2 rounds
-// to X (X/2 is below half the relative gap next to X).
+// r = X, so the same bounds hold; below 2^-53 this rounds X - X^2/2 to X,
+// as it should (X/2 is below half the relative gap next to X; below normal
+// X^2 and the bound vanish and the sum is X). Zeros are their own results.
 // Elsewhere (X > -1) 1 + X = u + v exactly (u = 1 + X rounded and
-// v = X - (u - 1), both steps exact below 2^53; above, u = X and v = 1,
-// with no compare on the sum's chain) and
+// v = X - (u - 1), both steps exact up to 2^53; above, u = X and v = 1) and
 // ln(1 + X) = ln u + ln(1 + w), w = v/u, |w| <= 2^-53: w rounded (2^-106)
 // and w^2/2 left out (2^-107) are below 2^-96 of |ln u| >= 2^-9 (u is at most
 // 1 - 2^-9 or at least 1 + 2^-8), and w moves the result by 2^-44 of itself:
 // both bounds still hold with room (the fast form adds w into the early
 // part of its lo). The slow path is the ball form of ln(1 + X) itself (not of
-// ln u). -1, below and not finite: the extended-precision form.
+// ln u). -1, below and infinities: the extended-precision form; NaN: itself.
 __attribute__((target_clones("fma", "default"))) double Ln1(double X) {
     TReduced x;
-    double w = 0.0;
-    if (X >= -0x1p-9 && X < 0x1p-8) {
-        if (std::fabs(X) < 0x1p-53)
-            return X;
-        x = {0.0, X, &LogKernel::Table[0]};
-    } else {
-        // 1 + X = u + v exactly: u - 1 is exact for u in [1/2, 2^53] (and
-        // below 1/2, 1 + X is exact and u - 1 = X), so v = X - (u - 1) is
-        // the sum's rounding error; above 2^53 the pair (X, 1). For X <= -1,
-        // infinities and NaN u is not a positive finite double, and Reduce
-        // refuses it.
-        const double u = X > 0x1p53 ? X : 1.0 + X;
-        const double v = X > 0x1p53 ? 1.0 : X - (u - 1.0);
+    double w;
+    // The common arguments first, after two compares: 1 + X = u + v
+    // exactly (u - 1 is exact for u in [1/2, 2^53], and below 1/2, 1 + X is
+    // exact and u - 1 = X, so v = X - (u - 1) is the sum's rounding error);
+    // above 2^53 the pair (X, 1). For X <= -1 and infinities u is not a
+    // positive finite double, and Reduce refuses it.
+    if (__builtin_expect(X >= 0x1p-8 && !(X > 0x1p53), 1) || X < -0x1p-9) {
+        const double u = 1.0 + X;
         if (!Reduce(u, x))
-            return static_cast<double>(std::log1p(static_cast<long double>(X)));
-        w = v / u;
+            return LogOnePlusBeyond(X);
+        w = (X - (u - 1.0)) / u;
+    } else if (X > 0x1p53) {
+        if (!Reduce(X, x))
+            return LogOnePlusBeyond(X);
+        w = 1.0 / X;
+    } else {
+        if (X == 0.0 || X != X)
+            return X + X; // the sum below would turn -0 into +0; NaN
+        x = {0.0, X, &LogKernel::Table[0]};
+        w = 0.0;
     }
     const TPlainSum f = PlainSumTimesOnePlus(x, w);
     double out;

@@ -103,7 +103,11 @@
 // 2^-103: below 2^-101 absolute, against a result of at least
 // asech(1 - 2^-53) > 2^-26.5, or acsch(2^26) > 2^-26.1: 2^-74.5 relative.
 // W joins the kernel's early low part: 2^-69.3 more (as for ArcCosh). In all
-// below 2^-66.8; the test takes 2^-66.
+// below 2^-66.8; the test takes 2^-66. asech x first tries the logarithm's
+// plain double form of the same uh (1 + W), as ArcCosh does (LogKernel.h's
+// RoundedLnTimesOnePlus; its bound is proved in Rodu387ArcHyperbolic.cpp for
+// errors in u below 2^-100.4 absolute and results above 2^-27: here 2^-101
+// and 2^-26.5).
 // Below x = 2^-1000 (where u would overflow) asech x = ln(2/x) - x^2/4 ... and
 // acsch x = ln(2/x) + x^2/4 ... round as ln(2/x) = -ln(x/2) does: the
 // kernel's sum with its exponent lowered by one (exact: e ln2 stays a
@@ -112,13 +116,21 @@
 //
 // log_b x = ln x / ln b, first from the logarithm's plain double form of both
 // (LogKernel.h, proved in Rodu387Log.cpp: N = Nh + Nl within eN = 2^-52.1
-// r^2 + 2^-84 |ln x| of ln x, D likewise for ln b), normalized (exactly) and
-// divided as below (2^-103). N/D - Q = (eN' - Q eD')/D for Q = ln x / ln b
+// r^2 + 2^-84 |ln x| of ln x, D likewise for ln b), normalized (exactly:
+// N = nh + nl, D = dh + dl, |nl| and |dl| at most half an ulp) and divided
+// through one reciprocal, inv = 1/dh rounded: q = nh inv (within 2^-51.9 of
+// nh/dh), rho = nh - q dh (below 2^-51.9 |nh|) by an FMA, rounded by
+// 2^-105 |nh| (it may not be exact, q not being nh/dh rounded),
+// nl - q dl by another (2^-104 |nh|), their sum (below 2^-50.9 |nh|, rounded
+// by 2^-104 |nh|) times inv for the division by D: dl left out (2^-53 of
+// it, 2^-104 |q|), inv's rounding and the product's (2^-104 |q| each). In
+// all q + lo is within 2^-101.5 of N/D (|nh|/|dh| within 2^-51 of |q|).
+// N/D - Q = (eN' - Q eD')/D for Q = ln x / ln b
 // and the signed errors eN', eD': at most (eN + |Q| eD)/|D|. The test takes
 // 2^-52 r2 + 2^-80 |Nh| for each error (r2 = r^2 rounded, |ln x| within
-// 2^-8 of |Nh|), |q| for |Q| and the normalized head of D for |D| (both
-// within 2^-50 of themselves), the product scaled by 1 + 2^-40 for its own
-// roundings, and adds 2^-67 |q| for the quotient's 2^-103 and the rounding
+// 2^-8 of |Nh|), |q| for |Q| and |inv| for 1/|D| (both within 2^-50 of
+// themselves), the product scaled by 1 + 2^-40 for its own roundings, and
+// adds 2^-67 |q| for the quotient's 2^-101.5 and the rounding
 // of lo +- bound. Where it fails, the two sums of the logarithm's kernel
 // (2^-67.2 each), normalized, and their quotient (2^-103): below 2^-66.1;
 // the test takes 2^-65. ln x / ln b is never halfway between two doubles (see
@@ -221,15 +233,21 @@ inline double ReciprocalSeries(double A, double Sign, double& Hi) {
     return std::fma(-yh, A, 1.0) / A + Sign * (yh * (yh * yh) * (1.0 / 6));
 }
 
+// N/X as uh (1 + W), returned as {uh, W}: uh = N.Hi/X rounded and W from
+// the exact remainder of the division (an FMA).
+inline TDd QuotientAsProduct(TDd N, double X) {
+    const double uh = N.Hi / X;
+    return {uh, (std::fma(-uh, X, N.Hi) + N.Lo) / N.Hi};
+}
+
 // ln(N/X) for 1 <= N <= 3 (a normalized sum) and 2^-1000 <= X <= 2^26,
 // N/X >= 1, as Hi + the returned low part.
 inline double LnOfQuotient(TDd N, double X, double& Hi) {
-    const double uh = N.Hi / X;
-    const double w = (std::fma(-uh, X, N.Hi) + N.Lo) / N.Hi;
+    const TDd q = QuotientAsProduct(N, X);
     LogKernel::TReduced u;
-    if (!LogKernel::Reduce(uh, u))
+    if (!LogKernel::Reduce(q.Hi, u))
         __builtin_unreachable();
-    const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(u, w);
+    const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(u, q.Lo);
     Hi = s.Hi;
     return s.Lo;
 }
@@ -440,10 +458,15 @@ inline double PlainLnError(const LogKernel::TPlainSum& S) {
 [[gnu::always_inline]] inline bool RoundedPlainQuotient(const LogKernel::TPlainSum& N, const LogKernel::TPlainSum& D,
                                                         double& Out) {
     const TDd d = NormalizedSum({D.Hi, D.Lo});
-    const TDd q = QuotientSum(NormalizedSum({N.Hi, N.Lo}), d);
-    const double aq = std::fabs(q.Hi);
-    const double spread = std::fma(aq, PlainLnError(D), PlainLnError(N)) * (SinhScale / std::fabs(d.Hi));
-    return RoundsWithin(q, std::fma(TestSumBound, aq, spread), Out);
+    const TDd n = NormalizedSum({N.Hi, N.Lo});
+    // One division, which starts as soon as the head of ln b is known; the
+    // quotient and the bound multiply by its result.
+    const double inv = 1.0 / d.Hi;
+    const double q = n.Hi * inv;
+    const double remainder = std::fma(-q, d.Hi, n.Hi) + std::fma(-q, d.Lo, n.Lo);
+    const double aq = std::fabs(q);
+    const double spread = std::fma(aq, PlainLnError(D), PlainLnError(N)) * (SinhScale * std::fabs(inv));
+    return RoundsWithin({q, remainder * inv}, std::fma(TestSumBound, aq, spread), Out);
 }
 
 // log_b x from the double-double sums of both logarithms, or by ball
@@ -501,12 +524,15 @@ __attribute__((target_clones("fma", "default"))) double ArcSec(double X) { retur
 __attribute__((target_clones("fma", "default"))) double ArcCsc(double X) { return ArcSecant<true>(X); }
 
 __attribute__((target_clones("fma", "default"))) double ArcSech(double X) {
-    double hi, lo;
+    double hi, lo, result;
     if (__builtin_expect(X >= LeastQuotient && X < 1.0, 1)) {
         double rh;
         const double rl = RootSum(DifferenceOfSquare(X, -1.0), rh);
         const TDd n = FastTwoSum(1.0, rh);
-        lo = LnOfQuotient({n.Hi, n.Lo + rl}, X, hi);
+        const TDd u = QuotientAsProduct({n.Hi, n.Lo + rl}, X);
+        if (!LogKernel::RoundedLnTimesOnePlus(u.Hi, u.Lo, result))
+            return SlowReciprocal(TReciprocal::ArcSech, X);
+        return result;
     } else if (X > 0.0 && X < LeastQuotient) {
         lo = LnOfTwoOver(X, hi);
     } else if (X == 1.0) {
@@ -514,7 +540,6 @@ __attribute__((target_clones("fma", "default"))) double ArcSech(double X) {
     } else {
         return X == 0.0 && !std::signbit(X) ? HUGE_VAL : NaN;
     }
-    double result;
     if (!RoundsSafely({hi, lo}, LogBound, result))
         return SlowReciprocal(TReciprocal::ArcSech, X);
     return result;

@@ -1105,6 +1105,8 @@ TEST(Rodu387Real, Ln1CorrectlyRoundedOnHardCases) {
     EXPECT_EQ(Ln1(-1.0), -Inf);
     EXPECT_EQ(Ln1(Inf), Inf);
     EXPECT_TRUE(std::signbit(Ln1(-0.0)));
+    EXPECT_EQ(Ln1(0.0), 0.0);
+    EXPECT_FALSE(std::signbit(Ln1(0.0)));
     EXPECT_TRUE(std::isnan(Ln1(-1.5)));
     EXPECT_TRUE(std::isnan(Ln1(-0x1.0000000000001p+0)));
     EXPECT_TRUE(std::isnan(Ln1(-Inf)));

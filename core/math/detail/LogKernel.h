@@ -191,6 +191,27 @@ template <bool WithRest, bool Base2 = false>
     return SumOfReduced<true>(X, W);
 }
 
+// ln(Uh (1 + W)) rounded into Out, for finite Uh > 1 and |W| <= 2^-50.5,
+// where the callers' own errors (of u, and ln(1 + W) - W) stay below
+// 2^-100.4 absolute against results above 2^-26.5 (or 2^-102 above
+// 2^-27): the plain double form first (its test 2^-51 r^2 + 2^-73 |hi|),
+// the double-double form (2^-66 |hi|) when that fails. False when neither
+// settles it. The bounds are proved in Rodu387ArcHyperbolic.cpp.
+[[gnu::always_inline]] inline bool RoundedLnTimesOnePlus(double Uh, double W, double& Out) {
+    constexpr double plainBound = 0x1p-73, plainBoundR2 = 0x1p-51, bound = 0x1p-66;
+    TReduced u;
+    if (!Reduce(Uh, u))
+        __builtin_unreachable();
+    const TPlainSum f = PlainSumTimesOnePlus(u, W);
+    const double plainError = std::fma(f.R2, plainBoundR2, plainBound * f.Hi);
+    Out = f.Hi + (f.Lo + plainError);
+    if (__builtin_expect(Out == f.Hi + (f.Lo - plainError), 1))
+        return true;
+    const TSum s = DoubleDoubleSumTimesOnePlus(u, W);
+    Out = s.Hi + (s.Lo + bound * s.Hi);
+    return Out == s.Hi + (s.Lo - bound * s.Hi);
+}
+
 } // namespace LogKernel
 } // namespace Rodu387
 } // namespace Kelrune

@@ -33,6 +33,9 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, slong Prec) {
     case TComplexFunction::Sinh: acb_sinh(Res, Z, Prec); break;
     case TComplexFunction::Cosh: acb_cosh(Res, Z, Prec); break;
     case TComplexFunction::Tanh: acb_tanh(Res, Z, Prec); break;
+    case TComplexFunction::Sech: acb_sech(Res, Z, Prec); break;
+    case TComplexFunction::Csch: acb_csch(Res, Z, Prec); break;
+    case TComplexFunction::Coth: acb_coth(Res, Z, Prec); break;
     case TComplexFunction::Abs: break;
     }
 }

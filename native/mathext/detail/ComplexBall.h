@@ -6,7 +6,7 @@
 // (microseconds); for finite arguments.
 namespace Kelrune::Native::Detail {
 
-enum class TComplexFunction { Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh };
+enum class TComplexFunction { Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, Sech, Csch, Coth };
 enum class TComplexPart { Re, Im };
 
 // The part of F(X + iY) (principal branches; Abs has no imaginary part).

@@ -151,8 +151,9 @@
 // itself; the tests take (2 + n) e_s + 2^-66.68. The sum must be at least
 // 2^-900 (else ball arithmetic: t and u both near 2^-450 or below): a square
 // of the smaller part, whose low parts may lie below the normal range, then
-// errs by a few 2^-1074, below 2^-170 of the sum (cos^2 u >= 2^-122 for
-// every double u). Parts below 2^-900 go to ball arithmetic as for Tanh.
+// errs by a few 2^-1074, below 2^-170 of the sum (never so small for sech:
+// cos^2 u exceeds 2^-130 for every double u). Parts below 2^-900 go to ball
+// arithmetic as for Tanh.
 // For |t| > 40, sech w = 2 e^-w / (1 + e^-2w) and csch w = 2 e^-w /
 // (1 - e^-2w) (for t > 0; sech is even, csch odd) are sums of the terms
 // +-2 e^-(2k+1)w, whose parts are at most (2k+1) e^-2k|t| times the first

@@ -55,6 +55,25 @@
 // Instructions per call (callgrind): ArcTan 428 (catan 399), ArcTanh 467
 // (catanh 400); the x87 forms took 182 and 213, fewer but slower ones. The
 // time goes to the double-double logarithm (LnSum) and to divisions.
+//
+// Sec, Csc, Cot, Sech, Csch and Coth are correctly rounded in each part too
+// (quotients over sums of squares, the far form of sech and csch from
+// e^-|t|); before, the extended-precision 1/cos z and the like, rounded
+// (double rounding). Beside 1/f(z) of glibc's ccos, csin, ctan, ccosh, csinh
+// and ctanh, medians of 5 repetitions, pinned to one core, before and after
+// back to back (four runs after, three before, two cores) at load average
+// 7-14 on 8 cores, ratio to the peer in the same run:
+//                before                after
+//   Sec       376-934 ns, 7.7-15x     57-116 ns, 0.86-1.25x
+//   Csc       375-923 ns, 7.5-10x     47-114 ns, 0.87-1.15x
+//   Cot       537-1285 ns, 10-13x     45-114 ns, 0.87-1.12x
+//   Sech      487-1130 ns, 9.0-13x    41-102 ns, 0.77-1.08x
+//   Csch      555-1075 ns, 9.5-14x    51-119 ns, 0.96-1.36x
+//   Coth      624-1075 ns, 10-12x     43-117 ns, 0.81-1.05x
+// (the times of a run moved by 2x with the load; the ratios are the
+// figures). Instructions per call (callgrind): Sec 360, Csc 359, Cot 359,
+// Sech 337, Csch 399, Coth 350, against 437-452 for 1/ccos ... 1/ctanh;
+// before 1340-2360.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -131,5 +150,19 @@ BENCHMARK_CAPTURE(Run, Kelrune_ArcTan, [](const TCplx& z) { return Kelrune::ArcT
 BENCHMARK_CAPTURE(Run, catan, [](const TCplx& z) { return std::atan(Std(z)); })->Name("catan");
 BENCHMARK_CAPTURE(Run, Kelrune_ArcTanh, [](const TCplx& z) { return Kelrune::ArcTanh(z); })->Name("Kelrune::ArcTanh");
 BENCHMARK_CAPTURE(Run, catanh, [](const TCplx& z) { return std::atanh(Std(z)); })->Name("catanh");
+//
+// The reciprocal functions beside 1/f(z) of the C library's f.
+BENCHMARK_CAPTURE(Run, Kelrune_Sec, [](const TCplx& z) { return Kelrune::Sec(z); })->Name("Kelrune::Sec");
+BENCHMARK_CAPTURE(Run, inv_ccos, [](const TCplx& z) { return 1.0 / std::cos(Std(z)); })->Name("1/ccos");
+BENCHMARK_CAPTURE(Run, Kelrune_Csc, [](const TCplx& z) { return Kelrune::Csc(z); })->Name("Kelrune::Csc");
+BENCHMARK_CAPTURE(Run, inv_csin, [](const TCplx& z) { return 1.0 / std::sin(Std(z)); })->Name("1/csin");
+BENCHMARK_CAPTURE(Run, Kelrune_Cot, [](const TCplx& z) { return Kelrune::Cot(z); })->Name("Kelrune::Cot");
+BENCHMARK_CAPTURE(Run, inv_ctan, [](const TCplx& z) { return 1.0 / std::tan(Std(z)); })->Name("1/ctan");
+BENCHMARK_CAPTURE(Run, Kelrune_Sech, [](const TCplx& z) { return Kelrune::Sech(z); })->Name("Kelrune::Sech");
+BENCHMARK_CAPTURE(Run, inv_ccosh, [](const TCplx& z) { return 1.0 / std::cosh(Std(z)); })->Name("1/ccosh");
+BENCHMARK_CAPTURE(Run, Kelrune_Csch, [](const TCplx& z) { return Kelrune::Csch(z); })->Name("Kelrune::Csch");
+BENCHMARK_CAPTURE(Run, inv_csinh, [](const TCplx& z) { return 1.0 / std::sinh(Std(z)); })->Name("1/csinh");
+BENCHMARK_CAPTURE(Run, Kelrune_Coth, [](const TCplx& z) { return Kelrune::Coth(z); })->Name("Kelrune::Coth");
+BENCHMARK_CAPTURE(Run, inv_ctanh, [](const TCplx& z) { return 1.0 / std::tanh(Std(z)); })->Name("1/ctanh");
 
 } // namespace

@@ -16,11 +16,12 @@
 #include "kelrune/native/mathext/detail/ComplexBall.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 
-// CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh and the real part of Ln
-// are correctly rounded in each part: a double-double
-// evaluation with a proved relative bound, a rounding test (both ends of
-// hi + lo +- bound |hi| round to the same double), and ball arithmetic at
-// rising precision for the rare part the test leaves (ComplexBall.h).
+// CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh, Sec, Csc, Cot, Sech,
+// Csch, Coth and the real part of Ln are correctly rounded in each part: a
+// double-double evaluation with a proved relative bound, a rounding test
+// (both ends of hi + lo +- bound |hi| round to the same double), and ball
+// arithmetic at rising precision for the rare part the test leaves
+// (ComplexBall.h).
 //
 // The modulus sqrt(x^2 + y^2): the parts ordered (x >= y >= 0) and scaled by
 // one even power of 2 into [2^-374, 2^424], so that every square and its
@@ -131,6 +132,44 @@
 // below half the smallest subnormal: a zero of the sign of sin 2y, as the
 // extended-precision form gives. tan z = -i tanh(iz) the same way; the axes
 // take the real Tan and Tanh, infinities and NaN the extended-precision form.
+//
+// Sec, Csc, Cot, Sech, Csch and Coth: sech, csch and coth of w = t + iu,
+// with w = z for the hyperbolic functions and w = iz = -y + ix for the
+// trigonometric ones (sec z = sech w, csc z = i csch w, cot z = i coth w:
+// the parts exchanged and one negated, exactly). Each is conj(f)/|f|^2 with
+// |cosh w|^2 = sinh^2 t + cos^2 u and |sinh w|^2 = sinh^2 t + sin^2 u:
+//   sech w = (cosh t cos u, -sinh t sin u) / (sinh^2 t + cos^2 u),
+//   csch w = (sinh t cos u, -cosh t sin u) / (sinh^2 t + sin^2 u),
+//   coth w = (sinh t cosh t, -sin u cos u) / (sinh^2 t + sin^2 u),
+// each denominator a sum of two non-negative terms, with no cancellation
+// next to the poles and zeros, as for Tanh above, whose bounds carry over:
+// the factors (cosh t 2^-67.32 + 2^-103, sin u and cos u 2^-68.4, sinh t
+// e_s), the squares (2 e + 2^-103), the denominator (2 e_s + 2^-103: e_s
+// exceeds 2^-68.4), its reciprocal (2^-103), the products (2^-103 each, and
+// 2^-104 for the unnormalized cosh and reciprocal). A part whose numerator
+// holds n = 0 or 1 factors sinh t is within (2 + n) e_s plus at most
+// 2^-67.32 + 2^-68.4 + 2^-100 < 2^-66.75 (coth's sin u cos u: 2^-67.4) of
+// itself; the tests take (2 + n) e_s + 2^-66.68. The sum must be at least
+// 2^-900 (else ball arithmetic: t and u both near 2^-450 or below): a square
+// of the smaller part, whose low parts may lie below the normal range, then
+// errs by a few 2^-1074, below 2^-170 of the sum (never so small for sech:
+// cos^2 u exceeds 2^-130 for every double u). Parts below 2^-900 go to ball
+// arithmetic as for Tanh.
+// For |t| > 40, sech w = 2 e^-w / (1 + e^-2w) and csch w = 2 e^-w /
+// (1 - e^-2w) (for t > 0; sech is even, csch odd) are sums of the terms
+// +-2 e^-(2k+1)w, whose parts are at most (2k+1) e^-2k|t| times the first
+// term's (|sin((2k+1)u)| <= (2k+1) |sin u|, and cos likewise through
+// pi/2 - u): all but the first change each part by less than 2^-113 of
+// itself. So the parts are 2 e^-|t| (cos u, -sgn t sin u) and
+// 2 e^-|t| (sgn t cos u, -sin u), products as for the exponential
+// (2^-66.76 + 2^-113: its test, 2^-65), up to |t| = 708; from there to 746
+// ball arithmetic (results below normal), beyond zeros (2 e^-746 < 2^-1075)
+// from the extended-precision form. Coth keeps Tanh's cuts (real part sgn t
+// beyond 20, the quotient up to 354, ball arithmetic to 375, zeros beyond).
+// On the axes of w the real functions (sech t, csch t, coth t for u = 0;
+// sec u, -csc u, -cot u for t = 0) give the nonzero part, the
+// extended-precision form the signed zero; w = 0 (0/0 for csch and coth: NaN
+// as before), |u| >= 2^32 and parts the tests leave as for Tanh.
 //
 // Infinities and NaN keep the extended-precision forms and their results.
 
@@ -485,8 +524,22 @@ constexpr double TanhFactorBound = 0x1.ap-68; // 2^-67.30
     return {p.Hi, std::fma(2.0 * A.Hi, A.Lo, p.Lo)};
 }
 
-[[gnu::always_inline]] inline TCplx TanhParts(double X, double Y) {
+// 1/(A + B) of two non-negative squares: the sum of the heads exact, the
+// low parts added once, the reciprocal of the head corrected once (FMAs).
+[[gnu::always_inline]] inline TDd InverseOfSum(TDd A, TDd B) {
     using Native::Detail::TwoSum;
+    const TDd d = TwoSum(A.Hi, B.Hi);
+    const double dl = d.Lo + (A.Lo + B.Lo);
+    const double v = 1.0 / d.Hi;
+    return {v, v * std::fma(-v, dl, std::fma(-v, d.Hi, 1.0))};
+}
+
+// The relative bound of sinh T in the quotients (see the top), A = |T|.
+[[gnu::always_inline]] inline double QuotientSinhBound(const THyperbolicPair& H, double A) {
+    return A >= SinhSeriesCut ? TanhFactorBound * (1.0 + 1.0 / A) : H.SinhBound;
+}
+
+[[gnu::always_inline]] inline TCplx TanhParts(double X, double Y) {
     const double ax = std::fabs(X), ay = std::fabs(Y);
     TDd s, c;
     if (__builtin_expect(!(ax <= TanhDirectLimit && ax >= TanhSmallest && ay >= TanhSmallest) ||
@@ -497,13 +550,9 @@ constexpr double TanhFactorBound = 0x1.ap-68; // 2^-67.30
     s = Normalized(s);
     c = Normalized(c);
     const TDd sh = Normalized(h.Sinh), ch = h.Cosh;
-    const TDd a = Square(sh), b = Square(c);
-    const TDd d = TwoSum(a.Hi, b.Hi);
-    const double dl = d.Lo + (a.Lo + b.Lo);
-    const double v = 1.0 / d.Hi;
-    const TDd inverse = {v, v * std::fma(-v, dl, std::fma(-v, d.Hi, 1.0))};
+    const TDd inverse = InverseOfSum(Square(sh), Square(c));
     // sinh x's own relative bound (see the top), then the parts'.
-    const double sinhBound = ax >= SinhSeriesCut ? TanhFactorBound * (1.0 + 1.0 / ax) : h.SinhBound;
+    const double sinhBound = QuotientSinhBound(h, ax);
     const TDd im = Product(Product(s, c), inverse);
     double imOut;
     if (__builtin_expect(!FinishPart(im, std::fma(2.0, sinhBound, TanhFactorBound), 1.0, imOut), 0))
@@ -515,6 +564,143 @@ constexpr double TanhFactorBound = 0x1.ap-68; // 2^-67.30
     if (__builtin_expect(!FinishPart(re, std::fma(3.0, sinhBound, TanhFactorBound), 1.0, reOut), 0))
         reOut = SlowPart(TComplexFunction::Tanh, TComplexPart::Re, X, Y);
     return {reOut, imOut};
+}
+
+// The reciprocal functions as sech, csch or coth of w = t + iu (see the
+// top): w = z for Sech, Csch and Coth; w = iz = -y + ix for Sec, Csc and Cot,
+// with sec z = sech w, csc z = i csch w and cot z = i coth w.
+struct TReciprocalForm {
+    TComplexFunction F; // Sech, Csch or Coth, of w
+    bool OfIz;          // w = iz, else w = z
+    bool TimesI;        // the result is i F(w)
+};
+
+constexpr TReciprocalForm SecForm{TComplexFunction::Sech, true, false};
+constexpr TReciprocalForm CscForm{TComplexFunction::Csch, true, true};
+constexpr TReciprocalForm CotForm{TComplexFunction::Coth, true, true};
+constexpr TReciprocalForm SechForm{TComplexFunction::Sech, false, false};
+constexpr TReciprocalForm CschForm{TComplexFunction::Csch, false, false};
+constexpr TReciprocalForm CothForm{TComplexFunction::Coth, false, false};
+
+constexpr double ReciprocalExpCut = 40.0;   // sech and csch beyond: 2 e^-|t| (cos u, -+sin u)
+constexpr double ReciprocalExpLimit = 708.0; // the exponential's kernel stays normal
+constexpr double ReciprocalZeroCut = 746.0;  // sech and csch beyond: zeros (2 e^-|t| < 2^-1075)
+constexpr double ReciprocalSmallestSum = 0x1p-900; // sinh^2 t + sin^2 u below: ball arithmetic
+constexpr double ReciprocalFactorBound = 0x1.4p-67; // 2^-66.68
+
+// The result of F(w) as the function's own, and back.
+[[gnu::always_inline]] inline TCplx FromW(const TCplx& W, const TReciprocalForm& Form) {
+    return Form.TimesI ? TCplx{-W.Im, W.Re} : W;
+}
+TCplx ToW(const TCplx& R, const TReciprocalForm& Form) { return Form.TimesI ? TCplx{R.Im, -R.Re} : R; }
+
+// The extended-precision forms, for infinities, NaN, the poles and the zero
+// parts of the axes.
+TCplx ExtendedReciprocal(const TCplx& Z, const TReciprocalForm& Form) {
+    const XCplx z = Widen(Z);
+    switch (Form.F) {
+    case TComplexFunction::Sech: return Rounded(Form.OfIz ? Sec(z) : Sec(TimesI(z)));
+    case TComplexFunction::Csch: return Rounded(Form.OfIz ? Csc(z) : TimesI(Csc(TimesI(z))));
+    default: return Rounded(Form.OfIz ? TimesI(Coth(TimesI(z))) : Coth(z));
+    }
+}
+
+// F(w) on an axis of w: the real function (sech t, sec u, csch t, -csc u,
+// coth t, -cot u) for one part, the extended-precision zero for the other.
+TCplx ReciprocalOnAxis(TComplexFunction F, double T, double U, const TCplx& Extended) {
+    if (U == 0.0) {
+        const double r = F == TComplexFunction::Sech   ? Kelrune::Sech(T)
+                         : F == TComplexFunction::Csch ? Kelrune::Csch(T)
+                                                       : Kelrune::Coth(T);
+        return {r, Extended.Im};
+    }
+    if (F == TComplexFunction::Sech)
+        return {Kelrune::Sec(U), Extended.Im};
+    return {Extended.Re, F == TComplexFunction::Csch ? -Kelrune::Csc(U) : -Kelrune::Cot(U)};
+}
+
+// The cases the fast forms leave, in terms of w: infinities, NaN, the pole
+// w = 0 and |t| beyond the zero cuts (the extended-precision form: zeros,
+// and +-1 for coth), the axes, the rest by ball arithmetic.
+[[gnu::noinline, gnu::cold]] TCplx SlowReciprocal(const TCplx& Z, const TReciprocalForm& Form) {
+    const double t = Form.OfIz ? -Z.Im : Z.Re, u = Form.OfIz ? Z.Re : Z.Im;
+    const TComplexFunction F = Form.F;
+    const bool coth = F == TComplexFunction::Coth;
+    const TCplx extended = ToW(ExtendedReciprocal(Z, Form), Form);
+    if (!std::isfinite(t) || !std::isfinite(u) || (t == 0.0 && u == 0.0) ||
+        std::fabs(t) > (coth ? TanhZeroCut : ReciprocalZeroCut))
+        return FromW(extended, Form);
+    if (t == 0.0 || u == 0.0)
+        return FromW(ReciprocalOnAxis(F, t, u, extended), Form);
+    const double re = coth && std::fabs(t) > TanhUnitCut ? std::copysign(1.0, t) : SlowPart(F, TComplexPart::Re, t, u);
+    return FromW({re, SlowPart(F, TComplexPart::Im, t, u)}, Form);
+}
+
+[[gnu::always_inline]] inline TDd Signed(TDd V, double Sign) { return {Sign * V.Hi, Sign * V.Lo}; }
+
+// sech w or csch w for |t| in (40, 708]: 2 e^-|t| (cos u, -sgn t sin u) and
+// 2 e^-|t| (sgn t cos u, -sin u), the products scaled as the exponential's.
+[[gnu::always_inline]] inline TCplx FarReciprocal(TComplexFunction F, double T, double U, TDd S, TDd C) {
+    using namespace ExpKernel;
+    const double a = std::fabs(T);
+    const double k = NearestInteger(-a, InvStep);
+    const int64_t ki = static_cast<int64_t>(k);
+    const TDd m = Normalized(Mantissa(ki, std::fma(k, -C1, -a), k * -C2));
+    const TDd e = {2.0 * m.Hi, 2.0 * m.Lo};
+    const double scale = TwoPower(ki), sign = std::copysign(1.0, T);
+    const bool sech = F == TComplexFunction::Sech;
+    const TDd re = Signed(Product(e, C), sech ? 1.0 : sign);
+    const TDd im = Signed(Product(e, S), sech ? -sign : -1.0);
+    return {Part(re, ExpBound, scale, F, TComplexPart::Re, T, U), Part(im, ExpBound, scale, F, TComplexPart::Im, T, U)};
+}
+
+// sech w, csch w or coth w as quotients (see the top): the numerators
+// (cosh t cos u, -sinh t sin u), (sinh t cos u, -cosh t sin u) and
+// (sinh t cosh t, -sin u cos u) over sinh^2 t + cos^2 u (sech) or
+// sinh^2 t + sin^2 u. False where that sum lies below 2^-900.
+[[gnu::always_inline]] inline bool QuotientReciprocal(TComplexFunction F, double T, double U, TDd S, TDd C,
+                                                      TCplx& Out) {
+    const double a = std::fabs(T);
+    const THyperbolicPair h = HyperbolicPair(T);
+    const TDd sh = Normalized(h.Sinh), ch = h.Cosh;
+    const bool sech = F == TComplexFunction::Sech, coth = F == TComplexFunction::Coth;
+    const TDd inverse = InverseOfSum(Square(sh), Square(sech ? C : S));
+    if (__builtin_expect(!(inverse.Hi <= 1.0 / ReciprocalSmallestSum), 0))
+        return false;
+    const double sinhBound = QuotientSinhBound(h, a);
+    // Two sinh factors in the bound from the denominator, a third where the
+    // numerator has one.
+    const double reBound = std::fma(sech ? 2.0 : 3.0, sinhBound, ReciprocalFactorBound);
+    const double imBound = std::fma(sech ? 3.0 : 2.0, sinhBound, ReciprocalFactorBound);
+    const TDd im = Signed(Product(Product(sech ? sh : coth ? S : ch, sech ? S : coth ? C : S), inverse), -1.0);
+    const double imOut = Part(im, imBound, 1.0, F, TComplexPart::Im, T, U);
+    if (coth && a > TanhUnitCut) {
+        Out = {std::copysign(1.0, T), imOut};
+        return true;
+    }
+    const TDd re = Product(Product(sech ? ch : sh, coth ? ch : C), inverse);
+    Out = {Part(re, reBound, 1.0, F, TComplexPart::Re, T, U), imOut};
+    return true;
+}
+
+[[gnu::always_inline]] inline TCplx ReciprocalForm(const TCplx& Z, const TReciprocalForm& Form) {
+    const double t = Form.OfIz ? -Z.Im : Z.Re, u = Form.OfIz ? Z.Re : Z.Im;
+    const double at = std::fabs(t), au = std::fabs(u);
+    const bool coth = Form.F == TComplexFunction::Coth;
+    TDd s, c;
+    if (__builtin_expect(!(at <= (coth ? TanhDirectLimit : ReciprocalExpLimit) && at >= TanhSmallest &&
+                           au >= TanhSmallest) ||
+                             !SinCosSums(u, s, c),
+                         0))
+        return SlowReciprocal(Z, Form);
+    s = Normalized(s);
+    c = Normalized(c);
+    if (!coth && at > ReciprocalExpCut)
+        return FromW(FarReciprocal(Form.F, t, u, s, c), Form);
+    TCplx w;
+    if (__builtin_expect(!QuotientReciprocal(Form.F, t, u, s, c, w), 0))
+        return SlowReciprocal(Z, Form);
+    return FromW(w, Form);
 }
 
 // The cases the fast exponential leaves: infinities and NaN (the
@@ -660,18 +846,17 @@ __attribute__((target_clones("fma", "default"))) TCplx Tan(const TCplx& Z) {
     const TCplx w = TanhParts(-Z.Im, Z.Re);
     return {w.Im, -w.Re};
 }
-TCplx Cot(const TCplx& Z) { return Rounded(TimesI(Coth(TimesI(Widen(Z))))); }
-TCplx Sec(const TCplx& Z) { return Rounded(Sec(Widen(Z))); }
-TCplx Csc(const TCplx& Z) { return Rounded(Csc(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx Cot(const TCplx& Z) { return ReciprocalForm(Z, CotForm); }
+__attribute__((target_clones("fma", "default"))) TCplx Sec(const TCplx& Z) { return ReciprocalForm(Z, SecForm); }
+__attribute__((target_clones("fma", "default"))) TCplx Csc(const TCplx& Z) { return ReciprocalForm(Z, CscForm); }
 __attribute__((target_clones("fma", "default"))) TCplx Sinh(const TCplx& Z) { return ProductForm(Z, SinhForm); }
 __attribute__((target_clones("fma", "default"))) TCplx Cosh(const TCplx& Z) { return ProductForm(Z, CoshForm); }
 void Sinh(const TCplx& Z, TCplx& R) { R = Sinh(Z); }
 void Cosh(const TCplx& Z, TCplx& R) { R = Cosh(Z); }
 __attribute__((target_clones("fma", "default"))) TCplx Tanh(const TCplx& Z) { return TanhParts(Z.Re, Z.Im); }
-TCplx Coth(const TCplx& Z) { return Rounded(Coth(Widen(Z))); }
-// sech z = sec(iz) and csch z = i csc(iz).
-TCplx Sech(const TCplx& Z) { return Rounded(Sec(TimesI(Widen(Z)))); }
-TCplx Csch(const TCplx& Z) { return Rounded(TimesI(Csc(TimesI(Widen(Z))))); }
+__attribute__((target_clones("fma", "default"))) TCplx Coth(const TCplx& Z) { return ReciprocalForm(Z, CothForm); }
+__attribute__((target_clones("fma", "default"))) TCplx Sech(const TCplx& Z) { return ReciprocalForm(Z, SechForm); }
+__attribute__((target_clones("fma", "default"))) TCplx Csch(const TCplx& Z) { return ReciprocalForm(Z, CschForm); }
 
 } // namespace Rodu387
 } // namespace Kelrune

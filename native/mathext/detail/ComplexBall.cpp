@@ -63,6 +63,9 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, double B,
     case TComplexFunction::LogBase: LogInBase(Res, Z, A, Prec); break;
     case TComplexFunction::PowerOfReal: PowerOfReal(Res, Z, A, Prec); break;
     case TComplexFunction::PowerOfComplex: PowerOfComplex(Res, Z, A, B, Prec); break;
+    case TComplexFunction::Sech: acb_sech(Res, Z, Prec); break;
+    case TComplexFunction::Csch: acb_csch(Res, Z, Prec); break;
+    case TComplexFunction::Coth: acb_coth(Res, Z, Prec); break;
     case TComplexFunction::Abs:
     case TComplexFunction::ArcTan:
     case TComplexFunction::ArcCot: break;

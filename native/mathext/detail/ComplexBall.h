@@ -7,7 +7,7 @@
 namespace Kelrune::Native::Detail {
 
 enum class TComplexFunction {
-    Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, LogBase, PowerOfReal, PowerOfComplex, ArcTan, ArcCot
+    Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, LogBase, PowerOfReal, PowerOfComplex, ArcTan, ArcCot, Sech, Csch, Coth
 };
 enum class TComplexPart { Re, Im };
 

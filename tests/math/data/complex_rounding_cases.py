@@ -10,31 +10,10 @@ import random
 
 import mpmath as mp
 
+from complex_parts import hexf, midpoint_distance, rounded
+
 mp.mp.prec = 600
 random.seed(7)
-
-
-def rounded(v):
-    """v correctly rounded to double, subnormals included."""
-    v = mp.mpf(v)
-    if v == 0:
-        return 0.0
-    if abs(v) < mp.ldexp(1, -1022):
-        return math.copysign(float(mp.ldexp(mp.nint(mp.ldexp(v, 1074)), -1074)), v)
-    if abs(v) >= mp.ldexp(2 - mp.ldexp(1, -53), 1023):
-        return float("inf") if v > 0 else float("-inf")
-    return float(v)
-
-
-def midpoint_distance(v):
-    """Distance of v from the nearest midpoint between doubles, in ulps."""
-    v = abs(mp.mpf(v))
-    if v == 0:
-        return 1.0
-    e = int(mp.floor(mp.log(v, 2)))
-    ulp = mp.ldexp(1, max(e - 52, -1074))
-    frac = v / ulp - mp.floor(v / ulp)
-    return float(abs(frac - mp.mpf(0.5)))
 
 
 def value(fn, x, y):
@@ -53,14 +32,6 @@ def add(fn, x, y, note=""):
     re, im = value(fn, x, y)
     d = min(midpoint_distance(re), midpoint_distance(im) if fn not in ("Abs", "Ln") else 1.0)
     ROWS.append((fn, x, y, rounded(re), rounded(im), note or ("near a midpoint: 2^%.0f ulp" % mp.log(d, 2) if d < 2 ** -20 else "")))
-
-
-def hexf(v):
-    if v == float("inf"):
-        return "Inf"
-    if v == float("-inf"):
-        return "-Inf"
-    return float.hex(v)
 
 
 # Ordinary points, all quadrants, small to large.

@@ -150,7 +150,7 @@ BENCHMARK_CAPTURE(Run, Kelrune_ArcTan, [](const TCplx& z) { return Kelrune::ArcT
 BENCHMARK_CAPTURE(Run, catan, [](const TCplx& z) { return std::atan(Std(z)); })->Name("catan");
 BENCHMARK_CAPTURE(Run, Kelrune_ArcTanh, [](const TCplx& z) { return Kelrune::ArcTanh(z); })->Name("Kelrune::ArcTanh");
 BENCHMARK_CAPTURE(Run, catanh, [](const TCplx& z) { return std::atanh(Std(z)); })->Name("catanh");
-//
+
 // The reciprocal functions beside 1/f(z) of the C library's f.
 BENCHMARK_CAPTURE(Run, Kelrune_Sec, [](const TCplx& z) { return Kelrune::Sec(z); })->Name("Kelrune::Sec");
 BENCHMARK_CAPTURE(Run, inv_ccos, [](const TCplx& z) { return 1.0 / std::cos(Std(z)); })->Name("1/ccos");

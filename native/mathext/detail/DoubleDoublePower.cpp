@@ -123,7 +123,7 @@ constexpr int ExpTerms = 12;
 constexpr int SinCosSteps = 7;
 // Absolute error of a reduced argument (below 0.03): three double-double
 // subtractions, m times the last part, the parts of the constant left out.
-constexpr double ReductionError = 0x1p-103;
+[[maybe_unused]] constexpr double ReductionError = 0x1p-103; // named in the bounds below
 // Relative error of ExpReduced's result: the Horner steps add about 4 u^2
 // (each step's errors fall on a term below 0.006), r h 7 u^2, the table's
 // value u^2/2, the product and sum with it 10 u^2, the reduced argument

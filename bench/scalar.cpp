@@ -290,6 +290,14 @@
 // count (58 against glibc log's 53) plus 1 + x, its error's division and
 // the two range compares (12 instructions); glibc's log1p (48.6) costs less
 // than its log.
+// LogN's first test bounds the errors of both logarithms' plain forms
+// jointly (their r^2 terms in one FMA, their relative terms folded into the
+// quotient's, as |Q| |ln b| = |ln x|): 127 instructions per call against
+// 135 before (a plain loop over this benchmark's arguments, callgrind;
+// glibc's log(x)/log(b) 122 in the same loop); pinned, old and new library
+// back to back, four rounds of five, load 6.5-10: minimum 11.0 ns against
+// 12.0 (glibc 7.4-7.6), 1.46x against 1.62x. The same results as before on
+// 2M random pairs (b, x), with and without FMA.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -126,12 +126,16 @@
 // it, 2^-104 |q|), inv's rounding and the product's (2^-104 |q| each). In
 // all q + lo is within 2^-101.5 of N/D (|nh|/|dh| within 2^-51 of |q|).
 // N/D - Q = (eN' - Q eD')/D for Q = ln x / ln b
-// and the signed errors eN', eD': at most (eN + |Q| eD)/|D|. The test takes
-// 2^-52 r2 + 2^-80 |Nh| for each error (r2 = r^2 rounded, |ln x| within
-// 2^-8 of |Nh|), |q| for |Q| and |inv| for 1/|D| (both within 2^-50 of
-// themselves), the product scaled by 1 + 2^-40 for its own roundings, and
-// adds 2^-67 |q| for the quotient's 2^-101.5 and the rounding
-// of lo +- bound. Where it fails, the two sums of the logarithm's kernel
+// and the signed errors eN', eD': at most (eN + |Q| eD)/|D|, where (rx
+// and rb the r of x and of b) eN + |Q| eD = 2^-52.1 (rx^2 + |Q| rb^2) + 2^-84 (|ln x| + |Q| |ln b|) and
+// |Q| |ln b| = |ln x|: the terms of the logarithms themselves join into
+// 2^-83 |ln x|, over |D| (within 2^-59 of |ln b|) below 2^-82.9 |Q|, which
+// the test's 2^-67 |q| takes with the quotient's 2^-101.5 and the rounding
+// of lo +- bound (2^-104 |q|). The terms of r^2 join in one FMA: the test
+// takes 2^-52 (rx2 + |q| rb2) |inv| (r2 = r^2 rounded, |q| for |Q| and
+// |inv| for 1/|D|, both within 2^-50 of themselves; 2^-52 against 2^-52.1
+// covers those and the bound's three roundings) plus 2^-67 |q|. Where it
+// fails, the two sums of the logarithm's kernel
 // (2^-67.2 each), normalized, and their quotient (2^-103): below 2^-66.1;
 // the test takes 2^-65. ln x / ln b is never halfway between two doubles (see
 // ReciprocalBall.cpp), so ball arithmetic ends where the test fails, also on
@@ -181,7 +185,6 @@ constexpr double SeriesBound = 0x1p-100;
 constexpr double LogBound = 0x1p-66;
 constexpr double QuotientBound = 0x1p-65;
 constexpr double PlainBoundR2 = 0x1p-52; // the logarithm's plain double form
-constexpr double PlainBound = 0x1p-80;
 constexpr double FastArcSin = 0x1p-60;       // the arcsine's fast bounds
 constexpr double FastArcCos = 0x1p-61;
 constexpr double FastMidArcCos = 0x1.8p-61;
@@ -447,12 +450,6 @@ template <bool Csc>
     return AccurateArcSecant(X, Csc);
 }
 
-// The plain double form's absolute error for ln x as Hi + Lo (see the top
-// comment).
-inline double PlainLnError(const LogKernel::TPlainSum& S) {
-    return std::fma(S.R2, PlainBoundR2, PlainBound * std::fabs(S.Hi));
-}
-
 // ln x / ln b from the plain double forms of both, rounded into Out when
 // their errors settle it.
 [[gnu::always_inline]] inline bool RoundedPlainQuotient(const LogKernel::TPlainSum& N, const LogKernel::TPlainSum& D,
@@ -465,7 +462,9 @@ inline double PlainLnError(const LogKernel::TPlainSum& S) {
     const double q = n.Hi * inv;
     const double remainder = std::fma(-q, d.Hi, n.Hi) + std::fma(-q, d.Lo, n.Lo);
     const double aq = std::fabs(q);
-    const double spread = std::fma(aq, PlainLnError(D), PlainLnError(N)) * (SinhScale * std::fabs(inv));
+    // Both errors of r^2 in one FMA; those of the logarithms themselves
+    // join the quotient's 2^-67 |q| (see the top comment).
+    const double spread = std::fma(aq, D.R2, N.R2) * (PlainBoundR2 * std::fabs(inv));
     return RoundsWithin({q, remainder * inv}, std::fma(TestSumBound, aq, spread), Out);
 }
 

@@ -348,6 +348,30 @@
 // the vertical part is far too wide once |Im z| is comparable to Re z: the
 // moduli's majorant at |p| near 1), and orders below 60 beside the axes
 // (the bound over the variations on [0, 1] too wide to round a small part).
+//
+// J, Y and the Hankel functions from K's large-argument expansion at -iz and
+// iz now take both sums from one pass over the terms (the even and odd terms
+// summed apart, then their sum and difference, each with its own remainder
+// bound) and both exponentials from one sine and cosine. Results identical
+// bit for bit on 370 000 points (J, Y, I, K, H(1), H(2), plain and scaled,
+// 0.01 <= |z| <= 10^4). Where the sum was about 45% of Y's time (the rest the
+// factors, the Hankel phases and the balls) Y at 30 <= |z| <= 1000, orders
+// below 20, fell from 3.9 to 3.0 us (median, 2000 points off the axes), J
+// from 4.1 to 3.2. Pinned, three runs each alternating (CPU time; scipy in
+// the same window):
+//
+//   median per call (us)       before        after         scipy
+//     J                        1.15 - 1.21   1.09 - 1.14   0.21
+//     Y                        2.60 - 2.83   2.44 - 2.56   0.95
+//     Y scaled                 2.96 - 3.02   2.52 - 2.77   1.18
+//     H1                       2.81 - 2.92   2.31 - 2.71   0.55
+//     H2                       2.83 - 2.89   2.32 - 2.80   0.59
+//   mean per call, |z| >= 30 (all functions)
+//     nu<2      real+ / open   4.4 - 4.9 / 5.0 - 5.6   3.2 - 4.3 / 3.7 - 4.6   0.68 / 0.91
+//               imag / real-   5.1 - 5.7 / 3.8 - 4.3   3.3 - 4.7 / 2.7 - 3.3   0.95 / 1.36
+//     2<=nu<20  real+ / open   4.4 - 5.3 / 5.4 - 6.4   3.0 - 3.9 / 3.6 - 5.1   0.92 / 1.19
+//               imag / real-   5.3 - 6.0 / 4.3 - 4.7   3.5 - 4.3 / 2.9 - 3.6   1.07 / 1.52
+//   (orders from 20 within the noise: the expansion serves few of them)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -449,6 +449,19 @@ TEST(BesselFastPath, KSumsStayWithinTheirBounds) {
     EXPECT_FALSE(Detail::SumKIntegral({0.01, 10.0}, 1.0, sum));
 }
 
+// Value 2^Exponent within its bound of Expected, the bound below Sharpness
+// relative (sharp enough to round).
+void ExpectScaledWithinBound(const TSeriesSum& Value, long Exponent, const TDdComplex& Expected,
+                             double Sharpness = 0x1p-58) {
+    const int e = static_cast<int>(Exponent);
+    const auto scale = [e](TDd x) { return TDd{std::ldexp(x.Hi, e), std::ldexp(x.Lo, e)}; };
+    const TDdComplex difference = TDdComplex{scale(Value.Sum.Re), scale(Value.Sum.Im)} - Expected;
+    const double error = std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
+    const double modulus = std::hypot(Expected.Re.Hi, Expected.Im.Hi);
+    EXPECT_LE(error, std::ldexp(Value.Error, e));
+    EXPECT_LT(std::ldexp(Value.Error, e), Sharpness * modulus);
+}
+
 // K itself from the expansion, the factor sqrt(pi/(2z)) e^(-z) taken in
 // double-double too, within its bound of mpmath's value (60 digits): the
 // negative real axis from either side of zero is its upper side.
@@ -469,17 +482,43 @@ TEST(BesselFastPath, KFromTheExpansionStaysWithinItsBound) {
         TSeriesSum value;
         long exponent = 0;
         ASSERT_TRUE(Detail::KAsymptotic(c.Z, c.Nu, c.Scaled, value, exponent)) << c.Z << " " << c.Nu;
-        const int e = static_cast<int>(exponent);
-        const auto scale = [e](TDd x) { return TDd{std::ldexp(x.Hi, e), std::ldexp(x.Lo, e)}; };
-        const TDdComplex difference = TDdComplex{scale(value.Sum.Re), scale(value.Sum.Im)} - c.Expected;
-        const double error = std::hypot(difference.Re.Hi + difference.Re.Lo, difference.Im.Hi + difference.Im.Lo);
-        const double modulus = std::hypot(c.Expected.Re.Hi, c.Expected.Im.Hi);
-        EXPECT_LE(error, std::ldexp(value.Error, e)) << c.Z << " " << c.Nu;
-        EXPECT_LT(std::ldexp(value.Error, e), 0x1p-58 * modulus) << c.Z << " " << c.Nu;
+        SCOPED_TRACE(testing::Message() << c.Z << " " << c.Nu);
+        ExpectScaledWithinBound(value, exponent, c.Expected);
     }
     TSeriesSum value;
     long exponent = 0;
     EXPECT_FALSE(Detail::KAsymptotic({0x1p21, 0.0}, 1.0, false, value, exponent));
+}
+
+// K at w and -w from one pass over the expansion's terms, each within its
+// own bound of mpmath's value (60 digits, tests/mathext/bessel_k_pair_values.py):
+// -w in the left half plane (a wider remainder bound there), on the negative
+// real axis's upper side, and on the imaginary axis from either side of zero.
+// Near |w| = 20 in the left half plane the remainder's bound is a few times
+// wider than on the right.
+TEST(BesselFastPath, KPairFromOnePassStaysWithinItsBounds) {
+    struct {
+        TComplex Z;
+        double Nu;
+        TDdComplex AtZ, AtMinusZ;
+    } const cases[] = {
+        {{20.5, 3.0}, 1.3, {{-3.5526122103793323e-10, -2.3561950246019008e-26}, {-2.2815512844552377e-11, 1.0424360903781448e-27}}, {{-44108777.65951999, -3.4201966127129173e-09}, {-208004439.09231472, 4.297561299380885e-09}}},
+        {{0.5, -25.0}, 0.0, {{0.12212118825744518, -5.5953508875378126e-18}, {0.09048275758803924, -3.715594261166301e-18}}, {{0.32704248798441937, -1.9675023448394874e-17}, {-0.25259409588246345, 7.306099902781204e-18}}},
+        {{22.0, 0.0}, 2.0, {{8.101349901674441e-11, 1.8011949429710527e-27}, {0.0, 0.0}}, {{8.101349901674441e-11, 1.8011949429710527e-27}, {-877927584.1198031, -3.8450795113212513e-08}}},
+        {{300.0, -400.0}, 10.0, {{-2.975531689687935e-134, 6.14000437131842e-151}, {-3.0634852612049974e-132, -4.139956726292682e-151}}, {{6.074641996826826e+128, -5.299758218998451e+111}, {8.262251645899912e+128, -6.244125705770475e+112}}},
+        {{0.0, 40.0}, 7.5, {{-0.15958617037110248, 4.895693172087168e-19}, {0.12044602633302644, -3.428098868584276e-18}}, {{-0.15958617037110248, 4.895693172087168e-19}, {-0.12044602633302644, 3.428098868584276e-18}}},
+    };
+    for (const auto& c : cases) {
+        TSeriesSum atZ, atMinusZ;
+        long exponent = 0, minusExponent = 0;
+        ASSERT_TRUE(Detail::KAsymptoticPair(c.Z, c.Nu, atZ, exponent, atMinusZ, minusExponent)) << c.Z << " " << c.Nu;
+        SCOPED_TRACE(testing::Message() << c.Z << " " << c.Nu);
+        ExpectScaledWithinBound(atZ, exponent, c.AtZ);
+        ExpectScaledWithinBound(atMinusZ, minusExponent, c.AtMinusZ, 0x1p-56);
+    }
+    TSeriesSum atZ, atMinusZ;
+    long exponent = 0, minusExponent = 0;
+    EXPECT_FALSE(Detail::KAsymptoticPair({0x1p21, 0.0}, 1.0, atZ, exponent, atMinusZ, minusExponent));
 }
 
 // Rounding a double-double sum straight to doubles gives what the ball

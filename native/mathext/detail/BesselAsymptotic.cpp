@@ -91,7 +91,7 @@ TRatios& Ratios(double Nu) {
 // |r| / 1.9 while |r| < 2^-40, and y1 = y (1 - 3e^2/2 - e^3/2): within 2 e^2.
 // Rounding: r within 30 u^2 (y0^2 and its product by z), the small
 // correction and the sum 3 u^2. RelativeError takes both.
-TDdComplex InverseRoot(std::complex<double> z, double& RelativeError) {
+[[gnu::always_inline]] inline TDdComplex InverseRoot(std::complex<double> z, double& RelativeError) {
     const std::complex<double> y0 = 1.0 / std::sqrt(z);
     const TDdComplex y{{y0.real(), 0.0}, {y0.imag(), 0.0}};
     const TDdComplex zz{{z.real(), 0.0}, {z.imag(), 0.0}};
@@ -104,16 +104,31 @@ TDdComplex InverseRoot(std::complex<double> z, double& RelativeError) {
 
 } // namespace
 
+// The expansion's terms up to where the sum stops, the even and the odd
+// ones summed apart: at -z the terms are the same with the odd ones negated
+// (1/(-z) = -(1/z) exactly, and negation commutes with every rounding, up
+// to the sign of a zero part), so
+// one pass gives the sums at z and at -z, and the stopping rule (on the
+// moduli alone) stops both at the same term.
+struct TEvenOddSums {
+    TDdComplex Even, Odd;
+    // The rounding's share of the error (before the final doubling).
+    double RoundingError = 0.0;
+    // The first term left out, and its modulus.
+    int LeftOut = 0;
+    double LeftOutModulus = 0.0;
+};
+
 // Built for processors with and without FMA, as SumHypergeometric0F1.
-__attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::complex<double> z, double Nu,
-                                                                      TSeriesSum& Out) {
+__attribute__((target_clones("fma", "default"))) bool SumKAsymptoticTerms(std::complex<double> z, double Nu,
+                                                                           TEvenOddSums& Out) {
     const double modulus = std::abs(z);
     if (!(modulus >= 1.0 && modulus <= 0x1p500))
         return false;
     const TDdComplex inverse = Reciprocal(z);
     TRatios& ratios = Ratios(Nu);
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
-    TDdComplex sum = term;
+    TDdComplex even = term, odd{{0.0, 0.0}, {0.0, 0.0}};
     double sumOfModuli = 1.0, weightedSumOfModuli = 0.0, previous = 1.0;
     for (int k = 1; k <= MaxTerms; ++k) {
         term = term * (inverse * ratios[k]);
@@ -124,15 +139,18 @@ __attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::comple
         if (termModulus <= NegligibleTerm * sumOfModuli || pastLeastTerm || k == MaxTerms) {
             // The term t_k is left out: the remainder bound starts with it.
             // The computed terms are within (1 + TermError)^k - 1 <= 1.02 k
-            // TermError of the exact ones; the factor 2 covers that in the
-            // remainder, the leading parts standing for the moduli and the
-            // rounding of this bound.
-            Out.Sum = sum;
-            Out.Error = 2.0 * (TermError * weightedSumOfModuli + AdditionError * (k + 1) * sumOfModuli +
-                               RemainderBound(z, Nu, k, termModulus));
-            return std::isfinite(Out.Error);
+            // TermError of the exact ones. The two sums take k - 1 additions
+            // (the first odd term's is exact) and joining them one more, each
+            // within AdditionError of a partial sum, all below the sum of
+            // moduli.
+            Out = {even, odd, TermError * weightedSumOfModuli + AdditionError * (k + 1) * sumOfModuli, k,
+                   termModulus};
+            return true;
         }
-        sum = sum + term;
+        if (k % 2 == 0)
+            even = even + term;
+        else
+            odd = odd + term;
         sumOfModuli += termModulus;
         weightedSumOfModuli += k * termModulus;
         previous = termModulus;
@@ -140,25 +158,76 @@ __attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::comple
     return false;
 }
 
-// The factor F = sqrt(pi/2) / sqrt(z) (times e^(-z) = M 2^Exponent unless
-// Scaled): 1/sqrt(z) within InverseRoot's bound, sqrt(pi/2) u^2/2 and its
-// product 10 u^2, e^(-z) within ExpMinusError and its product 15 u^2: below
-// RelativeError + 2^-96.
+namespace {
+
+// The sum at z (or at -z with Negated) from the split sums, within the
+// rounding and Olver's remainder bound at that argument; the factor 2 covers
+// the terms' error in the remainder, the leading parts standing for the
+// moduli and the rounding of this bound.
+bool JoinSums(const TEvenOddSums& Sums, std::complex<double> z, double Nu, bool Negated, TSeriesSum& Out) {
+    Out.Sum = Negated ? Sums.Even - Sums.Odd : Sums.Even + Sums.Odd;
+    Out.Error = 2.0 * (Sums.RoundingError + RemainderBound(Negated ? -z : z, Nu, Sums.LeftOut, Sums.LeftOutModulus));
+    return std::isfinite(Out.Error);
+}
+
+// -0 counts as +0 in the imaginary part (the upper side of the cut).
+std::complex<double> UpperSide(std::complex<double> z) { return {z.real(), z.imag() == 0.0 ? 0.0 : z.imag()}; }
+
+// The sum times F = sqrt(pi/2) / sqrt(w) (times e^(-w), up to its power of
+// two, where ExpMinusW gives it): 1/sqrt(w) within InverseRoot's bound,
+// sqrt(pi/2) u^2/2 and its product 10 u^2, e^(-w) within ExpMinusError and
+// its product 15 u^2: below RelativeError + 2^-96. Inlined into the callers'
+// clones.
+[[gnu::always_inline]] inline bool TimesKFactor(const TSeriesSum& Sum, std::complex<double> w,
+                                                const TDdComplex* ExpMinusW, TSeriesSum& Out) {
+    double rootError = 0.0;
+    TDdComplex factor = InverseRoot(w, rootError) * SqrtHalfPi;
+    if (ExpMinusW)
+        factor = factor * *ExpMinusW;
+    Out = TimesFactor(Sum, factor, rootError + 0x1p-96);
+    return std::isfinite(Out.Error);
+}
+
+} // namespace
+
+__attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::complex<double> z, double Nu,
+                                                                      TSeriesSum& Out) {
+    TEvenOddSums sums;
+    return SumKAsymptoticTerms(z, Nu, sums) && JoinSums(sums, z, Nu, false, Out);
+}
+
 __attribute__((target_clones("fma", "default"))) bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled,
                                                                    TSeriesSum& Out, long& Exponent) {
     if (!(std::abs(z) <= MaxFactorModulus))
         return false;
-    const std::complex<double> w{z.real(), z.imag() == 0.0 ? 0.0 : z.imag()}; // -0 counts as +0
+    const std::complex<double> w = UpperSide(z);
     TSeriesSum sum;
     if (!SumKAsymptotic(w, Nu, sum))
         return false;
-    double rootError = 0.0;
-    TDdComplex factor = InverseRoot(w, rootError) * SqrtHalfPi;
     Exponent = 0;
-    if (!Scaled)
-        factor = factor * ExpMinus(w, Exponent);
-    Out = TimesFactor(sum, factor, rootError + 0x1p-96);
-    return std::isfinite(Out.Error);
+    const TDdComplex exp = Scaled ? TDdComplex{} : ExpMinus(w, Exponent);
+    return TimesKFactor(sum, w, Scaled ? nullptr : &exp, Out);
+}
+
+__attribute__((target_clones("fma", "default"))) bool KAsymptoticPair(std::complex<double> z, double Nu,
+                                                                       TSeriesSum& AtZ, long& ExponentAtZ,
+                                                                       TSeriesSum& AtMinusZ, long& ExponentAtMinusZ) {
+    if (!(std::abs(z) <= MaxFactorModulus))
+        return false;
+    const std::complex<double> w = UpperSide(z), minusW = UpperSide(-z);
+    TEvenOddSums sums;
+    TSeriesSum sum, minusSum;
+    if (!SumKAsymptoticTerms(w, Nu, sums) || !JoinSums(sums, w, Nu, false, sum) ||
+        !JoinSums(sums, w, Nu, true, minusSum))
+        return false;
+    // e^(-w) and e^w from one sine and cosine of Im w, each formed as
+    // ExpMinus forms it (so within ExpMinusError), the sine negated exactly.
+    TDd sin, cos;
+    SinCos(TDd{-w.imag(), 0.0}, sin, cos);
+    const TDd magnitude = ExpReduced(TDd{-w.real(), 0.0}, ExponentAtZ);
+    const TDd minusMagnitude = ExpReduced(TDd{w.real(), 0.0}, ExponentAtMinusZ);
+    const TDdComplex exp{magnitude * cos, magnitude * sin}, minusExp{minusMagnitude * cos, -(minusMagnitude * sin)};
+    return TimesKFactor(sum, w, &exp, AtZ) && TimesKFactor(minusSum, minusW, &minusExp, AtMinusZ);
 }
 
 } // namespace Kelrune::Native::Detail

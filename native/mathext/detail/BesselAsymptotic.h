@@ -22,4 +22,10 @@ bool SumKAsymptotic(std::complex<double> z, double Nu, TSeriesSum& Out);
 // negative real axis. False where SumKAsymptotic is, or |z| > 2^20.
 bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled, TSeriesSum& Out, long& Exponent);
 
+// KAsymptotic (not scaled) at z and at -z from one pass over the terms, the
+// two sums differing only in the sign of the odd terms; each within its own
+// bound. False where KAsymptotic is at z.
+bool KAsymptoticPair(std::complex<double> z, double Nu, TSeriesSum& AtZ, long& ExponentAtZ, TSeriesSum& AtMinusZ,
+                     long& ExponentAtMinusZ);
+
 } // namespace Kelrune::Native::Detail

@@ -757,6 +757,14 @@ bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     return Value.IsSum;
 }
 
+// AsymptoticK at w and at -w together, from one pass over the terms.
+bool AsymptoticKPair(TKValue& AtW, TKValue& AtMinusW, TComplex w, double Nu) {
+    const double modulus = std::abs(w);
+    AtW.IsSum = AtMinusW.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= MaxAsymptoticOrderSquared * modulus &&
+                                 KAsymptoticPair(w, Nu, AtW.Sum, AtW.Exponent, AtMinusW.Sum, AtMinusW.Exponent);
+    return AtW.IsSum;
+}
+
 // The uniform expansion for large orders, on the positive real axis.
 bool UniformK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     Value.IsSum = false;
@@ -1099,7 +1107,7 @@ bool BothHankelThroughK(TComplex u) { return u.real() > 0.0 || (u.real() == 0.0 
 // ball shows it.
 bool JAndYFromHankel(TComplex u, double Nu, acb_ptr J, acb_ptr Y) {
     TKValue first, second;
-    if (!AsymptoticK(first, {u.imag(), -u.real()}, Nu, false) || !AsymptoticK(second, {-u.imag(), u.real()}, Nu, false))
+    if (!AsymptoticKPair(first, second, {u.imag(), -u.real()}, Nu)) // -iu and iu
         return false;
     acb_ptr h1 = first.AsBall(), h2 = second.AsBall();
     HankelFromK(h1, true, Nu);
@@ -1173,7 +1181,7 @@ bool Add(const TScaledSum& A, const TScaledSum& B, bool Subtract, TScaledSum& Ou
 // HankelFactor, their half sum and difference.
 bool JAndYFromHankelDd(TComplex u, double Nu, TScaledSum& J, TScaledSum& Y) {
     TKValue first, second;
-    if (!AsymptoticK(first, {u.imag(), -u.real()}, Nu, false) || !AsymptoticK(second, {-u.imag(), u.real()}, Nu, false))
+    if (!AsymptoticKPair(first, second, {u.imag(), -u.real()}, Nu)) // -iu and iu
         return false;
     const TScaledSum h1{TimesFactor(first.Sum, HankelFactor(true, Nu), HankelFactorError), first.Exponent};
     const TScaledSum h2{TimesFactor(second.Sum, HankelFactor(false, Nu), HankelFactorError), second.Exponent};

@@ -74,6 +74,16 @@
 // figures). Instructions per call (callgrind): Sec 360, Csc 359, Cot 359,
 // Sech 337, Csch 399, Coth 350, against 437-452 for 1/ccos ... 1/ctanh;
 // before 1340-2360.
+//
+// LogN(b, z) = ln z / ln b and LogN(z, x) = ln x / ln z are correctly
+// rounded in each part (one double-double quotient of the two logarithms'
+// sums, ball arithmetic where a part cancels); before, the extended-precision
+// quotient rounded twice. Per call, medians of 5 repetitions pinned to one
+// core at load average 10-14 on 8 cores (noisy: the peers' own times moved
+// 2x between runs), ratio to the quotient of clog's in the same run:
+//                      before                 after
+//   LogN(b, z)         263 ns, 7.0x           102-136 ns, 1.5-2.1x clog(z)/clog(b)
+//   LogN(z, 3)         166 ns, 4.3x           85-95 ns, 1.15-1.3x log(3)/clog(z)
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -138,6 +148,16 @@ const TCplx PowerExponent{0.75, -1.25};
 BENCHMARK_CAPTURE(Run, Kelrune_Log10, [](const TCplx& z) { return Kelrune::Log10(z); })->Name("Kelrune::Log10");
 BENCHMARK_CAPTURE(Run, clog10, [](const TCplx& z) { return std::log10(Std(z)); })->Name("std::log10");
 BENCHMARK_CAPTURE(Run, Kelrune_LogN, [](const TCplx& z) { return Kelrune::LogN(3.0, z); })->Name("Kelrune::LogN(3)");
+// ln z / ln b and ln 3 / ln z beside the quotients of clog's.
+const TCplx LogBase{2.5, 1.5};
+BENCHMARK_CAPTURE(Run, Kelrune_LogNComplex, [](const TCplx& z) { return Kelrune::LogN(LogBase, z); })
+    ->Name("Kelrune::LogN(b, z)");
+BENCHMARK_CAPTURE(Run, clog_quotient, [](const TCplx& z) { return std::log(Std(z)) / std::log(Std(LogBase)); })
+    ->Name("clog(z)/clog(b)");
+BENCHMARK_CAPTURE(Run, Kelrune_LogNOver, [](const TCplx& z) { return Kelrune::LogN(z, 3.0); })
+    ->Name("Kelrune::LogN(z, 3)");
+BENCHMARK_CAPTURE(Run, log_over_clog, [](const TCplx& z) { return std::log(3.0) / std::log(Std(z)); })
+    ->Name("log(3)/clog(z)");
 BENCHMARK_CAPTURE(Run, Kelrune_Exp2, [](const TCplx& z) { return Kelrune::Exp2(z); })->Name("Kelrune::Exp2");
 BENCHMARK_CAPTURE(Run, cpow2, [](const TCplx& z) { return std::pow(2.0, Std(z)); })->Name("std::pow(2, z)");
 BENCHMARK_CAPTURE(Run, Kelrune_PowerReal, [](const TCplx& z) { return Kelrune::Power(z, 1.7); })

@@ -44,6 +44,34 @@
 // < 2^-66.9). The part is odd in y: formed for |y| and negated for a y with
 // its sign bit set, which keeps -0 below the negative axis.
 //
+// The logarithms to a complex base, ln z / ln b, and of a real x > 0 over a
+// complex base, ln x / ln z, are correctly rounded in each part: with
+// u = ln z and v = ln b (or u = ln x, v = ln z), u/v = u conj(v) / |v|^2.
+// The parts of the logarithms as above: lambda within 2^-66.1 |lambda| +
+// 2^-102.5, theta within 2^-69.8 |theta|, ln x from LnSum within 2^-67.2;
+// so each factor within e = 2^-66 of itself plus a = 2^-102.5 (lambdas
+// only). A product of two factors is then within (2e + e^2) of itself plus
+// a (1 + e) times the sum of their sizes (plus a^2), and Product rounds it by
+// 2^-103.6; the sum of two products (an error-free sum of the heads, the low
+// parts rounded: 2^-104.5 of the sizes) gives the numerators
+// N = Re u Re v + Im u Im v and Im u Re v - Re u Im v within
+// dN = 2^-64 S + 2^-101 A, S the sum of the sizes of the two products and A
+// that of the factors the lambdas multiply (|Re u| + |Re v| for the real
+// part, |Im u| + |Im v| for the imaginary part), and D = |v|^2 within
+// e_D D = 2^-64 D + 2^-101 |Re v| (a sum of squares: no cancellation). 1/D
+// as for 1/ln b above (2^-102 of itself): within e_D (1 + 2^-19) + 2^-102 of
+// 1/|v|^2 for e_D <= 2^-20 (else the parts go the slow way). A part N/D,
+// the product adding 2^-103.6, is within
+// |N/D| (e_D (1 + 2^-19) + 2^-101.5) + dN/D (1 + 2^-19); the test takes
+// |hi| (e_D (1 + 2^-9) + 2^-100) + dN |Kh| (1 + 2^-9). A numerator may
+// cancel (Re when u and v are near orthogonal, Im when u is near a real
+// multiple of v): then dN, which does not shrink with it, leaves the part to
+// the ball. A numerator summed to an exact zero (z = b, a zero factor) and a
+// part the ball cannot settle (an exact zero, as for z = b^2) keep the form
+// of today, as do zero, infinities, NaN, base 1 and x <= 0 or x = 1.
+// Operands past the range of ln|z|'s sum, or with a zero sum of ln|z| for
+// |z| not 1, go to the ball whole.
+//
 // The powers of a real base b > 0 (Exp2, Exp10, Power(b, z)): b^z =
 // e^a (cos c, sin c) with a = L x and c = L y, L = ln b as Lh + Ll within
 // e_L |L| (ln2 and ln10 to 2^-106, other bases from LnSum: 2^-67.2, Ll then
@@ -190,16 +218,141 @@ constexpr TLogScale Log10Scale{{LogKernel::InvLn10Hi, LogKernel::InvLn10Lo}, 10.
 constexpr double OtherBaseReBound = 0x1p-64;
 constexpr double OtherBaseImBound = 0x1p-65;
 
+// 1/V for a normalized sum V (see the top: 1/ln b).
+[[gnu::always_inline]] inline TDd Reciprocal(TDd V) {
+    const double q = 1.0 / V.Hi;
+    const double r = std::fma(-q, V.Lo, std::fma(-q, V.Hi, 1.0));
+    return FastTwoSum(q, q * r);
+}
+
 // 1/ln Base (see the top); false for bases LnSum declines and for 1.
 [[gnu::always_inline]] inline bool InverseLn(double Base, TDd& K) {
     double hi, lo;
     if (!LnSum(Base, hi, lo) || hi == 0.0)
         return false;
-    const TDd l = FastTwoSum(hi, lo);
-    const double q = 1.0 / l.Hi;
-    const double r = std::fma(-q, l.Lo, std::fma(-q, l.Hi, 1.0));
-    K = FastTwoSum(q, q * r);
+    K = Reciprocal(FastTwoSum(hi, lo));
     return true;
+}
+
+// ---- Logarithms over a complex base ------------------------------------------
+struct TLnSums {
+    TDd Re, Im;
+};
+
+// ln(X + iY) as sums for parts inside the range of ln|z|'s sum, the sign bit
+// of Y choosing the side of the cut; false outside it, and where the sum of
+// ln|z| is zero while |z| is not 1 (|z| - 1 below its absolute error).
+[[gnu::always_inline]] inline bool LnSums(double X, double Y, TLnSums& L) {
+    const double ax = std::fabs(X), ay = std::fabs(Y);
+    const double big = ax > ay ? ax : ay, small = ax > ay ? ay : ax;
+    TDd l;
+    if (!InLnRange(big, small) || !LnOfNorm(big, small, l) || (l.Hi == 0.0 && (big != 1.0 || small != 0.0)))
+        return false;
+    L.Re = Normalized({0.5 * l.Hi, 0.5 * l.Lo});
+    const TDd t = ArgSum(X, ay);
+    L.Im = std::signbit(Y) ? TDd{-t.Hi, -t.Lo} : t;
+    return true;
+}
+
+// A B + C D of normalized sums, normalized.
+[[gnu::always_inline]] inline TDd SumOfProducts(TDd A, TDd B, TDd C, TDd D) {
+    const TDd p = Product(A, B), q = Product(C, D);
+    const TDd h = Native::Detail::TwoSum(p.Hi, q.Hi);
+    return Native::Detail::TwoSum(h.Hi, h.Lo + (p.Lo + q.Lo));
+}
+
+constexpr double ProductBound = 0x1p-64;
+constexpr double LnAbsoluteBound = 0x1p-101;
+constexpr double SlackFactor = 1.0 + 0x1p-9;
+
+// U/V for the logarithms U and V (see the top). Slow(P, Numerator) gives a
+// part the test leaves.
+template <class TSlow>
+[[gnu::always_inline]] inline TCplx LogQuotient(const TLnSums& U, const TLnSums& V, const TSlow& Slow) {
+    const TDd re = SumOfProducts(U.Re, V.Re, U.Im, V.Im);
+    const TDd im = SumOfProducts(U.Im, V.Re, U.Re, {-V.Im.Hi, -V.Im.Lo});
+    const TDd d = SumOfProducts(V.Re, V.Re, V.Im, V.Im);
+    const double dRe = std::fma(ProductBound, std::fabs(U.Re.Hi * V.Re.Hi) + std::fabs(U.Im.Hi * V.Im.Hi),
+                                LnAbsoluteBound * (std::fabs(U.Re.Hi) + std::fabs(V.Re.Hi)));
+    const double dIm = std::fma(ProductBound, std::fabs(U.Im.Hi * V.Re.Hi) + std::fabs(U.Re.Hi * V.Im.Hi),
+                                LnAbsoluteBound * (std::fabs(U.Im.Hi) + std::fabs(V.Im.Hi)));
+    const double eD = std::fma(LnAbsoluteBound, std::fabs(V.Re.Hi) / d.Hi, ProductBound);
+    TCplx out;
+    if (__builtin_expect(eD <= 0x1p-20, 1)) {
+        const TDd k = Reciprocal(d);
+        const double relative = std::fma(eD, SlackFactor, 0x1p-100), scale = SlackFactor * std::fabs(k.Hi);
+        const TDd pr = Product(re, k), pi = Product(im, k);
+        if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), dRe * scale), 1.0, out.Re), 0))
+            out.Re = Slow(TComplexPart::Re, re.Hi);
+        if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), dIm * scale), 1.0, out.Im), 0))
+            out.Im = Slow(TComplexPart::Im, im.Hi);
+        return out;
+    }
+    return {Slow(TComplexPart::Re, re.Hi), Slow(TComplexPart::Im, im.Hi)};
+}
+
+TCplx ExtendedLogN(const TCplx& Base, const TCplx& Z) {
+    return Rounded(Ext::Div(Ext::Ln(Widen(Z)), Ext::Ln(Widen(Base))));
+}
+TCplx ExtendedLogN(const TCplx& Z, double X) { return Rounded(Ext::Div(std::log(XReal(X)), Ext::Ln(Widen(Z)))); }
+
+// A part of ln z / ln(A + iB) or ln A / ln z (z = X + iY) as today.
+double TodayQuotientPart(TComplexFunction F, TComplexPart P, double X, double Y, double A, double B) {
+    const TCplx e = F == TComplexFunction::LogComplexBase ? ExtendedLogN({A, B}, {X, Y}) : ExtendedLogN({X, Y}, A);
+    return P == TComplexPart::Re ? e.Re : e.Im;
+}
+
+// A part by ball arithmetic; where the ball cannot settle it (an exact zero,
+// as for z a real power of b), the form of today.
+[[gnu::noinline, gnu::cold]] double QuotientBall(TComplexFunction F, TComplexPart P, double X, double Y, double A,
+                                                 double B) {
+    const double v = Native::Detail::ComplexPartBall(F, P, X, Y, A, B);
+    return std::isnan(v) ? TodayQuotientPart(F, P, X, Y, A, B) : v;
+}
+
+// A part the sums leave: a numerator summed to an exact zero (z = b, a
+// zero factor) keeps the form of today, the rest goes to the ball.
+[[gnu::noinline, gnu::cold]] double SlowQuotientPart(TComplexFunction F, TComplexPart P, double Numerator, double X,
+                                                     double Y, double A, double B) {
+    return Numerator == 0.0 ? TodayQuotientPart(F, P, X, Y, A, B) : QuotientBall(F, P, X, Y, A, B);
+}
+
+[[gnu::always_inline]] inline bool FiniteNonZero(const TCplx& Z) {
+    return std::isfinite(Z.Re) && std::isfinite(Z.Im) && (Z.Re != 0.0 || Z.Im != 0.0);
+}
+
+[[gnu::always_inline]] inline bool IsOne(const TCplx& Z) { return Z.Re == 1.0 && Z.Im == 0.0; }
+
+// Operands past the range of the sums: the special ones keep the form of
+// today, the rest goes to the ball part by part.
+[[gnu::noinline, gnu::cold]] TCplx SlowLogQuotient(TComplexFunction F, const TCplx& Z, double A, double B,
+                                                   bool Special) {
+    if (Special)
+        return F == TComplexFunction::LogComplexBase ? ExtendedLogN({A, B}, Z) : ExtendedLogN(Z, A);
+    return {QuotientBall(F, TComplexPart::Re, Z.Re, Z.Im, A, B), QuotientBall(F, TComplexPart::Im, Z.Re, Z.Im, A, B)};
+}
+
+[[gnu::always_inline]] inline TCplx LogOverBase(const TCplx& Base, const TCplx& Z) {
+    TLnSums u, v;
+    if (__builtin_expect(!LnSums(Z.Re, Z.Im, u) || !LnSums(Base.Re, Base.Im, v) || IsOne(Base), 0))
+        return SlowLogQuotient(TComplexFunction::LogComplexBase, Z, Base.Re, Base.Im,
+                               !FiniteNonZero(Z) || !FiniteNonZero(Base) || IsOne(Base));
+    return LogQuotient(u, v, [&](TComplexPart P, double N) {
+        return SlowQuotientPart(TComplexFunction::LogComplexBase, P, N, Z.Re, Z.Im, Base.Re, Base.Im);
+    });
+}
+
+[[gnu::always_inline]] inline TCplx LogOfRealOver(const TCplx& Z, double X) {
+    TLnSums u, v;
+    double hi, lo;
+    if (__builtin_expect(!(X > 0.0) || X == 1.0 || IsOne(Z) || !LnSum(X, hi, lo) || !LnSums(Z.Re, Z.Im, v), 0))
+        return SlowLogQuotient(TComplexFunction::LogOverComplex, Z, X, 0.0,
+                               !(X > 0.0) || !std::isfinite(X) || X == 1.0 || !FiniteNonZero(Z) || IsOne(Z));
+    u.Re = FastTwoSum(hi, lo);
+    u.Im = {0.0, 0.0};
+    return LogQuotient(u, v, [&](TComplexPart P, double N) {
+        return SlowQuotientPart(TComplexFunction::LogOverComplex, P, N, Z.Re, Z.Im, X, 0.0);
+    });
 }
 
 // ---- Powers of a real base -------------------------------------------------
@@ -388,8 +541,10 @@ __attribute__((target_clones("fma", "default"))) TCplx LogN(double Base, const T
         return ScaledLn(Z, 1.0L / std::log(XReal(Base)));
     return LogInBase(Z, s);
 }
-TCplx LogN(const TCplx& Base, const TCplx& Z) { return Rounded(Ext::Div(Ext::Ln(Widen(Z)), Ext::Ln(Widen(Base)))); }
-TCplx LogN(const TCplx& Z, double X) { return Rounded(Ext::Div(std::log(XReal(X)), Ext::Ln(Widen(Z)))); }
+__attribute__((target_clones("fma", "default"))) TCplx LogN(const TCplx& Base, const TCplx& Z) {
+    return LogOverBase(Base, Z);
+}
+__attribute__((target_clones("fma", "default"))) TCplx LogN(const TCplx& Z, double X) { return LogOfRealOver(Z, X); }
 
 // ---- Powers and roots -------------------------------------------------------
 __attribute__((target_clones("fma", "default"))) TCplx Exp2(const TCplx& Z) {

@@ -1,5 +1,7 @@
 #include "kelrune/native/mathext/detail/ComplexBall.h"
 
+#include <cmath>
+
 #include <acb.h>
 
 #include "kelrune/native/mathext/detail/BallRounding.h"
@@ -50,6 +52,28 @@ void PowerOfComplex(acb_ptr Res, acb_srcptr Z, double A, double B, slong Prec) {
     acb_exp(Res, Res, Prec);
 }
 
+// ln(X + iY), the sign bit of Y choosing the side of the cut.
+void SignedLog(acb_ptr Res, double X, double Y, slong Prec) {
+    acb_set_d_d(Res, X, std::fabs(Y));
+    acb_log(Res, Res, Prec);
+    if (std::signbit(Y))
+        acb_conj(Res, Res);
+}
+
+// ln z / ln(A + iB) and ln A / ln z for z = X + iY.
+void LogQuotient(acb_ptr Res, TComplexFunction F, double X, double Y, double A, double B, slong Prec) {
+    TBall d;
+    if (F == TComplexFunction::LogComplexBase) {
+        SignedLog(Res, X, Y, Prec);
+        SignedLog(d, A, B, Prec);
+    } else {
+        acb_set_d(Res, A);
+        acb_log(Res, Res, Prec);
+        SignedLog(d, X, Y, Prec);
+    }
+    acb_div(Res, Res, d, Prec);
+}
+
 void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, double B, slong Prec) {
     switch (F) {
     case TComplexFunction::Exp: acb_exp(Res, Z, Prec); break;
@@ -67,6 +91,8 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, double B,
     case TComplexFunction::Csch: acb_csch(Res, Z, Prec); break;
     case TComplexFunction::Coth: acb_coth(Res, Z, Prec); break;
     case TComplexFunction::Abs:
+    case TComplexFunction::LogComplexBase:
+    case TComplexFunction::LogOverComplex:
     case TComplexFunction::ArcTan:
     case TComplexFunction::ArcCot: break;
     }
@@ -115,9 +141,13 @@ double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y
             } else if (F == TComplexFunction::ArcTan || F == TComplexFunction::ArcCot) {
                 ArcTanPart(acb_realref(Res), F == TComplexFunction::ArcCot, Part, X, Y, Prec);
             } else {
-                TBall z;
-                acb_set_d_d(z, X, Y);
-                Evaluate(F, Res, z, A, B, Prec);
+                if (F == TComplexFunction::LogComplexBase || F == TComplexFunction::LogOverComplex) {
+                    LogQuotient(Res, F, X, Y, A, B, Prec);
+                } else {
+                    TBall z;
+                    acb_set_d_d(z, X, Y);
+                    Evaluate(F, Res, z, A, B, Prec);
+                }
                 if (Part == TComplexPart::Im)
                     arb_swap(acb_realref(Res), acb_imagref(Res));
             }

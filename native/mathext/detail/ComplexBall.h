@@ -7,7 +7,8 @@
 namespace Kelrune::Native::Detail {
 
 enum class TComplexFunction {
-    Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, LogBase, PowerOfReal, PowerOfComplex, ArcTan, ArcCot, Sech, Csch, Coth
+    Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, LogBase, PowerOfReal, PowerOfComplex, ArcTan, ArcCot, Sech, Csch, Coth,
+    LogComplexBase, LogOverComplex
 };
 enum class TComplexPart { Re, Im };
 
@@ -18,7 +19,9 @@ double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y
 
 // The part of F(X + iY) for the functions of further operands A, B: LogBase
 // (ln z / ln A, A > 0 and not 1), PowerOfReal (A^z = e^(z ln A), A > 0) and
-// PowerOfComplex (z^(A + iB) = e^((A + iB) ln z), z not 0).
+// PowerOfComplex (z^(A + iB) = e^((A + iB) ln z), z not 0), LogComplexBase
+// (ln z / ln(A + iB)) and LogOverComplex (ln A / ln z, A > 0); for the last
+// two the sign bits of Y and B pick the side of the logarithms' cut.
 double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B = 0.0);
 
 } // namespace Kelrune::Native::Detail

@@ -37,6 +37,11 @@ def midpoint_distance(v):
     return float(abs(frac - mp.mpf(0.5)))
 
 
+def signed_log(x, y):
+    r = mp.log(mp.mpc(x, abs(y)))
+    return mp.conj(r) if math.copysign(1.0, y) < 0 else r
+
+
 def value(fn, a, x, y, b=0.0):
     if fn in ("PowerZ", "PowerZW"):  # z^w = conj(conj(z)^conj(w)) below the axis
         lower = math.copysign(1.0, y) < 0
@@ -45,6 +50,10 @@ def value(fn, a, x, y, b=0.0):
     if fn in ("Exp2", "Exp10", "Power"):
         base = {"Exp2": 2, "Exp10": 10, "Power": a}[fn]
         r = mp.exp(mp.mpc(x, y) * mp.log(mp.mpf(base)))
+        return r.real, r.imag
+    if fn in ("LogZB", "LogXZ"):  # ln z / ln(a + ib), ln a / ln z; the sign bits pick the side of the cuts
+        lz = signed_log(x, y)
+        r = lz / signed_log(a, b) if fn == "LogZB" else mp.log(mp.mpf(a)) / lz
         return r.real, r.imag
     z = mp.mpc(x, abs(y))
     base = {"Log2": 2, "Log10": 10, "LogN": a}[fn]
@@ -68,6 +77,9 @@ def add(fn, a, x, y, b=0.0):
             imv = a * y
         elif abs(re) < mp.ldexp(1, -1075) or abs(im) < mp.ldexp(1, -1075):
             return  # exactly zero or vanished: no sign to check against
+    elif fn in ("LogZB", "LogXZ"):
+        if re == 0 or im == 0:
+            return  # an exact zero keeps the form of today: no sign to check against
     elif fn in ("Exp2", "Exp10", "Power"):
         if im == 0:  # the zero of ln(base) y
             imv = math.copysign(0.0, y) if (fn != "Power" or a > 1) else -math.copysign(0.0, y)
@@ -85,6 +97,29 @@ def nearest_of(fn, a, points, b=0.0):
         if best is None or d < best[0]:
             best = (d, x, y)
     return best[1], best[2]
+
+
+def add_ordinary(fn, a, b, count, spread):
+    """count random points, all quadrants, parts up to 30 2^+-spread."""
+    for _ in range(count):
+        x = random.uniform(-30, 30) * 2.0 ** random.randint(-spread, spread)
+        y = random.uniform(-30, 30) * 2.0 ** random.randint(-spread, spread)
+        POINTS.append((fn, a, x, y, b))
+
+
+def add_searched(fn, a, b, extent, count, closest):
+    """Twice the nearest of count random points to a midpoint: in the square
+    [-extent, extent]^2 and next to the unit circle (|z| - 1 down to
+    2^-closest ... 2^-50)."""
+    for _ in range(2):
+        pts = [(random.uniform(-extent, extent), random.uniform(-extent, extent)) for _ in range(count)]
+        POINTS.append((fn, a) + nearest_of(fn, a, pts, b) + (b,))
+        pts = []
+        for _ in range(count):
+            t = random.uniform(-math.pi, math.pi)
+            r = 1 + random.uniform(-1, 1) * 2.0 ** -random.randint(closest, 50)
+            pts.append((r * math.cos(t), r * math.sin(t)))
+        POINTS.append((fn, a) + nearest_of(fn, a, pts, b) + (b,))
 
 
 FUNCTIONS = [("Log2", 0.0), ("Log10", 0.0), ("LogN", 3.0), ("LogN", 0.5), ("LogN", 7.25), ("LogN", 1 + 2.0 ** -30),
@@ -161,21 +196,10 @@ mp.mp.prec = 2000
 CPOWERS = [("PowerZ", 1.7, 0.0), ("PowerZ", -0.5, 0.0), ("PowerZ", 40.25, 0.0), ("PowerZ", -300.5, 0.0),
            ("PowerZ", 3.0, 0.0), ("PowerZW", 0.75, -1.25), ("PowerZW", -2.5, 0.375), ("PowerZW", 0.0, 3.0)]
 for fn, a, b in CPOWERS:
-    for _ in range(4):
-        x = random.uniform(-30, 30) * 2.0 ** random.randint(-8, 8)
-        y = random.uniform(-30, 30) * 2.0 ** random.randint(-8, 8)
-        POINTS.append((fn, a, x, y, b))
+    add_ordinary(fn, a, b, 4, 8)
     # Searched: the nearest of 300 random points to a midpoint, in the
     # plane and with |z| next to 1 (a = t ln|z| small).
-    for _ in range(2):
-        pts = [(random.uniform(-3, 3), random.uniform(-3, 3)) for _ in range(300)]
-        POINTS.append((fn, a) + nearest_of(fn, a, pts, b) + (b,))
-        pts = []
-        for _ in range(300):
-            t = random.uniform(-math.pi, math.pi)
-            r = 1 + random.uniform(-1, 1) * 2.0 ** -random.randint(10, 50)
-            pts.append((r * math.cos(t), r * math.sin(t)))
-        POINTS.append((fn, a) + nearest_of(fn, a, pts, b) + (b,))
+    add_searched(fn, a, b, 3, 300, 10)
     # Large |w ln z| (e^a at 2^+-1000), the range of the sums and of a
     # (708, 800), the axes with signed zeros and the points next to the
     # negative axis, where half-integer and integer exponents leave tiny
@@ -187,6 +211,27 @@ for fn, a, b in CPOWERS:
                  (-7.5, -0.0), (2.5, 0.0), (2.5, -0.0), (0.0, 2.5), (-0.0, -2.5), (-4.0, 1e-300), (-4.0, -1e-20),
                  (-1e10, 1e-10), (0.6, 0.8), (1.0, 2.0 ** -30), (3e-310, 1.0)):
         POINTS.append((fn, a, x, y, b))
+
+# ln z / ln b (LogZB, b = a + ib) and ln a / ln z (LogXZ). A numerator
+# cancels for logarithms near orthogonal (|z| or |b| next to 1) or z next
+# to a real power of b.
+mp.mp.prec = 160
+QUOTIENTS = [("LogZB", 3.0, 4.0), ("LogZB", -2.0, -0.0), ("LogZB", 0.6, 0.8), ("LogZB", 1 + 2.0 ** -40, 2.0 ** -60),
+             ("LogZB", -0.5, 1e-3), ("LogXZ", 3.0, 0.0), ("LogXZ", 0.1, 0.0), ("LogXZ", 1 + 2.0 ** -45, 0.0)]
+for fn, a, b in QUOTIENTS:
+    add_ordinary(fn, a, b, 3, 20)
+    add_searched(fn, a, b, 4, 1000, 20)
+    # Both sides of the range of the sums, the axes with signed zeros, z
+    # next to b and to a power of b, |z| next to 1 on and off the axes.
+    for x, y in ((2.0 ** 300, 3.0), (2.0 ** 300 * (1 + 2 ** -52), -3.0), (2.0 ** -300, 2.0 ** -301),
+                 (-2.0 ** -300 * (1 - 2 ** -53), 2.0 ** -301), (1.5, 2.0 ** -400), (-1.5, -2.0 ** -400 * (1 - 2 ** -53)),
+                 (-7.5, 0.0), (-7.5, -0.0), (7.5, -0.0), (0.0, 2.5), (-0.0, -2.5), (1.0, 2.0 ** -30),
+                 (1 + 2.0 ** -52, 0.0), (1 - 2.0 ** -53, -0.0), (-1.0, 1e-20), (math.cos(1.0), math.sin(1.0)),
+                 (math.nextafter(a, 9), b), (a * a - b * b, 2 * a * b * (1 + 2.0 ** -50)), (0.6, -0.8)):
+        POINTS.append((fn, a, x, y, b))
+# Bases past the range of the sums and next to its edges.
+for a, b in ((2.0 ** 300 * (1 + 2 ** -52), 1.0), (2.0 ** 300, 1.0), (3.0, 2.0 ** -400 * (1 - 2 ** -53)), (3.0, 2.0 ** -400)):
+    POINTS.append(("LogZB", a, 0.75, -2.5, b))
 
 mp.mp.prec = 2000
 print("// Generated by tests/math/data/complex_power_cases.py (mpmath at 2000 bits).")

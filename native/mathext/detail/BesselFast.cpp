@@ -530,7 +530,10 @@ bool KConstantsDd(double Nu, TKConstants& Out, bool Quick = false) {
         return false;
     const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
     TDd sin, cos;
-    (Quick ? QuickSinCosPi : SinCosPi)(Nu, sin, cos);
+    if (Quick)
+        QuickSinCosPi(Nu, sin, cos);
+    else
+        SinCosPi(Nu, sin, cos);
     if (!(std::fabs(sin.Hi) > 0x1p-40))
         return false;
     constexpr TDd halfPi{1.5707963267948966, 6.123233995736766e-17};
@@ -657,7 +660,10 @@ KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool
     const TDdPower inverse = InversePower(power);
     const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
     TDd sin, cos;
-    (Quick ? QuickSinCosPi : SinCosPi)(Nu, sin, cos);
+    if (Quick)
+        QuickSinCosPi(Nu, sin, cos);
+    else
+        SinCosPi(Nu, sin, cos);
     if (!(std::fabs(sin.Hi) > 0x1p-40 && std::fabs(cos.Hi) > 0x1p-40))
         return false;
     // cot = cos / sin: each within SinCosPiError (QuickSinCosPiError),

@@ -119,9 +119,13 @@ struct TEvenOddSums {
     double LeftOutModulus = 0.0;
 };
 
-// Built for processors with and without FMA, as SumHypergeometric0F1.
-__attribute__((target_clones("fma", "default"))) bool SumKAsymptoticTerms(std::complex<double> z, double Nu,
-                                                                           TEvenOddSums& Out) {
+namespace {
+
+// Built for processors with and without FMA, as SumHypergeometric0F1. Of
+// internal linkage: clang exports the dispatcher of an undeclared external
+// clone as a weak symbol, which the loader then resolves while the library
+// is still being relocated.
+KELRUNE_DD_CLONES bool SumKAsymptoticTerms(std::complex<double> z, double Nu, TEvenOddSums& Out) {
     const double modulus = std::abs(z);
     if (!(modulus >= 1.0 && modulus <= 0x1p500))
         return false;
@@ -157,8 +161,6 @@ __attribute__((target_clones("fma", "default"))) bool SumKAsymptoticTerms(std::c
     }
     return false;
 }
-
-namespace {
 
 // The sum at z (or at -z with Negated) from the split sums, within the
 // rounding and Olver's remainder bound at that argument; the factor 2 covers

@@ -256,7 +256,7 @@ constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmeti
     // Beyond pi/2 where d < 0: pi/2 + the angle of (|d|, |2x|).
     const bool back = d.Hi < 0.0;
     double hi;
-    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotient(small, large), steep != back, hi);
+    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotientByInverse(small, large), steep != back, hi);
     if (back) {
         const TDd h = FastTwoSum(PiHalfHi, hi);
         hi = h.Hi;

@@ -84,6 +84,25 @@
 //                      before                 after
 //   LogN(b, z)         263 ns, 7.0x           102-136 ns, 1.5-2.1x clog(z)/clog(b)
 //   LogN(z, 3)         166 ns, 4.3x           85-95 ns, 1.15-1.3x log(3)/clog(z)
+//
+// ArcTan and ArcTanh, faster with the same results (bit for bit on four
+// million seeded points of all kinds, with and without FMA): the imaginary
+// part's logarithm of the corrected quotient in the plain double form of the
+// kernel first (the double-double form only where that does not settle the
+// rounding) instead of always the double-double LnSum, no calls to fmax,
+// and the angle's reduction without a division after its quotient. Per
+// call, medians of 5 repetitions interleaved at random, pinned, before and
+// after back to back, three runs at load average 36-40 on 8 cores, ratio to
+// glibc in the same run:
+//                before                 after
+//   ArcTan    46-49 ns, 1.59-1.65x      41 ns, 1.13-1.43x catan
+//   ArcTanh   48-49 ns, 1.56-1.58x      42-45 ns, 1.38-1.46x catanh
+// (the fastest of 3000 interleaved blocks of 1024 calls: 1.56-1.58x before,
+// 1.39-1.41x after). Instructions per call (callgrind, a plain loop over
+// these points): ArcTan 405 -> 321 (catan 320), ArcTanh 414 -> 329
+// (catanh 320), ArcCot 395 -> 312. The real part (the double-double angle,
+// about 190 instructions) now takes about two thirds of the time, the
+// imaginary part the rest.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "kelrune/core/math/Rodu387Complex.h"
 #include "kelrune/core/math/Rodu387ExtCplx.h"
-#include "kelrune/core/math/Rodu387Pieces.h"
 #include "kelrune/core/math/detail/ComplexParts.h"
+#include "kelrune/core/math/detail/LogKernel.h"
 #include "kelrune/core/math/detail/Rodu387AtanCore.h"
 #include "kelrune/native/mathext/detail/ComplexBall.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
@@ -43,23 +43,32 @@
 // so that N > D and nothing cancels: 1 +- |y| exact by error-free sums, each
 // square hi^2 + 2 hi lo (an FMA; lo^2 < 2^-106 of it left out), the sums
 // of positives rounded in their low parts only: N and D within 2^-103 of
-// themselves. D below 2^-800 (z within 2^-400 of i) goes to ball
-// arithmetic, as the bound would no longer be relative. Both quotients below
-// are taken with v = 1/Dh rounded: a product with v is within 2^-52 of the
-// quotient (faithful), so its remainder by an FMA is exact. u = 4|y|/D =
-// uh + ul (the remainder times v, within 2^-102.5 of u):
+// themselves, then normalized by a fast error-free sum (each low part at
+// most 2^-53 of its high part). D below 2^-800 (z within 2^-400 of i) goes
+// to ball arithmetic, as the bound would no longer be relative. Both
+// quotients below are taken with v = 1/Dh rounded: a product with v is
+// within 2^-52 (1 + 2^-53) of the quotient. u = 4|y|/D = uh + ul (the
+// remainder by an FMA times v, within 2^-102.5 of u):
 // - u < 2^-26: ln(1 + u) = u - u^2/2 + u^3/3, u^4/4 < 2^-80 u left out, the
 //   terms beyond u taken of uh (2^-27 u) and rounded by 2^-80 u each: within
-//   2^-78 of the result.
-// - u >= 2^-26 (the result at least 2^-26.01): ln(N/D) = ln qh + w,
-//   qh = Nh v, w = rho/Nh with rho = N - qh D from the remainder of the
-//   division and the low parts (FMAs), |w| < 2^-50.5; w's roundings
-//   and ln(1 + w) - w are below 2^-102.5 absolute, the errors of N and D
-//   2^-102 absolute: 2^-75.5 of the result. LnSum(qh) is within 2^-67.2 of
-//   ln qh, which is within 2^-25 of the result. In all below 2^-67.1.
-// The test takes 2^-66 for both forms. Parts whose sums fall below 2^-960
-// (|z| beyond about 2^480 with a small y), or whose results are not
-// normal, go to ball arithmetic.
+//   2^-78 of the result; the test takes 2^-66. Results below 2^-960 (|z|
+//   beyond about 2^480 with a small y), or not normal, go to ball
+//   arithmetic.
+// - u >= 2^-26 (the result at least 2^-26.01): ln(N/D) = ln qh - ln(1 -
+//   rho/N), qh = Nh v, rho = N - qh D from the remainder of the division
+//   and the low parts (two FMAs and a sum). qh D/N is within 2^-52 + 2^-53
+//   + 2^-53 (the quotient and the two low parts) of 1, so |rho/N| and
+//   w = rho/Nh stay below 2^-50.9. w stands for -ln(1 - rho/N) within the
+//   roundings of rho (2^-105, 2^-105 and 2^-103.9 of N), of the division
+//   and of dividing by Nh rather than N (2^-52 |w| < 2^-102.9), and
+//   (rho/N)^2/2 < 2^-102.8; with the 2^-102 of N and D that is below
+//   2^-100.6 absolute. RoundedLnTimesOnePlus (LogKernel.h, its bound proved
+//   in Rodu387ArcHyperbolic.cpp) rounds ln(qh (1 + w)) for qh > 1,
+//   |w| <= 2^-50.5 and callers' errors below 2^-100.4 absolute against
+//   results above 2^-26.5: the logarithm's plain double form, its
+//   double-double form where that does not settle the rounding, else ball
+//   arithmetic. A quarter of the rounded logarithm (at least 2^-26) is
+//   exact. (qh is below 2^803: |z + i| <= |z - i| + 2 with |z - i| >= 2^-400.)
 //
 // On the axes one part is exact: a signed zero (Im where y = 0, Re where
 // x = 0 inside the unit disc; arccot outside it) or +-pi/2 (Re where x = 0
@@ -220,7 +229,7 @@ constexpr double AngleBound = 0x1p-69;
 constexpr double CircleBound = 0x1p-100;     // of M / max(|2x|, |dh|)
 constexpr double CircleRatioLimit = 0x1p30;  // beyond, next to +-i: ball arithmetic
 constexpr double SmallestQuotient = 0x1p-900;
-constexpr double LnRatioBound = 0x1p-66;
+constexpr double SeriesBound = 0x1p-66;
 constexpr double LnSeriesCut = 0x1p-26;
 constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmetic
 
@@ -234,7 +243,9 @@ constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmeti
     if (Cot)
         d = {-d.Hi, -d.Lo};
     const double m = std::fabs(2.0 * X), n = std::fabs(d.Hi);
-    const double spread = std::fmax(1.0, p.Hi + q.Hi) / std::fmax(m, n);
+    // Plain comparisons: every operand is finite (a call to fmax is not).
+    const double norm = p.Hi + q.Hi;
+    const double spread = (norm > 1.0 ? norm : 1.0) / (m > n ? m : n);
     const TDd absD = d.Hi < 0.0 ? TDd{-d.Hi, -d.Lo} : d;
     // |2x| above |d|: the angle is pi/2 - atan(|d|/|2x|).
     const bool steep = m > n;
@@ -245,7 +256,7 @@ constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmeti
     // Beyond pi/2 where d < 0: pi/2 + the angle of (|d|, |2x|).
     const bool back = d.Hi < 0.0;
     double hi;
-    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotient(small, large), steep != back, hi);
+    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotientByInverse(small, large), steep != back, hi);
     if (back) {
         const TDd h = FastTwoSum(PiHalfHi, hi);
         hi = h.Hi;
@@ -263,16 +274,17 @@ constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmeti
     return {s.Hi, std::fma(2.0 * A.Hi, A.Lo, s.Lo)};
 }
 
-// x^2 + (1 + S)^2 for S = +-|y|.
+// x^2 + (1 + S)^2 for S = +-|y|, normalized: the low part within half an
+// ulp of the high part keeps the quotient's correction small (see the top).
 [[gnu::always_inline]] inline TDd SquaredDistance(TDd XSquared, double S) {
     const TDd r = SquareOfPair(TwoSum(1.0, S));
     const TDd t = TwoSum(XSquared.Hi, r.Hi);
-    return {t.Hi, t.Lo + (XSquared.Lo + r.Lo)};
+    return FastTwoSum(t.Hi, t.Lo + (XSquared.Lo + r.Lo));
 }
 
-// |Im arctan z| = ln(N/D)/4 for y != 0 (see the top); false where the part
-// is left to ball arithmetic.
-[[gnu::always_inline]] inline bool QuarterLnRatio(double X, double Ay, TDd& Out) {
+// |Im arctan z| = ln(N/D)/4 for y != 0, rounded into Out (see the top);
+// false where the part is left to ball arithmetic.
+[[gnu::always_inline]] inline bool QuarterLnRatio(double X, double Ay, double& Out) {
     const TDd p = TwoProd(X, X);
     const TDd d = SquaredDistance(p, -Ay);
     if (__builtin_expect(!(d.Hi >= SmallestDistance), 0))
@@ -284,16 +296,15 @@ constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmeti
     const double uh = fourY * inverse;
     if (uh < LnSeriesCut) {
         const double ul = (std::fma(-uh, d.Hi, fourY) - uh * d.Lo) * inverse;
-        Out = {0.25 * uh, 0.25 * (ul + uh * uh * std::fma(uh, 1.0 / 3, -0.5))};
-        return true;
+        return FinishPart({0.25 * uh, 0.25 * (ul + uh * uh * std::fma(uh, 1.0 / 3, -0.5))}, SeriesBound, 1.0, Out);
     }
     const TDd n = SquaredDistance(p, Ay);
     const double qh = n.Hi * inverse;
     const double rho = std::fma(-qh, d.Hi, n.Hi) + std::fma(-qh, d.Lo, n.Lo);
-    double hi, lo;
-    if (!LnSum(qh, hi, lo))
+    // ln(N/D) rounded is at least 2^-26, so a quarter of it is exact.
+    if (!LogKernel::RoundedLnTimesOnePlus(qh, rho / n.Hi, Out))
         return false;
-    Out = {0.25 * hi, 0.25 * (lo + rho / n.Hi)};
+    Out *= 0.25;
     return true;
 }
 
@@ -331,7 +342,7 @@ constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmeti
         re = SlowPart(f, TComplexPart::Re, X, Y);
     if (__builtin_expect(Y == 0.0, 0))
         im = ZeroIm(Y, Cot);
-    else if (__builtin_expect(QuarterLnRatio(X, ay, v) && FinishPart(v, LnRatioBound, 1.0, im), 1))
+    else if (__builtin_expect(QuarterLnRatio(X, ay, im), 1))
         im = (Y < 0.0) != Cot ? -im : im;
     else
         im = SlowPart(f, TComplexPart::Im, X, Y);

@@ -12,10 +12,11 @@
 // double of the exact value on the library's branches (mpmath): ordinary
 // points, parts built next to a midpoint between two doubles, points next to
 // the branch points, beside the unit circle, tiny and huge parts and both
-// sides of the fast forms' cuts. A zero LnRatioBound fails the row ArcTan
-// (0x1.bb67ae8584cabp-27, -0x1p-548) (its imaginary part). The angle's sum
-// comes within about 2^-106 of itself on every point tried, far inside its
-// proved bound, so no row catches a zero AngleBound.
+// sides of the fast forms' cuts. A zero SeriesBound fails the row ArcTan
+// (0x1.bb67ae8584cabp-27, -0x1p-548) (its imaginary part), a zero
+// AngleBound the row ArcTan (-0x1.09cfce16ba018p-11, 0x1.374af826eab34p-1)
+// (its real part: the angle's series errs most next to a reduced argument
+// of 2^-9).
 using namespace Kelrune;
 
 namespace {
@@ -230,6 +231,8 @@ const PartCase Cases[] = {
     {"ArcTan", 0x1.0000000000000p-800, 0x1.2c2fc595456a8p-25, 0x1.0000000000006p-800, 0x1.2c2fc595456aap-25}, // near a midpoint: 2^-47 ulp
     {"ArcTan", 0x1.a887293fd6f34p-26, -0x1.0000000000000p-800, 0x1.a887293fd6f32p-26, -0x1.ffffffffffffbp-801}, // near a midpoint: 2^-48 ulp
     {"ArcTan", 0x1.a887293fd6f35p-26, -0x1.0000000000000p-800, 0x1.a887293fd6f33p-26, -0x1.ffffffffffffbp-801}, // near a midpoint: 2^-49 ulp
+    {"ArcTan", -0x1.09cfce16ba018p-11, 0x1.374af826eab34p-1, -0x1.a5b17b76dba8dp-11, 0x1.6955b96063a27p-1}, // near a midpoint: 2^-21 ulp
+    {"ArcTan", 0x1.795bb33263720p-11, -0x1.9e37dcd6ac3dep-2, 0x1.c32f453aec967p-11, -0x1.b75371e7a47d3p-2}, // near a midpoint: 2^-22 ulp
     {"ArcTan", 0x1.0000000000000p-20, 0x1.0000200000000p+0, 0x1.56c6eb397f1aep+0, 0x1.b80b3ef299277p+2},
     {"ArcTan", -0x1.0000000000000p-20, 0x1.fffff00000000p-1, -0x1.1b6e212ebc044p-1, 0x1.ce397f7193706p+2},
     {"ArcTanh", 0x1.ffffe00000000p-1, 0x1.0000000000000p-23, 0x1.d18bfc9924c4ap+2, 0x1.fd5bb9aac376ep-5},

@@ -55,7 +55,11 @@ inline TArcTanReduced ReduceArcTan(Native::Detail::TDd Y) {
 // numerator and denominator summed exactly but for the low parts (2^-105 of
 // X and Y), its quotient to 2^-104 of t: within 2^-103 of the reduction
 // above, far inside its bound.
-inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail::TDd Y) {
+// ByInverse: the low part of t its remainder times 1/d rather than divided
+// by d, a division beside the quotient's instead of after it: 2^-52 of that
+// low part (2^-104 of t) more, far inside the bound (as ReduceArcTanRatio).
+template <bool ByInverse>
+inline TArcTanReduced ReduceArcTanQuotientWith(Native::Detail::TDd X, Native::Detail::TDd Y) {
     using Native::Detail::TDd;
     using Native::Detail::TwoProd;
     using Native::Detail::TwoSum;
@@ -68,8 +72,18 @@ inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail
     const TDd d = TwoSum(Y.Hi, cx.Hi);
     const double dl = d.Lo + ((Y.Lo + cx.Lo) + c * X.Lo);
     const double th = n.Hi / d.Hi;
-    const double tl = (std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo)) / d.Hi;
+    const double remainder = std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo);
+    const double tl = ByInverse ? remainder * (1.0 / d.Hi) : remainder / d.Hi;
     return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
+}
+
+inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail::TDd Y) {
+    return ReduceArcTanQuotientWith<false>(X, Y);
+}
+
+// The same with one division fewer after the quotient's (see above).
+inline TArcTanReduced ReduceArcTanQuotientByInverse(Native::Detail::TDd X, Native::Detail::TDd Y) {
+    return ReduceArcTanQuotientWith<true>(X, Y);
 }
 
 // ReduceArcTanQuotient for doubles 0 < X <= Y (X and X/Y at least 2^-900,

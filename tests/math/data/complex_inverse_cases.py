@@ -120,6 +120,14 @@ for e in (-548, -600, -700, -800):
         for t in (x, math.nextafter(x, 1.0)):
             add("ArcTan", t, -(2.0 ** e))
 
+# Angles whose reduced arctangent argument lies next to 2^-9 (the quotient
+# 2x/(1 - |z|^2) there, the series' widest t), where the angle's sum errs
+# most (about 2^-75 of itself): real parts within 2^-21 ulp of a midpoint,
+# found among two million such points as those a zero AngleBound rounds the
+# wrong way.
+for x, y in (("-0x1.09cfce16ba018p-11", "0x1.374af826eab34p-1"), ("0x1.795bb33263720p-11", "-0x1.9e37dcd6ac3dep-2")):
+    add("ArcTan", float.fromhex(x), float.fromhex(y))
+
 # Next to the branch points +-i (arctan) and +-1 (arctanh), beside the unit
 # circle on both sides, tiny and huge parts, both sides of the fast forms'
 # cuts (2^509, the spread 2^30 next to i, quotients 2^-900, |z - i|^2 at

@@ -1,6 +1,6 @@
 // Scalar complex functions of the core beside the C library's (through
 // std::complex<double>, which calls cabs, cexp, csqrt, clog, csin, ccosh,
-// ctan, ctanh, catan and catanh)
+// ctan, ctanh, catan, catanh, casin, cacos, casinh and cacosh)
 // on the same arguments (over [-5, 5]^2), one process.
 //
 // CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh and the real part of Ln are
@@ -170,6 +170,14 @@ BENCHMARK_CAPTURE(Run, Kelrune_ArcTan, [](const TCplx& z) { return Kelrune::ArcT
 BENCHMARK_CAPTURE(Run, catan, [](const TCplx& z) { return std::atan(Std(z)); })->Name("catan");
 BENCHMARK_CAPTURE(Run, Kelrune_ArcTanh, [](const TCplx& z) { return Kelrune::ArcTanh(z); })->Name("Kelrune::ArcTanh");
 BENCHMARK_CAPTURE(Run, catanh, [](const TCplx& z) { return std::atanh(Std(z)); })->Name("catanh");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcSin, [](const TCplx& z) { return Kelrune::ArcSin(z); })->Name("Kelrune::ArcSin");
+BENCHMARK_CAPTURE(Run, casin, [](const TCplx& z) { return std::asin(Std(z)); })->Name("casin");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcCos, [](const TCplx& z) { return Kelrune::ArcCos(z); })->Name("Kelrune::ArcCos");
+BENCHMARK_CAPTURE(Run, cacos, [](const TCplx& z) { return std::acos(Std(z)); })->Name("cacos");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcSinh, [](const TCplx& z) { return Kelrune::ArcSinh(z); })->Name("Kelrune::ArcSinh");
+BENCHMARK_CAPTURE(Run, casinh, [](const TCplx& z) { return std::asinh(Std(z)); })->Name("casinh");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcCosh, [](const TCplx& z) { return Kelrune::ArcCosh(z); })->Name("Kelrune::ArcCosh");
+BENCHMARK_CAPTURE(Run, cacosh, [](const TCplx& z) { return std::acosh(Std(z)); })->Name("cacosh");
 
 // The reciprocal functions beside 1/f(z) of the C library's f.
 BENCHMARK_CAPTURE(Run, Kelrune_Sec, [](const TCplx& z) { return Kelrune::Sec(z); })->Name("Kelrune::Sec");
@@ -184,5 +192,14 @@ BENCHMARK_CAPTURE(Run, Kelrune_Csch, [](const TCplx& z) { return Kelrune::Csch(z
 BENCHMARK_CAPTURE(Run, inv_csinh, [](const TCplx& z) { return 1.0 / std::sinh(Std(z)); })->Name("1/csinh");
 BENCHMARK_CAPTURE(Run, Kelrune_Coth, [](const TCplx& z) { return Kelrune::Coth(z); })->Name("Kelrune::Coth");
 BENCHMARK_CAPTURE(Run, inv_ctanh, [](const TCplx& z) { return 1.0 / std::tanh(Std(z)); })->Name("1/ctanh");
+// The inverse reciprocal functions beside the C library's f(1/z).
+BENCHMARK_CAPTURE(Run, Kelrune_ArcCsc, [](const TCplx& z) { return Kelrune::ArcCsc(z); })->Name("Kelrune::ArcCsc");
+BENCHMARK_CAPTURE(Run, casin_inv, [](const TCplx& z) { return std::asin(1.0 / Std(z)); })->Name("casin(1/z)");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcSec, [](const TCplx& z) { return Kelrune::ArcSec(z); })->Name("Kelrune::ArcSec");
+BENCHMARK_CAPTURE(Run, cacos_inv, [](const TCplx& z) { return std::acos(1.0 / Std(z)); })->Name("cacos(1/z)");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcCsch, [](const TCplx& z) { return Kelrune::ArcCsch(z); })->Name("Kelrune::ArcCsch");
+BENCHMARK_CAPTURE(Run, casinh_inv, [](const TCplx& z) { return std::asinh(1.0 / Std(z)); })->Name("casinh(1/z)");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcSech, [](const TCplx& z) { return Kelrune::ArcSech(z); })->Name("Kelrune::ArcSech");
+BENCHMARK_CAPTURE(Run, cacosh_inv, [](const TCplx& z) { return std::acosh(1.0 / Std(z)); })->Name("cacosh(1/z)");
 
 } // namespace

@@ -1,0 +1,381 @@
+#include <cmath>
+
+#include "kelrune/core/math/Rodu387Complex.h"
+#include "kelrune/core/math/Rodu387ExtCplx.h"
+#include "kelrune/core/math/Rodu387Pieces.h"
+#include "kelrune/core/math/Rodu387Real.h"
+#include "kelrune/core/math/detail/ComplexParts.h"
+#include "kelrune/core/math/detail/NormLog.h"
+#include "kelrune/core/math/detail/Rodu387AtanCore.h"
+#include "kelrune/native/mathext/detail/ComplexBall.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
+// The inverse sine and cosine of a complex argument and the functions built
+// on them (arcsinh z = -i arcsin(iz), arccosh z = i arccos z on the library's
+// branch, the reciprocal forms).
+//
+// ArcSin, ArcCos, ArcSinh and ArcCosh are correctly rounded in each part, as
+// CAbs, Exp and the others of Rodu387Complex.cpp: a double-double sum with a
+// proved relative bound, the rounding test of ComplexParts.h, and ball
+// arithmetic for the rare part it leaves.
+//
+// The formulation of Hull, Fairgrieve and Tang, at w = x + iy with
+// x = |Re z|, y = |Im z| > 0: with R = |w + 1|, S = |w - 1| and
+// A = (R + S)/2 >= 1, the real part of arcsin w is the angle whose sine is
+// x/A, atan2(x, Side) with Side = sqrt(A^2 - x^2), that of arccos w
+// atan2(Side, x), and |Im| = arccosh A = ln(1 + T), T = (A - 1) +
+// sqrt((A - 1)(A + 1)). Nothing is subtracted: with p = x + 1, q = |1 - x|
+// (exact pairs by error-free sums) and H = (1/(R + p) + 1/(S + q))/2,
+// R - p = y^2/(R + p) and S - q = y^2/(S + q), so
+//   x <= 1: A - 1 = y^2 H, A - x = y^2 H + q, T = y (y H + sqrt(H (A + 1))),
+//   x >= 1: A - 1 = y^2 H + q, A - x = y^2 H, Side = y sqrt(H (A + x)),
+// every term positive (the forms with y taken out keep the digits where y^2
+// would not be normal; at x = 1 S = y exactly). For |w| <= 2^500 and
+// y >= 2^-900 every quantity is normal.
+//
+// Error of the sums: R^2 and S^2 are a square of an exact pair (the FMA
+// form: 2^-105, its lo^2 left out) plus the exact y^2 (below 2^-1074
+// absolute where y^2 underflows, against q^2 >= 2^-106 or p^2 >= 1); then
+// sums of positives, products, quotients and square roots of double-doubles,
+// each within 2^-103 of its exact result given exact operands, and relative
+// errors of operands carried at most once (a square root halves them). The
+// longest chain (T: R^2, R, R + p, its reciprocal, H, y H, A, A + 1, the
+// product with H, the root, the sum, the product with y) has twelve steps:
+// Side and T within 12 2^-103 < 2^-99.4 of themselves, x exact.
+// - Re: the angle of (x, Side) moves by sin theta cos theta times a relative
+//   change of the quotient, at most that relative change of theta itself:
+//   2^-98.4. The angle by the arctangent's reduction (Rodu387AtanCore.h,
+//   quotient form, the smaller side over the larger: within 2^-69.8 of the
+//   result, 2^-103 more for the quotient), with pi/2 added (to 2^-107, an
+//   error-free sum but for 2^-105 of the low parts) where arccos passes
+//   pi/2: every term non-negative, so the bound stays relative. In all
+//   below 2^-69.7; the test takes 2^-69. Quotients below 2^-900 go to ball
+//   arithmetic.
+// - Im: ln(1 + T) moves by at most the relative change of T (T/((1 + T)
+//   ln(1 + T)) <= 1): 2^-99.4. T < 2^-26: T - T^2/2 + T^3/3 (T^4/4 below
+//   2^-80 of the result left out, the terms beyond T from its head within
+//   2^-78): within 2^-77.9. T >= 2^-26 (result above 2^-26.1): ln of the
+//   error-free sum 1 + Th = wh + wl as LnSum(wh) (within 2^-67.2 of
+//   ln wh, which is within 2^-25.9 of the result) plus (wl + Tl)/wh (its
+//   rounding and the square term below 2^-105 absolute): within 2^-67.1.
+//   The test takes 2^-66.
+// - |w| > 2^500: A = |w| (1 + e), Side = y (1 + e'), |e|, |e'| < 2^-990,
+//   and arccosh A = ln 2A - 1/(4A^2) - ..., so Re = atan2 of (x, y) (doubles
+//   scaled by 2^-200 into the reduction's range, ArcTan2Sum: 2^-69.8) and
+//   Im = ln 2 + ln|w| with ln|w| = ln|2^-800 w| + 800 ln 2 (LnOfNorm: the
+//   smaller part below 2^400 taken as zero, 2^-200 of the result; within
+//   2^-66.1 of ln|2^-800 w| <= 208 absolute, against a sum above 346, the
+//   multiple of ln 2 to 2^-100): below 2^-66.7, the test 2^-66.
+// On the axes one part is exact and the other a real function: Im = +0
+// (arcsin) and -0 (arccos) on [-1, 1], +-pi/2 and arccosh|x| on the cuts
+// (the imaginary part positive there for arcsin, negative for arccos, on
+// either side of zero), Re = +0 (arcsin) and pi/2 (arccos) on the imaginary
+// axis with the arcsinh of y: the signs the extended-precision form gives.
+// Infinities and NaN keep that form; the reciprocal forms still take it.
+
+namespace Kelrune {
+inline namespace Rodu387 {
+
+namespace {
+using Detail::FinishPart;
+using Detail::SlowPart;
+using Native::Detail::FastTwoSum;
+using Native::Detail::TComplexFunction;
+using Native::Detail::TComplexPart;
+using Native::Detail::TDd;
+using Native::Detail::TwoProd;
+using Native::Detail::TwoSum;
+using Ext::Rounded;
+using Ext::Widen;
+using XReal = Ext::Real;
+using XCplx = Ext::Cplx;
+
+XCplx TimesMinusI(const XCplx& Z) { return {Z.Im, -Z.Re}; }
+
+// i ArcCos on the library's branch: (Im ArcSin, Re ArcCos).
+XCplx TimesIOfCos(const XCplx& W) { return {-W.Im, W.Re}; }
+
+// The extended-precision form (infinities, NaN, the reciprocal forms): the
+// same formulation with R, S and x - 1 supplied by the caller, so that
+// w = 1/z can give them from z without rounding 1/z first (near the branch
+// points a rounded 1/z would cost most of the digits). Extended range holds
+// the squares of any double.
+struct TArcParts {
+    XReal SinRe; // Re arcsin w, in [0, pi/2]
+    XReal CosRe; // Re arccos w, in [0, pi/2]
+    XReal Im;    // |Im arcsin w| = arccosh A
+};
+
+struct TArcSides {
+    XReal x, y, R, S, XMinus1;
+};
+
+constexpr XReal SideCross = 0.6417L; // x/A above this: the angle from its sides
+constexpr XReal ACross = 1.5L;       // A below this: arccosh from A - 1
+
+TArcParts ArcParts(const TArcSides& W) {
+    const XReal x = W.x, R = W.R, S = W.S, Xm1 = W.XMinus1;
+    const XReal A = 0.5L * (R + S);
+    const XReal y2 = W.y * W.y;
+    TArcParts P;
+    const XReal Ratio = x / A;
+    if (Ratio <= SideCross) {
+        P.SinRe = std::asin(Ratio);
+        P.CosRe = std::acos(Ratio);
+    } else {
+        // A sqrt(1 - (x/A)^2), the side next to the angle.
+        const XReal Side = Xm1 <= 0.0L ? std::sqrt(0.5L * (A + x) * (y2 / (R + x + 1.0L) + (S - Xm1)))
+                                       : W.y * std::sqrt(0.5L * ((A + x) / (R + x + 1.0L) + (A + x) / (S + Xm1)));
+        P.SinRe = std::atan2(x, Side);
+        P.CosRe = std::atan2(Side, x);
+    }
+    if (A <= ACross) {
+        const XReal AMinus1 =
+            Xm1 < 0.0L ? 0.5L * (y2 / (R + x + 1.0L) + y2 / (S - Xm1)) : 0.5L * (y2 / (R + x + 1.0L) + (S + Xm1));
+        P.Im = std::log1p(AMinus1 + std::sqrt(AMinus1 * (A + 1.0L)));
+    } else {
+        P.Im = std::log(A + std::sqrt((A - 1.0L) * (A + 1.0L)));
+    }
+    return P;
+}
+
+// The sides at w = |Re z| + i |Im z|.
+TArcParts DirectParts(const XCplx& Z) {
+    const XReal x = std::fabs(Z.Re), y = std::fabs(Z.Im);
+    return ArcParts({x, y, std::hypot(x + 1.0L, y), std::hypot(x - 1.0L, y), x - 1.0L});
+}
+
+// The sides at w = 1/(|Re z| + i |Im z|) from z itself: |w +- 1| = |z +- 1|/|z|
+// and w - 1 = (x (1 - x) - y^2)/|z|^2, whose products are exact enough.
+TArcParts ReciprocalParts(const XCplx& Z) {
+    const XReal x = std::fabs(Z.Re), y = std::fabs(Z.Im);
+    const XReal N = x * x + y * y, Root = std::sqrt(N);
+    return ArcParts(
+        {x / N, y / N, std::hypot(x + 1.0L, y) / Root, std::hypot(x - 1.0L, y) / Root, (x * (1.0L - x) - y * y) / N});
+}
+
+// The library's branches: the real part of arcsin takes the sign of Re w (+0
+// at +-0), the imaginary part is negative only where Im w < 0, so on the cuts
+// (|x| > 1, y = +-0) it is positive. For w = 1/z, Im w < 0 where Im z > 0.
+XCplx SinOf(const TArcParts& P, bool NegRe, bool NegIm) { return {NegRe ? -P.SinRe : P.SinRe, NegIm ? -P.Im : P.Im}; }
+
+// pi/2 - arcsin w, its real part taken directly so that it keeps its digits
+// where it is small.
+XCplx CosOf(const TArcParts& P, bool NegRe, bool NegIm) {
+    constexpr XReal Pi = 3.14159265358979323846264338327950288L;
+    return {NegRe ? Pi - P.CosRe : P.CosRe, NegIm ? P.Im : -P.Im};
+}
+
+XCplx ArcSin(const XCplx& Z) { return SinOf(DirectParts(Z), Z.Re < 0.0L, Z.Im < 0.0L); }
+XCplx ArcCos(const XCplx& Z) { return CosOf(DirectParts(Z), Z.Re < 0.0L, Z.Im < 0.0L); }
+XCplx ArcSinOfInverse(const XCplx& Z) { return SinOf(ReciprocalParts(Z), Z.Re<0.0L, Z.Im> 0.0L); }
+XCplx ArcCosOfInverse(const XCplx& Z) { return CosOf(ReciprocalParts(Z), Z.Re<0.0L, Z.Im> 0.0L); }
+
+constexpr double PiHalfHi = 0x1.921fb54442d18p0; // pi/2 rounded
+constexpr double PiHi = 0x1.921fb54442d18p1;     // pi rounded
+constexpr double Ln2Hi = 0x1.62e42fefa39efp-1;
+constexpr double Ln2Lo = 0x1.abc9e3b39803fp-56;
+constexpr double HugePart = 0x1p500;       // beyond: the asymptotic forms
+constexpr double TinyIm = 0x1p-900;        // |Im z| below (off the axes): ball arithmetic
+constexpr double SmallestQuotient = 0x1p-900;
+constexpr double AngleBound = 0x1p-69;
+constexpr double LnBound = 0x1p-66;
+constexpr double LnSeriesCut = 0x1p-26;
+constexpr double HugeScale = 0x1p-800;     // |w| scaled into LnOfNorm's range
+constexpr double HugeSmallest = 0x1p400;   // the smaller part below: taken as zero
+constexpr double HugeLn2Multiple = 801.0;  // 800 ln 2 of the scale and ln 2 of 2A
+constexpr double AngleScale = 0x1p-200;    // doubles into ArcTan2Sum's range
+
+// sqrt of a positive double-double: the root of the head and its remainder
+// by an FMA over twice the root.
+[[gnu::always_inline]] inline TDd Root(TDd V) {
+    const double s = std::sqrt(V.Hi);
+    return {s, (std::fma(-s, s, V.Hi) + V.Lo) / (2.0 * s)};
+}
+
+// (hi + lo)^2 of an exact pair plus an exact Y2 (see the top).
+[[gnu::always_inline]] inline TDd SquarePlus(TDd A, TDd Y2) {
+    const TDd s = TwoProd(A.Hi, A.Hi);
+    return TDd{s.Hi, std::fma(2.0 * A.Hi, A.Lo, s.Lo)} + Y2;
+}
+
+// The three quantities every part is formed from (see the top).
+struct TSides {
+    TDd Side; // sqrt(A^2 - x^2)
+    TDd T;    // (A - 1) + sqrt((A - 1)(A + 1))
+};
+
+[[gnu::always_inline]] inline TSides Sides(double x, double y) {
+    const TDd p = TwoSum(x, 1.0);
+    const bool inside = x <= 1.0;
+    const TDd q = inside ? TwoSum(1.0, -x) : TwoSum(x, -1.0);
+    const TDd y2 = TwoProd(y, y);
+    const TDd R = Root(SquarePlus(p, y2));
+    const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, y2));
+    const TDd H = (TDd{1.0, 0.0} / (R + p) + TDd{1.0, 0.0} / (S + q)) * 0.5;
+    const TDd A = (R + S) * 0.5;
+    const TDd yH = H * y;
+    const TDd y2H = yH * y;
+    TSides out;
+    out.Side = x >= 1.0 ? Root(H * (A + TDd{x, 0.0})) * y : Root((y2H + q) * (A + TDd{x, 0.0}));
+    if (inside) {
+        out.T = (yH + Root(H * (A + TDd{1.0, 0.0}))) * y;
+    } else {
+        const TDd am1 = y2H + q;
+        out.T = am1 + Root(am1 * (A + TDd{1.0, 0.0}));
+    }
+    return out;
+}
+
+// atan2(Num, Den) for double-doubles Num, Den > 0, or atan2(Num, -Den)
+// where Back (pi/2 added), as a sum; false where the quotient is too small.
+[[gnu::always_inline]] inline bool Angle(TDd Num, TDd Den, bool Back, TDd& Out) {
+    const bool steep = Num.Hi > Den.Hi;
+    const TDd small = steep ? Den : Num;
+    const TDd large = steep ? Num : Den;
+    if (__builtin_expect(!(small.Hi >= SmallestQuotient * large.Hi), 0))
+        return false;
+    double hi;
+    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotient(small, large), steep != Back, hi);
+    if (Back) {
+        const TDd h = FastTwoSum(Detail::HalfPiHi, hi);
+        hi = h.Hi;
+        lo = h.Lo + (Detail::HalfPiLo + lo);
+    }
+    Out = {hi, lo};
+    return true;
+}
+
+// ln(1 + T) for T > 0 (see the top); false where LnSum declines.
+[[gnu::always_inline]] inline bool LnOnePlus(TDd T, TDd& Out) {
+    if (T.Hi < LnSeriesCut) {
+        Out = {T.Hi, T.Lo + T.Hi * T.Hi * std::fma(T.Hi, 1.0 / 3, -0.5)};
+        return true;
+    }
+    const TDd w = TwoSum(1.0, T.Hi);
+    double hi, lo;
+    if (!LnSum(w.Hi, hi, lo))
+        return false;
+    Out = {hi, lo + (w.Lo + T.Lo) / w.Hi};
+    return true;
+}
+
+// arccosh A = ln 2 + ln|w| for |w| > 2^500 (see the top).
+[[gnu::always_inline]] inline bool HugeIm(double x, double y, TDd& Out) {
+    const double big = std::fmax(x, y), small = std::fmin(x, y);
+    TDd n;
+    if (!Detail::LnOfNorm(big * HugeScale, small >= HugeSmallest ? small * HugeScale : 0.0, n))
+        return false;
+    const TDd m = TwoProd(HugeLn2Multiple, Ln2Hi);
+    const TDd s = TwoSum(m.Hi, 0.5 * n.Hi);
+    Out = {s.Hi, s.Lo + (std::fma(HugeLn2Multiple, Ln2Lo, m.Lo) + 0.5 * n.Lo)};
+    return true;
+}
+
+// The parts at x + iy (x, y > 0): arcsin's real part (Cos: arccos's, Back
+// where Re z < 0) and arccosh A; false for the part left to ball arithmetic.
+struct TPartSums {
+    bool ReOk, ImOk;
+    TDd Re, Im;
+    double ReBound, ImBound;
+};
+
+[[gnu::always_inline]] inline TPartSums PartSums(double x, double y, bool Cos, bool Back) {
+    TPartSums out;
+    out.ReBound = AngleBound;
+    out.ImBound = LnBound;
+    if (__builtin_expect(x > HugePart || y > HugePart, 0)) {
+        double hi;
+        const double a = x * AngleScale, b = y * AngleScale;
+        const double num = Cos ? b : a, den = Cos ? a : b;
+        const bool steep = num > den;
+        const double small = steep ? den : num, large = steep ? num : den;
+        out.ReOk = small >= SmallestQuotient * large;
+        if (out.ReOk) {
+            const double lo = Detail::ArcTan2Sum(small, large, steep, Back, hi);
+            out.Re = {hi, lo};
+        }
+        out.ImOk = HugeIm(x, y, out.Im);
+        return out;
+    }
+    const TSides s = Sides(x, y);
+    const TDd xx{x, 0.0};
+    out.ReOk = Cos ? Angle(s.Side, xx, Back, out.Re) : Angle(xx, s.Side, false, out.Re);
+    out.ImOk = LnOnePlus(s.T, out.Im);
+    return out;
+}
+
+// Infinities and NaN: the extended-precision form.
+[[gnu::noinline, gnu::cold]] TCplx SpecialArc(double X, double Y, bool Cos) {
+    const XCplx z = {X, Y};
+    return Rounded(Cos ? ArcCos(z) : ArcSin(z));
+}
+
+// On the axes (see the top).
+[[gnu::noinline]] TCplx ArcOnAxes(double X, double Y, bool Cos) {
+    const double ax = std::fabs(X);
+    if (Y == 0.0) {
+        if (ax <= 1.0)
+            return Cos ? TCplx{Kelrune::ArcCos(X), -0.0} : TCplx{X < 0.0 ? -Kelrune::ArcSin(ax) : Kelrune::ArcSin(ax), 0.0};
+        const double im = Kelrune::ArcCosh(ax);
+        if (Cos)
+            return {X < 0.0 ? PiHi : 0.0, -im};
+        return {std::copysign(PiHalfHi, X), im};
+    }
+    const double im = Kelrune::ArcSinh(Y);
+    return Cos ? TCplx{PiHalfHi, -im} : TCplx{0.0, im};
+}
+
+// arcsin (Cos: arccos) of X + iY, each part correctly rounded.
+[[gnu::always_inline]] inline TCplx ArcOf(double X, double Y, bool Cos) {
+    const double ax = std::fabs(X), ay = std::fabs(Y);
+    if (__builtin_expect(!std::isfinite(ax) || !std::isfinite(ay), 0))
+        return SpecialArc(X, Y, Cos);
+    if (__builtin_expect(X == 0.0 || Y == 0.0, 0))
+        return ArcOnAxes(X, Y, Cos);
+    const TComplexFunction f = Cos ? TComplexFunction::ArcCos : TComplexFunction::ArcSin;
+    if (__builtin_expect(ay < TinyIm, 0))
+        return {SlowPart(f, TComplexPart::Re, X, Y), SlowPart(f, TComplexPart::Im, X, Y)};
+    const bool back = Cos && X < 0.0;
+    const TPartSums s = PartSums(ax, ay, Cos, back);
+    double re, im;
+    if (__builtin_expect(!s.ReOk || !FinishPart(s.Re, s.ReBound, 1.0, re), 0))
+        re = SlowPart(f, TComplexPart::Re, X, Y);
+    else if (!Cos && X < 0.0)
+        re = -re;
+    if (__builtin_expect(!s.ImOk || !FinishPart(s.Im, s.ImBound, 1.0, im), 0))
+        im = SlowPart(f, TComplexPart::Im, X, Y);
+    else if ((Y < 0.0) != Cos)
+        im = -im;
+    return {re, im};
+}
+} // namespace
+
+__attribute__((target_clones("fma", "default"))) TCplx ArcSin(const TCplx& Z) { return ArcOf(Z.Re, Z.Im, false); }
+
+__attribute__((target_clones("fma", "default"))) TCplx ArcCos(const TCplx& Z) { return ArcOf(Z.Re, Z.Im, true); }
+
+// arcsinh z = -i arcsin(iz).
+__attribute__((target_clones("fma", "default"))) TCplx ArcSinh(const TCplx& Z) {
+    const TCplx w = ArcOf(-Z.Im, Z.Re, false);
+    return {w.Im, -w.Re};
+}
+
+// arccosh z = i arccos z.
+__attribute__((target_clones("fma", "default"))) TCplx ArcCosh(const TCplx& Z) {
+    const TCplx w = ArcOf(Z.Re, Z.Im, true);
+    return {-w.Im, w.Re};
+}
+
+// The reciprocal forms take 1/z inside the inverse sine (see ReciprocalParts).
+TCplx ArcSec(const TCplx& Z) { return Rounded(ArcCosOfInverse(Widen(Z))); }
+
+TCplx ArcCsc(const TCplx& Z) { return Rounded(ArcSinOfInverse(Widen(Z))); }
+
+TCplx ArcSech(const TCplx& Z) { return Rounded(TimesIOfCos(ArcCosOfInverse(Widen(Z)))); }
+
+// i/z = 1/(y - i x).
+TCplx ArcCsch(const TCplx& Z) { return Rounded(TimesMinusI(ArcSinOfInverse({Z.Im, -Z.Re}))); }
+
+} // namespace Rodu387
+} // namespace Kelrune

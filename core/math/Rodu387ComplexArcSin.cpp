@@ -24,35 +24,46 @@
 // A = (R + S)/2 >= 1, the real part of arcsin w is the angle whose sine is
 // x/A, atan2(x, Side) with Side = sqrt(A^2 - x^2), that of arccos w
 // atan2(Side, x), and |Im| = arccosh A = ln(1 + T), T = (A - 1) +
-// sqrt((A - 1)(A + 1)). Nothing is subtracted: with p = x + 1, q = |1 - x|
-// (exact pairs by error-free sums) and H = (1/(R + p) + 1/(S + q))/2,
-// R - p = y^2/(R + p) and S - q = y^2/(S + q), so
-//   x <= 1: A - 1 = y^2 H, A - x = y^2 H + q, T = y (y H + sqrt(H (A + 1))),
-//   x >= 1: A - 1 = y^2 H + q, A - x = y^2 H, Side = y sqrt(H (A + x)),
-// every term positive (the forms with y taken out keep the digits where y^2
-// would not be normal; at x = 1 S = y exactly). For |w| <= 2^500 and
-// y >= 2^-900 every quantity is normal.
+// sqrt(A^2 - 1). Nothing is subtracted: with p = x + 1, q = |1 - x| (exact
+// pairs by error-free sums), D1 = R + p, D2 = S + q and
+// H = (1/D1 + 1/D2)/2 = (D1 + D2)/(2 D1 D2), R - p = y^2/D1 and
+// S - q = y^2/D2, so that
+//   x <= 1: A - 1 = y^2 H, A - x = y^2 H + q,
+//   x >= 1: A - 1 = y^2 H + q, A - x = y^2 H,
+// every term positive. The point (x, y) lies on the ellipse
+// x^2/A^2 + y^2/(A^2 - 1) = 1, so (A^2 - x^2)(A^2 - 1) = A^2 y^2, and with
+// u = sqrt(H (A + c)) one root gives the other:
+//   x <= 1 (c = 1): sqrt(A^2 - 1) = y u, Side = A/u: tan Re = x u/A and
+//     T = y (y H + u);
+//   x > 1 (c = x): Side = y u, sqrt(A^2 - 1) = A/u: tan Re = x/(y u) and
+//     T = (y^2 H + q) + A/u,
+// three square roots in all, the forms with y taken out keeping the digits
+// where y^2 would not be normal (it then only adds to q >= 2^-53, or is not
+// used; at x = 1 S = y exactly). For |w| <= 2^500 and y >= 2^-900 every
+// quantity is normal.
 //
 // Error of the sums: R^2 and S^2 are a square of an exact pair (the FMA
 // form: 2^-105, its lo^2 left out) plus the exact y^2 (below 2^-1074
 // absolute where y^2 underflows, against q^2 >= 2^-106 or p^2 >= 1); then
-// sums of positives, products, quotients and square roots of double-doubles,
-// each within 2^-103 of its exact result given exact operands, and relative
-// errors of operands carried at most once (a square root halves them). The
-// longest chain (T: R^2, R, R + p, its reciprocal, H, y H, A, A + 1, the
-// product with H, the root, the sum, the product with y) has twelve steps:
-// Side and T within 12 2^-103 < 2^-99.4 of themselves, x exact.
-// - Re: the angle of (x, Side) moves by sin theta cos theta times a relative
-//   change of the quotient, at most that relative change of theta itself:
-//   2^-98.4. The angle by the arctangent's reduction (Rodu387AtanCore.h,
-//   quotient form, the smaller side over the larger: within 2^-69.8 of the
-//   result, 2^-103 more for the quotient), with pi/2 added (to 2^-107, an
-//   error-free sum but for 2^-105 of the low parts) where arccos passes
-//   pi/2: every term non-negative, so the bound stays relative. In all
-//   below 2^-69.7; the test takes 2^-69. Quotients below 2^-900 go to ball
-//   arithmetic.
+// sums of positives, products, quotients (one division: the head's
+// remainder by an FMA, times the reciprocal, within 2^-102) and square roots
+// of double-doubles, each within 2^-102 of its exact result given exact
+// operands, and relative errors of operands carried at most once (a square
+// root halves them). The longest chains (R^2, R, D1, D1 + D2 and D1 D2, H,
+// A + c, its product with H, u, then the product with x or y, or A/u and the
+// sum of T, or y H + u and the product with y) have at most twelve steps:
+// each side of the angle and T within 12 2^-102 < 2^-98.4 of themselves.
+// - Re: the angle of the two sides moves by sin theta cos theta times a
+//   relative change of their quotient (2^-97.4), at most that relative
+//   change of theta itself. The angle by the arctangent's reduction
+//   (Rodu387AtanCore.h, quotient form, the smaller side over the larger:
+//   within 2^-69.8 of the result, 2^-103 more for the quotient), with pi/2
+//   added (to 2^-107, an error-free sum but for 2^-105 of the low parts)
+//   where arccos passes pi/2: every term non-negative, so the bound stays
+//   relative. In all below 2^-69.7; the test takes 2^-69. Quotients below
+//   2^-900 go to ball arithmetic.
 // - Im: ln(1 + T) moves by at most the relative change of T (T/((1 + T)
-//   ln(1 + T)) <= 1): 2^-99.4. T < 2^-26: T - T^2/2 + T^3/3 (T^4/4 below
+//   ln(1 + T)) <= 1): 2^-98.4. T < 2^-26: T - T^2/2 + T^3/3 (T^4/4 below
 //   2^-80 of the result left out, the terms beyond T from its head within
 //   2^-78): within 2^-77.9. T >= 2^-26 (result above 2^-26.1): ln of the
 //   error-free sum 1 + Th = wh + wl as LnSum(wh) (within 2^-67.2 of
@@ -199,10 +210,20 @@ constexpr double AngleScale = 0x1p-200;    // doubles into ArcTan2Sum's range
     return TDd{s.Hi, std::fma(2.0 * A.Hi, A.Lo, s.Lo)} + Y2;
 }
 
-// The three quantities every part is formed from (see the top).
+// N/D of positive double-doubles with one division: the quotient of the
+// heads by the reciprocal of D's head, its remainder by an FMA, and that
+// times the reciprocal (see the top).
+[[gnu::always_inline]] inline TDd Quotient(TDd N, TDd D) {
+    const double v = 1.0 / D.Hi;
+    const double q = N.Hi * v;
+    const double r = std::fma(-q, D.Hi, N.Hi) + std::fma(-q, D.Lo, N.Lo);
+    return FastTwoSum(q, r * v);
+}
+
+// What every part is formed from (see the top): Re arcsin w =
+// atan2(Num, Den), Re arccos w = atan2(Den, Num), |Im| = ln(1 + T).
 struct TSides {
-    TDd Side; // sqrt(A^2 - x^2)
-    TDd T;    // (A - 1) + sqrt((A - 1)(A + 1))
+    TDd Num, Den, T;
 };
 
 [[gnu::always_inline]] inline TSides Sides(double x, double y) {
@@ -212,17 +233,19 @@ struct TSides {
     const TDd y2 = TwoProd(y, y);
     const TDd R = Root(SquarePlus(p, y2));
     const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, y2));
-    const TDd H = (TDd{1.0, 0.0} / (R + p) + TDd{1.0, 0.0} / (S + q)) * 0.5;
+    const TDd d1 = R + p, d2 = S + q;
+    const TDd H = Quotient(d1 + d2, (d1 * d2) * 2.0);
     const TDd A = (R + S) * 0.5;
-    const TDd yH = H * y;
-    const TDd y2H = yH * y;
+    const TDd u = Root(H * (A + TDd{inside ? 1.0 : x, 0.0}));
     TSides out;
-    out.Side = x >= 1.0 ? Root(H * (A + TDd{x, 0.0})) * y : Root((y2H + q) * (A + TDd{x, 0.0}));
     if (inside) {
-        out.T = (yH + Root(H * (A + TDd{1.0, 0.0}))) * y;
+        out.Num = u * x;
+        out.Den = A;
+        out.T = (H * y + u) * y;
     } else {
-        const TDd am1 = y2H + q;
-        out.T = am1 + Root(am1 * (A + TDd{1.0, 0.0}));
+        out.Num = {x, 0.0};
+        out.Den = u * y;
+        out.T = (H * y * y + q) + Quotient(A, u);
     }
     return out;
 }
@@ -299,8 +322,7 @@ struct TPartSums {
         return out;
     }
     const TSides s = Sides(x, y);
-    const TDd xx{x, 0.0};
-    out.ReOk = Cos ? Angle(s.Side, xx, Back, out.Re) : Angle(xx, s.Side, false, out.Re);
+    out.ReOk = Cos ? Angle(s.Den, s.Num, Back, out.Re) : Angle(s.Num, s.Den, false, out.Re);
     out.ImOk = LnOnePlus(s.T, out.Im);
     return out;
 }

@@ -12,12 +12,12 @@
 
 // The inverse sine and cosine of a complex argument and the functions built
 // on them (arcsinh z = -i arcsin(iz), arccosh z = i arccos z on the library's
-// branch, the reciprocal forms).
+// branch, the reciprocal forms arcsin(1/z), arccos(1/z) and their turns).
 //
-// ArcSin, ArcCos, ArcSinh and ArcCosh are correctly rounded in each part, as
-// CAbs, Exp and the others of Rodu387Complex.cpp: a double-double sum with a
-// proved relative bound, the rounding test of ComplexParts.h, and ball
-// arithmetic for the rare part it leaves.
+// All eight are correctly rounded in each part, as CAbs, Exp and the others
+// of Rodu387Complex.cpp: a double-double sum with a proved relative bound,
+// the rounding test of ComplexParts.h, and ball arithmetic for the rare part
+// it leaves.
 //
 // The formulation of Hull, Fairgrieve and Tang, at w = x + iy with
 // x = |Re z|, y = |Im z| > 0: with R = |w + 1|, S = |w - 1| and
@@ -77,12 +77,37 @@
 //   smaller part below 2^400 taken as zero, 2^-200 of the result; within
 //   2^-66.1 of ln|2^-800 w| <= 208 absolute, against a sum above 346, the
 //   multiple of ln 2 to 2^-100): below 2^-66.7, the test 2^-66.
+// The reciprocal forms: arcsin w and arccos w at w = 1/z taken from z, as a
+// rounded 1/z would cost most of the digits near the branch points. With
+// x, y >= 0 now the parts of z, n^2 = x^2 + y^2, and R, S, A those of z:
+// w = (x - iy)/n^2, |w + 1| = R/n, |w - 1| = S/n, A_w = A/n, and
+// 1 - Re w = (n^2 - x)/n^2 with Q = |n^2 - x| = |x^2 - x + y^2|, the one
+// difference: the exact squares summed in the manner of 1 - |z|^2 in
+// Rodu387ComplexInverse.cpp, within 2^-101 (x + n^2); where Q is below 2^-24
+// of that (|z - 1/2| within about 2^-24 of 1/2, next to the branch points
+// among them) the parts go to ball arithmetic, else Q is within 2^-77 of
+// itself and enters each part at most twice (below 2^-76, inside the bounds'
+// margins above). Multiplying the sums of w by n^2 (E1 = n R + x + n^2,
+// E2 = n S + Q, G = (1/E1 + 1/E2)/2 = H_w/n^2):
+//   Re w <= 1: u = sqrt(n G (A + n)), tan Re = x u/(n A),
+//     T = y (y G + u)/n^2;
+//   Re w > 1: u = sqrt(G (n A + x)), tan Re = x/(y u),
+//     T = (y^2 G + Q)/n^2 + A/(n u),
+// all positive, fourteen steps at most (2^-98.2). For the larger part of z
+// within [2^-250, 2^250] every quantity is normal; beyond 2^250 w is below
+// 2^-250 and arcsin w = w (1 + O(|w|^2)) in each part (A_w - 1 and
+// sqrt(A_w^2 - 1) - y_w are of that order): the parts of w as quotients of
+// the parts scaled by 2^-600 (2^-102), and pi/2 for arccos's real part (pi/2
+// lies 0.45 ulp from a midpoint). Below 2^-250 ball arithmetic.
+//
 // On the axes one part is exact and the other a real function: Im = +0
 // (arcsin) and -0 (arccos) on [-1, 1], +-pi/2 and arccosh|x| on the cuts
 // (the imaginary part positive there for arcsin, negative for arccos, on
 // either side of zero), Re = +0 (arcsin) and pi/2 (arccos) on the imaginary
-// axis with the arcsinh of y: the signs the extended-precision form gives.
-// Infinities and NaN keep that form; the reciprocal forms still take it.
+// axis with the arcsinh of y; for w = 1/z the real arcsec, arccsc, arcsech
+// and arccsch: the signs the extended-precision form gives. A part from ball
+// arithmetic takes the sign of the branch, so that one that underflows keeps
+// it. Infinities, NaN and 1/0 keep the extended-precision form.
 
 namespace Kelrune {
 inline namespace Rodu387 {
@@ -97,16 +122,10 @@ using Native::Detail::TDd;
 using Native::Detail::TwoProd;
 using Native::Detail::TwoSum;
 using Ext::Rounded;
-using Ext::Widen;
 using XReal = Ext::Real;
 using XCplx = Ext::Cplx;
 
-XCplx TimesMinusI(const XCplx& Z) { return {Z.Im, -Z.Re}; }
-
-// i ArcCos on the library's branch: (Im ArcSin, Re ArcCos).
-XCplx TimesIOfCos(const XCplx& W) { return {-W.Im, W.Re}; }
-
-// The extended-precision form (infinities, NaN, the reciprocal forms): the
+// The extended-precision form (infinities, NaN): the
 // same formulation with R, S and x - 1 supplied by the caller, so that
 // w = 1/z can give them from z without rounding 1/z first (near the branch
 // points a rounded 1/z would cost most of the digits). Extended range holds
@@ -196,6 +215,11 @@ constexpr double HugeScale = 0x1p-800;     // |w| scaled into LnOfNorm's range
 constexpr double HugeSmallest = 0x1p400;   // the smaller part below: taken as zero
 constexpr double HugeLn2Multiple = 801.0;  // 800 ln 2 of the scale and ln 2 of 2A
 constexpr double AngleScale = 0x1p-200;    // doubles into ArcTan2Sum's range
+constexpr double ReciprocalCancel = 0x1p-24; // |x^2 + y^2 - x| below, of x + x^2 + y^2: ball arithmetic
+constexpr double ReciprocalLow = 0x1p-250;   // the larger part of z outside: ball arithmetic
+constexpr double ReciprocalHigh = 0x1p250;
+constexpr double ReciprocalScale = 0x1p-600; // |z| beyond 2^250 scaled for x/|z|^2
+constexpr double SmallestSide = 0x1p-900; // sides, scaled parts below: low parts not normal
 
 // sqrt of a positive double-double: the root of the head and its remainder
 // by an FMA over twice the root.
@@ -250,13 +274,47 @@ struct TSides {
     return out;
 }
 
+// The same for w = 1/z, from z itself (see the top); false where
+// |x^2 + y^2 - x| is too small for its bound.
+[[gnu::always_inline]] inline bool ReciprocalSides(double x, double y, TSides& Out) {
+    const TDd xx = TwoProd(x, x), yy = TwoProd(y, y);
+    const TDd a = TwoSum(xx.Hi, -x);
+    const TDd b = TwoSum(a.Hi, yy.Hi);
+    const TDd d = TwoSum(b.Hi, (a.Lo + b.Lo) + (xx.Lo + yy.Lo));
+    const TDd n2 = xx + yy;
+    if (__builtin_expect(!(std::fabs(d.Hi) >= ReciprocalCancel * (x + n2.Hi)), 0))
+        return false;
+    const bool inside = d.Hi > 0.0; // Re w < 1
+    const TDd Q = inside ? d : TDd{-d.Hi, -d.Lo};
+    const TDd n = Root(n2);
+    const TDd p = TwoSum(x, 1.0);
+    const TDd q = x <= 1.0 ? TwoSum(1.0, -x) : TwoSum(x, -1.0);
+    const TDd R = Root(SquarePlus(p, yy));
+    const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, yy));
+    const TDd A = (R + S) * 0.5;
+    const TDd e1 = n * R + (n2 + TDd{x, 0.0}), e2 = n * S + Q;
+    const TDd G = Quotient(e1 + e2, (e1 * e2) * 2.0);
+    if (inside) {
+        const TDd u = Root((n * G) * (A + n));
+        Out.Num = u * x;
+        Out.Den = n * A;
+        Out.T = Quotient((G * y + u) * y, n2);
+    } else {
+        const TDd u = Root(G * (n * A + TDd{x, 0.0}));
+        Out.Num = {x, 0.0};
+        Out.Den = u * y;
+        Out.T = Quotient(G * y * y + Q, n2) + Quotient(A, n * u);
+    }
+    return true;
+}
+
 // atan2(Num, Den) for double-doubles Num, Den > 0, or atan2(Num, -Den)
 // where Back (pi/2 added), as a sum; false where the quotient is too small.
 [[gnu::always_inline]] inline bool Angle(TDd Num, TDd Den, bool Back, TDd& Out) {
     const bool steep = Num.Hi > Den.Hi;
     const TDd small = steep ? Den : Num;
     const TDd large = steep ? Num : Den;
-    if (__builtin_expect(!(small.Hi >= SmallestQuotient * large.Hi), 0))
+    if (__builtin_expect(!(small.Hi >= SmallestQuotient * large.Hi) || !(small.Hi >= SmallestSide), 0))
         return false;
     double hi;
     double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotient(small, large), steep != Back, hi);
@@ -298,15 +356,14 @@ struct TSides {
 // The parts at x + iy (x, y > 0): arcsin's real part (Cos: arccos's, Back
 // where Re z < 0) and arccosh A; false for the part left to ball arithmetic.
 struct TPartSums {
-    bool ReOk, ImOk;
+    bool ReOk = false, ImOk = false;
     TDd Re, Im;
-    double ReBound, ImBound;
+    double ReBound = AngleBound, ImBound = LnBound;
+    double ReUnscale = 1.0, ImUnscale = 1.0;
 };
 
 [[gnu::always_inline]] inline TPartSums PartSums(double x, double y, bool Cos, bool Back) {
     TPartSums out;
-    out.ReBound = AngleBound;
-    out.ImBound = LnBound;
     if (__builtin_expect(x > HugePart || y > HugePart, 0)) {
         double hi;
         const double a = x * AngleScale, b = y * AngleScale;
@@ -348,6 +405,19 @@ struct TPartSums {
     return Cos ? TCplx{PiHalfHi, -im} : TCplx{0.0, im};
 }
 
+// The parts from their sums (magnitudes), ball arithmetic for a part the
+// test leaves (its magnitude: a part that underflows keeps its sign), then
+// the signs of the library's branches.
+[[gnu::always_inline]] inline TCplx SignedParts(const TPartSums& S, TComplexFunction F, double X, double Y, bool NegRe,
+                                                bool NegIm) {
+    double re, im;
+    if (__builtin_expect(!S.ReOk || !FinishPart(S.Re, S.ReBound, S.ReUnscale, re), 0))
+        re = std::fabs(SlowPart(F, TComplexPart::Re, X, Y));
+    if (__builtin_expect(!S.ImOk || !FinishPart(S.Im, S.ImBound, S.ImUnscale, im), 0))
+        im = std::fabs(SlowPart(F, TComplexPart::Im, X, Y));
+    return {NegRe ? -re : re, NegIm ? -im : im};
+}
+
 // arcsin (Cos: arccos) of X + iY, each part correctly rounded.
 [[gnu::always_inline]] inline TCplx ArcOf(double X, double Y, bool Cos) {
     const double ax = std::fabs(X), ay = std::fabs(Y);
@@ -356,20 +426,70 @@ struct TPartSums {
     if (__builtin_expect(X == 0.0 || Y == 0.0, 0))
         return ArcOnAxes(X, Y, Cos);
     const TComplexFunction f = Cos ? TComplexFunction::ArcCos : TComplexFunction::ArcSin;
+    const bool negRe = !Cos && X < 0.0, negIm = (Y < 0.0) != Cos;
     if (__builtin_expect(ay < TinyIm, 0))
-        return {SlowPart(f, TComplexPart::Re, X, Y), SlowPart(f, TComplexPart::Im, X, Y)};
-    const bool back = Cos && X < 0.0;
-    const TPartSums s = PartSums(ax, ay, Cos, back);
-    double re, im;
-    if (__builtin_expect(!s.ReOk || !FinishPart(s.Re, s.ReBound, 1.0, re), 0))
-        re = SlowPart(f, TComplexPart::Re, X, Y);
-    else if (!Cos && X < 0.0)
-        re = -re;
-    if (__builtin_expect(!s.ImOk || !FinishPart(s.Im, s.ImBound, 1.0, im), 0))
-        im = SlowPart(f, TComplexPart::Im, X, Y);
-    else if ((Y < 0.0) != Cos)
-        im = -im;
-    return {re, im};
+        return SignedParts(TPartSums{}, f, X, Y, negRe, negIm);
+    return SignedParts(PartSums(ax, ay, Cos, Cos && X < 0.0), f, X, Y, negRe, negIm);
+}
+
+// The special points of the reciprocal forms: infinities, NaN and zero.
+[[gnu::noinline, gnu::cold]] TCplx SpecialArcOfInverse(double X, double Y, bool Cos) {
+    const XCplx z = {X, Y};
+    return Rounded(Cos ? ArcCosOfInverse(z) : ArcSinOfInverse(z));
+}
+
+// The reciprocal forms on the axes (see the top).
+[[gnu::noinline]] TCplx ArcOfInverseOnAxes(double X, double Y, bool Cos) {
+    const double ax = std::fabs(X);
+    if (Y == 0.0) {
+        if (ax >= 1.0)
+            return Cos ? TCplx{Kelrune::ArcSec(X), -0.0} : TCplx{Kelrune::ArcCsc(X), 0.0};
+        const double im = Kelrune::ArcSech(ax);
+        if (Cos)
+            return {X < 0.0 ? PiHi : 0.0, -im};
+        return {std::copysign(PiHalfHi, X), im};
+    }
+    const double im = Kelrune::ArcCsch(Y);
+    return Cos ? TCplx{PiHalfHi, im} : TCplx{0.0, -im};
+}
+
+// The sums of the reciprocal forms (see the top): for |z| > 2^250 the
+// parts of w = 1/z themselves (arccos: pi/2 for the real part), else from
+// ReciprocalSides; parts left to ball arithmetic not Ok.
+[[gnu::always_inline]] inline TPartSums InverseSums(double x, double y, bool Cos, bool Back) {
+    TPartSums out;
+    const double big = std::fmax(x, y);
+    if (__builtin_expect(big > ReciprocalHigh, 0)) {
+        const double a = x * ReciprocalScale, b = y * ReciprocalScale;
+        const TDd n2 = TwoProd(a, a) + TwoProd(b, b);
+        // Scaled parts whose quotients' remainders stay normal; else ball
+        // arithmetic.
+        out.ReOk = Cos || a >= SmallestSide;
+        out.ImOk = b >= SmallestSide;
+        out.Re = Cos ? TDd{PiHalfHi, 0.0} : Quotient({a, 0.0}, n2);
+        out.Im = Quotient({b, 0.0}, n2);
+        out.ReUnscale = Cos ? 1.0 : ReciprocalScale;
+        out.ImUnscale = ReciprocalScale;
+        return out;
+    }
+    TSides s;
+    if (__builtin_expect(y < TinyIm || big < ReciprocalLow || !ReciprocalSides(x, y, s), 0))
+        return out;
+    out.ReOk = Cos ? Angle(s.Den, s.Num, Back, out.Re) : Angle(s.Num, s.Den, false, out.Re);
+    out.ImOk = LnOnePlus(s.T, out.Im);
+    return out;
+}
+
+// arcsin (Cos: arccos) of 1/(X + iY), each part correctly rounded; Im w < 0
+// where Im z > 0.
+[[gnu::always_inline]] inline TCplx ArcOfInverse(double X, double Y, bool Cos) {
+    const double ax = std::fabs(X), ay = std::fabs(Y);
+    if (__builtin_expect(!std::isfinite(ax) || !std::isfinite(ay) || (X == 0.0 && Y == 0.0), 0))
+        return SpecialArcOfInverse(X, Y, Cos);
+    if (__builtin_expect(X == 0.0 || Y == 0.0, 0))
+        return ArcOfInverseOnAxes(X, Y, Cos);
+    const TComplexFunction f = Cos ? TComplexFunction::ArcSec : TComplexFunction::ArcCsc;
+    return SignedParts(InverseSums(ax, ay, Cos, Cos && X < 0.0), f, X, Y, !Cos && X < 0.0, (Y > 0.0) != Cos);
 }
 } // namespace
 
@@ -389,15 +509,23 @@ __attribute__((target_clones("fma", "default"))) TCplx ArcCosh(const TCplx& Z) {
     return {-w.Im, w.Re};
 }
 
-// The reciprocal forms take 1/z inside the inverse sine (see ReciprocalParts).
-TCplx ArcSec(const TCplx& Z) { return Rounded(ArcCosOfInverse(Widen(Z))); }
+// The reciprocal forms take 1/z inside the inverse sine and cosine, from z
+// itself (see ReciprocalSides).
+__attribute__((target_clones("fma", "default"))) TCplx ArcSec(const TCplx& Z) { return ArcOfInverse(Z.Re, Z.Im, true); }
 
-TCplx ArcCsc(const TCplx& Z) { return Rounded(ArcSinOfInverse(Widen(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx ArcCsc(const TCplx& Z) { return ArcOfInverse(Z.Re, Z.Im, false); }
 
-TCplx ArcSech(const TCplx& Z) { return Rounded(TimesIOfCos(ArcCosOfInverse(Widen(Z)))); }
+// arcsech z = i arcsec z.
+__attribute__((target_clones("fma", "default"))) TCplx ArcSech(const TCplx& Z) {
+    const TCplx w = ArcOfInverse(Z.Re, Z.Im, true);
+    return {-w.Im, w.Re};
+}
 
-// i/z = 1/(y - i x).
-TCplx ArcCsch(const TCplx& Z) { return Rounded(TimesMinusI(ArcSinOfInverse({Z.Im, -Z.Re}))); }
+// arccsch z = -i arccsc(-iz): i/z = 1/(y - i x).
+__attribute__((target_clones("fma", "default"))) TCplx ArcCsch(const TCplx& Z) {
+    const TCplx w = ArcOfInverse(Z.Im, -Z.Re, false);
+    return {w.Im, -w.Re};
+}
 
 } // namespace Rodu387
 } // namespace Kelrune

@@ -8,7 +8,8 @@
 #include "kelrune/core/math/Rodu387.h"
 #include "kelrune/tests/math/ComplexPartCases.h"
 
-// Each part of ArcSin, ArcCos, ArcSinh and ArcCosh is the correctly rounded
+// Each part of ArcSin, ArcCos, ArcSinh, ArcCosh and of the reciprocal forms
+// ArcCsc, ArcSec, ArcCsch and ArcSech is the correctly rounded
 // double of the exact value on the library's branches (mpmath): ordinary
 // points, parts next to a midpoint between two doubles, points next to the
 // branch points +-1 and beside the cuts on both sides, tiny and huge parts
@@ -30,7 +31,15 @@ TCplx Evaluate(const char* Fn, TCplx Z) {
         return ArcCos(Z);
     if (f == "ArcSinh")
         return ArcSinh(Z);
-    return ArcCosh(Z);
+    if (f == "ArcCosh")
+        return ArcCosh(Z);
+    if (f == "ArcCsc")
+        return ArcCsc(Z);
+    if (f == "ArcSec")
+        return ArcSec(Z);
+    if (f == "ArcCsch")
+        return ArcCsch(Z);
+    return ArcSech(Z);
 }
 
 const PartCase Cases[] = {
@@ -458,6 +467,184 @@ const PartCase Cases[] = {
     {"ArcCos", 0x1.0000000000000p+499, 0x1.0000000000000p+499, 0x1.921fb54442d18p-1, -0x1.5aeb8fdc01b22p+8},
     {"ArcSinh", -0x1.0000000000000p+499, 0x1.0000000000000p+499, -0x1.5aeb8fdc01b22p+8, 0x1.921fb54442d18p-1},
     {"ArcCosh", 0x1.0000000000000p+499, 0x1.0000000000000p+499, 0x1.5aeb8fdc01b22p+8, 0x1.921fb54442d18p-1},
+    {"ArcCsc", -0x1.1414ba4426c58p-3, 0x1.5d3b20de0ee9ep-2, -0x1.6b8d2ecf03520p-2, -0x1.b87cc7deb98afp+0},
+    {"ArcSec", -0x1.1414ba4426c58p-3, 0x1.5d3b20de0ee9ep-2, 0x1.ed0300f803a60p+0, 0x1.b87cc7deb98afp+0},
+    {"ArcCsch", -0x1.5d3b20de0ee9ep-2, -0x1.1414ba4426c58p-3, -0x1.b87cc7deb98afp+0, 0x1.6b8d2ecf03520p-2},
+    {"ArcSech", -0x1.1414ba4426c58p-3, 0x1.5d3b20de0ee9ep-2, -0x1.b87cc7deb98afp+0, 0x1.ed0300f803a60p+0},
+    {"ArcCsc", -0x1.b5898d230aa24p+0, 0x1.dbd52279a5c14p-4, -0x1.3dddf652ff40fp-1, -0x1.8e87753f695d6p-5},
+    {"ArcSec", -0x1.b5898d230aa24p+0, 0x1.dbd52279a5c14p-4, 0x1.18875836e1390p+1, 0x1.8e87753f695d6p-5},
+    {"ArcCsch", -0x1.dbd52279a5c14p-4, -0x1.b5898d230aa24p+0, -0x1.8e87753f695d6p-5, 0x1.3dddf652ff40fp-1},
+    {"ArcSech", -0x1.b5898d230aa24p+0, 0x1.dbd52279a5c14p-4, -0x1.8e87753f695d6p-5, 0x1.18875836e1390p+1},
+    {"ArcCsc", 0x1.c48682ae07fa0p-8, -0x1.814312735e2aap-3, 0x1.276082f6c9b4dp-5, 0x1.2f9a1840200c5p+1},
+    {"ArcSec", 0x1.c48682ae07fa0p-8, -0x1.814312735e2aap-3, 0x1.88e4b12c8c83ep+0, -0x1.2f9a1840200c5p+1},
+    {"ArcCsch", 0x1.814312735e2aap-3, 0x1.c48682ae07fa0p-8, 0x1.2f9a1840200c5p+1, -0x1.276082f6c9b4dp-5},
+    {"ArcSech", 0x1.c48682ae07fa0p-8, -0x1.814312735e2aap-3, 0x1.2f9a1840200c5p+1, 0x1.88e4b12c8c83ep+0},
+    {"ArcCsc", 0x1.82c494e69c9ccp-4, -0x1.c92f8ddde14d2p+0, 0x1.a659cae2ed0ebp-6, 0x1.10e276017f538p-1},
+    {"ArcSec", 0x1.82c494e69c9ccp-4, -0x1.c92f8ddde14d2p+0, 0x1.8b864e18b71d5p+0, -0x1.10e276017f538p-1},
+    {"ArcCsch", 0x1.c92f8ddde14d2p+0, 0x1.82c494e69c9ccp-4, 0x1.10e276017f538p-1, -0x1.a659cae2ed0ebp-6},
+    {"ArcSech", 0x1.82c494e69c9ccp-4, -0x1.c92f8ddde14d2p+0, 0x1.10e276017f538p-1, 0x1.8b864e18b71d5p+0},
+    {"ArcCsc", 0x1.666666666ab40p-1, 0x1.3333333333333p-2, 0x1.067225e0f9ee3p+0, -0x1.c212c50746e0ep-1}, // near a midpoint: 2^-19 ulp
+    {"ArcCsc", 0x1.666666667bdd1p-1, 0x1.3333333333333p-2, 0x1.067225e0fb3d2p+0, -0x1.c212c5072cadfp-1}, // near a midpoint: 2^-18 ulp
+    {"ArcCsc", 0x1.6666666666adep-1, 0x1.3333333333333p-2, 0x1.067225e0f99fbp+0, -0x1.c212c5074d059p-1}, // near a midpoint: 2^-16 ulp
+    {"ArcCsc", 0x1.666666666afa7p-1, 0x1.3333333333333p-2, 0x1.067225e0f9f39p+0, -0x1.c212c50746755p-1}, // near a midpoint: 2^-16 ulp
+    {"ArcSec", 0x1.6666666679bf2p-1, 0x1.3333333333333p-2, 0x1.175b1ec68f7b7p-1, 0x1.c212c5072fe95p-1}, // near a midpoint: 2^-18 ulp
+    {"ArcSec", 0x1.6666666668961p-1, 0x1.3333333333333p-2, 0x1.175b1ec692194p-1, 0x1.c212c5074a1c4p-1}, // near a midpoint: 2^-17 ulp
+    {"ArcCsc", -0x1.7ffffffff31efp+0, 0x1.4000000000000p+1, -0x1.5bfe15503fdc1p-3, -0x1.2d36ea3bc8086p-2}, // near a midpoint: 2^-19 ulp
+    {"ArcCsc", -0x1.7fffffffed953p+0, 0x1.4000000000000p+1, -0x1.5bfe15503d42fp-3, -0x1.2d36ea3bca346p-2}, // near a midpoint: 2^-18 ulp
+    {"ArcCsc", -0x1.7fffffffff3b8p+0, 0x1.4000000000000p+1, -0x1.5bfe1550458a8p-3, -0x1.2d36ea3bc3485p-2}, // near a midpoint: 2^-19 ulp
+    {"ArcCsc", -0x1.7ffffffff9a75p+0, 0x1.4000000000000p+1, -0x1.5bfe155042ec9p-3, -0x1.2d36ea3bc5788p-2}, // near a midpoint: 2^-18 ulp
+    {"ArcSec", -0x1.7fffffffed215p+0, 0x1.4000000000000p+1, 0x1.bd9f77ee4a731p+0, 0x1.2d36ea3bca61dp-2}, // near a midpoint: 2^-19 ulp
+    {"ArcSec", -0x1.7fffffffe07e6p+0, 0x1.4000000000000p+1, 0x1.bd9f77ee49b57p+0, 0x1.2d36ea3bcf569p-2}, // near a midpoint: 2^-19 ulp
+    {"ArcCsc", 0x1.000001ad82c6fp+0, 0x1.f75104d551d69p-16, 0x1.90b8263d8c116p+0, -0x1.665a691e8c4dbp-8}, // near a midpoint: 2^-17 ulp
+    {"ArcCsc", 0x1.000001ad8251dp+0, 0x1.f75104d551d69p-16, 0x1.90b8263db5e6cp+0, -0x1.665a69483ed6ep-8}, // near a midpoint: 2^-17 ulp
+    {"ArcCsc", 0x1.000001ad8b985p+0, 0x1.f75104d551d69p-16, 0x1.90b8263a65cd4p+0, -0x1.665a65fae7b7cp-8},
+    {"ArcCsc", 0x1.000001ad80a0fp+0, 0x1.f75104d551d69p-16, 0x1.90b8263e5082dp+0, -0x1.665a69e25a319p-8}, // near a midpoint: 2^-20 ulp
+    {"ArcSec", 0x1.000001ad8af21p+0, 0x1.f75104d551d69p-16, 0x1.678f09a1a31aap-8, 0x1.665a66361767bp-8},
+    {"ArcSec", 0x1.000001ad97728p+0, 0x1.f75104d551d69p-16, 0x1.678f0e18bc8e0p-8, 0x1.665a61c2b60ebp-8},
+    {"ArcCsc", 0x1.3333333333333p-2, -0x1.12e0be826d695p-30, 0x1.921fb53540d06p+0, 0x1.dfb2aef43cefcp+0},
+    {"ArcCsc", 0x1.3333333333334p-2, -0x1.12e0be826d695p-30, 0x1.921fb53540d06p+0, 0x1.dfb2aef43cefbp+0},
+    {"ArcCsc", 0x1.3333333341b4ep-2, -0x1.12e0be826d695p-30, 0x1.921fb53540d06p+0, 0x1.dfb2aef430439p+0}, // near a midpoint: 2^-18 ulp
+    {"ArcCsc", 0x1.3333333344553p-2, -0x1.12e0be826d695p-30, 0x1.921fb53540d06p+0, 0x1.dfb2aef42df85p+0}, // near a midpoint: 2^-18 ulp
+    {"ArcSec", 0x1.33333333475acp-2, -0x1.12e0be826d695p-30, 0x1.e040255549f81p-29, -0x1.dfb2aef42b548p+0}, // near a midpoint: 2^-17 ulp
+    {"ArcSec", 0x1.3333333339af9p-2, -0x1.12e0be826d695p-30, 0x1.e04025555d396p-29, -0x1.dfb2aef437455p+0}, // near a midpoint: 2^-17 ulp
+    {"ArcCsc", 0x1.86a0000005a06p+16, 0x1.8000000000000p+1, 0x1.4f8b588938b54p-17, -0x1.49da7e315f301p-32}, // near a midpoint: 2^-19 ulp
+    {"ArcCsc", 0x1.86a000001f858p+16, 0x1.8000000000000p+1, 0x1.4f8b58892276ep-17, -0x1.49da7e3133748p-32}, // near a midpoint: 2^-19 ulp
+    {"ArcCsc", 0x1.86a0000000262p+16, 0x1.8000000000000p+1, 0x1.4f8b58893d69dp-17, -0x1.49da7e3168705p-32}, // near a midpoint: 2^-21 ulp
+    {"ArcCsc", 0x1.86a000001f901p+16, 0x1.8000000000000p+1, 0x1.4f8b5889226ddp-17, -0x1.49da7e313362bp-32}, // near a midpoint: 2^-17 ulp
+    {"ArcSec", 0x1.86a00000057dbp+16, 0x1.8000000000000p+1, 0x1.921f0d7e968cep+0, 0x1.49da7e315f6abp-32}, // near a midpoint: 2^-21 ulp
+    {"ArcSec", 0x1.86a00000057dcp+16, 0x1.8000000000000p+1, 0x1.921f0d7e968cfp+0, 0x1.49da7e315f6a9p-32}, // near a midpoint: 2^-17 ulp
+    {"ArcCsc", 0x1.0000100000000p+0, 0x1.0000000000000p-23, 0x1.91c505c3dfd1ep+0, -0x1.6955ff0d0cf83p-14},
+    {"ArcSec", 0x1.0000100000000p+0, 0x1.0000000000000p-23, 0x1.6abe018bfe7bdp-10, 0x1.6955ff0d0cf83p-14},
+    {"ArcCsch", -0x1.0000000000000p-23, 0x1.0000100000000p+0, -0x1.6955ff0d0cf83p-14, -0x1.91c505c3dfd1ep+0},
+    {"ArcSech", 0x1.0000100000000p+0, 0x1.0000000000000p-23, -0x1.6955ff0d0cf83p-14, 0x1.6abe018bfe7bdp-10},
+    {"ArcCsc", 0x1.ffffe00000000p-1, -0x1.0000000000000p-18, 0x1.91ae9ae1ea361p+0, 0x1.21b7f0f07c5b4p-9},
+    {"ArcSec", 0x1.ffffe00000000p-1, -0x1.0000000000000p-18, 0x1.c46989626dd22p-10, -0x1.21b7f0f07c5b4p-9},
+    {"ArcCsch", 0x1.0000000000000p-18, 0x1.ffffe00000000p-1, 0x1.21b7f0f07c5b4p-9, -0x1.91ae9ae1ea361p+0},
+    {"ArcSech", 0x1.ffffe00000000p-1, -0x1.0000000000000p-18, 0x1.21b7f0f07c5b4p-9, 0x1.c46989626dd22p-10},
+    {"ArcCsc", -0x1.0000100000000p+0, 0x1.0000000000000p-23, -0x1.91c505c3dfd1ep+0, -0x1.6955ff0d0cf83p-14},
+    {"ArcSec", -0x1.0000100000000p+0, 0x1.0000000000000p-23, 0x1.91f25d841151bp+1, 0x1.6955ff0d0cf83p-14},
+    {"ArcCsch", -0x1.0000000000000p-23, -0x1.0000100000000p+0, -0x1.6955ff0d0cf83p-14, 0x1.91c505c3dfd1ep+0},
+    {"ArcSech", -0x1.0000100000000p+0, 0x1.0000000000000p-23, -0x1.6955ff0d0cf83p-14, 0x1.91f25d841151bp+1},
+    {"ArcCsc", -0x1.ffffe00000000p-1, -0x1.0000000000000p-18, -0x1.91ae9ae1ea361p+0, 0x1.21b7f0f07c5b4p-9},
+    {"ArcSec", -0x1.ffffe00000000p-1, -0x1.0000000000000p-18, 0x1.91e728131683dp+1, -0x1.21b7f0f07c5b4p-9},
+    {"ArcCsch", 0x1.0000000000000p-18, -0x1.ffffe00000000p-1, 0x1.21b7f0f07c5b4p-9, 0x1.91ae9ae1ea361p+0},
+    {"ArcSech", -0x1.ffffe00000000p-1, -0x1.0000000000000p-18, 0x1.21b7f0f07c5b4p-9, 0x1.91e728131683dp+1},
+    {"ArcCsc", 0x1.0000000000001p+0, 0x1.0000000000000p-55, 0x1.921fb4e9934edp+0, -0x1.69561b5a845a8p-30},
+    {"ArcSec", 0x1.0000000000001p+0, 0x1.0000000000000p-55, 0x1.6abe0aeb7494cp-26, 0x1.69561b5a845a8p-30},
+    {"ArcCsch", -0x1.0000000000000p-55, 0x1.0000000000001p+0, -0x1.69561b5a845a8p-30, -0x1.921fb4e9934edp+0},
+    {"ArcSech", 0x1.0000000000001p+0, 0x1.0000000000000p-55, -0x1.69561b5a845a8p-30, 0x1.6abe0aeb7494cp-26},
+    {"ArcCsc", 0x1.ffffffffffffep-1, -0x1.0000000000000p-50, 0x1.921fb4d328813p+0, 0x1.21b800f533865p-25},
+    {"ArcSec", 0x1.ffffffffffffep-1, -0x1.0000000000000p-50, 0x1.c469413eb22e6p-26, -0x1.21b800f533865p-25},
+    {"ArcCsch", 0x1.0000000000000p-50, 0x1.ffffffffffffep-1, 0x1.21b800f533865p-25, -0x1.921fb4d328813p+0},
+    {"ArcSech", 0x1.ffffffffffffep-1, -0x1.0000000000000p-50, 0x1.21b800f533865p-25, 0x1.c469413eb22e6p-26},
+    {"ArcCsc", -0x1.0000000000001p+0, 0x1.0000000000000p-55, -0x1.921fb4e9934edp+0, -0x1.69561b5a845a8p-30},
+    {"ArcSec", -0x1.0000000000001p+0, 0x1.0000000000000p-55, 0x1.921fb516eb102p+1, 0x1.69561b5a845a8p-30},
+    {"ArcCsch", -0x1.0000000000000p-55, -0x1.0000000000001p+0, -0x1.69561b5a845a8p-30, 0x1.921fb4e9934edp+0},
+    {"ArcSech", -0x1.0000000000001p+0, 0x1.0000000000000p-55, -0x1.69561b5a845a8p-30, 0x1.921fb516eb102p+1},
+    {"ArcCsc", -0x1.ffffffffffffep-1, -0x1.0000000000000p-50, -0x1.921fb4d328813p+0, 0x1.21b800f533865p-25},
+    {"ArcSec", -0x1.ffffffffffffep-1, -0x1.0000000000000p-50, 0x1.921fb50bb5a96p+1, -0x1.21b800f533865p-25},
+    {"ArcCsch", 0x1.0000000000000p-50, -0x1.ffffffffffffep-1, 0x1.21b800f533865p-25, 0x1.921fb4d328813p+0},
+    {"ArcSech", -0x1.ffffffffffffep-1, -0x1.0000000000000p-50, 0x1.21b800f533865p-25, 0x1.921fb50bb5a96p+1},
+    {"ArcCsc", 0x1.8000000000000p-1, 0x1.bb681d5f6290dp-2, 0x1.b3e1555b1fd12p-1, -0x1.94ffba560dbc8p-1},
+    {"ArcSec", 0x1.8000000000000p-1, 0x1.bb681d5f6290dp-2, 0x1.705e152d65d1ep-1, 0x1.94ffba560dbc8p-1},
+    {"ArcCsch", -0x1.bb681d5f6290dp-2, 0x1.8000000000000p-1, -0x1.94ffba560dbc8p-1, -0x1.b3e1555b1fd12p-1},
+    {"ArcSech", 0x1.8000000000000p-1, 0x1.bb681d5f6290dp-2, -0x1.94ffba560dbc8p-1, 0x1.705e152d65d1ep-1},
+    {"ArcCsc", -0x1.8000000000000p-1, -0x1.bb681d5f6290dp-2, -0x1.b3e1555b1fd12p-1, 0x1.94ffba560dbc8p-1},
+    {"ArcSec", -0x1.8000000000000p-1, -0x1.bb681d5f6290dp-2, 0x1.36082ff8e95d1p+1, -0x1.94ffba560dbc8p-1},
+    {"ArcCsch", 0x1.bb681d5f6290dp-2, -0x1.8000000000000p-1, 0x1.94ffba560dbc8p-1, 0x1.b3e1555b1fd12p-1},
+    {"ArcSech", -0x1.8000000000000p-1, -0x1.bb681d5f6290dp-2, 0x1.94ffba560dbc8p-1, 0x1.36082ff8e95d1p+1},
+    {"ArcCsc", 0x1.8000000000000p-1, 0x1.bb67bc60c2076p-2, 0x1.b3e18fe7fc28dp-1, -0x1.94ffc178e8997p-1},
+    {"ArcSec", 0x1.8000000000000p-1, 0x1.bb67bc60c2076p-2, 0x1.705ddaa0897a3p-1, 0x1.94ffc178e8997p-1},
+    {"ArcCsch", -0x1.bb67bc60c2076p-2, 0x1.8000000000000p-1, -0x1.94ffc178e8997p-1, -0x1.b3e18fe7fc28dp-1},
+    {"ArcSech", 0x1.8000000000000p-1, 0x1.bb67bc60c2076p-2, -0x1.94ffc178e8997p-1, 0x1.705ddaa0897a3p-1},
+    {"ArcCsc", -0x1.8000000000000p-1, -0x1.bb67bc60c2076p-2, -0x1.b3e18fe7fc28dp-1, 0x1.94ffc178e8997p-1},
+    {"ArcSec", -0x1.8000000000000p-1, -0x1.bb67bc60c2076p-2, 0x1.36083e9c2072fp+1, -0x1.94ffc178e8997p-1},
+    {"ArcCsch", 0x1.bb67bc60c2076p-2, -0x1.8000000000000p-1, 0x1.94ffc178e8997p-1, 0x1.b3e18fe7fc28dp-1},
+    {"ArcSech", -0x1.8000000000000p-1, -0x1.bb67bc60c2076p-2, 0x1.94ffc178e8997p-1, 0x1.36083e9c2072fp+1},
+    {"ArcCsc", 0x1.8000000000000p-1, 0x1.bb67b1fc54244p-2, 0x1.b3e1962df07bbp-1, -0x1.94ffc23ca4854p-1},
+    {"ArcSec", 0x1.8000000000000p-1, 0x1.bb67b1fc54244p-2, 0x1.705dd45a95275p-1, 0x1.94ffc23ca4854p-1},
+    {"ArcCsch", -0x1.bb67b1fc54244p-2, 0x1.8000000000000p-1, -0x1.94ffc23ca4854p-1, -0x1.b3e1962df07bbp-1},
+    {"ArcSech", 0x1.8000000000000p-1, 0x1.bb67b1fc54244p-2, -0x1.94ffc23ca4854p-1, 0x1.705dd45a95275p-1},
+    {"ArcCsc", -0x1.8000000000000p-1, -0x1.bb67b1fc54244p-2, -0x1.b3e1962df07bbp-1, 0x1.94ffc23ca4854p-1},
+    {"ArcSec", -0x1.8000000000000p-1, -0x1.bb67b1fc54244p-2, 0x1.3608402d9d87bp+1, -0x1.94ffc23ca4854p-1},
+    {"ArcCsch", 0x1.bb67b1fc54244p-2, -0x1.8000000000000p-1, 0x1.94ffc23ca4854p-1, 0x1.b3e1962df07bbp-1},
+    {"ArcSech", -0x1.8000000000000p-1, -0x1.bb67b1fc54244p-2, 0x1.94ffc23ca4854p-1, 0x1.3608402d9d87bp+1},
+    {"ArcCsc", 0x1.8000000000000p-1, 0x1.bb67ae858bb84p-2, 0x1.b3e198453dcc4p-1, -0x1.94ffc27de2a59p-1},
+    {"ArcSec", 0x1.8000000000000p-1, 0x1.bb67ae858bb84p-2, 0x1.705dd24347d6dp-1, 0x1.94ffc27de2a59p-1},
+    {"ArcCsch", -0x1.bb67ae858bb84p-2, 0x1.8000000000000p-1, -0x1.94ffc27de2a59p-1, -0x1.b3e198453dcc4p-1},
+    {"ArcSech", 0x1.8000000000000p-1, 0x1.bb67ae858bb84p-2, -0x1.94ffc27de2a59p-1, 0x1.705dd24347d6dp-1},
+    {"ArcCsc", -0x1.8000000000000p-1, -0x1.bb67ae858bb84p-2, -0x1.b3e198453dcc4p-1, 0x1.94ffc27de2a59p-1},
+    {"ArcSec", -0x1.8000000000000p-1, -0x1.bb67ae858bb84p-2, 0x1.360840b370dbdp+1, -0x1.94ffc27de2a59p-1},
+    {"ArcCsch", 0x1.bb67ae858bb84p-2, -0x1.8000000000000p-1, 0x1.94ffc27de2a59p-1, 0x1.b3e198453dcc4p-1},
+    {"ArcSech", -0x1.8000000000000p-1, -0x1.bb67ae858bb84p-2, 0x1.94ffc27de2a59p-1, 0x1.360840b370dbdp+1},
+    {"ArcCsc", 0x1.8000000000000p-1, 0x1.bb67a0aa471f1p-2, 0x1.b3e1a0a2883e5p-1, -0x1.94ffc382ddadfp-1},
+    {"ArcSec", 0x1.8000000000000p-1, 0x1.bb67a0aa471f1p-2, 0x1.705dc9e5fd64cp-1, 0x1.94ffc382ddadfp-1},
+    {"ArcCsch", -0x1.bb67a0aa471f1p-2, 0x1.8000000000000p-1, -0x1.94ffc382ddadfp-1, -0x1.b3e1a0a2883e5p-1},
+    {"ArcSech", 0x1.8000000000000p-1, 0x1.bb67a0aa471f1p-2, -0x1.94ffc382ddadfp-1, 0x1.705dc9e5fd64cp-1},
+    {"ArcCsc", -0x1.8000000000000p-1, -0x1.bb67a0aa471f1p-2, -0x1.b3e1a0a2883e5p-1, 0x1.94ffc382ddadfp-1},
+    {"ArcSec", -0x1.8000000000000p-1, -0x1.bb67a0aa471f1p-2, 0x1.360842cac3785p+1, -0x1.94ffc382ddadfp-1},
+    {"ArcCsch", 0x1.bb67a0aa471f1p-2, -0x1.8000000000000p-1, 0x1.94ffc382ddadfp-1, 0x1.b3e1a0a2883e5p-1},
+    {"ArcSech", -0x1.8000000000000p-1, -0x1.bb67a0aa471f1p-2, 0x1.94ffc382ddadfp-1, 0x1.360842cac3785p+1},
+    {"ArcCsc", 0x1.8000000000000p-1, 0x1.bb67ab0eb56a2p-2, 0x1.b3e19a5c93812p-1, -0x1.94ffc2bf21ca6p-1},
+    {"ArcSec", 0x1.8000000000000p-1, 0x1.bb67ab0eb56a2p-2, 0x1.705dd02bf221fp-1, 0x1.94ffc2bf21ca6p-1},
+    {"ArcCsch", -0x1.bb67ab0eb56a2p-2, 0x1.8000000000000p-1, -0x1.94ffc2bf21ca6p-1, -0x1.b3e19a5c93812p-1},
+    {"ArcSech", 0x1.8000000000000p-1, 0x1.bb67ab0eb56a2p-2, -0x1.94ffc2bf21ca6p-1, 0x1.705dd02bf221fp-1},
+    {"ArcCsc", -0x1.8000000000000p-1, -0x1.bb67ab0eb56a2p-2, -0x1.b3e19a5c93812p-1, 0x1.94ffc2bf21ca6p-1},
+    {"ArcSec", -0x1.8000000000000p-1, -0x1.bb67ab0eb56a2p-2, 0x1.3608413946491p+1, -0x1.94ffc2bf21ca6p-1},
+    {"ArcCsch", 0x1.bb67ab0eb56a2p-2, -0x1.8000000000000p-1, 0x1.94ffc2bf21ca6p-1, 0x1.b3e19a5c93812p-1},
+    {"ArcSech", -0x1.8000000000000p-1, -0x1.bb67ab0eb56a2p-2, 0x1.94ffc2bf21ca6p-1, 0x1.3608413946491p+1},
+    {"ArcCsc", 0x1.0000000000000p+250, 0x1.8000000000000p+1, 0x1.0000000000000p-250, -0x1.8000000000000p-499},
+    {"ArcSec", 0x1.0000000000000p+250, 0x1.8000000000000p+1, 0x1.921fb54442d18p+0, 0x1.8000000000000p-499},
+    {"ArcCsch", -0x1.8000000000000p+1, 0x1.0000000000000p+250, -0x1.8000000000000p-499, -0x1.0000000000000p-250},
+    {"ArcSech", 0x1.0000000000000p+250, 0x1.8000000000000p+1, -0x1.8000000000000p-499, 0x1.921fb54442d18p+0},
+    {"ArcCsc", 0x1.0000000000001p+250, -0x1.8000000000000p+1, 0x1.ffffffffffffep-251, 0x1.7fffffffffffdp-499},
+    {"ArcSec", 0x1.0000000000001p+250, -0x1.8000000000000p+1, 0x1.921fb54442d18p+0, -0x1.7fffffffffffdp-499},
+    {"ArcCsch", 0x1.8000000000000p+1, 0x1.0000000000001p+250, 0x1.7fffffffffffdp-499, -0x1.ffffffffffffep-251},
+    {"ArcSech", 0x1.0000000000001p+250, -0x1.8000000000000p+1, 0x1.7fffffffffffdp-499, 0x1.921fb54442d18p+0},
+    {"ArcCsc", -0x1.8000000000000p+1, 0x1.0000000000000p+251, -0x1.8000000000000p-501, -0x1.0000000000000p-251},
+    {"ArcSec", -0x1.8000000000000p+1, 0x1.0000000000000p+251, 0x1.921fb54442d18p+0, 0x1.0000000000000p-251},
+    {"ArcCsch", -0x1.0000000000000p+251, -0x1.8000000000000p+1, -0x1.0000000000000p-251, 0x1.8000000000000p-501},
+    {"ArcSech", -0x1.8000000000000p+1, 0x1.0000000000000p+251, -0x1.0000000000000p-251, 0x1.921fb54442d18p+0},
+    {"ArcCsc", 0x1.7e43c8800759cp+996, 0x1.7e43c8800759cp+996, 0x1.56e1fc2f8f359p-998, -0x1.56e1fc2f8f359p-998},
+    {"ArcSec", 0x1.7e43c8800759cp+996, 0x1.7e43c8800759cp+996, 0x1.921fb54442d18p+0, 0x1.56e1fc2f8f359p-998},
+    {"ArcCsch", -0x1.7e43c8800759cp+996, 0x1.7e43c8800759cp+996, -0x1.56e1fc2f8f359p-998, -0x1.56e1fc2f8f359p-998},
+    {"ArcSech", 0x1.7e43c8800759cp+996, 0x1.7e43c8800759cp+996, -0x1.56e1fc2f8f359p-998, 0x1.921fb54442d18p+0},
+    {"ArcCsc", 0x1.7e43c8800759cp+996, 0x1.0000000000000p-400, 0x1.56e1fc2f8f359p-997, -0x0.0p+0},
+    {"ArcSec", 0x1.7e43c8800759cp+996, 0x1.0000000000000p-400, 0x1.921fb54442d18p+0, 0x0.0p+0},
+    {"ArcCsch", -0x1.0000000000000p-400, 0x1.7e43c8800759cp+996, -0x0.0p+0, -0x1.56e1fc2f8f359p-997},
+    {"ArcSech", 0x1.7e43c8800759cp+996, 0x1.0000000000000p-400, -0x0.0p+0, 0x1.921fb54442d18p+0},
+    {"ArcCsc", 0x1.0000000000000p-400, -0x1.7e43c8800759cp+996, 0x0.0p+0, 0x1.56e1fc2f8f359p-997},
+    {"ArcSec", 0x1.0000000000000p-400, -0x1.7e43c8800759cp+996, 0x1.921fb54442d18p+0, -0x1.56e1fc2f8f359p-997},
+    {"ArcCsch", 0x1.7e43c8800759cp+996, 0x1.0000000000000p-400, 0x1.56e1fc2f8f359p-997, -0x0.0p+0},
+    {"ArcSech", 0x1.0000000000000p-400, -0x1.7e43c8800759cp+996, 0x1.56e1fc2f8f359p-997, 0x1.921fb54442d18p+0},
+    {"ArcCsc", 0x1.0000000000000p-250, 0x1.0000000000000p-251, 0x1.1b6e192ebbe44p+0, -0x1.5bbc9b106637ap+7},
+    {"ArcSec", 0x1.0000000000000p-250, 0x1.0000000000000p-251, 0x1.dac670561bb4fp-2, 0x1.5bbc9b106637ap+7},
+    {"ArcCsch", -0x1.0000000000000p-251, 0x1.0000000000000p-250, -0x1.5bbc9b106637ap+7, -0x1.1b6e192ebbe44p+0},
+    {"ArcSech", 0x1.0000000000000p-250, 0x1.0000000000000p-251, -0x1.5bbc9b106637ap+7, 0x1.dac670561bb4fp-2},
+    {"ArcCsc", 0x1.0000000000000p-251, -0x1.0000000000000p-251, 0x1.921fb54442d18p-1, 0x1.5ca72d17ed3ebp+7},
+    {"ArcSec", 0x1.0000000000000p-251, -0x1.0000000000000p-251, 0x1.921fb54442d18p-1, -0x1.5ca72d17ed3ebp+7},
+    {"ArcCsch", 0x1.0000000000000p-251, 0x1.0000000000000p-251, 0x1.5ca72d17ed3ebp+7, -0x1.921fb54442d18p-1},
+    {"ArcSech", 0x1.0000000000000p-251, -0x1.0000000000000p-251, 0x1.5ca72d17ed3ebp+7, 0x1.921fb54442d18p-1},
+    {"ArcCsc", 0x1.0000000000000p+1, 0x1.0000000000000p-899, 0x1.0c152382d7366p-1, -0x1.279a74590331cp-901},
+    {"ArcSec", 0x1.0000000000000p+1, 0x1.0000000000000p-899, 0x1.0c152382d7366p+0, 0x1.279a74590331cp-901},
+    {"ArcCsch", -0x1.0000000000000p-899, 0x1.0000000000000p+1, -0x1.279a74590331cp-901, -0x1.0c152382d7366p-1},
+    {"ArcSech", 0x1.0000000000000p+1, 0x1.0000000000000p-899, -0x1.279a74590331cp-901, 0x1.0c152382d7366p+0},
+    {"ArcCsc", 0x1.0000000000000p-1, -0x1.0000000000000p-901, 0x1.921fb54442d18p+0, 0x1.5124271980435p+0},
+    {"ArcSec", 0x1.0000000000000p-1, -0x1.0000000000000p-901, 0x1.279a74590331cp-900, -0x1.5124271980435p+0},
+    {"ArcCsch", 0x1.0000000000000p-901, 0x1.0000000000000p-1, 0x1.5124271980435p+0, -0x1.921fb54442d18p+0},
+    {"ArcSech", 0x1.0000000000000p-1, -0x1.0000000000000p-901, 0x1.5124271980435p+0, 0x1.279a74590331cp-900},
+    {"ArcCsc", 0x1.0000000000000p-1000, 0x1.0000000000000p+0, 0x1.6a09e667f3bcdp-1001, -0x1.c34366179d427p-1},
+    {"ArcSec", 0x1.0000000000000p-1000, 0x1.0000000000000p+0, 0x1.921fb54442d18p+0, 0x1.c34366179d427p-1},
+    {"ArcCsch", -0x1.0000000000000p+0, 0x1.0000000000000p-1000, -0x1.c34366179d427p-1, -0x1.6a09e667f3bcdp-1001},
+    {"ArcSech", 0x1.0000000000000p-1000, 0x1.0000000000000p+0, -0x1.c34366179d427p-1, 0x1.921fb54442d18p+0},
+    {"ArcCsc", 0x1.0000000000000p-2, 0x1.0000000000000p-600, 0x1.921fb54442d18p+0, -0x1.081eb4b421591p+1},
+    {"ArcSec", 0x1.0000000000000p-2, 0x1.0000000000000p-600, 0x1.08654a2d4f6dbp-598, 0x1.081eb4b421591p+1},
+    {"ArcCsch", -0x1.0000000000000p-600, 0x1.0000000000000p-2, -0x1.081eb4b421591p+1, -0x1.921fb54442d18p+0},
+    {"ArcSech", 0x1.0000000000000p-2, 0x1.0000000000000p-600, -0x1.081eb4b421591p+1, 0x1.08654a2d4f6dbp-598},
+    {"ArcCsc", 0x1.0000000000000p+2, 0x1.0000000000000p-600, 0x1.02be9ce0b87cdp-2, -0x1.08654a2d4f6dbp-604},
+    {"ArcSec", 0x1.0000000000000p+2, 0x1.0000000000000p-600, 0x1.51700e0c14b25p+0, 0x1.08654a2d4f6dbp-604},
+    {"ArcCsch", -0x1.0000000000000p-600, 0x1.0000000000000p+2, -0x1.08654a2d4f6dbp-604, -0x1.02be9ce0b87cdp-2},
+    {"ArcSech", 0x1.0000000000000p+2, 0x1.0000000000000p-600, -0x1.08654a2d4f6dbp-604, 0x1.51700e0c14b25p+0},
 };
 
 const double Inf = std::numeric_limits<double>::infinity();
@@ -468,6 +655,7 @@ const double AsinhTwo = 0x1.719218313d087p+0;
 const double AsinhThree = 0x1.d185b507edc0ep+0;
 const double AcoshTwo = 0x1.5124271980435p+0;
 const double AcoshFive = 0x1.256e66a48a3b6p+1;
+const double AsinhHalf = 0x1.ecc2caec5160ap-2;
 
 // The axes and cuts: the real functions there, the sides the signed zeros
 // choose (the imaginary part of arcsin positive on both sides of a cut, of
@@ -510,6 +698,30 @@ const PartCase Specials[] = {
     {"ArcCosh", -2.0, 0.0, AcoshTwo, Pi},
     {"ArcCosh", 0.0, 2.0, AsinhTwo, HalfPi},
     {"ArcCosh", 0.0, -2.0, -AsinhTwo, HalfPi},
+    {"ArcCsc", 2.0, 0.0, AsinHalf, 0.0},
+    {"ArcCsc", -2.0, -0.0, -AsinHalf, 0.0},
+    {"ArcCsc", 0.5, -0.0, HalfPi, AcoshTwo},
+    {"ArcCsc", -0.5, 0.0, -HalfPi, AcoshTwo},
+    {"ArcCsc", 1.0, 0.0, HalfPi, 0.0},
+    {"ArcCsc", 0.0, 2.0, 0.0, -AsinhHalf},
+    {"ArcCsc", -0.0, -2.0, 0.0, AsinhHalf},
+    {"ArcSec", 2.0, 0.0, 2 * AsinHalf, -0.0},
+    {"ArcSec", -2.0, -0.0, 4 * AsinHalf, -0.0},
+    {"ArcSec", 0.5, 0.0, 0.0, -AcoshTwo},
+    {"ArcSec", -0.5, -0.0, Pi, -AcoshTwo},
+    {"ArcSec", -1.0, 0.0, Pi, -0.0},
+    {"ArcSec", 0.0, 2.0, HalfPi, AsinhHalf},
+    {"ArcSec", -0.0, -2.0, HalfPi, -AsinhHalf},
+    {"ArcCsch", 2.0, 0.0, AsinhHalf, -0.0},
+    {"ArcCsch", -0.5, -0.0, -AsinhTwo, -0.0},
+    {"ArcCsch", 0.0, 2.0, 0.0, -AsinHalf},
+    {"ArcCsch", 0.0, 0.5, AcoshTwo, -HalfPi},
+    {"ArcCsch", -0.0, -0.5, AcoshTwo, HalfPi},
+    {"ArcSech", 0.5, -0.0, AcoshTwo, 0.0},
+    {"ArcSech", 2.0, 0.0, 0.0, 2 * AsinHalf},
+    {"ArcSech", -2.0, 0.0, 0.0, 4 * AsinHalf},
+    {"ArcSech", 0.0, -2.0, AsinhHalf, HalfPi},
+    {"ArcSech", 1.0, 0.0, 0.0, 0.0},
 };
 
 } // namespace
@@ -531,4 +743,6 @@ TEST(Rodu387ComplexArcSin, AxesCutsAndSpecialValues) {
     EXPECT_TRUE(std::isnan(ArcCos({0.5, nan}).Im));
     EXPECT_TRUE(std::isnan(ArcSinh({nan, 0.5}).Im));
     EXPECT_TRUE(std::isnan(ArcCosh({1.0, nan}).Re));
+    EXPECT_TRUE(std::isnan(ArcCsc({nan, 2.0}).Re));
+    EXPECT_TRUE(std::isnan(ArcSech({0.5, nan}).Im));
 }

@@ -46,28 +46,19 @@ def arccos_parts(x, y):
     return w.real, w.imag
 
 
-def arccsc_parts(x, y):
+def inverse(x, y):
+    """1/z (to the working precision; exact zeros stay zeros)."""
     x, y = mp.mpf(x), mp.mpf(y)
-    if y == 0:
-        if abs(x) >= 1:
-            return mp.asin(1 / x), mp.mpf(0)
-        return mp.pi / 2 * mp.sign(x), mp.acosh(1 / abs(x))
-    if x == 0:
-        return mp.mpf(0), -mp.asinh(1 / y)
-    w = mp.asin(1 / mp.mpc(x, y))
-    return w.real, w.imag
+    n = x * x + y * y
+    return x / n, -y / n
+
+
+def arccsc_parts(x, y):
+    return arcsin_parts(*inverse(x, y))
 
 
 def arcsec_parts(x, y):
-    x, y = mp.mpf(x), mp.mpf(y)
-    if y == 0:
-        if abs(x) >= 1:
-            return mp.acos(1 / x), mp.mpf(0)
-        return (mp.mpf(0) if x > 0 else mp.pi), -mp.acosh(1 / abs(x))
-    if x == 0:
-        return mp.pi / 2, mp.asinh(1 / y)
-    w = mp.acos(1 / mp.mpc(x, y))
-    return w.real, w.imag
+    return arccos_parts(*inverse(x, y))
 
 
 def parts(fn, x, y):

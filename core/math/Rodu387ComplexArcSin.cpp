@@ -228,10 +228,17 @@ constexpr double SmallestSide = 0x1p-900; // sides, scaled parts below: low part
     return {s, (std::fma(-s, s, V.Hi) + V.Lo) / (2.0 * s)};
 }
 
+// A + B of positive double-doubles: the heads' error-free sum, the low parts
+// added to its error (of equal signs: within 2^-104 of the sum).
+[[gnu::always_inline]] inline TDd Plus(TDd A, TDd B) {
+    const TDd s = TwoSum(A.Hi, B.Hi);
+    return FastTwoSum(s.Hi, s.Lo + (A.Lo + B.Lo));
+}
+
 // (hi + lo)^2 of an exact pair plus an exact Y2 (see the top).
 [[gnu::always_inline]] inline TDd SquarePlus(TDd A, TDd Y2) {
     const TDd s = TwoProd(A.Hi, A.Hi);
-    return TDd{s.Hi, std::fma(2.0 * A.Hi, A.Lo, s.Lo)} + Y2;
+    return Plus(TDd{s.Hi, std::fma(2.0 * A.Hi, A.Lo, s.Lo)}, Y2);
 }
 
 // N/D of positive double-doubles with one division: the quotient of the
@@ -257,19 +264,19 @@ struct TSides {
     const TDd y2 = TwoProd(y, y);
     const TDd R = Root(SquarePlus(p, y2));
     const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, y2));
-    const TDd d1 = R + p, d2 = S + q;
-    const TDd H = Quotient(d1 + d2, (d1 * d2) * 2.0);
-    const TDd A = (R + S) * 0.5;
-    const TDd u = Root(H * (A + TDd{inside ? 1.0 : x, 0.0}));
+    const TDd d1 = Plus(R, p), d2 = Plus(S, q);
+    const TDd H = Quotient(Plus(d1, d2), (d1 * d2) * 2.0);
+    const TDd A = Plus(R, S) * 0.5;
+    const TDd u = Root(H * Plus(A, TDd{inside ? 1.0 : x, 0.0}));
     TSides out;
     if (inside) {
         out.Num = u * x;
         out.Den = A;
-        out.T = (H * y + u) * y;
+        out.T = Plus(H * y, u) * y;
     } else {
         out.Num = {x, 0.0};
         out.Den = u * y;
-        out.T = (H * y * y + q) + Quotient(A, u);
+        out.T = Plus(Plus(H * y * y, q), Quotient(A, u));
     }
     return out;
 }
@@ -281,7 +288,7 @@ struct TSides {
     const TDd a = TwoSum(xx.Hi, -x);
     const TDd b = TwoSum(a.Hi, yy.Hi);
     const TDd d = TwoSum(b.Hi, (a.Lo + b.Lo) + (xx.Lo + yy.Lo));
-    const TDd n2 = xx + yy;
+    const TDd n2 = Plus(xx, yy);
     if (__builtin_expect(!(std::fabs(d.Hi) >= ReciprocalCancel * (x + n2.Hi)), 0))
         return false;
     const bool inside = d.Hi > 0.0; // Re w < 1
@@ -291,19 +298,19 @@ struct TSides {
     const TDd q = x <= 1.0 ? TwoSum(1.0, -x) : TwoSum(x, -1.0);
     const TDd R = Root(SquarePlus(p, yy));
     const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, yy));
-    const TDd A = (R + S) * 0.5;
-    const TDd e1 = n * R + (n2 + TDd{x, 0.0}), e2 = n * S + Q;
-    const TDd G = Quotient(e1 + e2, (e1 * e2) * 2.0);
+    const TDd A = Plus(R, S) * 0.5;
+    const TDd e1 = Plus(n * R, Plus(n2, TDd{x, 0.0})), e2 = Plus(n * S, Q);
+    const TDd G = Quotient(Plus(e1, e2), (e1 * e2) * 2.0);
     if (inside) {
-        const TDd u = Root((n * G) * (A + n));
+        const TDd u = Root((n * G) * Plus(A, n));
         Out.Num = u * x;
         Out.Den = n * A;
-        Out.T = Quotient((G * y + u) * y, n2);
+        Out.T = Quotient(Plus(G * y, u) * y, n2);
     } else {
-        const TDd u = Root(G * (n * A + TDd{x, 0.0}));
+        const TDd u = Root(G * Plus(n * A, TDd{x, 0.0}));
         Out.Num = {x, 0.0};
         Out.Den = u * y;
-        Out.T = Quotient(G * y * y + Q, n2) + Quotient(A, n * u);
+        Out.T = Plus(Quotient(Plus(G * y * y, Q), n2), Quotient(A, n * u));
     }
     return true;
 }

@@ -55,7 +55,7 @@ inline TArcTanReduced ReduceArcTan(Native::Detail::TDd Y) {
 // numerator and denominator summed exactly but for the low parts (2^-105 of
 // X and Y), its quotient to 2^-104 of t: within 2^-103 of the reduction
 // above, far inside its bound.
-inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail::TDd Y) {
+[[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail::TDd Y) {
     using Native::Detail::TDd;
     using Native::Detail::TwoProd;
     using Native::Detail::TwoSum;

@@ -222,10 +222,13 @@ constexpr double ReciprocalScale = 0x1p-600; // |z| beyond 2^250 scaled for x/|z
 constexpr double SmallestSide = 0x1p-900; // sides, scaled parts below: low parts not normal
 
 // sqrt of a positive double-double: the root of the head and its remainder
-// by an FMA over twice the root.
+// by an FMA over twice the root, 1/(2s) taken as s (0.5/V.Hi), a division
+// beside the root rather than after it (2^-51 of the low part more, 2^-103
+// of the root).
 [[gnu::always_inline]] inline TDd Root(TDd V) {
+    const double h = 0.5 / V.Hi;
     const double s = std::sqrt(V.Hi);
-    return {s, (std::fma(-s, s, V.Hi) + V.Lo) / (2.0 * s)};
+    return {s, (std::fma(-s, s, V.Hi) + V.Lo) * (s * h)};
 }
 
 // A + B of positive double-doubles: the heads' error-free sum, the low parts

@@ -84,6 +84,31 @@
 //                      before                 after
 //   LogN(b, z)         263 ns, 7.0x           102-136 ns, 1.5-2.1x clog(z)/clog(b)
 //   LogN(z, 3)         166 ns, 4.3x           85-95 ns, 1.15-1.3x log(3)/clog(z)
+//
+// ArcSin, ArcCos, ArcSinh and ArcCosh, and the reciprocal forms ArcCsc,
+// ArcSec, ArcCsch and ArcSech (beside casin(1/z) and the like), are
+// correctly rounded in each part (double-double sums of the Hull-Fairgrieve-
+// Tang sides, the reciprocal forms from z without a rounded 1/z, ball
+// arithmetic for the rest); before, extended-precision formulas rounded
+// twice. Per call, medians of 5 repetitions interleaved at random, pinned,
+// before and after back to back on two cores at load average 45-48 on 8
+// cores (noisy: the peers' times moved 1.5x between the cores), ratio to
+// glibc in the same run:
+//                before                  after
+//   ArcSin    242-315 ns, 2.7-3.7x      115-126 ns, 1.1-1.6x casin
+//   ArcCos    269-337 ns, 3.1-3.9x      116-138 ns, 1.15-1.6x cacos
+//   ArcSinh   262-359 ns, 3.3-3.8x      115-140 ns, 1.35-1.55x casinh
+//   ArcCosh   259-311 ns, 2.7-4.0x      120-151 ns, 1.4-1.7x cacosh
+//   ArcCsc    225-293 ns, 2.9-3.1x      143-149 ns, 1.5-2.0x casin(1/z)
+//   ArcSec    270-335 ns, 3.5-3.8x      143-155 ns, 1.6-1.9x cacos(1/z)
+//   ArcCsch   217-311 ns, 3.2-3.6x      146-153 ns, 1.7-2.0x casinh(1/z)
+//   ArcSech   276-340 ns, 3.8-4.1x      140-150 ns, 1.7-2.0x cacosh(1/z)
+// Instructions per call (callgrind): ArcSin 540 (casin 551), ArcCos 546
+// (cacos 546), ArcSinh 517 (casinh 533), ArcCsc 647 (casin(1/z) 430), ArcSec
+// 647 (cacos(1/z) 422); the x87 forms took 397 (ArcSin) and 436 (ArcCsc),
+// fewer but slower ones. The time goes to the chain of square roots and
+// divisions (three roots, four to five divisions; the reciprocal forms one
+// root more) and to the double-double logarithm.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // Scalar complex functions of the core beside the C library's (through
 // std::complex<double>, which calls cabs, cexp, csqrt, clog, csin, ccosh,
-// ctan, ctanh, catan and catanh)
+// ctan, ctanh, catan, catanh, casin, cacos, casinh and cacosh)
 // on the same arguments (over [-5, 5]^2), one process.
 //
 // CAbs, Exp, CSqrt, Sin, Cos, Sinh, Cosh, Tan, Tanh and the real part of Ln are
@@ -103,6 +103,31 @@
 // (catanh 320), ArcCot 395 -> 312. The real part (the double-double angle,
 // about 190 instructions) now takes about two thirds of the time, the
 // imaginary part the rest.
+//
+// ArcSin, ArcCos, ArcSinh and ArcCosh, and the reciprocal forms ArcCsc,
+// ArcSec, ArcCsch and ArcSech (beside casin(1/z) and the like), are
+// correctly rounded in each part (double-double sums of the Hull-Fairgrieve-
+// Tang sides, the reciprocal forms from z without a rounded 1/z, ball
+// arithmetic for the rest); before, extended-precision formulas rounded
+// twice. Per call, medians of 5 repetitions interleaved at random, pinned,
+// before and after back to back on two cores at load average 45-48 on 8
+// cores (noisy: the peers' times moved 1.5x between the cores), ratio to
+// glibc in the same run:
+//                before                  after
+//   ArcSin    242-315 ns, 2.7-3.7x      115-126 ns, 1.1-1.6x casin
+//   ArcCos    269-337 ns, 3.1-3.9x      116-138 ns, 1.15-1.6x cacos
+//   ArcSinh   262-359 ns, 3.3-3.8x      115-140 ns, 1.35-1.55x casinh
+//   ArcCosh   259-311 ns, 2.7-4.0x      120-151 ns, 1.4-1.7x cacosh
+//   ArcCsc    225-293 ns, 2.9-3.1x      143-149 ns, 1.5-2.0x casin(1/z)
+//   ArcSec    270-335 ns, 3.5-3.8x      143-155 ns, 1.6-1.9x cacos(1/z)
+//   ArcCsch   217-311 ns, 3.2-3.6x      146-153 ns, 1.7-2.0x casinh(1/z)
+//   ArcSech   276-340 ns, 3.8-4.1x      140-150 ns, 1.7-2.0x cacosh(1/z)
+// Instructions per call (callgrind): ArcSin 540 (casin 551), ArcCos 546
+// (cacos 546), ArcSinh 517 (casinh 533), ArcCsc 647 (casin(1/z) 430), ArcSec
+// 647 (cacos(1/z) 422); the x87 forms took 397 (ArcSin) and 436 (ArcCsc),
+// fewer but slower ones. The time goes to the chain of square roots and
+// divisions (three roots, four to five divisions; the reciprocal forms one
+// root more) and to the double-double logarithm.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -189,6 +214,14 @@ BENCHMARK_CAPTURE(Run, Kelrune_ArcTan, [](const TCplx& z) { return Kelrune::ArcT
 BENCHMARK_CAPTURE(Run, catan, [](const TCplx& z) { return std::atan(Std(z)); })->Name("catan");
 BENCHMARK_CAPTURE(Run, Kelrune_ArcTanh, [](const TCplx& z) { return Kelrune::ArcTanh(z); })->Name("Kelrune::ArcTanh");
 BENCHMARK_CAPTURE(Run, catanh, [](const TCplx& z) { return std::atanh(Std(z)); })->Name("catanh");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcSin, [](const TCplx& z) { return Kelrune::ArcSin(z); })->Name("Kelrune::ArcSin");
+BENCHMARK_CAPTURE(Run, casin, [](const TCplx& z) { return std::asin(Std(z)); })->Name("casin");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcCos, [](const TCplx& z) { return Kelrune::ArcCos(z); })->Name("Kelrune::ArcCos");
+BENCHMARK_CAPTURE(Run, cacos, [](const TCplx& z) { return std::acos(Std(z)); })->Name("cacos");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcSinh, [](const TCplx& z) { return Kelrune::ArcSinh(z); })->Name("Kelrune::ArcSinh");
+BENCHMARK_CAPTURE(Run, casinh, [](const TCplx& z) { return std::asinh(Std(z)); })->Name("casinh");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcCosh, [](const TCplx& z) { return Kelrune::ArcCosh(z); })->Name("Kelrune::ArcCosh");
+BENCHMARK_CAPTURE(Run, cacosh, [](const TCplx& z) { return std::acosh(Std(z)); })->Name("cacosh");
 
 // The reciprocal functions beside 1/f(z) of the C library's f.
 BENCHMARK_CAPTURE(Run, Kelrune_Sec, [](const TCplx& z) { return Kelrune::Sec(z); })->Name("Kelrune::Sec");
@@ -203,5 +236,14 @@ BENCHMARK_CAPTURE(Run, Kelrune_Csch, [](const TCplx& z) { return Kelrune::Csch(z
 BENCHMARK_CAPTURE(Run, inv_csinh, [](const TCplx& z) { return 1.0 / std::sinh(Std(z)); })->Name("1/csinh");
 BENCHMARK_CAPTURE(Run, Kelrune_Coth, [](const TCplx& z) { return Kelrune::Coth(z); })->Name("Kelrune::Coth");
 BENCHMARK_CAPTURE(Run, inv_ctanh, [](const TCplx& z) { return 1.0 / std::tanh(Std(z)); })->Name("1/ctanh");
+// The inverse reciprocal functions beside the C library's f(1/z).
+BENCHMARK_CAPTURE(Run, Kelrune_ArcCsc, [](const TCplx& z) { return Kelrune::ArcCsc(z); })->Name("Kelrune::ArcCsc");
+BENCHMARK_CAPTURE(Run, casin_inv, [](const TCplx& z) { return std::asin(1.0 / Std(z)); })->Name("casin(1/z)");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcSec, [](const TCplx& z) { return Kelrune::ArcSec(z); })->Name("Kelrune::ArcSec");
+BENCHMARK_CAPTURE(Run, cacos_inv, [](const TCplx& z) { return std::acos(1.0 / Std(z)); })->Name("cacos(1/z)");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcCsch, [](const TCplx& z) { return Kelrune::ArcCsch(z); })->Name("Kelrune::ArcCsch");
+BENCHMARK_CAPTURE(Run, casinh_inv, [](const TCplx& z) { return std::asinh(1.0 / Std(z)); })->Name("casinh(1/z)");
+BENCHMARK_CAPTURE(Run, Kelrune_ArcSech, [](const TCplx& z) { return Kelrune::ArcSech(z); })->Name("Kelrune::ArcSech");
+BENCHMARK_CAPTURE(Run, cacosh_inv, [](const TCplx& z) { return std::acosh(1.0 / Std(z)); })->Name("cacosh(1/z)");
 
 } // namespace

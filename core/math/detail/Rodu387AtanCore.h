@@ -59,7 +59,7 @@ inline TArcTanReduced ReduceArcTan(Native::Detail::TDd Y) {
 // by d, a division beside the quotient's instead of after it: 2^-52 of that
 // low part (2^-104 of t) more, far inside the bound (as ReduceArcTanRatio).
 template <bool ByInverse>
-inline TArcTanReduced ReduceArcTanQuotientWith(Native::Detail::TDd X, Native::Detail::TDd Y) {
+[[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotientWith(Native::Detail::TDd X, Native::Detail::TDd Y) {
     using Native::Detail::TDd;
     using Native::Detail::TwoProd;
     using Native::Detail::TwoSum;
@@ -77,12 +77,12 @@ inline TArcTanReduced ReduceArcTanQuotientWith(Native::Detail::TDd X, Native::De
     return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
 }
 
-inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail::TDd Y) {
+[[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail::TDd Y) {
     return ReduceArcTanQuotientWith<false>(X, Y);
 }
 
 // The same with one division fewer after the quotient's (see above).
-inline TArcTanReduced ReduceArcTanQuotientByInverse(Native::Detail::TDd X, Native::Detail::TDd Y) {
+[[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotientByInverse(Native::Detail::TDd X, Native::Detail::TDd Y) {
     return ReduceArcTanQuotientWith<true>(X, Y);
 }
 

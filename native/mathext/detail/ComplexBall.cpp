@@ -90,6 +90,16 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, double B,
     case TComplexFunction::Sech: acb_sech(Res, Z, Prec); break;
     case TComplexFunction::Csch: acb_csch(Res, Z, Prec); break;
     case TComplexFunction::Coth: acb_coth(Res, Z, Prec); break;
+    case TComplexFunction::ArcSin: acb_asin(Res, Z, Prec); break;
+    case TComplexFunction::ArcCos: acb_acos(Res, Z, Prec); break;
+    case TComplexFunction::ArcSec:
+        acb_inv(Res, Z, Prec);
+        acb_acos(Res, Res, Prec);
+        break;
+    case TComplexFunction::ArcCsc:
+        acb_inv(Res, Z, Prec);
+        acb_asin(Res, Res, Prec);
+        break;
     case TComplexFunction::Abs:
     case TComplexFunction::LogComplexBase:
     case TComplexFunction::LogOverComplex:

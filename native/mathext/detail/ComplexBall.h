@@ -8,13 +8,14 @@ namespace Kelrune::Native::Detail {
 
 enum class TComplexFunction {
     Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, LogBase, PowerOfReal, PowerOfComplex, ArcTan, ArcCot, Sech, Csch, Coth,
-    LogComplexBase, LogOverComplex
+    LogComplexBase, LogOverComplex, ArcSin, ArcCos, ArcSec, ArcCsc
 };
 enum class TComplexPart { Re, Im };
 
 // The part of F(X + iY) (principal branches; Abs has no imaginary part;
 // ArcTan and ArcCot by the library's formulas, for X + iY off their cuts and
-// branch points).
+// branch points; ArcSin and ArcCos off the axes, ArcSec = arccos(1/z) and
+// ArcCsc = arcsin(1/z) off them).
 double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y);
 
 // The part of F(X + iY) for the functions of further operands A, B: LogBase

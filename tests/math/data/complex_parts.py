@@ -35,3 +35,22 @@ def hexf(v):
     if v == float("-inf"):
         return "-Inf"
     return float.hex(v)
+
+
+def closest_to_midpoint(f, x0, span=1 << 17):
+    """Among x0 + k ulp(x0), 0 <= k < span, the two x whose f(x) lies closest
+    to a midpoint between doubles: f to second order in k, in fixed point
+    (2^100 per ulp of the result). f takes an mpf offset from x0."""
+    h = math.ulp(x0)
+    with mp.workprec(400):
+        f0 = f(mp.mpf(0))
+        d1 = mp.diff(f, 0, 1)
+        d2 = mp.diff(f, 0, 2)
+        ulp = mp.ldexp(1, int(mp.floor(mp.log(abs(f0), 2))) - 52)
+        scale = mp.ldexp(1, 100)
+        a = int(mp.nint(f0 / ulp * scale))
+        b = int(mp.nint(d1 * h / ulp * scale))
+        c = int(mp.nint(d2 * h * h / 2 / ulp * scale))
+    one, half = 1 << 100, 1 << 99
+    best = sorted((abs((a + k * (b + k * c)) % one - half), k) for k in range(span))
+    return [x0 + k * h for _, k in best[:2]]

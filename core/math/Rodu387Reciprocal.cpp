@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <emmintrin.h>
 #include <limits>
 
 #include "kelrune/core/math/detail/HyperbolicPieces.h"
@@ -410,7 +411,9 @@ template <int K>
 inline TFastParts FastArcSinHalfAngleOfPair(double Vh, double Vl, double& Zh) {
     const double shifted = Vh + FastShifter;
     const double u = (Vh - (shifted - FastShifter)) + Vl;
-    const double zh = std::sqrt(Vh);
+    // The instruction itself (Vh > 0): std::sqrt keeps a call for negative
+    // arguments, whose stack frame every path of the caller would carry.
+    const double zh = _mm_cvtsd_f64(_mm_sqrt_pd(_mm_set_sd(Vh)));
     const double z = K * zh;
     const double zl = (std::fma(-zh, zh, Vh) + Vl) / (zh * (2.0 / K));
     double head;

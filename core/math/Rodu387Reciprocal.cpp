@@ -93,9 +93,10 @@
 // From a = 16 on (|th| <= 1/16, th^2 <= 2^-8) the first table's first
 // interval (c = 0) is taken without its look-up: th^2 plus the shifter
 // rounds to the shifter there (2^-8 is half its last place; a tie goes to
-// the even index 0), u = th^2, and D = 1 + th^2/2 (one FMA of u): |D -
-// 1/sqrt(1 - th^2)| <= 3/8 th^4 (1 + 2^-7) + 2^-52 < 2^-17.3, so tl D adds
-// below 2^-70 |th|, within the bounds above.
+// the even index 0), u = th^2, th g0h = th (g0h = G(0) = 1, no low part),
+// and D = 1 + th^2/2 (one FMA of u): |D - 1/sqrt(1 - th^2)| <= 3/8 th^4
+// (1 + 2^-7) + 2^-52 < 2^-17.3, so tl D adds below 2^-70 |th|, within the
+// bounds above.
 // Where the test fails the arctangent of s below decides.
 //
 // Beyond a = 2^26, acsc a = y + y^3/6 + 3y^5/40 ... with y = 1/a = yh + yl
@@ -394,7 +395,9 @@ template <int First, unsigned Mask>
 // the chain after 1/x; the slope 1 + X^2/2.
 [[gnu::always_inline]] inline TFastParts FastArcSinOfFirstPair(double X, double Xl) {
     const double u = X * X;
-    return FastArcSinWithSlope(ArcSinTable[0], u, X, Xl, std::fma(u, 0.5, 1.0));
+    double head; // g0h = G(0) = 1: X g0h is X itself
+    const double t = FastArcSinOverArgument(ArcSinTable[0], u, head);
+    return {X, Xl * std::fma(u, 0.5, 1.0), X, t};
 }
 
 [[gnu::always_inline]] inline TFastParts FastArcSinOfPair(double X, double Xl) {
@@ -446,19 +449,20 @@ template <bool Csc>
         const double vh = d * half;
         const double vl = std::fma(-vh, a + a, d) * half;
         double zh;
-        if (Csc)
+        if (Csc) {
             lo = FastSum(HalfPi, HalfPiLo, FastArcSinHalfAngleOfPair<-2>(vh, vl, zh), hi);
-        else if (X > 0.0)
+            // acsc is odd, and rounding symmetric: the sign goes on the sum.
+            if (X < 0.0) {
+                hi = -hi;
+                lo = -lo;
+            }
+        } else if (X > 0.0)
             lo = FastSum(FastArcSinHalfAngleOfPair<2>(vh, vl, zh), hi);
         else
             lo = FastSum(Pi, PiLo, FastArcSinHalfAngleOfPair<-2>(vh, vl, zh), hi);
         err = FastHalfAngle * zh;
     }
-    if (!Settled(hi, lo, err, Out))
-        return false;
-    if (Csc && at > MidEnd)
-        Out = std::copysign(Out, X);
-    return true;
+    return Settled(hi, lo, err, Out);
 }
 
 // asec X or acsc X (Csc) for 1 < |X| <= 2^26 through the arctangent of s, or

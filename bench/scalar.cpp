@@ -298,6 +298,34 @@
 // back to back, four rounds of five, load 6.5-10: minimum 11.0 ns against
 // 12.0 (glibc 7.4-7.6), 1.46x against 1.62x. The same results as before on
 // 2M random pairs (b, x), with and without FMA.
+// ArcSec and ArcCsc on |1/x| <= 1/2 square the head of 1/x alone for the
+// arcsine's table and polynomial, and the division's remainder joins the low
+// part times the slope 1/sqrt(1 - t^2) (from the table's first two terms,
+// 1 + t^2/2 from |x| = 16 on, where the head times g0h = 1 is 1/x itself),
+// so the polynomial no longer waits for the remainder; the half-angle form's
+// root is the instruction itself (std::sqrt kept a call for negative
+// arguments, and with it a stack frame on every path), and ArcCsc's sign
+// near 1 goes on its sum (no test on the other paths). Power leaves the NaN,
+// sign and finiteness tests to the logarithm's reduction (zero, negative
+// bases, infinities, NaN) and the range test of t (infinite exponents), and
+// gives an odd power its sign with the final scaling. Instructions per call
+// (callgrind, a plain loop over this program's arguments; glibc with its
+// wrapper in brackets): ArcSec 69.1 -> 66.4 (acos(1/x) 38.1), ArcCsc 63.4
+// -> 56.8 (asin(1/x) 31.3), Power 135.3 -> 123.4 (pow 125.0; 35 of ours are
+// the one argument in 1024 that goes to ball arithmetic), Exp2 48.1
+// unchanged (exp2 41.0). Minimum over 2000 runs of the 1024 arguments, old
+// and new library back to back on one pinned core, three alternations at
+// load average 35-38, ratio to glibc in the same process:
+//   ArcSec  7.3-7.6 -> 6.4-6.5 ns, 2.27-2.37x -> 2.01x acos(1/x)
+//   ArcCsc  6.9-7.1 -> 5.5-5.7 ns, 2.22-2.23x -> 1.71-1.82x asin(1/x)
+//   Power  12.1-12.5 -> 10.9-11.2 ns, 1.33-1.34x -> 1.22x pow
+//   Exp2    3.4-3.6 ns unchanged, 1.55-1.74x exp2
+// In this program (medians of 5, two alternations at load 37-39, the ratios
+// swing): ArcSec 1.58-2.29x -> 1.86-2.52x, ArcCsc 1.79-2.40x -> 1.81-1.94x,
+// Power 1.34-1.43x -> 1.15-1.18x, Exp2 0.90-1.75x -> 1.30-1.57x. Same
+// results as before on 10 million random arguments per function (every
+// binade, both sides of each cut, for Power integral, half-integral, huge
+// and tiny exponents and negative bases), with FMA and built for x86-64-v2.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

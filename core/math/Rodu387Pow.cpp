@@ -1,6 +1,5 @@
 #include "kelrune/core/math/Rodu387Real.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -23,7 +22,9 @@
 // an exact result that is a double passes (4^0.5 = 2, 2^10), one halfway
 // between two doubles ((2^27 - 1)^2) never does. |t| <= 708 keeps the result
 // normal. The test fails for about 2 bound/ulp of the arguments: 1 in 700
-// at |t| = 10, 1 in 14 near |t| = 708.
+// at |t| = 10, 1 in 14 near |t| = 708. The sign of an odd power comes with
+// the final scaling by 2^e (a product by -2^e, exact), and an infinite or
+// NaN exponent fails the range test of t (no test of its own on the way).
 //
 // Arguments that fail the test, and finite positive ones whose result is
 // out of that range but still normal, go to ball arithmetic at rising
@@ -45,6 +46,8 @@ constexpr double BoundPerArgument = 0x1.6a09e667f3bcdp-67; // 2^-66.5
 bool IsOdd(double Integral) { return std::floor(Integral * 0.5) != Integral * 0.5; }
 
 [[gnu::noinline, gnu::cold]] double SlowPower(double Base, double Exponent) {
+    if (std::isnan(Base) || std::isnan(Exponent))
+        return Base + Exponent;
     const double magnitude = std::fabs(Base);
     if (magnitude > 0.0 && magnitude <= 0x1.fffffffffffffp+1023 && std::isfinite(Exponent)) {
         const bool negative = Base < 0.0;
@@ -65,27 +68,25 @@ bool IsOdd(double Integral) { return std::floor(Integral * 0.5) != Integral * 0.
 } // namespace
 
 __attribute__((target_clones("fma", "default"))) double Power(double Base, double Exponent) {
-    if (std::isnan(Base) || std::isnan(Exponent))
-        return Base + Exponent;
-    const double magnitude = std::fabs(Base);
     uint64_t sign = 0; // the sign bit of the result
-    if (Base < 0.0) {
-        if (std::floor(Exponent) != Exponent)
+    LogKernel::TReduced x;
+    // Zero, negative bases, infinities and NaN fail the reduction: a negative
+    // base with an integral exponent is then reduced through its magnitude,
+    // the rest goes to the slow path.
+    if (__builtin_expect(!LogKernel::Reduce(Base, x), 0)) {
+        if (!(Base < 0.0) || std::floor(Exponent) != Exponent || !LogKernel::Reduce(-Base, x))
             return SlowPower(Base, Exponent);
         if (IsOdd(Exponent))
             sign = uint64_t{1} << 63;
     }
-    LogKernel::TReduced x;
-    if (__builtin_expect(!LogKernel::Reduce(magnitude, x) || !std::isfinite(Exponent), 0))
-        return SlowPower(Base, Exponent);
     const LogKernel::TSum s = LogKernel::DoubleDoubleSum(x);
     const TDd ln = FastTwoSum(s.Hi, s.Lo);
     double result;
     const TDd t = TwoProd(Exponent, ln.Hi);
     const double rest = std::fma(Exponent, ln.Lo, t.Lo);
-    const double bound = BoundPerArgument * std::fabs(t.Hi);
-    if (__builtin_expect(std::fabs(t.Hi) <= 708.0 && ExpKernel::ExpOfSumInRange(t.Hi, rest, bound, result), 1))
-        return std::bit_cast<double>(std::bit_cast<uint64_t>(result) ^ sign);
+    // An infinite or NaN exponent leaves t.Hi infinite or NaN: out of range.
+    if (__builtin_expect(ExpKernel::SignedExpOfSum(t.Hi, rest, BoundPerArgument, sign, result), 1))
+        return result;
     return SlowPower(Base, Exponent);
 }
 

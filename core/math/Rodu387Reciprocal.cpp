@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <emmintrin.h>
 #include <limits>
 
 #include "kelrune/core/math/detail/HyperbolicPieces.h"
@@ -65,15 +66,24 @@
 // t = 1/x = th + tl (th rounded, tl = (1 - th x) th from the exact FMA
 // remainder, within 2^-104 of t), through the arcsine's fast form
 // (Rodu387AsinCore.h, its bounds proved in Rodu387Asin.cpp) of the pair:
-// - |th| <= sqrt(3)/2: asin t = t G(t^2) with u = th^2 + 2 th tl - c, one
-//   rounding more than the fast form takes (at most 2^-61 on the first table,
-//   2^-63 on the second, times max |G'| = 0.216 and 0.529 on their ranges),
-//   tl^2 left out (2^-104 of t^2), and tl (g0h + t) joining the low part
-//   (roundings below 2^-105 of the result). The fast form's 2^-60.97 |t|
-//   (asin) and 2^-61.97 (acos, absolute) on |t| <= 1/2 become 2^-60.67 |t|
-//   and 2^-61.67; its 2^-61.34 |t| and 2^-61.55 beyond 1/2 become 2^-61.12
-//   |t| and 2^-61.33. The tests take the arcsine's own bounds (2^-60 |t|,
-//   2^-61 and 0x1.8p-61: margins of 1.6x, 1.6x, 2.2x and 1.9x).
+// - |th| <= 1/2: u = th^2 - c in one rounding, the fast form of th itself
+//   (2^-60.97 |th| for asin, 2^-61.97 absolute for acos), and tl joins the
+//   low part as tl D (an FMA onto the exact low part of th g0h: 2^-105
+//   |th|), D = g0h + g1h (u + 2 th^2) for the derivative 1/sqrt(1 - v) =
+//   G(v) + 2 v G'(v), v = th^2 = c + u. With G(c + u) = G(c) + G'(c) u +
+//   ... and G'(v) = G'(c) + ..., |D - 1/sqrt(1 - v)| <= (u^2/2 + 2 v |u|)
+//   max |G''| plus g0h's and g1h's distances from G(c) and G'(c) and three
+//   roundings (all below 2^-50): below 2^-10.7 (|u| <= 2^-8, v <= 0.254,
+//   |G''| <= 0.26 there). With |tl| <= 2^-53 |th| and tl^2 left out (2^-104
+//   of th): 2^-63.7 |th| more, in all 2^-60.77 |th| and 2^-61.77.
+// - 1/2 < |th| <= sqrt(3)/2: asin t = t G(t^2) with u = th^2 + 2 th tl - c,
+//   one rounding more than the fast form takes (at most 2^-63 on the second
+//   table, times max |G'| = 0.529 on its range), tl^2 left out (2^-104 of
+//   t^2), and tl (g0h + t) joining the low part (roundings below 2^-105 of
+//   the result): the fast form's 2^-61.34 |t| and 2^-61.55 become 2^-61.12
+//   |t| and 2^-61.33.
+//   The tests take the arcsine's own bounds (2^-60 |t|, 2^-61 and
+//   0x1.8p-61: margins of 1.7x, 1.7x, 2.2x and 1.9x).
 // - |th| > sqrt(3)/2 (a < 2/sqrt 3): the half-angle form of v = (1 - |t|)/2
 //   = (a - 1)/(2a), a - 1 exact, vh = (a - 1) |th|/2 and vl its remainder
 //   (an FMA) over 2a: v within 2^-102 of itself. u = (vh - c) + vl rounds
@@ -83,8 +93,10 @@
 // From a = 16 on (|th| <= 1/16, th^2 <= 2^-8) the first table's first
 // interval (c = 0) is taken without its look-up: th^2 plus the shifter
 // rounds to the shifter there (2^-8 is half its last place; a tie goes to
-// the even index 0), so u = th^2 + 2 th tl comes from the same two
-// roundings, and the bounds above hold as they stand.
+// the even index 0), u = th^2, th g0h = th (g0h = G(0) = 1, no low part),
+// and D = 1 + th^2/2 (one FMA of u): |D - 1/sqrt(1 - th^2)| <= 3/8 th^4
+// (1 + 2^-7) + 2^-52 < 2^-17.3, so tl D adds below 2^-70 |th|, within the
+// bounds above.
 // Where the test fails the arctangent of s below decides.
 //
 // Beyond a = 2^26, acsc a = y + y^3/6 + 3y^5/40 ... with y = 1/a = yh + yl
@@ -355,19 +367,44 @@ template <int First, unsigned Mask>
     return FastArcSinOfReducedPair(Table[(std::bit_cast<uint64_t>(shifted) & Mask) - First], u, X, Xl);
 }
 
+// asin(X + Xl) from the table entry E of c and u = X^2 - c in one rounding
+// (the arcsine's own fast form of X), Xl joining the low part times Slope,
+// the derivative 1/sqrt(1 - X^2) to the bound of the top comment: u waits
+// for X alone, not for Xl (the division's remainder), and the low part not
+// for the polynomial.
+[[gnu::always_inline]] inline TFastParts FastArcSinWithSlope(const TArcSinEntry& E, double U, double X, double Xl,
+                                                             double Slope) {
+    double head;
+    const double t = FastArcSinOverArgument(E, U, head);
+    const TDd p = TwoProd(X, head);
+    return {p.Hi, std::fma(Xl, Slope, p.Lo), X, t};
+}
+
+// The first table (|X| <= 1/2): the slope g0h + g1h (u + 2 X^2).
+[[gnu::always_inline]] inline TFastParts FastArcSinOfSmallPair(double X, double Xl) {
+    const double v = X * X;
+    const double shifted = v + FastShifter;
+    const double u = std::fma(X, X, FastShifter - shifted);
+    const TArcSinEntry& e = FastEntry(shifted);
+    return FastArcSinWithSlope(e, u, X, Xl, std::fma(e.G1h, u + (v + v), e.G0h));
+}
+
 // The same on the first interval (c = 0), for |X| <= 1/16: X^2 + Shifter
 // rounds to Shifter there (X^2 <= 2^-8, half its last place, ties to even),
-// so the index is 0 and u = X^2 + 2 X Xl in the same two roundings; the
-// constant entry spares the look-up its place on the chain after 1/x.
+// so the index is 0 and the constant entry spares the look-up its place on
+// the chain after 1/x; the slope 1 + X^2/2.
 [[gnu::always_inline]] inline TFastParts FastArcSinOfFirstPair(double X, double Xl) {
-    return FastArcSinOfReducedPair(ArcSinTable[0], std::fma(X + X, Xl, X * X), X, Xl);
+    const double u = X * X;
+    double head; // g0h = G(0) = 1: X g0h is X itself
+    const double t = FastArcSinOverArgument(ArcSinTable[0], u, head);
+    return {X, Xl * std::fma(u, 0.5, 1.0), X, t};
 }
 
 [[gnu::always_inline]] inline TFastParts FastArcSinOfPair(double X, double Xl) {
     if (std::fabs(X) <= FirstInterval)
         return FastArcSinOfFirstPair(X, Xl);
     if (std::fabs(X) <= 0.5)
-        return FastArcSinOfPair<0, 63>(X, Xl, FastShifter, ArcSinTable);
+        return FastArcSinOfSmallPair(X, Xl);
     return FastArcSinOfPair<128, 511>(X, Xl, MidShifter, ArcSinMidTable);
 }
 
@@ -377,7 +414,9 @@ template <int K>
 inline TFastParts FastArcSinHalfAngleOfPair(double Vh, double Vl, double& Zh) {
     const double shifted = Vh + FastShifter;
     const double u = (Vh - (shifted - FastShifter)) + Vl;
-    const double zh = std::sqrt(Vh);
+    // The instruction itself (Vh > 0): std::sqrt keeps a call for negative
+    // arguments, whose stack frame every path of the caller would carry.
+    const double zh = _mm_cvtsd_f64(_mm_sqrt_pd(_mm_set_sd(Vh)));
     const double z = K * zh;
     const double zl = (std::fma(-zh, zh, Vh) + Vl) / (zh * (2.0 / K));
     double head;
@@ -410,19 +449,20 @@ template <bool Csc>
         const double vh = d * half;
         const double vl = std::fma(-vh, a + a, d) * half;
         double zh;
-        if (Csc)
+        if (Csc) {
             lo = FastSum(HalfPi, HalfPiLo, FastArcSinHalfAngleOfPair<-2>(vh, vl, zh), hi);
-        else if (X > 0.0)
+            // acsc is odd, and rounding symmetric: the sign goes on the sum.
+            if (X < 0.0) {
+                hi = -hi;
+                lo = -lo;
+            }
+        } else if (X > 0.0)
             lo = FastSum(FastArcSinHalfAngleOfPair<2>(vh, vl, zh), hi);
         else
             lo = FastSum(Pi, PiLo, FastArcSinHalfAngleOfPair<-2>(vh, vl, zh), hi);
         err = FastHalfAngle * zh;
     }
-    if (!Settled(hi, lo, err, Out))
-        return false;
-    if (Csc && at > MidEnd)
-        Out = std::copysign(Out, X);
-    return true;
+    return Settled(hi, lo, err, Out);
 }
 
 // asec X or acsc X (Csc) for 1 < |X| <= 2^26 through the arctangent of s, or

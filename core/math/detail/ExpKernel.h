@@ -264,6 +264,22 @@ inline bool ExpOfSumInRange(double X, double Rest, double RelativeBound, double&
     return true;
 }
 
+// e^(X + Rest) as ExpOfSumInRange with RelativeBound = BoundPerX |X|, and
+// Sign (zero or the sign bit) given to the result through its scaling (an
+// exact product by -2^e). The range |X| <= 708 is checked here: infinities
+// and NaN fail it.
+inline bool SignedExpOfSum(double X, double Rest, double BoundPerX, uint64_t Sign, double& Out) {
+    const double magnitude = std::fabs(X);
+    if (__builtin_expect(!(magnitude <= 708.0), 0))
+        return false;
+    const TStep k = NearestStep(X, InvStep);
+    const TDd m = Mantissa(k.Bits, std::fma(k.K, -C1, X), std::fma(k.K, -C2, Rest));
+    if (!RoundsWithin(m, (Bound + BoundPerX * magnitude) * m.Hi, Out))
+        return false;
+    Out *= __builtin_bit_cast(double, __builtin_bit_cast(uint64_t, TwoPower(k.Bits)) | Sign);
+    return true;
+}
+
 } // namespace ExpKernel
 } // namespace Rodu387
 } // namespace Kelrune

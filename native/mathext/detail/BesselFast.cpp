@@ -49,8 +49,19 @@ constexpr double MaxAsymptoticOrderSquared = 16.0;
 // pi/2 - |arg w|.
 constexpr double MaxIntegralSlope = 6.0;
 
+// |z| for the thresholds that choose a path (no bound rests on it):
+// sqrt(x^2 + y^2), within a few ulp of it, where the larger part's square stays
+// in the normal range (the library's hypot costs as much as a double-double
+// complex product, and every call here asks for |z| several times).
+double Modulus(TComplex z) {
+    const double larger = std::max(std::fabs(z.real()), std::fabs(z.imag()));
+    if (larger >= 0x1p-500 && larger <= 0x1p500)
+        return std::sqrt(z.real() * z.real() + z.imag() * z.imag());
+    return std::abs(z);
+}
+
 bool InFastRange(TComplex z, double MaxModulus) {
-    const double modulus = std::abs(z);
+    const double modulus = Modulus(z);
     return modulus >= MinModulus && modulus <= MaxModulus;
 }
 
@@ -58,7 +69,7 @@ bool InFastRange(TComplex z, double MaxModulus) {
 // e^|Im z|, I as e^|Re z|, K decays as e^(-Re z) and H(1), H(2) as
 // e^(-+Im z).
 double Cancellation(TBesselKind Kind, TComplex z) {
-    const double modulus = std::abs(z);
+    const double modulus = Modulus(z);
     switch (Kind) {
         case TBesselKind::J:
         case TBesselKind::Y:
@@ -757,7 +768,7 @@ struct TKValue {
 
 // The asymptotic expansion, for |w| large against the order.
 bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
-    const double modulus = std::abs(w);
+    const double modulus = Modulus(w);
     Value.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= MaxAsymptoticOrderSquared * modulus &&
                   KAsymptotic(w, Nu, Scaled, Value.Sum, Value.Exponent);
     return Value.IsSum;
@@ -765,7 +776,7 @@ bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
 
 // AsymptoticK at w and at -w together, from one pass over the terms.
 bool AsymptoticKPair(TKValue& AtW, TKValue& AtMinusW, TComplex w, double Nu) {
-    const double modulus = std::abs(w);
+    const double modulus = Modulus(w);
     AtW.IsSum = AtMinusW.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= MaxAsymptoticOrderSquared * modulus &&
                                  KAsymptoticPair(w, Nu, AtW.Sum, AtW.Exponent, AtMinusW.Sum, AtMinusW.Exponent);
     return AtW.IsSum;
@@ -837,7 +848,7 @@ constexpr double MaxIntegerSeriesModulus = MaxBesselModulus;
 constexpr double MinIntegerSeriesModulus = MinModulus;
 
 bool IntegerSeriesApplies(TBesselKind Kind, TComplex z, double Nu) {
-    const double modulus = std::abs(z);
+    const double modulus = Modulus(z);
     return Nu == std::floor(Nu) && Nu <= MaxIntegerOrder && modulus >= MinIntegerSeriesModulus &&
            modulus <= MaxIntegerSeriesModulus && Cancellation(Kind, z) <= MaxCancellation;
 }
@@ -1079,6 +1090,47 @@ void HankelFromK(acb_ptr Value, bool First, double Nu) {
     acb_mul_2exp_si(Value, Value, 1);
 }
 
+// -iz for H(1) (First), iz for H(2): where K gives them.
+TComplex HankelArgument(bool First, TComplex z) {
+    return First ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
+}
+
+// K (H(1), H(2) through K at -+iz) from the limiting series with the quick
+// logarithm and argument first, as Y takes it: IntegerSeriesDd's quick bound
+// (about 2^-66 of the terms) carried through the quick scaling e^w
+// (QuickExpMinusError) and the Hankel functions' factor (HankelFactorError,
+// TimesFactor), rounded by RoundQuickSum (K's imaginary part set to zero on
+// the positive real axis). Not beside the positive real axis of w, where K's
+// small imaginary part needs the accurate logarithm: only on that axis
+// (K real) and well off the axes (within 2^-8 of the others one part of K
+// is far smaller than the other, as on the negative real axis, where it is
+// pi I_n, and on the imaginary axis, where the parts are multiples of J_n
+// and Y_n; the quick bound rarely rounds it). Where the sum does not round
+// the accurate series follows as before.
+bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    const bool k = Kind == TBesselKind::K;
+    if (!k && ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z)))
+        return false;
+    const bool first = Kind == TBesselKind::H1;
+    const TComplex w = k ? z : HankelArgument(first, z);
+    const bool positiveAxis = k && w.imag() == 0.0 && w.real() > 0.0;
+    const bool offAxes = std::fabs(w.imag()) >= 0x1p-8 * std::fabs(w.real()) &&
+                         std::fabs(w.real()) >= 0x1p-8 * std::fabs(w.imag());
+    if (!(positiveAxis || offAxes) || !IntegerSeriesApplies(TBesselKind::K, w, Nu) ||
+        Cancellation(TBesselKind::K, w) > CheapIntegerSeriesCancellation)
+        return false;
+    TSeriesSum sum;
+    long exponent = 0;
+    TIntegerSums sums;
+    if (!IntegerSeriesDd(false, w, static_cast<int>(Nu), sum, exponent, true, sums))
+        return false;
+    if (Scaled)
+        TimesExp(sum, exponent, w, true);
+    if (!k)
+        sum = TimesFactor(sum, HankelFactor(first, Nu), HankelFactorError);
+    return std::isfinite(sum.Error) && RoundQuickSum(sum, exponent, k ? ZeroPart(w, Nu, false) : TZeroPart::None, Out);
+}
+
 // K, H(1) and H(2) by Method where it serves, the Hankel functions through K
 // at -+iz where that is K's principal branch:
 //   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
@@ -1091,7 +1143,7 @@ bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Sca
     if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z))
         return false;
     const bool first = Kind == TBesselKind::H1;
-    const TComplex w = first ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
+    const TComplex w = HankelArgument(first, z);
     if (!Method(k, w, Nu, Scaled))
         return false;
     if (k.IsSum && RoundScaledSum(TimesFactor(k.Sum, HankelFactor(first, Nu), HankelFactorError), k.Exponent, Out))
@@ -1321,7 +1373,8 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || ThroughK(UniformK, Kind, z, Nu, Scaled, Out) ||
            HankelExpansion(Kind, z, Nu, Scaled, Out) ||
-           FastSeries(Kind, z, Nu, Scaled, Out) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
+           FastSeries(Kind, z, Nu, Scaled, Out) || QuickIntegerSeriesK(Kind, z, Nu, Scaled, Out) ||
+           ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
            ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
            (Kind == TBesselKind::Y ? IntegerSeriesY(z, Nu, Scaled, Out)
                                    : ThroughK(IntegerSeriesK, Kind, z, Nu, Scaled, Out) ||

@@ -1067,12 +1067,32 @@ using TKMethod = bool (*)(TKValue& Value, TComplex w, double Nu, bool Scaled);
 // and the product 3 u^2.
 constexpr double HankelFactorError = 0x1p-98 + 0x1p-103;
 
+// sin(x pi) and cos(x pi): exact at multiples of 1/2 (the phases of
+// integer orders), else SinCosPi's (within SinCosPiError each).
+void PhaseSinCosPi(double X, TDd& Sin, TDd& Cos) {
+    const double twice = 2.0 * X;
+    if (twice != std::floor(twice) || !(std::fabs(twice) < 0x1p52)) {
+        SinCosPi(X, Sin, Cos);
+        return;
+    }
+    // X = q/2, q mod 4 = 0, 1, 2, 3: (sin, cos) = (0, 1), (1, 0), (0, -1), (-1, 0).
+    const double quarter = twice - 4.0 * std::floor(0.25 * twice);
+    const double sin = quarter == 1.0 ? 1.0 : quarter == 3.0 ? -1.0 : 0.0;
+    const double cos = quarter == 0.0 ? 1.0 : quarter == 2.0 ? -1.0 : 0.0;
+    Sin = {sin, 0.0};
+    Cos = {cos, 0.0};
+}
+
 TDdComplex HankelFactor(bool First, double Nu) {
     constexpr TDd twoByPi{0.6366197723675814, -3.935735335036497e-17};
     TDd sin, cos;
-    SinCosPi(0.5 * Nu, sin, cos);
+    PhaseSinCosPi(0.5 * Nu, sin, cos);
     return {-(sin * twoByPi), First ? -(cos * twoByPi) : cos * twoByPi};
 }
+
+// Both factors from one sine and cosine: H(2)'s is H(1)'s with the
+// imaginary part negated (exactly).
+TDdComplex SecondHankelFactor(const TDdComplex& First) { return {First.Re, -First.Im}; }
 
 void HankelFromK(acb_ptr Value, bool First, double Nu) {
     TBall phase;
@@ -1217,7 +1237,7 @@ constexpr double UnitPhaseError = 0x1p-98;
 // e^(i Nu pi) (e^(-i Nu pi) with Conjugate).
 TDdComplex PhasePi(double Nu, bool Conjugate) {
     TDd sin, cos;
-    SinCosPi(Nu, sin, cos);
+    PhaseSinCosPi(Nu, sin, cos);
     return {cos, Conjugate ? -sin : sin};
 }
 
@@ -1241,8 +1261,9 @@ bool JAndYFromHankelDd(TComplex u, double Nu, TScaledSum& J, TScaledSum& Y) {
     TKValue first, second;
     if (!AsymptoticKPair(first, second, {u.imag(), -u.real()}, Nu)) // -iu and iu
         return false;
-    const TScaledSum h1{TimesFactor(first.Sum, HankelFactor(true, Nu), HankelFactorError), first.Exponent};
-    const TScaledSum h2{TimesFactor(second.Sum, HankelFactor(false, Nu), HankelFactorError), second.Exponent};
+    const TDdComplex factor = HankelFactor(true, Nu);
+    const TScaledSum h1{TimesFactor(first.Sum, factor, HankelFactorError), first.Exponent};
+    const TScaledSum h2{TimesFactor(second.Sum, SecondHankelFactor(factor), HankelFactorError), second.Exponent};
     if (!Add(h1, h2, false, J) || !Add(h1, h2, true, Y))
         return false;
     J.Sum = Halved(J.Sum);

@@ -1122,6 +1122,40 @@ TEST(BesselFastPath, KAndHankelQuickIntegerAttemptAgreesWithMpmath) {
     ExpectRoundedValues(cases, [](const BesselFastValues::TBesselCase&) { return true; });
 }
 
+// J, Y and H(1) at large |z| in both half planes, where the Hankel
+// functions' phases (and across the cut the continuation's) are exact at
+// integer and half-integer orders and come from the sine and cosine beside
+// them (bessel_phase_values.py). The fast path serves each of them.
+TEST(BesselFastPath, HankelPhasesAgreeWithMpmathAtAndNearIntegerOrders) {
+    const BesselFastValues::TBesselCase cases[] = {
+        {TBesselKind::J, 3.0, 30.0, 18.0, false, 4025264.7507397826, 1034290.6382237141},
+        {TBesselKind::Y, 3.0, 30.0, 18.0, false, -1034290.6382237157, 4025264.750739781},
+        {TBesselKind::H1, 3.0, 30.0, 18.0, false, 1.5354841915243047e-09, -1.5655369643953272e-09},
+        {TBesselKind::J, 3.0, -28.0, 21.0, false, 49048776.7300999, 66392781.33770353},
+        {TBesselKind::Y, 3.0, -28.0, 21.0, false, -66392781.33770353, 49048776.7300999},
+        {TBesselKind::H1, 3.0, -28.0, 21.0, false, -1.0575630080794366e-10, 3.128156774186919e-11},
+        {TBesselKind::J, 3.0000000009313226, 30.0, 18.0, false, 4025264.749135079, 1034290.6437906241},
+        {TBesselKind::Y, 3.0000000009313226, 30.0, 18.0, false, -1034290.6437906256, 4025264.7491350775},
+        {TBesselKind::H1, 3.0000000009313226, 30.0, 18.0, false, 1.535484189403674e-09, -1.5655369666032818e-09},
+        {TBesselKind::J, 3.0000000009313226, -28.0, 21.0, false, 49048776.626324475, 66392781.40948},
+        {TBesselKind::Y, 3.0000000009313226, -28.0, 21.0, false, -66392781.40948, 49048776.626324475},
+        {TBesselKind::H1, 3.0000000009313226, -28.0, 21.0, false, -1.0575630076532335e-10, 3.128156790472728e-11},
+        {TBesselKind::J, 3.5, 30.0, 18.0, false, 2205031.325281667, 3407772.2700694245},
+        {TBesselKind::Y, 3.5, 30.0, 18.0, false, -3407772.270069427, 2205031.325281667},
+        {TBesselKind::H1, 3.5, 30.0, 18.0, false, 6.637006674390318e-11, -2.2457096251082345e-09},
+        {TBesselKind::J, 3.5, -28.0, 21.0, false, -14918098.273002027, 78890874.7276831},
+        {TBesselKind::Y, 3.5, -28.0, 21.0, false, -78890874.7276831, -14918098.273002025},
+        {TBesselKind::H1, 3.5, -28.0, 21.0, false, -5.048984117323372e-11, 1.015696053029544e-10},
+        {TBesselKind::J, 3.4999999990686774, 30.0, 18.0, false, 2205031.330095268, 3407772.2671840386},
+        {TBesselKind::Y, 3.4999999990686774, 30.0, 18.0, false, -3407772.267184041, 2205031.330095268},
+        {TBesselKind::H1, 3.4999999990686774, 30.0, 18.0, false, 6.637006984921811e-11, -2.245709624907066e-09},
+        {TBesselKind::J, 3.4999999990686774, -28.0, 21.0, false, -14918098.152445003, 78890874.75502525},
+        {TBesselKind::Y, 3.4999999990686774, -28.0, 21.0, false, -78890874.75502525, -14918098.152445003},
+        {TBesselKind::H1, 3.4999999990686774, -28.0, 21.0, false, -5.04898413264098e-11, 1.0156960521967357e-10},
+    };
+    ExpectRoundedValues(cases, [](const BesselFastValues::TBesselCase&) { return true; });
+}
+
 // The first attempt with the quick factors (its value taken where it
 // rounds, else the accurate factors): just inside and outside its limit
 // beside the positive real axis, both sides of the quick gamma function's

@@ -1151,6 +1151,121 @@ bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
     return std::isfinite(sum.Error) && RoundQuickSum(sum, exponent, k ? ZeroPart(w, Nu, false) : TZeroPart::None, Out);
 }
 
+// Integer orders n >= 20 at |z| <= 1 (the limiting series' finite sum of
+// n terms is most of their cost there): K_n and Y_n from that finite sum's
+// leading terms alone (A&S 9.6.11, 9.1.11), w = z^2/4,
+//   K_n(z) =  1/2  (n-1)! (z/2)^-n S(-w) + R_K,
+//   Y_n(z) = -1/pi (n-1)! (z/2)^-n S(w)  + R_Y,
+//   S(v) = sum_(k<n) r_k, r_0 = 1, r_k = r_(k-1) v / (k (n - k)),
+// R the logarithmic and harmonic parts. With |I_n|, |J_n| <= |z/2|^n e^|w|
+// / n! ((n + k)! >= n! k!) and |psi(k+1) + psi(n+k+1)| <= 2 ln(n + k + 1) + 1
+// <= 2 ln(n + 1) + 1 + 2k, both are at most, in units of the factor in
+// front of S (1/2 or 1/pi times (n-1)! |z/2|^-n), and with H(1), H(2) =
+// J +- iY where they grow (J counted in R)
+//   rho = |z/2|^(2n) e^|w| / (n! (n-1)!) (2 |ln(z/2)| + 2 ln(n+1) + 1 + 2|w| + pi),
+// |ln(z/2)| <= |ln|z/2|| + pi; formed in logarithms, with 2^-20 for their
+// rounding, ln m! >= m ln m - m + 1 (m >= 1). S stops after a term r_K
+// below 2^-110 of the sum of moduli: as j (n - j) >= n - 1 for 0 < j < n,
+// each later term is within q = |w| / (n - 1) <= 1/76 of the one before,
+// the rest within |r_K| q / (1 - q) <= 2 q |r_K|. Each term within k
+// TermError (v's error, the reciprocal of k (n - k), two products), each
+// addition SeriesAdditionError of the sum of moduli, doubled as
+// TRunningSum doubles it for the second-order terms and the bound's own
+// rounding. The factors: IntegerHalfPower and InversePower, FactorialDd,
+// 1/pi within u^2, two products (2^-101 together); the scalings as
+// elsewhere. A part computed as exactly zero is taken only where it is
+// (K and Y on the positive real axis, H through K there when its phase is
+// real or imaginary); elsewhere such a value declines.
+constexpr double LargeIntegerMinOrder = 20.0;
+constexpr double LargeIntegerMaxModulus = 1.0;
+constexpr double LeadingTermError = 0x1p-97;
+
+// S(V) as above; false past the double range.
+bool LeadingFiniteSum(int N, const TDdComplex& V, double Rest, TSeriesSum& Out) {
+    const double q = ModulusBound(V) * (1.0 + 0x1p-50) / (N - 1.0);
+    TDdComplex term{{1.0, 0.0}, {0.0, 0.0}}, sum = term;
+    double sumOfModuli = 1.0, weighted = 0.0, modulus = 1.0;
+    int k = 1;
+    for (; k < N; ++k) {
+        term = term * (V * (TDd{1.0, 0.0} / TDd{static_cast<double>(k) * (N - k), 0.0}));
+        modulus = ModulusBound(term);
+        sum = sum + term;
+        sumOfModuli += modulus;
+        weighted += k * LeadingTermError * modulus;
+        if (modulus <= 0x1p-110 * sumOfModuli)
+            break;
+    }
+    const double tail = k < N ? 2.0 * q * modulus : 0.0;
+    Out = {sum, 2.0 * (weighted + SeriesAdditionError * (k + 1) * sumOfModuli + tail + 0x1p-1000 * (k + 1)) + Rest};
+    return q <= 0.5 && std::isfinite(Out.Error) && std::isfinite(sum.Re.Hi) && std::isfinite(sum.Im.Hi);
+}
+
+// rho above for order N at z, rounded up.
+double LeadingRest(int N, TComplex z) {
+    const double half = 0.5 * Modulus(z), w = half * half;
+    const double logHalf = std::fabs(std::log(half)) + 3.1415926535897932;
+    const auto logFactorialBelow = [](double m) { return m * std::log(m) - m + 1.0; };
+    const double logRho = 2.0 * N * std::log(half) + w - logFactorialBelow(N) - logFactorialBelow(N - 1.0) +
+                          std::log(2.0 * logHalf + 2.0 * std::log(N + 1.0) + 1.0 + 2.0 * w + 3.1415926535897932);
+    return std::exp(logRho + 0x1p-20 * (std::fabs(logRho) + 1.0)) + 0x1p-1074;
+}
+
+// The value 2^Exponent of K_N(w) (Y false) or Y_N(w) (Y true), unscaled.
+bool LeadingKOrY(bool Y, TComplex w, int N, TSeriesSum& Value, long& Exponent) {
+    TDdPower power;
+    TDdScaled factorial;
+    TSeriesSum sum;
+    if (!HalvesExactly(w) || !FactorialDd(N - 1, false, factorial) ||
+        !LeadingFiniteSum(N, Square(w) * (Y ? 0.25 : -0.25), LeadingRest(N, w), sum))
+        return false;
+    IntegerHalfPower(w, N, power);
+    const TDdPower inverse = InversePower(power);
+    constexpr TDd minusInversePi{-0.3183098861837907, 1.9678676675182486e-17};
+    const TDd front = Y ? factorial.Mantissa * minusInversePi : factorial.Mantissa * 0.5;
+    Value = TimesFactor(sum, inverse.Mantissa * front, inverse.RelativeError + factorial.RelativeError + 0x1p-101);
+    Exponent = inverse.Exponent + factorial.Exponent;
+    return std::isfinite(Value.Error);
+}
+
+bool LargeIntegerOrder(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!(Nu >= LargeIntegerMinOrder && Nu <= MaxOrder && Nu == std::floor(Nu)) || Kind == TBesselKind::J ||
+        Kind == TBesselKind::I || !InFastRange(z, LargeIntegerMaxModulus))
+        return false;
+    const int n = static_cast<int>(Nu);
+    const bool hankel = Kind == TBesselKind::H1 || Kind == TBesselKind::H2, first = Kind == TBesselKind::H1;
+    const bool throughK = Kind == TBesselKind::K || (hankel && HankelThroughK(Kind, z));
+    const TComplex w = Kind == TBesselKind::K ? z : throughK ? HankelArgument(first, z) : z;
+    TSeriesSum value;
+    long exponent = 0;
+    if (!LeadingKOrY(!throughK, w, n, value, exponent))
+        return false;
+    const bool positiveAxis = w.imag() == 0.0 && w.real() > 0.0;
+    TZeroPart zero = positiveAxis && !hankel ? TZeroPart::Imaginary : TZeroPart::None;
+    if (throughK) {
+        if (Scaled)
+            TimesExp(value, exponent, w);
+        if (hankel) {
+            const TDdComplex factor = HankelFactor(first, Nu);
+            value = TimesFactor(value, factor, HankelFactorError);
+            if (positiveAxis)
+                zero = factor.Re.Hi == 0.0 ? TZeroPart::Real : factor.Im.Hi == 0.0 ? TZeroPart::Imaginary
+                                                                                    : TZeroPart::None;
+        }
+    } else {
+        if (hankel) // J counted in the rest: H(1) = iY, H(2) = -iY.
+            value = first ? TimesI(value) : TSeriesSum{{value.Sum.Im, -value.Sum.Re}, value.Error};
+        if (Scaled) {
+            if (hankel)
+                TimesExp(value, exponent, HankelArgument(first, z));
+            else
+                TimesExpMinusAbs(value, exponent, z.imag(), false);
+        }
+    }
+    if (zero == TZeroPart::None && (value.Sum.Re.Hi == 0.0 || value.Sum.Im.Hi == 0.0))
+        return false;
+    return std::isfinite(value.Error) && RoundQuickSum(value, exponent, zero, Out);
+}
+
 // K, H(1) and H(2) by Method where it serves, the Hankel functions through K
 // at -+iz where that is K's principal branch:
 //   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
@@ -1392,7 +1507,8 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 }
 
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || ThroughK(UniformK, Kind, z, Nu, Scaled, Out) ||
+    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || LargeIntegerOrder(Kind, z, Nu, Scaled, Out) ||
+           ThroughK(UniformK, Kind, z, Nu, Scaled, Out) ||
            HankelExpansion(Kind, z, Nu, Scaled, Out) ||
            FastSeries(Kind, z, Nu, Scaled, Out) || QuickIntegerSeriesK(Kind, z, Nu, Scaled, Out) ||
            ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||

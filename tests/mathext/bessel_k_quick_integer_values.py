@@ -13,7 +13,7 @@
 import cmath
 import math
 
-import mpmath as mp
+from bessel_large_integer_small_values import print_cases
 
 LIMIT = 2.0 ** -8
 INSIDE, OUTSIDE = 1.0 + 2.0 ** -4, 1.0 - 2.0 ** -4
@@ -22,24 +22,6 @@ W_POINTS = ([complex(0.5, sign * 0.5 * LIMIT * factor) for factor in (INSIDE, OU
             [complex(0.5, 0.0), complex(0.3, 0.4), complex(-0.2, -0.6)] +
             [cmath.rect(22.0 / (1.0 + math.cos(0.3)) * factor, 0.3) for factor in (1.0 - 2.0 ** -6, 1.0 + 2.0 ** -6)])
 NEARLY_IMAGINARY = cmath.rect(1e-4, math.pi / 8.0)
-
-
-def k(nu, w, scaled, dps):
-    mp.mp.dps = dps
-    v = mp.besselk(nu, w)
-    return v * mp.exp(w) if scaled else v
-
-
-def value(kind, nu, z, scaled, dps):
-    mp.mp.dps = dps
-    zz = mp.mpc(z.real, z.imag)
-    if kind == 'K':
-        return k(nu, zz, scaled, dps)
-    if kind == 'H1':
-        v = mp.hankel1(nu, zz)
-        return v * mp.exp(-1j * zz) if scaled else v
-    v = mp.hankel2(nu, zz)
-    return v * mp.exp(1j * zz) if scaled else v
 
 
 def cases():
@@ -53,11 +35,4 @@ def cases():
     yield 'H1', 4, complex(-NEARLY_IMAGINARY.imag, NEARLY_IMAGINARY.real)
 
 
-for kind, nu, z in cases():
-    for scaled in (False, True):
-        v, check = value(kind, nu, z, scaled, 60), value(kind, nu, z, scaled, 120)
-        assert abs(check - v) <= abs(v) * mp.mpf(10) ** -55
-        # Python rounds the decimal strings correctly.
-        re, im = (float(mp.nstr(p, 40)) for p in (v.real, v.imag))
-        print(f"        {{TBesselKind::{kind}, {float(nu)!r}, {z.real!r}, {z.imag!r}, "
-              f"{'true' if scaled else 'false'}, {re!r}, {im!r}}},")
+print_cases((kind, nu, z, scaled) for kind, nu, z in cases() for scaled in (False, True))

@@ -40,10 +40,15 @@ def cases():
     yield 'Y', 20, complex(0.4984576568401169, 0.03924237935523641), False
 
 
-for kind, nu, z, scaled in cases():
-    v, check = value(kind, nu, z, scaled, 60), value(kind, nu, z, scaled, 120)
-    assert abs(check - v) <= abs(v) * mp.mpf(10) ** -55
-    # Python rounds the decimal strings correctly.
-    re, im = (float(mp.nstr(p, 40)) for p in (v.real, v.imag))
-    print(f"        {{TBesselKind::{kind}, {float(nu)!r}, {z.real!r}, {z.imag!r}, "
-          f"{'true' if scaled else 'false'}, {re!r}, {im!r}}},")
+def print_cases(cases):
+    for kind, nu, z, scaled in cases:
+        v, check = value(kind, nu, z, scaled, 60), value(kind, nu, z, scaled, 120)
+        assert abs(check - v) <= abs(v) * mp.mpf(10) ** -55
+        # Python rounds the decimal strings correctly.
+        re, im = (float(mp.nstr(p, 40)) for p in (v.real, v.imag))
+        print(f"        {{TBesselKind::{kind}, {float(nu)!r}, {z.real!r}, {z.imag!r}, "
+              f"{'true' if scaled else 'false'}, {re!r}, {im!r}}},")
+
+
+if __name__ == '__main__':
+    print_cases(cases())

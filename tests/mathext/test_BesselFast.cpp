@@ -1157,7 +1157,7 @@ TEST(BesselFastPath, HankelPhasesAgreeWithMpmathAtAndNearIntegerOrders) {
 }
 
 // K, Y, H(1) and H(2) at large integer orders and small |z|, where the
-// leading finite sum of the limiting series serves alone
+// leading finite sum of the limiting series serves alone from order 20
 // (bessel_large_integer_small_values.py): orders 19, 20 and 120, |z| either
 // side of 1, off the axes, on the positive real and imaginary axes, on and
 // beside the negative real axis, plain and scaled. The fast path serves
@@ -1320,6 +1320,43 @@ TEST(BesselFastPath, LargeIntegerOrdersAtSmallArgumentsAgreeWithMpmath) {
     ExpectRoundedValues(cases, [](const BesselFastValues::TBesselCase& c) {
         return c.Nu >= 20.0 && std::abs(TComplex{c.Re, c.Im}) <= 1.0 && !(c.Re < 0.0 && c.Im == 0.0) &&
                std::fabs(c.ExpectedRe) > 1e-10 * std::fabs(c.ExpectedIm);
+    });
+}
+
+// The same path below order 20 where the rest it leaves out is small
+// enough (bessel_leading_sum_values.py): order 5 either side of that limit,
+// orders 1 and 0 (the latter not taken) at |z| = 1e-40, plain and scaled.
+// The fast path serves those within the limit. K_5 and Y_5 at the last two
+// points have imaginary parts that differ from the leading sum's by that
+// rest (pi I_5, 2 J_5): with the rest's bound set to zero
+// (LeadingRest) they come out wrong.
+TEST(BesselFastPath, LeadingSumAtSmallOrdersAgreesWithMpmath) {
+    const BesselFastValues::TBesselCase cases[] = {
+        {TBesselKind::K, 5.0, 0.012867326343202753, 0.016214867029288905, false, -21295682523.014324, 98767651843.06212},
+        {TBesselKind::K, 5.0, 0.012867326343202753, 0.016214867029288905, true, -23190809287.718456, 99683823852.18098},
+        {TBesselKind::Y, 5.0, 0.012867326343202753, 0.016214867029288905, false, 13560367240.047583, -62875967638.397964},
+        {TBesselKind::Y, 5.0, 0.012867326343202753, 0.016214867029288905, true, 13342260750.96821, -61864663423.23048},
+        {TBesselKind::H1, 5.0, 0.012867326343202753, 0.016214867029288905, false, 62875967638.397964, 13560367240.047583},
+        {TBesselKind::H1, 5.0, 0.012867326343202753, 0.016214867029288905, true, 64075846644.72469, 12958649801.279043},
+        {TBesselKind::H2, 5.0, 0.012867326343202753, 0.016214867029288905, false, -62875967638.397964, -13560367240.047583},
+        {TBesselKind::H2, 5.0, 0.012867326343202753, 0.016214867029288905, true, -61687867601.05247, -14137167087.201008},
+        {TBesselKind::K, 5.0, 0.014607834254360613, 0.01840818237624586, false, -11292486236.814352, 52375552008.40982},
+        {TBesselKind::K, 5.0, 0.014607834254360613, 0.01840818237624586, true, -12434985156.531488, 52926335419.859726},
+        {TBesselKind::Y, 5.0, 0.014607834254360613, 0.01840818237624586, false, 7191148748.916472, -33342305687.08656},
+        {TBesselKind::Y, 5.0, 0.014607834254360613, 0.01840818237624586, true, 7059983729.920725, -32734149144.716652},
+        {TBesselKind::H1, 5.0, 0.014607834254360613, 0.01840818237624586, false, 33342305687.08656, 7191148748.916472},
+        {TBesselKind::H1, 5.0, 0.014607834254360613, 0.01840818237624586, true, 34065132433.78792, 6827879010.482431},
+        {TBesselKind::H2, 5.0, 0.014607834254360613, 0.01840818237624586, false, -33342305687.08656, -7191148748.916472},
+        {TBesselKind::H2, 5.0, 0.014607834254360613, 0.01840818237624586, true, -32627529251.698097, -7537388501.655214},
+        {TBesselKind::K, 1.0, 7.648421872844884e-41, 6.442176872376909e-41, false, 7.648421872844886e+39, -6.442176872376911e+39},
+        {TBesselKind::Y, 1.0, 7.648421872844884e-41, 6.442176872376909e-41, false, -4.869136591661741e+39, 4.101217174044286e+39},
+        {TBesselKind::K, 0.0, 7.648421872844884e-41, 6.442176872376909e-41, false, 92.21933523542025, -0.7},
+        {TBesselKind::Y, 0.0, 7.648421872844884e-41, 6.442176872376909e-41, false, -58.708652205462904, 0.4456338406573069},
+        {TBesselKind::K, 5.0, -0.0207, 3.9e-12, false, -101034074243.21417, -95.17804601200244},
+        {TBesselKind::Y, 5.0, -0.0207, 3.9e-12, false, 64323734513.445244, 60.594173255055736},
+    };
+    ExpectRoundedValues(cases, [](const BesselFastValues::TBesselCase& c) {
+        return c.Nu == 1.0 || (c.Nu == 5.0 && std::abs(TComplex{c.Re, c.Im}) < 0.021 && c.Re > 0.0);
     });
 }
 

@@ -1151,9 +1151,11 @@ bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
     return std::isfinite(sum.Error) && RoundQuickSum(sum, exponent, k ? ZeroPart(w, Nu, false) : TZeroPart::None, Out);
 }
 
-// Integer orders n >= 20 at |z| <= 1 (the limiting series' finite sum of
-// n terms is most of their cost there): K_n and Y_n from that finite sum's
-// leading terms alone (A&S 9.6.11, 9.1.11), w = z^2/4,
+// Integer orders n >= 1 at |z| <= 1 where the rest below is under
+// LeadingMaxRest (from order 20 always, at order 5 below |z| = 0.003; the
+// limiting series' finite sum of n terms is most of the cost at large
+// orders): K_n and Y_n from that finite sum's leading terms alone (A&S
+// 9.6.11, 9.1.11), w = z^2/4,
 //   K_n(z) =  1/2  (n-1)! (z/2)^-n S(-w) + R_K,
 //   Y_n(z) = -1/pi (n-1)! (z/2)^-n S(w)  + R_Y,
 //   S(v) = sum_(k<n) r_k, r_0 = 1, r_k = r_(k-1) v / (k (n - k)),
@@ -1167,7 +1169,7 @@ bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
 // rounding, ln m! >= m ln m - m + 1 (m >= 1). S stops after a term r_K
 // below 2^-110 of the sum of moduli: as j (n - j) >= n - 1 for 0 < j < n,
 // each later term is within q = |w| / (n - 1) <= 1/76 of the one before,
-// the rest within |r_K| q / (1 - q) <= 2 q |r_K|. Each term within k
+// the rest within |r_K| q / (1 - q) <= 2 q |r_K| (no rest at n = 1). Each term within k
 // TermError (v's error, the reciprocal of k (n - k), two products), each
 // addition SeriesAdditionError of the sum of moduli, doubled as
 // TRunningSum doubles it for the second-order terms and the bound's own
@@ -1176,8 +1178,9 @@ bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
 // elsewhere. A part computed as exactly zero is taken only where it is
 // (K and Y on the positive real axis, H through K there when its phase is
 // real or imaginary); elsewhere such a value declines.
-constexpr double LargeIntegerMinOrder = 20.0;
-constexpr double LargeIntegerMaxModulus = 1.0;
+constexpr double LeadingMaxModulus = 1.0;
+// Beyond this the value rarely rounds: the path is not tried.
+constexpr double LeadingMaxRest = 0x1p-70;
 constexpr double LeadingTermError = 0x1p-97;
 
 // S(V) as above; false past the double range.
@@ -1197,14 +1200,14 @@ bool LeadingFiniteSum(int N, const TDdComplex& V, double Rest, TSeriesSum& Out) 
     }
     const double tail = k < N ? 2.0 * q * modulus : 0.0;
     Out = {sum, 2.0 * (weighted + SeriesAdditionError * (k + 1) * sumOfModuli + tail + 0x1p-1000 * (k + 1)) + Rest};
-    return q <= 0.5 && std::isfinite(Out.Error) && std::isfinite(sum.Re.Hi) && std::isfinite(sum.Im.Hi);
+    return (N == 1 || q <= 0.5) && std::isfinite(Out.Error) && std::isfinite(sum.Re.Hi) && std::isfinite(sum.Im.Hi);
 }
 
 // rho above for order N at z, rounded up.
 double LeadingRest(int N, TComplex z) {
     const double half = 0.5 * Modulus(z), w = half * half;
     const double logHalf = std::fabs(std::log(half)) + 3.1415926535897932;
-    const auto logFactorialBelow = [](double m) { return m * std::log(m) - m + 1.0; };
+    const auto logFactorialBelow = [](double m) { return m >= 1.0 ? m * std::log(m) - m + 1.0 : 0.0; };
     const double logRho = 2.0 * N * std::log(half) + w - logFactorialBelow(N) - logFactorialBelow(N - 1.0) +
                           std::log(2.0 * logHalf + 2.0 * std::log(N + 1.0) + 1.0 + 2.0 * w + 3.1415926535897932);
     return std::exp(logRho + 0x1p-20 * (std::fabs(logRho) + 1.0)) + 0x1p-1074;
@@ -1215,8 +1218,9 @@ bool LeadingKOrY(bool Y, TComplex w, int N, TSeriesSum& Value, long& Exponent) {
     TDdPower power;
     TDdScaled factorial;
     TSeriesSum sum;
-    if (!HalvesExactly(w) || !FactorialDd(N - 1, false, factorial) ||
-        !LeadingFiniteSum(N, Square(w) * (Y ? 0.25 : -0.25), LeadingRest(N, w), sum))
+    const double rest = LeadingRest(N, w);
+    if (!(rest <= LeadingMaxRest) || !HalvesExactly(w) || !FactorialDd(N - 1, false, factorial) ||
+        !LeadingFiniteSum(N, Square(w) * (Y ? 0.25 : -0.25), rest, sum))
         return false;
     IntegerHalfPower(w, N, power);
     const TDdPower inverse = InversePower(power);
@@ -1227,9 +1231,9 @@ bool LeadingKOrY(bool Y, TComplex w, int N, TSeriesSum& Value, long& Exponent) {
     return std::isfinite(Value.Error);
 }
 
-bool LargeIntegerOrder(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    if (!(Nu >= LargeIntegerMinOrder && Nu <= MaxOrder && Nu == std::floor(Nu)) || Kind == TBesselKind::J ||
-        Kind == TBesselKind::I || !InFastRange(z, LargeIntegerMaxModulus))
+bool LeadingIntegerOrderSum(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!(Nu >= 1.0 && Nu <= MaxOrder && Nu == std::floor(Nu)) || Kind == TBesselKind::J ||
+        Kind == TBesselKind::I || !InFastRange(z, LeadingMaxModulus))
         return false;
     const int n = static_cast<int>(Nu);
     const bool hankel = Kind == TBesselKind::H1 || Kind == TBesselKind::H2, first = Kind == TBesselKind::H1;
@@ -1507,7 +1511,7 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 }
 
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || LargeIntegerOrder(Kind, z, Nu, Scaled, Out) ||
+    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || LeadingIntegerOrderSum(Kind, z, Nu, Scaled, Out) ||
            ThroughK(UniformK, Kind, z, Nu, Scaled, Out) ||
            HankelExpansion(Kind, z, Nu, Scaled, Out) ||
            FastSeries(Kind, z, Nu, Scaled, Out) || QuickIntegerSeriesK(Kind, z, Nu, Scaled, Out) ||

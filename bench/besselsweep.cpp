@@ -395,18 +395,19 @@
 // K, H(1), H(2), plain and scaled, orders 0 to 200, 1e-8 <= |z| <= 1e4, on,
 // beside and off the axes) and 20 000 more of K, H(1), H(2) at integer
 // orders below 25 and |z| below 3. Both builds and bench/besselsweep_scipy.py
-// pinned to one core, back to back, two runs each (load average 35 to 36,
-// CPU time):
+// pinned to one core, back to back, two runs at load average 35 to 36 and
+// a third at 19 (CPU time):
 //
-//   median per call   before          after           scipy        ratio after
-//   Y                 2.30 / 2.28     1.66 / 1.74     0.96 / 0.97  1.8
-//   Y scaled          2.48 / 2.41     1.87 / 1.92     1.24 / 1.13  1.6
-//   K                 1.89 / 1.87     1.65 / 1.49     0.41 / 0.42  3.8
-//   K scaled          1.94 / 1.88     1.63 / 1.54     0.49 / 0.49  3.2
-//   H(1)              2.35 / 2.35     1.87 / 1.76     0.50 / 0.51  3.6
-//   H(1) scaled       2.25 / 2.21     1.82 / 1.76     0.52 / 0.53  3.4
-//   H(2)              2.48 / 2.35     1.81 / 1.78     0.52 / 0.54  3.4
-//   H(2) scaled       2.33 / 2.30     1.94 / 1.94     0.56 / 0.57  3.4
+//   median per call   before              after               scipy               ratio after
+//   Y                 2.30 / 2.28 / 2.02  1.66 / 1.74 / 1.43  0.96 / 0.97 / 0.75  1.8 / 1.9
+//   Y scaled          2.48 / 2.41 / 2.16  1.87 / 1.92 / 1.63  1.24 / 1.13 / 0.93  1.6 / 1.8
+//   K                 1.89 / 1.87 / 1.62  1.65 / 1.49 / 1.33  0.41 / 0.42 / 0.32  3.8 / 4.2
+//   K scaled          1.94 / 1.88 / 1.66  1.63 / 1.54 / 1.39  0.49 / 0.49 / 0.38  3.2 / 3.7
+//   H(1)              2.35 / 2.35 / 2.08  1.87 / 1.76 / 1.49  0.50 / 0.51 / 0.39  3.6 / 3.8
+//   H(1) scaled       2.25 / 2.21 / 1.99  1.82 / 1.76 / 1.54  0.52 / 0.53 / 0.41  3.4 / 3.8
+//   H(2)              2.48 / 2.35 / 2.14  1.81 / 1.78 / 1.49  0.52 / 0.54 / 0.41  3.4 / 3.6
+//   H(2) scaled       2.33 / 2.30 / 2.02  1.94 / 1.94 / 1.56  0.56 / 0.57 / 0.43  3.4 / 3.6
+//   (ratio after: the first two runs, the third)
 //
 //   mean per call by region (all ten functions), before -> after, scipy
 //   nu >= 20,     |z| < 1,       real+  3.11 3.45 -> 2.12 2.03   0.36
@@ -423,8 +424,9 @@
 // |z| < 1, Y 6.4 -> 3.2 M, K 9.4 -> 3.9 M, H(1) 8.6 -> 4.0 M (about 190).
 // On a quieter machine earlier in the day (load 7 to 12, the driver) the
 // medians went from K 1.62, H(1) 2.06, Y 2.06 to 1.30, 1.47, 1.45 us. Y is
-// now within 2 times scipy's; K and the Hankel functions 3.2 to 3.8 at this
-// load (about 3 where it was lower): left at their medians are the series
+// now within 2 times scipy's; K and the Hankel functions 3.2 to 4.2 (scipy's
+// own medians moved by a quarter between the loads): left at their medians
+// are the series
 // at |z| < 1 with orders below 20 (1.1 to 1.4 us: the two sums and the
 // quick factors of K's series, the limiting series at small integer orders
 // where its rest is too large for the leading sum alone) and the scaled

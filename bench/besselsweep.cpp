@@ -422,15 +422,14 @@
 // after: orders below 20 at |z| >= 30, Y 3.80 -> 3.02 M, K 2.67 -> 2.23 M,
 // H(1) 2.98 -> 2.37 M (about 200 points each); integer orders from 20 at
 // |z| < 1, Y 6.4 -> 3.2 M, K 9.4 -> 3.9 M, H(1) 8.6 -> 4.0 M (about 190).
-// On a quieter machine earlier in the day (load 7 to 12, the driver) the
-// medians went from K 1.62, H(1) 2.06, Y 2.06 to 1.30, 1.47, 1.45 us. Y is
-// now within 2 times scipy's; K and the Hankel functions 3.2 to 4.2 (scipy's
-// own medians moved by a quarter between the loads): left at their medians
-// are the series
-// at |z| < 1 with orders below 20 (1.1 to 1.4 us: the two sums and the
-// quick factors of K's series, the limiting series at small integer orders
-// where its rest is too large for the leading sum alone) and the scaled
-// forms' exponentials.
+// The driver (each point the best of five, load 25) gave medians from K
+// 1.63, H(1) 2.27, Y 2.17 to 1.30, 1.47, 1.45 us. Y is now within 2 times
+// scipy's; K and the Hankel functions 3.2 to 4.2 (scipy's own medians moved
+// by a quarter between the loads): left at their medians are the series at
+// |z| < 1 with orders below 20 (1.1 to 1.4 us: the two sums and the quick
+// factors of K's series, the limiting series at small integer orders where
+// its rest is too large for the leading sum alone) and the scaled forms'
+// exponentials.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -372,6 +372,64 @@
 //     2<=nu<20  real+ / open   4.4 - 5.3 / 5.4 - 6.4   3.0 - 3.9 / 3.6 - 5.1   0.92 / 1.19
 //               imag / real-   5.3 - 6.0 / 4.3 - 4.7   3.5 - 4.3 / 2.9 - 3.6   1.07 / 1.52
 //   (orders from 20 within the noise: the expansion serves few of them)
+//
+// K, Y and the Hankel functions at their median points. Profiled (a driver
+// timing each point, callgrind on a class of points): below the median lay
+// the series at |z| < 1 with orders below 20; above it integer orders from
+// 20 at |z| < 1 (4 to 8 us: the limiting series' finite sum of n terms, and
+// on the positive real axis K's uniform expansion as a ball), and at |z| >=
+// 30 K's expansion (a third of the time, every term in double-double and a
+// call into the loader for the thread's ratio table at each term), two
+// sines and cosines of nu pi/2 for the two Hankel factors, and the
+// library's hypot several times per call for the paths' thresholds. About 2
+// to 3% of the points reach the balls, none of them near the medians. Now:
+// integer orders n >= 1 at |z| <= 1 where the rest is below 2^-70 (always
+// from order 20) from the limiting series' leading finite sum alone, cut
+// where its terms fall below 2^-110, the logarithmic and harmonic parts
+// bounded; K's expansion with its terms past 2^-50 of the sum in doubles
+// (their error in the bound) and the ratio table fetched once; the Hankel
+// phases exact at integer and half-integer orders and both factors from one
+// sine and cosine; K and the Hankel functions at integer orders off the
+// axes first with the quick logarithm; the thresholds from sqrt(x^2 + y^2).
+// Results identical bit for bit to before on 16 500 seeded points (J, Y, I,
+// K, H(1), H(2), plain and scaled, orders 0 to 200, 1e-8 <= |z| <= 1e4, on,
+// beside and off the axes) and 20 000 more of K, H(1), H(2) at integer
+// orders below 25 and |z| below 3. Both builds and bench/besselsweep_scipy.py
+// pinned to one core, back to back, two runs at load average 35 to 36 and
+// a third at 19 (CPU time):
+//
+//   median per call   before              after               scipy               ratio after
+//   Y                 2.30 / 2.28 / 2.02  1.66 / 1.74 / 1.43  0.96 / 0.97 / 0.75  1.8 / 1.9
+//   Y scaled          2.48 / 2.41 / 2.16  1.87 / 1.92 / 1.63  1.24 / 1.13 / 0.93  1.6 / 1.8
+//   K                 1.89 / 1.87 / 1.62  1.65 / 1.49 / 1.33  0.41 / 0.42 / 0.32  3.8 / 4.2
+//   K scaled          1.94 / 1.88 / 1.66  1.63 / 1.54 / 1.39  0.49 / 0.49 / 0.38  3.2 / 3.7
+//   H(1)              2.35 / 2.35 / 2.08  1.87 / 1.76 / 1.49  0.50 / 0.51 / 0.39  3.6 / 3.8
+//   H(1) scaled       2.25 / 2.21 / 1.99  1.82 / 1.76 / 1.54  0.52 / 0.53 / 0.41  3.4 / 3.8
+//   H(2)              2.48 / 2.35 / 2.14  1.81 / 1.78 / 1.49  0.52 / 0.54 / 0.41  3.4 / 3.6
+//   H(2) scaled       2.33 / 2.30 / 2.02  1.94 / 1.94 / 1.56  0.56 / 0.57 / 0.43  3.4 / 3.6
+//   (ratio after: the first two runs, the third)
+//
+//   mean per call by region (all ten functions), before -> after, scipy
+//   nu >= 20,     |z| < 1,       real+  3.11 3.45 -> 2.12 2.03   0.36
+//                                open   2.37 2.62 -> 1.22 1.17   0.38
+//                                imag   2.80 3.11 -> 2.19 2.09   0.32
+//                                real-  2.59 2.55 -> 2.12 1.95   0.35
+//   nu < 20,      |z| >= 30,     real+  3.79 4.04 -> 3.33 3.33   0.76  (nu < 2)
+//                                       3.79 3.93 -> 3.18 3.16   1.00  (2 <= nu < 20)
+//   (the other cells within the noise)
+//
+// Instructions (callgrind, one pass, the driver's own included), before ->
+// after: orders below 20 at |z| >= 30, Y 3.80 -> 3.02 M, K 2.67 -> 2.23 M,
+// H(1) 2.98 -> 2.37 M (about 200 points each); integer orders from 20 at
+// |z| < 1, Y 6.4 -> 3.2 M, K 9.4 -> 3.9 M, H(1) 8.6 -> 4.0 M (about 190).
+// The driver (each point the best of five, load 25) gave medians from K
+// 1.63, H(1) 2.27, Y 2.17 to 1.30, 1.47, 1.45 us. Y is now within 2 times
+// scipy's; K and the Hankel functions 3.2 to 4.2 (scipy's own medians moved
+// by a quarter between the loads): left at their medians are the series at
+// |z| < 1 with orders below 20 (1.1 to 1.4 us: the two sums and the quick
+// factors of K's series, the limiting series at small integer orders where
+// its rest is too large for the leading sum alone) and the scaled forms'
+// exponentials.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

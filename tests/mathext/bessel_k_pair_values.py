@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # K_nu at w and at -w (the negative real axis taken from its upper side) for
-# test_BesselFast.cpp's KAsymptoticPair test: 60 digits, confirmed at 80, as
+# test_BesselFast.cpp's KAsymptoticPair test (the expansion's terms past
+# 2^-50 of the sum in doubles): 60 digits, confirmed at 80, as
 # double-doubles. Run with the system Python (mpmath).
 import mpmath
 
@@ -15,7 +16,10 @@ def k(nu, w, dps):
         return mpmath.besselk(nu, w)
 
 
-CASES = [((20.5, 3.0), 1.3), ((0.5, -25.0), 0.0), ((22.0, 0.0), 2.0), ((300.0, -400.0), 10.0), ((0.0, 40.0), 7.5)]
+# The last four sum most of their terms in doubles: many terms at |w| near
+# 25, terms that first rise (nu = 50 at |w| = 200).
+CASES = [((20.5, 3.0), 1.3), ((0.5, -25.0), 0.0), ((22.0, 0.0), 2.0), ((300.0, -400.0), 10.0), ((0.0, 40.0), 7.5),
+         ((24.0, 1.0), 3.5), ((0.0, 27.0), 0.0), ((30.0, -30.0), 2.0), ((200.0, 5.0), 50.0)]
 for (x, y), nu in CASES:
     row = []
     for w in (mpmath.mpc(x, y), mpmath.mpc(-x, -y if y != 0 else 0.0)):

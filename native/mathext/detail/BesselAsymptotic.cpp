@@ -19,6 +19,19 @@ constexpr double TermError = 0x1p-97;
 constexpr double AdditionError = 0x1p-103;
 // Terms below this fraction of the sum of moduli no longer matter.
 constexpr double NegligibleTerm = 0x1p-110;
+// Once a term is below this fraction of the sum of moduli the terms go on
+// in doubles (about half of them): their errors, which DoubleStepError
+// bounds per term, are then about 2^-100 of the sum per step. (Before
+// k = nu + 1/2 the terms may still rise, by less than 8^7/7! with
+// nu^2 <= 16|z| as the callers take it; each term's error is counted
+// with its own modulus whatever it is.)
+constexpr double DoubleTerm = 0x1p-50;
+// Per term in doubles, relative to its modulus: the ratio's leading half
+// (u and the ratio's own error), 1/z's leading halves (u per part), their
+// product (u per part; 3u relative to the factor's modulus together) and the
+// complex product by the previous term (sqrt(5) u): below 8u = 2^-50. The
+// step into doubles (each part rounded, u) is counted as one such step.
+constexpr double DoubleStepError = 0x1p-50;
 constexpr int MaxTerms = 200;
 constexpr double Pi = 3.141592653589793;
 // sqrt(pi/2) as a double-double (within u^2/2).
@@ -79,7 +92,9 @@ private:
     std::array<TDd, MaxTerms + 1> FValues;
 };
 
-TRatios& Ratios(double Nu) {
+// Not inlined: the sums' loops then hold one address of the thread's table
+// instead of asking for it (a call into the loader) at every term.
+[[gnu::noinline]] TRatios& Ratios(double Nu) {
     thread_local TRatios entry;
     entry.SetOrder(Nu);
     return entry;
@@ -134,30 +149,78 @@ KELRUNE_DD_CLONES bool SumKAsymptoticTerms(std::complex<double> z, double Nu, TE
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
     TDdComplex even = term, odd{{0.0, 0.0}, {0.0, 0.0}};
     double sumOfModuli = 1.0, weightedSumOfModuli = 0.0, previous = 1.0;
+    // The terms in doubles: the term, the even and odd sums of those terms,
+    // how many steps and terms there were, the sum of the terms' moduli and
+    // of the moduli times the steps.
+    bool inDoubles = false;
+    double re = 0.0, im = 0.0, evenRe = 0.0, evenIm = 0.0, oddRe = 0.0, oddIm = 0.0;
+    int steps = 0, doubleTerms = 0;
+    double doubleModuli = 0.0, stepWeightedModuli = 0.0;
+    const double inverseRe = inverse.Re.Hi, inverseIm = inverse.Im.Hi;
     for (int k = 1; k <= MaxTerms; ++k) {
-        term = term * (inverse * ratios[k]);
-        const double termModulus = ModulusBound(term);
+        double termModulus = 0.0;
+        if (inDoubles) {
+            const double ratio = ratios[k].Hi;
+            const double factorRe = inverseRe * ratio, factorIm = inverseIm * ratio;
+            const double nextRe = re * factorRe - im * factorIm;
+            im = re * factorIm + im * factorRe;
+            re = nextRe;
+            ++steps;
+            termModulus = std::fabs(re) + std::fabs(im);
+        } else {
+            term = term * (inverse * ratios[k]);
+            termModulus = ModulusBound(term);
+        }
         // Past k = nu + 1/2 the ratio of consecutive terms only grows: once
         // they grow the least term is behind.
         const bool pastLeastTerm = k >= Nu + 1.0 && termModulus >= previous;
         if (termModulus <= NegligibleTerm * sumOfModuli || pastLeastTerm || k == MaxTerms) {
             // The term t_k is left out: the remainder bound starts with it.
             // The computed terms are within (1 + TermError)^k - 1 <= 1.02 k
-            // TermError of the exact ones. The two sums take k - 1 additions
-            // (the first odd term's is exact) and joining them one more, each
-            // within AdditionError of a partial sum, all below the sum of
-            // moduli.
-            Out = {even, odd, TermError * weightedSumOfModuli + AdditionError * (k + 1) * sumOfModuli, k,
+            // TermError of the exact ones, those in doubles besides within
+            // (1 + DoubleStepError)^s - 1 <= 1.01 s DoubleStepError after s
+            // steps in doubles (s <= MaxTerms), of their modulus: 2
+            // DoubleStepError s per term covers both 1.01s and the moduli
+            // taken from the computed parts. The sums of the terms in doubles
+            // take at most u of a partial sum per part and addition, below
+            // their sum of moduli (2u for slack). The two sums take k - 1
+            // additions (the first odd term's is exact), joining them one
+            // more and adding the sums in doubles two more, each within
+            // AdditionError of a partial sum, all below the sum of moduli.
+            even = even + TDdComplex{{evenRe, 0.0}, {evenIm, 0.0}};
+            odd = odd + TDdComplex{{oddRe, 0.0}, {oddIm, 0.0}};
+            const double doubleError =
+                2.0 * DoubleStepError * stepWeightedModuli + 0x1p-52 * doubleTerms * doubleModuli;
+            Out = {even, odd,
+                   TermError * weightedSumOfModuli + AdditionError * (k + 3) * sumOfModuli + doubleError, k,
                    termModulus};
             return true;
         }
-        if (k % 2 == 0)
+        if (inDoubles) {
+            if (k % 2 == 0) {
+                evenRe += re;
+                evenIm += im;
+            } else {
+                oddRe += re;
+                oddIm += im;
+            }
+            ++doubleTerms;
+            doubleModuli += termModulus;
+            stepWeightedModuli += steps * termModulus;
+        } else if (k % 2 == 0) {
             even = even + term;
-        else
+        } else {
             odd = odd + term;
+        }
         sumOfModuli += termModulus;
         weightedSumOfModuli += k * termModulus;
         previous = termModulus;
+        if (!inDoubles && termModulus <= DoubleTerm * sumOfModuli) {
+            inDoubles = true;
+            re = term.Re.Hi;
+            im = term.Im.Hi;
+            steps = 1;
+        }
     }
     return false;
 }

@@ -49,8 +49,19 @@ constexpr double MaxAsymptoticOrderSquared = 16.0;
 // pi/2 - |arg w|.
 constexpr double MaxIntegralSlope = 6.0;
 
+// |z| for the thresholds that choose a path (no bound rests on it):
+// sqrt(x^2 + y^2), within a few ulp of it, where the larger part's square stays
+// in the normal range (the library's hypot costs as much as a double-double
+// complex product, and every call here asks for |z| several times).
+double Modulus(TComplex z) {
+    const double larger = std::max(std::fabs(z.real()), std::fabs(z.imag()));
+    if (larger >= 0x1p-500 && larger <= 0x1p500)
+        return std::sqrt(z.real() * z.real() + z.imag() * z.imag());
+    return std::abs(z);
+}
+
 bool InFastRange(TComplex z, double MaxModulus) {
-    const double modulus = std::abs(z);
+    const double modulus = Modulus(z);
     return modulus >= MinModulus && modulus <= MaxModulus;
 }
 
@@ -58,7 +69,7 @@ bool InFastRange(TComplex z, double MaxModulus) {
 // e^|Im z|, I as e^|Re z|, K decays as e^(-Re z) and H(1), H(2) as
 // e^(-+Im z).
 double Cancellation(TBesselKind Kind, TComplex z) {
-    const double modulus = std::abs(z);
+    const double modulus = Modulus(z);
     switch (Kind) {
         case TBesselKind::J:
         case TBesselKind::Y:
@@ -757,7 +768,7 @@ struct TKValue {
 
 // The asymptotic expansion, for |w| large against the order.
 bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
-    const double modulus = std::abs(w);
+    const double modulus = Modulus(w);
     Value.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= MaxAsymptoticOrderSquared * modulus &&
                   KAsymptotic(w, Nu, Scaled, Value.Sum, Value.Exponent);
     return Value.IsSum;
@@ -765,7 +776,7 @@ bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
 
 // AsymptoticK at w and at -w together, from one pass over the terms.
 bool AsymptoticKPair(TKValue& AtW, TKValue& AtMinusW, TComplex w, double Nu) {
-    const double modulus = std::abs(w);
+    const double modulus = Modulus(w);
     AtW.IsSum = AtMinusW.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= MaxAsymptoticOrderSquared * modulus &&
                                  KAsymptoticPair(w, Nu, AtW.Sum, AtW.Exponent, AtMinusW.Sum, AtMinusW.Exponent);
     return AtW.IsSum;
@@ -837,7 +848,7 @@ constexpr double MaxIntegerSeriesModulus = MaxBesselModulus;
 constexpr double MinIntegerSeriesModulus = MinModulus;
 
 bool IntegerSeriesApplies(TBesselKind Kind, TComplex z, double Nu) {
-    const double modulus = std::abs(z);
+    const double modulus = Modulus(z);
     return Nu == std::floor(Nu) && Nu <= MaxIntegerOrder && modulus >= MinIntegerSeriesModulus &&
            modulus <= MaxIntegerSeriesModulus && Cancellation(Kind, z) <= MaxCancellation;
 }
@@ -1056,12 +1067,32 @@ using TKMethod = bool (*)(TKValue& Value, TComplex w, double Nu, bool Scaled);
 // and the product 3 u^2.
 constexpr double HankelFactorError = 0x1p-98 + 0x1p-103;
 
+// sin(x pi) and cos(x pi): exact at multiples of 1/2 (the phases of
+// integer orders), else SinCosPi's (within SinCosPiError each).
+void PhaseSinCosPi(double X, TDd& Sin, TDd& Cos) {
+    const double twice = 2.0 * X;
+    if (twice != std::floor(twice) || !(std::fabs(twice) < 0x1p52)) {
+        SinCosPi(X, Sin, Cos);
+        return;
+    }
+    // X = q/2, q mod 4 = 0, 1, 2, 3: (sin, cos) = (0, 1), (1, 0), (0, -1), (-1, 0).
+    const double quarter = twice - 4.0 * std::floor(0.25 * twice);
+    const double sin = quarter == 1.0 ? 1.0 : quarter == 3.0 ? -1.0 : 0.0;
+    const double cos = quarter == 0.0 ? 1.0 : quarter == 2.0 ? -1.0 : 0.0;
+    Sin = {sin, 0.0};
+    Cos = {cos, 0.0};
+}
+
 TDdComplex HankelFactor(bool First, double Nu) {
     constexpr TDd twoByPi{0.6366197723675814, -3.935735335036497e-17};
     TDd sin, cos;
-    SinCosPi(0.5 * Nu, sin, cos);
+    PhaseSinCosPi(0.5 * Nu, sin, cos);
     return {-(sin * twoByPi), First ? -(cos * twoByPi) : cos * twoByPi};
 }
+
+// Both factors from one sine and cosine: H(2)'s is H(1)'s with the
+// imaginary part negated (exactly).
+TDdComplex SecondHankelFactor(const TDdComplex& First) { return {First.Re, -First.Im}; }
 
 void HankelFromK(acb_ptr Value, bool First, double Nu) {
     TBall phase;
@@ -1079,6 +1110,166 @@ void HankelFromK(acb_ptr Value, bool First, double Nu) {
     acb_mul_2exp_si(Value, Value, 1);
 }
 
+// -iz for H(1) (First), iz for H(2): where K gives them.
+TComplex HankelArgument(bool First, TComplex z) {
+    return First ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
+}
+
+// K (H(1), H(2) through K at -+iz) from the limiting series with the quick
+// logarithm and argument first, as Y takes it: IntegerSeriesDd's quick bound
+// (about 2^-66 of the terms) carried through the quick scaling e^w
+// (QuickExpMinusError) and the Hankel functions' factor (HankelFactorError,
+// TimesFactor), rounded by RoundQuickSum (K's imaginary part set to zero on
+// the positive real axis). Not beside the positive real axis of w, where K's
+// small imaginary part needs the accurate logarithm: only on that axis
+// (K real) and well off the axes (within 2^-8 of the others one part of K
+// is far smaller than the other, as on the negative real axis, where it is
+// pi I_n, and on the imaginary axis, where the parts are multiples of J_n
+// and Y_n; the quick bound rarely rounds it). Where the sum does not round
+// the accurate series follows as before.
+bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    const bool k = Kind == TBesselKind::K;
+    if (!k && ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z)))
+        return false;
+    const bool first = Kind == TBesselKind::H1;
+    const TComplex w = k ? z : HankelArgument(first, z);
+    const bool positiveAxis = k && w.imag() == 0.0 && w.real() > 0.0;
+    const bool offAxes = std::fabs(w.imag()) >= 0x1p-8 * std::fabs(w.real()) &&
+                         std::fabs(w.real()) >= 0x1p-8 * std::fabs(w.imag());
+    if (!(positiveAxis || offAxes) || !IntegerSeriesApplies(TBesselKind::K, w, Nu) ||
+        Cancellation(TBesselKind::K, w) > CheapIntegerSeriesCancellation)
+        return false;
+    TSeriesSum sum;
+    long exponent = 0;
+    TIntegerSums sums;
+    if (!IntegerSeriesDd(false, w, static_cast<int>(Nu), sum, exponent, true, sums))
+        return false;
+    if (Scaled)
+        TimesExp(sum, exponent, w, true);
+    if (!k)
+        sum = TimesFactor(sum, HankelFactor(first, Nu), HankelFactorError);
+    return std::isfinite(sum.Error) && RoundQuickSum(sum, exponent, k ? ZeroPart(w, Nu, false) : TZeroPart::None, Out);
+}
+
+// Integer orders n >= 1 at |z| <= 1 where the rest below is under
+// LeadingMaxRest (from order 20 always, at order 5 below |z| = 0.003; the
+// limiting series' finite sum of n terms is most of the cost at large
+// orders): K_n and Y_n from that finite sum's leading terms alone (A&S
+// 9.6.11, 9.1.11), w = z^2/4,
+//   K_n(z) =  1/2  (n-1)! (z/2)^-n S(-w) + R_K,
+//   Y_n(z) = -1/pi (n-1)! (z/2)^-n S(w)  + R_Y,
+//   S(v) = sum_(k<n) r_k, r_0 = 1, r_k = r_(k-1) v / (k (n - k)),
+// R the logarithmic and harmonic parts. With |I_n|, |J_n| <= |z/2|^n e^|w|
+// / n! ((n + k)! >= n! k!) and |psi(k+1) + psi(n+k+1)| <= 2 ln(n + k + 1) + 1
+// <= 2 ln(n + 1) + 1 + 2k, both are at most, in units of the factor in
+// front of S (1/2 or 1/pi times (n-1)! |z/2|^-n), and with H(1), H(2) =
+// J +- iY where they grow (J counted in R)
+//   rho = |z/2|^(2n) e^|w| / (n! (n-1)!) (2 |ln(z/2)| + 2 ln(n+1) + 1 + 2|w| + pi),
+// |ln(z/2)| <= |ln|z/2|| + pi; formed in logarithms, with 2^-20 for their
+// rounding, ln m! >= m ln m - m + 1 (m >= 1). S stops after a term r_K
+// below 2^-110 of the sum of moduli: as j (n - j) >= n - 1 for 0 < j < n,
+// each later term is within q = |w| / (n - 1) <= 1/76 of the one before,
+// the rest within |r_K| q / (1 - q) <= 2 q |r_K| (no rest at n = 1). Each term within k
+// TermError (v's error, the reciprocal of k (n - k), two products), each
+// addition SeriesAdditionError of the sum of moduli, doubled as
+// TRunningSum doubles it for the second-order terms and the bound's own
+// rounding. The factors: IntegerHalfPower and InversePower, FactorialDd,
+// 1/pi within u^2, two products (2^-101 together); the scalings as
+// elsewhere. A part computed as exactly zero is taken only where it is
+// (K and Y on the positive real axis, H through K there when its phase is
+// real or imaginary); elsewhere such a value declines.
+constexpr double LeadingMaxModulus = 1.0;
+// Beyond this the value rarely rounds: the path is not tried.
+constexpr double LeadingMaxRest = 0x1p-70;
+constexpr double LeadingTermError = 0x1p-97;
+
+// S(V) as above; false past the double range.
+bool LeadingFiniteSum(int N, const TDdComplex& V, double Rest, TSeriesSum& Out) {
+    const double q = ModulusBound(V) * (1.0 + 0x1p-50) / (N - 1.0);
+    TDdComplex term{{1.0, 0.0}, {0.0, 0.0}}, sum = term;
+    double sumOfModuli = 1.0, weighted = 0.0, modulus = 1.0;
+    int k = 1;
+    for (; k < N; ++k) {
+        term = term * (V * (TDd{1.0, 0.0} / TDd{static_cast<double>(k) * (N - k), 0.0}));
+        modulus = ModulusBound(term);
+        sum = sum + term;
+        sumOfModuli += modulus;
+        weighted += k * LeadingTermError * modulus;
+        if (modulus <= 0x1p-110 * sumOfModuli)
+            break;
+    }
+    const double tail = k < N ? 2.0 * q * modulus : 0.0;
+    Out = {sum, 2.0 * (weighted + SeriesAdditionError * (k + 1) * sumOfModuli + tail + 0x1p-1000 * (k + 1)) + Rest};
+    return (N == 1 || q <= 0.5) && std::isfinite(Out.Error) && std::isfinite(sum.Re.Hi) && std::isfinite(sum.Im.Hi);
+}
+
+// rho above for order N at z, rounded up.
+double LeadingRest(int N, TComplex z) {
+    const double half = 0.5 * Modulus(z), w = half * half;
+    const double logHalf = std::fabs(std::log(half)) + 3.1415926535897932;
+    const auto logFactorialBelow = [](double m) { return m >= 1.0 ? m * std::log(m) - m + 1.0 : 0.0; };
+    const double logRho = 2.0 * N * std::log(half) + w - logFactorialBelow(N) - logFactorialBelow(N - 1.0) +
+                          std::log(2.0 * logHalf + 2.0 * std::log(N + 1.0) + 1.0 + 2.0 * w + 3.1415926535897932);
+    return std::exp(logRho + 0x1p-20 * (std::fabs(logRho) + 1.0)) + 0x1p-1074;
+}
+
+// The value 2^Exponent of K_N(w) (Y false) or Y_N(w) (Y true), unscaled.
+bool LeadingKOrY(bool Y, TComplex w, int N, TSeriesSum& Value, long& Exponent) {
+    TDdPower power;
+    TDdScaled factorial;
+    TSeriesSum sum;
+    const double rest = LeadingRest(N, w);
+    if (!(rest <= LeadingMaxRest) || !HalvesExactly(w) || !FactorialDd(N - 1, false, factorial) ||
+        !LeadingFiniteSum(N, Square(w) * (Y ? 0.25 : -0.25), rest, sum))
+        return false;
+    IntegerHalfPower(w, N, power);
+    const TDdPower inverse = InversePower(power);
+    constexpr TDd minusInversePi{-0.3183098861837907, 1.9678676675182486e-17};
+    const TDd front = Y ? factorial.Mantissa * minusInversePi : factorial.Mantissa * 0.5;
+    Value = TimesFactor(sum, inverse.Mantissa * front, inverse.RelativeError + factorial.RelativeError + 0x1p-101);
+    Exponent = inverse.Exponent + factorial.Exponent;
+    return std::isfinite(Value.Error);
+}
+
+bool LeadingIntegerOrderSum(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!(Nu >= 1.0 && Nu <= MaxOrder && Nu == std::floor(Nu)) || Kind == TBesselKind::J ||
+        Kind == TBesselKind::I || !InFastRange(z, LeadingMaxModulus))
+        return false;
+    const int n = static_cast<int>(Nu);
+    const bool hankel = Kind == TBesselKind::H1 || Kind == TBesselKind::H2, first = Kind == TBesselKind::H1;
+    const bool throughK = Kind == TBesselKind::K || (hankel && HankelThroughK(Kind, z));
+    const TComplex w = Kind == TBesselKind::K ? z : throughK ? HankelArgument(first, z) : z;
+    TSeriesSum value;
+    long exponent = 0;
+    if (!LeadingKOrY(!throughK, w, n, value, exponent))
+        return false;
+    const bool positiveAxis = w.imag() == 0.0 && w.real() > 0.0;
+    TZeroPart zero = positiveAxis && !hankel ? TZeroPart::Imaginary : TZeroPart::None;
+    if (throughK) {
+        if (Scaled)
+            TimesExp(value, exponent, w);
+        if (hankel) {
+            const TDdComplex factor = HankelFactor(first, Nu);
+            value = TimesFactor(value, factor, HankelFactorError);
+            if (positiveAxis)
+                zero = factor.Re.Hi == 0.0 ? TZeroPart::Real : factor.Im.Hi == 0.0 ? TZeroPart::Imaginary
+                                                                                    : TZeroPart::None;
+        }
+    } else {
+        if (hankel) // J counted in the rest: H(1) = iY, H(2) = -iY.
+            value = first ? TimesI(value) : TSeriesSum{{value.Sum.Im, -value.Sum.Re}, value.Error};
+        if (Scaled) {
+            if (hankel)
+                TimesExp(value, exponent, HankelArgument(first, z));
+            else
+                TimesExpMinusAbs(value, exponent, z.imag(), false);
+        }
+    }
+    if (zero == TZeroPart::None && (value.Sum.Re.Hi == 0.0 || value.Sum.Im.Hi == 0.0))
+        return false;
+    return std::isfinite(value.Error) && RoundQuickSum(value, exponent, zero, Out);
+}
+
 // K, H(1) and H(2) by Method where it serves, the Hankel functions through K
 // at -+iz where that is K's principal branch:
 //   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
@@ -1091,7 +1282,7 @@ bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Sca
     if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z))
         return false;
     const bool first = Kind == TBesselKind::H1;
-    const TComplex w = first ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()};
+    const TComplex w = HankelArgument(first, z);
     if (!Method(k, w, Nu, Scaled))
         return false;
     if (k.IsSum && RoundScaledSum(TimesFactor(k.Sum, HankelFactor(first, Nu), HankelFactorError), k.Exponent, Out))
@@ -1165,7 +1356,7 @@ constexpr double UnitPhaseError = 0x1p-98;
 // e^(i Nu pi) (e^(-i Nu pi) with Conjugate).
 TDdComplex PhasePi(double Nu, bool Conjugate) {
     TDd sin, cos;
-    SinCosPi(Nu, sin, cos);
+    PhaseSinCosPi(Nu, sin, cos);
     return {cos, Conjugate ? -sin : sin};
 }
 
@@ -1189,8 +1380,9 @@ bool JAndYFromHankelDd(TComplex u, double Nu, TScaledSum& J, TScaledSum& Y) {
     TKValue first, second;
     if (!AsymptoticKPair(first, second, {u.imag(), -u.real()}, Nu)) // -iu and iu
         return false;
-    const TScaledSum h1{TimesFactor(first.Sum, HankelFactor(true, Nu), HankelFactorError), first.Exponent};
-    const TScaledSum h2{TimesFactor(second.Sum, HankelFactor(false, Nu), HankelFactorError), second.Exponent};
+    const TDdComplex factor = HankelFactor(true, Nu);
+    const TScaledSum h1{TimesFactor(first.Sum, factor, HankelFactorError), first.Exponent};
+    const TScaledSum h2{TimesFactor(second.Sum, SecondHankelFactor(factor), HankelFactorError), second.Exponent};
     if (!Add(h1, h2, false, J) || !Add(h1, h2, true, Y))
         return false;
     J.Sum = Halved(J.Sum);
@@ -1319,9 +1511,11 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 }
 
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || ThroughK(UniformK, Kind, z, Nu, Scaled, Out) ||
+    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || LeadingIntegerOrderSum(Kind, z, Nu, Scaled, Out) ||
+           ThroughK(UniformK, Kind, z, Nu, Scaled, Out) ||
            HankelExpansion(Kind, z, Nu, Scaled, Out) ||
-           FastSeries(Kind, z, Nu, Scaled, Out) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
+           FastSeries(Kind, z, Nu, Scaled, Out) || QuickIntegerSeriesK(Kind, z, Nu, Scaled, Out) ||
+           ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
            ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
            (Kind == TBesselKind::Y ? IntegerSeriesY(z, Nu, Scaled, Out)
                                    : ThroughK(IntegerSeriesK, Kind, z, Nu, Scaled, Out) ||

@@ -22,6 +22,7 @@
 #include "kelrune/tests/mathext/BesselDebyeValues.h"
 #include "kelrune/tests/mathext/BesselFastValues.h"
 #include "kelrune/tests/mathext/BesselHankelValues.h"
+#include "kelrune/tests/mathext/BesselImaginaryAxisValues.h"
 #include "kelrune/tests/mathext/BesselIntegerValues.h"
 #include "kelrune/tests/mathext/BesselKValues.h"
 #include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
@@ -300,6 +301,21 @@ bool RealUniformShouldServe(const BesselFastValues::TBesselCase& c) {
 // term is summed and nearly all of these come out wrong.
 TEST(BesselFastPath, LargeOrdersOnTheAxesFromIAgreeWithMpmath) {
     ExpectUniformValues(BesselRealUniformValues::Cases, RealUniformShouldServe);
+}
+
+// Where J and Y on the imaginary axis must come from I's and K's uniform
+// expansions at the real |Im z| (J from I alone; Y from both, whose parts
+// cancel nowhere on these points): on the axis, either sign of its zero,
+// from the order 30, as RealUniformShouldServe.
+bool ImaginaryAxisShouldServe(const BesselFastValues::TBesselCase& c) { return c.Nu >= 30.0 && c.Re == 0.0; }
+
+// Both sides of the orders 20 and 30, of nu^2 = 16|z| and |z| = 40 and of
+// the axis (on it, and 1e-6 beside it where the other paths serve), |z|
+// from 0.01 nu to 10 nu. With the bound on I's expansion set to zero
+// (RealTerms' bound) one term is summed and nearly all of these come out
+// wrong (K's likewise for Y below |z| = nu, where K's part is the larger).
+TEST(BesselFastPath, LargeOrdersOnTheImaginaryAxisFromIAndKAgreeWithMpmath) {
+    ExpectUniformValues(BesselImaginaryAxisValues::Cases, ImaginaryAxisShouldServe);
 }
 
 // Where I's expansion at complex arguments must serve (I beside the real

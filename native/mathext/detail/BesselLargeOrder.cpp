@@ -295,6 +295,40 @@ bool JThroughI(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
     return true;
 }
 
+// Res := J (or Y) on the imaginary axis, z = +-iy (y > 0; either sign of
+// the zero real part: the axis is off the cut), from I and K at the real y:
+//   J_nu(iy) = e^(i nu pi/2) I_nu(y),
+//   Y_nu(iy) = i e^(i nu pi/2) I_nu(y) - (2/pi) e^(-i nu pi/2) K_nu(y),
+// and at -iy their conjugates (real orders). The scaled forms are times
+// e^-y. Each part of Y sums a multiple of I and one of K, which cancel only
+// where the two are alike; the ball shows it.
+bool ImaginaryAxisJOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu, bool Scaled) {
+    const double y = std::fabs(z.imag());
+    const bool upper = z.imag() > 0.0;
+    if (J) {
+        if (!IUniform(y, Nu, Scaled, Res, Precision))
+            return false;
+        MultiplyByQuarterTurn(Res, Nu, upper);
+        return true;
+    }
+    TBall k;
+    if (!IUniform(y, Nu, false, Res, Precision) || !KUniform(y, Nu, false, k, Precision))
+        return false;
+    MultiplyByQuarterTurn(Res, Nu, true);
+    acb_mul_onei(Res, Res);
+    MultiplyByQuarterTurn(k, Nu, false);
+    TRealBall pi;
+    arb_const_pi(pi, Precision);
+    acb_div_arb(k, k, pi, Precision);
+    acb_mul_2exp_si(k, k, 1);
+    acb_sub(Res, Res, k, Precision);
+    if (!upper)
+        acb_conj(Res, Res);
+    if (Scaled)
+        ScaleByExpMinusAbs(Res, y, Precision);
+    return true;
+}
+
 } // namespace
 
 bool UniformFirst(std::complex<double> z, double Nu) {
@@ -334,9 +368,13 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
             return (ComplexI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out)) ||
                    (IThroughJ(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
         case TBesselKind::J:
+            if (z.real() == 0.0 && z.imag() != 0.0)
+                return ImaginaryAxisJOrY(value, true, z, Nu, Scaled) && RoundBall(value, Precision, Out);
             return (JOrY(value, true, z, Nu, Scaled) && RoundBall(value, Precision, Out)) ||
                    (z.imag() != 0.0 && JThroughI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
         case TBesselKind::Y:
+            if (z.real() == 0.0 && z.imag() != 0.0)
+                return ImaginaryAxisJOrY(value, false, z, Nu, Scaled) && RoundBall(value, Precision, Out);
             if (!JOrY(value, false, z, Nu, Scaled))
                 return false;
             break;

@@ -306,14 +306,22 @@ TEST(BesselFastPath, LargeOrdersOnTheAxesFromIAgreeWithMpmath) {
 // Where J and Y on the imaginary axis must come from I's and K's uniform
 // expansions at the real |Im z| (J from I alone; Y from both, whose parts
 // cancel nowhere on these points): on the axis, either sign of its zero,
-// from the order 30, as RealUniformShouldServe.
-bool ImaginaryAxisShouldServe(const BesselFastValues::TBesselCase& c) { return c.Nu >= 30.0 && c.Re == 0.0; }
+// from the order 30, as RealUniformShouldServe. Beside |Re z| = |Im z| the
+// large-order path serves J on either side from |z| = 3 nu.
+bool ImaginaryAxisShouldServe(const BesselFastValues::TBesselCase& c) {
+    if (c.Re == 0.0)
+        return c.Nu >= 30.0;
+    const bool diagonal = std::fabs(c.Re) > 0.5 * std::fabs(c.Im);
+    return diagonal && std::hypot(c.Re, c.Im) >= 3.0 * c.Nu;
+}
 
 // Both sides of the orders 20 and 30, of nu^2 = 16|z| and |z| = 40 and of
 // the axis (on it, and 1e-6 beside it where the other paths serve), |z|
-// from 0.01 nu to 10 nu. With the bound on I's expansion set to zero
-// (RealTerms' bound) one term is summed and nearly all of these come out
-// wrong (K's likewise for Y below |z| = nu, where K's part is the larger).
+// from 0.01 nu to 10 nu; J on both sides of |Re z| = |Im z| (where I's
+// expansion at -+iz goes first or after the Hankel functions). With the
+// bound on I's expansion set to zero (RealTerms' bound) one term is summed
+// and nearly all the points on the axis come out wrong (K's likewise for Y
+// below |z| = nu, where K's part is the larger).
 TEST(BesselFastPath, LargeOrdersOnTheImaginaryAxisFromIAndKAgreeWithMpmath) {
     ExpectUniformValues(BesselImaginaryAxisValues::Cases, ImaginaryAxisShouldServe);
 }

@@ -370,8 +370,14 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
         case TBesselKind::J:
             if (z.real() == 0.0 && z.imag() != 0.0)
                 return ImaginaryAxisJOrY(value, true, z, Nu, Scaled) && RoundBall(value, Precision, Out);
+            // Nearer the imaginary axis I's expansion at -+iz first: it
+            // rounds the small real part, which the Hankel functions do not.
+            if (std::fabs(z.real()) < std::fabs(z.imag()) && JThroughI(value, z, Nu, Scaled) &&
+                RoundBall(value, Precision, Out))
+                return true;
             return (JOrY(value, true, z, Nu, Scaled) && RoundBall(value, Precision, Out)) ||
-                   (z.imag() != 0.0 && JThroughI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
+                   (z.imag() != 0.0 && !(std::fabs(z.real()) < std::fabs(z.imag())) &&
+                    JThroughI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
         case TBesselKind::Y:
             if (z.real() == 0.0 && z.imag() != 0.0)
                 return ImaginaryAxisJOrY(value, false, z, Nu, Scaled) && RoundBall(value, Precision, Out);

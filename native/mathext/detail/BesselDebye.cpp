@@ -427,36 +427,46 @@ TDdPoint DdPoint(acb_srcptr P) {
 }
 
 // S = sum_(k<Terms) (+-1)^k u_k(p)/nu^k (the minus signs for Alternating)
-// in double-double: with t = -+p/nu and q = p^2, S = sum_k t^k v_k(q) by
-// Horner in t, each v_k by Horner in q; inlined into the callers' FMA
-// clones. Its rounding error is DdSumError.
+// in double-double, as a polynomial in p: u_k(p) = sum_j a_kj p^(k+2j)
+// (degree 3k), so S = sum_m c_m p^m with c_m = sum_(k+2j=m) a_kj s^k,
+// s = -+1/nu; the c_m formed first (real), then Horner in p (complex).
+// Inlined into the callers' FMA clones. Its rounding error is DdSumError.
 [[gnu::always_inline]] inline TDdComplex DdSum(const TPolynomials& Table, int Terms, const TDdComplex& P, double Nu,
                                                bool Alternating) {
-    const TDdComplex q = P * P;
-    const TDd order{Nu, 0.0};
-    TDdComplex t{P.Re / order, P.Im / order};
-    if (Alternating)
-        t = {-t.Re, -t.Im};
-    TDdComplex sum = Polynomial(Table.Coefficients[Terms - 1], q);
-    for (int k = Terms - 2; k >= 0; --k) {
-        sum = sum * t;
-        sum = sum + Polynomial(Table.Coefficients[k], q);
+    TDd c[3 * MaxTerms + 1] = {};
+    const TDd step = TDd{Alternating ? -1.0 : 1.0, 0.0} / TDd{Nu, 0.0};
+    TDd power{1.0, 0.0};
+    int degree = 0;
+    for (int k = 0; k < Terms; ++k) {
+        const std::vector<TDd>& a = Table.Coefficients[k];
+        for (size_t j = 0; j < a.size(); ++j)
+            c[static_cast<size_t>(k) + 2 * j] = c[static_cast<size_t>(k) + 2 * j] + a[j] * power;
+        degree = std::max(degree, k + 2 * static_cast<int>(a.size()) - 2);
+        power = power * step;
+    }
+    TDdComplex sum{c[degree], {0.0, 0.0}};
+    for (int m = degree - 1; m >= 0; --m) {
+        sum = sum * P;
+        sum.Re = sum.Re + c[m];
     }
     return sum;
 }
 
 // The error of DdSum against the exact sum at the exact p, p's double-double
 // within Distance of it, |p| + Distance <= PUpper and Majorant M >=
-// sum_(k<Terms) Ubar_k(PUpper)/nu^k:
-// - each complex step (a product, 15 u^2 in modulus, and a sum, 3 u^2 per
-//   part) errs by at most 20 u^2 of the majorant M of its partial sum; at
-//   most Terms outer and Terms inner steps per term (v_k has degree k):
-//   40 l u^2 M <= 2^-94 M for l <= 32. The coefficients (2^-104 relative)
-//   and t, q (2^-100 relative each) move each term by at most
-//   (2^-104 + 3 l 2^-100) of its majorant: below 2^-94 M;
+// sum_(k<Terms) Ubar_k(PUpper)/nu^k = sum_m C_m PUpper^m, C_m =
+// sum_(k+2j=m) |a_kj|/nu^k (u = 2^-53; double-double addition 3 u^2,
+// multiplication 7 u^2, division 15 u^2 relative):
+// - s^k is within 22 k u^2 <= 700 u^2 (k < 32) of itself, a_kj within
+//   2^-104 = 4 u^2; each product within 7 u^2 more, and the at most 32 sums
+//   forming c_m 3 u^2 each of the partial sums of moduli: c_m is within
+//   800 u^2 C_m <= 2^-96 C_m, together 2^-96 M;
+// - each Horner step (a complex product, 15 u^2 in modulus, and a sum,
+//   3 u^2) errs by at most 20 u^2 of the majorant of its partial sum, over
+//   at most 3 l <= 96 steps: 1920 u^2 M <= 2^-95 M;
 // - each monomial c p^m (m <= 3l) moves by at most m d/P |c| P^m from p's
 //   distance d: 3 l d/P M.
-// Together M (2^-93 + 3 l d/P).
+// Together at most M (2^-93 + 3 l d/P), as 2^-96 + 2^-95 < 2^-93.
 double DdSumError(double Majorant, int Terms, double Distance, double PUpper) {
     return Majorant * (0x1p-93 + 3.0 * Terms * Distance / PUpper);
 }

@@ -372,6 +372,43 @@
 //     2<=nu<20  real+ / open   4.4 - 5.3 / 5.4 - 6.4   3.0 - 3.9 / 3.6 - 5.1   0.92 / 1.19
 //               imag / real-   5.3 - 6.0 / 4.3 - 4.7   3.5 - 4.3 / 2.9 - 3.6   1.07 / 1.52
 //   (orders from 20 within the noise: the expansion serves few of them)
+//
+// Orders from 20 at |z| >= 30, where the balls still took most of the time:
+// counted per point (which path served, and the ball's precision and time),
+// about 75% of the cells' time was ball arithmetic (100 - 1000 us a point,
+// mostly one attempt) and most of the rest (20%) the uniform expansions' paths
+// that serve (I's at complex arguments summed as 128-bit balls, 25 - 70 us).
+// Now: J and Y on the imaginary axis from I's and K's uniform expansions at
+// the real |Im z| (they went to the balls); I's expansion at complex
+// arguments summed in double-double where its proved rounding bound stays
+// within the goal (the balls kept for the smallest parts beside the axes);
+// the double-double sum of both complex forms (K's and I's) as one
+// polynomial in p, its real coefficients formed first (a fifth of the
+// complex products; the rounding bound, DdSumError, proved for that order);
+// J nearer the imaginary axis tries I's expansion at -+iz first. Before /
+// after alternating, three runs each, both builds and
+// bench/besselsweep_scipy.py pinned to one core back to back (CPU time;
+// load average 36; the per-function medians and the other cells unchanged
+// within the noise), and callgrind's instruction counts for the cell alone
+// (less the table of the polynomials' variations, 1.2e9 instructions built
+// once at the first large-order call):
+//
+//   mean per call, nu >= 20, |z| >= 30   before          after           scipy   instructions
+//                             real+      37.1 - 38.5     36.0 - 39.7     1.20    -4%
+//                             open       32.2 - 34.0     27.7 - 29.0     1.40    -19%
+//                             imag       28.2 - 30.6     19.3 - 24.0     1.18    -33%
+//                             real-      33.8 - 36.2     33.2 - 41.3     2.12    -5%
+//
+// The cells stay 16 to 31 times scipy's: what is left on the balls (about
+// 75% of the time, the uniform paths 14%) is on and beside the real axes
+// near and below the turning point |z| = nu (Y, H(1), H(2), J; K in the
+// left half plane), and off the axes near the turning points. There the Debye expansions' bounds
+// are genuinely wide (|p| > 1: along the imaginary p axis the majorant of
+// the variations is the variation itself, and Olver's bound at nu = 100,
+// |p| = 1.2 is about 2^-42): those points need the uniform expansions in
+// Airy functions, or J's expansion below the turning point with the
+// variations tabulated beyond p = 1 (J on the real axis there, I on the
+// imaginary one) and Y's from a path round the turning point.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -460,7 +460,7 @@ TDdPoint DdPoint(acb_srcptr P) {
 // - s^k is within 22 k u^2 <= 700 u^2 (k < 32) of itself, a_kj within
 //   2^-104 = 4 u^2; each product within 7 u^2 more, and the at most 32 sums
 //   forming c_m 3 u^2 each of the partial sums of moduli: c_m is within
-//   800 u^2 C_m <= 2^-96 C_m, together 2^-96 M;
+//   810 u^2 C_m <= 2^-96 C_m, together 2^-96 M;
 // - each Horner step (a complex product, 15 u^2 in modulus, and a sum,
 //   3 u^2) errs by at most 20 u^2 of the majorant of its partial sum, over
 //   at most 3 l <= 96 steps: 1920 u^2 M <= 2^-95 M;

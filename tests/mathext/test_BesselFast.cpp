@@ -319,9 +319,10 @@ bool ImaginaryAxisShouldServe(const BesselFastValues::TBesselCase& c) {
 // the axis (on it, and 1e-6 beside it where the other paths serve), |z|
 // from 0.01 nu to 10 nu; J on both sides of |Re z| = |Im z| (where I's
 // expansion at -+iz goes first or after the Hankel functions). With the
-// bound on I's expansion set to zero (RealTerms' bound) one term is summed
-// and nearly all the points on the axis come out wrong (K's likewise for Y
-// below |z| = nu, where K's part is the larger).
+// bound of the real forms of I's and K's expansions set to zero (RealTerms'
+// bound) one term is summed and nearly all the points on the axis come out
+// wrong; with the variations of I's complex form set to zero
+// (IUniformComplex's variation) most of the points beside |Re z| = |Im z|.
 TEST(BesselFastPath, LargeOrdersOnTheImaginaryAxisFromIAndKAgreeWithMpmath) {
     ExpectUniformValues(BesselImaginaryAxisValues::Cases, ImaginaryAxisShouldServe);
 }

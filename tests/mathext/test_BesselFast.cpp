@@ -307,7 +307,7 @@ TEST(BesselFastPath, LargeOrdersOnTheAxesFromIAgreeWithMpmath) {
 // expansions at the real |Im z| (J from I alone; Y from both, whose parts
 // cancel nowhere on these points): on the axis, either sign of its zero,
 // from the order 30, as RealUniformShouldServe. Beside |Re z| = |Im z| the
-// large-order path serves J on either side from |z| = 3 nu.
+// large-order path serves J and Y on either side from |z| = 3 nu.
 bool ImaginaryAxisShouldServe(const BesselFastValues::TBesselCase& c) {
     if (c.Re == 0.0)
         return c.Nu >= 30.0;
@@ -317,12 +317,13 @@ bool ImaginaryAxisShouldServe(const BesselFastValues::TBesselCase& c) {
 
 // Both sides of the orders 20 and 30, of nu^2 = 16|z| and |z| = 40 and of
 // the axis (on it, and 1e-6 beside it where the other paths serve), |z|
-// from 0.01 nu to 10 nu; J on both sides of |Re z| = |Im z| (where I's
-// expansion at -+iz goes first or after the Hankel functions). With the
-// bound of the real forms of I's and K's expansions set to zero (RealTerms'
-// bound) one term is summed and nearly all the points on the axis come out
-// wrong; with the variations of I's complex form set to zero
-// (IUniformComplex's variation) most of the points beside |Re z| = |Im z|.
+// from 0.01 nu to 10 nu; J and Y on both sides of |Re z| = |Im z| (where
+// I's expansion at -+iz, and K's for Y, go first or after the Hankel
+// functions). With the bound of the real forms of I's and K's expansions
+// set to zero (RealTerms' bound) one term is summed and nearly all the
+// points on the axis come out wrong; with the variations of I's complex
+// form set to zero (IUniformComplex's variation) most of the points beside
+// |Re z| = |Im z|, J's and Y's.
 TEST(BesselFastPath, LargeOrdersOnTheImaginaryAxisFromIAndKAgreeWithMpmath) {
     ExpectUniformValues(BesselImaginaryAxisValues::Cases, ImaginaryAxisShouldServe);
 }

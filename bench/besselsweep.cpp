@@ -430,6 +430,43 @@
 // factors of K's series, the limiting series at small integer orders where
 // its rest is too large for the leading sum alone) and the scaled forms'
 // exponentials.
+//
+// Orders from 20 at |z| >= 30, where the balls still took most of the time:
+// counted per point (which path served, and the ball's precision and time),
+// about 75% of the cells' time was ball arithmetic (100 - 1000 us a point,
+// mostly one attempt) and most of the rest (20%) the uniform expansions' paths
+// that serve (I's at complex arguments summed as 128-bit balls, 25 - 70 us).
+// Now: J and Y on the imaginary axis from I's and K's uniform expansions at
+// the real |Im z| (they went to the balls); I's expansion at complex
+// arguments summed in double-double where its proved rounding bound stays
+// within the goal (the balls kept for the smallest parts beside the axes);
+// the double-double sum of both complex forms (K's and I's) as one
+// polynomial in p, its real coefficients formed first (a fifth of the
+// complex products; the rounding bound, DdSumError, proved for that order);
+// J nearer the imaginary axis tries I's expansion at -+iz first, and Y
+// there I's and K's at -iz. Before / after alternating, three runs each,
+// both builds and bench/besselsweep_scipy.py pinned to one core back to
+// back (CPU time; load average 17 to 27; the per-function medians and the
+// other cells unchanged within the noise), and callgrind's instruction
+// counts for the cell alone (less the table of the polynomials'
+// variations, 1.2e9 instructions built once at the first large-order call):
+//
+//   mean per call, nu >= 20, |z| >= 30   before          after           scipy   instructions
+//                             real+      39.8 - 42.6     36.3 - 41.3     1.25    -4%
+//                             open       38.3 - 39.0     28.0 - 31.4     1.33    -20%
+//                             imag       33.0 - 33.8     20.5 - 21.9     1.24    -36%
+//                             real-      38.8 - 41.9     34.1 - 36.9     2.15    -5%
+//
+// The cells stay 16 to 31 times scipy's (from 18 to 34): what is left on
+// the balls (about 75% of the time, the uniform paths 14%) is on and beside
+// the real axes near and below the turning point |z| = nu (Y, H(1), H(2),
+// J; K in the left half plane), and off the axes near the turning points.
+// There the Debye expansions' bounds are genuinely wide (|p| > 1: along the imaginary p axis the majorant of
+// the variations is the variation itself, and Olver's bound at nu = 100,
+// |p| = 1.2 is about 2^-42): those points need the uniform expansions in
+// Airy functions, or J's expansion below the turning point with the
+// variations tabulated beyond p = 1 (J on the real axis there, I on the
+// imaginary one) and Y's from a path round the turning point.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -22,6 +22,7 @@
 #include "kelrune/tests/mathext/BesselDebyeValues.h"
 #include "kelrune/tests/mathext/BesselFastValues.h"
 #include "kelrune/tests/mathext/BesselHankelValues.h"
+#include "kelrune/tests/mathext/BesselImaginaryAxisValues.h"
 #include "kelrune/tests/mathext/BesselIntegerValues.h"
 #include "kelrune/tests/mathext/BesselKValues.h"
 #include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
@@ -300,6 +301,31 @@ bool RealUniformShouldServe(const BesselFastValues::TBesselCase& c) {
 // term is summed and nearly all of these come out wrong.
 TEST(BesselFastPath, LargeOrdersOnTheAxesFromIAgreeWithMpmath) {
     ExpectUniformValues(BesselRealUniformValues::Cases, RealUniformShouldServe);
+}
+
+// Where J and Y on the imaginary axis must come from I's and K's uniform
+// expansions at the real |Im z| (J from I alone; Y from both, whose parts
+// cancel nowhere on these points): on the axis, either sign of its zero,
+// from the order 30, as RealUniformShouldServe. Beside |Re z| = |Im z| the
+// large-order path serves J and Y on either side from |z| = 3 nu.
+bool ImaginaryAxisShouldServe(const BesselFastValues::TBesselCase& c) {
+    if (c.Re == 0.0)
+        return c.Nu >= 30.0;
+    const bool diagonal = std::fabs(c.Re) > 0.5 * std::fabs(c.Im);
+    return diagonal && std::hypot(c.Re, c.Im) >= 3.0 * c.Nu;
+}
+
+// Both sides of the orders 20 and 30, of nu^2 = 16|z| and |z| = 40 and of
+// the axis (on it, and 1e-6 beside it where the other paths serve), |z|
+// from 0.01 nu to 10 nu; J and Y on both sides of |Re z| = |Im z| (where
+// I's expansion at -+iz, and K's for Y, go first or after the Hankel
+// functions). With the bound of the real forms of I's and K's expansions
+// set to zero (RealTerms' bound) one term is summed and nearly all the
+// points on the axis come out wrong; with the variations of I's complex
+// form set to zero (IUniformComplex's variation) most of the points beside
+// |Re z| = |Im z|, J's and Y's.
+TEST(BesselFastPath, LargeOrdersOnTheImaginaryAxisFromIAndKAgreeWithMpmath) {
+    ExpectUniformValues(BesselImaginaryAxisValues::Cases, ImaginaryAxisShouldServe);
 }
 
 // Where I's expansion at complex arguments must serve (I beside the real

@@ -340,6 +340,17 @@ double Majorant(const TPolynomials& Table, int K, double P, double PowerK) {
     return sum * PowerK * (1.0 + 0x1p-40);
 }
 
+// sum_(k<Terms) Ubar_k(P)/Nu^k, rounded up.
+double SumMajorant(const TPolynomials& Table, double Nu, double P, int Terms) {
+    double sum = 0.0, power = 1.0, scale = 1.0;
+    for (int k = 0; k < Terms; ++k) {
+        sum += Majorant(Table, k, P, power) * scale * (1.0 + 0x1p-40);
+        power *= P * (1.0 + 0x1p-50);
+        scale /= Nu;
+    }
+    return sum * (1.0 + 0x1p-40);
+}
+
 // The terms to sum at |p| <= P and their bound (see KUniformComplex): Terms
 // minimises Olver's bound, the variations Ubar_k(P) (1 + k Level); Majorant
 // is M. False where the bound exceeds MaxRest.
@@ -392,6 +403,74 @@ TDd Midpoint(arb_srcptr X) {
     return {hi, arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR)};
 }
 
+// A ball p as a double-double (each part within 2^-106 of the ball's
+// midpoint), its distance from the exact p it holds (the radii and the
+// rounding of the midpoint, 2^-105 |p|) and an upper bound on |p|.
+struct TDdPoint {
+    TDdComplex P;
+    double Distance = 0.0;
+    double Modulus = 0.0;
+};
+
+TDdPoint DdPoint(acb_srcptr P) {
+    TDdPoint out;
+    out.P = {Midpoint(acb_realref(P)), Midpoint(acb_imagref(P))};
+    mag_t bound;
+    mag_init(bound);
+    acb_get_mag(bound, P);
+    out.Modulus = mag_get_d(bound);
+    mag_set(bound, arb_radref(acb_realref(P)));
+    mag_add(bound, bound, arb_radref(acb_imagref(P)));
+    out.Distance = (mag_get_d(bound) + 0x1p-105 * out.Modulus) * (1.0 + 0x1p-40);
+    mag_clear(bound);
+    return out;
+}
+
+// S = sum_(k<Terms) (+-1)^k u_k(p)/nu^k (the minus signs for Alternating)
+// in double-double, as a polynomial in p: u_k(p) = sum_j a_kj p^(k+2j)
+// (degree 3k), so S = sum_m c_m p^m with c_m = sum_(k+2j=m) a_kj s^k,
+// s = -+1/nu; the c_m formed first (real), then Horner in p (complex).
+// Inlined into the callers' FMA clones. Its rounding error is DdSumError.
+[[gnu::always_inline]] inline TDdComplex DdSum(const TPolynomials& Table, int Terms, const TDdComplex& P, double Nu,
+                                               bool Alternating) {
+    TDd c[3 * MaxTerms + 1] = {};
+    const TDd step = TDd{Alternating ? -1.0 : 1.0, 0.0} / TDd{Nu, 0.0};
+    TDd power{1.0, 0.0};
+    int degree = 0;
+    for (int k = 0; k < Terms; ++k) {
+        const std::vector<TDd>& a = Table.Coefficients[k];
+        for (size_t j = 0; j < a.size(); ++j)
+            c[static_cast<size_t>(k) + 2 * j] = c[static_cast<size_t>(k) + 2 * j] + a[j] * power;
+        degree = std::max(degree, k + 2 * static_cast<int>(a.size()) - 2);
+        power = power * step;
+    }
+    TDdComplex sum{c[degree], {0.0, 0.0}};
+    for (int m = degree - 1; m >= 0; --m) {
+        sum = sum * P;
+        sum.Re = sum.Re + c[m];
+    }
+    return sum;
+}
+
+// The error of DdSum against the exact sum at the exact p, p's double-double
+// within Distance of it, |p| + Distance <= PUpper and Majorant M >=
+// sum_(k<Terms) Ubar_k(PUpper)/nu^k = sum_m C_m PUpper^m, C_m =
+// sum_(k+2j=m) |a_kj|/nu^k (u = 2^-53; double-double addition 3 u^2,
+// multiplication 7 u^2, division 15 u^2 relative):
+// - s^k is within 22 k u^2 <= 700 u^2 (k < 32) of itself, a_kj within
+//   2^-104 = 4 u^2; each product within 7 u^2 more, and the at most 32 sums
+//   forming c_m 3 u^2 each of the partial sums of moduli: c_m is within
+//   810 u^2 C_m <= 2^-96 C_m, together 2^-96 M;
+// - each Horner step (a complex product, 15 u^2 in modulus, and a sum,
+//   3 u^2) errs by at most 20 u^2 of the majorant of its partial sum, over
+//   at most 3 l <= 96 steps: 1920 u^2 M <= 2^-95 M;
+// - each monomial c p^m (m <= 3l) moves by at most m d/P |c| P^m from p's
+//   distance d: 3 l d/P M.
+// Together at most M (2^-93 + 3 l d/P), as 2^-96 + 2^-95 < 2^-93.
+double DdSumError(double Majorant, int Terms, double Distance, double PUpper) {
+    return Majorant * (0x1p-93 + 3.0 * Terms * Distance / PUpper);
+}
+
 // The largest |p| at which ChooseTerms can accept, on a grid of orders
 // 20 2^(i/4) (an upper bound: the bound grows with P and falls with nu), so
 // that points beyond it are turned away at the cost of a look-up.
@@ -428,21 +507,10 @@ const TReach& Reach() {
 
 } // namespace
 
-// The sum S = sum_(k<l) (-1)^k u_k(p)/nu^k in double-double. Its error:
-// - Olver's remainder, at most 2 exp(2 Ubar_1/nu) Ubar_l/nu^l, taken twice
-//   over (Rest);
-// - the rounding: with t = -p/nu and q = p^2, S = sum_k t^k v_k(q) by Horner
-//   in t, each v_k by Horner in q. Each complex step (a product, 15 u^2 in
-//   modulus, and a sum, 3 u^2 per part) errs by at most 20 u^2 of the
-//   majorant M = sum_(k<l) Ubar_k(P)/nu^k of its partial sum; at most l
-//   outer and l inner steps per term: 40 l u^2 M <= 2^-94 M for l <= 32.
-//   The coefficients (2^-104 relative) and t, q (2^-100 relative each, as
-//   computed from p's double-double) move each term by at most
-//   (2^-104 + 3 l 2^-100) of its majorant: below 2^-94 M;
-// - p's double-double is within d of the exact p (the ball's radius and the
-//   rounding of its midpoint); each term c p^m moves by at most
-//   m d/P |c| P^m, m <= 3l: 3 l d/P M, P >= |p| + d.
-// Together: M (2^-93 + 3 l d/P) + Rest.
+// The sum S = sum_(k<l) (-1)^k u_k(p)/nu^k in double-double (DdSum). Its
+// error: Olver's remainder, at most 2 exp(2 Ubar_1/nu) Ubar_l/nu^l, taken
+// twice over (Rest), and the rounding (DdSumError, with the majorant
+// M = sum_(k<l) Ubar_k(P)/nu^k from ChooseTerms).
 // Past the imaginary axis, w = x + iy with x < 0 < y (the lower half plane
 // by conjugation), the path first runs level to iy and then along the
 // segment from p(iy) to 0, which needs y > nu (beyond the turning point).
@@ -503,35 +571,18 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
     acb_mul_arb(p, p, nu, prec);
     if (!acb_is_finite(p))
         return false;
-    const TDdComplex pDd{Midpoint(acb_realref(static_cast<acb_ptr>(p))), Midpoint(acb_imagref(static_cast<acb_ptr>(p)))};
+    const TDdPoint point = DdPoint(p);
     // The segment's condition: Re p >= 0 holds on the principal branch; for
     // Re p > 0, Re(p - p^3) = Re p (1 - a^2 + 3 b^2), p = a + ib.
-    const double a = pDd.Re.Hi, b = pDd.Im.Hi;
+    const double a = point.P.Re.Hi, b = point.P.Im.Hi;
     if (!left && !(a * a - 3.0 * b * b <= 1.0 - SlopeMargin))
         return false;
-    mag_t bound;
-    mag_init(bound);
-    acb_get_mag(bound, p);
-    const double pModulus = mag_get_d(bound);
-    mag_set(bound, arb_radref(acb_realref(static_cast<acb_ptr>(p))));
-    mag_add(bound, bound, arb_radref(acb_imagref(static_cast<acb_ptr>(p))));
-    const double distance = (mag_get_d(bound) + 0x1p-105 * pModulus) * (1.0 + 0x1p-40);
-    mag_clear(bound);
-    const double pUpper = std::max((pModulus + distance) * (1.0 + 0x1p-40), levelP);
+    const double pUpper = std::max((point.Modulus + point.Distance) * (1.0 + 0x1p-40), levelP);
     if (!ChooseTerms(Nu, pUpper, level, choice))
         return false;
     const int terms = choice.Terms;
-    const double rest = choice.Rest, sumMajorant = choice.Majorant;
-    const TPolynomials& table = Polynomials();
-    const TDdComplex q = pDd * pDd;
-    const TDd order{Nu, 0.0};
-    const TDdComplex t{-(pDd.Re / order), -(pDd.Im / order)};
-    TDdComplex sum = Polynomial(table.Coefficients[terms - 1], q);
-    for (int k = terms - 2; k >= 0; --k) {
-        sum = sum * t;
-        sum = sum + Polynomial(table.Coefficients[k], q);
-    }
-    const double error = sumMajorant * (0x1p-93 + 3.0 * terms * distance / pUpper) + rest;
+    const TDdComplex sum = DdSum(Polynomials(), terms, point.P, Nu, true);
+    const double error = DdSumError(choice.Majorant, terms, point.Distance, pUpper) + choice.Rest;
     SeriesBall(Res, {sum, error * (1.0 + 0x1p-40)}, prec);
     // sqrt(pi / (2 nu sqrt(1 + z^2))) e^(-nu eta) (times e^w), nu eta =
     // nu sqrt(1 + z^2) + nu ln(w / (nu + nu sqrt(1 + z^2))).
@@ -581,7 +632,9 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
 // Goal: the small part beside the real axis is about phi = |y| sqrt(1 + x^2)
 // / x times the large one (the phase of e^(nu eta)), so the terms go on to
 // Target phi where phi < 1.
-bool IUniformComplex(std::complex<double> Z, double Nu, bool Scaled, acb_ptr Res) {
+// Built for processors with and without FMA, as K's complex form.
+__attribute__((target_clones("fma", "default"))) bool IUniformComplex(std::complex<double> Z, double Nu, bool Scaled,
+                                                                     acb_ptr Res) {
     constexpr slong prec = 128;
     if (!(Nu >= MinOrder && Nu <= MaxComplexOrder && Z.real() > 0.0 && Z.imag() != 0.0 &&
           std::isfinite(Z.real()) && std::isfinite(Z.imag())))
@@ -603,7 +656,8 @@ bool IUniformComplex(std::complex<double> Z, double Nu, bool Scaled, acb_ptr Res
     const double phase = y * std::sqrt(1.0 + x * x) / x;
     int terms = 0;
     double rest = INFINITY;
-    if (!BestTerms(Nu, variation, Target * std::min(1.0, phase), terms, rest))
+    const double goal = Target * std::min(1.0, phase);
+    if (!BestTerms(Nu, variation, goal, terms, rest))
         return false;
     TBall z, root, p, q, t, sum, term, power;
     TRealBall nu, square, error;
@@ -615,14 +669,26 @@ bool IUniformComplex(std::complex<double> Z, double Nu, bool Scaled, acb_ptr Res
     acb_sqrt(root, root, prec); // nu sqrt(1 + s^2)
     acb_inv(p, root, prec);
     acb_mul_arb(p, p, nu, prec);
-    // S = sum_(k<l) v_k(p^2) (p/nu)^k by Horner in p/nu.
-    acb_mul(q, p, p, prec);
-    acb_div_arb(t, p, nu, prec);
-    acb_zero(sum);
-    for (int k = terms - 1; k >= 0; --k) {
-        arb_poly_evaluate_acb(term, table.V[k], q, prec);
-        acb_mul(sum, sum, t, prec);
-        acb_add(sum, sum, term, prec);
+    if (!acb_is_finite(p))
+        return false;
+    // S = sum_(k<l) u_k(p)/nu^k: in double-double where its rounding
+    // (DdSumError) stays within the goal, else as balls (the smallest parts
+    // beside the axis ask for more than double-double holds).
+    const TDdPoint point = DdPoint(p);
+    const double sumUpper = std::max(pUpper, (point.Modulus + point.Distance) * (1.0 + 0x1p-40));
+    const double roundingError = DdSumError(SumMajorant(table, Nu, sumUpper, terms), terms, point.Distance, sumUpper);
+    if (roundingError <= goal) {
+        SeriesBall(sum, {DdSum(table, terms, point.P, Nu, false), roundingError * (1.0 + 0x1p-40)}, prec);
+    } else {
+        // By Horner in p/nu.
+        acb_mul(q, p, p, prec);
+        acb_div_arb(t, p, nu, prec);
+        acb_zero(sum);
+        for (int k = terms - 1; k >= 0; --k) {
+            arb_poly_evaluate_acb(term, table.V[k], q, prec);
+            acb_mul(sum, sum, t, prec);
+            acb_add(sum, sum, term, prec);
+        }
     }
     // (S + e) / (1 + e(inf)), both errors within rest.
     arb_zero(error);

@@ -295,6 +295,65 @@ bool JThroughI(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
     return true;
 }
 
+// Res := i e^(i nu pi/2) Res - (2/pi) e^(-i nu pi/2) K: Y_nu(z) from
+// Res = I_nu(-iz) and K = K_nu(-iz), -pi/2 < arg z <= pi:
+//   Y_nu(z) = e^((nu + 1) pi i/2) I_nu(-iz) - (2/pi) e^(-i nu pi/2) K_nu(-iz).
+// Each part sums a multiple of I and one of K, which cancel only where the
+// two are alike; the ball shows it.
+void YFromIAndK(acb_ptr Res, acb_ptr K, double Nu) {
+    MultiplyByQuarterTurn(Res, Nu, true);
+    acb_mul_onei(Res, Res);
+    MultiplyByQuarterTurn(K, Nu, false);
+    TRealBall pi;
+    arb_const_pi(pi, Precision);
+    acb_div_arb(K, K, pi, Precision);
+    acb_mul_2exp_si(K, K, 1);
+    acb_sub(Res, Res, K, Precision);
+}
+
+// Res := J (or Y) on the imaginary axis, z = +-iy (y > 0; either sign of
+// the zero real part: the axis is off the cut), from I and K at the real y:
+//   J_nu(iy) = e^(i nu pi/2) I_nu(y),
+// Y_nu(iy) by YFromIAndK, and at -iy their conjugates (real orders). The
+// scaled forms are times e^-y.
+bool ImaginaryAxisJOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu, bool Scaled) {
+    const double y = std::fabs(z.imag());
+    const bool upper = z.imag() > 0.0;
+    if (J) {
+        if (!IUniform(y, Nu, Scaled, Res, Precision))
+            return false;
+        MultiplyByQuarterTurn(Res, Nu, upper);
+        return true;
+    }
+    TBall k;
+    if (!IUniform(y, Nu, false, Res, Precision) || !KUniform(y, Nu, false, k, Precision))
+        return false;
+    YFromIAndK(Res, k, Nu);
+    if (!upper)
+        acb_conj(Res, Res);
+    if (Scaled)
+        ScaleByExpMinusAbs(Res, y, Precision);
+    return true;
+}
+
+// Res := Y off both axes from I and K at -iz (YFromIAndK) in the upper half
+// plane, where -iz has Re > 0 and I's complex form rounds its small part
+// beside the real axis; in the lower half plane the conjugate of Y at
+// conj z (real orders, off the cut). The scaled form is times e^(-|Im z|).
+bool YThroughIAndK(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
+    const bool upper = z.imag() > 0.0;
+    const std::complex<double> rotated{std::fabs(z.imag()), -z.real()}; // -i z (-i conj z below)
+    TBall k;
+    if (!IUniformComplex(rotated, Nu, false, Res) || !KUniformComplex(rotated, Nu, false, k))
+        return false;
+    YFromIAndK(Res, k, Nu);
+    if (!upper)
+        acb_conj(Res, Res);
+    if (Scaled)
+        ScaleByExpMinusAbs(Res, z.imag(), Precision);
+    return true;
+}
+
 } // namespace
 
 bool UniformFirst(std::complex<double> z, double Nu) {
@@ -334,9 +393,24 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
             return (ComplexI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out)) ||
                    (IThroughJ(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
         case TBesselKind::J:
+            if (z.real() == 0.0 && z.imag() != 0.0)
+                return ImaginaryAxisJOrY(value, true, z, Nu, Scaled) && RoundBall(value, Precision, Out);
+            // Nearer the imaginary axis I's expansion at -+iz first: it
+            // rounds the small real part, which the Hankel functions do not.
+            if (std::fabs(z.real()) < std::fabs(z.imag()) && JThroughI(value, z, Nu, Scaled) &&
+                RoundBall(value, Precision, Out))
+                return true;
             return (JOrY(value, true, z, Nu, Scaled) && RoundBall(value, Precision, Out)) ||
-                   (z.imag() != 0.0 && JThroughI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
+                   (z.imag() != 0.0 && !(std::fabs(z.real()) < std::fabs(z.imag())) &&
+                    JThroughI(value, z, Nu, Scaled) && RoundBall(value, Precision, Out));
         case TBesselKind::Y:
+            if (z.real() == 0.0 && z.imag() != 0.0)
+                return ImaginaryAxisJOrY(value, false, z, Nu, Scaled) && RoundBall(value, Precision, Out);
+            // Nearer the imaginary axis from I and K at -iz first, which
+            // round the small part there (the Hankel functions do not).
+            if (std::fabs(z.real()) < std::fabs(z.imag()) && YThroughIAndK(value, z, Nu, Scaled) &&
+                RoundBall(value, Precision, Out))
+                return true;
             if (!JOrY(value, false, z, Nu, Scaled))
                 return false;
             break;

@@ -1318,10 +1318,19 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
     return !(z.real() <= 0.0 && z.imag() >= 0.0);
 }
 
+// J and I below this modulus try the power series first: the expansions for
+// large arguments decline there, each only after setting up its own values
+// (about a tenth of a series call).
+constexpr double SeriesFirstModulus = 2.0;
+
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    const bool seriesFirst =
+        (Kind == TBesselKind::J || Kind == TBesselKind::I) && std::abs(z) < SeriesFirstModulus;
+    if (seriesFirst && FastSeries(Kind, z, Nu, Scaled, Out))
+        return true;
     return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || ThroughK(UniformK, Kind, z, Nu, Scaled, Out) ||
            HankelExpansion(Kind, z, Nu, Scaled, Out) ||
-           FastSeries(Kind, z, Nu, Scaled, Out) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
+           (!seriesFirst && FastSeries(Kind, z, Nu, Scaled, Out)) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
            ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
            (Kind == TBesselKind::Y ? IntegerSeriesY(z, Nu, Scaled, Out)
                                    : ThroughK(IntegerSeriesK, Kind, z, Nu, Scaled, Out) ||

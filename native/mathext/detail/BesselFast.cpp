@@ -14,6 +14,7 @@
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
+#include "kelrune/native/mathext/detail/BesselSeriesFactor.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
@@ -382,22 +383,30 @@ double DoubleTermFor(bool Quick) { return Quick ? QuickSeriesDoubleTerm : Series
 // argument is exact (ExpError). False where a factor is out of its range.
 // Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
 // With Quick the factors' quick forms and the quick sum, their bounds
-// carried the same way.
+// carried the same way; at fractional orders (unless the factors are asked
+// for) both factors as one from QuickSeriesFactor.
 KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, bool Quick, TSeriesSum& Value,
                                     long& Exponent, TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
-    TDdPower power;
-    TDdScaled reciprocal;
     TSeriesSum sum;
-    if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick) ||
-        !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum, DoubleTermFor(Quick)))
+    if (!SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum, DoubleTermFor(Quick)))
         return false;
-    if (Power)
-        *Power = power;
-    if (Reciprocal)
-        *Reciprocal = reciprocal;
-    const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
-    Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
-    Exponent = power.Exponent + reciprocal.Exponent;
+    TDdPower factor;
+    if (Quick && !Power && !Reciprocal && Nu != std::floor(Nu) && QuickSeriesFactor(z, Nu, factor)) {
+        Value = TimesFactor(sum, factor.Mantissa, factor.RelativeError);
+        Exponent = factor.Exponent;
+    } else {
+        TDdPower power;
+        TDdScaled reciprocal;
+        if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick))
+            return false;
+        if (Power)
+            *Power = power;
+        if (Reciprocal)
+            *Reciprocal = reciprocal;
+        const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
+        Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
+        Exponent = power.Exponent + reciprocal.Exponent;
+    }
     if (Scaled)
         TimesExpMinusAbs(Value, Exponent, I ? z.real() : z.imag(), Quick);
     return std::isfinite(Value.Error);

@@ -52,6 +52,13 @@ void SinCosPi(double Nu, TDd& Sin, TDd& Cos);
 constexpr double QuickGammaError = 0x1p-68;
 bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out);
 
+// From this order on the quick forms take Stirling's series: log Gamma(1 +
+// Nu) for QuickStirlingOrder <= Nu <= MaxGammaOrder within
+// QuickLogGammaError (1 + Nu) + 2^-72 absolute (see BesselGamma.cpp).
+constexpr double QuickStirlingOrder = 31.0;
+constexpr double QuickLogGammaError = 0x1.01p-69;
+TDd QuickLogGamma(double Nu);
+
 // sin(Nu pi) and cos(Nu pi) from QuickSinCos, each within
 // QuickSinCosPiError absolute.
 constexpr double QuickSinCosPiError = 0x1p-66;

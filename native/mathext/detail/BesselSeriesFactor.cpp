@@ -1,0 +1,100 @@
+#include "kelrune/native/mathext/detail/BesselSeriesFactor.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "kelrune/native/mathext/detail/BesselGamma.h"
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+
+// The exponential and the sine's ranges.
+constexpr double MaxReducedArgument = 0x1p20;
+
+} // namespace
+
+// L0 = log(S.Hi) in doubles (any libm's within 2^-40 of log S, as S.Hi is
+// within 2^-53 relative of S), then log S = L0 + log(1 + e), e = S e^(-L0) - 1,
+// |e| < 2^-39.9. e^(-L0) = m 2^k from QuickExp (relative error QuickExpError),
+// |k| <= 1002, so 2^k is a normal double and the scaling exact; the product
+// S m adds 7 u^2 and the difference with 1 is exact (Sterbenz, e small): e is
+// within 1.001 (QuickExpError + 2^-103). log(1 + e) = e - e^2/2 + r, |r| <=
+// |e|^3/3 < 2^-121; e^2/2 from e.Hi in doubles within 2^-130. The last sum
+// adds 3 u^2 |log S|. Together below 2^-69.9 + 3 u^2 |log S|.
+KELRUNE_DD_CLONES TDd LeanLog(TDd S) {
+    const double l0 = std::log(S.Hi);
+    long k = 0;
+    const TDd inverse = QuickExp(TDd{-l0, 0.0}, k);
+    const double scale = std::bit_cast<double>(static_cast<uint64_t>(1023 + k) << 52);
+    const TDd e = (S * inverse) * scale - TDd{1.0, 0.0};
+    return TDd{l0, 0.0} + FastTwoSum(e.Hi, e.Lo - 0.5 * e.Hi * e.Hi);
+}
+
+// t0 = atan2(Y, X) in doubles (any libm's within 2^-40), then t = t0 +
+// atan(tau), tau = tan(t - t0) = (Y c - X s) / (X c + Y s), s, c = sin t0,
+// cos t0 (the denominator is |z| cos(t - t0) > 0.99 |z|). s and c from
+// QuickSinCos are each within QuickSinCosError: the numerator and the
+// denominator move by at most that times |X| + |Y| <= sqrt 2 |z|, tau by
+// below 1.43 QuickSinCosError (their double-double rounding, 2^-104 |z|
+// each, adds below 2^-102). tau in doubles from the leading parts: three
+// roundings, 2^-51.4 of |tau| < 2^-39.9; atan(tau) - tau below |tau|^3/3 <
+// 2^-121; the last sum is exact (TwoSum). Below 2^-66.4 < LeanArgError.
+KELRUNE_DD_CLONES TDd LeanArg(double X, double Y) {
+    const double t0 = std::atan2(Y, X);
+    TDd s, c;
+    QuickSinCos(TDd{t0, 0.0}, s, c);
+    const TDd numerator = s * X - c * Y;
+    const TDd denominator = c * X + s * Y;
+    return TwoSum(t0, -(numerator.Hi / denominator.Hi));
+}
+
+// (z/2)^Nu / Gamma(1 + Nu) = e^(A + iB), B = Nu arg z, A = Nu log|z/2| -
+// log Gamma(1 + Nu) from order QuickStirlingOrder on; below it A = Nu
+// log|z/2| and the result times QuickReciprocalGammaDd.
+//
+// Error. log|z/2| = LeanLog(|z|^2/4)/2 (|z|^2 from exact squares, 3 u^2; the
+// halving exact) is within LeanLogError/2 + 2^-103 |log|z/2|| + 2^-104, B's
+// argument within LeanArgError; the products by Nu add 2 u^2 of |A| and
+// |B|, the difference with log Gamma its bound (QuickLogGammaError (1 + Nu)
+// + 2^-72) and 3 u^2 |A|. Errors in A and B become relative errors of
+// e^(A + iB) (second-order terms covered by the factor 2); QuickExp adds
+// QuickExpError, QuickSinCos QuickSinCosError each, the last products 7 u^2
+// each; below order 31 the product with 1/Gamma(1 + Nu) adds its bound and
+// 7 u^2 (1.01 for the compounding).
+KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out) {
+    const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side too
+    const double modulus = std::abs(z);
+    if (!(modulus >= 0x1p-200 && modulus <= 0x1p20 && Nu >= 0.0 && Nu <= MaxGammaOrder))
+        return false;
+    const TDd logHalfModulus = LeanLog((TwoProd(x, x) + TwoProd(y, y)) * 0.25) * 0.5;
+    const TDd theta = LeanArg(x, y);
+    const bool stirling = Nu >= QuickStirlingOrder;
+    const TDd power = logHalfModulus * Nu;
+    const TDd a = stirling ? power - QuickLogGamma(Nu) : power;
+    const TDd b = theta * Nu;
+    if (!(std::fabs(a.Hi) < MaxReducedArgument && std::fabs(b.Hi) < MaxReducedArgument))
+        return false;
+    TDd sin, cos;
+    QuickSinCos(b, sin, cos);
+    TDd magnitude = QuickExp(a, Out.Exponent);
+    const double logError = 0.5 * LeanLogError + 0x1p-103 * std::fabs(logHalfModulus.Hi) + 0x1p-104;
+    double exponentError = Nu * logError + 0x1p-105 * std::fabs(power.Hi);
+    if (stirling)
+        exponentError += QuickLogGammaError * (1.0 + Nu) + 0x1p-72 + 0x1p-104 * std::fabs(a.Hi);
+    const double angleError = Nu * LeanArgError + 0x1p-105 * std::fabs(b.Hi);
+    double error = 2.0 * (exponentError + angleError + QuickExpError + 2.0 * QuickSinCosError + 0x1p-102);
+    if (!stirling) {
+        TDdScaled reciprocal;
+        if (!QuickReciprocalGammaDd(Nu, reciprocal))
+            return false;
+        magnitude = magnitude * reciprocal.Mantissa;
+        error = 1.01 * (error + reciprocal.RelativeError + 0x1p-103);
+    }
+    Out.Mantissa = {magnitude * cos, magnitude * sin};
+    Out.RelativeError = error;
+    return true;
+}
+
+} // namespace Kelrune::Native::Detail

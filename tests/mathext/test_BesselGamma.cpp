@@ -100,6 +100,7 @@ TEST(BesselGamma, DeclinesOutsideItsRange) {
     EXPECT_FALSE(GammaDd(1025.0, value));
     EXPECT_FALSE(FactorialDd(-1, false, value));
     EXPECT_FALSE(FactorialDd(1024, false, value));
+    EXPECT_FALSE(FactorialDd(1025, true, value));
 }
 
 struct TFactorialCase {
@@ -107,7 +108,8 @@ struct TFactorialCase {
     TScaledValue Value; // N!
 };
 
-// Both sides of the product limit (40) and of the double range (170).
+// Both sides of the quick forms' limit (40) and of the double range (170),
+// and the table's last N! (1023).
 const TFactorialCase FactorialCases[] = {
     {0, {1.0, 0.0, 0}},
     {1, {1.0, 0.0, 0}},
@@ -121,6 +123,7 @@ const TFactorialCase FactorialCases[] = {
     {170, {1.2918628612755028, -1.2033854727303069e-17, 1019}},
     {171, {1.725848041235242, 1.688326824380289e-17, 1026}},
     {500, {1.2776587363571152, 8.109545290262524e-17, 3767}},
+    {1023, {1.0042674998438517, -6.615060018122718e-17, 8759}},
 };
 
 TEST(BesselGamma, FactorialsStayWithinTheirBounds) {

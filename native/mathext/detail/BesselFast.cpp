@@ -344,15 +344,11 @@ bool HalfPowerAnyDd(TComplex z, double Nu, TDdPower& Out, bool Quick) {
     return Quick ? QuickHalfPowerDd(z, Nu, Out) : HalfPowerDd(z, Nu, Out);
 }
 
-// 1/Gamma(1 + Nu), at integer orders as 1/Nu! (as products up to
-// SmallFactorialLimit, beyond it QuickReciprocalGammaDd with Quick).
+// 1/Gamma(1 + Nu), at integer orders as 1/Nu! from the table of factorials.
 bool ReciprocalGammaAnyDd(double Nu, TDdScaled& Out, bool Quick) {
-    const bool integer = Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder;
-    if (integer && Nu <= SmallFactorialLimit)
+    if (Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder)
         return FactorialDd(static_cast<int>(Nu), true, Out);
-    if (Quick)
-        return QuickReciprocalGammaDd(Nu, Out);
-    return integer ? FactorialDd(static_cast<int>(Nu), true, Out) : ReciprocalGammaDd(Nu, Out);
+    return Quick ? QuickReciprocalGammaDd(Nu, Out) : ReciprocalGammaDd(Nu, Out);
 }
 
 // Whether the quick forms of the factors differ from the accurate ones at

@@ -116,16 +116,48 @@ KELRUNE_DD_CLONES bool GammaDd(double Nu, TDdScaled& Out) {
     return true;
 }
 
-KELRUNE_DD_CLONES bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out) {
-    if (N > SmallFactorialLimit)
-        return Reciprocal ? ReciprocalGammaDd(N, Out) : N < MaxGammaOrder && GammaDd(N + 1.0, Out);
-    if (N < 0)
+namespace {
+
+// N! and 1/N! for N = 0 ... MaxGammaOrder, formed once: each N! from the
+// last by one product with the exact N (2 u^2), the mantissa brought below
+// 2^64 by exact powers of two; each reciprocal one division (15 u^2).
+struct TFactorials {
+    static constexpr int Count = static_cast<int>(MaxGammaOrder) + 1;
+    TDd Mantissa[Count], Reciprocal[Count];
+    long Exponent[Count];
+
+    TFactorials() {
+        TDd product{1.0, 0.0};
+        long exponent = 0;
+        for (int n = 0; n < Count; ++n) {
+            if (n > 1)
+                product = product * static_cast<double>(n);
+            if (product.Hi >= 0x1p64) {
+                product = {product.Hi * 0x1p-64, product.Lo * 0x1p-64};
+                exponent += 64;
+            }
+            Mantissa[n] = product;
+            Reciprocal[n] = TDd{1.0, 0.0} / product;
+            Exponent[n] = exponent;
+        }
+    }
+};
+
+const TFactorials& Factorials() {
+    static const TFactorials table;
+    return table;
+}
+
+} // namespace
+
+// From the table: N products 2 u^2 each, 1.01 for the compounding, and the
+// division's 15 u^2.
+bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out) {
+    if (N < 0 || N > MaxGammaOrder || (!Reciprocal && N == MaxGammaOrder))
         return false;
-    TDd product{1.0, 0.0};
-    for (int k = 2; k <= N; ++k)
-        product = product * static_cast<double>(k);
-    Out.Mantissa = Reciprocal ? TDd{1.0, 0.0} / product : product;
-    Out.Exponent = 0;
+    const TFactorials& table = Factorials();
+    Out.Mantissa = Reciprocal ? table.Reciprocal[N] : table.Mantissa[N];
+    Out.Exponent = Reciprocal ? -table.Exponent[N] : table.Exponent[N];
     Out.RelativeError = 1.01 * (2.0 * N + 15.0) * 0x1p-106;
     return true;
 }

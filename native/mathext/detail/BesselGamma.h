@@ -32,12 +32,13 @@ inline TDdScaled GammaFromReciprocal(double Nu, const TDdScaled& Reciprocal) {
             1.01 * Reciprocal.RelativeError + 0x1p-101};
 }
 
-// At integer orders up to SmallFactorialLimit the factorials as products of
-// doubles, each step 2 u^2: N! (Reciprocal false) or 1/N! (one division
-// more, 15 u^2), beyond it from the functions above; false beyond
-// MaxGammaOrder.
-constexpr int SmallFactorialLimit = 40;
+// The factorials as products of doubles (formed once), each step 2 u^2:
+// N! for N < MaxGammaOrder (Reciprocal false) or 1/N! for N <= MaxGammaOrder
+// (one division more, 15 u^2); false beyond.
 bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out);
+
+// Up to this order the quick forms take the factorials too.
+constexpr int SmallFactorialLimit = 40;
 
 // sin(Nu pi) and cos(Nu pi) for |Nu| < 2^52, each within SinCosPiError
 // absolute (the reduction of Nu modulo 2 is exact).

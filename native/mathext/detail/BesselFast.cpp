@@ -380,11 +380,14 @@ double DoubleTermFor(bool Quick) { return Quick ? QuickSeriesDoubleTerm : Series
 // Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
 // With Quick the factors' quick forms and the quick sum, their bounds
 // carried the same way; at fractional orders (unless the factors are asked
-// for) both factors as one from QuickSeriesFactor.
+// for) both factors as one from QuickSeriesFactor, and at small |z| the sum
+// wholly in doubles.
 KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, bool Quick, TSeriesSum& Value,
                                     long& Exponent, TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
+    const TDd b = TwoSum(1.0, Nu);
+    const TDdComplex w = Square(z) * (I ? 0.25 : -0.25);
     TSeriesSum sum;
-    if (!SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum, DoubleTermFor(Quick)))
+    if (!(Quick && SumSmallArgument0F1(b, w, sum)) && !SumHypergeometric0F1(b, w, sum, DoubleTermFor(Quick)))
         return false;
     TDdPower factor;
     if (Quick && !Power && !Reciprocal && Nu != std::floor(Nu) && QuickSeriesFactor(z, Nu, factor)) {

@@ -97,4 +97,42 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
     return true;
 }
 
+// t_0 = 1, t_k = t_(k-1) W / (k (B + k - 1)), each ratio at most 2^-16
+// (|W| <= ModulusBound(W) <= 2^-16 B <= 2^-16 k (B + k - 1)), summed until
+// a term's ModulusBound falls to 2^-80 (by k = 5, as |t_k| <= 2^-16k / k!).
+// Error. A step in doubles: W's leading parts (1.5 u of |W|), the complex
+// product (3 u), the denominator from B's leading part, the sum and the
+// product by k (3 u), the division (u), W's own error (SeriesInputError):
+// 9 u in all; term k within 1.01 k 9 u of itself (k <= 8).
+// The sums of the parts in doubles: each addition u of the moduli so far,
+// below K u of the moduli in each part, 2 K u in modulus; 1 + the real sum
+// exact (TwoSum). The terms left out: below 2^-16 / (1 - 2^-16) of the
+// last (ratios at most 2^-16). Underflow in a step: below 2^-1070 each. The factor 1.01 for
+// the moduli of the leading parts standing for the terms'.
+KELRUNE_DD_CLONES bool SumSmallArgument0F1(TDd B, const TDdComplex& W, TSeriesSum& Out) {
+    constexpr int MaxTerms = 8;
+    if (!(B.Hi >= 1.0 && ModulusBound(W) <= SmallSeriesRatio * B.Hi))
+        return false;
+    const double wRe = W.Re.Hi, wIm = W.Im.Hi;
+    double re = 1.0, im = 0.0, sumRe = 0.0, sumIm = 0.0, moduli = 0.0, weighted = 0.0;
+    for (int k = 1; k <= MaxTerms; ++k) {
+        const double denominator = k * (B.Hi + (k - 1));
+        const double nextRe = re * wRe - im * wIm, nextIm = re * wIm + im * wRe;
+        re = nextRe / denominator;
+        im = nextIm / denominator;
+        sumRe += re;
+        sumIm += im;
+        const double modulus = std::fabs(re) + std::fabs(im);
+        moduli += modulus;
+        weighted += k * modulus;
+        if (modulus <= 0x1p-80) {
+            Out.Sum = {TwoSum(1.0, sumRe), TDd{sumIm, 0.0}};
+            Out.Error = 1.01 * (1.01 * 0x1.2p-50 * weighted + 2.0 * k * 0x1p-53 * moduli + 0x1.01p-16 * modulus +
+                                k * 0x1p-1070);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace Kelrune::Native::Detail

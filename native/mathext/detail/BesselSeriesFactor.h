@@ -4,11 +4,13 @@
 // nu log(z/2) - log Gamma(1 + nu) (from order 31 on; below it times the
 // quick 1/Gamma(1 + nu)) and one sine and cosine, from a logarithm and an
 // argument that take the double results' one correction step without
-// library calls to ldexp or double-double divisions.
+// library calls to ldexp or double-double divisions; and the series itself
+// in doubles where its argument is small against the order.
 #include <complex>
 
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
+#include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
 
@@ -26,5 +28,12 @@ TDd LeanArg(double X, double Y);
 // for 2^-200 <= |z| <= 2^20 and 0 <= Nu <= 1024; false outside. Its
 // RelativeError grows about as 2^-64.5 (1 + Nu).
 bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out);
+
+// 0F1(; B; W) for the quick attempt where |W| is small against B: B >= 1
+// (exact) and ModulusBound(W) <= SmallSeriesRatio B, W within
+// SeriesInputError relative. Every term in doubles (the error bound near
+// 2^-66 of the sum); false outside.
+constexpr double SmallSeriesRatio = 0x1p-16;
+bool SumSmallArgument0F1(TDd B, const TDdComplex& W, TSeriesSum& Out);
 
 } // namespace Kelrune::Native::Detail

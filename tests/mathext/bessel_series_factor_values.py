@@ -8,9 +8,9 @@
 # enough that the sum's own error stays far below it), at orders
 # on both sides of the change to Stirling's series (30.5, 31.5), a small
 # order and a large one, and an integer order (which keeps the separate
-# factors) past 40 at |z| small enough for the sum wholly in doubles, whose
-# error then stands out; points on both sides of that sum's limit |W| =
-# 2^-16 (1 + nu) on the imaginary axis (W = |z|^2/4 there); and points on both
+# factors) past 40 at |z| small enough for the sum with its terms past the
+# first in doubles, whose error then stands out; points on both sides of
+# that sum's limit |W| = 2^-8 (1 + nu) on the imaginary axis (W = |z|^2/4 there); and points on both
 # sides of |z| = 2, below which J and I try the series first. Run with the
 # system Python from this folder.
 import math
@@ -38,12 +38,12 @@ def near_cancelling(name, nu, r):
 def points():
     result = []
     for name in ("J", "I"):
-        for nu, r in ((2.5, 0.001), (30.5, 0.02), (31.5, 0.02), (31.0, 0.02), (120.25, 0.3), (41.0, 0.02),
+        for nu, r in ((2.5, 0.001), (30.5, 0.02), (31.5, 0.02), (31.0, 0.02), (120.25, 0.3), (41.0, 0.68),
                       (100.0, 0.075)):
             result.append((name, nu, near_cancelling(name, nu, r)))
         for nu in (3.5, 45.0):
             for factor in (1.0 - 2.0 ** -8, 1.0 + 2.0 ** -8):
-                result.append((name, nu, complex(0.0, math.sqrt(4.0 * (1.0 + nu) * 2.0 ** -16) * factor)))
+                result.append((name, nu, complex(0.0, math.sqrt(4.0 * (1.0 + nu) * 2.0 ** -8) * factor)))
         for nu in (0.0, 3.7):
             for r in (1.999, 2.001):
                 result.append((name, nu, complex(r * math.cos(0.7), r * math.sin(0.7))))

@@ -983,7 +983,8 @@ TEST(BesselFastPath, QuickFactorsAgreeWithMpmathAtTheirEdges) {
 // modulus, far below that factor's error, at orders 2.5, 30.5 and 31.5 (on
 // either side of its change to Stirling's series), 120.25 and 31 (an
 // integer order, separate factors); at integer orders 41 and 100, where the
-// factors are accurate and the quick sum wholly in doubles must decline;
+// factors are accurate and the quick sum with its terms past the first in
+// doubles must decline;
 // beside that sum's limit on the imaginary axis; and beside |z| = 2, below
 // which J and I try the series first. With the factor's bound set to zero
 // the real parts at orders 2.5 and 30.5 come out one to three units off,

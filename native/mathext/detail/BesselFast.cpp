@@ -50,30 +50,26 @@ constexpr double MaxAsymptoticOrderSquared = 16.0;
 // pi/2 - |arg w|.
 constexpr double MaxIntegralSlope = 6.0;
 
-bool InFastRange(TComplex z, double MaxModulus) {
-    const double modulus = std::abs(z);
-    return modulus >= MinModulus && modulus <= MaxModulus;
-}
+bool InFastRange(double Modulus, double MaxModulus) { return Modulus >= MinModulus && Modulus <= MaxModulus; }
 
 // log(terms / value) of the series behind Kind, roughly: J and Y grow as
 // e^|Im z|, I as e^|Re z|, K decays as e^(-Re z) and H(1), H(2) as
-// e^(-+Im z).
-double Cancellation(TBesselKind Kind, TComplex z) {
-    const double modulus = std::abs(z);
+// e^(-+Im z). Modulus is |z|.
+double Cancellation(TBesselKind Kind, TComplex z, double Modulus) {
     switch (Kind) {
         case TBesselKind::J:
         case TBesselKind::Y:
-            return modulus - std::fabs(z.imag());
+            return Modulus - std::fabs(z.imag());
         case TBesselKind::I:
-            return modulus - std::fabs(z.real());
+            return Modulus - std::fabs(z.real());
         case TBesselKind::K:
-            return modulus + z.real();
+            return Modulus + z.real();
         case TBesselKind::H1:
-            return modulus + z.imag();
+            return Modulus + z.imag();
         case TBesselKind::H2:
-            return modulus - z.imag();
+            return Modulus - z.imag();
     }
-    return modulus;
+    return Modulus;
 }
 
 // z^2 from the exact parts: the products are exact, only the difference of
@@ -802,8 +798,9 @@ bool IntegralK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
 // the sum does not cancel.
 bool ContinuedK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     const TComplex z{-w.real(), -w.imag()};
-    if (!(w.real() < 0.0) || !InFastRange(z, MaxBesselModulus) || Nu > MaxOrder ||
-        Cancellation(TBesselKind::I, z) > MaxCancellation)
+    const double modulus = std::abs(z);
+    if (!(w.real() < 0.0) || !InFastRange(modulus, MaxBesselModulus) || Nu > MaxOrder ||
+        Cancellation(TBesselKind::I, z, modulus) > MaxCancellation)
         return false;
     TKValue k;
     TBall i;
@@ -847,7 +844,7 @@ constexpr double MinIntegerSeriesModulus = MinModulus;
 bool IntegerSeriesApplies(TBesselKind Kind, TComplex z, double Nu) {
     const double modulus = std::abs(z);
     return Nu == std::floor(Nu) && Nu <= MaxIntegerOrder && modulus >= MinIntegerSeriesModulus &&
-           modulus <= MaxIntegerSeriesModulus && Cancellation(Kind, z) <= MaxCancellation;
+           modulus <= MaxIntegerSeriesModulus && Cancellation(Kind, z, modulus) <= MaxCancellation;
 }
 
 // Res := K_n(z) (or Y_n(z) with Y) from the limiting series, the factors in
@@ -992,7 +989,7 @@ bool IntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
 constexpr double CheapIntegerSeriesCancellation = 22.0;
 
 bool CheapIntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
-    return Cancellation(TBesselKind::K, w) <= CheapIntegerSeriesCancellation && IntegerSeriesK(Value, w, Nu, Scaled);
+    return Cancellation(TBesselKind::K, w, std::abs(w)) <= CheapIntegerSeriesCancellation && IntegerSeriesK(Value, w, Nu, Scaled);
 }
 
 
@@ -1306,8 +1303,9 @@ bool HankelExpansion(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoun
     return RoundBall(value, Precision, Out);
 }
 
-bool FastSeries(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    if (!InFastRange(z, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z) > MaxCancellation)
+// Modulus is |z|.
+bool FastSeries(TBesselKind Kind, TComplex z, double Modulus, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!InFastRange(Modulus, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z, Modulus) > MaxCancellation)
         return false;
     switch (Kind) {
         case TBesselKind::J:
@@ -1332,13 +1330,13 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 constexpr double SeriesFirstModulus = 2.0;
 
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    const bool seriesFirst =
-        (Kind == TBesselKind::J || Kind == TBesselKind::I) && std::abs(z) < SeriesFirstModulus;
-    if (seriesFirst && FastSeries(Kind, z, Nu, Scaled, Out))
+    const double modulus = std::abs(z);
+    const bool seriesFirst = (Kind == TBesselKind::J || Kind == TBesselKind::I) && modulus < SeriesFirstModulus;
+    if (seriesFirst && FastSeries(Kind, z, modulus, Nu, Scaled, Out))
         return true;
     return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || ThroughK(UniformK, Kind, z, Nu, Scaled, Out) ||
            HankelExpansion(Kind, z, Nu, Scaled, Out) ||
-           (!seriesFirst && FastSeries(Kind, z, Nu, Scaled, Out)) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
+           (!seriesFirst && FastSeries(Kind, z, modulus, Nu, Scaled, Out)) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
            ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
            (Kind == TBesselKind::Y ? IntegerSeriesY(z, Nu, Scaled, Out)
                                    : ThroughK(IntegerSeriesK, Kind, z, Nu, Scaled, Out) ||

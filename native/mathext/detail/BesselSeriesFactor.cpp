@@ -65,10 +65,10 @@ KELRUNE_DD_CLONES TDd LeanArg(double X, double Y) {
 // 7 u^2 (1.01 for the compounding).
 KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out) {
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side too
-    const double modulus = std::abs(z);
-    if (!(modulus >= 0x1p-200 && modulus <= 0x1p20 && Nu >= 0.0 && Nu <= MaxGammaOrder))
+    const TDd quarterSquare = (TwoProd(x, x) + TwoProd(y, y)) * 0.25;
+    if (!(quarterSquare.Hi >= 0x1p-402 && quarterSquare.Hi <= 0x1p38 && Nu >= 0.0 && Nu <= MaxGammaOrder))
         return false;
-    const TDd logHalfModulus = LeanLog((TwoProd(x, x) + TwoProd(y, y)) * 0.25) * 0.5;
+    const TDd logHalfModulus = LeanLog(quarterSquare) * 0.5;
     const TDd theta = LeanArg(x, y);
     const bool stirling = Nu >= QuickStirlingOrder;
     const TDd power = logHalfModulus * Nu;
@@ -97,25 +97,31 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
     return true;
 }
 
-// t_0 = 1, t_k = t_(k-1) W / (k (B + k - 1)), each ratio at most 2^-16
-// (|W| <= ModulusBound(W) <= 2^-16 B <= 2^-16 k (B + k - 1)), summed until
-// a term's ModulusBound falls to 2^-80 (by k = 5, as |t_k| <= 2^-16k / k!).
-// Error. A step in doubles: W's leading parts (1.5 u of |W|), the complex
-// product (3 u), the denominator from B's leading part, the sum and the
-// product by k (3 u), the division (u), W's own error (SeriesInputError):
-// 9 u in all; term k within 1.01 k 9 u of itself (k <= 8).
-// The sums of the parts in doubles: each addition u of the moduli so far,
-// below K u of the moduli in each part, 2 K u in modulus; 1 + the real sum
-// exact (TwoSum). The terms left out: below 2^-16 / (1 - 2^-16) of the
-// last (ratios at most 2^-16). Underflow in a step: below 2^-1070 each. The factor 1.01 for
-// the moduli of the leading parts standing for the terms'.
+// t_0 = 1, t_k = t_(k-1) W / (k (B + k - 1)), each ratio at most 2^-8
+// (|W| <= ModulusBound(W) <= 2^-8 B <= 2^-8 k (B + k - 1)): t_1 = W (1/B) in
+// double-double, the others in doubles from t_1's leading parts, summed
+// until a term's ModulusBound falls to 2^-80 (by k = 10, as |t_k| <=
+// 2^-8k / k!).
+// Error. t_1: the division 15 u^2, the products 7 u^2, W's own error
+// (SeriesInputError): below 2^-98 of |t_1|. A step in doubles: W's leading
+// parts (1.5 u of |W|), the complex product (3 u), the denominator from B's
+// leading part, the sum and the product by k (3 u), the division (u), W's
+// own error: 9 u in all; with t_1's leading parts (1.5 u) term k >= 2 is
+// within 1.01 k 9 u of itself (k <= 12). Their sums in doubles: each
+// addition u of the moduli so far, below K u of the moduli in each part,
+// 2 K u in modulus; the two double-double sums forming 1 + t_1 + the rest,
+// 3 u^2 each of a sum below 1.01. The terms left out: below 2^-8 / (1 -
+// 2^-8) of the last (ratios at most 2^-8). Underflow in a step: below
+// 2^-1070 each. The factor 1.01 for the moduli of the leading parts
+// standing for the terms'.
 KELRUNE_DD_CLONES bool SumSmallArgument0F1(TDd B, const TDdComplex& W, TSeriesSum& Out) {
-    constexpr int MaxTerms = 8;
+    constexpr int MaxTerms = 12;
     if (!(B.Hi >= 1.0 && ModulusBound(W) <= SmallSeriesRatio * B.Hi))
         return false;
+    const TDdComplex first = W * (TDd{1.0, 0.0} / B);
     const double wRe = W.Re.Hi, wIm = W.Im.Hi;
-    double re = 1.0, im = 0.0, sumRe = 0.0, sumIm = 0.0, moduli = 0.0, weighted = 0.0;
-    for (int k = 1; k <= MaxTerms; ++k) {
+    double re = first.Re.Hi, im = first.Im.Hi, sumRe = 0.0, sumIm = 0.0, moduli = 0.0, weighted = 0.0;
+    for (int k = 2; k <= MaxTerms; ++k) {
         const double denominator = k * (B.Hi + (k - 1));
         const double nextRe = re * wRe - im * wIm, nextIm = re * wIm + im * wRe;
         re = nextRe / denominator;
@@ -126,9 +132,9 @@ KELRUNE_DD_CLONES bool SumSmallArgument0F1(TDd B, const TDdComplex& W, TSeriesSu
         moduli += modulus;
         weighted += k * modulus;
         if (modulus <= 0x1p-80) {
-            Out.Sum = {TwoSum(1.0, sumRe), TDd{sumIm, 0.0}};
-            Out.Error = 1.01 * (1.01 * 0x1.2p-50 * weighted + 2.0 * k * 0x1p-53 * moduli + 0x1.01p-16 * modulus +
-                                k * 0x1p-1070);
+            Out.Sum = TDdComplex{{TDd{1.0, 0.0} + first.Re}, first.Im} + TDdComplex{{sumRe, 0.0}, {sumIm, 0.0}};
+            Out.Error = 1.01 * (0x1p-98 * ModulusBound(first) + 1.01 * 0x1.2p-50 * weighted +
+                                2.0 * k * 0x1p-53 * moduli + 0x1p-102 + 0x1.02p-8 * modulus + k * 0x1p-1070);
             return true;
         }
     }

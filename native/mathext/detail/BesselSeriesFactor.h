@@ -25,15 +25,16 @@ TDd LeanArg(double X, double Y);
 
 // (z/2)^Nu / Gamma(1 + Nu) = Out.Mantissa 2^Out.Exponent, principal branch
 // with a zero imaginary part counting as the upper side (as HalfPowerDd),
-// for 2^-200 <= |z| <= 2^20 and 0 <= Nu <= 1024; false outside. Its
+// for 2^-402 <= |z|^2/4 <= 2^38 (|z| from about 2^-200 to 2^20) and 0 <= Nu
+// <= 1024; false outside. Its
 // RelativeError grows about as 2^-64.5 (1 + Nu).
 bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out);
 
 // 0F1(; B; W) for the quick attempt where |W| is small against B: B >= 1
 // (exact) and ModulusBound(W) <= SmallSeriesRatio B, W within
-// SeriesInputError relative. Every term in doubles (the error bound near
-// 2^-66 of the sum); false outside.
-constexpr double SmallSeriesRatio = 0x1p-16;
+// SeriesInputError relative. The first term in double-double, the others in
+// doubles (the error bound near 2^-65 of the sum); false outside.
+constexpr double SmallSeriesRatio = 0x1p-8;
 bool SumSmallArgument0F1(TDd B, const TDdComplex& W, TSeriesSum& Out);
 
 } // namespace Kelrune::Native::Detail

@@ -444,8 +444,11 @@ bool QuickApplies(TComplex z) { return !(z.real() > 0.0 && z.imag() != 0.0 && st
 //    alone (RoundSum given that part in both places applies its test to it);
 //  - the sum is first brought to the power of two of its value where that
 //    is in the normal range (RoundSum declines exponents beyond 900 in
-//    modulus): four parts scaled by a power of two, each rounding below
-//    2^-1075 where it becomes subnormal;
+//    modulus, and scales by a library call): the parts and the error times
+//    two powers of two built from their bits (each product exact where it
+//    stays normal; the low parts, not the leading ones, may become
+//    subnormal, two roundings below 2^-1075 each, the error's two below
+//    2^-1075 each: 2^-1072 covers them);
 //  - a value far outside the normal range (where RoundSum declines) is
 //    rounded as a ball, whose width there matters little.
 bool RoundQuickSum(TSeriesSum Value, long Exponent, TZeroPart Zero, TRoundedValue& Out) {
@@ -454,11 +457,11 @@ bool RoundQuickSum(TSeriesSum Value, long Exponent, TZeroPart Zero, TRoundedValu
     const long scale = Exponent + shift;
     if (scale < -1000 || scale > 1000)
         return RoundScaledSum(Value, Exponent, Out);
-    if (std::labs(Exponent) > 900) {
-        const auto part = [&](TDd x) {
-            return TDd{std::ldexp(x.Hi, static_cast<int>(Exponent)), std::ldexp(x.Lo, static_cast<int>(Exponent))};
-        };
-        Value = {{part(Value.Sum.Re), part(Value.Sum.Im)}, std::ldexp(Value.Error, static_cast<int>(Exponent)) + 0x1p-1073};
+    if (Exponent != 0 && std::labs(Exponent) <= 2000) {
+        const auto power = [](long N) { return std::bit_cast<double>(static_cast<uint64_t>(1023 + N) << 52); };
+        const double first = power(Exponent / 2), second = power(Exponent - Exponent / 2);
+        const auto part = [&](TDd x) { return TDd{x.Hi * first * second, x.Lo * first * second}; };
+        Value = {{part(Value.Sum.Re), part(Value.Sum.Im)}, Value.Error * first * second + 0x1p-1072};
         Exponent = 0;
     }
     switch (Zero) {

@@ -372,6 +372,50 @@
 //     2<=nu<20  real+ / open   4.4 - 5.3 / 5.4 - 6.4   3.0 - 3.9 / 3.6 - 5.1   0.92 / 1.19
 //               imag / real-   5.3 - 6.0 / 4.3 - 4.7   3.5 - 4.3 / 2.9 - 3.6   1.07 / 1.52
 //   (orders from 20 within the noise: the expansion serves few of them)
+//
+// J and I at small |z| (their medians' points: fractional orders at |z|
+// below about 1e-2, then 1e-2 to 1), the series' quick first attempt made
+// cheaper: (z/2)^nu / Gamma(1 + nu) at fractional orders as one exponential
+// of nu log(z/2) - log Gamma(1 + nu) and one sine and cosine (from order 31;
+// below it times the quick 1/Gamma(1 + nu)), its logarithm and argument
+// corrected by one step without ldexp calls or double-double divisions
+// (detail/BesselSeriesFactor.cpp); the sum with every term past the first
+// in doubles where |z^2/4| <= 2^-8 (1 + nu); n! and 1/n! up to 1024 from a
+// table formed once (integer orders past 40 no longer take Stirling's
+// series); J and I below |z| = 2 try the series before the expansions for
+// large arguments (which declined there only after setting up their
+// values); the quick sums brought to their power of two without ldexp.
+// Results bit for bit the same on 276 000 calls (J, Y, I, K, H(1), H(2),
+// plain and scaled: the sweep's points, another seed's and 20 000 points at
+// orders 0 to 200 and |z| from 1e-8 to 3). Instructions per call over each
+// build's middle fifth of J's points by time (callgrind): about 4700
+// before, 3500 after.
+// Both builds and bench/besselsweep_scipy.py pinned to one core, back to
+// back, two runs each (load average 21 to 24; the "before" medians match
+// those measured on an idle machine):
+//
+//   median per call   before                     after                 scipy
+//   J                 0.98 - 1.00 / 1.04         0.74 - 0.75 / 0.83    0.13 / 0.13
+//   I                 0.95 - 0.96 / 1.03 - 1.07  0.73 - 0.75 / 0.82    0.12 / 0.12
+//
+//   mean per call by region, |z| < 1 (all ten functions; real+ open imag
+//   real-)
+//                  before                after                 scipy
+//   nu < 2         2.2-2.9 1.1-1.3 1.3 1.5   2.2 1.1 1.2-1.4 1.5   0.24 0.33 0.27 0.30
+//   2 <= nu < 20   2.1-2.3 1.3-1.4 1.7 2.2   2.0 1.2 1.7-1.8 1.8-2.0  0.38 0.47 0.36 0.41
+//   nu >= 20       3.0-3.1 2.5 2.7 2.5       2.7-2.9 2.3-2.4 2.4 2.0-2.2  0.30 0.32 0.26 0.30
+//
+// J and I went from 7.6 - 8.9 to 5.7 - 6.8 times scipy's. Left at their
+// medians: the factor at fractional orders (about 1700 instructions: the
+// logarithm's and argument's correction steps, 400 and 260, the
+// exponential, sine and cosine, 1/Gamma(1 + nu) below order 31 from its
+// polynomial and the shifts, 500), the sum at 1e-2 < |z| < 1 (its
+// double-double terms' factors formed afresh at every order), the powers
+// at integer orders by repeated squaring (about 1200), and the quick
+// bound's growth with the order: from order 20 about 8% of the quick
+// attempts at |z| < 1 do not round and are redone with the accurate
+// factors (the argument's correction with the accurate sine and cosine
+// cut that to 2.4% but cost more than it saved).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -108,8 +108,8 @@ struct TFactorialCase {
     TScaledValue Value; // N!
 };
 
-// Both sides of the quick forms' limit (40) and of the double range (170),
-// and the table's last N! (1023).
+// Small and large orders, both sides of the double range (170), and the
+// table's last N! (1023).
 const TFactorialCase FactorialCases[] = {
     {0, {1.0, 0.0, 0}},
     {1, {1.0, 0.0, 0}},

@@ -347,9 +347,11 @@ bool ReciprocalGammaAnyDd(double Nu, TDdScaled& Out, bool Quick) {
     return Quick ? QuickReciprocalGammaDd(Nu, Out) : ReciprocalGammaDd(Nu, Out);
 }
 
-// Whether the quick forms of the factors differ from the accurate ones at
-// order Nu (a first quick attempt pays off).
-bool QuickDiffers(double Nu) { return Nu != std::floor(Nu) || Nu > SmallFactorialLimit; }
+// Whether a first quick attempt is made at order Nu: at fractional orders
+// (the quick factors) and at integer orders past QuickIntegerOrder (the
+// quick sum; the factors there are the accurate ones too).
+constexpr double QuickIntegerOrder = 40.0;
+bool QuickDiffers(double Nu) { return Nu != std::floor(Nu) || Nu > QuickIntegerOrder; }
 
 // (z/2)^-N = conj(m) / |m|^2 2^-e from (z/2)^N = m 2^e: |m|^2 within 10 u^2,
 // each part's division 15 u^2 (below 2^-100 in modulus together), the

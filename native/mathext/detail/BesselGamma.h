@@ -37,9 +37,6 @@ inline TDdScaled GammaFromReciprocal(double Nu, const TDdScaled& Reciprocal) {
 // (one division more, 15 u^2); false beyond.
 bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out);
 
-// Up to this order the quick forms take the factorials too.
-constexpr int SmallFactorialLimit = 40;
-
 // sin(Nu pi) and cos(Nu pi) for |Nu| < 2^52, each within SinCosPiError
 // absolute (the reduction of Nu modulo 2 is exact).
 constexpr double SinCosPiError = 0x1p-99;

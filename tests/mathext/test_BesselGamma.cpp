@@ -76,8 +76,9 @@ TEST(BesselGamma, StaysWithinItsBound) {
 
 // The quick form on the same cases: both sides of its change from the
 // shifts to Stirling's series at order 31 (30.5, 31, 31.5), the limits 0
-// and 1024. With QuickGammaError set to zero this fails: the polynomial and
-// the quick logarithm and exponential are not exact.
+// and 1024. With QuickGammaError, or the polynomial's bound below order 31,
+// set to zero this fails: the polynomial and the quick logarithm and
+// exponential are not exact.
 TEST(BesselGamma, QuickFormStaysWithinItsBound) {
     for (const TGammaCase& c : GammaCases) {
         TDdScaled value;

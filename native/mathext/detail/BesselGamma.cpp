@@ -235,15 +235,16 @@ KELRUNE_DD_CLONES TDd QuickLogGamma(double Nu) {
 
 // Below order 31, Nu = n + f: 1/Gamma(1 + Nu) = R(f) / ((f + 1) ... (f + n)),
 // each factor exact (TwoSum), n - 1 products 7 u^2 each and the quotient
-// 15 u^2 (below 2^-96 together) beside R's 2^-72. From order 31,
+// 15 u^2 (below 2^-96 together) beside R's 2^-72: below 1.07 2^-72
+// (which QuickGammaError (1 + Nu) exceeds). From order 31,
 // e^(-QuickLogGamma): QuickLogGammaError y + 2^-72 (y = 1 + Nu >= 32), 1.01
 // times that for the exponential, and QuickExpError: below 2^-69 1.02 y +
 // 2^-69.6 <= 2^-68 y, within QuickGammaError (1 + Nu).
 KELRUNE_DD_CLONES bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out) {
     if (!(Nu >= 0.0 && Nu <= MaxGammaOrder))
         return false;
-    Out.RelativeError = QuickGammaError * (1.0 + Nu);
     if (Nu < QuickStirlingOrder) {
+        Out.RelativeError = 0x1.12p-72;
         const double n = std::floor(Nu), f = Nu - n;
         TDd product{1.0, 0.0};
         for (double k = 1.0; k <= n; k += 1.0)
@@ -254,6 +255,7 @@ KELRUNE_DD_CLONES bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out) {
         return true;
     }
     Out.Mantissa = QuickExp(-QuickLogGamma(Nu), Out.Exponent);
+    Out.RelativeError = QuickGammaError * (1.0 + Nu);
     return true;
 }
 

@@ -58,11 +58,13 @@ KELRUNE_DD_CLONES TDd LeanArg(double X, double Y) {
 // halving exact) is within LeanLogError/2 + 2^-103 |log|z/2|| + 2^-104, B's
 // argument within LeanArgError; the products by Nu add 2 u^2 of |A| and
 // |B|, the difference with log Gamma its bound (QuickLogGammaError (1 + Nu)
-// + 2^-72) and 3 u^2 |A|. Errors in A and B become relative errors of
-// e^(A + iB) (second-order terms covered by the factor 2); QuickExp adds
-// QuickExpError, QuickSinCos QuickSinCosError each, the last products 7 u^2
-// each; below order 31 the product with 1/Gamma(1 + Nu) adds its bound and
-// 7 u^2 (1.01 for the compounding).
+// + 2^-72) and 3 u^2 |A|. Errors dA, dB in A and B become a relative error
+// |e^(dA + i dB) - 1| <= 1.01 (|dA| + |dB|) of e^(A + iB) (the sum stays
+// below 2^-50: Nu <= 1024, |A|, |B| < 2^20); QuickExp adds QuickExpError,
+// QuickSinCos QuickSinCosError to each part (2 QuickSinCosError in
+// modulus), the last products 7 u^2 each; all these compound within 1.01
+// times their sum. Below order 31 the product with 1/Gamma(1 + Nu) adds its
+// bound and 7 u^2 (1.01 for the compounding).
 KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out) {
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side too
     const TDd quarterSquare = (TwoProd(x, x) + TwoProd(y, y)) * 0.25;
@@ -84,7 +86,7 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
     if (stirling)
         exponentError += QuickLogGammaError * (1.0 + Nu) + 0x1p-72 + 0x1p-104 * std::fabs(a.Hi);
     const double angleError = Nu * LeanArgError + 0x1p-105 * std::fabs(b.Hi);
-    double error = 2.0 * (exponentError + angleError + QuickExpError + 2.0 * QuickSinCosError + 0x1p-102);
+    double error = 1.01 * (1.01 * (exponentError + angleError) + QuickExpError + 2.0 * QuickSinCosError + 0x1p-102);
     if (!stirling) {
         TDdScaled reciprocal;
         if (!QuickReciprocalGammaDd(Nu, reciprocal))

@@ -405,6 +405,17 @@
 //   2 <= nu < 20   2.1-2.3 1.3-1.4 1.7 2.2   2.0 1.2 1.7-1.8 1.8-2.0  0.38 0.47 0.36 0.41
 //   nu >= 20       3.0-3.1 2.5 2.7 2.5       2.7-2.9 2.3-2.4 2.4 2.0-2.2  0.30 0.32 0.26 0.30
 //
+// Then the quick bounds tightened at no cost (the factor's second-order
+// terms within 1.01 of its first-order bound, not twice it; 1/Gamma(1 +
+// nu) below order 31 at its polynomial's 2^-72, not 2^-68 (1 + nu)): of
+// 4000 fractional orders at 1e-3 <= |z| <= 1 the quick attempts redone
+// went from 7% to 3.1% (orders 2 to 31) and from 8.4% to 5.5% (20 to 200),
+// instructions per call 2% fewer. Four more runs each, alternating (load
+// average 9 to 11, the machine slower: scipy 0.13 - 0.23 in the same
+// window): J 1.06 - 1.20 / 0.99 - 1.28 before, 0.70 - 0.86 / 0.77 - 0.95
+// after; I 0.92 - 1.19 / 1.02 - 1.24 before, 0.72 - 0.83 / 0.81 - 0.91
+// after: after / before 0.60 - 0.88, typically 0.72.
+//
 // J and I went from 7.6 - 8.9 to 5.7 - 6.8 times scipy's. Left at their
 // medians: the factor at fractional orders (about 1700 instructions: the
 // logarithm's and argument's correction steps, 400 and 260, the
@@ -412,10 +423,10 @@
 // polynomial and the shifts, 500), the sum at 1e-2 < |z| < 1 (its
 // double-double terms' factors formed afresh at every order), the powers
 // at integer orders by repeated squaring (about 1200), and the quick
-// bound's growth with the order: from order 20 about 8% of the quick
+// bound's growth with the order: from order 20 about 5% of the quick
 // attempts at |z| < 1 do not round and are redone with the accurate
 // factors (the argument's correction with the accurate sine and cosine
-// cut that to 2.4% but cost more than it saved).
+// cut that further but cost more than it saved).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

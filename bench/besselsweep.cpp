@@ -467,6 +467,61 @@
 // Airy functions, or J's expansion below the turning point with the
 // variations tabulated beyond p = 1 (J on the real axis there, I on the
 // imaginary one) and Y's from a path round the turning point.
+//
+// J and I at small |z| (their medians' points: fractional orders at |z|
+// below about 1e-2, then 1e-2 to 1), the series' quick first attempt made
+// cheaper: (z/2)^nu / Gamma(1 + nu) at fractional orders as one exponential
+// of nu log(z/2) - log Gamma(1 + nu) and one sine and cosine (from order 31;
+// below it times the quick 1/Gamma(1 + nu)), its logarithm and argument
+// corrected by one step without ldexp calls or double-double divisions
+// (detail/BesselSeriesFactor.cpp); the sum with every term past the first
+// in doubles where |z^2/4| <= 2^-8 (1 + nu); n! and 1/n! up to 1024 from a
+// table formed once (integer orders past 40 no longer take Stirling's
+// series); J and I below |z| = 2 try the series before the expansions for
+// large arguments (which declined there only after setting up their
+// values); the quick sums brought to their power of two without ldexp.
+// Results bit for bit the same on 276 000 calls (J, Y, I, K, H(1), H(2),
+// plain and scaled: the sweep's points, another seed's and 20 000 points at
+// orders 0 to 200 and |z| from 1e-8 to 3). Instructions per call over each
+// build's middle fifth of J's points by time (callgrind): about 4700
+// before, 3500 after.
+// Both builds and bench/besselsweep_scipy.py pinned to one core, back to
+// back, two runs each (load average 21 to 24; the "before" medians match
+// those measured on an idle machine):
+//
+//   median per call   before                     after                 scipy
+//   J                 0.98 - 1.00 / 1.04         0.74 - 0.75 / 0.83    0.13 / 0.13
+//   I                 0.95 - 0.96 / 1.03 - 1.07  0.73 - 0.75 / 0.82    0.12 / 0.12
+//
+//   mean per call by region, |z| < 1 (all ten functions; real+ open imag
+//   real-)
+//                  before                after                 scipy
+//   nu < 2         2.2-2.9 1.1-1.3 1.3 1.5   2.2 1.1 1.2-1.4 1.5   0.24 0.33 0.27 0.30
+//   2 <= nu < 20   2.1-2.3 1.3-1.4 1.7 2.2   2.0 1.2 1.7-1.8 1.8-2.0  0.38 0.47 0.36 0.41
+//   nu >= 20       3.0-3.1 2.5 2.7 2.5       2.7-2.9 2.3-2.4 2.4 2.0-2.2  0.30 0.32 0.26 0.30
+//
+// Then the quick bounds tightened at no cost (the factor's second-order
+// terms within 1.01 of its first-order bound, not twice it; 1/Gamma(1 +
+// nu) below order 31 at its polynomial's 2^-72, not 2^-68 (1 + nu)): of
+// 4000 fractional orders at 1e-3 <= |z| <= 1 the quick attempts redone
+// went from 7% to 3.1% (orders 2 to 31) and from 8.4% to 5.5% (20 to 200),
+// instructions per call 2% fewer. Four more runs each, alternating (load
+// average 9 to 11, the machine slower: scipy 0.13 - 0.23 in the same
+// window): J 1.06 - 1.20 / 0.99 - 1.28 before, 0.70 - 0.86 / 0.77 - 0.95
+// after; I 0.92 - 1.19 / 1.02 - 1.24 before, 0.72 - 0.83 / 0.81 - 0.91
+// after: after / before 0.60 - 0.88, typically 0.72.
+//
+// J and I went from 7.6 - 8.9 to 5.7 - 6.8 times scipy's. Left at their
+// medians: the factor at fractional orders (about 1700 instructions: the
+// logarithm's and argument's correction steps, 400 and 260, the
+// exponential, sine and cosine, 1/Gamma(1 + nu) below order 31 from its
+// polynomial and the shifts, 500), the sum at 1e-2 < |z| < 1 (its
+// double-double terms' factors formed afresh at every order), the powers
+// at integer orders by repeated squaring (about 1200), and the quick
+// bound's growth with the order: from order 20 about 5% of the quick
+// attempts at |z| < 1 do not round and are redone with the accurate
+// factors (the argument's correction with the accurate sine and cosine
+// cut that further but cost more than it saved).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -28,6 +28,7 @@
 #include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
 #include "kelrune/tests/mathext/BesselQuickValues.h"
 #include "kelrune/tests/mathext/BesselRealUniformValues.h"
+#include "kelrune/tests/mathext/BesselSeriesFactorValues.h"
 #include "kelrune/tests/mathext/BesselSeriesValues.h"
 #include "kelrune/tests/mathext/BesselUniformValues.h"
 #include "kelrune/tests/mathext/ExpectRounded.h"
@@ -1395,4 +1396,19 @@ TEST(BesselFastPath, LeadingSumAtSmallOrdersAgreesWithMpmath) {
 // balls). The fast path serves each of them.
 TEST(BesselFastPath, QuickFactorsAgreeWithMpmathAtTheirEdges) {
     ExpectRoundedValues(BesselQuickValues::Cases, [](const BesselFastValues::TBesselCase&) { return true; });
+}
+
+// J and I where the series' quick factor in one piece must decline
+// (bessel_series_factor_values.py): the real part about 2^-24 of the
+// modulus, far below that factor's error, at orders 2.5, 30.5 and 31.5 (on
+// either side of its change to Stirling's series), 120.25 and 31 (an
+// integer order, separate factors); at integer orders 41 and 100, where the
+// factors are accurate and the quick sum with its terms past the first in
+// doubles must decline;
+// beside that sum's limit on the imaginary axis; and beside |z| = 2, below
+// which J and I try the series first. With the factor's bound set to zero
+// the real parts at orders 2.5 and 30.5 come out one to three units off,
+// with the sum's bound set to zero those at order 41.
+TEST(BesselFastPath, SeriesFactorDeclinesWhereItsBoundIsTooWide) {
+    ExpectRoundedValues(BesselSeriesFactorValues::Cases, [](const BesselFastValues::TBesselCase&) { return true; });
 }

@@ -76,8 +76,9 @@ TEST(BesselGamma, StaysWithinItsBound) {
 
 // The quick form on the same cases: both sides of its change from the
 // shifts to Stirling's series at order 31 (30.5, 31, 31.5), the limits 0
-// and 1024. With QuickGammaError set to zero this fails: the polynomial and
-// the quick logarithm and exponential are not exact.
+// and 1024. With QuickGammaError, or the polynomial's bound below order 31,
+// set to zero this fails: the polynomial and the quick logarithm and
+// exponential are not exact.
 TEST(BesselGamma, QuickFormStaysWithinItsBound) {
     for (const TGammaCase& c : GammaCases) {
         TDdScaled value;
@@ -100,6 +101,7 @@ TEST(BesselGamma, DeclinesOutsideItsRange) {
     EXPECT_FALSE(GammaDd(1025.0, value));
     EXPECT_FALSE(FactorialDd(-1, false, value));
     EXPECT_FALSE(FactorialDd(1024, false, value));
+    EXPECT_FALSE(FactorialDd(1025, true, value));
 }
 
 struct TFactorialCase {
@@ -107,7 +109,8 @@ struct TFactorialCase {
     TScaledValue Value; // N!
 };
 
-// Both sides of the product limit (40) and of the double range (170).
+// Small and large orders, both sides of the double range (170), and the
+// table's last N! (1023).
 const TFactorialCase FactorialCases[] = {
     {0, {1.0, 0.0, 0}},
     {1, {1.0, 0.0, 0}},
@@ -121,6 +124,7 @@ const TFactorialCase FactorialCases[] = {
     {170, {1.2918628612755028, -1.2033854727303069e-17, 1019}},
     {171, {1.725848041235242, 1.688326824380289e-17, 1026}},
     {500, {1.2776587363571152, 8.109545290262524e-17, 3767}},
+    {1023, {1.0042674998438517, -6.615060018122718e-17, 8759}},
 };
 
 TEST(BesselGamma, FactorialsStayWithinTheirBounds) {

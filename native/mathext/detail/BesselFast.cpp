@@ -14,6 +14,7 @@
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
+#include "kelrune/native/mathext/detail/BesselSeriesFactor.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
@@ -60,30 +61,26 @@ double Modulus(TComplex z) {
     return std::abs(z);
 }
 
-bool InFastRange(TComplex z, double MaxModulus) {
-    const double modulus = Modulus(z);
-    return modulus >= MinModulus && modulus <= MaxModulus;
-}
+bool InFastRange(double Modulus, double MaxModulus) { return Modulus >= MinModulus && Modulus <= MaxModulus; }
 
 // log(terms / value) of the series behind Kind, roughly: J and Y grow as
 // e^|Im z|, I as e^|Re z|, K decays as e^(-Re z) and H(1), H(2) as
-// e^(-+Im z).
-double Cancellation(TBesselKind Kind, TComplex z) {
-    const double modulus = Modulus(z);
+// e^(-+Im z). Modulus is |z|.
+double Cancellation(TBesselKind Kind, TComplex z, double Modulus) {
     switch (Kind) {
         case TBesselKind::J:
         case TBesselKind::Y:
-            return modulus - std::fabs(z.imag());
+            return Modulus - std::fabs(z.imag());
         case TBesselKind::I:
-            return modulus - std::fabs(z.real());
+            return Modulus - std::fabs(z.real());
         case TBesselKind::K:
-            return modulus + z.real();
+            return Modulus + z.real();
         case TBesselKind::H1:
-            return modulus + z.imag();
+            return Modulus + z.imag();
         case TBesselKind::H2:
-            return modulus - z.imag();
+            return Modulus - z.imag();
     }
-    return modulus;
+    return Modulus;
 }
 
 // z^2 from the exact parts: the products are exact, only the difference of
@@ -354,20 +351,18 @@ bool HalfPowerAnyDd(TComplex z, double Nu, TDdPower& Out, bool Quick) {
     return Quick ? QuickHalfPowerDd(z, Nu, Out) : HalfPowerDd(z, Nu, Out);
 }
 
-// 1/Gamma(1 + Nu), at integer orders as 1/Nu! (as products up to
-// SmallFactorialLimit, beyond it QuickReciprocalGammaDd with Quick).
+// 1/Gamma(1 + Nu), at integer orders as 1/Nu! from the table of factorials.
 bool ReciprocalGammaAnyDd(double Nu, TDdScaled& Out, bool Quick) {
-    const bool integer = Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder;
-    if (integer && Nu <= SmallFactorialLimit)
+    if (Nu == std::floor(Nu) && Nu >= 0.0 && Nu <= MaxOrder)
         return FactorialDd(static_cast<int>(Nu), true, Out);
-    if (Quick)
-        return QuickReciprocalGammaDd(Nu, Out);
-    return integer ? FactorialDd(static_cast<int>(Nu), true, Out) : ReciprocalGammaDd(Nu, Out);
+    return Quick ? QuickReciprocalGammaDd(Nu, Out) : ReciprocalGammaDd(Nu, Out);
 }
 
-// Whether the quick forms of the factors differ from the accurate ones at
-// order Nu (a first quick attempt pays off).
-bool QuickDiffers(double Nu) { return Nu != std::floor(Nu) || Nu > SmallFactorialLimit; }
+// Whether a first quick attempt is made at order Nu: at fractional orders
+// (the quick factors) and at integer orders past QuickIntegerOrder (the
+// quick sum; the factors there are the accurate ones too).
+constexpr double QuickIntegerOrder = 40.0;
+bool QuickDiffers(double Nu) { return Nu != std::floor(Nu) || Nu > QuickIntegerOrder; }
 
 // (z/2)^-N = conj(m) / |m|^2 2^-e from (z/2)^N = m 2^e: |m|^2 within 10 u^2,
 // each part's division 15 u^2 (below 2^-100 in modulus together), the
@@ -393,22 +388,33 @@ double DoubleTermFor(bool Quick) { return Quick ? QuickSeriesDoubleTerm : Series
 // argument is exact (ExpError). False where a factor is out of its range.
 // Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
 // With Quick the factors' quick forms and the quick sum, their bounds
-// carried the same way.
+// carried the same way; at fractional orders (unless the factors are asked
+// for) both factors as one from QuickSeriesFactor, and at small |z| the sum
+// wholly in doubles.
 KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, bool Quick, TSeriesSum& Value,
                                     long& Exponent, TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
-    TDdPower power;
-    TDdScaled reciprocal;
+    const TDd b = TwoSum(1.0, Nu);
+    const TDdComplex w = Square(z) * (I ? 0.25 : -0.25);
     TSeriesSum sum;
-    if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick) ||
-        !SumHypergeometric0F1(TwoSum(1.0, Nu), Square(z) * (I ? 0.25 : -0.25), sum, DoubleTermFor(Quick)))
+    if (!(Quick && SumSmallArgument0F1(b, w, sum)) && !SumHypergeometric0F1(b, w, sum, DoubleTermFor(Quick)))
         return false;
-    if (Power)
-        *Power = power;
-    if (Reciprocal)
-        *Reciprocal = reciprocal;
-    const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
-    Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
-    Exponent = power.Exponent + reciprocal.Exponent;
+    TDdPower factor;
+    if (Quick && !Power && !Reciprocal && Nu != std::floor(Nu) && QuickSeriesFactor(z, Nu, factor)) {
+        Value = TimesFactor(sum, factor.Mantissa, factor.RelativeError);
+        Exponent = factor.Exponent;
+    } else {
+        TDdPower power;
+        TDdScaled reciprocal;
+        if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick))
+            return false;
+        if (Power)
+            *Power = power;
+        if (Reciprocal)
+            *Reciprocal = reciprocal;
+        const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
+        Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
+        Exponent = power.Exponent + reciprocal.Exponent;
+    }
     if (Scaled)
         TimesExpMinusAbs(Value, Exponent, I ? z.real() : z.imag(), Quick);
     return std::isfinite(Value.Error);
@@ -451,8 +457,11 @@ bool QuickApplies(TComplex z) { return !(z.real() > 0.0 && z.imag() != 0.0 && st
 //    alone (RoundSum given that part in both places applies its test to it);
 //  - the sum is first brought to the power of two of its value where that
 //    is in the normal range (RoundSum declines exponents beyond 900 in
-//    modulus): four parts scaled by a power of two, each rounding below
-//    2^-1075 where it becomes subnormal;
+//    modulus, and scales by a library call): the parts and the error times
+//    two powers of two built from their bits (each product exact where it
+//    stays normal; the low parts, not the leading ones, may become
+//    subnormal, two roundings below 2^-1075 each, the error's two below
+//    2^-1075 each: 2^-1072 covers them);
 //  - a value far outside the normal range (where RoundSum declines) is
 //    rounded as a ball, whose width there matters little.
 bool RoundQuickSum(TSeriesSum Value, long Exponent, TZeroPart Zero, TRoundedValue& Out) {
@@ -461,11 +470,11 @@ bool RoundQuickSum(TSeriesSum Value, long Exponent, TZeroPart Zero, TRoundedValu
     const long scale = Exponent + shift;
     if (scale < -1000 || scale > 1000)
         return RoundScaledSum(Value, Exponent, Out);
-    if (std::labs(Exponent) > 900) {
-        const auto part = [&](TDd x) {
-            return TDd{std::ldexp(x.Hi, static_cast<int>(Exponent)), std::ldexp(x.Lo, static_cast<int>(Exponent))};
-        };
-        Value = {{part(Value.Sum.Re), part(Value.Sum.Im)}, std::ldexp(Value.Error, static_cast<int>(Exponent)) + 0x1p-1073};
+    if (Exponent != 0 && std::labs(Exponent) <= 2000) {
+        const auto power = [](long N) { return std::bit_cast<double>(static_cast<uint64_t>(1023 + N) << 52); };
+        const double first = power(Exponent / 2), second = power(Exponent - Exponent / 2);
+        const auto part = [&](TDd x) { return TDd{x.Hi * first * second, x.Lo * first * second}; };
+        Value = {{part(Value.Sum.Re), part(Value.Sum.Im)}, Value.Error * first * second + 0x1p-1072};
         Exponent = 0;
     }
     switch (Zero) {
@@ -805,8 +814,9 @@ bool IntegralK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
 // the sum does not cancel.
 bool ContinuedK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
     const TComplex z{-w.real(), -w.imag()};
-    if (!(w.real() < 0.0) || !InFastRange(z, MaxBesselModulus) || Nu > MaxOrder ||
-        Cancellation(TBesselKind::I, z) > MaxCancellation)
+    const double modulus = Modulus(z);
+    if (!(w.real() < 0.0) || !InFastRange(modulus, MaxBesselModulus) || Nu > MaxOrder ||
+        Cancellation(TBesselKind::I, z, modulus) > MaxCancellation)
         return false;
     TKValue k;
     TBall i;
@@ -850,7 +860,7 @@ constexpr double MinIntegerSeriesModulus = MinModulus;
 bool IntegerSeriesApplies(TBesselKind Kind, TComplex z, double Nu) {
     const double modulus = Modulus(z);
     return Nu == std::floor(Nu) && Nu <= MaxIntegerOrder && modulus >= MinIntegerSeriesModulus &&
-           modulus <= MaxIntegerSeriesModulus && Cancellation(Kind, z) <= MaxCancellation;
+           modulus <= MaxIntegerSeriesModulus && Cancellation(Kind, z, modulus) <= MaxCancellation;
 }
 
 // Res := K_n(z) (or Y_n(z) with Y) from the limiting series, the factors in
@@ -995,7 +1005,7 @@ bool IntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
 constexpr double CheapIntegerSeriesCancellation = 22.0;
 
 bool CheapIntegerSeriesK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
-    return Cancellation(TBesselKind::K, w) <= CheapIntegerSeriesCancellation && IntegerSeriesK(Value, w, Nu, Scaled);
+    return Cancellation(TBesselKind::K, w, Modulus(w)) <= CheapIntegerSeriesCancellation && IntegerSeriesK(Value, w, Nu, Scaled);
 }
 
 
@@ -1137,7 +1147,7 @@ bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
     const bool offAxes = std::fabs(w.imag()) >= 0x1p-8 * std::fabs(w.real()) &&
                          std::fabs(w.real()) >= 0x1p-8 * std::fabs(w.imag());
     if (!(positiveAxis || offAxes) || !IntegerSeriesApplies(TBesselKind::K, w, Nu) ||
-        Cancellation(TBesselKind::K, w) > CheapIntegerSeriesCancellation)
+        Cancellation(TBesselKind::K, w, Modulus(w)) > CheapIntegerSeriesCancellation)
         return false;
     TSeriesSum sum;
     long exponent = 0;
@@ -1233,7 +1243,7 @@ bool LeadingKOrY(bool Y, TComplex w, int N, TSeriesSum& Value, long& Exponent) {
 
 bool LeadingIntegerOrderSum(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     if (!(Nu >= 1.0 && Nu <= MaxOrder && Nu == std::floor(Nu)) || Kind == TBesselKind::J ||
-        Kind == TBesselKind::I || !InFastRange(z, LeadingMaxModulus))
+        Kind == TBesselKind::I || !InFastRange(Modulus(z), LeadingMaxModulus))
         return false;
     const int n = static_cast<int>(Nu);
     const bool hankel = Kind == TBesselKind::H1 || Kind == TBesselKind::H2, first = Kind == TBesselKind::H1;
@@ -1490,8 +1500,9 @@ bool HankelExpansion(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoun
     return RoundBall(value, Precision, Out);
 }
 
-bool FastSeries(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    if (!InFastRange(z, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z) > MaxCancellation)
+// Modulus is |z|.
+bool FastSeries(TBesselKind Kind, TComplex z, double Modulus, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!InFastRange(Modulus, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z, Modulus) > MaxCancellation)
         return false;
     switch (Kind) {
         case TBesselKind::J:
@@ -1510,12 +1521,20 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
     return !(z.real() <= 0.0 && z.imag() >= 0.0);
 }
 
+// J and I below this modulus try the power series first: the expansions for
+// large arguments decline there, each only after setting up its own values
+// (about a tenth of a series call).
+constexpr double SeriesFirstModulus = 2.0;
+
 bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    const double modulus = Modulus(z);
+    const bool seriesFirst = (Kind == TBesselKind::J || Kind == TBesselKind::I) && modulus < SeriesFirstModulus;
+    if (seriesFirst && FastSeries(Kind, z, modulus, Nu, Scaled, Out))
+        return true;
     return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || LeadingIntegerOrderSum(Kind, z, Nu, Scaled, Out) ||
-           ThroughK(UniformK, Kind, z, Nu, Scaled, Out) ||
-           HankelExpansion(Kind, z, Nu, Scaled, Out) ||
-           FastSeries(Kind, z, Nu, Scaled, Out) || QuickIntegerSeriesK(Kind, z, Nu, Scaled, Out) ||
-           ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
+           ThroughK(UniformK, Kind, z, Nu, Scaled, Out) || HankelExpansion(Kind, z, Nu, Scaled, Out) ||
+           (!seriesFirst && FastSeries(Kind, z, modulus, Nu, Scaled, Out)) ||
+           QuickIntegerSeriesK(Kind, z, Nu, Scaled, Out) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||
            ThroughK(IntegralK, Kind, z, Nu, Scaled, Out) || ThroughK(ContinuedK, Kind, z, Nu, Scaled, Out) ||
            (Kind == TBesselKind::Y ? IntegerSeriesY(z, Nu, Scaled, Out)
                                    : ThroughK(IntegerSeriesK, Kind, z, Nu, Scaled, Out) ||

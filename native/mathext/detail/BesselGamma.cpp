@@ -27,6 +27,7 @@
 
 #include <cmath>
 
+#include "kelrune/native/mathext/detail/BesselSeriesFactor.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
 
 namespace Kelrune::Native::Detail {
@@ -115,16 +116,48 @@ KELRUNE_DD_CLONES bool GammaDd(double Nu, TDdScaled& Out) {
     return true;
 }
 
-KELRUNE_DD_CLONES bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out) {
-    if (N > SmallFactorialLimit)
-        return Reciprocal ? ReciprocalGammaDd(N, Out) : N < MaxGammaOrder && GammaDd(N + 1.0, Out);
-    if (N < 0)
+namespace {
+
+// N! and 1/N! for N = 0 ... MaxGammaOrder, formed once: each N! from the
+// last by one product with the exact N (2 u^2), the mantissa brought below
+// 2^64 by exact powers of two; each reciprocal one division (15 u^2).
+struct TFactorials {
+    static constexpr int Count = static_cast<int>(MaxGammaOrder) + 1;
+    TDd Mantissa[Count], Reciprocal[Count];
+    long Exponent[Count];
+
+    TFactorials() {
+        TDd product{1.0, 0.0};
+        long exponent = 0;
+        for (int n = 0; n < Count; ++n) {
+            if (n > 1)
+                product = product * static_cast<double>(n);
+            if (product.Hi >= 0x1p64) {
+                product = {product.Hi * 0x1p-64, product.Lo * 0x1p-64};
+                exponent += 64;
+            }
+            Mantissa[n] = product;
+            Reciprocal[n] = TDd{1.0, 0.0} / product;
+            Exponent[n] = exponent;
+        }
+    }
+};
+
+const TFactorials& Factorials() {
+    static const TFactorials table;
+    return table;
+}
+
+} // namespace
+
+// From the table: N products 2 u^2 each, 1.01 for the compounding, and the
+// division's 15 u^2.
+bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out) {
+    if (N < 0 || N > MaxGammaOrder || (!Reciprocal && N == MaxGammaOrder))
         return false;
-    TDd product{1.0, 0.0};
-    for (int k = 2; k <= N; ++k)
-        product = product * static_cast<double>(k);
-    Out.Mantissa = Reciprocal ? TDd{1.0, 0.0} / product : product;
-    Out.Exponent = 0;
+    const TFactorials& table = Factorials();
+    Out.Mantissa = Reciprocal ? table.Reciprocal[N] : table.Mantissa[N];
+    Out.Exponent = Reciprocal ? -table.Exponent[N] : table.Exponent[N];
     Out.RelativeError = 1.01 * (2.0 * N + 15.0) * 0x1p-106;
     return true;
 }
@@ -158,10 +191,6 @@ constexpr double ReciprocalGammaTail[14] = {
     -1.3896805717913756e-05, 2.5355204923814165e-05,
 };
 
-// Below this order the quick form takes the polynomial and the shifts, from
-// it Stirling's series (y = 1 + nu >= 32).
-constexpr double QuickStirlingOrder = 31.0;
-
 // 1/Gamma(1 + f) as above. Error, against values of at least 1 (1/Gamma
 // is at least 1 on [0, 1]): the terms from d^24 on sum to below 2^-76.5
 // (|d| <= 1/2); the tail in doubles, its terms d^10 ... below 2^-24.9 in
@@ -182,31 +211,16 @@ TDd ReciprocalGammaUnit(double F) {
 
 } // namespace
 
-// Below order 31, Nu = n + f: 1/Gamma(1 + Nu) = R(f) / ((f + 1) ... (f + n)),
-// each factor exact (TwoSum), n - 1 products 7 u^2 each and the quotient
-// 15 u^2 (below 2^-96 together) beside R's 2^-72. From order 31, Stirling's
-// series at y = 1 + Nu as Shift takes it with QuickLog and QuickExp: (y - 1/2)
-// times log y's QuickLogError + 3 u^2 log y (the rest of the sum as Shift's
+// Stirling's series at y = 1 + Nu as Shift takes it, with LeanLog: (y - 1/2)
+// times log y's LeanLogError + 3 u^2 log y (the rest of the sum as Shift's
 // bound, 2^-101 y log y + 2^-103; the series' first term in double-double
 // 2^-100, the others, below 1/(360 y^3) < 2^-23.4, in doubles within 2^-50
-// of themselves: 2^-73; left out c_8 y^-15 < 2^-79) and QuickExpError:
-// below 2^-69.9 y + 2^-70, within QuickGammaError (1 + Nu).
-KELRUNE_DD_CLONES bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out) {
-    if (!(Nu >= 0.0 && Nu <= MaxGammaOrder))
-        return false;
-    Out.RelativeError = QuickGammaError * (1.0 + Nu);
-    if (Nu < QuickStirlingOrder) {
-        const double n = std::floor(Nu), f = Nu - n;
-        TDd product{1.0, 0.0};
-        for (double k = 1.0; k <= n; k += 1.0)
-            product = k == 1.0 ? TwoSum(f, 1.0) : product * TwoSum(f, k);
-        const TDd unit = ReciprocalGammaUnit(f);
-        Out.Mantissa = n == 0.0 ? unit : unit / product;
-        Out.Exponent = 0;
-        return true;
-    }
+// of themselves: 2^-73; left out c_8 y^-15 < 2^-79). With log y <= 7 the
+// terms in y stay below 2^-69 y + 2^-98 y < QuickLogGammaError y, the
+// others below 2^-72.
+KELRUNE_DD_CLONES TDd QuickLogGamma(double Nu) {
     const TDd y = TwoSum(1.0, Nu);
-    const TDd log = QuickLog(y);
+    const TDd log = LeanLog(y);
     const TDd inverse = TDd{1.0, 0.0} / y;
     const double i2 = inverse.Hi * inverse.Hi;
     const double rest =
@@ -216,8 +230,32 @@ KELRUNE_DD_CLONES bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out) {
                i2 * (StirlingCoefficients[7].Hi +
                      i2 * (StirlingCoefficients[6].Hi + i2 * (StirlingCoefficients[5].Hi + i2 * StirlingCoefficients[4].Hi)))));
     const TDd series = StirlingCoefficients[10] * inverse + TDd{rest, 0.0};
-    const TDd logGamma = (y - TDd{0.5, 0.0}) * log - y + HalfLogTwoPi + series;
-    Out.Mantissa = QuickExp(-logGamma, Out.Exponent);
+    return (y - TDd{0.5, 0.0}) * log - y + HalfLogTwoPi + series;
+}
+
+// Below order 31, Nu = n + f: 1/Gamma(1 + Nu) = R(f) / ((f + 1) ... (f + n)),
+// each factor exact (TwoSum), n - 1 products 7 u^2 each and the quotient
+// 15 u^2 (below 2^-96 together) beside R's 2^-72: below 1.07 2^-72
+// (which QuickGammaError (1 + Nu) exceeds). From order 31,
+// e^(-QuickLogGamma): QuickLogGammaError y + 2^-72 (y = 1 + Nu >= 32), 1.01
+// times that for the exponential, and QuickExpError: below 2^-69 1.02 y +
+// 2^-69.6 <= 2^-68 y, within QuickGammaError (1 + Nu).
+KELRUNE_DD_CLONES bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out) {
+    if (!(Nu >= 0.0 && Nu <= MaxGammaOrder))
+        return false;
+    if (Nu < QuickStirlingOrder) {
+        Out.RelativeError = 0x1.12p-72;
+        const double n = std::floor(Nu), f = Nu - n;
+        TDd product{1.0, 0.0};
+        for (double k = 1.0; k <= n; k += 1.0)
+            product = k == 1.0 ? TwoSum(f, 1.0) : product * TwoSum(f, k);
+        const TDd unit = ReciprocalGammaUnit(f);
+        Out.Mantissa = n == 0.0 ? unit : unit / product;
+        Out.Exponent = 0;
+        return true;
+    }
+    Out.Mantissa = QuickExp(-QuickLogGamma(Nu), Out.Exponent);
+    Out.RelativeError = QuickGammaError * (1.0 + Nu);
     return true;
 }
 

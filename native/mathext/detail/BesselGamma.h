@@ -32,11 +32,9 @@ inline TDdScaled GammaFromReciprocal(double Nu, const TDdScaled& Reciprocal) {
             1.01 * Reciprocal.RelativeError + 0x1p-101};
 }
 
-// At integer orders up to SmallFactorialLimit the factorials as products of
-// doubles, each step 2 u^2: N! (Reciprocal false) or 1/N! (one division
-// more, 15 u^2), beyond it from the functions above; false beyond
-// MaxGammaOrder.
-constexpr int SmallFactorialLimit = 40;
+// The factorials as products of doubles (formed once), each step 2 u^2:
+// N! for N < MaxGammaOrder (Reciprocal false) or 1/N! for N <= MaxGammaOrder
+// (one division more, 15 u^2); false beyond.
 bool FactorialDd(int N, bool Reciprocal, TDdScaled& Out);
 
 // sin(Nu pi) and cos(Nu pi) for |Nu| < 2^52, each within SinCosPiError
@@ -51,6 +49,13 @@ void SinCosPi(double Nu, TDd& Sin, TDd& Cos);
 // BesselGamma.cpp).
 constexpr double QuickGammaError = 0x1p-68;
 bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out);
+
+// From this order on the quick forms take Stirling's series: log Gamma(1 +
+// Nu) for QuickStirlingOrder <= Nu <= MaxGammaOrder within
+// QuickLogGammaError (1 + Nu) + 2^-72 absolute (see BesselGamma.cpp).
+constexpr double QuickStirlingOrder = 31.0;
+constexpr double QuickLogGammaError = 0x1.01p-69;
+TDd QuickLogGamma(double Nu);
 
 // sin(Nu pi) and cos(Nu pi) from QuickSinCos, each within
 // QuickSinCosPiError absolute.

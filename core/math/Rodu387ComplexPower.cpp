@@ -1,3 +1,5 @@
+#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -120,6 +122,32 @@
 // Infinities, NaN, zero, a zero exponent, |a| > 800 (parts that overflow or
 // vanish) and bases that are not positive finite doubles other than 1 keep
 // the extended-precision forms and their results.
+//
+// Integer powers z^N: z scaled by 2^-e into [1, 2) in its larger part, then
+// squared and multiplied by z from the top bit of |N| in double-double
+// parts, each result scaled back into [1, 2) (the powers of two counted
+// apart, so no step overflows or underflows but for parts below 2^-1000 of
+// the whole). A product of complex sums A B has each part within
+// 2^-102.7 |A||B| (two Products of 2^-103.6 and the low parts' sum: see
+// SumOfProducts), so within u = 2^-102.2 |A||B| as a whole; relative errors
+// of the factors add, so with e(1) = 0, e(2m) <= 2 e(m) + u and e(m + 1) <=
+// e(m) + u the power is within (n - 1) u of z^n (second-order terms below
+// 2^-70 of this for n < 2^32). For N < 0 the inverse conj(w)/|w|^2
+// (Reciprocal, two Products) adds 2^-101.1. The test takes
+// 2^-101 (n + 2) (|Re| + |Im|) for each part. z^N has a part exactly zero
+// only for z on an axis or a diagonal (z/conj(z) must be a root of unity of
+// the Gaussian rationals): those parts are known from z and N and take the
+// sign of today's form. A part below the normal range goes to the ball.
+//
+// Roots: the K-th N-th root e^a (cos c, sin c) with a = ln|z| / N and
+// c = (theta + 2 pi k)/N, k = K mod |N| (below the real axis the conjugate of
+// the (-K)-th root of conj(z), as for the powers). The quotients by N add
+// 2^-104 of themselves (the remainder of the head exact by an FMA), 2 pi k
+// and its sum with theta (both >= 0: no cancellation) 2^-103.1 of the sum:
+// a within 2^-66 |a| + 2^-102/|N| and c within 2^-69 theta/|N| +
+// 2^-102 |c|, then e^a (cos c, sin c) as for the powers. A part is exactly
+// zero only for z on an axis, when the angle is a multiple of pi/2: known
+// from z, K and N, signed as today.
 
 namespace Kelrune {
 inline namespace Rodu387 {
@@ -531,6 +559,201 @@ TCplx PowerBall(double X, double Y, double P, double R) {
     return {out.Re, lower ? -out.Im : out.Im};
 }
 
+// ---- Integer powers and roots -----------------------------------------------
+// A part that is not zero by ball arithmetic: one that vanishes below the
+// subnormals is the zero of its sign.
+[[gnu::noinline, gnu::cold]] double NonZeroPartBall(TComplexFunction F, TComplexPart P, double X, double Y, double A,
+                                                    double B = 0.0) {
+    const double v = Native::Detail::ComplexPartBall(F, P, X, Y, A, B);
+    return v != 0.0 ? v : std::copysign(0.0, Native::Detail::ComplexPartSign(F, P, X, Y, A, B));
+}
+
+// The forms of today: zero, infinities and NaN keep them, and a part that is
+// exactly zero takes the sign of today's (the side its rounded angle falls on).
+XCplx ExtendedIntPower(const TCplx& Z, int32_t N) {
+    return Ext::Polar(IntPower(CAbs(Z), N), XReal(N) * Arg(Z));
+}
+
+XReal TodayRootAngle(const TCplx& Z, int32_t K, int32_t N) {
+    return FixAngle(static_cast<double>((XReal(Arg(Z)) + XReal(K) * TWOPI) / N));
+}
+
+XCplx ExtendedRoot(const TCplx& Z, int32_t K, int32_t N) {
+    return Ext::Polar(Power(CAbs(Z), 1.0 / N), TodayRootAngle(Z, K, N));
+}
+
+// A zero of the sign of V.
+[[gnu::always_inline]] inline double ZeroLike(XReal V) { return std::signbit(V) ? -0.0 : 0.0; }
+
+struct TDdCplx {
+    TDd Re, Im;
+};
+
+// A B of complex sums with normalized parts (see the top).
+[[gnu::always_inline]] inline TDdCplx Times(const TDdCplx& A, const TDdCplx& B) {
+    return {SumOfProducts(A.Re, B.Re, A.Im, {-B.Im.Hi, -B.Im.Lo}), SumOfProducts(A.Re, B.Im, A.Im, B.Re)};
+}
+
+[[gnu::always_inline]] inline TDdCplx Squared(const TDdCplx& A) {
+    const TDd im = Normalized(Product(A.Re, A.Im));
+    return {SumOfProducts(A.Re, A.Re, A.Im, {-A.Im.Hi, -A.Im.Lo}), {2.0 * im.Hi, 2.0 * im.Lo}};
+}
+
+[[gnu::always_inline]] inline double TwoPowerOf(int64_t E) { return std::bit_cast<double>(uint64_t(E + 1023) << 52); }
+
+// V scaled by a power of two that brings its larger head into [1, 2), the
+// power added to E; the larger head is normal.
+[[gnu::always_inline]] inline void Rescale(TDdCplx& V, int64_t& E) {
+    const double big = std::fmax(std::fabs(V.Re.Hi), std::fabs(V.Im.Hi));
+    const int64_t e = int64_t(std::bit_cast<uint64_t>(big) >> 52) - 1023;
+    const double s = TwoPowerOf(-e);
+    V = {{V.Re.Hi * s, V.Re.Lo * s}, {V.Im.Hi * s, V.Im.Lo * s}};
+    E += e;
+}
+
+// Z^N = W 2^E for finite Z not 0 and N >= 1, by squaring from the top bit
+// of N (see the top).
+[[gnu::always_inline]] inline TDdCplx PowerBySquaring(const TCplx& Z, uint32_t N, int64_t& E) {
+    const int e0 = std::ilogb(std::fmax(std::fabs(Z.Re), std::fabs(Z.Im)));
+    const TDdCplx z{{std::scalbn(Z.Re, -e0), 0.0}, {std::scalbn(Z.Im, -e0), 0.0}};
+    E = e0;
+    TDdCplx w = z;
+    for (int bit = 30 - __builtin_clz(N); bit >= 0; --bit) {
+        w = Squared(w);
+        E *= 2;
+        Rescale(w, E);
+        if (N >> bit & 1u) {
+            w = Times(w, z);
+            E += e0;
+            Rescale(w, E);
+        }
+    }
+    return w;
+}
+
+// 1/W = conj(W)/|W|^2 (see the top).
+[[gnu::always_inline]] inline TDdCplx Inverse(const TDdCplx& W) {
+    const TDd k = Reciprocal(SumOfProducts(W.Re, W.Re, W.Im, W.Im));
+    const TDd re = Product(W.Re, k), im = Product(W.Im, k);
+    return {Normalized(re), {-im.Hi, -im.Lo}};
+}
+
+constexpr double IntPowerStepBound = 0x1p-101;
+
+// Hi + Lo of a part of z^N = W 2^E rounded, when Err settles it and the
+// result is normal or overflows.
+[[gnu::always_inline]] inline bool FinishScaledPart(TDd V, double Err, int64_t E, double& Out) {
+    if (!FinishPartWithin(V, Err, 1.0, Out))
+        return false;
+    const int64_t e = E < -2000 ? -2000 : E > 2000 ? 2000 : E;
+    Out = Out * TwoPowerOf(e / 2) * TwoPowerOf(e - e / 2);
+    return std::fabs(Out) >= DBL_MIN;
+}
+
+// A part of z^N the sums leave: a part far below the subnormals is the zero
+// of its sign where the sum is sure of it, the rest comes from the ball.
+[[gnu::noinline, gnu::cold]] double SlowIntPowerPart(TComplexPart P, const TCplx& Z, int32_t N, TDd V, double Err,
+                                                     int64_t E) {
+    const bool signKnown = std::fabs(V.Hi) > 2.0 * Err + std::fabs(V.Lo);
+    if (signKnown && E < -1000 && std::ldexp(std::fabs(V.Hi), int(E < -2100 ? -2100 : E) + 65) < 0x1p-1011)
+        return std::copysign(0.0, V.Hi);
+    return NonZeroPartBall(TComplexFunction::IntPower, P, Z.Re, Z.Im, N);
+}
+
+[[gnu::noinline, gnu::cold]] TCplx SpecialIntPower(const TCplx& Z, int32_t N) {
+    return N == 0 ? TCplx{1.0, 0.0} : Rounded(ExtendedIntPower(Z, N));
+}
+
+// z^N correctly rounded in each part: the parts that are exactly zero (z on
+// an axis or a diagonal) known beforehand and signed as today.
+[[gnu::always_inline]] inline TCplx IntegerPower(const TCplx& Z, int32_t N) {
+    const double x = Z.Re, y = Z.Im;
+    if (__builtin_expect(N == 0 || !FiniteNonZero(Z), 0))
+        return SpecialIntPower(Z, N);
+    const uint32_t n = N < 0 ? 0u - uint32_t(N) : uint32_t(N);
+    int64_t e;
+    TDdCplx w = PowerBySquaring(Z, n, e);
+    if (N < 0) {
+        w = Inverse(w);
+        e = -e;
+    }
+    const double err = IntPowerStepBound * (double(n) + 2.0) * (std::fabs(w.Re.Hi) + std::fabs(w.Im.Hi));
+    TCplx out;
+    const bool realPower = y == 0.0 || (x == 0.0 && n % 2 == 0) || (std::fabs(x) == std::fabs(y) && n % 4 == 0);
+    const bool imaginaryPower = (x == 0.0 && n % 2 == 1) || (std::fabs(x) == std::fabs(y) && n % 4 == 2);
+    if (__builtin_expect(realPower || imaginaryPower, 0)) {
+        const XCplx today = ExtendedIntPower(Z, N);
+        if (realPower)
+            out.Im = ZeroLike(today.Im);
+        else
+            out.Re = ZeroLike(today.Re);
+    }
+    if (!imaginaryPower && __builtin_expect(!FinishScaledPart(w.Re, err, e, out.Re), 0))
+        out.Re = SlowIntPowerPart(TComplexPart::Re, Z, N, w.Re, err, e);
+    if (!realPower && __builtin_expect(!FinishScaledPart(w.Im, err, e, out.Im), 0))
+        out.Im = SlowIntPowerPart(TComplexPart::Im, Z, N, w.Im, err, e);
+    return out;
+}
+
+constexpr TDd TwoPiSum{4.0 * Detail::HalfPiHi, 4.0 * Detail::HalfPiLo};
+constexpr double RootAngleBound = 0x1p-102;
+
+// Q/N for a normalized sum Q, normalized (see the top).
+[[gnu::always_inline]] inline TDd Quotient(TDd Q, double N) {
+    const double q = Q.Hi / N;
+    return FastTwoSum(q, (std::fma(-q, N, Q.Hi) + Q.Lo) / N);
+}
+
+[[gnu::noinline, gnu::cold]] TCplx SpecialRoot(const TCplx& Z, int32_t K, int32_t N) {
+    return Rounded(ExtendedRoot(Z, K, N));
+}
+
+// The K-th N-th root e^((ln z + 2 pi i K)/N) correctly rounded in each part;
+// below the real axis conj of the (-K)-th root of conj(z). On the axes a part
+// is exactly zero when the angle is a multiple of pi/2: signed as today.
+[[gnu::always_inline]] inline TCplx RootOfComplex(const TCplx& Z, int32_t K, int32_t N) {
+    const double x = Z.Re;
+    if (__builtin_expect(N == 0 || !FiniteNonZero(Z), 0))
+        return SpecialRoot(Z, K, N);
+    const bool lower = std::signbit(Z.Im);
+    const double y = std::fabs(Z.Im), n = N, an = std::fabs(n);
+    const int64_t turns = (lower ? -int64_t(K) : int64_t(K)) % int64_t(an);
+    const double k = double(turns < 0 ? turns + int64_t(an) : turns);
+    // On the axes the angle is (pi/2) m/N.
+    const int64_t m = x > 0.0 ? 0 : y == 0.0 ? 2 : x == 0.0 ? 1 : -1;
+    bool zeroRe = false, zeroIm = false;
+    double zero = 0.0;
+    if (__builtin_expect(m >= 0 && (m + 4 * int64_t(k)) % int64_t(an) == 0 && (y == 0.0 || x == 0.0), 0)) {
+        const int64_t q = (m + 4 * int64_t(k)) / int64_t(N);
+        zeroRe = q % 2 != 0;
+        zeroIm = !zeroRe;
+        const XCplx today = Ext::Polar(1.0L, TodayRootAngle(Z, K, N));
+        zero = ZeroLike(zeroRe ? today.Re : lower ? -today.Im : today.Im);
+    }
+    const double ax = std::fabs(x), big = ax > y ? ax : y, small = ax > y ? y : ax;
+    TDd l;
+    const auto slow = [&](TComplexPart P) {
+        if (P == TComplexPart::Re ? zeroRe : zeroIm)
+            return zero;
+        return NonZeroPartBall(TComplexFunction::Root, P, x, y, k, n);
+    };
+    TCplx out;
+    if (__builtin_expect(InLnRange(big, small) && LnOfNorm(big, small, l), 1)) {
+        const TDd a = Quotient(Normalized({0.5 * l.Hi, 0.5 * l.Lo}), n);
+        const TDd theta = ArgSum(x, y);
+        const TDd t = Native::Detail::TwoProd(k, TwoPiSum.Hi);
+        const TDd h = Native::Detail::TwoSum(theta.Hi, t.Hi);
+        const TDd s = FastTwoSum(h.Hi, h.Lo + (theta.Lo + std::fma(k, TwoPiSum.Lo, t.Lo)));
+        const TDd c = Quotient(s, n);
+        const double da = std::fma(LnPartBound, std::fabs(a.Hi), LnAbsolutePart / an);
+        const double dc = std::fma(ArgPartBound, theta.Hi / an, RootAngleBound * std::fabs(c.Hi));
+        if (__builtin_expect(std::fabs(a.Hi) <= 708.0 && ExpTimesCis(a, da, c, dc, slow, out), 1))
+            return {out.Re, lower ? -out.Im : out.Im};
+    }
+    out = {slow(TComplexPart::Re), slow(TComplexPart::Im)};
+    return {out.Re, lower ? -out.Im : out.Im};
+}
+
 } // namespace
 
 __attribute__((target_clones("fma", "default"))) TCplx Log2(const TCplx& Z) { return LogInBase(Z, Log2Scale); }
@@ -568,12 +791,12 @@ __attribute__((target_clones("fma", "default"))) TCplx Power(const TCplx& Base, 
     return PowerOfComplex(Base.Re, Base.Im, Exponent.Re, Exponent.Im, false);
 }
 
-TCplx IntPower(const TCplx& Z, int32_t N) { return Rounded(Ext::Polar(IntPower(CAbs(Z), N), XReal(N) * Arg(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx IntPower(const TCplx& Z, int32_t N) {
+    return IntegerPower(Z, N);
+}
 
-TCplx Root(const TCplx& Z, int32_t K, int32_t N) {
-    const double magnitude = Power(CAbs(Z), 1.0 / N);
-    const double angle = FixAngle(static_cast<double>((XReal(Arg(Z)) + XReal(K) * TWOPI) / N));
-    return Rounded(Ext::Polar(magnitude, angle));
+__attribute__((target_clones("fma", "default"))) TCplx Root(const TCplx& Z, int32_t K, int32_t N) {
+    return RootOfComplex(Z, K, N);
 }
 
 } // namespace Rodu387

@@ -184,5 +184,18 @@ BENCHMARK_CAPTURE(Run, Kelrune_Csch, [](const TCplx& z) { return Kelrune::Csch(z
 BENCHMARK_CAPTURE(Run, inv_csinh, [](const TCplx& z) { return 1.0 / std::sinh(Std(z)); })->Name("1/csinh");
 BENCHMARK_CAPTURE(Run, Kelrune_Coth, [](const TCplx& z) { return Kelrune::Coth(z); })->Name("Kelrune::Coth");
 BENCHMARK_CAPTURE(Run, inv_ctanh, [](const TCplx& z) { return 1.0 / std::tanh(Std(z)); })->Name("1/ctanh");
+BENCHMARK_CAPTURE(Run, Kelrune_IntPower2, [](const TCplx& z) { return Kelrune::IntPower(z, 2); })
+    ->Name("Kelrune::IntPower(z, 2)");
+BENCHMARK_CAPTURE(Run, Kelrune_IntPower5, [](const TCplx& z) { return Kelrune::IntPower(z, 5); })
+    ->Name("Kelrune::IntPower(z, 5)");
+BENCHMARK_CAPTURE(Run, cpow5, [](const TCplx& z) { return std::pow(Std(z), StdC(5.0)); })->Name("cpow(z, 5)");
+BENCHMARK_CAPTURE(Run, Kelrune_IntPowerM3, [](const TCplx& z) { return Kelrune::IntPower(z, -3); })
+    ->Name("Kelrune::IntPower(z, -3)");
+BENCHMARK_CAPTURE(Run, Kelrune_IntPower1000, [](const TCplx& z) { return Kelrune::IntPower(z, 1000); })
+    ->Name("Kelrune::IntPower(z, 1000)");
+BENCHMARK_CAPTURE(Run, Kelrune_Root, [](const TCplx& z) { return Kelrune::Root(z, 1, 3); })
+    ->Name("Kelrune::Root(z, 1, 3)");
+BENCHMARK_CAPTURE(Run, cpow_third, [](const TCplx& z) { return std::pow(Std(z), StdC(1.0 / 3.0)); })
+    ->Name("cpow(z, 1/3)");
 
 } // namespace

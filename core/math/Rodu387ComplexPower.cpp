@@ -603,9 +603,12 @@ struct TDdCplx {
 
 // V scaled by a power of two that brings its larger head into [1, 2), the
 // power added to E; the larger head is normal.
+[[gnu::always_inline]] inline int64_t ExponentOf(double Big) { return int64_t(std::bit_cast<uint64_t>(Big) >> 52) - 1023; }
+
+[[gnu::always_inline]] inline double LargerOf(double A, double B) { return A > B ? A : B; }
+
 [[gnu::always_inline]] inline void Rescale(TDdCplx& V, int64_t& E) {
-    const double big = std::fmax(std::fabs(V.Re.Hi), std::fabs(V.Im.Hi));
-    const int64_t e = int64_t(std::bit_cast<uint64_t>(big) >> 52) - 1023;
+    const int64_t e = ExponentOf(LargerOf(std::fabs(V.Re.Hi), std::fabs(V.Im.Hi)));
     const double s = TwoPowerOf(-e);
     V = {{V.Re.Hi * s, V.Re.Lo * s}, {V.Im.Hi * s, V.Im.Lo * s}};
     E += e;
@@ -614,8 +617,16 @@ struct TDdCplx {
 // Z^N = W 2^E for finite Z not 0 and N >= 1, by squaring from the top bit
 // of N (see the top).
 [[gnu::always_inline]] inline TDdCplx PowerBySquaring(const TCplx& Z, uint32_t N, int64_t& E) {
-    const int e0 = std::ilogb(std::fmax(std::fabs(Z.Re), std::fabs(Z.Im)));
-    const TDdCplx z{{std::scalbn(Z.Re, -e0), 0.0}, {std::scalbn(Z.Im, -e0), 0.0}};
+    const double big = LargerOf(std::fabs(Z.Re), std::fabs(Z.Im));
+    int64_t e0 = ExponentOf(big);
+    TDdCplx z;
+    if (__builtin_expect(e0 > -1022 && e0 < 1023, 1)) {
+        const double s = TwoPowerOf(-e0);
+        z = {{Z.Re * s, 0.0}, {Z.Im * s, 0.0}};
+    } else {
+        e0 = std::ilogb(big);
+        z = {{std::scalbn(Z.Re, int(-e0)), 0.0}, {std::scalbn(Z.Im, int(-e0)), 0.0}};
+    }
     E = e0;
     TDdCplx w = z;
     for (int bit = 30 - __builtin_clz(N); bit >= 0; --bit) {

@@ -97,7 +97,8 @@
 // 2^-68.4 and the heads' difference from the exact values. The part, the
 // product of e^a and the factor (Product: 2^-103), is within
 // (2^-67.32 + d_a (1 + 2^-60) + 2^-103) |part| + |e^a| T (1 + 2^-60); the
-// test takes (2^-67 + 2 d_a) |hi| + 2 |eh| T. On the real axis (y = 0) the
+// test takes (2^-67 + d_a s) |hi| + |eh| T s with s = 1 + 2^-20, which
+// covers |e^a| <= |eh| (1 + 2^-52.9) and the rounding of the bound's terms. On the real axis (y = 0) the
 // factors are 1 and the zero of L y, on the imaginary axis e^a = 1.
 // |a| > 708 (up to 800, beyond which the parts overflow or vanish), parts
 // below the normal range and what the test leaves go to ball arithmetic.
@@ -425,6 +426,8 @@ constexpr double LnPartBound = 0x1p-66;
 constexpr double ArgPartBound = 0x1p-69;
 constexpr double LnAbsolutePart = 0x1p-102;
 constexpr double SeriesBound = 0x1p-84;
+// e^a over the kernel's head and the rounding of the bounds' own terms.
+constexpr double BoundSlack = 1.0 + 0x1p-20;
 
 // e^A (cos C, sin C) for sums A (|A.Hi| <= 708, |A.Lo| <= 2^-42.5) and C
 // (|C.Lo| <= 2^-52 |C.Hi|) within DA and DC of a and c (see the top); false
@@ -449,13 +452,11 @@ template <class TSlow>
     const int64_t ki = static_cast<int64_t>(k);
     const TDd e = Normalized(Mantissa(ki, std::fma(k, -C1, A.Hi), std::fma(k, -C2, A.Lo)));
     const double scale = TwoPower(ki);
-    const double relative = std::fma(2.0, DA, 0x1p-67);
+    const double relative = std::fma(BoundSlack, DA, 0x1p-67), factor = BoundSlack * e.Hi;
     const TDd pr = Product(e, Normalized(re)), pi = Product(e, Normalized(im));
-    if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), 2.0 * e.Hi * reT), scale, Out.Re),
-                         0))
+    if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), factor * reT), scale, Out.Re), 0))
         Out.Re = Slow(TComplexPart::Re);
-    if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), 2.0 * e.Hi * imT), scale, Out.Im),
-                         0))
+    if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), factor * imT), scale, Out.Im), 0))
         Out.Im = Slow(TComplexPart::Im);
     return true;
 }

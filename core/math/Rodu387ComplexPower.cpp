@@ -57,10 +57,14 @@
 // 2^-103.6; the sum of two products (an error-free sum of the heads, the low
 // parts rounded: 2^-104.5 of the sizes) gives the numerators
 // N = Re u Re v + Im u Im v and Im u Re v - Re u Im v within
-// dN = 2^-64 S + 2^-101 A, S the sum of the sizes of the two products and A
-// that of the factors the lambdas multiply (|Re u| + |Re v| for the real
+// dN = e_1 |p_1| + e_2 |p_2| + 2^-101 A, p_i the two products with e_i from
+// their factors' errors (two lambdas 2 2^-66.1, tested with 2^-64.9; a
+// lambda and a theta 2^-66.1 + 2^-69.8, tested with 2^-65.9; two thetas
+// 2 2^-69.8, tested with 2^-68.7; ln x counts as a lambda; the margins cover
+// e^2, the roundings and the heads for the products), A the sum of
+// the factors the lambdas multiply (|Re u| + |Re v| for the real
 // part, |Im u| + |Im v| for the imaginary part), and D = |v|^2 within
-// e_D D = 2^-64 D + 2^-101 |Re v| (a sum of squares: no cancellation). 1/D
+// e_D D = 2^-64.9 D + 2^-101 |Re v| (a sum of squares: no cancellation). 1/D
 // as for 1/ln b above (2^-102 of itself): within e_D (1 + 2^-19) + 2^-102 of
 // 1/|v|^2 for e_D <= 2^-20 (else the parts go the slow way). A part N/D,
 // the product adding 2^-103.6, is within
@@ -290,7 +294,12 @@ struct TLnSums {
     return Native::Detail::TwoSum(h.Hi, h.Lo + (p.Lo + q.Lo));
 }
 
-constexpr double ProductBound = 0x1p-64;
+// The relative errors of the products of two logarithms' parts (see the
+// top): two lambdas (2^-65.1), a lambda and a theta (2^-65.99), two thetas
+// (2^-68.8).
+constexpr double LnProductBound = 0x1.1p-65;
+constexpr double MixedProductBound = 0x1.1p-66;
+constexpr double ArgProductBound = 0x1.4p-69;
 constexpr double LnAbsoluteBound = 0x1p-101;
 constexpr double SlackFactor = 1.0 + 0x1p-9;
 
@@ -301,11 +310,12 @@ template <class TSlow>
     const TDd re = SumOfProducts(U.Re, V.Re, U.Im, V.Im);
     const TDd im = SumOfProducts(U.Im, V.Re, U.Re, {-V.Im.Hi, -V.Im.Lo});
     const TDd d = SumOfProducts(V.Re, V.Re, V.Im, V.Im);
-    const double dRe = std::fma(ProductBound, std::fabs(U.Re.Hi * V.Re.Hi) + std::fabs(U.Im.Hi * V.Im.Hi),
-                                LnAbsoluteBound * (std::fabs(U.Re.Hi) + std::fabs(V.Re.Hi)));
-    const double dIm = std::fma(ProductBound, std::fabs(U.Im.Hi * V.Re.Hi) + std::fabs(U.Re.Hi * V.Im.Hi),
+    const double dRe = std::fma(LnProductBound, std::fabs(U.Re.Hi * V.Re.Hi),
+                                std::fma(ArgProductBound, std::fabs(U.Im.Hi * V.Im.Hi),
+                                         LnAbsoluteBound * (std::fabs(U.Re.Hi) + std::fabs(V.Re.Hi))));
+    const double dIm = std::fma(MixedProductBound, std::fabs(U.Im.Hi * V.Re.Hi) + std::fabs(U.Re.Hi * V.Im.Hi),
                                 LnAbsoluteBound * (std::fabs(U.Im.Hi) + std::fabs(V.Im.Hi)));
-    const double eD = std::fma(LnAbsoluteBound, std::fabs(V.Re.Hi) / d.Hi, ProductBound);
+    const double eD = std::fma(LnAbsoluteBound, std::fabs(V.Re.Hi) / d.Hi, LnProductBound);
     TCplx out;
     if (__builtin_expect(eD <= 0x1p-20, 1)) {
         const TDd k = Reciprocal(d);

@@ -172,6 +172,14 @@ using Native::Detail::TDd;
 using XReal = Ext::Real;
 using XCplx = Ext::Cplx;
 
+// A part that is not zero by ball arithmetic: one that vanishes below the
+// subnormals is the zero of its sign.
+[[gnu::noinline, gnu::cold]] double NonZeroPartBall(TComplexFunction F, TComplexPart P, double X, double Y, double A,
+                                                    double B = 0.0) {
+    const double v = Native::Detail::ComplexPartBall(F, P, X, Y, A, B);
+    return v != 0.0 ? v : std::copysign(0.0, Native::Detail::ComplexPartSign(F, P, X, Y, A, B));
+}
+
 // e^(L x) (cos(L y), sin(L y)): Base^Z for a base whose natural log is L.
 XCplx PowerOfLog(XReal L, const TCplx& Z) { return Ext::Polar(std::exp(L * Z.Re), L * Z.Im); }
 
@@ -401,8 +409,10 @@ constexpr TDd Ln10Sum{0x1.26bb1bbb55516p+1, -0x1.f48ad494ea3e9p-53};
 constexpr double ExactLnBound = 0x1p-106;
 constexpr double LnSumBound = 0x1.bp-68; // 2^-67.2
 
+// No part of b^z is exactly zero but the imaginary one on the real axis
+// (e^(pi q) is transcendental for rational q), which the callers settle.
 [[gnu::noinline, gnu::cold]] double SlowPowerPart(TComplexPart P, double X, double Y, double Base) {
-    return Native::Detail::ComplexPartBall(TComplexFunction::PowerOfReal, P, X, Y, Base);
+    return NonZeroPartBall(TComplexFunction::PowerOfReal, P, X, Y, Base);
 }
 
 // Infinities and NaN (the extended-precision form), |a| beyond the kernel's
@@ -508,10 +518,18 @@ TCplx ExtendedPower(const TCplx& Base, const TCplx& Exponent) {
     return Part == TComplexPart::Re ? e.Re : std::signbit(Y) ? -e.Im : e.Im;
 }
 
-// z^w for z = X + iY, Y >= 0 (see PowerOfComplex), by ball arithmetic.
+// A part of z^w for z = X + iY, Y >= 0 (see PowerOfComplex), by ball
+// arithmetic. Off the axes and the diagonals no part is exactly zero (for a
+// real w, w Arg z would be a multiple of pi/2 with Arg z a rational multiple
+// of pi), so a vanished part there has its sign; on the diagonals +0.
+double PowerBallPart(TComplexPart Part, double X, double Y, double P, double R) {
+    if (X != 0.0 && Y != 0.0 && std::fabs(X) != Y)
+        return NonZeroPartBall(TComplexFunction::PowerOfComplex, Part, X, Y, P, R);
+    return Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, Part, X, Y, P, R);
+}
+
 TCplx PowerBall(double X, double Y, double P, double R) {
-    return {Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, TComplexPart::Re, X, Y, P, R),
-            Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, TComplexPart::Im, X, Y, P, R)};
+    return {PowerBallPart(TComplexPart::Re, X, Y, P, R), PowerBallPart(TComplexPart::Im, X, Y, P, R)};
 }
 
 // What the sums leave: zero, infinities and NaN (the forms of today), a
@@ -554,7 +572,7 @@ TCplx PowerBall(double X, double Y, double P, double R) {
         const double dc = std::fma(ArgPartBound, std::fabs(pt.Hi),
                                    std::fma(LnPartBound, std::fabs(rl.Hi), LnAbsolutePart * std::fabs(r)));
         const auto slow = [=](TComplexPart Part) {
-            const double v = Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, Part, X, y, P, r);
+            const double v = PowerBallPart(Part, X, y, P, r);
             return v != 0.0 || (X != 0.0 && Y != 0.0) ? v : TodayPart(X, Y, P, R, RealExponent, Part);
         };
         a0 = a.Hi;
@@ -571,13 +589,6 @@ TCplx PowerBall(double X, double Y, double P, double R) {
 }
 
 // ---- Integer powers and roots -----------------------------------------------
-// A part that is not zero by ball arithmetic: one that vanishes below the
-// subnormals is the zero of its sign.
-[[gnu::noinline, gnu::cold]] double NonZeroPartBall(TComplexFunction F, TComplexPart P, double X, double Y, double A,
-                                                    double B = 0.0) {
-    const double v = Native::Detail::ComplexPartBall(F, P, X, Y, A, B);
-    return v != 0.0 ? v : std::copysign(0.0, Native::Detail::ComplexPartSign(F, P, X, Y, A, B));
-}
 
 // The forms of today: zero, infinities and NaN keep them, and a part that is
 // exactly zero takes the sign of today's (the side its rounded angle falls on).
@@ -612,12 +623,13 @@ struct TDdCplx {
 
 [[gnu::always_inline]] inline double TwoPowerOf(int64_t E) { return std::bit_cast<double>(uint64_t(E + 1023) << 52); }
 
-// V scaled by a power of two that brings its larger head into [1, 2), the
-// power added to E; the larger head is normal.
+// The exponent of a positive normal double.
 [[gnu::always_inline]] inline int64_t ExponentOf(double Big) { return int64_t(std::bit_cast<uint64_t>(Big) >> 52) - 1023; }
 
 [[gnu::always_inline]] inline double LargerOf(double A, double B) { return A > B ? A : B; }
 
+// V scaled by a power of two that brings its larger head into [1, 2), the
+// power added to E; the larger head is normal.
 [[gnu::always_inline]] inline void Rescale(TDdCplx& V, int64_t& E) {
     const int64_t e = ExponentOf(LargerOf(std::fabs(V.Re.Hi), std::fabs(V.Im.Hi)));
     const double s = TwoPowerOf(-e);

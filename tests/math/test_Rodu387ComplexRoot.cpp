@@ -259,3 +259,24 @@ TEST(Rodu387ComplexRoot, ExactZerosAndSpecialValues) {
             << ", " << got.Im;
     }
 }
+
+// Parts that vanish below the subnormals off the axes are the zeros of the
+// exact parts' signs (mpmath, generated with the rows above). Where such a
+// part is smaller than the ball's radius, the ball's rounding alone gave +0:
+// the real part of z^1.5 here, and the imaginary one of the root.
+TEST(Rodu387ComplexRoot, VanishedPartsKeepTheirSign) {
+    const RootCase cases[] = {
+        // Fn, N, K, z and the parts (PowerZ: Power(z, 1.5)).
+        {"Exp2", 0, 0, -0x1.f400000000000p+9, -0x1.0000000000000p-150, 0x1.0000000000000p-1000, -0x0.0p+0},
+        {"PowerZ", 0, 0, -0x1.0000000000000p-667, 0x1.0000000000000p-800, -0x0.0p+0, -0x1.6a09e667f3bcdp-1001},
+        {"Root", -1, -10, -0x1.657225dd441c2p+952, 0x1.a581823c48000p-9, -0x1.6eb0c25de901ep-953, -0x0.0p+0},
+        {"IntPower", 2, 0, -0x1.0000000000000p-600, 0x1.0000000000000p-700, 0x0.0p+0, -0x0.0p+0},
+    };
+    for (const RootCase& c : cases) {
+        const TCplx z{c.X, c.Y};
+        const std::string_view fn = c.Fn;
+        const TCplx got = fn == "Exp2" ? Exp2(z) : fn == "PowerZ" ? Power(z, 1.5) : Evaluate(c);
+        EXPECT_TRUE(SameBits(got.Re, c.Re) && SameBits(got.Im, c.Im))
+            << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << "): " << got.Re << ", " << got.Im;
+    }
+}

@@ -84,6 +84,35 @@
 //                      before                 after
 //   LogN(b, z)         263 ns, 7.0x           102-136 ns, 1.5-2.1x clog(z)/clog(b)
 //   LogN(z, 3)         166 ns, 4.3x           85-95 ns, 1.15-1.3x log(3)/clog(z)
+//
+// IntPower and Root are correctly rounded in each part (IntPower: squaring
+// from the top bit of N in double-double parts with a proved bound; Root:
+// e^(a + ic) with the angle reduced exactly); before, the extended-precision
+// polar form rounded twice. Per call (CPU time), pinned to one core, old and
+// new forms and glibc in one process, medians of 3 repetitions at load
+// average 17-20 on 8 cores:
+//                        before                  after
+//   IntPower(z, 2)       309 ns                  29 ns
+//   IntPower(z, 5)       339 ns, 3.5x cpow       58 ns, 0.59x cpow(z, 5)
+//   IntPower(z, -3)      322 ns                  75 ns
+//   IntPower(z, 1000)    378 ns                  239 ns (most points overflow)
+//   Root(z, 1, 3)        515 ns, 7.1x            109 ns, 1.5x cpow(z, 1/3)
+// Instructions per call (callgrind, steady state): IntPower(z, 2) 244,
+// (z, 5) 368 (cpow(z, 5) 607), (z, -3) 368, Root(z, 1, 3) 658 (cpow(z, 1/3)
+// 580).
+// Power(z, t), Power(z, w) and LogN(b, z): sound but tighter bounds in the
+// rounding tests (the powers' slack 1 + 2^-20 where 2 stood; LogN's products
+// each bounded by its own factors' errors) send fewer parts to the ball
+// (Power(z, 1.7): 100 parts in 20480 calls, 120 before; LogN(b, z): 40, 200
+// before), the results bit-identical (2 million points, nine functions, FMA
+// and an x86-64-v2 build). Instructions per call (callgrind, the ball's
+// start-up spread over 20 passes): Power(z, 1.7) 735 -> 709, Power(z, w)
+// 773 -> 725, LogN(3 - 4i, z) 910 -> 731; steady state 727, 735 and 741
+// (LogN(2.5 + 1.5i, z)) against cpow's 539 and 594 and clog(z)/clog(b)'s 395.
+// Times at load average 15: Power(z, 1.7) 91 ns (1.6x), Power(z, w) 92 ns
+// (1.5x), LogN(b, z) 87 ns (2.3x). The 1.3x goal is not met: the rest is the
+// double-double logarithm and arc tangent and the ball for about one call in
+// 200.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

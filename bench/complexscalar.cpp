@@ -128,6 +128,35 @@
 // fewer but slower ones. The time goes to the chain of square roots and
 // divisions (three roots, four to five divisions; the reciprocal forms one
 // root more) and to the double-double logarithm.
+//
+// IntPower and Root are correctly rounded in each part (IntPower: squaring
+// from the top bit of N in double-double parts with a proved bound; Root:
+// e^(a + ic) with the angle reduced exactly); before, the extended-precision
+// polar form rounded twice. Per call (CPU time), pinned to one core, old and
+// new forms and glibc in one process, medians of 3 repetitions at load
+// average 17-20 on 8 cores:
+//                        before                  after
+//   IntPower(z, 2)       309 ns                  29 ns
+//   IntPower(z, 5)       339 ns, 3.5x cpow       58 ns, 0.59x cpow(z, 5)
+//   IntPower(z, -3)      322 ns                  75 ns
+//   IntPower(z, 1000)    378 ns                  239 ns (most points overflow)
+//   Root(z, 1, 3)        515 ns, 7.1x            109 ns, 1.5x cpow(z, 1/3)
+// Instructions per call (callgrind, steady state): IntPower(z, 2) 244,
+// (z, 5) 368 (cpow(z, 5) 607), (z, -3) 368, Root(z, 1, 3) 658 (cpow(z, 1/3)
+// 580).
+// Power(z, t), Power(z, w) and LogN(b, z): sound but tighter bounds in the
+// rounding tests (the powers' slack 1 + 2^-20 where 2 stood; LogN's products
+// each bounded by its own factors' errors) send fewer parts to the ball
+// (Power(z, 1.7): 100 parts in 20480 calls, 120 before; LogN(b, z): 40, 200
+// before), the results bit-identical (2 million points, nine functions, FMA
+// and an x86-64-v2 build). Instructions per call (callgrind, the ball's
+// start-up spread over 20 passes): Power(z, 1.7) 735 -> 709, Power(z, w)
+// 773 -> 725, LogN(3 - 4i, z) 910 -> 731; steady state 727, 735 and 741
+// (LogN(2.5 + 1.5i, z)) against cpow's 539 and 594 and clog(z)/clog(b)'s 395.
+// Times at load average 15: Power(z, 1.7) 91 ns (1.6x), Power(z, w) 92 ns
+// (1.5x), LogN(b, z) 87 ns (2.3x). The 1.3x goal is not met: the rest is the
+// double-double logarithm and arc tangent and the ball for about one call in
+// 200.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -245,5 +274,18 @@ BENCHMARK_CAPTURE(Run, Kelrune_ArcCsch, [](const TCplx& z) { return Kelrune::Arc
 BENCHMARK_CAPTURE(Run, casinh_inv, [](const TCplx& z) { return std::asinh(1.0 / Std(z)); })->Name("casinh(1/z)");
 BENCHMARK_CAPTURE(Run, Kelrune_ArcSech, [](const TCplx& z) { return Kelrune::ArcSech(z); })->Name("Kelrune::ArcSech");
 BENCHMARK_CAPTURE(Run, cacosh_inv, [](const TCplx& z) { return std::acosh(1.0 / Std(z)); })->Name("cacosh(1/z)");
+BENCHMARK_CAPTURE(Run, Kelrune_IntPower2, [](const TCplx& z) { return Kelrune::IntPower(z, 2); })
+    ->Name("Kelrune::IntPower(z, 2)");
+BENCHMARK_CAPTURE(Run, Kelrune_IntPower5, [](const TCplx& z) { return Kelrune::IntPower(z, 5); })
+    ->Name("Kelrune::IntPower(z, 5)");
+BENCHMARK_CAPTURE(Run, cpow5, [](const TCplx& z) { return std::pow(Std(z), StdC(5.0)); })->Name("cpow(z, 5)");
+BENCHMARK_CAPTURE(Run, Kelrune_IntPowerM3, [](const TCplx& z) { return Kelrune::IntPower(z, -3); })
+    ->Name("Kelrune::IntPower(z, -3)");
+BENCHMARK_CAPTURE(Run, Kelrune_IntPower1000, [](const TCplx& z) { return Kelrune::IntPower(z, 1000); })
+    ->Name("Kelrune::IntPower(z, 1000)");
+BENCHMARK_CAPTURE(Run, Kelrune_Root, [](const TCplx& z) { return Kelrune::Root(z, 1, 3); })
+    ->Name("Kelrune::Root(z, 1, 3)");
+BENCHMARK_CAPTURE(Run, cpow_third, [](const TCplx& z) { return std::pow(Std(z), StdC(1.0 / 3.0)); })
+    ->Name("cpow(z, 1/3)");
 
 } // namespace

@@ -2,9 +2,9 @@
 // Complex arithmetic and the complex elementary functions.
 //
 // Every routine takes its complex arguments by constant reference and returns
-// a new TCplx. CAbs, Arg, Exp, Ln, CSqrt, Sin, Cos, Tan, Sinh, Cosh and
-// Tanh are correctly rounded in each part (real and imaginary part each the
-// double nearest the exact value); they scale where the squares would leave
+// a new TCplx. CAbs, Arg, Exp, Ln, CSqrt, Sin, Cos, Tan, Sinh, Cosh, Tanh,
+// IntPower and Root are correctly rounded in each part (real and imaginary
+// part each the double nearest the exact value); they scale where the squares would leave
 // the double range. The other formulas are evaluated in extended (long
 // double) precision and each part is rounded once to double when the result
 // is stored; extended
@@ -76,10 +76,13 @@ TCplx Exp10(const TCplx& Z);
 TCplx Power(double Base, const TCplx& Exponent);
 TCplx Power(const TCplx& Base, double Exponent); // in polar form
 TCplx Power(const TCplx& Base, const TCplx& Exponent);
-// |z|^|N| by repeated squaring (its reciprocal for N < 0) at the angle N Arg(z);
-// N = 0 gives (1, 0).
+// z^N correctly rounded in each part; N = 0 gives (1, 0). A part that is
+// exactly zero (z on an axis or a diagonal) has the sign of the angle N Arg(z)'s
+// rounding.
 TCplx IntPower(const TCplx& Z, int32_t N);
-// The K-th of the N complex N-th roots of Z, its angle reduced by FixAngle.
+// The K-th of the N complex N-th roots of Z, |z|^(1/N) e^(i (Arg z + 2 pi K)/N)
+// with the angle reduced by FixAngle, correctly rounded in each part; an
+// exact zero part has the sign of the reduced angle's rounding.
 TCplx Root(const TCplx& Z, int32_t K, int32_t N);
 // Principal square root, except that a negative real part takes the upper root
 // when the imaginary part is +0 or -0: CSqrt((-4, -0)) is (0, 2). CSqrt of

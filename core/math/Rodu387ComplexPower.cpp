@@ -1,3 +1,5 @@
+#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -55,10 +57,14 @@
 // 2^-103.6; the sum of two products (an error-free sum of the heads, the low
 // parts rounded: 2^-104.5 of the sizes) gives the numerators
 // N = Re u Re v + Im u Im v and Im u Re v - Re u Im v within
-// dN = 2^-64 S + 2^-101 A, S the sum of the sizes of the two products and A
-// that of the factors the lambdas multiply (|Re u| + |Re v| for the real
+// dN = e_1 |p_1| + e_2 |p_2| + 2^-101 A, p_i the two products with e_i from
+// their factors' errors (two lambdas 2 2^-66.1, tested with 2^-64.9; a
+// lambda and a theta 2^-66.1 + 2^-69.8, tested with 2^-65.9; two thetas
+// 2 2^-69.8, tested with 2^-68.7; ln x counts as a lambda; the margins cover
+// e^2, the roundings and the heads for the products), A the sum of
+// the factors the lambdas multiply (|Re u| + |Re v| for the real
 // part, |Im u| + |Im v| for the imaginary part), and D = |v|^2 within
-// e_D D = 2^-64 D + 2^-101 |Re v| (a sum of squares: no cancellation). 1/D
+// e_D D = 2^-64.9 D + 2^-101 |Re v| (a sum of squares: no cancellation). 1/D
 // as for 1/ln b above (2^-102 of itself): within e_D (1 + 2^-19) + 2^-102 of
 // 1/|v|^2 for e_D <= 2^-20 (else the parts go the slow way). A part N/D,
 // the product adding 2^-103.6, is within
@@ -95,7 +101,8 @@
 // 2^-68.4 and the heads' difference from the exact values. The part, the
 // product of e^a and the factor (Product: 2^-103), is within
 // (2^-67.32 + d_a (1 + 2^-60) + 2^-103) |part| + |e^a| T (1 + 2^-60); the
-// test takes (2^-67 + 2 d_a) |hi| + 2 |eh| T. On the real axis (y = 0) the
+// test takes (2^-67 + d_a s) |hi| + |eh| T s with s = 1 + 2^-20, which
+// covers |e^a| <= |eh| (1 + 2^-52.9) and the rounding of the bound's terms. On the real axis (y = 0) the
 // factors are 1 and the zero of L y, on the imaginary axis e^a = 1.
 // |a| > 708 (up to 800, beyond which the parts overflow or vanish), parts
 // below the normal range and what the test leaves go to ball arithmetic.
@@ -120,6 +127,32 @@
 // Infinities, NaN, zero, a zero exponent, |a| > 800 (parts that overflow or
 // vanish) and bases that are not positive finite doubles other than 1 keep
 // the extended-precision forms and their results.
+//
+// Integer powers z^N: z scaled by 2^-e into [1, 2) in its larger part, then
+// squared and multiplied by z from the top bit of |N| in double-double
+// parts, each result scaled back into [1, 2) (the powers of two counted
+// apart, so no step overflows or underflows but for parts below 2^-1000 of
+// the whole). A product of complex sums A B has each part within
+// 2^-102.7 |A||B| (two Products of 2^-103.6 and the low parts' sum: see
+// SumOfProducts), so within u = 2^-102.2 |A||B| as a whole; relative errors
+// of the factors add, so with e(1) = 0, e(2m) <= 2 e(m) + u and e(m + 1) <=
+// e(m) + u the power is within (n - 1) u of z^n (second-order terms below
+// 2^-70 of this for n < 2^32). For N < 0 the inverse conj(w)/|w|^2
+// (Reciprocal, two Products) adds 2^-101.1. The test takes
+// 2^-101 (n + 2) (|Re| + |Im|) for each part. z^N has a part exactly zero
+// only for z on an axis or a diagonal (z/conj(z) must be a root of unity of
+// the Gaussian rationals): those parts are known from z and N and take the
+// sign of today's form. A part below the normal range goes to the ball.
+//
+// Roots: the K-th N-th root e^a (cos c, sin c) with a = ln|z| / N and
+// c = (theta + 2 pi k)/N, k = K mod |N| (below the real axis the conjugate of
+// the (-K)-th root of conj(z), as for the powers). The quotients by N add
+// 2^-104 of themselves (the remainder of the head exact by an FMA), 2 pi k
+// and its sum with theta (both >= 0: no cancellation) 2^-103.1 of the sum:
+// a within 2^-66 |a| + 2^-102/|N| and c within 2^-69 theta/|N| +
+// 2^-102 |c|, then e^a (cos c, sin c) as for the powers. A part is exactly
+// zero only for z on an axis, when the angle is a multiple of pi/2: known
+// from z, K and N, signed as today.
 
 namespace Kelrune {
 inline namespace Rodu387 {
@@ -138,6 +171,14 @@ using Native::Detail::TComplexPart;
 using Native::Detail::TDd;
 using XReal = Ext::Real;
 using XCplx = Ext::Cplx;
+
+// A part that is not zero by ball arithmetic: one that vanishes below the
+// subnormals is the zero of its sign.
+[[gnu::noinline, gnu::cold]] double NonZeroPartBall(TComplexFunction F, TComplexPart P, double X, double Y, double A,
+                                                    double B = 0.0) {
+    const double v = Native::Detail::ComplexPartBall(F, P, X, Y, A, B);
+    return v != 0.0 ? v : std::copysign(0.0, Native::Detail::ComplexPartSign(F, P, X, Y, A, B));
+}
 
 // e^(L x) (cos(L y), sin(L y)): Base^Z for a base whose natural log is L.
 XCplx PowerOfLog(XReal L, const TCplx& Z) { return Ext::Polar(std::exp(L * Z.Re), L * Z.Im); }
@@ -261,7 +302,12 @@ struct TLnSums {
     return Native::Detail::TwoSum(h.Hi, h.Lo + (p.Lo + q.Lo));
 }
 
-constexpr double ProductBound = 0x1p-64;
+// The relative errors of the products of two logarithms' parts (see the
+// top): two lambdas (2^-65.1), a lambda and a theta (2^-65.99), two thetas
+// (2^-68.8).
+constexpr double LnProductBound = 0x1.1p-65;
+constexpr double MixedProductBound = 0x1.1p-66;
+constexpr double ArgProductBound = 0x1.4p-69;
 constexpr double LnAbsoluteBound = 0x1p-101;
 constexpr double SlackFactor = 1.0 + 0x1p-9;
 
@@ -272,11 +318,12 @@ template <class TSlow>
     const TDd re = SumOfProducts(U.Re, V.Re, U.Im, V.Im);
     const TDd im = SumOfProducts(U.Im, V.Re, U.Re, {-V.Im.Hi, -V.Im.Lo});
     const TDd d = SumOfProducts(V.Re, V.Re, V.Im, V.Im);
-    const double dRe = std::fma(ProductBound, std::fabs(U.Re.Hi * V.Re.Hi) + std::fabs(U.Im.Hi * V.Im.Hi),
-                                LnAbsoluteBound * (std::fabs(U.Re.Hi) + std::fabs(V.Re.Hi)));
-    const double dIm = std::fma(ProductBound, std::fabs(U.Im.Hi * V.Re.Hi) + std::fabs(U.Re.Hi * V.Im.Hi),
+    const double dRe = std::fma(LnProductBound, std::fabs(U.Re.Hi * V.Re.Hi),
+                                std::fma(ArgProductBound, std::fabs(U.Im.Hi * V.Im.Hi),
+                                         LnAbsoluteBound * (std::fabs(U.Re.Hi) + std::fabs(V.Re.Hi))));
+    const double dIm = std::fma(MixedProductBound, std::fabs(U.Im.Hi * V.Re.Hi) + std::fabs(U.Re.Hi * V.Im.Hi),
                                 LnAbsoluteBound * (std::fabs(U.Im.Hi) + std::fabs(V.Im.Hi)));
-    const double eD = std::fma(LnAbsoluteBound, std::fabs(V.Re.Hi) / d.Hi, ProductBound);
+    const double eD = std::fma(LnAbsoluteBound, std::fabs(V.Re.Hi) / d.Hi, LnProductBound);
     TCplx out;
     if (__builtin_expect(eD <= 0x1p-20, 1)) {
         const TDd k = Reciprocal(d);
@@ -362,8 +409,10 @@ constexpr TDd Ln10Sum{0x1.26bb1bbb55516p+1, -0x1.f48ad494ea3e9p-53};
 constexpr double ExactLnBound = 0x1p-106;
 constexpr double LnSumBound = 0x1.bp-68; // 2^-67.2
 
+// No part of b^z is exactly zero but the imaginary one on the real axis
+// (e^(pi q) is transcendental for rational q), which the callers settle.
 [[gnu::noinline, gnu::cold]] double SlowPowerPart(TComplexPart P, double X, double Y, double Base) {
-    return Native::Detail::ComplexPartBall(TComplexFunction::PowerOfReal, P, X, Y, Base);
+    return NonZeroPartBall(TComplexFunction::PowerOfReal, P, X, Y, Base);
 }
 
 // Infinities and NaN (the extended-precision form), |a| beyond the kernel's
@@ -397,6 +446,8 @@ constexpr double LnPartBound = 0x1p-66;
 constexpr double ArgPartBound = 0x1p-69;
 constexpr double LnAbsolutePart = 0x1p-102;
 constexpr double SeriesBound = 0x1p-84;
+// e^a over the kernel's head and the rounding of the bounds' own terms.
+constexpr double BoundSlack = 1.0 + 0x1p-20;
 
 // e^A (cos C, sin C) for sums A (|A.Hi| <= 708, |A.Lo| <= 2^-42.5) and C
 // (|C.Lo| <= 2^-52 |C.Hi|) within DA and DC of a and c (see the top); false
@@ -421,13 +472,11 @@ template <class TSlow>
     const int64_t ki = static_cast<int64_t>(k);
     const TDd e = Normalized(Mantissa(ki, std::fma(k, -C1, A.Hi), std::fma(k, -C2, A.Lo)));
     const double scale = TwoPower(ki);
-    const double relative = std::fma(2.0, DA, 0x1p-67);
+    const double relative = std::fma(BoundSlack, DA, 0x1p-67), factor = BoundSlack * e.Hi;
     const TDd pr = Product(e, Normalized(re)), pi = Product(e, Normalized(im));
-    if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), 2.0 * e.Hi * reT), scale, Out.Re),
-                         0))
+    if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), factor * reT), scale, Out.Re), 0))
         Out.Re = Slow(TComplexPart::Re);
-    if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), 2.0 * e.Hi * imT), scale, Out.Im),
-                         0))
+    if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), factor * imT), scale, Out.Im), 0))
         Out.Im = Slow(TComplexPart::Im);
     return true;
 }
@@ -469,10 +518,18 @@ TCplx ExtendedPower(const TCplx& Base, const TCplx& Exponent) {
     return Part == TComplexPart::Re ? e.Re : std::signbit(Y) ? -e.Im : e.Im;
 }
 
-// z^w for z = X + iY, Y >= 0 (see PowerOfComplex), by ball arithmetic.
+// A part of z^w for z = X + iY, Y >= 0 (see PowerOfComplex), by ball
+// arithmetic. Off the axes and the diagonals no part is exactly zero (for a
+// real w, w Arg z would be a multiple of pi/2 with Arg z a rational multiple
+// of pi), so a vanished part there has its sign; on the diagonals +0.
+double PowerBallPart(TComplexPart Part, double X, double Y, double P, double R) {
+    if (X != 0.0 && Y != 0.0 && std::fabs(X) != Y)
+        return NonZeroPartBall(TComplexFunction::PowerOfComplex, Part, X, Y, P, R);
+    return Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, Part, X, Y, P, R);
+}
+
 TCplx PowerBall(double X, double Y, double P, double R) {
-    return {Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, TComplexPart::Re, X, Y, P, R),
-            Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, TComplexPart::Im, X, Y, P, R)};
+    return {PowerBallPart(TComplexPart::Re, X, Y, P, R), PowerBallPart(TComplexPart::Im, X, Y, P, R)};
 }
 
 // What the sums leave: zero, infinities and NaN (the forms of today), a
@@ -515,7 +572,7 @@ TCplx PowerBall(double X, double Y, double P, double R) {
         const double dc = std::fma(ArgPartBound, std::fabs(pt.Hi),
                                    std::fma(LnPartBound, std::fabs(rl.Hi), LnAbsolutePart * std::fabs(r)));
         const auto slow = [=](TComplexPart Part) {
-            const double v = Native::Detail::ComplexPartBall(TComplexFunction::PowerOfComplex, Part, X, y, P, r);
+            const double v = PowerBallPart(Part, X, y, P, r);
             return v != 0.0 || (X != 0.0 && Y != 0.0) ? v : TodayPart(X, Y, P, R, RealExponent, Part);
         };
         a0 = a.Hi;
@@ -528,6 +585,206 @@ TCplx PowerBall(double X, double Y, double P, double R) {
         out.Re = TodayPart(X, Y, P, R, RealExponent, TComplexPart::Re);
     if (out.Im == 0.0 && onAxis)
         out.Im = TodayPart(X, Y, P, R, RealExponent, TComplexPart::Im);
+    return {out.Re, lower ? -out.Im : out.Im};
+}
+
+// ---- Integer powers and roots -----------------------------------------------
+
+// The forms of today: zero, infinities and NaN keep them, and a part that is
+// exactly zero takes the sign of today's (the side its rounded angle falls on).
+XCplx ExtendedIntPower(const TCplx& Z, int32_t N) {
+    return Ext::Polar(IntPower(CAbs(Z), N), XReal(N) * Arg(Z));
+}
+
+XReal TodayRootAngle(const TCplx& Z, int32_t K, int32_t N) {
+    return FixAngle(static_cast<double>((XReal(Arg(Z)) + XReal(K) * TWOPI) / N));
+}
+
+XCplx ExtendedRoot(const TCplx& Z, int32_t K, int32_t N) {
+    return Ext::Polar(Power(CAbs(Z), 1.0 / N), TodayRootAngle(Z, K, N));
+}
+
+// A zero of the sign of V.
+[[gnu::always_inline]] inline double ZeroLike(XReal V) { return std::signbit(V) ? -0.0 : 0.0; }
+
+struct TDdCplx {
+    TDd Re, Im;
+};
+
+// A B of complex sums with normalized parts (see the top).
+[[gnu::always_inline]] inline TDdCplx Times(const TDdCplx& A, const TDdCplx& B) {
+    return {SumOfProducts(A.Re, B.Re, A.Im, {-B.Im.Hi, -B.Im.Lo}), SumOfProducts(A.Re, B.Im, A.Im, B.Re)};
+}
+
+[[gnu::always_inline]] inline TDdCplx Squared(const TDdCplx& A) {
+    const TDd im = Normalized(Product(A.Re, A.Im));
+    return {SumOfProducts(A.Re, A.Re, A.Im, {-A.Im.Hi, -A.Im.Lo}), {2.0 * im.Hi, 2.0 * im.Lo}};
+}
+
+[[gnu::always_inline]] inline double TwoPowerOf(int64_t E) { return std::bit_cast<double>(uint64_t(E + 1023) << 52); }
+
+// The exponent of a positive normal double.
+[[gnu::always_inline]] inline int64_t ExponentOf(double Big) { return int64_t(std::bit_cast<uint64_t>(Big) >> 52) - 1023; }
+
+[[gnu::always_inline]] inline double LargerOf(double A, double B) { return A > B ? A : B; }
+
+// V scaled by a power of two that brings its larger head into [1, 2), the
+// power added to E; the larger head is normal.
+[[gnu::always_inline]] inline void Rescale(TDdCplx& V, int64_t& E) {
+    const int64_t e = ExponentOf(LargerOf(std::fabs(V.Re.Hi), std::fabs(V.Im.Hi)));
+    const double s = TwoPowerOf(-e);
+    V = {{V.Re.Hi * s, V.Re.Lo * s}, {V.Im.Hi * s, V.Im.Lo * s}};
+    E += e;
+}
+
+// Z^N = W 2^E for finite Z not 0 and N >= 1, by squaring from the top bit
+// of N (see the top).
+[[gnu::always_inline]] inline TDdCplx PowerBySquaring(const TCplx& Z, uint32_t N, int64_t& E) {
+    const double big = LargerOf(std::fabs(Z.Re), std::fabs(Z.Im));
+    int64_t e0 = ExponentOf(big);
+    TDdCplx z;
+    if (__builtin_expect(e0 > -1022 && e0 < 1023, 1)) {
+        const double s = TwoPowerOf(-e0);
+        z = {{Z.Re * s, 0.0}, {Z.Im * s, 0.0}};
+    } else {
+        e0 = std::ilogb(big);
+        z = {{std::scalbn(Z.Re, int(-e0)), 0.0}, {std::scalbn(Z.Im, int(-e0)), 0.0}};
+    }
+    E = e0;
+    TDdCplx w = z;
+    for (int bit = 30 - __builtin_clz(N); bit >= 0; --bit) {
+        w = Squared(w);
+        E *= 2;
+        Rescale(w, E);
+        if (N >> bit & 1u) {
+            w = Times(w, z);
+            E += e0;
+            Rescale(w, E);
+        }
+    }
+    return w;
+}
+
+// 1/W = conj(W)/|W|^2 (see the top).
+[[gnu::always_inline]] inline TDdCplx Inverse(const TDdCplx& W) {
+    const TDd k = Reciprocal(SumOfProducts(W.Re, W.Re, W.Im, W.Im));
+    const TDd re = Product(W.Re, k), im = Product(W.Im, k);
+    return {Normalized(re), {-im.Hi, -im.Lo}};
+}
+
+constexpr double IntPowerStepBound = 0x1p-101;
+
+// Hi + Lo of a part of z^N = W 2^E rounded, when Err settles it and the
+// result is normal or overflows.
+[[gnu::always_inline]] inline bool FinishScaledPart(TDd V, double Err, int64_t E, double& Out) {
+    if (!FinishPartWithin(V, Err, 1.0, Out))
+        return false;
+    const int64_t e = E < -2000 ? -2000 : E > 2000 ? 2000 : E;
+    Out = Out * TwoPowerOf(e / 2) * TwoPowerOf(e - e / 2);
+    return std::fabs(Out) >= DBL_MIN;
+}
+
+// A part of z^N the sums leave: a part far below the subnormals is the zero
+// of its sign where the sum is sure of it, the rest comes from the ball.
+[[gnu::noinline, gnu::cold]] double SlowIntPowerPart(TComplexPart P, const TCplx& Z, int32_t N, TDd V, double Err,
+                                                     int64_t E) {
+    const bool signKnown = std::fabs(V.Hi) > 2.0 * Err + std::fabs(V.Lo);
+    if (signKnown && E < -1000 && std::ldexp(std::fabs(V.Hi), int(E < -2100 ? -2100 : E) + 65) < 0x1p-1011)
+        return std::copysign(0.0, V.Hi);
+    return NonZeroPartBall(TComplexFunction::IntPower, P, Z.Re, Z.Im, N);
+}
+
+[[gnu::noinline, gnu::cold]] TCplx SpecialIntPower(const TCplx& Z, int32_t N) {
+    return N == 0 ? TCplx{1.0, 0.0} : Rounded(ExtendedIntPower(Z, N));
+}
+
+// z^N correctly rounded in each part: the parts that are exactly zero (z on
+// an axis or a diagonal) known beforehand and signed as today.
+[[gnu::always_inline]] inline TCplx IntegerPower(const TCplx& Z, int32_t N) {
+    const double x = Z.Re, y = Z.Im;
+    if (__builtin_expect(N == 0 || !FiniteNonZero(Z), 0))
+        return SpecialIntPower(Z, N);
+    const uint32_t n = N < 0 ? 0u - uint32_t(N) : uint32_t(N);
+    int64_t e;
+    TDdCplx w = PowerBySquaring(Z, n, e);
+    if (N < 0) {
+        w = Inverse(w);
+        e = -e;
+    }
+    const double err = IntPowerStepBound * (double(n) + 2.0) * (std::fabs(w.Re.Hi) + std::fabs(w.Im.Hi));
+    TCplx out;
+    const bool realPower = y == 0.0 || (x == 0.0 && n % 2 == 0) || (std::fabs(x) == std::fabs(y) && n % 4 == 0);
+    const bool imaginaryPower = (x == 0.0 && n % 2 == 1) || (std::fabs(x) == std::fabs(y) && n % 4 == 2);
+    if (__builtin_expect(realPower || imaginaryPower, 0)) {
+        const XCplx today = ExtendedIntPower(Z, N);
+        if (realPower)
+            out.Im = ZeroLike(today.Im);
+        else
+            out.Re = ZeroLike(today.Re);
+    }
+    if (!imaginaryPower && __builtin_expect(!FinishScaledPart(w.Re, err, e, out.Re), 0))
+        out.Re = SlowIntPowerPart(TComplexPart::Re, Z, N, w.Re, err, e);
+    if (!realPower && __builtin_expect(!FinishScaledPart(w.Im, err, e, out.Im), 0))
+        out.Im = SlowIntPowerPart(TComplexPart::Im, Z, N, w.Im, err, e);
+    return out;
+}
+
+constexpr TDd TwoPiSum{4.0 * Detail::HalfPiHi, 4.0 * Detail::HalfPiLo};
+constexpr double RootAngleBound = 0x1p-102;
+
+// Q/N for a normalized sum Q, normalized (see the top).
+[[gnu::always_inline]] inline TDd Quotient(TDd Q, double N) {
+    const double q = Q.Hi / N;
+    return FastTwoSum(q, (std::fma(-q, N, Q.Hi) + Q.Lo) / N);
+}
+
+[[gnu::noinline, gnu::cold]] TCplx SpecialRoot(const TCplx& Z, int32_t K, int32_t N) {
+    return Rounded(ExtendedRoot(Z, K, N));
+}
+
+// The K-th N-th root e^((ln z + 2 pi i K)/N) correctly rounded in each part;
+// below the real axis conj of the (-K)-th root of conj(z). On the axes a part
+// is exactly zero when the angle is a multiple of pi/2: signed as today.
+[[gnu::always_inline]] inline TCplx RootOfComplex(const TCplx& Z, int32_t K, int32_t N) {
+    const double x = Z.Re;
+    if (__builtin_expect(N == 0 || !FiniteNonZero(Z), 0))
+        return SpecialRoot(Z, K, N);
+    const bool lower = std::signbit(Z.Im);
+    const double y = std::fabs(Z.Im), n = N, an = std::fabs(n);
+    const int64_t turns = (lower ? -int64_t(K) : int64_t(K)) % int64_t(an);
+    const double k = double(turns < 0 ? turns + int64_t(an) : turns);
+    // On the axes the angle is (pi/2) m/N.
+    const int64_t m = x > 0.0 ? 0 : y == 0.0 ? 2 : x == 0.0 ? 1 : -1;
+    bool zeroRe = false, zeroIm = false;
+    double zero = 0.0;
+    if (__builtin_expect(m >= 0 && (m + 4 * int64_t(k)) % int64_t(an) == 0 && (y == 0.0 || x == 0.0), 0)) {
+        const int64_t q = (m + 4 * int64_t(k)) / int64_t(N);
+        zeroRe = q % 2 != 0;
+        zeroIm = !zeroRe;
+        const XCplx today = Ext::Polar(1.0L, TodayRootAngle(Z, K, N));
+        zero = ZeroLike(zeroRe ? today.Re : lower ? -today.Im : today.Im);
+    }
+    const double ax = std::fabs(x), big = ax > y ? ax : y, small = ax > y ? y : ax;
+    TDd l;
+    const auto slow = [&](TComplexPart P) {
+        if (P == TComplexPart::Re ? zeroRe : zeroIm)
+            return zero;
+        return NonZeroPartBall(TComplexFunction::Root, P, x, y, k, n);
+    };
+    TCplx out;
+    if (__builtin_expect(InLnRange(big, small) && LnOfNorm(big, small, l), 1)) {
+        const TDd a = Quotient(Normalized({0.5 * l.Hi, 0.5 * l.Lo}), n);
+        const TDd theta = ArgSum(x, y);
+        const TDd t = Native::Detail::TwoProd(k, TwoPiSum.Hi);
+        const TDd h = Native::Detail::TwoSum(theta.Hi, t.Hi);
+        const TDd s = FastTwoSum(h.Hi, h.Lo + (theta.Lo + std::fma(k, TwoPiSum.Lo, t.Lo)));
+        const TDd c = Quotient(s, n);
+        const double da = std::fma(LnPartBound, std::fabs(a.Hi), LnAbsolutePart / an);
+        const double dc = std::fma(ArgPartBound, theta.Hi / an, RootAngleBound * std::fabs(c.Hi));
+        if (__builtin_expect(std::fabs(a.Hi) <= 708.0 && ExpTimesCis(a, da, c, dc, slow, out), 1))
+            return {out.Re, lower ? -out.Im : out.Im};
+    }
+    out = {slow(TComplexPart::Re), slow(TComplexPart::Im)};
     return {out.Re, lower ? -out.Im : out.Im};
 }
 
@@ -568,12 +825,12 @@ __attribute__((target_clones("fma", "default"))) TCplx Power(const TCplx& Base, 
     return PowerOfComplex(Base.Re, Base.Im, Exponent.Re, Exponent.Im, false);
 }
 
-TCplx IntPower(const TCplx& Z, int32_t N) { return Rounded(Ext::Polar(IntPower(CAbs(Z), N), XReal(N) * Arg(Z))); }
+__attribute__((target_clones("fma", "default"))) TCplx IntPower(const TCplx& Z, int32_t N) {
+    return IntegerPower(Z, N);
+}
 
-TCplx Root(const TCplx& Z, int32_t K, int32_t N) {
-    const double magnitude = Power(CAbs(Z), 1.0 / N);
-    const double angle = FixAngle(static_cast<double>((XReal(Arg(Z)) + XReal(K) * TWOPI) / N));
-    return Rounded(Ext::Polar(magnitude, angle));
+__attribute__((target_clones("fma", "default"))) TCplx Root(const TCplx& Z, int32_t K, int32_t N) {
+    return RootOfComplex(Z, K, N);
 }
 
 } // namespace Rodu387

@@ -52,6 +52,17 @@ void PowerOfComplex(acb_ptr Res, acb_srcptr Z, double A, double B, slong Prec) {
     acb_exp(Res, Res, Prec);
 }
 
+// e^((ln Z + 2 pi i K)/N).
+void RootOf(acb_ptr Res, acb_srcptr Z, double K, double N, slong Prec) {
+    TRealBall turn;
+    acb_log(Res, Z, Prec);
+    arb_const_pi(turn, Prec);
+    arb_mul_si(turn, turn, 2 * static_cast<slong>(K), Prec);
+    arb_add(acb_imagref(Res), acb_imagref(Res), turn, Prec);
+    acb_div_si(Res, Res, static_cast<slong>(N), Prec);
+    acb_exp(Res, Res, Prec);
+}
+
 // ln(X + iY), the sign bit of Y choosing the side of the cut.
 void SignedLog(acb_ptr Res, double X, double Y, slong Prec) {
     acb_set_d_d(Res, X, std::fabs(Y));
@@ -100,6 +111,8 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, double B,
         acb_inv(Res, Z, Prec);
         acb_asin(Res, Res, Prec);
         break;
+    case TComplexFunction::IntPower: acb_pow_si(Res, Z, static_cast<slong>(A), Prec); break;
+    case TComplexFunction::Root: RootOf(Res, Z, A, B, Prec); break;
     case TComplexFunction::Abs:
     case TComplexFunction::LogComplexBase:
     case TComplexFunction::LogOverComplex:
@@ -139,32 +152,47 @@ void ArcTanPart(arb_ptr Res, bool Cot, TComplexPart Part, double X, double Y, sl
         arb_neg(Res, Res);
 }
 
+// The part of F(X + iY) as the real part of Res, the imaginary part an exact
+// zero.
+void EvaluatePart(acb_ptr Res, TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B,
+                  slong Prec) {
+    if (F == TComplexFunction::Abs) {
+        Modulus(acb_realref(Res), X, Y, Prec);
+    } else if (F == TComplexFunction::ArcTan || F == TComplexFunction::ArcCot) {
+        ArcTanPart(acb_realref(Res), F == TComplexFunction::ArcCot, Part, X, Y, Prec);
+    } else {
+        if (F == TComplexFunction::LogComplexBase || F == TComplexFunction::LogOverComplex) {
+            LogQuotient(Res, F, X, Y, A, B, Prec);
+        } else {
+            TBall z;
+            acb_set_d_d(z, X, Y);
+            Evaluate(F, Res, z, A, B, Prec);
+        }
+        if (Part == TComplexPart::Im)
+            arb_swap(acb_realref(Res), acb_imagref(Res));
+    }
+    arb_zero(acb_imagref(Res));
+}
+
 } // namespace
 
 // The part is rounded on its own (the other set to an exact zero), so that a
 // part tiny beside the other is still rounded in its own terms.
 double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B) {
-    const TRoundedValue r = EvaluateRounded(
-        [&](acb_ptr Res, slong Prec) {
-            if (F == TComplexFunction::Abs) {
-                Modulus(acb_realref(Res), X, Y, Prec);
-            } else if (F == TComplexFunction::ArcTan || F == TComplexFunction::ArcCot) {
-                ArcTanPart(acb_realref(Res), F == TComplexFunction::ArcCot, Part, X, Y, Prec);
-            } else {
-                if (F == TComplexFunction::LogComplexBase || F == TComplexFunction::LogOverComplex) {
-                    LogQuotient(Res, F, X, Y, A, B, Prec);
-                } else {
-                    TBall z;
-                    acb_set_d_d(z, X, Y);
-                    Evaluate(F, Res, z, A, B, Prec);
-                }
-                if (Part == TComplexPart::Im)
-                    arb_swap(acb_realref(Res), acb_imagref(Res));
-            }
-            arb_zero(acb_imagref(Res));
-        },
-        128);
+    const TRoundedValue r =
+        EvaluateRounded([&](acb_ptr Res, slong Prec) { EvaluatePart(Res, F, Part, X, Y, A, B, Prec); }, 128);
     return r.Value.real();
+}
+
+double ComplexPartSign(TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B) {
+    TBall ball;
+    const acb_ptr b = ball;
+    for (slong prec = 128; prec <= 20480; prec *= 2) {
+        EvaluatePart(b, F, Part, X, Y, A, B, prec);
+        if (!arb_contains_zero(acb_realref(b)))
+            return arf_sgn(arb_midref(acb_realref(b)));
+    }
+    return 1.0;
 }
 
 double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y) {

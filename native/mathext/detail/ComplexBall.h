@@ -8,7 +8,7 @@ namespace Kelrune::Native::Detail {
 
 enum class TComplexFunction {
     Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, LogBase, PowerOfReal, PowerOfComplex, ArcTan, ArcCot, Sech, Csch, Coth,
-    LogComplexBase, LogOverComplex, ArcSin, ArcCos, ArcSec, ArcCsc
+    LogComplexBase, LogOverComplex, ArcSin, ArcCos, ArcSec, ArcCsc, IntPower, Root
 };
 enum class TComplexPart { Re, Im };
 
@@ -22,7 +22,14 @@ double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y
 // (ln z / ln A, A > 0 and not 1), PowerOfReal (A^z = e^(z ln A), A > 0) and
 // PowerOfComplex (z^(A + iB) = e^((A + iB) ln z), z not 0), LogComplexBase
 // (ln z / ln(A + iB)) and LogOverComplex (ln A / ln z, A > 0); for the last
-// two the sign bits of Y and B pick the side of the logarithms' cut.
+// two the sign bits of Y and B pick the side of the logarithms' cut; IntPower
+// (z^A for an integer A) and Root (e^((ln z + 2 pi i A)/B) for integers A and
+// B, B not 0).
 double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B = 0.0);
+
+// The sign (1 or -1) of that part, which must not be zero: from the first ball
+// at rising precision that leaves zero out (1 if none does). For the parts
+// that vanish below the subnormals, which ComplexPartBall gives as +0.
+double ComplexPartSign(TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B = 0.0);
 
 } // namespace Kelrune::Native::Detail

@@ -88,6 +88,14 @@ struct TReduced {
     return true;
 }
 
+// Reduce for callers that know X is positive, normal and finite: no test.
+[[gnu::always_inline]] inline TReduced ReduceNormal(double X, const TEntry* Entries = Table) {
+    const uint64_t bits = __builtin_bit_cast(uint64_t, X);
+    const TEntry& t = Entries[(bits >> 44) & 255];
+    const double m = __builtin_bit_cast(double, (bits & 0x000fffffffffffffu) | 0x3ff0000000000000u);
+    return {static_cast<double>(static_cast<int64_t>(bits >> 52) - 1023), std::fma(m, t.Inv, -1.0), &t};
+}
+
 // The polynomial of q = r^3 p: 1/3 - r/4 + ... + r^6/9, by Estrin's scheme
 // (a short chain of dependent operations). R2 is r^2 rounded.
 [[gnu::always_inline]] inline double SeriesTail(double R, double R2) {
@@ -199,9 +207,7 @@ template <bool WithRest, bool Base2 = false>
 // settles it. The bounds are proved in Rodu387ArcHyperbolic.cpp.
 [[gnu::always_inline]] inline bool RoundedLnTimesOnePlus(double Uh, double W, double& Out) {
     constexpr double plainBound = 0x1p-73, plainBoundR2 = 0x1p-51, bound = 0x1p-66;
-    TReduced u;
-    if (!Reduce(Uh, u))
-        __builtin_unreachable();
+    const TReduced u = ReduceNormal(Uh);
     const TPlainSum f = PlainSumTimesOnePlus(u, W);
     const double plainError = std::fma(f.R2, plainBoundR2, plainBound * f.Hi);
     Out = f.Hi + (f.Lo + plainError);

@@ -140,9 +140,18 @@ template <bool WithW>
 // small relative correction of the argument, ln(x (1 + Rest)) ~ ln x +
 // Rest) joins the early part of Lo, so that the polynomial is the last term
 // added; each caller adds its rounding to its bound.
+// Lo is Early + W rounded, W the polynomial's part (the latest): a test may
+// add its bound to Early before W comes, a shorter chain (SettledSplit).
 struct TPlainSum {
-    double Hi, Lo, R2;
+    double Hi, Lo, R2, Early, W;
 };
+
+// Whether both ends of Hi + (Early +- Err) + W round to one double (Out):
+// the bound joins the early part while the polynomial is still running.
+[[gnu::always_inline]] inline bool SettledSplit(const TPlainSum& F, double Err, double& Out) {
+    Out = F.Hi + ((F.Early + Err) + F.W);
+    return Out == F.Hi + ((F.Early - Err) + F.W);
+}
 
 // Base2 (X reduced with Log2Table): log2 x = e + T.Hi + T.Lo + log2(1 + r),
 // r/ln2 as rh + rl and the polynomial's coefficients scaled by 1/ln2 (its
@@ -180,7 +189,7 @@ template <bool WithRest, bool Base2 = false>
     double early = lo1 + tails;
     if constexpr (WithRest)
         early += Rest;
-    return {hi, early + w, r2};
+    return {hi, early + w, r2, early, w};
 }
 
 [[gnu::always_inline]] inline TPlainSum PlainSum(const TReduced& X) { return PlainSumOfReduced<false>(X, 0.0); }

@@ -42,13 +42,14 @@
 // same double settles the result. Most arguments pass: for |ln x| near 1
 // about 1 in 10^4 or fewer fails; next to 1 the bound is 2^-51 |r| of the
 // result, and about 8 |r| fail there (1 in 30 for r near 2^-8).
-// The test adds the bound to the early part lo1 + tails before w joins
-// (SettledSplit of LogKernel.h: its ends are (early +- bound) + w, so that
-// they do not wait for lo): the sum lo = early + w is then not rounded, and
+// The tests of log2 and Ln1 add the bound to the early part lo1 + tails
+// before w joins (SettledSplit of LogKernel.h: the ends are (early +-
+// bound) + w, so that they do not wait for lo; for ln itself that measured
+// slower): the sum lo = early + w is then not rounded, and
 // early +- bound is rounded in its place, an operand below the same bound
 // as |lo| above (its r^2 part only the bound's, at most 2^-49.9 r^2,
 // against 0.502 r^2); the second rounding is that of lo +- bound. So the
-// bounds below and the margins hold unchanged, for log2 and Ln1 as well.
+// bounds below and the margins hold unchanged.
 //
 // The double-double form's test takes 2^-66, a margin of 2.3x over its
 // bound (for the rounding of lo +- bound as well). A result is returned
@@ -723,7 +724,7 @@ __attribute__((target_clones("fma", "default"))) double Ln(double X) {
         return SlowLog(TLogBase::E, X);
     const TPlainSum f = PlainSum(x);
     double out;
-    if (__builtin_expect(SettledSplit(f, FastError(f.R2, f.Hi, 1.0), out), 1))
+    if (__builtin_expect(Settled(f.Hi, f.Lo, FastError(f.R2, f.Hi, 1.0), out), 1))
         return out;
     const TSum s = DoubleDoubleSum(x);
     return RoundedLog(s.Hi, s.Lo, s, [=] { return SlowLog(TLogBase::E, X); });

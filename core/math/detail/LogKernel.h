@@ -148,9 +148,13 @@ struct TPlainSum {
 
 // Whether both ends of Hi + (Early +- Err) + W round to one double (Out):
 // the bound joins the early part while the polynomial is still running.
+// The ends are compared as bits (one branch, not two for the unordered
+// case): they are never NaN here, and ends of +0 and -0 only go on to the
+// next form.
 [[gnu::always_inline]] inline bool SettledSplit(const TPlainSum& F, double Err, double& Out) {
     Out = F.Hi + ((F.Early + Err) + F.W);
-    return Out == F.Hi + ((F.Early - Err) + F.W);
+    const double other = F.Hi + ((F.Early - Err) + F.W);
+    return __builtin_bit_cast(uint64_t, Out) == __builtin_bit_cast(uint64_t, other);
 }
 
 // Base2 (X reduced with Log2Table): log2 x = e + T.Hi + T.Lo + log2(1 + r),

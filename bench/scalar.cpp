@@ -326,6 +326,34 @@
 // results as before on 10 million random arguments per function (every
 // binade, both sides of each cut, for Power integral, half-integral, huge
 // and tiny exponents and negative bases), with FMA and built for x86-64-v2.
+//
+// Ln1 then reduces 1 + x without Reduce's range test (its dispatch already
+// bounds u: positive, normal, finite) and takes an absolute floor in its
+// fast test in place of 2^-80 |hi| (one product less); Ln1 and Log2 add
+// their bound to the early part of lo before the polynomial's term joins
+// and compare the two ends as bits (one branch, not two); the inverse
+// hyperbolic functions reduce their known-normal u without the test as
+// well. Callgrind, a plain loop over this benchmark's arguments: Ln1 66.9
+// instructions (before 69.9; glibc log1p 48), Log2 64 (63; glibc 54),
+// ArcCosh 84 (89; glibc acosh 73.5), LogN 125 (125; 117), Ln 58 (52).
+// Time: minimum of 2000 runs over the 1024 arguments (TSC ticks per call),
+// ours and glibc in one process, old and new library back to back on one
+// core, 6-10 rounds, load average 10-17; median ratio (range without the
+// rounds where glibc alone was disturbed):
+//   Ln1      1.49x glibc log1p (1.44-1.53x; before 1.62x, 1.62-1.66x)
+//   Log2     1.41x glibc log2  (1.41-1.46x; before 1.48x, 1.48-1.54x)
+//   ArcCosh  1.46x glibc acosh (1.38-1.48x; before 1.43x, 1.39-1.48x)
+// This loop (DoNotOptimize) gives lower ratios on the same code, at load
+// 5-15: Ln1 1.35-1.5x, Log2 1.16-1.2x, ArcCosh 0.99-1.05x, LogN 1.14x.
+// Tried and left out: the square root without its errno test (_mm_sqrt_sd:
+// the zeroed upper lane lengthened the chain), the split test for ln itself
+// and for the inverse hyperbolic functions' logarithm (slower), Ln1's
+// error division as a product (3% at most, and a weaker bound). A loop
+// without Ln1's rounding test runs 30% faster: the test (one FMA, four
+// additions, a compare) is what keeps Ln1 near 1.5x. Old and new give the
+// same results on 4M random arguments per function (every binade, next to
+// 1, both sides of each cut), with FMA and with the clones built for
+// x86-64-v2.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

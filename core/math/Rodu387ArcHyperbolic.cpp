@@ -121,10 +121,7 @@ inline bool Settled(double Hi, double Lo, double& Out) { return SettledWithin(Hi
 // ln(Uh (1 + W)) as Hi + the returned low part, for finite Uh >= 1 and
 // |W| <= 2^-50.5.
 [[gnu::always_inline]] inline double LnTimesOnePlus(double Uh, double W, double& Hi) {
-    LogKernel::TReduced u;
-    if (!LogKernel::Reduce(Uh, u))
-        __builtin_unreachable();
-    const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(u, W);
+    const LogKernel::TSum s = LogKernel::DoubleDoubleSumTimesOnePlus(LogKernel::ReduceNormal(Uh), W);
     Hi = s.Hi;
     return s.Lo;
 }

@@ -42,6 +42,14 @@
 // same double settles the result. Most arguments pass: for |ln x| near 1
 // about 1 in 10^4 or fewer fails; next to 1 the bound is 2^-51 |r| of the
 // result, and about 8 |r| fail there (1 in 30 for r near 2^-8).
+// The tests of log2 and Ln1 add the bound to the early part lo1 + tails
+// before w joins (SettledSplit of LogKernel.h: the ends are (early +-
+// bound) + w, so that they do not wait for lo; for ln itself that measured
+// slower): the sum lo = early + w is then not rounded, and
+// early +- bound is rounded in its place, an operand below the same bound
+// as |lo| above (its r^2 part only the bound's, at most 2^-49.9 r^2,
+// against 0.502 r^2); the second rounding is that of lo +- bound. So the
+// bounds below and the margins hold unchanged.
 //
 // The double-double form's test takes 2^-66, a margin of 2.3x over its
 // bound (for the rounding of lo +- bound as well). A result is returned
@@ -626,6 +634,7 @@ using LogKernel::TPlainSum;
 using LogKernel::Ln2Hi;
 using LogKernel::Ln2Lo;
 using LogKernel::Reduce;
+using LogKernel::SettledSplit;
 using LogKernel::TReduced;
 using LogKernel::TSum;
 using Native::Detail::LogarithmBall;
@@ -639,6 +648,9 @@ constexpr double Base2FastBoundR2 = 0x1p-50;
 constexpr double Bound = 0x1p-66;
 constexpr double NearOneBound = 0x1p-102;
 constexpr double NearOneBoundR2 = 0x1p-51;
+// Ln1's fast test: an absolute floor in place of 2^-80 |hi| (see Ln1).
+constexpr double Ln1Floor = 0x1p-78;
+constexpr double Ln1FloorBeyond = 0x1p-74;
 
 // The rare arguments the fast forms leave: a result near a rounding boundary
 // (ball arithmetic settles it), zero, negative arguments, infinities, NaN.
@@ -734,7 +746,7 @@ __attribute__((target_clones("fma", "default"))) double Log2(double X) {
         return SlowLog(TLogBase::Two, X);
     const TPlainSum f = LogKernel::PlainSumBase2(x);
     double out;
-    if (__builtin_expect(Settled(f.Hi, f.Lo, std::fma(f.R2, Base2FastBoundR2, FastBound * std::fabs(f.Hi)), out), 1))
+    if (__builtin_expect(SettledSplit(f, std::fma(f.R2, Base2FastBoundR2, FastBound * std::fabs(f.Hi)), out), 1))
         return out;
     Reduce(X, x);
     const TSum s = DoubleDoubleSum(x);
@@ -758,32 +770,48 @@ __attribute__((target_clones("fma", "default"))) double Log10(double X) {
 // both bounds still hold with room (the fast form adds w into the early
 // part of its lo). The slow path is the ball form of ln(1 + X) itself (not of
 // ln u). -1, below and infinities: the extended-precision form; NaN: itself.
+// The fast test's part that does not grow with r^2 is absolute here (one
+// FMA less than 2^-80 |hi|): the fast form's error below 2^-52.1 r^2 +
+// 2^-84 |ln(1 + X)|, and the rounding of lo +- bound below 2^-53.9 r^2 +
+// 2^-95 |hi| + 2^-97 (|e| + 2) (|e| <= 53 here), so with |ln(1 + X)| <
+// ln(2^53 + 2) < 2^5.2 up to X = 2^53 the part beside the r^2 terms is below
+// 2^-78.7: Ln1Floor = 2^-78; beyond, |ln X| < 2^9.48 and |e| <= 1023 leave
+// it below 2^-74.4: Ln1FloorBeyond = 2^-74. Next to 1 (r = X, e = 0, the
+// table's and ln2's parts and w all zero) only the r^2 terms remain, and
+// the floor is 0. The results are at least 2^-9 where the floor is not zero,
+// so that it leaves at most about 1 in 2^12 to the double-double form.
 __attribute__((target_clones("fma", "default"))) double Ln1(double X) {
     TReduced x;
-    double w;
-    // The common arguments first, after two compares: 1 + X = u + v
-    // exactly (u - 1 is exact for u in [1/2, 2^53], and below 1/2, 1 + X is
-    // exact and u - 1 = X, so v = X - (u - 1) is the sum's rounding error);
-    // above 2^53 the pair (X, 1). For X <= -1 and infinities u is not a
-    // positive finite double, and Reduce refuses it.
-    if (__builtin_expect(X >= 0x1p-8 && !(X > 0x1p53), 1) || X < -0x1p-9) {
+    double w, floor;
+    // The common arguments first, after two compares (three below 0): 1 + X
+    // = u + v exactly (u - 1 is exact for u in [1/2, 2^53], and below 1/2,
+    // 1 + X is exact and u - 1 = X, so v = X - (u - 1) is the sum's rounding
+    // error); u is then positive, normal and finite (from 2^-53 for X > -1
+    // to 2^53 + 2), so its reduction needs no test. Above 2^53 the pair
+    // (X, 1). The fast test's part that does not grow with r^2 is the
+    // constant floor (see above).
+    if (__builtin_expect(X >= 0x1p-8 && X <= 0x1p53, 1) || (X < -0x1p-9 && X > -1.0)) {
         const double u = 1.0 + X;
-        if (!Reduce(u, x))
-            return LogOnePlusBeyond(X);
+        x = LogKernel::ReduceNormal(u);
         w = (X - (u - 1.0)) / u;
+        floor = Ln1Floor;
     } else if (X > 0x1p53) {
         if (!Reduce(X, x))
             return LogOnePlusBeyond(X);
         w = 1.0 / X;
+        floor = Ln1FloorBeyond;
+    } else if (X <= -1.0) {
+        return LogOnePlusBeyond(X);
     } else {
         if (X == 0.0 || X != X)
             return X + X; // the sum below would turn -0 into +0; NaN
         x = {0.0, X, &LogKernel::Table[0]};
         w = 0.0;
+        floor = 0.0;
     }
     const TPlainSum f = PlainSumTimesOnePlus(x, w);
     double out;
-    if (__builtin_expect(Settled(f.Hi, f.Lo, FastError(f.R2, f.Hi, 1.0), out), 1))
+    if (__builtin_expect(SettledSplit(f, std::fma(f.R2, FastBoundR2, floor), out), 1))
         return out;
     TSum s = DoubleDoubleSum(x);
     s.Lo += w;

@@ -88,6 +88,14 @@ struct TReduced {
     return true;
 }
 
+// Reduce for callers that know X is positive, normal and finite: no test.
+[[gnu::always_inline]] inline TReduced ReduceNormal(double X, const TEntry* Entries = Table) {
+    const uint64_t bits = __builtin_bit_cast(uint64_t, X);
+    const TEntry& t = Entries[(bits >> 44) & 255];
+    const double m = __builtin_bit_cast(double, (bits & 0x000fffffffffffffu) | 0x3ff0000000000000u);
+    return {static_cast<double>(static_cast<int64_t>(bits >> 52) - 1023), std::fma(m, t.Inv, -1.0), &t};
+}
+
 // The polynomial of q = r^3 p: 1/3 - r/4 + ... + r^6/9, by Estrin's scheme
 // (a short chain of dependent operations). R2 is r^2 rounded.
 [[gnu::always_inline]] inline double SeriesTail(double R, double R2) {
@@ -132,9 +140,22 @@ template <bool WithW>
 // small relative correction of the argument, ln(x (1 + Rest)) ~ ln x +
 // Rest) joins the early part of Lo, so that the polynomial is the last term
 // added; each caller adds its rounding to its bound.
+// Lo is Early + W rounded, W the polynomial's part (the latest): a test may
+// add its bound to Early before W comes, a shorter chain (SettledSplit).
 struct TPlainSum {
-    double Hi, Lo, R2;
+    double Hi, Lo, R2, Early, W;
 };
+
+// Whether both ends of Hi + (Early +- Err) + W round to one double (Out):
+// the bound joins the early part while the polynomial is still running.
+// The ends are compared as bits (one branch, not two for the unordered
+// case): they are never NaN here, and ends of +0 and -0 only go on to the
+// next form.
+[[gnu::always_inline]] inline bool SettledSplit(const TPlainSum& F, double Err, double& Out) {
+    Out = F.Hi + ((F.Early + Err) + F.W);
+    const double other = F.Hi + ((F.Early - Err) + F.W);
+    return __builtin_bit_cast(uint64_t, Out) == __builtin_bit_cast(uint64_t, other);
+}
 
 // Base2 (X reduced with Log2Table): log2 x = e + T.Hi + T.Lo + log2(1 + r),
 // r/ln2 as rh + rl and the polynomial's coefficients scaled by 1/ln2 (its
@@ -172,7 +193,7 @@ template <bool WithRest, bool Base2 = false>
     double early = lo1 + tails;
     if constexpr (WithRest)
         early += Rest;
-    return {hi, early + w, r2};
+    return {hi, early + w, r2, early, w};
 }
 
 [[gnu::always_inline]] inline TPlainSum PlainSum(const TReduced& X) { return PlainSumOfReduced<false>(X, 0.0); }
@@ -199,9 +220,7 @@ template <bool WithRest, bool Base2 = false>
 // settles it. The bounds are proved in Rodu387ArcHyperbolic.cpp.
 [[gnu::always_inline]] inline bool RoundedLnTimesOnePlus(double Uh, double W, double& Out) {
     constexpr double plainBound = 0x1p-73, plainBoundR2 = 0x1p-51, bound = 0x1p-66;
-    TReduced u;
-    if (!Reduce(Uh, u))
-        __builtin_unreachable();
+    const TReduced u = ReduceNormal(Uh);
     const TPlainSum f = PlainSumTimesOnePlus(u, W);
     const double plainError = std::fma(f.R2, plainBoundR2, plainBound * f.Hi);
     Out = f.Hi + (f.Lo + plainError);

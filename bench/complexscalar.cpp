@@ -157,6 +157,25 @@
 // (1.5x), LogN(b, z) 87 ns (2.3x). The 1.3x goal is not met: the rest is the
 // double-double logarithm and arc tangent and the ball for about one call in
 // 200.
+//
+// ArcTan and ArcTanh again, the same results (bit for bit on six million
+// seeded points of all kinds with FMA, two million in a build for
+// x86-64-v2, all four inverse tangents): the real part's angle with a
+// shorter chain of dependent operations (pi/2 and the table's entry summed
+// while the reduction's quotient is divided, the reduction's numerator
+// without waiting for a low part, the bound's spread from the exponent's
+// bits instead of a division). Per call, the fastest of
+// 3000 interleaved blocks of 1024 calls, pinned, before and after back to
+// back, two runs at load average 15-29 on 8 cores, ratio to glibc in the
+// same run:
+//                before                 after
+//   ArcTan    34.2-36.0 ns, 1.36-1.40x  32.3-33.6 ns, 1.24-1.28x catan
+//   ArcTanh   34.7-36.5 ns, 1.34-1.35x  32.9-34.3 ns, 1.22-1.24x catanh
+// (this benchmark's medians moved 1.5x with the neighbours' load: 1.06-1.09x
+// before and 0.93-1.02x after on a core that slowed glibc too). Instructions
+// per call (callgrind, a plain loop over these points): ArcTan 322 -> 316
+// (catan 325), ArcTanh 328 -> 323, ArcCot 313 -> 310: the time went to
+// latency, not to instructions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

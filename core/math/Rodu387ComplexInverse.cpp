@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 
 #include "kelrune/core/math/Rodu387Complex.h"
 #include "kelrune/core/math/Rodu387ExtCplx.h"
@@ -28,15 +29,24 @@
 // most delta / rho <= delta / max(|2x|, |dh|) (up to 2^-52 of it). That is
 // small except next to +-i, where rho vanishes; where it would exceed
 // 2^-70 (M over the larger of |2x| and |dh| above 2^30) the part goes to
-// ball arithmetic rather than a wide bound. The angle itself: the smaller of
-// |2x| and |d| over the larger by the arctangent's reduction
-// (Rodu387AtanCore.h, quotient form: within 2^-69.8 of the result, 2^-103
-// more for the quotient), as atan t or pi/2 - atan t, plus pi/2 (to 2^-107,
-// summed exactly but for a rounding of 2^-105 of the sum) where the angle
-// passes pi/2: every term non-negative, so the relative bound holds for the
-// sum. Quotients below 2^-900 (whose low parts would not be normal) go to
-// ball arithmetic. In all 2^-69.7 + delta/rho; the test takes
-// 2^-69 + 2^-100 M / max(|2x|, |dh|).
+// ball arithmetic rather than a wide bound. That ratio is taken as
+// M 2^-e with 2^e <= max(|2x|, |dh|) < 2^(e+1) (a power of two from the
+// exponent's bits, not a division): at most twice the ratio, so the bound
+// below still holds and a little more goes to ball arithmetic. The angle
+// itself: the smaller of |2x| and |d| over the larger by the arctangent's
+// reduction (Rodu387AtanCore.h, quotient form: within 2^-69.8 of the
+// result, 2^-103 more for the quotient; its short form gives the same
+// values, the larger being above 2^-30 by the cut before), as atan t or pi/2 - atan t, plus pi/2 where the angle passes
+// pi/2: every term non-negative, so the relative bound holds for the sum.
+// There pi/2 (to 2^-107) and the table's entry are summed first, exactly
+// (an error-free fast sum, while the reduction's quotient is still being
+// divided), then t joins the head by a second one (the head is above pi/2,
+// |t| <= 2^-9); the low parts (each at most 2^-52, partial sums below
+// 2^-50.6) and the reduction's low part are added with four roundings,
+// below 2^-101.9 in all against an angle above pi/2: 2^-102.5 of it, far
+// inside the margin between 2^-69.7 and the test's 2^-69. Quotients
+// below 2^-900 (whose low parts would not be normal) go to ball arithmetic.
+// In all 2^-69.7 + delta/rho; the test takes 2^-69 + 2^-100 M 2^-e.
 //
 // Im arctan z = ln(N/D)/4 with N = |z + i|^2 = x^2 + (1 + |y|)^2 and
 // D = |z - i|^2 = x^2 + (1 - |y|)^2, taken for |y| (the part is odd in y),
@@ -146,6 +156,27 @@ constexpr double SeriesBound = 0x1p-66;
 constexpr double LnSeriesCut = 0x1p-26;
 constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmetic
 
+// 2^-e >= 1/V for V in [2^e, 2^(e+1)), V positive and below 2^1023: the
+// bound's spread without a division. Below normal it is 2^1023, which sends
+// the part to ball arithmetic as the spread would.
+[[gnu::always_inline]] inline double PowerOfTwoAboveInverse(double V) {
+    return __builtin_bit_cast(double, (2046u - (__builtin_bit_cast(uint64_t, V) >> 52)) << 52);
+}
+
+// The reduced angle summed as atan y or pi/2 - atan y (Steep), plus pi/2
+// where Back: the table's entry (plus pi/2, an error-free sum taken while
+// the reduction's quotient is still being divided) and +-t by one
+// error-free fast sum, the rest in the low part (see the top).
+[[gnu::always_inline]] inline TDd AngleSum(const Detail::TArcTanReduced& R, bool Steep, bool Back) {
+    const bool inverted = Steep != Back;
+    const double eh = inverted ? R.Entry->Bh : R.Entry->Ah;
+    const double el = inverted ? R.Entry->Bl : R.Entry->Al;
+    const double sign = inverted ? -1.0 : 1.0;
+    const TDd base = Back ? FastTwoSum(PiHalfHi, eh) : TDd{eh, 0.0};
+    const TDd h = FastTwoSum(base.Hi, sign * R.Th);
+    return {h.Hi, ((el + (base.Lo + (Back ? PiHalfLo : 0.0))) + h.Lo) + sign * R.Low};
+}
+
 // 2 Re arctan z (Cot: 2 Re arccot z) for x != 0, and the bound of its test
 // (see the top); false where the part is left to ball arithmetic.
 [[gnu::always_inline]] inline bool DoubledAngle(double X, double Y, bool Cot, TDd& Out, double& Bound) {
@@ -158,7 +189,7 @@ constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmeti
     const double m = std::fabs(2.0 * X), n = std::fabs(d.Hi);
     // Plain comparisons: every operand is finite (a call to fmax is not).
     const double norm = p.Hi + q.Hi;
-    const double spread = (norm > 1.0 ? norm : 1.0) / (m > n ? m : n);
+    const double spread = (norm > 1.0 ? norm : 1.0) * PowerOfTwoAboveInverse(m > n ? m : n);
     const TDd absD = d.Hi < 0.0 ? TDd{-d.Hi, -d.Lo} : d;
     // |2x| above |d|: the angle is pi/2 - atan(|d|/|2x|).
     const bool steep = m > n;
@@ -167,16 +198,9 @@ constexpr double SmallestDistance = 0x1p-800; // |z - i|^2 below: ball arithmeti
     if (__builtin_expect(!(spread <= CircleRatioLimit) || !(small.Hi >= SmallestQuotient * large.Hi), 0))
         return false;
     // Beyond pi/2 where d < 0: pi/2 + the angle of (|d|, |2x|).
-    const bool back = d.Hi < 0.0;
-    double hi;
-    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotientByInverse(small, large), steep != back, hi);
-    if (back) {
-        const TDd h = FastTwoSum(PiHalfHi, hi);
-        hi = h.Hi;
-        lo = h.Lo + (PiHalfLo + lo);
-    }
+    const TDd angle = AngleSum(Detail::ReduceArcTanQuotientShort(small, large), steep, d.Hi < 0.0);
     const double half = X < 0.0 ? -0.5 : 0.5;
-    Out = {half * hi, half * lo};
+    Out = {half * angle.Hi, half * angle.Lo};
     Bound = std::fma(CircleBound, spread, AngleBound);
     return true;
 }

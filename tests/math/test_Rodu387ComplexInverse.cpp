@@ -233,6 +233,10 @@ const PartCase Cases[] = {
     {"ArcTan", 0x1.a887293fd6f35p-26, -0x1.0000000000000p-800, 0x1.a887293fd6f33p-26, -0x1.ffffffffffffbp-801}, // near a midpoint: 2^-49 ulp
     {"ArcTan", -0x1.09cfce16ba018p-11, 0x1.374af826eab34p-1, -0x1.a5b17b76dba8dp-11, 0x1.6955b96063a27p-1}, // near a midpoint: 2^-21 ulp
     {"ArcTan", 0x1.795bb33263720p-11, -0x1.9e37dcd6ac3dep-2, 0x1.c32f453aec967p-11, -0x1.b75371e7a47d3p-2}, // near a midpoint: 2^-22 ulp
+    {"ArcTan", 0x1.fff6c756ab709p+1, 0x1.22a4843112e45p+27, 0x1.921fb54442d17p+0, 0x1.c2f91a158986dp-28}, // near a midpoint: 2^-67 ulp
+    {"ArcTan", -0x1.fff6c756ab709p+1, -0x1.22a4843112e45p+27, -0x1.921fb54442d17p+0, -0x1.c2f91a158986dp-28}, // near a midpoint: 2^-67 ulp
+    {"ArcTan", 0x1.0107f38e4a380p+1, 0x1.9bdf456059c6cp+26, 0x1.921fb54442d18p+0, 0x1.3e3c1392fc9bap-27}, // near a midpoint: 2^-61 ulp
+    {"ArcTan", -0x1.0107f38e4a380p+1, -0x1.9bdf456059c6cp+26, -0x1.921fb54442d18p+0, -0x1.3e3c1392fc9bap-27}, // near a midpoint: 2^-61 ulp
     {"ArcTan", 0x1.0000000000000p-20, 0x1.0000200000000p+0, 0x1.56c6eb397f1aep+0, 0x1.b80b3ef299277p+2},
     {"ArcTan", -0x1.0000000000000p-20, 0x1.fffff00000000p-1, -0x1.1b6e212ebc044p-1, 0x1.ce397f7193706p+2},
     {"ArcTanh", 0x1.ffffe00000000p-1, 0x1.0000000000000p-23, 0x1.d18bfc9924c4ap+2, 0x1.fd5bb9aac376ep-5},

@@ -86,6 +86,34 @@ template <bool ByInverse>
     return ReduceArcTanQuotientWith<true>(X, Y);
 }
 
+// ReduceArcTanQuotientByInverse with two sums shortened, giving the same
+// values (Y.Hi at least 2^-1000): X.Hi - c Y.Hi (its head) is exact, so
+// its error-free sum is a plain difference. For i = 0 the head is zero;
+// for i = 1, c = 2^-8 and c Y.Hi is exact, and X.Hi/Y.Hi rounded is above
+// 2^-9 (a tie takes i = 0), so X.Hi lies within [1/2, 3/2] of it; for
+// i >= 2, X.Hi/Y.Hi is within 2^-9 (1 + 2^-52) of c >= 2^-7, inside
+// [3/4, 5/4] of c Y.Hi rounded: Sterbenz' lemma either way. And
+// Y.Hi >= c X.Hi rounded (c <= 1, X.Hi <= Y.Hi), so the denominator's
+// error-free sum is a fast one. Besides fewer operations, the numerator's
+// head no longer waits for the low part of the difference.
+[[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotientShort(Native::Detail::TDd X, Native::Detail::TDd Y) {
+    using Native::Detail::FastTwoSum;
+    using Native::Detail::TDd;
+    using Native::Detail::TwoProd;
+    using Native::Detail::TwoSum;
+    const double i = Native::Detail::NearestInteger(X.Hi / Y.Hi, 256.0);
+    const double c = i * 0x1p-8;
+    const TDd cy = TwoProd(c, Y.Hi);
+    const TDd cx = TwoProd(c, X.Hi);
+    const TDd n = TwoSum(X.Hi - cy.Hi, (X.Lo - cy.Lo) - c * Y.Lo);
+    const TDd d = FastTwoSum(Y.Hi, cx.Hi);
+    const double dl = d.Lo + ((Y.Lo + cx.Lo) + c * X.Lo);
+    const double th = n.Hi / d.Hi;
+    const double remainder = std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo);
+    const double tl = remainder * (1.0 / d.Hi);
+    return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
+}
+
 // ReduceArcTanQuotient for doubles 0 < X <= Y (X and X/Y at least 2^-900,
 // Y at most 2^1000): X - c Y is exact (c is 0, or within a factor 2 of X/Y,
 // and c Y is formed exactly by a product's head and tail), the denominator a

@@ -128,6 +128,14 @@ for e in (-548, -600, -700, -800):
 for x, y in (("-0x1.09cfce16ba018p-11", "0x1.374af826eab34p-1"), ("0x1.795bb33263720p-11", "-0x1.9e37dcd6ac3dep-2")):
     add("ArcTan", float.fromhex(x), float.fromhex(y))
 
+# Beyond the unit circle with a small x, Re arctan z = pi/2 - x/|z|^2 ...
+# next to pi/2 less 1 or 3 half ulps: y from that equation, then among
+# several x the two closest to a midpoint (2^-67 and 2^-61 ulp), for the
+# angle past pi/2 (pi/2 plus the table's entry, then the reduced argument).
+for x, y in (("0x1.fff6c756ab709p+1", "0x1.22a4843112e45p+27"), ("0x1.0107f38e4a380p+1", "0x1.9bdf456059c6cp+26")):
+    add("ArcTan", float.fromhex(x), float.fromhex(y))
+    add("ArcTan", -float.fromhex(x), -float.fromhex(y))
+
 # Next to the branch points +-i (arctan) and +-1 (arctanh), beside the unit
 # circle on both sides, tiny and huge parts, both sides of the fast forms'
 # cuts (2^509, the spread 2^30 next to i, quotients 2^-900, |z - i|^2 at

@@ -62,6 +62,21 @@
 //   where arccos passes pi/2: every term non-negative, so the bound stays
 //   relative. In all below 2^-69.7; the test takes 2^-69. Quotients below
 //   2^-900 go to ball arithmetic.
+//   The reduction's table entry comes from Near, the quotient of the sides'
+//   heads formed beside the last root rather than by a division after it:
+//   one side is U u (U = x or y), the other W (A, n A or x), u = sqrt(V),
+//   and with the order read from the squares (V U^2 against W^2, before the
+//   root) the smaller over the larger is u times U/W or W/(U V) (as
+//   W/(U u) = u W/(U V)), within 2^-48 of the heads' quotient. A wrong order
+//   is possible only where the sides agree to 2^-49; the quotient then
+//   exceeds 1 by as much, which the reduction allows (ReduceArcTanQuotientNear
+//   in Rodu387AtanCore.h, its bound unchanged but for 2^-104 of t from its
+//   low part taken times the reciprocal). Where the angle is used (the
+//   checks above) U V = (U u) u > W u with W >= 1 (direct) or >= 2^-500
+//   (reciprocal) and u >= 2^-252, so U V is normal and W/(U V) < 1/u <=
+//   2^252; a U/W that underflows moves Near by at most u 2^-1075 < 2^-560
+//   (u < 2^512), harmless to the choice of the entry, and a square that
+//   underflows is one far below the other.
 // - Im: ln(1 + T) moves by at most the relative change of T (T/((1 + T)
 //   ln(1 + T)) <= 1): 2^-98.4. T < 2^-26: T - T^2/2 + T^3/3 (T^4/4 below
 //   2^-80 of the result left out, the terms beyond T from its head within
@@ -255,10 +270,34 @@ constexpr double SmallestSide = 0x1p-900; // sides, scaled parts below: low part
 }
 
 // What every part is formed from (see the top): Re arcsin w =
-// atan2(Num, Den), Re arccos w = atan2(Den, Num), |Im| = ln(1 + T).
+// atan2(Num, Den), Re arccos w = atan2(Den, Num), |Im| = ln(1 + T); which
+// side is the larger and their quotient, the smaller over the larger, Near
+// (for the arctangent's table, formed beside the last root).
 struct TSides {
     TDd Num, Den, T;
+    bool NumLarger;
+    double Near;
 };
+
+// The order of the sides U u and W, u = sqrt(V), from V before its root
+// (see the top): whether U u is the larger, and the quotient K that u times
+// gives the smaller over the larger (W/(U u) = u W/(U V)).
+struct TOrder {
+    bool ULarger;
+    double K;
+};
+
+[[gnu::always_inline]] inline TOrder Order(double U, double W, double V) {
+    const bool uLarger = (V * U) * U > W * W;
+    return {uLarger, (uLarger ? W : U) / (uLarger ? U * V : W)};
+}
+
+// Num, Den and their order with u = Root(V), Inside where Num = U u.
+[[gnu::always_inline]] inline void SetOrder(TSides& Out, bool Inside, double U, double W, TDd V, TDd u) {
+    const TOrder o = Order(U, W, V.Hi);
+    Out.NumLarger = o.ULarger == Inside;
+    Out.Near = u.Hi * o.K;
+}
 
 [[gnu::always_inline]] inline TSides Sides(double x, double y) {
     const TDd p = TwoSum(x, 1.0);
@@ -270,16 +309,19 @@ struct TSides {
     const TDd d1 = Plus(R, p), d2 = Plus(S, q);
     const TDd H = Quotient(Plus(d1, d2), (d1 * d2) * 2.0);
     const TDd A = Plus(R, S) * 0.5;
-    const TDd u = Root(H * Plus(A, TDd{inside ? 1.0 : x, 0.0}));
+    const TDd V = H * Plus(A, TDd{inside ? 1.0 : x, 0.0});
+    const TDd u = Root(V);
     TSides out;
     if (inside) {
         out.Num = u * x;
         out.Den = A;
         out.T = Plus(H * y, u) * y;
+        SetOrder(out, true, x, A.Hi, V, u);
     } else {
         out.Num = {x, 0.0};
         out.Den = u * y;
         out.T = Plus(Plus(H * y * y, q), Quotient(A, u));
+        SetOrder(out, false, y, x, V, u);
     }
     return out;
 }
@@ -305,29 +347,34 @@ struct TSides {
     const TDd e1 = Plus(n * R, Plus(n2, TDd{x, 0.0})), e2 = Plus(n * S, Q);
     const TDd G = Quotient(Plus(e1, e2), (e1 * e2) * 2.0);
     if (inside) {
-        const TDd u = Root((n * G) * Plus(A, n));
+        const TDd V = (n * G) * Plus(A, n);
+        const TDd u = Root(V);
         Out.Num = u * x;
         Out.Den = n * A;
         Out.T = Quotient(Plus(G * y, u) * y, n2);
+        SetOrder(Out, true, x, Out.Den.Hi, V, u);
     } else {
-        const TDd u = Root(G * Plus(n * A, TDd{x, 0.0}));
+        const TDd V = G * Plus(n * A, TDd{x, 0.0});
+        const TDd u = Root(V);
         Out.Num = {x, 0.0};
         Out.Den = u * y;
         Out.T = Plus(Quotient(Plus(G * y * y, Q), n2), Quotient(A, n * u));
+        SetOrder(Out, false, y, x, V, u);
     }
     return true;
 }
 
 // atan2(Num, Den) for double-doubles Num, Den > 0, or atan2(Num, -Den)
-// where Back (pi/2 added), as a sum; false where the quotient is too small.
-[[gnu::always_inline]] inline bool Angle(TDd Num, TDd Den, bool Back, TDd& Out) {
-    const bool steep = Num.Hi > Den.Hi;
+// where Back (pi/2 added), as a sum, from their order (NumLarger, Near: see
+// TSides); false where the quotient is too small.
+[[gnu::always_inline]] inline bool Angle(TDd Num, TDd Den, bool NumLarger, double Near, bool Back, TDd& Out) {
+    const bool steep = NumLarger;
     const TDd small = steep ? Den : Num;
     const TDd large = steep ? Num : Den;
     if (__builtin_expect(!(small.Hi >= SmallestQuotient * large.Hi) || !(small.Hi >= SmallestSide), 0))
         return false;
     double hi;
-    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotient(small, large), steep != Back, hi);
+    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotientNear(small, large, Near), steep != Back, hi);
     if (Back) {
         const TDd h = FastTwoSum(Detail::HalfPiHi, hi);
         hi = h.Hi;
@@ -389,7 +436,8 @@ struct TPartSums {
         return out;
     }
     const TSides s = Sides(x, y);
-    out.ReOk = Cos ? Angle(s.Den, s.Num, Back, out.Re) : Angle(s.Num, s.Den, false, out.Re);
+    out.ReOk = Cos ? Angle(s.Den, s.Num, !s.NumLarger, s.Near, Back, out.Re)
+                   : Angle(s.Num, s.Den, s.NumLarger, s.Near, false, out.Re);
     out.ImOk = LnOnePlus(s.T, out.Im);
     return out;
 }
@@ -485,7 +533,8 @@ struct TPartSums {
     TSides s;
     if (__builtin_expect(y < TinyIm || big < ReciprocalLow || !ReciprocalSides(x, y, s), 0))
         return out;
-    out.ReOk = Cos ? Angle(s.Den, s.Num, Back, out.Re) : Angle(s.Num, s.Den, false, out.Re);
+    out.ReOk = Cos ? Angle(s.Den, s.Num, !s.NumLarger, s.Near, Back, out.Re)
+                   : Angle(s.Num, s.Den, s.NumLarger, s.Near, false, out.Re);
     out.ImOk = LnOnePlus(s.T, out.Im);
     return out;
 }

@@ -34,7 +34,7 @@
 // x^2/A^2 + y^2/(A^2 - 1) = 1, so (A^2 - x^2)(A^2 - 1) = A^2 y^2, and with
 // u = sqrt(H (A + c)) one root gives the other:
 //   x <= 1 (c = 1): sqrt(A^2 - 1) = y u, Side = A/u: tan Re = x u/A and
-//     T = y (y H + u);
+//     T = (y H) y + y u;
 //   x > 1 (c = x): Side = y u, sqrt(A^2 - 1) = A/u: tan Re = x/(y u) and
 //     T = (y^2 H + q) + A/u,
 // three square roots in all, the forms with y taken out keeping the digits
@@ -51,8 +51,9 @@
 // operands, and relative errors of operands carried at most once (a square
 // root halves them). The longest chains (R^2, R, D1, D1 + D2 and D1 D2, H,
 // A + c, its product with H, u, then the product with x or y, or A/u and the
-// sum of T, or y H + u and the product with y) have at most twelve steps:
-// each side of the angle and T within 12 2^-102 < 2^-98.4 of themselves.
+// sum of T, or y u and its sum with (y H) y, formed beside the root) have at
+// most twelve steps (where (y H) y underflows it is below 2^-1022 against
+// y u = sqrt(A^2 - 1) >= y >= 2^-900, its error under 2^-170 of T): each side of the angle and T within 12 2^-102 < 2^-98.4 of themselves.
 // - Re: the angle of the two sides moves by sin theta cos theta times a
 //   relative change of their quotient (2^-97.4), at most that relative
 //   change of theta itself. The angle by the arctangent's reduction
@@ -105,10 +106,11 @@
 // margins above). Multiplying the sums of w by n^2 (E1 = n R + x + n^2,
 // E2 = n S + Q, G = (1/E1 + 1/E2)/2 = H_w/n^2):
 //   Re w <= 1: u = sqrt(n G (A + n)), tan Re = x u/(n A),
-//     T = y (y G + u)/n^2;
+//     T = ((y G) y + y u)/n^2;
 //   Re w > 1: u = sqrt(G (n A + x)), tan Re = x/(y u),
 //     T = (y^2 G + Q)/n^2 + A/(n u),
-// all positive, fourteen steps at most (2^-98.2). For the larger part of z
+// all positive ((y G) y, where it underflows, against y u >= y as (y H) y
+// above), fourteen steps at most (2^-98.2). For the larger part of z
 // within [2^-250, 2^250] every quantity is normal; beyond 2^250 w is below
 // 2^-250 and arcsin w = w (1 + O(|w|^2)) in each part (A_w - 1 and
 // sqrt(A_w^2 - 1) - y_w are of that order): the parts of w as quotients of
@@ -315,7 +317,7 @@ struct TOrder {
     if (inside) {
         out.Num = u * x;
         out.Den = A;
-        out.T = Plus(H * y, u) * y;
+        out.T = Plus((H * y) * y, u * y);
         SetOrder(out, true, x, A.Hi, V, u);
     } else {
         out.Num = {x, 0.0};
@@ -351,7 +353,7 @@ struct TOrder {
         const TDd u = Root(V);
         Out.Num = u * x;
         Out.Den = n * A;
-        Out.T = Quotient(Plus(G * y, u) * y, n2);
+        Out.T = Quotient(Plus((G * y) * y, u * y), n2);
         SetOrder(Out, true, x, Out.Den.Hi, V, u);
     } else {
         const TDd V = G * Plus(n * A, TDd{x, 0.0});

@@ -176,6 +176,20 @@
 // per call (callgrind, a plain loop over these points): ArcTan 322 -> 316
 // (catan 325), ArcTanh 328 -> 323, ArcCot 313 -> 310: the time went to
 // latency, not to instructions.
+//
+// The arctangent's table entry then came from a quotient formed beside the
+// last root (u times a quotient of operands known before it) instead of a
+// division after it, the reduction's low part by the reciprocal, and T's
+// square term beside the root: two divisions and a product fewer on the
+// angle's and the logarithm's chains, results bit-identical (3 million
+// seeded points of every kind, FMA and x86-64-v2 builds). Fastest of 25
+// passes over 4096 points |Re|, |Im| < 2, through the library, before and
+// after alternating three times on one pinned core, load average 21-29:
+// ArcSin 1.45x -> 1.42x casin, ArcCos 1.46x -> 1.36x, ArcSinh 1.53x ->
+// 1.56x (noise), ArcCosh 1.44x -> 1.39x, ArcCsc 1.64x -> 1.56x casin(1/z),
+// ArcSec 1.54x -> 1.55x. Callgrind: 12 to 24 instructions more per call
+// (ArcSin +12, ArcCsc +19): the loop is bound by throughput as much as by
+// the chain, so the gain is a few percent; none is yet within 1.3x.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -34,7 +34,7 @@
 // x^2/A^2 + y^2/(A^2 - 1) = 1, so (A^2 - x^2)(A^2 - 1) = A^2 y^2, and with
 // u = sqrt(H (A + c)) one root gives the other:
 //   x <= 1 (c = 1): sqrt(A^2 - 1) = y u, Side = A/u: tan Re = x u/A and
-//     T = y (y H + u);
+//     T = (y H) y + y u;
 //   x > 1 (c = x): Side = y u, sqrt(A^2 - 1) = A/u: tan Re = x/(y u) and
 //     T = (y^2 H + q) + A/u,
 // three square roots in all, the forms with y taken out keeping the digits
@@ -51,8 +51,9 @@
 // operands, and relative errors of operands carried at most once (a square
 // root halves them). The longest chains (R^2, R, D1, D1 + D2 and D1 D2, H,
 // A + c, its product with H, u, then the product with x or y, or A/u and the
-// sum of T, or y H + u and the product with y) have at most twelve steps:
-// each side of the angle and T within 12 2^-102 < 2^-98.4 of themselves.
+// sum of T, or y u and its sum with (y H) y, formed beside the root) have at
+// most twelve steps (where (y H) y underflows it is below 2^-1022 against
+// y u = sqrt(A^2 - 1) >= y >= 2^-900, its error under 2^-170 of T): each side of the angle and T within 12 2^-102 < 2^-98.4 of themselves.
 // - Re: the angle of the two sides moves by sin theta cos theta times a
 //   relative change of their quotient (2^-97.4), at most that relative
 //   change of theta itself. The angle by the arctangent's reduction
@@ -62,6 +63,21 @@
 //   where arccos passes pi/2: every term non-negative, so the bound stays
 //   relative. In all below 2^-69.7; the test takes 2^-69. Quotients below
 //   2^-900 go to ball arithmetic.
+//   The reduction's table entry comes from Near, the quotient of the sides'
+//   heads formed beside the last root rather than by a division after it:
+//   one side is U u (U = x or y), the other W (A, n A or x), u = sqrt(V),
+//   and with the order read from the squares (V U^2 against W^2, before the
+//   root) the smaller over the larger is u times U/W or W/(U V) (as
+//   W/(U u) = u W/(U V)), within 2^-48 of the heads' quotient. A wrong order
+//   is possible only where the sides agree to 2^-49; the quotient then
+//   exceeds 1 by as much, which the reduction allows (ReduceArcTanQuotientNear
+//   in Rodu387AtanCore.h, its bound unchanged but for 2^-104 of t from its
+//   low part taken times the reciprocal). Where the angle is used (the
+//   checks above) U V = (U u) u > W u with W >= 1 (direct) or >= 2^-500
+//   (reciprocal) and u >= 2^-252, so U V is normal and W/(U V) < 1/u <=
+//   2^252; a U/W that underflows moves Near by at most u 2^-1075 < 2^-560
+//   (u < 2^512), harmless to the choice of the entry, and a square that
+//   underflows is one far below the other.
 // - Im: ln(1 + T) moves by at most the relative change of T (T/((1 + T)
 //   ln(1 + T)) <= 1): 2^-98.4. T < 2^-26: T - T^2/2 + T^3/3 (T^4/4 below
 //   2^-80 of the result left out, the terms beyond T from its head within
@@ -90,10 +106,11 @@
 // margins above). Multiplying the sums of w by n^2 (E1 = n R + x + n^2,
 // E2 = n S + Q, G = (1/E1 + 1/E2)/2 = H_w/n^2):
 //   Re w <= 1: u = sqrt(n G (A + n)), tan Re = x u/(n A),
-//     T = y (y G + u)/n^2;
+//     T = ((y G) y + y u)/n^2;
 //   Re w > 1: u = sqrt(G (n A + x)), tan Re = x/(y u),
 //     T = (y^2 G + Q)/n^2 + A/(n u),
-// all positive, fourteen steps at most (2^-98.2). For the larger part of z
+// all positive ((y G) y, where it underflows, against y u >= y as (y H) y
+// above), fourteen steps at most (2^-98.2). For the larger part of z
 // within [2^-250, 2^250] every quantity is normal; beyond 2^250 w is below
 // 2^-250 and arcsin w = w (1 + O(|w|^2)) in each part (A_w - 1 and
 // sqrt(A_w^2 - 1) - y_w are of that order): the parts of w as quotients of
@@ -255,10 +272,34 @@ constexpr double SmallestSide = 0x1p-900; // sides, scaled parts below: low part
 }
 
 // What every part is formed from (see the top): Re arcsin w =
-// atan2(Num, Den), Re arccos w = atan2(Den, Num), |Im| = ln(1 + T).
+// atan2(Num, Den), Re arccos w = atan2(Den, Num), |Im| = ln(1 + T); which
+// side is the larger and their quotient, the smaller over the larger, Near
+// (for the arctangent's table, formed beside the last root).
 struct TSides {
     TDd Num, Den, T;
+    bool NumLarger;
+    double Near;
 };
+
+// The order of the sides U u and W, u = sqrt(V), from V before its root
+// (see the top): whether U u is the larger, and the quotient K that u times
+// gives the smaller over the larger (W/(U u) = u W/(U V)).
+struct TOrder {
+    bool ULarger;
+    double K;
+};
+
+[[gnu::always_inline]] inline TOrder Order(double U, double W, double V) {
+    const bool uLarger = (V * U) * U > W * W;
+    return {uLarger, (uLarger ? W : U) / (uLarger ? U * V : W)};
+}
+
+// Num, Den and their order with u = Root(V), Inside where Num = U u.
+[[gnu::always_inline]] inline void SetOrder(TSides& Out, bool Inside, double U, double W, TDd V, TDd u) {
+    const TOrder o = Order(U, W, V.Hi);
+    Out.NumLarger = o.ULarger == Inside;
+    Out.Near = u.Hi * o.K;
+}
 
 [[gnu::always_inline]] inline TSides Sides(double x, double y) {
     const TDd p = TwoSum(x, 1.0);
@@ -270,16 +311,19 @@ struct TSides {
     const TDd d1 = Plus(R, p), d2 = Plus(S, q);
     const TDd H = Quotient(Plus(d1, d2), (d1 * d2) * 2.0);
     const TDd A = Plus(R, S) * 0.5;
-    const TDd u = Root(H * Plus(A, TDd{inside ? 1.0 : x, 0.0}));
+    const TDd V = H * Plus(A, TDd{inside ? 1.0 : x, 0.0});
+    const TDd u = Root(V);
     TSides out;
     if (inside) {
         out.Num = u * x;
         out.Den = A;
-        out.T = Plus(H * y, u) * y;
+        out.T = Plus((H * y) * y, u * y);
+        SetOrder(out, true, x, A.Hi, V, u);
     } else {
         out.Num = {x, 0.0};
         out.Den = u * y;
         out.T = Plus(Plus(H * y * y, q), Quotient(A, u));
+        SetOrder(out, false, y, x, V, u);
     }
     return out;
 }
@@ -305,29 +349,34 @@ struct TSides {
     const TDd e1 = Plus(n * R, Plus(n2, TDd{x, 0.0})), e2 = Plus(n * S, Q);
     const TDd G = Quotient(Plus(e1, e2), (e1 * e2) * 2.0);
     if (inside) {
-        const TDd u = Root((n * G) * Plus(A, n));
+        const TDd V = (n * G) * Plus(A, n);
+        const TDd u = Root(V);
         Out.Num = u * x;
         Out.Den = n * A;
-        Out.T = Quotient(Plus(G * y, u) * y, n2);
+        Out.T = Quotient(Plus((G * y) * y, u * y), n2);
+        SetOrder(Out, true, x, Out.Den.Hi, V, u);
     } else {
-        const TDd u = Root(G * Plus(n * A, TDd{x, 0.0}));
+        const TDd V = G * Plus(n * A, TDd{x, 0.0});
+        const TDd u = Root(V);
         Out.Num = {x, 0.0};
         Out.Den = u * y;
         Out.T = Plus(Quotient(Plus(G * y * y, Q), n2), Quotient(A, n * u));
+        SetOrder(Out, false, y, x, V, u);
     }
     return true;
 }
 
 // atan2(Num, Den) for double-doubles Num, Den > 0, or atan2(Num, -Den)
-// where Back (pi/2 added), as a sum; false where the quotient is too small.
-[[gnu::always_inline]] inline bool Angle(TDd Num, TDd Den, bool Back, TDd& Out) {
-    const bool steep = Num.Hi > Den.Hi;
+// where Back (pi/2 added), as a sum, from their order (NumLarger, Near: see
+// TSides); false where the quotient is too small.
+[[gnu::always_inline]] inline bool Angle(TDd Num, TDd Den, bool NumLarger, double Near, bool Back, TDd& Out) {
+    const bool steep = NumLarger;
     const TDd small = steep ? Den : Num;
     const TDd large = steep ? Num : Den;
     if (__builtin_expect(!(small.Hi >= SmallestQuotient * large.Hi) || !(small.Hi >= SmallestSide), 0))
         return false;
     double hi;
-    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotient(small, large), steep != Back, hi);
+    double lo = Detail::ArcTanSum(Detail::ReduceArcTanQuotientNear(small, large, Near), steep != Back, hi);
     if (Back) {
         const TDd h = FastTwoSum(Detail::HalfPiHi, hi);
         hi = h.Hi;
@@ -389,7 +438,8 @@ struct TPartSums {
         return out;
     }
     const TSides s = Sides(x, y);
-    out.ReOk = Cos ? Angle(s.Den, s.Num, Back, out.Re) : Angle(s.Num, s.Den, false, out.Re);
+    out.ReOk = Cos ? Angle(s.Den, s.Num, !s.NumLarger, s.Near, Back, out.Re)
+                   : Angle(s.Num, s.Den, s.NumLarger, s.Near, false, out.Re);
     out.ImOk = LnOnePlus(s.T, out.Im);
     return out;
 }
@@ -485,7 +535,8 @@ struct TPartSums {
     TSides s;
     if (__builtin_expect(y < TinyIm || big < ReciprocalLow || !ReciprocalSides(x, y, s), 0))
         return out;
-    out.ReOk = Cos ? Angle(s.Den, s.Num, Back, out.Re) : Angle(s.Num, s.Den, false, out.Re);
+    out.ReOk = Cos ? Angle(s.Den, s.Num, !s.NumLarger, s.Near, Back, out.Re)
+                   : Angle(s.Num, s.Den, s.NumLarger, s.Near, false, out.Re);
     out.ImOk = LnOnePlus(s.T, out.Im);
     return out;
 }

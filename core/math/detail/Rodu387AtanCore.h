@@ -114,6 +114,32 @@ template <bool ByInverse>
     return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
 }
 
+// ReduceArcTanQuotientByInverse with c taken from Near, the quotient of the
+// high parts formed by the caller off its critical path (from operands known
+// before the last of them) within 2^-48 of itself, rather than by a division
+// after both: |t| then stays below 2^-9 + 2^-48 (the series' omitted term
+// still below 2^-84 of the result), and X may exceed Y by as much (c = 1,
+// the last table entry; t is then a tiny negative and atan y = pi/4 + t
+// still holds), so the bound of the reduction above is unchanged.
+[[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotientNear(Native::Detail::TDd X, Native::Detail::TDd Y,
+                                                                      double Near) {
+    using Native::Detail::TDd;
+    using Native::Detail::TwoProd;
+    using Native::Detail::TwoSum;
+    const double i = Native::Detail::NearestInteger(Near, 256.0);
+    const double c = i * 0x1p-8;
+    const TDd cy = TwoProd(c, Y.Hi);
+    const TDd cx = TwoProd(c, X.Hi);
+    const TDd m = TwoSum(X.Hi, -cy.Hi);
+    const TDd n = TwoSum(m.Hi, m.Lo + ((X.Lo - cy.Lo) - c * Y.Lo));
+    const TDd d = TwoSum(Y.Hi, cx.Hi);
+    const double dl = d.Lo + ((Y.Lo + cx.Lo) + c * X.Lo);
+    const double inverse = 1.0 / d.Hi;
+    const double th = n.Hi / d.Hi;
+    const double tl = (std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo)) * inverse;
+    return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
+}
+
 // ReduceArcTanQuotient for doubles 0 < X <= Y (X and X/Y at least 2^-900,
 // Y at most 2^1000): X - c Y is exact (c is 0, or within a factor 2 of X/Y,
 // and c Y is formed exactly by a product's head and tail), the denominator a

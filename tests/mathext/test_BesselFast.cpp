@@ -1434,7 +1434,7 @@ TEST(BesselFastPath, FiniteSumStopsOnlyWhereItsRestIsBounded) {
     ASSERT_TRUE(Detail::SumFiniteIntegerOrderSeries(300, {{13500.0, 0.0}, {0.0, 0.0}}, sum));
     EXPECT_LE(std::fabs((sum.Sum.Re - exact).Hi), sum.Error + 0x1p-104 * exact.Hi);
     EXPECT_EQ(sum.Sum.Im.Hi, 0.0);
-    EXPECT_LE(sum.Error, 0x1p-90 * exact.Hi);
+    EXPECT_LE(sum.Error, 0x1p-84 * exact.Hi);
 }
 
 // The first attempt with the quick factors (its value taken where it

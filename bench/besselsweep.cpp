@@ -522,6 +522,49 @@
 // attempts at |z| < 1 do not round and are redone with the accurate
 // factors (the argument's correction with the accurate sine and cosine
 // cut that further but cost more than it saved).
+//
+// K, Y and the Hankel functions at |z| < 1, profiled (callgrind, a driver
+// over the sweep's K and H(1) points at |z| < 1 below order 20, about 9600
+// instructions per K call): the fractional orders (half the points, median
+// 0.9 us) take K's series with the quick factors, about 6500 instructions
+// (the two sums 2000, (z/2)^nu 1400, the quick 1/Gamma(1 + nu) and sin(nu
+// pi) 700, the accurate factors where the quick value does not round 1000
+// on average, the rest combining and rounding); integer orders from 2
+// mostly the leading finite sum; orders 0 and 1 (and larger ones where the
+// leading sum's rest is too large) the whole limiting series, about 5600
+// per call: its plain and harmonic sums 2400, the accurate logarithm and
+// argument 1000 and 1150 (on and beside the axes other than the positive
+// real one, where no quick attempt is made). Now the limiting series'
+// finite sum of n terms stops after a term below 2^-96 of the sum of
+// moduli where its rest is bounded (|w| <= (n - 1)/2: each later term
+// within q = |w|/(n - 1) of the one before, the rest within 2q of the
+// last), and the leading-sum path takes that same routine (it stopped at
+// 2^-110). Results bit for bit the same on 40 000 seeded points (K, Y,
+// H(1), H(2), orders 0 to 80 with a tenth fractional, |z| from 1e-8 to 100,
+// on, beside and off the axes, plain and scaled). Instructions (callgrind):
+// K over those sweep points 6.46 -> 6.19 M, H(1) 11.62 -> 11.39 M; Y over
+// its points at |z| < 1 from order 20 3.40 -> 2.63 M (K and H(1) there about
+// 1.0 M fewer each). Both builds pinned to one core, alternating, two runs
+// each (load average 23 to 34, scipy in the same window):
+//
+//   median per call   before                     after                      scipy
+//   Y                 1.38 - 1.39 / 1.55 - 1.63  1.38 - 1.48 / 1.58 - 1.60  0.73 / 0.88
+//   K                 1.35 - 1.38 / 1.39 - 1.42  1.33 - 1.35 / 1.39 - 1.42  0.32 / 0.40
+//   H(1)              1.43 - 1.50 / 1.54         1.48 / 1.48 - 1.52         0.40 / 0.43
+//   H(2)              1.53 - 1.55 / 1.48 - 1.53  1.54 - 1.58 / 1.46 - 1.48  0.42 / 0.46
+//   mean per call, nu >= 20, |z| < 1 (all ten functions, three runs each)
+//     imag / real-    1.63 - 1.82 / 1.48 - 1.54  1.36 - 1.49 / 1.12 - 1.20
+//   (open and real+ within the noise; real+ is mostly the one-time table)
+//
+// The medians stay where they were (K 3.5 - 4.2, H 3.2 - 3.7, Y 1.8 - 1.9
+// times scipy's): left at them are the fractional orders' quick factors
+// and sums above (the factors already share one power, its inverse, one
+// 1/Gamma(1 + nu) and Gamma(nu) from it; next would be both products
+// (z/2)^+-nu / Gamma(1 +- nu) from J's one-exponential series factor and
+// its reciprocal, Gamma(1 + nu) Gamma(1 - nu) = nu pi / sin(nu pi)), and at
+// orders 0 and 1 the plain and harmonic sums (a double-double division per
+// term for 1/(k (n + k))) and the accurate logarithm and argument on the
+// axes, where the argument is exact.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

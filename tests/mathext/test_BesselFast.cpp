@@ -1387,6 +1387,56 @@ TEST(BesselFastPath, LeadingSumAtSmallOrdersAgreesWithMpmath) {
     });
 }
 
+// The limiting series' finite sum at order 28 beyond the leading sum's reach
+// (tests/mathext/bessel_finite_stop_values.py): at |z| = 6 it stops after 26
+// of its 28 terms, at 6.6 it sums them all (the terms shrink fast enough for
+// a stop, but not below the negligible size), at 6.8 too (a stop not
+// allowed there).
+TEST(BesselFastPath, FiniteSumStopsEarlyAgreesWithMpmath) {
+    const BesselFastValues::TBesselCase cases[] = {
+        {TBesselKind::K, 28.0, 3.7296598096239864, 4.699961457764901, false, 236703748494825.34, -98071140450297.28},
+        {TBesselKind::K, 28.0, 3.7296598096239864, 4.699961457764901, true, -4208371963962694.0, -9810704822183338.0},
+        {TBesselKind::Y, 28.0, 3.7296598096239864, 4.699961457764901, false, -135610312129234.2, -35550550641350.195},
+        {TBesselKind::Y, 28.0, 3.7296598096239864, 4.699961457764901, true, -1233460906086.931, -323354571768.7064},
+        {TBesselKind::H1, 28.0, 3.7296598096239864, 4.699961457764901, false, 35550550641350.195, -135610312129234.2},
+        {TBesselKind::H1, 28.0, 3.7296598096239864, 4.699961457764901, true, 5019090375424945.0, 1.4573106532420436e+16},
+        {TBesselKind::H2, 28.0, 3.7296598096239864, 4.699961457764901, false, -35550550641350.195, 135610312129234.2},
+        {TBesselKind::H2, 28.0, 3.7296598096239864, 4.699961457764901, true, 953302943139.8429, -846875129242.4576},
+        {TBesselKind::K, 28.0, 4.1026257905863845, 5.16995760354139, false, 16149579814684.98, -8028959456814.558},
+        {TBesselKind::K, 28.0, 4.1026257905863845, 5.16995760354139, true, -4152907884880.5103, -1091110368931216.2},
+        {TBesselKind::Y, 28.0, 4.1026257905863845, 5.16995760354139, false, -9062047699054.047, -3044274349804.646},
+        {TBesselKind::Y, 28.0, 4.1026257905863845, 5.16995760354139, true, -51516017838.74301, -17306120748.728207},
+        {TBesselKind::H1, 28.0, 4.1026257905863845, 5.16995760354139, false, 3044274349804.646, -9062047699054.047},
+        {TBesselKind::H1, 28.0, 4.1026257905863845, 5.16995760354139, true, 1000129114632931.1, 1351890342143639.0},
+        {TBesselKind::H2, 28.0, 4.1026257905863845, 5.16995760354139, false, -3044274349804.646, 9062047699054.047},
+        {TBesselKind::H2, 28.0, 4.1026257905863845, 5.16995760354139, true, 52142743456.00571, -15314575221.41645},
+        {TBesselKind::K, 28.0, 4.226947784240518, 5.326622985466887, false, 6950521285744.67, -3669072199543.6885},
+        {TBesselKind::K, 28.0, 4.226947784240518, 5.326622985466887, true, 69014177705536.41, -533996311673707.25},
+        {TBesselKind::Y, 28.0, 4.226947784240518, 5.326622985466887, false, -3872302760691.1504, -1405047373048.0298},
+        {TBesselKind::Y, 28.0, 4.226947784240518, 5.326622985466887, true, -18821157805.17707, -6829171158.911779},
+        {TBesselKind::H1, 28.0, 4.226947784240518, 5.326622985466887, false, 1405047373048.0298, -3872302760691.1504},
+        {TBesselKind::H1, 28.0, 4.226947784240518, 5.326622985466887, true, 569769411298124.9, 627416882077992.2},
+        {TBesselKind::H2, 28.0, 4.226947784240518, 5.326622985466887, false, -1405047373048.0298, 3872302760691.1504},
+        {TBesselKind::H2, 28.0, 4.226947784240518, 5.326622985466887, true, 19833215793.25891, -2741735060.7080073},
+    };
+    ExpectRoundedValues(cases, [](const BesselFastValues::TBesselCase&) { return true; });
+}
+
+// At n = 300, V = 13500 the finite sum's terms fall below the negligible
+// size (by k = 218) and grow back to 2^-35 of the sum at the end: there
+// (q = |V| / (n - 1) > 1/2) it must not stop; with the stop allowed anyway
+// the sum misses 2^-35 of itself, far outside its bound. The exact value
+// from tests/mathext/bessel_finite_stop_values.py (rationals, 60 digits).
+TEST(BesselFastPath, FiniteSumStopsOnlyWhereItsRestIsBounded) {
+    using Detail::TDd;
+    const TDd exact{3.391980888961122e+21, -62103.751735215};
+    Detail::TSeriesSum sum;
+    ASSERT_TRUE(Detail::SumFiniteIntegerOrderSeries(300, {{13500.0, 0.0}, {0.0, 0.0}}, sum));
+    EXPECT_LE(std::fabs((sum.Sum.Re - exact).Hi), sum.Error + 0x1p-104 * exact.Hi);
+    EXPECT_EQ(sum.Sum.Im.Hi, 0.0);
+    EXPECT_LE(sum.Error, 0x1p-84 * exact.Hi);
+}
+
 // The first attempt with the quick factors (its value taken where it
 // rounds, else the accurate factors): just inside and outside its limit
 // beside the positive real axis, both sides of the quick gamma function's

@@ -1176,14 +1176,9 @@ bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
 // J +- iY where they grow (J counted in R)
 //   rho = |z/2|^(2n) e^|w| / (n! (n-1)!) (2 |ln(z/2)| + 2 ln(n+1) + 1 + 2|w| + pi),
 // |ln(z/2)| <= |ln|z/2|| + pi; formed in logarithms, with 2^-20 for their
-// rounding, ln m! >= m ln m - m + 1 (m >= 1). S stops after a term r_K
-// below 2^-110 of the sum of moduli: as j (n - j) >= n - 1 for 0 < j < n,
-// each later term is within q = |w| / (n - 1) <= 1/76 of the one before,
-// the rest within |r_K| q / (1 - q) <= 2 q |r_K| (no rest at n = 1). Each term within k
-// TermError (v's error, the reciprocal of k (n - k), two products), each
-// addition SeriesAdditionError of the sum of moduli, doubled as
-// TRunningSum doubles it for the second-order terms and the bound's own
-// rounding. The factors: IntegerHalfPower and InversePower, FactorialDd,
+// rounding, ln m! >= m ln m - m + 1 (m >= 1). S by
+// SumFiniteIntegerOrderSeries (its rest bounded there; |w| <= 1/4), rho added
+// to its bound. The factors: IntegerHalfPower and InversePower, FactorialDd,
 // 1/pi within u^2, two products (2^-101 together); the scalings as
 // elsewhere. A part computed as exactly zero is taken only where it is
 // (K and Y on the positive real axis, H through K there when its phase is
@@ -1191,26 +1186,13 @@ bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, T
 constexpr double LeadingMaxModulus = 1.0;
 // Beyond this the value rarely rounds: the path is not tried.
 constexpr double LeadingMaxRest = 0x1p-70;
-constexpr double LeadingTermError = 0x1p-97;
 
 // S(V) as above; false past the double range.
 bool LeadingFiniteSum(int N, const TDdComplex& V, double Rest, TSeriesSum& Out) {
-    const double q = ModulusBound(V) * (1.0 + 0x1p-50) / (N - 1.0);
-    TDdComplex term{{1.0, 0.0}, {0.0, 0.0}}, sum = term;
-    double sumOfModuli = 1.0, weighted = 0.0, modulus = 1.0;
-    int k = 1;
-    for (; k < N; ++k) {
-        term = term * (V * (TDd{1.0, 0.0} / TDd{static_cast<double>(k) * (N - k), 0.0}));
-        modulus = ModulusBound(term);
-        sum = sum + term;
-        sumOfModuli += modulus;
-        weighted += k * LeadingTermError * modulus;
-        if (modulus <= 0x1p-110 * sumOfModuli)
-            break;
-    }
-    const double tail = k < N ? 2.0 * q * modulus : 0.0;
-    Out = {sum, 2.0 * (weighted + SeriesAdditionError * (k + 1) * sumOfModuli + tail + 0x1p-1000 * (k + 1)) + Rest};
-    return (N == 1 || q <= 0.5) && std::isfinite(Out.Error) && std::isfinite(sum.Re.Hi) && std::isfinite(sum.Im.Hi);
+    if (!SumFiniteIntegerOrderSeries(N, V, Out))
+        return false;
+    Out.Error += Rest;
+    return std::isfinite(Out.Error);
 }
 
 // rho above for order N at z, rounded up.

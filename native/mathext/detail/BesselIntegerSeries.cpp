@@ -64,19 +64,29 @@ struct TRunningSum {
     }
 };
 
-// F(V) = sum_(k<n) u_k, u_0 = 1, u_k = u_(k-1) V / (k (n - k)): a finite sum.
-bool SumFinite(int N, const TDdComplex& V, TSeriesSum& Out) {
+} // namespace
+
+// Stopped after a term u_K below SeriesNegligibleTerm of the sum of moduli
+// where the rest is bounded: as j (n - j) >= n - 1 for 0 < j < n, each later
+// term is within q = |V| / (n - 1) of the one before (|V| rounded up, 2^-50
+// for V's own error), so with q <= 1/2 the rest is within |u_K| q / (1 - q)
+// <= 2 q |u_K|. Elsewhere (large |V| against n, where the terms may shrink
+// and grow again) all n terms are summed.
+KELRUNE_DD_CLONES bool SumFiniteIntegerOrderSeries(int N, const TDdComplex& V, TSeriesSum& Out) {
+    const double q = N > 1 ? ModulusBound(V) * (1.0 + 0x1p-50) / (N - 1.0) : 0.0;
+    const bool mayStop = q <= 0.5;
     TRunningSum sum;
     TDdComplex term{{1.0, 0.0}, {0.0, 0.0}};
     sum.Add(term, 1.0, 0.0);
     for (int k = 1; k < N; ++k) {
         term = term * Times(V, Reciprocal(static_cast<long>(k) * (N - k)));
-        sum.Add(term, ModulusBound(term), k * TermError);
+        const double modulus = ModulusBound(term);
+        sum.Add(term, modulus, k * TermError);
+        if (mayStop && k + 1 < N && modulus <= SeriesNegligibleTerm * sum.SumOfModuli)
+            return sum.Finish(k, 2.0 * q * modulus, Out);
     }
     return sum.Finish(N, 0.0, Out);
 }
-
-} // namespace
 
 // Beyond a term K >= 1 with |w| <= (K + 1)(n + K + 1)/4 each term is at most
 // a quarter of the one before, and h_(j+1) = h_j + 1/(j+1) + 1/(n+j+1) is at
@@ -86,7 +96,7 @@ KELRUNE_DD_CLONES bool SumIntegerOrderSeries(int N, const TDdComplex& W, TIntege
         return false;
     if (N == 0)
         Out.Finite = {};
-    else if (!SumFinite(N, {-W.Re, -W.Im}, Out.Finite))
+    else if (!SumFiniteIntegerOrderSeries(N, {-W.Re, -W.Im}, Out.Finite))
         return false;
     const double w = ModulusBound(W);
     const auto& harmonicNumbers = Harmonic();

@@ -21,6 +21,10 @@ struct TIntegerOrderSums {
 // (the finite sum F has n terms).
 constexpr int MaxIntegerOrder = 1000;
 
+// F(V) alone for 1 <= N <= MaxIntegerOrder, stopped where its rest is
+// negligible and bounded (in Out's bound); false past the double range.
+bool SumFiniteIntegerOrderSeries(int N, const TDdComplex& V, TSeriesSum& Out);
+
 // The sums for 0 <= N <= MaxIntegerOrder and W within SeriesInputError of
 // the exact w; false when the terms do not die out within the term limit or
 // the bound overflows.

@@ -55,21 +55,33 @@ inline TArcTanReduced ReduceArcTan(Native::Detail::TDd Y) {
 // numerator and denominator summed exactly but for the low parts (2^-105 of
 // X and Y), its quotient to 2^-104 of t: within 2^-103 of the reduction
 // above, far inside its bound.
-// ByInverse: the low part of t its remainder times 1/d rather than divided
-// by d, a division beside the quotient's instead of after it: 2^-52 of that
-// low part (2^-104 of t) more, far inside the bound (as ReduceArcTanRatio).
-template <bool ByInverse>
-[[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotientWith(Native::Detail::TDd X, Native::Detail::TDd Y) {
+// The variants below differ only in these choices: Near is the quotient of
+// the high parts the caller gives (X.Hi / Y.Hi, or an approximation formed
+// off the critical path); ByInverse takes the low part of t as its remainder
+// times 1/d rather than divided by d, a division beside the quotient's
+// instead of after it: 2^-52 of that low part (2^-104 of t) more, far inside
+// the bound (as ReduceArcTanRatio); Short forms the numerator's head and the
+// denominator with the shorter sums proved exact for ReduceArcTanQuotientShort.
+template <bool ByInverse, bool Short>
+[[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotientFrom(Native::Detail::TDd X, Native::Detail::TDd Y,
+                                                                      double Near) {
+    using Native::Detail::FastTwoSum;
     using Native::Detail::TDd;
     using Native::Detail::TwoProd;
     using Native::Detail::TwoSum;
-    const double i = Native::Detail::NearestInteger(X.Hi / Y.Hi, 256.0);
+    const double i = Native::Detail::NearestInteger(Near, 256.0);
     const double c = i * 0x1p-8;
     const TDd cy = TwoProd(c, Y.Hi);
     const TDd cx = TwoProd(c, X.Hi);
-    const TDd m = TwoSum(X.Hi, -cy.Hi);
-    const TDd n = TwoSum(m.Hi, m.Lo + ((X.Lo - cy.Lo) - c * Y.Lo));
-    const TDd d = TwoSum(Y.Hi, cx.Hi);
+    TDd n, d;
+    if constexpr (Short) {
+        n = TwoSum(X.Hi - cy.Hi, (X.Lo - cy.Lo) - c * Y.Lo);
+        d = FastTwoSum(Y.Hi, cx.Hi);
+    } else {
+        const TDd m = TwoSum(X.Hi, -cy.Hi);
+        n = TwoSum(m.Hi, m.Lo + ((X.Lo - cy.Lo) - c * Y.Lo));
+        d = TwoSum(Y.Hi, cx.Hi);
+    }
     const double dl = d.Lo + ((Y.Lo + cx.Lo) + c * X.Lo);
     const double th = n.Hi / d.Hi;
     const double remainder = std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo);
@@ -78,16 +90,11 @@ template <bool ByInverse>
 }
 
 [[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotient(Native::Detail::TDd X, Native::Detail::TDd Y) {
-    return ReduceArcTanQuotientWith<false>(X, Y);
+    return ReduceArcTanQuotientFrom<false, false>(X, Y, X.Hi / Y.Hi);
 }
 
-// The same with one division fewer after the quotient's (see above).
-[[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotientByInverse(Native::Detail::TDd X, Native::Detail::TDd Y) {
-    return ReduceArcTanQuotientWith<true>(X, Y);
-}
-
-// ReduceArcTanQuotientByInverse with two sums shortened, giving the same
-// values (Y.Hi at least 2^-1000): X.Hi - c Y.Hi (its head) is exact, so
+// ReduceArcTanQuotient with ByInverse and Short, giving the same values
+// (Y.Hi at least 2^-1000): X.Hi - c Y.Hi (its head) is exact, so
 // its error-free sum is a plain difference. For i = 0 the head is zero;
 // for i = 1, c = 2^-8 and c Y.Hi is exact, and X.Hi/Y.Hi rounded is above
 // 2^-9 (a tie takes i = 0), so X.Hi lies within [1/2, 3/2] of it; for
@@ -97,47 +104,20 @@ template <bool ByInverse>
 // error-free sum is a fast one. Besides fewer operations, the numerator's
 // head no longer waits for the low part of the difference.
 [[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotientShort(Native::Detail::TDd X, Native::Detail::TDd Y) {
-    using Native::Detail::FastTwoSum;
-    using Native::Detail::TDd;
-    using Native::Detail::TwoProd;
-    using Native::Detail::TwoSum;
-    const double i = Native::Detail::NearestInteger(X.Hi / Y.Hi, 256.0);
-    const double c = i * 0x1p-8;
-    const TDd cy = TwoProd(c, Y.Hi);
-    const TDd cx = TwoProd(c, X.Hi);
-    const TDd n = TwoSum(X.Hi - cy.Hi, (X.Lo - cy.Lo) - c * Y.Lo);
-    const TDd d = FastTwoSum(Y.Hi, cx.Hi);
-    const double dl = d.Lo + ((Y.Lo + cx.Lo) + c * X.Lo);
-    const double th = n.Hi / d.Hi;
-    const double remainder = std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo);
-    const double tl = remainder * (1.0 / d.Hi);
-    return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
+    return ReduceArcTanQuotientFrom<true, true>(X, Y, X.Hi / Y.Hi);
 }
 
-// ReduceArcTanQuotientByInverse with c taken from Near, the quotient of the
-// high parts formed by the caller off its critical path (from operands known
-// before the last of them) within 2^-48 of itself, rather than by a division
-// after both: |t| then stays below 2^-9 + 2^-48 (the series' omitted term
-// still below 2^-84 of the result), and X may exceed Y by as much (c = 1,
-// the last table entry; t is then a tiny negative and atan y = pi/4 + t
-// still holds), so the bound of the reduction above is unchanged.
+// ReduceArcTanQuotient with ByInverse and c taken from Near, the quotient of
+// the high parts formed by the caller off its critical path (from operands
+// known before the last of them) within 2^-48 of itself, rather than by a
+// division after both: |t| then stays below 2^-9 + 2^-48 (the series'
+// omitted term still below 2^-84 of the result), and X may exceed Y by as
+// much (c = 1, the last table entry; t is then a tiny negative and
+// atan y = pi/4 + t still holds), so the bound of the reduction above is
+// unchanged. (The Short sums' proof needs the exact quotient: not here.)
 [[gnu::always_inline]] inline TArcTanReduced ReduceArcTanQuotientNear(Native::Detail::TDd X, Native::Detail::TDd Y,
                                                                       double Near) {
-    using Native::Detail::TDd;
-    using Native::Detail::TwoProd;
-    using Native::Detail::TwoSum;
-    const double i = Native::Detail::NearestInteger(Near, 256.0);
-    const double c = i * 0x1p-8;
-    const TDd cy = TwoProd(c, Y.Hi);
-    const TDd cx = TwoProd(c, X.Hi);
-    const TDd m = TwoSum(X.Hi, -cy.Hi);
-    const TDd n = TwoSum(m.Hi, m.Lo + ((X.Lo - cy.Lo) - c * Y.Lo));
-    const TDd d = TwoSum(Y.Hi, cx.Hi);
-    const double dl = d.Lo + ((Y.Lo + cx.Lo) + c * X.Lo);
-    const double inverse = 1.0 / d.Hi;
-    const double th = n.Hi / d.Hi;
-    const double tl = (std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo)) * inverse;
-    return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
+    return ReduceArcTanQuotientFrom<true, false>(X, Y, Near);
 }
 
 // ReduceArcTanQuotient for doubles 0 < X <= Y (X and X/Y at least 2^-900,

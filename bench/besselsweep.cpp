@@ -467,6 +467,34 @@
 // Airy functions, or J's expansion below the turning point with the
 // variations tabulated beyond p = 1 (J on the real axis there, I on the
 // imaginary one) and Y's from a path round the turning point.
+//
+// J on the real axis below the turning point (either side; I on the
+// imaginary axis through it) from I's uniform expansion at ix, where p =
+// (1 - x^2/nu^2)^(-1/2) > 1 is real: the sum in double-double, Olver's bound
+// with the variations of u_k tabulated on [1, 3] too (built at the first
+// such call), the factor in front as a 128-bit ball. It reaches only where
+// nu (1 - x^2/nu^2)^(3/2) is above about 45-60 (the terms fall like
+// (k p^3/nu)^k): orders from about 60 at x <= 0.3 nu, 200 at 0.6 nu, 1000
+// at 0.9 nu. Counted over the sweep (orders from 20, |z| >= 30), the points
+// below the turning point on those axes are few: 5 of J's (plain and
+// scaled) 524 cell points on real+, 7 on real-, 10 of I's on imag; a driver
+// timing them alone (best of five, pinned, load average 18 - 20): 26.8 ->
+// 9.9 us a point (22 points), and 282 points of J at orders 20 to 200,
+// 30 <= x < nu, 32.8 -> 21.8 us (the rest beyond the reach stays on the
+// balls). The cells move within the noise (before / after, three runs each
+// alternating, same window; scipy 1.42 / 1.50 / 1.38 / 2.44):
+//
+//   mean per call, nu >= 20, |z| >= 30   before         after
+//                             real+      35.3 - 42.1    34.6 - 38.3
+//                             open       26.3 - 31.6    27.8 - 31.9
+//                             imag       17.8 - 19.1    18.8 - 29.5
+//                             real-      30.3 - 33.9    33.5 - 58.0 (one run under a burst)
+//
+// Y by the recurrence in the order upward from orders where K's expansion
+// reaches (x >= 2.5 mu) was tried and left out: as balls the recurrence's
+// radii grow like the solution of |c| r_k + r_(k-1) through the
+// oscillatory orders below x (about 0.7 bits an order) and nothing rounds;
+// it needs its error carried as a proved bound on the midpoints instead.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

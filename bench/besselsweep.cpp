@@ -482,13 +482,14 @@
 // 9.9 us a point (22 points), and 282 points of J at orders 20 to 200,
 // 30 <= x < nu, 32.8 -> 21.8 us (the rest beyond the reach stays on the
 // balls). The cells move within the noise (before / after, three runs each
-// alternating, same window; scipy 1.42 / 1.50 / 1.38 / 2.44):
+// alternating on one pinned core, load average 13 - 16, scipy pinned in the
+// same window):
 //
-//   mean per call, nu >= 20, |z| >= 30   before         after
-//                             real+      35.3 - 42.1    34.6 - 38.3
-//                             open       26.3 - 31.6    27.8 - 31.9
-//                             imag       17.8 - 19.1    18.8 - 29.5
-//                             real-      30.3 - 33.9    33.5 - 58.0 (one run under a burst)
+//   mean per call, nu >= 20, |z| >= 30   before         after          scipy
+//                             real+      33.7 - 39.4    33.5 - 36.1    1.28
+//                             open       25.9 - 28.6    24.6 - 29.5    1.34
+//                             imag       17.6 - 20.4    16.9 - 21.0    1.21
+//                             real-      30.6 - 34.4    30.1 - 38.4    2.12
 //
 // Y by the recurrence in the order upward from orders where K's expansion
 // reaches (x >= 2.5 mu) was tried and left out: as balls the recurrence's

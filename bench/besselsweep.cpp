@@ -565,6 +565,35 @@
 // orders 0 and 1 the plain and harmonic sums (a double-double division per
 // term for 1/(k (n + k))) and the accurate logarithm and argument on the
 // axes, where the argument is exact.
+//
+// J on the real axis below the turning point (either side; I on the
+// imaginary axis through it) from I's uniform expansion at ix, where p =
+// (1 - x^2/nu^2)^(-1/2) > 1 is real: the sum in double-double, Olver's bound
+// with the variations of u_k tabulated on [1, 3] too (built at the first
+// such call), the factor in front as a 128-bit ball. It reaches only where
+// nu (1 - x^2/nu^2)^(3/2) is above about 45-60 (the terms fall like
+// (k p^3/nu)^k): orders from about 60 at x <= 0.3 nu, 200 at 0.6 nu, 1000
+// at 0.9 nu. Counted over the sweep (orders from 20, |z| >= 30), the points
+// below the turning point on those axes are few: 5 of J's (plain and
+// scaled) 524 cell points on real+, 7 on real-, 10 of I's on imag; a driver
+// timing them alone (best of five, pinned, load average 18 - 20): 26.8 ->
+// 9.9 us a point (22 points), and 282 points of J at orders 20 to 200,
+// 30 <= x < nu, 32.8 -> 21.8 us (the rest beyond the reach stays on the
+// balls). The cells move within the noise (before / after, three runs each
+// alternating on one pinned core, load average 13 - 16, scipy pinned in the
+// same window):
+//
+//   mean per call, nu >= 20, |z| >= 30   before         after          scipy
+//                             real+      33.7 - 39.4    33.5 - 36.1    1.28
+//                             open       25.9 - 28.6    24.6 - 29.5    1.34
+//                             imag       17.6 - 20.4    16.9 - 21.0    1.21
+//                             real-      30.6 - 34.4    30.1 - 38.4    2.12
+//
+// Y by the recurrence in the order upward from orders where K's expansion
+// reaches (x >= 2.5 mu) was tried and left out: as balls the recurrence's
+// radii grow like the solution of |c| r_k + r_(k-1) through the
+// oscillatory orders below x (about 0.7 bits an order) and nothing rounds;
+// it needs its error carried as a proved bound on the midpoints instead.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -18,6 +18,7 @@
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
+#include "kelrune/tests/mathext/BesselBelowTurningValues.h"
 #include "kelrune/tests/mathext/BesselBesideAxisValues.h"
 #include "kelrune/tests/mathext/BesselDebyeValues.h"
 #include "kelrune/tests/mathext/BesselFastValues.h"
@@ -302,6 +303,27 @@ bool RealUniformShouldServe(const BesselFastValues::TBesselCase& c) {
 // term is summed and nearly all of these come out wrong.
 TEST(BesselFastPath, LargeOrdersOnTheAxesFromIAgreeWithMpmath) {
     ExpectUniformValues(BesselRealUniformValues::Cases, RealUniformShouldServe);
+}
+
+// Where J's expansion below the turning point must serve: J on the real
+// axis (either side, either sign of the zero), I on the imaginary one
+// through it, where nu (1 - x^2/nu^2)^(3/2) >= 60 (the expansion's true
+// large parameter: its terms fall like u_k(p)/nu^k, u_k(p) about p^(3k),
+// p = (1 - x^2/nu^2)^(-1/2); below about 45 the bound no longer rounds).
+bool BelowTurningShouldServe(const BesselFastValues::TBesselCase& c) {
+    const double x = c.Kind == TBesselKind::J ? c.Re : c.Im;
+    const bool onAxis = c.Kind == TBesselKind::J ? c.Im == 0.0 : c.Re == 0.0;
+    const double t = x / c.Nu;
+    return onAxis && std::fabs(t) < 1.0 && c.Nu * std::pow(1.0 - t * t, 1.5) >= 60.0;
+}
+
+// Both sides of the order 20, of the reach above, of |x| = 0.943 nu (the
+// variations' table), of |x| = 30, 40 and nu^2 = 16|x|, on the axes and
+// beside them (where other paths serve).
+// With the variations set to zero (JUniformBelowTurning's bound) one term is
+// summed and nearly all of these come out wrong.
+TEST(BesselFastPath, LargeOrdersBelowTheTurningPointAgreeWithMpmath) {
+    ExpectUniformValues(BesselBelowTurningValues::Cases, BelowTurningShouldServe);
 }
 
 // Where J and Y on the imaginary axis must come from I's and K's uniform

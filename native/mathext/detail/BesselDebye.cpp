@@ -32,7 +32,93 @@ constexpr int TaylorOrder = 8;
 constexpr double Target = 0x1p-72;
 constexpr double MaxRest = 0x1p-56;
 
-// u_0 = 1, u_(k+1)(p) = p^2 (1 - p^2) u_k'(p) / 2 + 1/8 int_0^p (1 - 5t^2) u_k(t) dt,
+// Calls Visit(k, u_k) for k = 0 .. MaxTerms, u_k exact:
+// u_0 = 1, u_(k+1)(p) = p^2 (1 - p^2) u_k'(p) / 2 + 1/8 int_0^p (1 - 5t^2) u_k(t) dt.
+template <class TVisit>
+void ForEachPolynomial(const TVisit& Visit) {
+    fmpq_poly_t u, derivative, integrand, integral, factor;
+    fmpq_poly_init(u);
+    fmpq_poly_init(derivative);
+    fmpq_poly_init(integrand);
+    fmpq_poly_init(integral);
+    fmpq_poly_init(factor);
+    fmpq_poly_set_si(u, 1);
+    for (int k = 0; k <= MaxTerms; ++k) {
+        Visit(k, u);
+        // p^2 (1 - p^2) / 2
+        fmpq_poly_zero(factor);
+        fmpq_poly_set_coeff_si(factor, 2, 1);
+        fmpq_poly_set_coeff_si(factor, 4, -1);
+        fmpq_poly_scalar_div_si(factor, factor, 2);
+        fmpq_poly_derivative(derivative, u);
+        fmpq_poly_mul(derivative, derivative, factor);
+        // (1 - 5t^2) / 8
+        fmpq_poly_zero(factor);
+        fmpq_poly_set_coeff_si(factor, 0, 1);
+        fmpq_poly_set_coeff_si(factor, 2, -5);
+        fmpq_poly_scalar_div_si(factor, factor, 8);
+        fmpq_poly_mul(integrand, u, factor);
+        fmpq_poly_integral(integral, integrand);
+        fmpq_poly_add(u, derivative, integral);
+    }
+    fmpq_poly_clear(u);
+    fmpq_poly_clear(derivative);
+    fmpq_poly_clear(integrand);
+    fmpq_poly_clear(integral);
+    fmpq_poly_clear(factor);
+}
+
+// Upward-rounded variations of the polynomial U (a ball) on a grid of
+// Cells cells of width 2^-CellBits from Start 2^-CellBits:
+// V[i] >= int_(Start 2^-CellBits)^((Start + i) 2^-CellBits) |U'(t)| dt.
+std::vector<double> VariationTable(const arb_poly_t U, int Start, int CellBits, int Cells) {
+    constexpr slong precision = 128;
+    // derivatives[j] = U^(j+1) / j!, the Taylor coefficients of U'.
+    arb_poly_t derivatives[TaylorOrder + 1];
+    arb_poly_init(derivatives[0]);
+    arb_poly_derivative(derivatives[0], U, precision);
+    for (int j = 1; j <= TaylorOrder; ++j) {
+        arb_poly_init(derivatives[j]);
+        arb_poly_derivative(derivatives[j], derivatives[j - 1], precision);
+        TRealBall order;
+        arb_set_si(order, j);
+        arb_poly_scalar_div(derivatives[j], derivatives[j], order, precision);
+    }
+    std::vector<double> variation(static_cast<size_t>(Cells) + 1, 0.0);
+    TRealBall middle, cell, value;
+    mag_t bound, term;
+    mag_init(bound);
+    mag_init(term);
+    const double radius = std::ldexp(0.5, -CellBits);
+    for (int i = 0; i < Cells; ++i) {
+        // On the cell of middle m and radius r,
+        // |U'(m + s)| <= sum_(j<q) |U^(j+1)(m)| r^j / j! + max |U^(q+1)| r^q / q!
+        // (Taylor): only the last term, evaluated on the whole cell as a
+        // ball, overestimates, and r^q makes it small.
+        arb_set_si(middle, 2 * (Start + i) + 1);
+        arb_mul_2exp_si(middle, middle, -(CellBits + 1));
+        arb_set(cell, middle);
+        mag_set_d(arb_radref(static_cast<arb_ptr>(cell)), radius);
+        mag_zero(bound);
+        for (int j = 0; j <= TaylorOrder; ++j) {
+            arb_poly_evaluate(value, derivatives[j], j < TaylorOrder ? middle : cell, precision);
+            arb_get_mag(term, value);
+            mag_mul_2exp_si(term, term, -j * (1 + CellBits)); // r^j, r = 2^-(1 + CellBits)
+            mag_add(bound, bound, term);
+        }
+        mag_mul_2exp_si(bound, bound, -CellBits); // times the cell's width
+        // mag_get_d rounds up; the sum is pushed up past its rounding.
+        variation[static_cast<size_t>(i) + 1] =
+            (variation[static_cast<size_t>(i)] + mag_get_d(bound)) * (1.0 + 0x1p-50);
+    }
+    mag_clear(term);
+    mag_clear(bound);
+    for (arb_poly_struct* d : derivatives)
+        arb_poly_clear(d);
+    return variation;
+}
+
+// The polynomials u_k (see ForEachPolynomial),
 // exact; as balls at 128 bits, and the variations
 // V_k(i) >= int_0^(i/GridPoints) |u_k'(t)| dt (upward-rounded doubles), u_k'
 // bounded on each cell of the grid as Store says.
@@ -51,36 +137,7 @@ struct TPolynomials {
             arb_poly_clear(v);
     }
     TPolynomials() {
-        fmpq_poly_t u, derivative, integrand, integral, factor;
-        fmpq_poly_init(u);
-        fmpq_poly_init(derivative);
-        fmpq_poly_init(integrand);
-        fmpq_poly_init(integral);
-        fmpq_poly_init(factor);
-        fmpq_poly_set_si(u, 1);
-        for (int k = 0; k <= MaxTerms; ++k) {
-            Store(k, u);
-            // p^2 (1 - p^2) / 2
-            fmpq_poly_zero(factor);
-            fmpq_poly_set_coeff_si(factor, 2, 1);
-            fmpq_poly_set_coeff_si(factor, 4, -1);
-            fmpq_poly_scalar_div_si(factor, factor, 2);
-            fmpq_poly_derivative(derivative, u);
-            fmpq_poly_mul(derivative, derivative, factor);
-            // (1 - 5t^2) / 8
-            fmpq_poly_zero(factor);
-            fmpq_poly_set_coeff_si(factor, 0, 1);
-            fmpq_poly_set_coeff_si(factor, 2, -5);
-            fmpq_poly_scalar_div_si(factor, factor, 8);
-            fmpq_poly_mul(integrand, u, factor);
-            fmpq_poly_integral(integral, integrand);
-            fmpq_poly_add(u, derivative, integral);
-        }
-        fmpq_poly_clear(u);
-        fmpq_poly_clear(derivative);
-        fmpq_poly_clear(integrand);
-        fmpq_poly_clear(integral);
-        fmpq_poly_clear(factor);
+        ForEachPolynomial([this](int K, const fmpq_poly_t U) { Store(K, U); });
     }
 
     void StoreDoubleDoubles(int K) {
@@ -108,49 +165,7 @@ struct TPolynomials {
         for (slong j = K; j < arb_poly_length(ball); j += 2)
             arb_poly_set_coeff_arb(V[K], (j - K) / 2, arb_poly_get_coeff_ptr(ball, j));
         StoreDoubleDoubles(K);
-        // derivatives[j] = u_k^(j+1) / j!, the Taylor coefficients of u_k'.
-        arb_poly_t derivatives[TaylorOrder + 1];
-        arb_poly_init(derivatives[0]);
-        arb_poly_derivative(derivatives[0], ball, precision);
-        for (int j = 1; j <= TaylorOrder; ++j) {
-            arb_poly_init(derivatives[j]);
-            arb_poly_derivative(derivatives[j], derivatives[j - 1], precision);
-            TRealBall order;
-            arb_set_si(order, j);
-            arb_poly_scalar_div(derivatives[j], derivatives[j], order, precision);
-        }
-        std::vector<double>& variation = Variation[K];
-        variation.assign(GridPoints + 1, 0.0);
-        TRealBall middle, cell, value;
-        mag_t bound, term;
-        mag_init(bound);
-        mag_init(term);
-        const double radius = 0.5 / GridPoints;
-        for (int i = 0; i < GridPoints; ++i) {
-            // On the cell [i, i + 1] / GridPoints, of middle m and radius r,
-            // |u'(m + s)| <= sum_(j<q) |u^(j+1)(m)| r^j / j! + max |u^(q+1)| r^q / q!
-            // (Taylor): only the last term, evaluated on the whole cell as a
-            // ball, overestimates, and r^q makes it small.
-            arb_set_si(middle, 2 * i + 1);
-            arb_div_ui(middle, middle, 2 * GridPoints, precision);
-            arb_set(cell, middle);
-            mag_set_d(arb_radref(static_cast<arb_ptr>(cell)), radius);
-            mag_zero(bound);
-            for (int j = 0; j <= TaylorOrder; ++j) {
-                arb_poly_evaluate(value, derivatives[j], j < TaylorOrder ? middle : cell, precision);
-                arb_get_mag(term, value);
-                mag_mul_2exp_si(term, term, -j * (1 + GridBits)); // r^j, r = 2^-(1 + GridBits)
-                mag_add(bound, bound, term);
-            }
-            mag_mul_2exp_si(bound, bound, -GridBits); // times the cell's width
-            // mag_get_d rounds up; the sum is pushed up past its rounding.
-            variation[static_cast<size_t>(i) + 1] =
-                (variation[static_cast<size_t>(i)] + mag_get_d(bound)) * (1.0 + 0x1p-50);
-        }
-        mag_clear(term);
-        for (arb_poly_struct* d : derivatives)
-            arb_poly_clear(d);
-        mag_clear(bound);
+        Variation[K] = VariationTable(ball, 0, GridBits, GridPoints);
         arb_poly_clear(ball);
     }
 };
@@ -223,6 +238,28 @@ void NuEta(arb_ptr Res, arb_srcptr Nu, arb_srcptr X, arb_srcptr Root, slong Prec
     arb_add(Res, Res, Root, Prec);
 }
 
+// Sum := (Sum + e) / (1 + e(inf)) e^(nu eta) / sqrt(2 pi Root), both errors
+// within Rest, nu eta = NuEta (less X where LessX): I's form, and J's below
+// the turning point (Root there nu tanh a).
+void FinishRecessive(arb_ptr Sum, double Rest, arb_srcptr Nu, arb_srcptr X, arb_srcptr Root, bool LessX,
+                     slong Prec) {
+    TRealBall error, value, power;
+    mag_set_d(arb_radref(static_cast<arb_ptr>(error)), Rest);
+    arb_add(Sum, Sum, error, Prec);
+    arb_add_ui(error, error, 1, Prec);
+    arb_div(Sum, Sum, error, Prec);
+    arb_const_pi(value, Prec);
+    arb_mul(value, value, Root, Prec);
+    arb_mul_2exp_si(value, value, 1);
+    arb_rsqrt(value, value, Prec);
+    arb_mul(Sum, Sum, value, Prec);
+    NuEta(power, Nu, X, Root, Prec);
+    if (LessX)
+        arb_sub(power, power, X, Prec);
+    arb_exp(power, power, Prec);
+    arb_mul(Sum, Sum, power, Prec);
+}
+
 } // namespace
 
 bool KUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec) {
@@ -285,29 +322,14 @@ bool IUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec) {
     double rest = INFINITY;
     if (!RealTerms(table, Nu, 1.0, terms, rest))
         return false;
-    TRealBall nu, x, root, p, sum, error, value, power;
+    TRealBall nu, x, root, p, sum;
     arb_set_d(nu, Nu);
     arb_set_d(x, X);
     arb_hypot(root, nu, x, Prec); // nu sqrt(1 + z^2), z = x/nu
     arb_div(p, nu, root, Prec);
     RealSum(table, p, nu, false, terms, sum, Prec);
-    arb_zero(error);
-    mag_set_d(arb_radref(static_cast<arb_ptr>(error)), rest);
-    arb_add(sum, sum, error, Prec);
-    arb_add_ui(error, error, 1, Prec);
-    arb_div(sum, sum, error, Prec);
-    // 1 / sqrt(2 pi nu sqrt(1 + z^2)).
-    arb_const_pi(value, Prec);
-    arb_mul(value, value, root, Prec);
-    arb_mul_2exp_si(value, value, 1);
-    arb_rsqrt(value, value, Prec);
-    arb_mul(sum, sum, value, Prec);
-    // e^(nu eta) (times e^-x).
-    NuEta(power, nu, x, root, Prec);
-    if (Scaled)
-        arb_sub(power, power, x, Prec);
-    arb_exp(power, power, Prec);
-    arb_mul(sum, sum, power, Prec);
+    // Times e^(nu eta) / sqrt(2 pi nu sqrt(1 + z^2)) (and e^-x).
+    FinishRecessive(sum, rest, nu, x, root, Scaled, Prec);
     acb_set_arb(Res, sum);
     return true;
 }
@@ -715,6 +737,104 @@ __attribute__((target_clones("fma", "default"))) bool IUniformComplex(std::compl
     acb_exp(power, power, prec);
     acb_mul(Res, sum, power, prec);
     return acb_is_finite(Res);
+}
+
+namespace {
+
+// The variations beyond p = 1 (J below the turning point), on cells of
+// 2^-BeyondBits from 1 to 1 + BeyondCells 2^-BeyondBits = 3 (x <= 0.943 nu;
+// nearer the turning point the bound does not round at the orders served).
+constexpr int BeyondBits = 6, BeyondCells = 2 << BeyondBits;
+constexpr double MaxBeyondP = 1.0 + static_cast<double>(BeyondCells) / (1 << BeyondBits);
+
+struct TBeyondOne {
+    std::vector<double> Variation[MaxTerms + 1];
+    TBeyondOne() {
+        ForEachPolynomial([this](int K, const fmpq_poly_t U) {
+            arb_poly_t ball;
+            arb_poly_init(ball);
+            arb_poly_set_fmpq_poly(ball, U, 128);
+            Variation[K] = VariationTable(ball, 1 << BeyondBits, BeyondBits, BeyondCells);
+            arb_poly_clear(ball);
+        });
+    }
+};
+
+// Built at the first call below the turning point only (about 0.3 s).
+const TBeyondOne& BeyondOne() {
+    static const TBeyondOne table;
+    return table;
+}
+
+} // namespace
+
+// J at real x below the turning point from I's expansion at z = i x/nu
+// (J_nu(x) = e^(-i nu pi/2) I_nu(ix)), where p = 1/sqrt(1 - t^2) > 1,
+// t = x/nu = sech a, is real:
+//   J_nu(x) = e^(-nu (a - tanh a)) / sqrt(2 pi nu tanh a) (S + e(z)) / (1 + e(inf)),
+// S = sum_(k<l) u_k(p)/nu^k; nu (tanh a - a) = r + nu ln(x/(nu + r)),
+// nu tanh a = r = sqrt(nu^2 - x^2) (the real part of nu eta at z; its
+// imaginary part nu pi/2 cancels the phase). The bound of IUniform's
+// comment (Olver's, I recessive at z = 0) holds along the segment from 0 to
+// z on the imaginary axis: there Re eta = sqrt(1 - s^2) + ln(s/(1 +
+// sqrt(1 - s^2))), s = |z|, rises with s (its derivative sqrt(1 - s^2)/s > 0),
+// and p runs along the real axis from 1 to p(z). So |e(z)| <= 2 exp(2 V(u_1)/
+// nu) V(u_l)/nu^l with the variations over [1, p], e(inf) the same with
+// those over [0, 1]; both are at most those over [0, P], P >= p: the
+// table's over [0, 1] plus the one beyond 1, taken twice over as IUniform's
+// (Rest). S in double-double at the real p (DdSum; its rounding DdSumError
+// with the majorant of the moduli at P), the quotient and the factor in
+// front as 128-bit balls.
+__attribute__((target_clones("fma", "default"))) bool JUniformBelowTurning(double X, double Nu, acb_ptr Res) {
+    constexpr slong prec = 128;
+    if (!(Nu >= MinOrder && Nu <= MaxComplexOrder && X > 0.0 && X < Nu))
+        return false;
+    const TPolynomials& table = Polynomials();
+    // A first look in doubles (p a little low; the bound grows with p)
+    // spares the balls where the bound cannot round.
+    const double pEstimate = Nu / std::sqrt((Nu - X) * (Nu + X)) * (1.0 - 0x1p-40);
+    if (!(pEstimate <= MaxBeyondP))
+        return false;
+    const TBeyondOne& beyond = BeyondOne();
+    const auto terms = [&](double PUpper, int& Terms, double& Rest) {
+        const auto cell = static_cast<size_t>(std::ceil((PUpper - 1.0) * (1 << BeyondBits)));
+        return PUpper <= MaxBeyondP &&
+               BestTerms(
+                   Nu,
+                   [&](int L) {
+                       return (table.Variation[L][GridPoints] + beyond.Variation[L][cell]) *
+                              (1.0 + 0x1p-50);
+                   },
+                   Target, Terms, Rest);
+    };
+    int count = 0;
+    double rest = INFINITY;
+    if (!terms(std::max(pEstimate, 1.0), count, rest))
+        return false;
+    TRealBall nu, x, root, p;
+    arb_set_d(nu, Nu);
+    arb_set_d(x, X);
+    arb_mul(root, nu, nu, prec);
+    arb_submul(root, x, x, prec);
+    arb_sqrt(root, root, prec); // nu tanh a = sqrt(nu^2 - x^2)
+    arb_div(p, nu, root, prec);
+    if (!arb_is_finite(p))
+        return false;
+    TBall pComplex, sum;
+    acb_set_arb(pComplex, p);
+    const TDdPoint point = DdPoint(pComplex);
+    const double pUpper = std::max(1.0, (point.Modulus + point.Distance) * (1.0 + 0x1p-40));
+    if (!terms(pUpper, count, rest))
+        return false;
+    const double rounding = DdSumError(SumMajorant(table, Nu, pUpper, count), count, point.Distance, pUpper);
+    SeriesBall(sum, {DdSum(table, count, point.P, Nu, false), rounding * (1.0 + 0x1p-40)}, prec);
+    // The exact sum is real (real polynomials at a real p).
+    arb_zero(acb_imagref(static_cast<acb_ptr>(sum)));
+    arb_ptr s = acb_realref(static_cast<acb_ptr>(sum));
+    // Times e^(r + nu ln(x/(nu + r))) / sqrt(2 pi r).
+    FinishRecessive(s, rest, nu, x, root, false, prec);
+    acb_set_arb(Res, s);
+    return arb_is_finite(s);
 }
 
 } // namespace Kelrune::Native::Detail

@@ -38,4 +38,10 @@ bool IUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec);
 // the imaginary part is small and the bound is taken finer to round it.
 bool IUniformComplex(std::complex<double> Z, double Nu, bool Scaled, acb_ptr Res);
 
+// Res := J_Nu(X) for 0 < X < Nu (below the turning point, where J is
+// recessive) from I's expansion at i X, as a 128-bit ball holding the exact
+// value; false for orders outside [20, 1e4] or nearer the turning point
+// than X = 0.943 Nu, or where the bound exceeds 2^-56.
+bool JUniformBelowTurning(double X, double Nu, acb_ptr Res);
+
 } // namespace Kelrune::Native::Detail

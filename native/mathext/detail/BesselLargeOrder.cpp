@@ -165,8 +165,11 @@ bool Hankel(acb_ptr Res, bool First, std::complex<double> z, double Nu, bool Sca
 // Res := J (or Y) in the right half plane from both Hankel functions:
 // J = (H(1) + H(2))/2, Y = (H(1) - H(2))/(2i), which cancel only near the
 // zeros of J and Y (the ball shows it). On the positive real axis J = Re H(1)
-// and Y = Im H(1), from one of them.
+// and Y = Im H(1), from one of them; J below the turning point from its own
+// expansion (H(1) there is mostly Y, J exponentially smaller).
 bool RightJOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu) {
+    if (J && z.imag() == 0.0 && z.real() < Nu && JUniformBelowTurning(z.real(), Nu, Res))
+        return true;
     if (z.imag() == 0.0) {
         if (!Hankel(Res, true, {z.real(), 0.0}, Nu, false))
             return false;

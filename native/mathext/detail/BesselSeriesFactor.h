@@ -14,8 +14,9 @@
 
 namespace Kelrune::Native::Detail {
 
-// log S for S in [2^-1000, 2^1000], within LeanLogError + 3 u^2 |log S|.
-constexpr double LeanLogError = 0x1p-69;
+// log S for S in [2^-1000, 2^1000], within LeanLogError + 3 u^2 |log S|:
+// from a table of 128 cells and a short series, no library calls.
+constexpr double LeanLogError = 0x1p-72;
 TDd LeanLog(TDd S);
 
 // arg(X + iY) in (-pi, pi] (Y = -0 counts as the lower side, as atan2

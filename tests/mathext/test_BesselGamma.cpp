@@ -1,7 +1,7 @@
 // The gamma function, the factorials, sin/cos(nu pi) and the quick
-// logarithm in double-double behind the Bessel series paths, against mpmath
-// (300 bits): each within its stated relative (or, for the sine, cosine and
-// logarithm, absolute) bound. With a
+// logarithm and argument in double-double behind the Bessel series paths, against mpmath
+// (300 bits): each within its stated relative (or, for the sine, cosine,
+// logarithm and argument, absolute) bound. With a
 // bound set to zero these fail.
 #include <gtest/gtest.h>
 
@@ -206,6 +206,47 @@ TEST(BesselGamma, QuickLogarithmStaysWithinItsBound) {
         const TDd log = LeanLog(TDd{c.Hi, c.Lo});
         const double error = std::fabs((log.Hi - c.LogHi) + (log.Lo - c.LogLo));
         EXPECT_LE(error, LeanLogError + 0x1p-104 * std::fabs(c.LogHi)) << c.Hi << " + " << c.Lo;
+    }
+}
+
+// arg(X + iY) (tests/mathext/bessel_lean_arg_values.py): where the reduced
+// tangent is largest, beside the octant's edge, in every quadrant, on the
+// axes with zeros of either sign, at the ends of the moduli served. With
+// LeanArgError set to zero this fails (the series in doubles is not exact).
+struct TLeanArgCase {
+    double X, Y, ArgHi, ArgLo;
+};
+const TLeanArgCase LeanArgCases[] = {
+    {1.0, 0.007812499999992895, 0.007812341060094007, -2.812312522338346e-19},
+    {-1.8669045833583425e-60, 1.4585192057500316e-62, 3.133780312529685, -8.22576420560801e-18},
+    {10240.0, -1310720.0, -1.5629839857347956, 6.989175856380615e-17},
+    {-0.00546875, -0.7, -1.5786086678549978, 2.9688166446489837e-17},
+    {1.0, 0.49218749999955236, 0.4573780986699605, -1.4577523022344902e-17},
+    {-1.8669045833583425e-60, 9.188670996225199e-61, 2.684214554919112, 1.9759089636477754e-16},
+    {645120.0, -1310720.0, -1.1134182281245757, -1.060842096296503e-16},
+    {-0.34453124999999996, -0.7, -2.028174425465217, -2.1249122041894816e-16},
+    {1.0, 0.9921874999990976, 0.7814766148722335, 5.306126427894443e-17},
+    {-1.8669045833583425e-60, 1.85231939130254e-60, 2.36011603871665, 2.0839898115532767e-16},
+    {1300480.0, -1310720.0, -0.7893197119222083, -2.215770700176685e-17},
+    {-0.6945312499999999, -0.7, -2.352272941667585, 2.694981257371124e-17},
+    {1.0, 1.0, 0.7853981633974483, 3.061616997868383e-17},
+    {1.0, 1.0000000000000002, 0.7853981633974484, 3.061616997868382e-17},
+    {-1.0000000000000002, 1.0, 2.356194490192345, 2.0287081239856714e-16},
+    {0.3, 0.2999999997206032, 0.785398162931787, 1.189561243256761e-17},
+    {-2.0, 0.0, 3.141592653589793, 1.2246467991473532e-16},
+    {-2.0, -0.0, -3.141592653589793, -1.2246467991473532e-16},
+    {2.0, -0.0, -0.0, -0.0},
+    {-0.0, 0.5, 1.5707963267948966, 6.123233995736766e-17},
+    {0.0, -0.5, -1.5707963267948966, -6.123233995736766e-17},
+    {1.0, 5e-320, 5e-320, 0.0},
+    {0.6, -0.8, -0.9272952180016123, 2.121582657158602e-17},
+};
+
+TEST(BesselGamma, QuickArgumentStaysWithinItsBound) {
+    for (const TLeanArgCase& c : LeanArgCases) {
+        const TDd arg = LeanArg(c.X, c.Y);
+        EXPECT_LE(std::fabs((arg.Hi - c.ArgHi) + (arg.Lo - c.ArgLo)), LeanArgError) << c.X << " + i " << c.Y;
+        EXPECT_EQ(std::signbit(arg.Hi), std::signbit(c.ArgHi)) << c.X << " + i " << c.Y;
     }
 }
 

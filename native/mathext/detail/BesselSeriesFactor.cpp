@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "kelrune/native/mathext/detail/BesselGamma.h"
 
@@ -191,22 +192,86 @@ KELRUNE_DD_CLONES TDd LeanLog(TDd S) {
     return (LogTwo * static_cast<double>(exponent) + cell.Log) + logOnePlus;
 }
 
-// t0 = atan2(Y, X) in doubles (any libm's within 2^-40), then t = t0 +
-// atan(tau), tau = tan(t - t0) = (Y c - X s) / (X c + Y s), s, c = sin t0,
-// cos t0 (the denominator is |z| cos(t - t0) > 0.99 |z|). s and c from
-// QuickSinCos are each within QuickSinCosError: the numerator and the
-// denominator move by at most that times |X| + |Y| <= sqrt 2 |z|, tau by
-// below 1.43 QuickSinCosError (their double-double rounding, 2^-104 |z|
-// each, adds below 2^-102). tau in doubles from the leading parts: three
-// roundings, 2^-51.4 of |tau| < 2^-39.9; atan(tau) - tau below |tau|^3/3 <
-// 2^-121; the last sum is exact (TwoSum). Below 2^-66.4 < LeanArgError.
+namespace {
+
+// atan(k/64), k = 0 ... 64, as double-doubles (mpmath, 90 digits).
+constexpr int ArcTangentCells = 64;
+constexpr TDd ArcTangentTable[ArcTangentCells + 1] = {
+    {0.0, 0.0}, {0.015623728620476831, -4.913600136566304e-19},
+    {0.031239833430268277, -1.188442711587748e-18}, {0.046840712915969654, -1.655677442254952e-19},
+    {0.06241880999595735, -1.5490756308295046e-18}, {0.0779666338315423, 5.804551873143357e-18},
+    {0.09347678115858947, -6.2844725995420954e-18}, {0.10894195698986579, 6.8267122072409585e-18},
+    {0.12435499454676144, -3.1253241424539383e-18}, {0.13970887428916365, -2.9579864247315813e-18},
+    {0.15499674192394097, 9.585415594114324e-18}, {0.1702119252854744, -3.541164079802125e-18},
+    {0.18534794999569476, 4.180692268843079e-18}, {0.2003985538258785, 3.1399542871844493e-18},
+    {0.21535769969773805, 4.738160130078733e-19}, {0.23021958727684372, 1.2313404529142703e-17},
+    {0.24497866312686414, 1.0698755618734451e-17}, {0.2596296294082575, 1.9238754924615304e-17},
+    {0.2741674511196588, 8.261353575163773e-18}, {0.2885873618940774, -1.428369957377257e-17},
+    {0.3028848683749714, -1.1010827903001369e-17}, {0.31705575320914703, -1.893928924292642e-17},
+    {0.3310960767041321, -7.952610375793799e-18}, {0.34500217720710513, -2.2938804755578304e-17},
+    {0.35877067027057225, -2.4623815582638635e-17}, {0.3723984466767542, 1.9612311504845653e-17},
+    {0.38588266939807375, 2.378822732491941e-17}, {0.39922076957525254, 2.246598105617042e-17},
+    {0.4124104415973873, -1.587652227770689e-17}, {0.42544963737004227, 2.3315530741892885e-17},
+    {0.43833655985795783, -2.494277030626541e-17}, {0.4510696559885235, -2.2703795229420475e-17},
+    {0.4636476090008061, 2.2698777452961687e-17}, {0.4760693303227612, 1.4654487332256713e-17},
+    {0.48833395105640554, -1.1373236189329585e-17}, {0.5004408131472942, -4.7181675085518756e-17},
+    {0.5123894603107377, -2.5462781472855804e-17}, {0.5241796287829132, 5.520094119641666e-18},
+    {0.5358112379604637, -4.0637956834825575e-18}, {0.5472843809874369, 4.923709671396255e-17},
+    {0.5585993153435624, -5.4556305485916264e-18}, {0.5697564534829784, 1.2255062085054184e-17},
+    {0.5807563535676704, -1.441464378193067e-17}, {0.5915997103351114, 4.920495453686772e-17},
+    {0.6022873461349642, 2.950430737228402e-17}, {0.6128202021652414, -3.1552061848586226e-17},
+    {0.6231993299340659, 2.672403885140095e-17}, {0.6334258829691446, -2.7290767436015276e-17},
+    {0.6435011087932844, 1.5834785051444286e-17}, {0.6534263411807619, 3.5800634857340095e-17},
+    {0.6632029927060933, -3.076054864429649e-17}, {0.6728325475937632, -1.899315009714705e-17},
+    {0.6823165548747481, 6.943223671560008e-18}, {0.6916566218531999, -8.117151192285796e-18},
+    {0.7008544078844502, -1.987626234335816e-17}, {0.7099116184635249, -4.597166450584887e-17},
+    {0.7188299996216245, -2.1478388444456983e-17}, {0.7276113326265107, 2.569325697391839e-18},
+    {0.7362574289814281, 3.473937648299457e-17}, {0.7447701257160751, 3.708315849135547e-17},
+    {0.7531512809621944, -2.4256934659182068e-17}, {0.7614027698055784, 9.850030332752822e-18},
+    {0.7695264804056583, -3.704991905602721e-17}, {0.7775243103733478, -2.6676490951944502e-17},
+    {0.7853981633974483, 3.061616997868383e-17},
+};
+constexpr TDd HalfPi{1.5707963267948966, 6.123233995736766e-17};
+constexpr TDd Pi{3.141592653589793, 1.2246467991473532e-16};
+
+} // namespace
+
+// With a = |X|, b = |Y| (swapped where b > a, then pi/2 minus the result)
+// the first octant's atan(b/a) = atan(c) + atan(tau), c = k/64 nearest b/a,
+// tau = (b - c a) / (a + c b); then pi minus that where X < 0 and the
+// negative where Y's sign bit is set (as atan2 takes a zero Y).
+// Error. b/a in doubles only picks k: |b/a - c| <= 2^-7 + u, |tau| below
+// 2^-7 (1 + 2^-45) (the denominator is at least a). c a is exact as TwoProd
+// gives it; the numerator's double-double from TwoSum (exact) and one
+// rounding of e - p.Lo, below u^2 (b + c a) <= 2u^2 a; the denominator
+// within 4 u^2, the division 15 u^2: tau within 2^-100 absolute (the
+// division of a subnormal numerator adds below 2^-1070). atan(tau) = tau -
+// tau^3/3 + ... + tau^9/9 + r, |r| <= |tau|^11/11 < 2^-80.4; the terms from
+// tau^3 on, below 2^-22.6 together, from tau.Hi in doubles: 5.2 u of
+// themselves (2^-73.3), tau.Hi for tau moving them by below 2^-74. The
+// table's rounding 2^-107, the sums and the differences with pi/2 and pi
+// 3 u^2 of values below 4 (with the constants' roundings, below 2^-100).
+// Together below 2^-72.6 < LeanArgError.
 KELRUNE_DD_CLONES TDd LeanArg(double X, double Y) {
-    const double t0 = std::atan2(Y, X);
-    TDd s, c;
-    QuickSinCos(TDd{t0, 0.0}, s, c);
-    const TDd numerator = s * X - c * Y;
-    const TDd denominator = c * X + s * Y;
-    return TwoSum(t0, -(numerator.Hi / denominator.Hi));
+    double a = std::fabs(X), b = std::fabs(Y);
+    const bool swapped = b > a;
+    if (swapped)
+        std::swap(a, b);
+    const int k = static_cast<int>(ArcTangentCells * (b / a) + 0.5);
+    const double c = k * (1.0 / ArcTangentCells);
+    const TDd ca = TwoProd(c, a);
+    const TDd head = TwoSum(b, -ca.Hi);
+    const TDd numerator = FastTwoSum(head.Hi, head.Lo - ca.Lo);
+    const TDd denominator = TwoProd(c, b) + TDd{a, 0.0};
+    const TDd tau = numerator / denominator;
+    const double t = tau.Hi, t2 = t * t;
+    const double tail = t * t2 * (-1.0 / 3 + t2 * (1.0 / 5 + t2 * (-1.0 / 7 + t2 * (1.0 / 9))));
+    TDd angle = ArcTangentTable[k] + (tau + TDd{tail, 0.0});
+    if (swapped)
+        angle = HalfPi - angle;
+    if (X < 0.0)
+        angle = Pi - angle;
+    return std::signbit(Y) ? -angle : angle;
 }
 
 // (z/2)^Nu / Gamma(1 + Nu) = e^(A + iB), B = Nu arg z, A = Nu log|z/2| -

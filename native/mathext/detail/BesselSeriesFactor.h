@@ -20,8 +20,9 @@ constexpr double LeanLogError = 0x1p-72;
 TDd LeanLog(TDd S);
 
 // arg(X + iY) in (-pi, pi] (Y = -0 counts as the lower side, as atan2
-// takes it), (X, Y) != 0, within LeanArgError.
-constexpr double LeanArgError = 0x1p-66;
+// takes it), (X, Y) != 0, within LeanArgError: from a table of 65 cells and
+// a short series, no library calls.
+constexpr double LeanArgError = 0x1p-72;
 TDd LeanArg(double X, double Y);
 
 // (z/2)^Nu / Gamma(1 + Nu) = Out.Mantissa 2^Out.Exponent, principal branch

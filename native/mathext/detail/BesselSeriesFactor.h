@@ -3,9 +3,8 @@
 // I_nu, in one piece for the series' quick first attempt: one exponential of
 // nu log(z/2) - log Gamma(1 + nu) (from order 31 on; below it times the
 // quick 1/Gamma(1 + nu)) and one sine and cosine, from a logarithm and an
-// argument that take the double results' one correction step without
-// library calls to ldexp or double-double divisions; and the series itself
-// in doubles where its argument is small against the order.
+// argument taken from tables and short series (no library calls); and the
+// series itself in doubles where its argument is small against the order.
 #include <complex>
 
 #include "kelrune/native/mathext/detail/DoubleDouble.h"

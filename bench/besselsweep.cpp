@@ -594,6 +594,35 @@
 // radii grow like the solution of |c| r_k + r_(k-1) through the
 // oscillatory orders below x (about 0.7 bits an order) and nothing rounds;
 // it needs its error carried as a proved bound on the midpoints instead.
+//
+// The quick logarithm and argument of the series factor from tables (J and
+// I at their medians): log S as E log 2 + log(1/R_j) + log(1 + x), R_j from
+// 128 cells of the mantissa, |x| < 2^-8 in a series of nine terms; arg z as
+// atan(k/64) + atan(tau), |tau| < 2^-7 in a series of five, the octant and
+// quadrant by exact symmetries; no library log, atan2, exp, sine or cosine
+// (detail/BesselSeriesFactor.cpp, each within 2^-72 where the old forms
+// gave 2^-69 and 2^-66). Results bit for bit the same on 288 000 calls (J,
+// I, Y, K, H(1), H(2), plain and scaled, two seeds: orders 0 to 200, |z|
+// from 1e-8 to 1e4, on and beside the axes with zeros of either sign), and
+// the non-FMA build of the changed files gives the FMA build's values.
+// Instructions per call over the middle fifth of J's and I's points (fixed
+// from one timing, callgrind): 3180 / 3176 before, 2730 / 2734 after
+// (-14%). Both builds pinned to one core, alternating with
+// bench/besselsweep_scipy.py, three runs at load average 18 to 35 (a build
+// running in the first two):
+//
+//   median per call   before                      after                       scipy
+//   (plain / scaled)
+//   J                 0.68 - 0.88 / 0.75 - 1.01   0.59 - 0.74 / 0.68 - 0.80   0.13 - 0.22 / 0.13 - 0.22
+//   I                 0.68 - 0.90 / 0.76 - 0.97   0.59 - 0.69 / 0.68 - 0.81   0.11 - 0.12 / 0.11 - 0.12
+//
+// After / before 0.77 - 0.91 (median 0.86); in the quietest run J 4.5 / 5.2
+// and I 5.4 / 6.2 times scipy's (5.2 / 5.8 and 6.2 / 6.9 before). Left at
+// the medians: the factor's exponential and its sine and cosine (about 130
+// and 160 instructions; a table-driven form as above would about halve
+// them), 1/Gamma(1 + nu) below order 31 (about 250: the shifts' products
+// and a division), the sum at 1e-2 < |z| < 1, and the powers at integer
+// orders.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,12 +1,14 @@
-// The gamma function, the factorials and sin/cos(nu pi) in double-double
-// behind the Bessel series paths, against mpmath (300 bits): each within its
-// stated relative (or, for the sine and cosine, absolute) bound. With a
+// The gamma function, the factorials, sin/cos(nu pi) and the quick
+// logarithm and argument in double-double behind the Bessel series paths, against mpmath
+// (300 bits): each within its stated relative (or, for the sine, cosine,
+// logarithm and argument, absolute) bound. With a
 // bound set to zero these fail.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "kelrune/native/mathext/detail/BesselGamma.h"
+#include "kelrune/native/mathext/detail/BesselSeriesFactor.h"
 
 namespace {
 
@@ -169,6 +171,82 @@ TEST(BesselGamma, SinCosPiStaysWithinItsBound) {
         QuickSinCosPi(c.Nu, sin, cos);
         EXPECT_LE(std::fabs((sin.Hi - c.SinHi) + (sin.Lo - c.SinLo)), QuickSinCosPiError) << "quick sin " << c.Nu;
         EXPECT_LE(std::fabs((cos.Hi - c.CosHi) + (cos.Lo - c.CosLo)), QuickSinCosPiError) << "quick cos " << c.Nu;
+    }
+}
+
+// log S for S = Hi + Lo (tests/mathext/bessel_lean_log_values.py): at the
+// cells' edges, where the reduced argument and so the short series' error
+// is largest, next to 1 and at the ends of the range. With LeanLogError set
+// to zero this fails (the series in doubles is not exact).
+struct TLeanLogCase {
+    double Hi, Lo, LogHi, LogLo;
+};
+const TLeanLogCase LeanLogCases[] = {
+    {1.0, 0.0, 0.0, 0.0},
+    {0.9999999999999999, 0.0, -1.1102230246251565e-16, -6.162975822039155e-33},
+    {1.0000000000000002, -1.232595164407831e-32, 2.2204460492503128e-16, -1.2325951644078303e-32},
+    {4.947445757995365e-91, 0.0, -207.93637202754155, 1.3811823555414301e-14},
+    {138512695295.99997, 0.0, 25.65422782116003, -2.0616386107051326e-17},
+    {4.842877388000487e-07, 0.0, -14.540586605222886, -1.9941694210481535e-16},
+    {7.36364019794659e-91, 0.0, -207.53868905987542, -4.96162013523958e-15},
+    {206158430207.99997, 0.0, 26.05191078882614, -9.581980904572542e-16},
+    {7.189810276031493e-07, 0.0, -14.145430866773584, 4.854985931546908e-16},
+    {9.779834637897815e-91, 0.0, -207.25492088674477, -1.3530664080664551e-14},
+    {273804165119.99997, 0.0, 26.335678961956784, 1.1674710530951642e-15},
+    {9.536743164062499e-07, 0.0, -13.862943611198906, -1.3074245538171296e-16},
+    {3.733054474012875e-301, -1.036131e-317, -691.7608861988255, 4.1332114952919895e-14},
+    {1.3998954277548283e-301, 0.0, -692.7417154518372, 4.941523653399628e-14},
+    {1.0715086071862672e+301, 3.301840819597908e+268, 693.1471805599454, -4.531029248090916e-14},
+    {0.00098419189453125, -1.3552527156068805e-20, -6.923689665157398, -1.268591505167083e-16},
+    {2.5e-07, 1.3e-24, -15.201804919084164, -3.382913248969092e-16},
+};
+
+TEST(BesselGamma, QuickLogarithmStaysWithinItsBound) {
+    for (const TLeanLogCase& c : LeanLogCases) {
+        const TDd log = LeanLog(TDd{c.Hi, c.Lo});
+        const double error = std::fabs((log.Hi - c.LogHi) + (log.Lo - c.LogLo));
+        EXPECT_LE(error, LeanLogError + 0x1p-104 * std::fabs(c.LogHi)) << c.Hi << " + " << c.Lo;
+    }
+}
+
+// arg(X + iY) (tests/mathext/bessel_lean_arg_values.py): where the reduced
+// tangent is largest, beside the octant's edge, in every quadrant, on the
+// axes with zeros of either sign, at the ends of the moduli served. With
+// LeanArgError set to zero this fails (the series in doubles is not exact).
+struct TLeanArgCase {
+    double X, Y, ArgHi, ArgLo;
+};
+const TLeanArgCase LeanArgCases[] = {
+    {1.0, 0.007812499999992895, 0.007812341060094007, -2.812312522338346e-19},
+    {-1.8669045833583425e-60, 1.4585192057500316e-62, 3.133780312529685, -8.22576420560801e-18},
+    {10240.0, -1310720.0, -1.5629839857347956, 6.989175856380615e-17},
+    {-0.00546875, -0.7, -1.5786086678549978, 2.9688166446489837e-17},
+    {1.0, 0.49218749999955236, 0.4573780986699605, -1.4577523022344902e-17},
+    {-1.8669045833583425e-60, 9.188670996225199e-61, 2.684214554919112, 1.9759089636477754e-16},
+    {645120.0, -1310720.0, -1.1134182281245757, -1.060842096296503e-16},
+    {-0.34453124999999996, -0.7, -2.028174425465217, -2.1249122041894816e-16},
+    {1.0, 0.9921874999990976, 0.7814766148722335, 5.306126427894443e-17},
+    {-1.8669045833583425e-60, 1.85231939130254e-60, 2.36011603871665, 2.0839898115532767e-16},
+    {1300480.0, -1310720.0, -0.7893197119222083, -2.215770700176685e-17},
+    {-0.6945312499999999, -0.7, -2.352272941667585, 2.694981257371124e-17},
+    {1.0, 1.0, 0.7853981633974483, 3.061616997868383e-17},
+    {1.0, 1.0000000000000002, 0.7853981633974484, 3.061616997868382e-17},
+    {-1.0000000000000002, 1.0, 2.356194490192345, 2.0287081239856714e-16},
+    {0.3, 0.2999999997206032, 0.785398162931787, 1.189561243256761e-17},
+    {-2.0, 0.0, 3.141592653589793, 1.2246467991473532e-16},
+    {-2.0, -0.0, -3.141592653589793, -1.2246467991473532e-16},
+    {2.0, -0.0, -0.0, -0.0},
+    {-0.0, 0.5, 1.5707963267948966, 6.123233995736766e-17},
+    {0.0, -0.5, -1.5707963267948966, -6.123233995736766e-17},
+    {1.0, 5e-320, 5e-320, 0.0},
+    {0.6, -0.8, -0.9272952180016123, 2.121582657158602e-17},
+};
+
+TEST(BesselGamma, QuickArgumentStaysWithinItsBound) {
+    for (const TLeanArgCase& c : LeanArgCases) {
+        const TDd arg = LeanArg(c.X, c.Y);
+        EXPECT_LE(std::fabs((arg.Hi - c.ArgHi) + (arg.Lo - c.ArgLo)), LeanArgError) << c.X << " + i " << c.Y;
+        EXPECT_EQ(std::signbit(arg.Hi), std::signbit(c.ArgHi)) << c.X << " + i " << c.Y;
     }
 }
 

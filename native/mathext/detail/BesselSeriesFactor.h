@@ -3,9 +3,8 @@
 // I_nu, in one piece for the series' quick first attempt: one exponential of
 // nu log(z/2) - log Gamma(1 + nu) (from order 31 on; below it times the
 // quick 1/Gamma(1 + nu)) and one sine and cosine, from a logarithm and an
-// argument that take the double results' one correction step without
-// library calls to ldexp or double-double divisions; and the series itself
-// in doubles where its argument is small against the order.
+// argument taken from tables and short series (no library calls); and the
+// series itself in doubles where its argument is small against the order.
 #include <complex>
 
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
@@ -14,13 +13,15 @@
 
 namespace Kelrune::Native::Detail {
 
-// log S for S in [2^-1000, 2^1000], within LeanLogError + 3 u^2 |log S|.
-constexpr double LeanLogError = 0x1p-69;
+// log S for S in [2^-1000, 2^1000], within LeanLogError + 3 u^2 |log S|:
+// from a table of 128 cells and a short series, no library calls.
+constexpr double LeanLogError = 0x1p-72;
 TDd LeanLog(TDd S);
 
 // arg(X + iY) in (-pi, pi] (Y = -0 counts as the lower side, as atan2
-// takes it), (X, Y) != 0, within LeanArgError.
-constexpr double LeanArgError = 0x1p-66;
+// takes it), (X, Y) != 0, within LeanArgError: from a table of 65 cells and
+// a short series, no library calls.
+constexpr double LeanArgError = 0x1p-72;
 TDd LeanArg(double X, double Y);
 
 // (z/2)^Nu / Gamma(1 + Nu) = Out.Mantissa 2^Out.Exponent, principal branch

@@ -24,15 +24,27 @@ inline bool SameBits(double A, double B) {
 // zeros among their special values.
 inline bool MatchesPart(double Got, double Want) { return Want == 0.0 && Got == 0.0 ? true : SameBits(Got, Want); }
 
-// Evaluate(Fn, Z) gives the named function at Z.
-template <class TEvaluate>
-void ExpectPartsCorrectlyRounded(const PartCase* Cases, std::size_t Count, TEvaluate Evaluate) {
+// Evaluate(Fn, Z) gives the named function at Z; Matches(Got, Want) compares
+// one part.
+template <class TEvaluate, class TMatches>
+void ExpectParts(const PartCase* Cases, std::size_t Count, TEvaluate Evaluate, TMatches Matches) {
     for (std::size_t i = 0; i < Count; ++i) {
         const PartCase& c = Cases[i];
         const Kelrune::TCplx got = Evaluate(c.Fn, Kelrune::TCplx{c.X, c.Y});
-        EXPECT_TRUE(MatchesPart(got.Re, c.Re))
+        EXPECT_TRUE(Matches(got.Re, c.Re))
             << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << ") Re " << got.Re << " want " << c.Re;
-        EXPECT_TRUE(MatchesPart(got.Im, c.Im))
+        EXPECT_TRUE(Matches(got.Im, c.Im))
             << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << ") Im " << got.Im << " want " << c.Im;
     }
+}
+
+template <class TEvaluate>
+void ExpectPartsCorrectlyRounded(const PartCase* Cases, std::size_t Count, TEvaluate Evaluate) {
+    ExpectParts(Cases, Count, Evaluate, MatchesPart);
+}
+
+// Special values whose every bit is pinned, the signs of zeros included.
+template <class TEvaluate>
+void ExpectSameBits(const PartCase* Cases, std::size_t Count, TEvaluate Evaluate) {
+    ExpectParts(Cases, Count, Evaluate, SameBits);
 }

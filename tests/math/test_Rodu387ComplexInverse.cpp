@@ -446,13 +446,7 @@ TEST(Rodu387ComplexInverse, EachPartIsCorrectlyRounded) {
 }
 
 TEST(Rodu387ComplexInverse, AxesCutsAndSpecialValues) {
-    for (const PartCase& c : Specials) {
-        const TCplx got = Evaluate(c.Fn, {c.X, c.Y});
-        EXPECT_TRUE(SameBits(got.Re, c.Re)) << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << ") Re "
-                                            << got.Re << " want " << c.Re;
-        EXPECT_TRUE(SameBits(got.Im, c.Im)) << c.Fn << std::hexfloat << " (" << c.X << ", " << c.Y << ") Im "
-                                            << got.Im << " want " << c.Im;
-    }
+    ExpectSameBits(Specials, std::size(Specials), Evaluate);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(std::isnan(ArcTan({nan, 1.0}).Re));
     EXPECT_TRUE(std::isnan(ArcTanh({1.0, nan}).Im));

@@ -190,6 +190,14 @@
 // ArcSec 1.54x -> 1.55x. Callgrind: 12 to 24 instructions more per call
 // (ArcSin +12, ArcCsc +19): the loop is bound by throughput as much as by
 // the chain, so the gain is a few percent; none is yet within 1.3x.
+//
+// Power(z, t) with a real exponent now forms t ln|z| and t Arg z without the
+// zero exponent's products and sums (bit-identical: 3 million seeded points
+// of every kind, FMA and x86-64-v2 builds): callgrind 650 -> 606
+// instructions per call; pinned medians, back to back, 1.62x -> 1.54x
+// std::pow(z, 1.7). std::pow(2, z) is libstdc++'s polar(pow(2, x),
+// y ln 2): a real pow and a sincos, no complex logarithm, so Exp2's row
+// compares like with like.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

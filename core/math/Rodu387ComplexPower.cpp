@@ -562,15 +562,26 @@ TCplx PowerBall(double X, double Y, double P, double R) {
     double a0 = 0.0;
     if (__builtin_expect(InLnRange(big, small) && LnOfNorm(big, small, l), 1)) {
         const TDd lambda = Normalized({0.5 * l.Hi, 0.5 * l.Lo}), theta = ArgSum(X, y);
-        const TDd pl = TwoProd(P, lambda.Hi), rt = TwoProd(r, theta.Hi);
-        const TDd pt = TwoProd(P, theta.Hi), rl = TwoProd(r, lambda.Hi);
-        const TDd ah = TwoSum(pl.Hi, -rt.Hi), ch = TwoSum(pt.Hi, rl.Hi);
-        const TDd a = FastTwoSum(ah.Hi, ah.Lo + ((pl.Lo - rt.Lo) + std::fma(P, lambda.Lo, -r * theta.Lo)));
-        const TDd c = FastTwoSum(ch.Hi, ch.Lo + ((pt.Lo + rl.Lo) + std::fma(P, theta.Lo, r * lambda.Lo)));
-        const double da = std::fma(LnPartBound, std::fabs(pl.Hi),
-                                   std::fma(ArgPartBound, std::fabs(rt.Hi), LnAbsolutePart * std::fabs(P)));
-        const double dc = std::fma(ArgPartBound, std::fabs(pt.Hi),
-                                   std::fma(LnPartBound, std::fabs(rl.Hi), LnAbsolutePart * std::fabs(r)));
+        const TDd pl = TwoProd(P, lambda.Hi), pt = TwoProd(P, theta.Hi);
+        TDd a, c;
+        double da, dc;
+        if (RealExponent) {
+            // The general sums with r = 0: the same values (the zero terms
+            // change nothing but a zero's sign, which 0.0 + settles as they do).
+            a = FastTwoSum(pl.Hi, 0.0 + (pl.Lo + P * lambda.Lo));
+            c = FastTwoSum(pt.Hi, 0.0 + (pt.Lo + P * theta.Lo));
+            da = std::fma(LnPartBound, std::fabs(pl.Hi), LnAbsolutePart * std::fabs(P));
+            dc = ArgPartBound * std::fabs(pt.Hi);
+        } else {
+            const TDd rt = TwoProd(r, theta.Hi), rl = TwoProd(r, lambda.Hi);
+            const TDd ah = TwoSum(pl.Hi, -rt.Hi), ch = TwoSum(pt.Hi, rl.Hi);
+            a = FastTwoSum(ah.Hi, ah.Lo + ((pl.Lo - rt.Lo) + std::fma(P, lambda.Lo, -r * theta.Lo)));
+            c = FastTwoSum(ch.Hi, ch.Lo + ((pt.Lo + rl.Lo) + std::fma(P, theta.Lo, r * lambda.Lo)));
+            da = std::fma(LnPartBound, std::fabs(pl.Hi),
+                          std::fma(ArgPartBound, std::fabs(rt.Hi), LnAbsolutePart * std::fabs(P)));
+            dc = std::fma(ArgPartBound, std::fabs(pt.Hi),
+                          std::fma(LnPartBound, std::fabs(rl.Hi), LnAbsolutePart * std::fabs(r)));
+        }
         const auto slow = [=](TComplexPart Part) {
             const double v = PowerBallPart(Part, X, y, P, r);
             return v != 0.0 || (X != 0.0 && Y != 0.0) ? v : TodayPart(X, Y, P, R, RealExponent, Part);

@@ -354,6 +354,36 @@
 // same results on 4M random arguments per function (every binade, next to
 // 1, both sides of each cut), with FMA and with the clones built for
 // x86-64-v2.
+//
+// Ln, Log2 and Log10 within 2^-5 of 1 then took a table-free form first
+// (x - 1 exact, r - r^2/2 as a rounded sum and its error, 1/ln B as an exact
+// product, a polynomial of degree 8; tested with (2^-51 r^2 + 2^-100) of the
+// result, the table's forms for the 1 argument in 150 to 1000 it leaves);
+// the rows "within 2^-5 of 1" (0.97 .. 1.03) are new. Instructions per call
+// (callgrind, a plain loop over this program's arguments; glibc in
+// brackets), before -> after:
+//   Log2 within 2^-5 of 1   65.3 -> 51.3 (38.4)
+//   Ln within 2^-5 of 1     58.9 -> 43.6 (48.7)
+//   Log10 within 2^-5 of 1  72.1 -> 50.4 (86.0)
+//   Ln next to 1            59.5 -> 45.1 (48.9)
+//   Log2X next to 1         71.6 -> 67.3 (43.2; half its arguments within)
+//   Log2, Ln, Log10 elsewhere (the range test on the way) 64.8 -> 70.1
+//   (52.8), 58.1 -> 64.1 (52.2), 66.6 -> 70.0 (88.7).
+// Ratio to glibc in the same process, old and new library back to back on
+// one pinned core, minimum of 15 interleaved repetitions, median (range) of
+// three rounds at load average 27-30:
+//   Log2 within 2^-5 of 1   1.58 (1.36-1.67)x -> 1.39 (1.34-1.41)x glibc log2
+//   Ln within 2^-5 of 1     1.16 (1.15-1.17)x -> 0.98 (0.96-1.03)x glibc log
+//   Ln next to 1            1.20 (1.15-1.20)x -> 0.93 (0.89-0.93)x
+//   Log2X next to 1         1.71 (1.68-1.83)x -> 1.63 (1.17-1.64)x
+//   Ln                      1.38 (1.37-1.46)x -> 1.43 (1.43-1.57)x
+//   Log2                    1.43 (1.37-1.47)x -> 1.43 (1.40-1.54)x
+//   Log10                   0.85 (0.84-0.91)x -> 0.82 (0.81-0.86)x glibc log10
+// Log2 stays above glibc there: the scaling by 1/ln2 as an exact product
+// (four operations) and the rounding test (six) come on top of a form like
+// glibc's. Old and new give the same results on 10M random arguments per
+// function (every binade, below normal, next to 1 at every scale, both
+// sides of the cut), with FMA and (4M) with the clones built for x86-64-v2.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -445,6 +475,11 @@ double CmathArcSech(double x) { return std::acosh(1.0 / (x * 0.0026 + 0.001)); }
 double CmathArcCsch(double x) { return std::asinh(1.0 / (x * 0.02 - 3.8)); }
 double CmathLogN(double x) { return std::log(x) / std::log(3.0 + x * 1e-3); }
 double CmathLog2NearOne(double x) { return std::log2(0.95 + x * 1e-4); }
+// Over 0.97 .. 1.03, within 2^-5 of 1: the logarithms' table-free form.
+double CmathLog2WithinOne(double x) { return std::log2(0.97 + x * 1.6e-4); }
+double CmathLogWithinOne(double x) { return std::log(0.97 + x * 1.6e-4); }
+double KelruneLog2WithinOne(double x) { return Kelrune::Log2(0.97 + x * 1.6e-4); }
+double KelruneLnWithinOne(double x) { return Kelrune::Ln(0.97 + x * 1.6e-4); }
 double KelruneSech(double x) { return Kelrune::Sech(x * 0.02 - 3.8); }
 double KelruneCsch(double x) { return Kelrune::Csch(x * 0.02 - 3.8); }
 double KelruneCoth(double x) { return Kelrune::Coth(x * 0.02 - 3.8); }
@@ -534,6 +569,10 @@ BENCHMARK(Run<KelruneLogN>)->Name("Kelrune::LogN(b, x)");
 BENCHMARK(Run<CmathLogN>)->Name("std::log(x)/std::log(b)");
 BENCHMARK(Run<KelruneLog2X>)->Name("Kelrune::Log2X next to 1");
 BENCHMARK(Run<CmathLog2NearOne>)->Name("std::log2 next to 1");
+BENCHMARK(Run<KelruneLog2WithinOne>)->Name("Kelrune::Log2 within 2^-5 of 1");
+BENCHMARK(Run<CmathLog2WithinOne>)->Name("std::log2 within 2^-5 of 1");
+BENCHMARK(Run<KelruneLnWithinOne>)->Name("Kelrune::Ln within 2^-5 of 1");
+BENCHMARK(Run<CmathLogWithinOne>)->Name("std::log within 2^-5 of 1");
 BENCHMARK(Run<KelrunePower>)->Name("Kelrune::Power(x, 1.7)");
 BENCHMARK(Run<CmathPow>)->Name("std::pow(x, 1.7)");
 

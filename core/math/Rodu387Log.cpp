@@ -1,5 +1,6 @@
 #include "kelrune/core/math/Rodu387Real.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -95,6 +96,37 @@
 // part is scaled by Ch). The exact results
 // (log2 of powers of 2, log10 of powers of 10) are integers, which an error
 // this small never rounds away, and no other result is a midpoint.
+//
+// Within 2^-5 of 1 (1 - 2^-5 <= x < 1 + 2^-5, told from the bits the
+// table's index takes) all three bases first try a form without the table:
+// r = x - 1 is exact (Sterbenz), and log_B(1 + r) = C (r - r^2/2) +
+// C r^3 q(r), C = 1/ln B = Ch + Cl (1, or to 2^-108), q = (ln(1 + r) - r +
+// r^2/2)/r^3. On |r| <= 2^-5, |ln(1 + r)| >= 0.984 |r| and |q| <= 0.3436,
+// so |C r^3 q| <= 0.349 r^2 |L| for the result L. With u = 2^-53:
+// - s = r - r^2/2 rounded (h = -r/2 exact, the FMA's product exact); r - s
+//   is exact (Sterbenz), and t = (r - s) + h r in one FMA is the rounding
+//   error of s, itself below u |s|, rounded by u^2 |s|.
+// - hi = s Ch, its error exact by an FMA; s Cl joins it (Cl below 0.47 u C
+//   for both bases: the sum below 1.47 u C |s|, rounded by 1.47 u^2 C |s|),
+//   then t Ch (the early sum below 2.47 u C |s|, rounded by 2.47 u^2 C |s|);
+//   t Cl left out (0.47 u^2 C |s|), C's own error (2^-108 |s| <= 0.58 u^2
+//   C |s|) and t's (u^2 C |s|): together below 6 u^2 C |s| <= 6.2 u^2 |L|
+//   (C |s| <= 1.032 |L|). For base e, hi = s and early = t.
+// - Q ~ C q is a polynomial of degree 8 (log_near_one_polynomial.py: within
+//   2^-53.3 of C q with its coefficients rounded), by Estrin's scheme: the
+//   roundings of q01, q03 and the last FMA, 3.1 u of Q (the others scaled by
+//   r^2 <= 2^-10): 3.95 u of C q. r^3 from r^2 rounded and the product
+//   rounded, 2 u; the product r^3 Q exact in the FMA that adds the early
+//   sum, and rounded by u of lo (below 0.35 r^2 |L| + 2.6 u |L|). The r^3
+//   term is then within (5.96 + 1) u 0.349 r^2 |L| = 2^-51.72 r^2 |L|, and
+//   lo's rounding adds 2.6 u^2 |L|.
+// Together |hi + lo - L| < (2^-51.72 r^2 + 2^-102.8) |L| (measured against
+// quad precision on 4 10^6 arguments per base: up to 2^-52.1 r^2). The test
+// takes (2^-51 r2 + 2^-100) |hi| (r2 = r^2 rounded); the rounding of lo +-
+// bound (u |lo|: 2^-54.5 r^2 + 2.6 u^2 of |L|) stays within the margin.
+// About 1 argument in 1000 fails it for log2 and log10, 1 in 150 for ln
+// (arguments spread over the range and its scales); those take the forms
+// above, which give the same results where both settle.
 //
 // Built for processors with and without FMA as the exponentials are: the
 // exact products need it, and without it the C library's fma gives the same
@@ -641,6 +673,7 @@ using Native::Detail::LogarithmBall;
 using Native::Detail::LogOnePlusBall;
 using Native::Detail::TDd;
 using Native::Detail::TLogBase;
+using Native::Detail::TwoProd;
 
 constexpr double FastBound = 0x1p-80;
 constexpr double FastBoundR2 = 0x1p-51;
@@ -651,6 +684,10 @@ constexpr double NearOneBoundR2 = 0x1p-51;
 // Ln1's fast test: an absolute floor in place of 2^-80 |hi| (see Ln1).
 constexpr double Ln1Floor = 0x1p-78;
 constexpr double Ln1FloorBeyond = 0x1p-74;
+// The table-free form next to 1: |x - 1| below this, and its test.
+constexpr double TableFreeEnd = 0x1p-5;
+constexpr double TableFreeBoundR2 = 0x1p-51;
+constexpr double TableFreeBound = 0x1p-100;
 
 // The rare arguments the fast forms leave: a result near a rounding boundary
 // (ball arithmetic settles it), zero, negative arguments, infinities, NaN.
@@ -671,6 +708,73 @@ constexpr double Ln1FloorBeyond = 0x1p-74;
 [[gnu::always_inline]] inline bool Settled(double Hi, double Lo, double Err, double& Out) {
     Out = Hi + (Lo + Err);
     return Out == Hi + (Lo - Err);
+}
+
+// The table-free form next to 1 (see the top comment): 1/ln B as Ch + Cl
+// and the polynomial Q ~ (log_B(1 + r) - (r - r^2/2)/ln B)/r^3 over
+// |r| <= 2^-5 (log_near_one_polynomial.py in tests/math/data), r^0 first.
+struct TTableFreeBase {
+    double Ch, Cl;
+    double Q[9];
+};
+constexpr TTableFreeBase TableFreeBaseE = {
+    1.0,
+    0.0,
+    {0x1.5555555555555p-2, -0x1.fffffffffffa0p-3, 0x1.9999999999941p-3, -0x1.5555555695eabp-3, 0x1.24924925ba370p-3,
+     -0x1.ffffdbf0c4765p-4, 0x1.c71c507dd1259p-4, -0x1.9a59d76189686p-4, 0x1.750e8c032f7e3p-4}};
+constexpr TTableFreeBase TableFreeBase2 = {
+    InvLn2Hi,
+    InvLn2Lo,
+    {0x1.ec709dc3a03fdp-2, -0x1.71547652b82b9p-2, 0x1.2776c50ef9bbep-2, -0x1.ec709dc56ec0ep-3, 0x1.a61762a958dd1p-3,
+     -0x1.71545c4fcaf21p-3, 0x1.484afbd4efae8p-3, -0x1.2801714c222dfp-3, 0x1.0d1a8681e40d8p-3}};
+constexpr TTableFreeBase TableFreeBase10 = {
+    InvLn10Hi,
+    InvLn10Lo,
+    {0x1.287a7636f435fp-3, -0x1.bcb7b1526e4bbp-4, 0x1.63c627752508bp-4, -0x1.287a76380aaa7p-4, 0x1.fc3fa61712715p-5,
+     -0x1.bcb7920048c0ap-5, 0x1.8b4dd60a6fc23p-5, -0x1.646d220130480p-5, 0x1.44087551656f8p-5}};
+
+// log_B(1 + R) as Hi + Lo for |R| <= 2^-5 (R exact), within the bound of the
+// top comment: R - R^2/2 as s + t (s rounded, t its error), s times Ch as
+// hi and its exact error (none for base e), and the polynomial's term last
+// (the latest on the chain).
+template <const TTableFreeBase& B>
+[[gnu::always_inline]] inline TDd TableFreeSum(double R) {
+    const double h = -0.5 * R;
+    const double s = std::fma(h, R, R);
+    const double t = std::fma(h, R, R - s);
+    double hi = s, early = t;
+    if constexpr (B.Ch != 1.0) {
+        hi = s * B.Ch;
+        early = std::fma(t, B.Ch, std::fma(s, B.Cl, std::fma(s, B.Ch, -hi)));
+    }
+    // Estrin's scheme: a short chain of dependent operations.
+    const double r2 = R * R;
+    const double r4 = r2 * r2;
+    const double q01 = std::fma(R, B.Q[1], B.Q[0]);
+    const double q23 = std::fma(R, B.Q[3], B.Q[2]);
+    const double q45 = std::fma(R, B.Q[5], B.Q[4]);
+    const double q67 = std::fma(R, B.Q[7], B.Q[6]);
+    const double q03 = std::fma(r2, q23, q01);
+    const double q48 = std::fma(r4, B.Q[8], std::fma(r2, q67, q45));
+    return {hi, std::fma(r2 * R, std::fma(r4, q48, q03), early)};
+}
+
+// Whether 1 - 2^-5 <= X < 1 + 2^-5, from the bits the reduction's index
+// takes as well (the sign's and the exponent's above it).
+[[gnu::always_inline]] inline bool NextToOne(double X) {
+    return (std::bit_cast<uint64_t>(X) >> 44) - (std::bit_cast<uint64_t>(1.0 - TableFreeEnd) >> 44) <
+           (std::bit_cast<uint64_t>(1.0 + TableFreeEnd) - std::bit_cast<uint64_t>(1.0 - TableFreeEnd)) >> 44;
+}
+
+// log_B X rounded into Out by the table-free form, when X is next to 1 and
+// its test, (2^-51 r^2 + 2^-100) |hi|, settles it.
+template <const TTableFreeBase& B>
+[[gnu::always_inline]] inline bool TableFreeLog(double X, double& Out) {
+    if (!NextToOne(X))
+        return false;
+    const double r = X - 1.0;
+    const TDd f = TableFreeSum<B>(r);
+    return __builtin_expect(Settled(f.Hi, f.Lo, std::fma(r * r, TableFreeBoundR2, TableFreeBound) * f.Hi, Out), 1);
 }
 
 // Whether the bound next to 1 settles Hi + Lo (rounded into Out).
@@ -719,11 +823,13 @@ template <class TSlow>
 } // namespace
 
 __attribute__((target_clones("fma", "default"))) double Ln(double X) {
+    double out;
+    if (TableFreeLog<TableFreeBaseE>(X, out))
+        return out;
     TReduced x;
     if (!Reduce(X, x))
         return SlowLog(TLogBase::E, X);
     const TPlainSum f = PlainSum(x);
-    double out;
     if (__builtin_expect(Settled(f.Hi, f.Lo, FastError(f.R2, f.Hi, 1.0), out), 1))
         return out;
     const TSum s = DoubleDoubleSum(x);
@@ -741,11 +847,13 @@ __attribute__((target_clones("fma", "default"))) bool LnSum(double X, double& Hi
 }
 
 __attribute__((target_clones("fma", "default"))) double Log2(double X) {
+    double out;
+    if (TableFreeLog<TableFreeBase2>(X, out))
+        return out;
     TReduced x;
     if (!Reduce(X, x, LogKernel::Log2Table))
         return SlowLog(TLogBase::Two, X);
     const TPlainSum f = LogKernel::PlainSumBase2(x);
-    double out;
     if (__builtin_expect(SettledSplit(f, std::fma(f.R2, Base2FastBoundR2, FastBound * std::fabs(f.Hi)), out), 1))
         return out;
     Reduce(X, x);
@@ -755,6 +863,9 @@ __attribute__((target_clones("fma", "default"))) double Log2(double X) {
 }
 
 __attribute__((target_clones("fma", "default"))) double Log10(double X) {
+    double out;
+    if (TableFreeLog<TableFreeBase10>(X, out))
+        return out;
     return ScaledLog(TLogBase::Ten, X, InvLn10Hi, InvLn10Lo);
 }
 

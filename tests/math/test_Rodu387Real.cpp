@@ -190,8 +190,10 @@ TEST(Rodu387Real, ExponentialsCorrectlyRoundedOnHardCases) {
 // (data/logarithm_hard_cases.py): published worst cases (the extended-
 // precision form rounds several wrongly, and the double-double form does with
 // its error bound taken as zero), arguments a few ulp from 1, whose results
-// lie near midpoints, the ends of the range, below normal included, and exact
-// results.
+// lie near midpoints, the ends of the range, below normal included, exact
+// results, and within 2^-5 of 1 both sides of the table-free form's cut,
+// arguments it rounds wrongly with its bound taken as zero and results near
+// midpoints.
 TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
     const HardCase ln[] = {
         {0x1.a6ae5142326b5p+0, 0x1.00bcc31ebded7p-1},
@@ -235,6 +237,15 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1p-1022, -0x1.6232bdd7abcd2p+9},
         {0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
         {0x1.23456789abcdep-1060, -0x1.6f4db0a45b22dp+9},
+        {0x1.effffffffffffp-1, -0x1.0415d89e74455p-5},
+        {0x1.fp-1, -0x1.0415d89e74444p-5},
+        {0x1.07fffffffffffp+0, 0x1.f829b0e7832c2p-6},
+        {0x1.08p+0, 0x1.f829b0e783300p-6},
+        {0x1.04d2c1fd6f39dp+0, 0x1.31d145782c137p-6},
+        {0x1.f38d336581dfbp-1, -0x1.9345c06956318p-6},
+        {0x1.fd106ede2f971p-1, -0x1.78dd6e955fb09p-8},
+        {0x1.01e082c6ade66p+0, 0x1.dec2028e7716cp-8},
+        {0x1.ffefbea748fe1p-1, -0x1.0419ac7592a18p-13},
     };
     const HardCase log2[] = {
         {0x1.e342239a2ap-1035, -0x1.0285559799d40p+10},
@@ -270,6 +281,15 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1.00fffffffffffp+0, 0x1.709c46d7aab07p-8},
         {0x1.ffp-1, -0x1.71b0ea42e5fdap-9},
         {0x1.fefffffffffffp-1, -0x1.71b0ea42e614cp-9},
+        {0x1.effffffffffffp-1, -0x1.77394c9d958edp-5},
+        {0x1.fp-1, -0x1.77394c9d958d5p-5},
+        {0x1.07fffffffffffp+0, 0x1.6bad3758efd5ap-5},
+        {0x1.08p+0, 0x1.6bad3758efd87p-5},
+        {0x1.039547b527365p+0, 0x1.488b811b17492p-6},
+        {0x1.f549f154b7793p-1, -0x1.f3bd649259707p-6},
+        {0x1.f9da0a5a6c964p-1, -0x1.1d8f9b91ea198p-6},
+        {0x1.0168aa7c4144ep+0, 0x1.0373c4e033feap-7},
+        {0x1.0006671f7ea3ep+0, 0x1.279473ed477b7p-13},
     };
     const HardCase log10[] = {
         {0x1.127ed722a5b8p-1028, -0x1.356db4d19cab0p+8},
@@ -294,6 +314,15 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1.fffffffffffffp+1023, 0x1.34413509f79ffp+8},
         {0x1.f4p+9, 0x1.8000000000000p+1},
         {0x1.0f0cf064dd592p+73, 0x1.6000000000000p+4},
+        {0x1.effffffffffffp-1, -0x1.c3d0837784c5dp-7},
+        {0x1.fp-1, -0x1.c3d0837784c41p-7},
+        {0x1.07fffffffffffp+0, 0x1.b5e908eb1375ap-7},
+        {0x1.08p+0, 0x1.b5e908eb13790p-7},
+        {0x1.07a9cb7ea2058p+0, 0x1.a3bf2b5465d63p-7},
+        {0x1.f3591762e2cefp-1, -0x1.6413f0938a9d7p-7},
+        {0x1.fb2512d1e96dp-1, -0x1.0f2f96e631cccp-8},
+        {0x1.022a5c62848d8p+0, 0x1.df7c93b6d84f7p-9},
+        {0x1.fffcc8fb32374p-1, -0x1.656fd82345312p-17},
     };
     ExpectCorrectlyRounded("Ln", Ln, ln, std::size(ln));
     ExpectCorrectlyRounded("Log2", Log2, log2, std::size(log2));

@@ -7,7 +7,10 @@
 # arguments where the double-double evaluation rounds wrongly when its error
 # bound is taken as zero, and arguments next to 1 where the fast double form
 # (for log2 its base-2 form, Base2FastBoundR2) rounds wrongly when its r^2
-# bound is taken as zero.
+# bound is taken as zero. Within 2^-5 of 1 (the table-free form): both sides
+# of its cut (1 - 2^-5 is inside, 1 + 2^-5 outside), arguments where it
+# rounds wrongly with its bound taken as zero, and the arguments nearest a
+# midpoint of a random search of 3 10^7 (2^-22 to 2^-29 ulp from one).
 import mpmath as mp
 
 mp.mp.prec = 400
@@ -29,6 +32,10 @@ CASES = {
         "0x1.009a5b4a7fbf8p+0", "0x1.00fc1b1c30573p+0",
         # the ends of the range, below normal
         "0x1p-1074", "0x0.fffffffffffffp-1022", "0x1p-1022", "0x1.fffffffffffffp+1023", "0x1.23456789abcdep-1060",
+        # within 2^-5 of 1: the cut, the bound, near midpoints
+        "0x1.effffffffffffp-1", "0x1.fp-1", "0x1.07fffffffffffp+0", "0x1.08p+0",
+        "0x1.04d2c1fd6f39dp+0", "0x1.f38d336581dfbp-1",
+        "0x1.fd106ede2f971p-1", "0x1.01e082c6ade66p+0", "0x1.ffefbea748fe1p-1",
     ],
     "2": [
         "0x1.e342239a2ap-1035", "0x1.2ff40373cbbp-1030", "0x1.90564eb47015dp+0", "0x1.9068e631d1d55p+0",
@@ -43,6 +50,10 @@ CASES = {
         "0x1.0050c30e6182bp+0", "0x1.009ebdbd641cep+0", "0x1.00be9ba34f5afp+0", "0x1.ffd4dcd0fb923p-1",
         "0x1.fd3c40ad0e8acp-1", "0x1.fb07711a8ba09p-1",
         "0x1.01p+0", "0x1.00fffffffffffp+0", "0x1.ffp-1", "0x1.fefffffffffffp-1",
+        # within 2^-5 of 1: the cut, the bound, near midpoints
+        "0x1.effffffffffffp-1", "0x1.fp-1", "0x1.07fffffffffffp+0", "0x1.08p+0",
+        "0x1.039547b527365p+0", "0x1.f549f154b7793p-1",
+        "0x1.f9da0a5a6c964p-1", "0x1.0168aa7c4144ep+0", "0x1.0006671f7ea3ep+0",
     ],
     "10": [
         "0x1.127ed722a5b8p-1028", "0x1.553c114cff2bp-1026", "0x1.31b3c2688e0b4p-1024", "0x1.fa551fc546894p-1024",
@@ -52,6 +63,10 @@ CASES = {
         "0x1.ffffffffffffep-1", "0x1.0000000000001p+0", "0x1.fffffffff80b5p-1",
         "0x1p-1074", "0x1.fffffffffffffp+1023",
         "0x1.f4p+9", "0x1.0f0cf064dd592p+73",  # 1000 and 10^22: exact
+        # within 2^-5 of 1: the cut, the bound, near midpoints
+        "0x1.effffffffffffp-1", "0x1.fp-1", "0x1.07fffffffffffp+0", "0x1.08p+0",
+        "0x1.07a9cb7ea2058p+0", "0x1.f3591762e2cefp-1",
+        "0x1.fb2512d1e96dp-1", "0x1.022a5c62848d8p+0", "0x1.fffcc8fb32374p-1",
     ],
 }
 

@@ -1,0 +1,259 @@
+#include "kelrune/native/mathext/detail/BesselTurning.h"
+
+#include <cmath>
+
+#include "kelrune/native/mathext/detail/BesselAsymptotic.h"
+#include "kelrune/native/mathext/detail/BesselDebye.h"
+#include "kelrune/native/mathext/detail/BesselLargeOrder.h"
+#include "kelrune/native/mathext/detail/BesselScaling.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+
+constexpr slong Precision = 128;
+constexpr double MinOrder = 20.0;
+// The recurrence starts where the fast paths give Y at x to about 2^-80 or
+// better: from K's expansion for large arguments at orders with nu^2 <= 4x
+// (its bound grows as e^(nu^2/x); it is cheaper than the uniform
+// expansion, and the recurrence's steps in double-double cost little), or,
+// where that would take too many steps, from K's uniform expansion at about
+// this fraction of x (x/nu >= 1.8, beyond the turning point by enough for
+// its bound to reach about 2^-66).
+constexpr double AsymptoticStartSquared = 4.0;
+constexpr double UniformStart = 0.55;
+// Past this fraction of the value the bound cannot round.
+constexpr double MaxRelativeError = 0x1p-56;
+// At most this many orders of recurrence (the bound's sums in doubles are
+// budgeted for it).
+constexpr double MaxSteps = 256.0;
+
+// Res := Hi + Lo, exact at 128 bits.
+void SetDd(arb_ptr Res, TDd X) {
+    TRealBall low;
+    arb_set_d(low, X.Lo);
+    arb_set_d(Res, X.Hi);
+    arb_add(Res, Res, low, Precision);
+}
+
+// Widens Res by Error (rounded up).
+void AddError(arb_ptr Res, double Error) {
+    mag_t error;
+    mag_init(error);
+    mag_set_d(error, Error);
+    arb_add_error_mag(Res, error);
+    mag_clear(error);
+}
+
+// The ball X's midpoint as a double-double and the distance from it to the
+// exact value the ball holds (the radius and 2^-104 of the midpoint for the
+// rounding of its low part).
+TDd Midpoint(arb_srcptr X, double& Distance) {
+    const double hi = arf_get_d(arb_midref(X), ARF_RND_NEAR);
+    TRealBall rest;
+    arb_set_d(rest, hi);
+    arb_sub(rest, X, rest, Precision);
+    const double lo = arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR);
+    Distance = (mag_get_d(arb_radref(X)) + 0x1p-104 * std::fabs(hi)) * (1.0 + 0x1p-40);
+    return {hi, lo};
+}
+
+// An upper bound on |J_mu(x)|, x > 0, mu >= Mu0 > 0: Landau's
+// |J_mu(x)| <= 0.674885 mu^(-1/3) <= 0.675 Mu0^(-1/3) (Landau, "Bessel
+// functions: monotonicity and bounds", 2000), passed in as Landau, and below
+// the turning point (mu > x, t = x/mu, s = sqrt(1 - t^2))
+//   0 < J_mu(mu t) <= exp(mu (s - ln((1 + s)/t))),
+// taken for t >= 2^-10, the exponent in doubles: s and the logarithm (below
+// 8 in size) each within a few ulp, times mu <= 1e4, its error is below
+// 2^-33, covered by the factor 1 + 2^-20.
+double JBound(double Mu, double X, double Landau) {
+    if (!(Mu > X && X >= 0x1p-10 * Mu))
+        return Landau;
+    const double t = X / Mu, s = std::sqrt((1.0 - t) * (1.0 + t));
+    return std::min(Landau, std::exp(Mu * (s - std::log((1.0 + s) / t))) * (1.0 + 0x1p-20) + 0x1p-1000);
+}
+
+// Res := Y_Mu(X), X > 0, from K's expansion for large arguments at -iX:
+//   Y_mu(x) = Im H(1)_mu(x) = Im(2/(pi i) e^(-i mu pi/2) K_mu(-ix)),
+// K as the ball of its double-double sum and bound, the factor as a ball.
+bool AsymptoticRealY(double X, double Mu, acb_ptr Res) {
+    TSeriesSum k;
+    long exponent = 0;
+    if (!KAsymptotic({0.0, -X}, Mu, false, k, exponent))
+        return false;
+    TBall value, factor;
+    TRealBall part, halfOrder, pi;
+    SetDd(acb_realref(static_cast<acb_ptr>(value)), k.Sum.Re);
+    SetDd(acb_imagref(static_cast<acb_ptr>(value)), k.Sum.Im);
+    AddError(acb_realref(static_cast<acb_ptr>(value)), k.Error);
+    AddError(acb_imagref(static_cast<acb_ptr>(value)), k.Error);
+    acb_mul_2exp_si(value, value, exponent);
+    // 2/(pi i) e^(-i mu pi/2) = -(2i/pi) e^(-i mu pi/2).
+    arb_set_d(halfOrder, -Mu);
+    arb_mul_2exp_si(halfOrder, halfOrder, -1);
+    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(factor)), acb_realref(static_cast<acb_ptr>(factor)), halfOrder,
+                   Precision);
+    acb_mul(value, value, factor, Precision);
+    arb_const_pi(pi, Precision);
+    // Im(-(2i/pi) v) = -(2/pi) Re v.
+    arb_div(part, acb_realref(static_cast<acb_ptr>(value)), pi, Precision);
+    arb_mul_2exp_si(part, part, 1);
+    arb_neg(part, part);
+    acb_set_arb(Res, part);
+    return arb_is_finite(part);
+}
+
+// The recurrence Y_(mu+1)(x) = (2 mu/x) Y_mu(x) - Y_(mu-1)(x) from Y at
+// Nu - Steps and Nu - Steps + 1, in double-double.
+//
+// Its error. Let y_i be the computed values at the orders mu_i = Nu - Steps
+// + i, e_i = y_i - Y_(mu_i) their errors (e_0, e_1 those of the starting
+// values) and d_i the rounding of step i, which forms y_(i+1): the errors
+// satisfy e_(i+1) = c_i e_i - e_(i-1) + d_i, c_i = 2 mu_i/x, the recurrence
+// itself, whose solutions are a J_mu + b Y_mu. The one with G(i) = 0,
+// G(i+1) = 1 is, by the Casoratian J_(mu+1) Y_mu - J_mu Y_(mu+1) = 2/(pi x),
+//   G_i(n) = (pi x/2) (J_(mu_n) Y_(mu_i) - Y_(mu_n) J_(mu_i)),
+// and so
+//   e_n = e_1 G_0(n) - e_0 G_1(n) + sum_(1<=i<n) d_i G_i(n),
+//   |e_n| <= (pi x/2) (B_n P_n + Q_n |Y_(mu_n)|),
+// with B_i >= |J_(mu_i)(x)| (JBound), P_n = |e_1| Ybar_0 + |e_0| Ybar_1 +
+// sum |d_i| Ybar_i and Q_n = |e_1| B_0 + |e_0| B_1 + sum |d_i| B_i, Ybar_i =
+// |y_i| + E_i >= |Y_(mu_i)|. With |Y_(mu_n)| <= |y_n| + |e_n| that gives
+//   |e_n| <= E_n = (pi x/2) (B_n P_n + Q_n |y_n|) / (1 - (pi x/2) Q_n)
+// where (pi x/2) Q_n < 1. Unlike the recurrence's own majorant (|c_i| e_i +
+// e_(i-1), which grows about a bit per order where mu < x), this follows
+// the true growth: below the turning point J falls as Y grows, and B_i Ybar_i
+// stays near 1/(pi mu_i).
+//
+// Each step: c_i = mu_i (2/x), 2/x a double-double quotient (15u^2
+// relative, u = 2^-53) times the exact double mu_i (2u^2); the product
+// c_i y_i 7u^2 more, the difference 3u^2 of |c_i y_i| + |y_(i-1)|: in all
+// below 30u^2 (|c_i y_i| + |y_(i-1)|) < 2^-100 (|c_i y_i| + |y_(i-1)|),
+// taken with the leading parts (within 2^-52 of the moduli) as d_i's bound.
+// The sums of non-negative terms in doubles round by at most 2^-44 relative
+// over the at most MaxSteps = 2^8 steps, within the factors 1 + 2^-40.
+KELRUNE_DD_CLONES bool Recur(double X, double Nu, int Steps, TDd Y0, double E0, TDd Y1, double E1, TDd& Value,
+                             double& Error) {
+    const double halfPiX = 1.5707963267948966 * X * (1.0 + 0x1p-50);
+    const TDd twoOverX = TDd{2.0, 0.0} / TDd{X, 0.0};
+    const double mu0 = Nu - Steps; // exact: a multiple of Nu's last place below Nu
+    const double landau = 0.675 / std::cbrt(mu0) * (1.0 + 0x1p-40);
+    double bPrevious = JBound(mu0, X, landau), b = JBound(mu0 + 1.0, X, landau);
+    double p = E1 * (std::fabs(Y0.Hi) + E0) + E0 * (std::fabs(Y1.Hi) + E1);
+    double q = E1 * bPrevious + E0 * b;
+    TDd previous = Y0, current = Y1;
+    double error = E1;
+    for (int i = 1; i < Steps; ++i) {
+        const double mu = mu0 + i;
+        const TDd c = twoOverX * mu;
+        const TDd product = c * current;
+        const TDd next = product - previous;
+        const double rounding = 0x1p-100 * (std::fabs(product.Hi) + std::fabs(previous.Hi));
+        // d_i pairs with Y at mu_i (the current order).
+        p += rounding * ((std::fabs(current.Hi) + error) * (1.0 + 0x1p-50));
+        q += rounding * b;
+        b = JBound(mu + 1.0, X, landau);
+        const double denominator = 1.0 - halfPiX * q * (1.0 + 0x1p-40);
+        if (!(denominator > 0.5) || !std::isfinite(next.Hi))
+            return false;
+        error = halfPiX * (b * p + q * std::fabs(next.Hi)) * (1.0 + 0x1p-40) / denominator;
+        previous = current;
+        current = next;
+    }
+    Value = current;
+    Error = error;
+    return std::isfinite(error);
+}
+
+// Whether J is at least 2^-300 of Y. The ball path takes a part whose ball
+// holds zero as 0 where it is below 2^-69 of the value: below the turning
+// point J + iY as a ball (at the 320 bits it starts with) leaves J in the
+// radius from about 2^-310 of Y on. Beyond 2^-300 the ball path, not this
+// one, says what such a part is.
+bool Resolved(acb_srcptr J, acb_srcptr Y) {
+    mag_t j, y;
+    mag_init(j);
+    mag_init(y);
+    arb_get_mag_lower(j, acb_realref(J));
+    arb_get_mag(y, acb_realref(Y));
+    mag_mul_2exp_si(y, y, -300);
+    const bool resolved = mag_cmp(j, y) >= 0;
+    mag_clear(j);
+    mag_clear(y);
+    return resolved;
+}
+
+// Res := J + iY (Plus) or J - iY, times e^(-+ix) where Scaled.
+void Hankel(acb_ptr Res, acb_srcptr J, acb_srcptr Y, bool Plus, double X, bool Scaled) {
+    acb_mul_onei(Res, Y);
+    if (!Plus)
+        acb_neg(Res, Res);
+    acb_add(Res, Res, J, Precision);
+    if (Scaled) {
+        TBall exponent;
+        acb_set_d_d(exponent, 0.0, Plus ? -X : X);
+        ScaleByCexp(Res, exponent, Precision);
+    }
+}
+
+} // namespace
+
+bool YByRecurrence(double X, double Nu, acb_ptr Res) {
+    if (!(Nu >= MinOrder && X > 0.0 && Nu <= 1e4))
+        return false;
+    // The starting orders Nu - Steps and Nu - Steps + 1 and their source.
+    const auto start = [&](double Target, bool Uniform, TBall& First, TBall& Second, int& Steps) {
+        const double steps = std::ceil(Nu - Target);
+        if (!(steps >= 2.0 && steps <= MaxSteps))
+            return false;
+        Steps = static_cast<int>(steps);
+        const double mu = Nu - Steps;
+        return Uniform ? mu >= MinOrder && UniformRealY(X, mu, First) && UniformRealY(X, mu + 1.0, Second)
+                       : mu >= 1.0 && AsymptoticRealY(X, mu, First) && AsymptoticRealY(X, mu + 1.0, Second);
+    };
+    TBall first, second;
+    int steps = 0;
+    if (!start(std::sqrt(AsymptoticStartSquared * X), false, first, second, steps) &&
+        !start(UniformStart * X, true, first, second, steps))
+        return false;
+    double e0 = 0.0, e1 = 0.0, error = 0.0;
+    const TDd y0 = Midpoint(acb_realref(static_cast<acb_ptr>(first)), e0);
+    const TDd y1 = Midpoint(acb_realref(static_cast<acb_ptr>(second)), e1);
+    TDd value;
+    if (!Recur(X, Nu, steps, y0, e0, y1, e1, value, error) ||
+        !(error <= MaxRelativeError * std::fabs(value.Hi)))
+        return false;
+    acb_zero(Res);
+    SetDd(acb_realref(Res), value);
+    AddError(acb_realref(Res), error);
+    return true;
+}
+
+bool TurningBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
+    const double x = z.real();
+    if (!(z.imag() == 0.0 && x > 0.0 && Nu >= MinOrder))
+        return false;
+    TBall value;
+    switch (Kind) {
+        case TBesselKind::Y:
+            // Scaled: times e^(-|Im z|) = 1.
+            if (!YByRecurrence(x, Nu, value))
+                return false;
+            break;
+        case TBesselKind::H1:
+        case TBesselKind::H2: {
+            TBall j, y;
+            if (!(x < Nu && JUniformBelowTurning(x, Nu, j) && YByRecurrence(x, Nu, y)) ||
+                (!Scaled && !Resolved(j, y)))
+                return false;
+            Hankel(value, j, y, Kind == TBesselKind::H1, x, Scaled);
+            break;
+        }
+        default:
+            return false;
+    }
+    return RoundBall(value, Precision, Out);
+}
+
+} // namespace Kelrune::Native::Detail

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # Writes BesselTurningValues.h: Y, H(1) and H(2) at large orders on the
-# positive real axis (either sign of its zero) near and on both sides of the
-# turning point x = nu, plain and scaled, with x on both sides of 30, of
-# 36.4 (where the recurrence's starting orders, 0.55 x, reach the order 20)
-# and of the orders' fractions where K's uniform expansion itself serves Y;
+# positive real axis (either sign of its zero) and beside it (relative
+# offsets 1e-9 to 5e-3, on both sides of 2^-8 where the sums beside the axis
+# stop) near and on both sides of the turning point x = nu, plain and
+# scaled, with x on both sides of 30, of 36.4 (where the recurrence's
+# starting orders from K's uniform expansion, 0.55 x, reach the order 20)
+# and of the orders' fractions where that expansion itself serves Y;
 # and Y to 50 digits at some of those points for the check of the
 # recurrence's ball. From mpmath at 60 digits, confirmed at 120. Run with
 # the system Python.
@@ -20,12 +22,16 @@ BALL_POINTS = [(20.0, 30.1), (24.5, 36.5), (37.0, 40.1), (64.5, 36.3), (64.5, 63
                (120.25, 132.275), (200.0, 29.9), (200.0, 180.0), (200.0, 204.0)]
 
 
+OFFSETS = [1e-9, -1e-6, 1e-3, -3e-3, 5e-3]
+
+
 def hankel(kind, nu, x, scaled):
     sign = 1 if kind == "H1" else -1
-    if not scaled:
+    if not scaled and x.imag == 0:
         # J and Y each rounded: J may be far below Y.
         return complex(value(lambda: mp.besselj(nu, x)).real, sign * value(lambda: mp.bessely(nu, x)).real)
-    return value(lambda: (mp.besselj(nu, x) + sign * 1j * mp.bessely(nu, x)) * mp.exp(-sign * 1j * x))
+    return value(lambda: (mp.besselj(nu, x) + sign * 1j * mp.bessely(nu, x)) *
+                 (mp.exp(-sign * 1j * x) if scaled else 1))
 
 
 def order_cases(nu):
@@ -34,11 +40,13 @@ def order_cases(nu):
         x = float(x)
         if x < 29.0:
             continue
-        for im in (0.0, -0.0):
+        for im in [0.0, -0.0] + [x * offset for offset in OFFSETS]:
+            z = complex(x, im)
             for scaled in (False, True):
-                cases.append(("Y", nu, x, im, scaled, value(lambda: mp.bessely(nu, x))))
+                cases.append(("Y", nu, x, im, scaled,
+                              value(lambda: mp.bessely(nu, z) * (mp.exp(-abs(im)) if scaled else 1))))
                 for kind in ("H1", "H2"):
-                    cases.append((kind, nu, x, im, scaled, hankel(kind, nu, x, scaled)))
+                    cases.append((kind, nu, x, im, scaled, hankel(kind, nu, z, scaled)))
     return [c for c in cases if usable(c[5])]
 
 

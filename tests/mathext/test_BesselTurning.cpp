@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <complex>
+#include <sstream>
 #include <string>
 
 #include "kelrune/native/mathext/Bessel.h"
@@ -34,30 +35,39 @@ TComplex Routine(const TBesselCase& c) {
 }
 
 std::string Describe(const TBesselCase& c) {
-    return "kind " + std::to_string(static_cast<int>(c.Kind)) + " nu " + std::to_string(c.Nu) + " z (" +
-           std::to_string(c.Re) + ", " + std::to_string(c.Im) + ")" + (c.Scaled ? " scaled" : "");
+    std::ostringstream text;
+    text << "kind " << static_cast<int>(c.Kind) << " nu " << c.Nu << " z (" << c.Re << ", " << c.Im << ")"
+         << (c.Scaled ? " scaled" : "");
+    return text.str();
 }
 
 // Where the path must serve: Y from x = 30 wherever the recurrence has at
 // least two orders to go from its start at 0.55 x (above that K's uniform
-// expansion serves Y itself); H(1), H(2) below the turning point where J's
-// own expansion serves (nu (1 - x^2/nu^2)^(3/2) >= 60), and, unscaled,
-// where J is not below 2^-290 of Y (nearer 2^-300 the ball path decides).
+// expansion serves Y itself), on the axis and beside it from 1e-6 x (the
+// small imaginary part needs more than the recurrence's 2^-80 below) up to
+// 2^-8 x; H(1), H(2) on the axis below the turning point where J's own
+// expansion serves (nu (1 - x^2/nu^2)^(3/2) >= 60) and, unscaled, where J is
+// not below 2^-290 of Y (nearer 2^-300 the ball path decides); beside the
+// axis from 1e-3 x below x = 0.3 nu and from the order 100 below x = 0.6 nu,
+// where J's bound is negligible beside y Y'.
 bool ShouldServe(const TBesselCase& c) {
-    const double x = c.Re;
-    if (x < 30.0)
+    const double x = c.Re, t = x / c.Nu, offset = std::fabs(c.Im) / x;
+    const bool beside = c.Im != 0.0;
+    if (x < 30.0 || offset > 0x1p-8 || (beside && offset < 0.99e-6))
         return false;
     if (c.Kind == TBesselKind::Y)
         return c.Nu >= 0.55 * x + 2.0;
-    const double t = x / c.Nu;
+    if (beside)
+        return offset >= 0.99e-3 && (t < 0.3 || (c.Nu >= 100.0 && t < 0.6));
     const bool jServes = t < 1.0 && c.Nu * std::pow(1.0 - t * t, 1.5) >= 60.0;
     return jServes && (c.Scaled || std::fabs(c.ExpectedRe) >= std::ldexp(std::fabs(c.ExpectedIm), -290));
 }
 
 // Both sides of the turning point (x/nu from 0.3 to 1.85), of x = 30 and
 // 36.4 (the recurrence's start from K's expansion for large arguments or
-// from its uniform expansion) and of the fractions of x where the uniform
-// expansion serves Y itself; either sign of the zero imaginary part.
+// from its uniform expansion), of the fractions of x where the uniform
+// expansion serves Y itself and of |Im z| = 2^-8 x; either sign of the zero
+// imaginary part and of the offset beside the axis.
 TEST(BesselTurningPath, YAndHankelNearTheTurningPointAgreeWithMpmath) {
     for (const auto& c : BesselTurningValues::Cases) {
         const std::string where = Describe(c);

@@ -23,6 +23,11 @@ BALL_POINTS = [(20.0, 30.1), (24.5, 36.5), (37.0, 40.1), (64.5, 36.3), (64.5, 63
 
 
 OFFSETS = [1e-9, -1e-6, 1e-3, -3e-3, 5e-3]
+# Orders with every bit of their mantissa set, just below a power of two:
+# the orders nu + k past it are not doubles.
+FULL_ORDER_POINTS = [("Y", 126.10921338997561, 114.24978125152211, 0.39201200397263236, False),
+                     ("H2", 127.85360665898328, 48.30211824535133, -0.17617423275521438, True),
+                     ("H2", 126.87384552873989, 82.02743158777285, 0.21870827272201318, True)]
 
 
 def hankel(kind, nu, x, scaled):
@@ -48,6 +53,18 @@ def order_cases(nu):
                 for kind in ("H1", "H2"):
                     cases.append((kind, nu, x, im, scaled, hankel(kind, nu, z, scaled)))
     return [c for c in cases if usable(c[5])]
+
+
+def full_order_cases():
+    cases = []
+    for kind, nu, x, im, scaled in FULL_ORDER_POINTS:
+        z = complex(x, im)
+        if kind == "Y":
+            cases.append((kind, nu, x, im, scaled,
+                          value(lambda: mp.bessely(nu, z) * (mp.exp(-abs(im)) if scaled else 1))))
+        else:
+            cases.append((kind, nu, x, im, scaled, hankel(kind, nu, z, scaled)))
+    return cases
 
 
 def ball_point(point):
@@ -77,7 +94,7 @@ def main():
         "inline const TBesselCase Cases[] = {",
     ]
     with multiprocessing.Pool(4) as pool:
-        results = pool.map(order_cases, ORDERS)
+        results = pool.map(order_cases, ORDERS) + [full_order_cases()]
         balls = pool.map(ball_point, BALL_POINTS)
     for cases in results:
         for kind, nu, re, im, scaled, v in cases:

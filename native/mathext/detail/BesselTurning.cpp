@@ -131,9 +131,9 @@ bool AsymptoticRealY(double X, double Mu, acb_ptr Res) {
 // stays near 1/(pi mu_i).
 //
 // Each step: c_i = mu_i (2/x), 2/x a double-double quotient (15u^2
-// relative, u = 2^-53) times the exact double mu_i (2u^2); the product
-// c_i y_i 7u^2 more, the difference 3u^2 of |c_i y_i| + |y_(i-1)|: in all
-// below 30u^2 (|c_i y_i| + |y_(i-1)|) < 2^-100 (|c_i y_i| + |y_(i-1)|),
+// relative, u = 2^-53) times mu_i, exact as a double-double (7u^2); the
+// product c_i y_i 7u^2 more, the difference 3u^2 of |c_i y_i| + |y_(i-1)|:
+// in all below 35u^2 (|c_i y_i| + |y_(i-1)|) < 2^-100 (|c_i y_i| + |y_(i-1)|),
 // taken with the leading parts (within 2^-52 of the moduli) as d_i's bound.
 // The sums of non-negative terms in doubles round by at most 2^-44 relative
 // over the at most MaxOrders < 2^9 steps, within the factors 1 + 2^-40.
@@ -152,8 +152,9 @@ KELRUNE_DD_CLONES bool Recur(double X, double Mu0, int Last, TDd* Values, double
     TDd previous = Y0, current = Y1;
     double error = E1;
     for (int i = 1; i < Last; ++i) {
-        const double mu = mu0 + i; // exact: a multiple of the last place of mu0 (and of nu)
-        const TDd c = twoOverX * mu;
+        // mu_i exactly (past a power of two above nu the double sum rounds).
+        const double mu = mu0 + i;
+        const TDd c = twoOverX * TwoSum(mu0, i);
         const TDd product = c * current;
         const TDd next = product - previous;
         const double rounding = 0x1p-100 * (std::fabs(product.Hi) + std::fabs(previous.Hi));
@@ -311,7 +312,7 @@ bool BesideAxis(TBesselKind Kind, std::complex<double> z, double Nu, acb_ptr Res
         moduli += powerModulus * bound;
         error += powerModulus * errors[k];
         power = power * a / TDd{k + 1.0, 0.0};
-        const double growth = 2.0 * (Nu + k) / x + 1.0;
+        const double growth = (2.0 * (Nu + k) / x + 1.0) * (1.0 + 0x1p-40);
         const double rho = aModulus * (growth + 2.0 / x) / (k + 2.0);
         if (previous <= bound && growth >= 2.0 && rho < 1.0) {
             rest = ModulusBound(power) * (1.0 + 0x1p-40) * growth * bound / (1.0 - rho);

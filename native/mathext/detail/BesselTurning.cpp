@@ -15,6 +15,8 @@ namespace {
 
 constexpr slong Precision = 128;
 constexpr double MinOrder = 20.0;
+// From this modulus the ball path starts at 320 bits for these orders.
+constexpr double MinDecisiveModulus = 30.0;
 // The recurrence starts where the fast paths give Y at x to about 2^-80 or
 // better: from K's expansion for large arguments at orders with nu^2 <= 4x
 // (its bound grows as e^(nu^2/x); it is cheaper than the uniform
@@ -179,10 +181,12 @@ KELRUNE_DD_CLONES bool Recur(double X, double Mu0, int Last, TDd* Values, double
 
 // Whether the ball path would round Value's parts as RoundBall rounds
 // them here: it takes a part whose ball holds zero as 0 where it is below
-// 2^-69 of the value, and its balls (from 320 bits at these orders) leave
-// parts in their radius from about 2^-310 of the value on. Here each part
-// must be exactly zero or clear of zero and at least 2^-300 of the other;
-// elsewhere the ball path, not this one, says what such a part is.
+// 2^-69 of the value, and its balls (from 320 bits at orders from 20 and
+// |z| >= 30, see LargeOrderStartingPrecision; from 80 below |z| = 30, where
+// this path serves only Y on the axis, with no such part) leave parts in
+// their radius from about 2^-310 of the value on. Here each part must be
+// exactly zero or clear of zero and at least 2^-300 of the other; elsewhere
+// the ball path, not this one, says what such a part is.
 bool Decisive(acb_srcptr Value) {
     const auto decisive = [](arb_srcptr Part, arb_srcptr Other) {
         if (arb_is_zero(Part))
@@ -352,7 +356,8 @@ bool BesideAxis(TBesselKind Kind, std::complex<double> z, double Nu, acb_ptr Res
 
 bool TurningBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
     const double x = z.real();
-    if (!(x > 0.0 && Nu >= MinOrder))
+    // Below |z| = 30 only Y on the axis (see Decisive).
+    if (!(x > 0.0 && Nu >= MinOrder) || (x < MinDecisiveModulus && !(Kind == TBesselKind::Y && z.imag() == 0.0)))
         return false;
     TBall value;
     if (z.imag() != 0.0) {

@@ -114,8 +114,9 @@ bool AsymptoticRealY(double X, double Mu, acb_ptr Res) {
 // Mu0 and Mu0 + 1 (Values and Errors [0] and [1]) to Mu0 + Last, in
 // double-double: Values[i] the value at Mu0 + i, Errors[i] its bound.
 //
-// Its error. Let y_i be the computed values at the orders mu_i = Mu0 + i, e_i = y_i - Y_(mu_i) their errors (e_0, e_1 those of the starting
-// values) and d_i the rounding of step i, which forms y_(i+1): the errors
+// Its error. Let y_i be the computed values at the orders mu_i = Mu0 + i,
+// e_i = y_i - Y_(mu_i) their errors (e_0, e_1 those of the starting values)
+// and d_i the rounding of step i, which forms y_(i+1): the errors
 // satisfy e_(i+1) = c_i e_i - e_(i-1) + d_i, c_i = 2 mu_i/x, the recurrence
 // itself, whose solutions are a J_mu + b Y_mu. The one with G(i) = 0,
 // G(i+1) = 1 is, by the Casoratian J_(mu+1) Y_mu - J_mu Y_(mu+1) = 2/(pi x),

@@ -623,6 +623,51 @@
 // them), 1/Gamma(1 + nu) below order 31 (about 250: the shifts' products
 // and a division), the sum at 1e-2 < |z| < 1, and the powers at integer
 // orders.
+//
+// Orders from 20 at |z| >= 30 on and beside the positive real axis near and
+// below the turning point (detail/BesselTurning.cpp). Counted per point
+// over the two worst cells' points of J, Y, I, K, H(1), H(2), plain and
+// scaled (which path served, the best of three calls): on real+ 63 of 299
+// points took the ball arithmetic, 92% of the cell's time (Y 19 points 5.3
+// ms, H(1) 16 3.9 ms, H(2) 13 3.1 ms, J 11 1.1 ms, K and I 4 0.9 ms: on the
+// axis and beside it, below, near and above the turning point alike, each
+// 70 - 1500 us); on open 32 of 296, 85% (H(2) 8 points 3.1 ms, K 9 2.4 ms,
+// Y 5 1.8 ms, H(1) 2 0.9 ms, I 7 0.5 ms: off the axes near and below the
+// turning points). Now Y on the axis comes from the recurrence in the order
+// upward (its stable direction there) from two orders where K's expansion
+// for large arguments (nu^2 <= 4x) or its uniform expansion gives it, in
+// double-double, its error bounded through the Casoratian: an error d_i at
+// order mu_i reaches order nu as d_i (pi x/2)(J_nu Y_mu_i - Y_nu J_mu_i),
+// with Landau's |J_mu| <= 0.675 mu^(-1/3) and below the turning point the
+// bound exp(mu (s - ln((1 + s)/t))) (it falls as Y grows), |Y_mu| from the
+// run itself; Y, H(1) and H(2) beside the axis (|Im z| <= 2^-8 Re z) from Y
+// at the real part and the orders nu + k by the multiplication theorem
+// (J's part of H bounded, not computed, its ball declining where J
+// matters); H(1), H(2) on the axis below the turning point as J +- iY with J
+// from its own expansion. The points it takes went from 70 - 1500 us to 6 -
+// 18 us; results bit for bit those of the ball path on the sweep's 18 000
+// points of the six functions and on 160 000 more (Y, H(1), H(2), plain and
+// scaled, orders 20 to 200, 0.5 <= x <= 400, on the axis, beside it at
+// offsets 1e-10 to 1e-3 and at arguments up to 0.01). Both builds pinned to
+// one core, alternating with bench/besselsweep_scipy.py, seven runs each
+// (load average 19 to 27; in four of them the machine was slower for all
+// three alike):
+//
+//   mean per call, nu >= 20, |z| >= 30   before        after         scipy
+//                             real+      35.3 - 38.7   19.7 - 21.9   1.27 - 1.30   (three runs)
+//                                        43.7 - 68.7   20.9 - 36.7   1.37 - 1.87   (four runs)
+//                             open       25.8 - 29.4   26.3 - 29.2   1.34 - 1.47   (three runs)
+//   (the per-function medians and the other cells unchanged within the
+//   noise)
+//
+// real+ went from 28 - 30 to 15 - 17 times scipy's in the quiet runs (32 -
+// 45 to 15 - 24 in the others); open stays about 20 times. Left on the balls there: H(1), H(2) beside the axis near and above
+// the turning point and J beside it (J's values at the orders nu + k would
+// serve: J by the recurrence downward from J's own expansion, its bound the
+// same Casoratian one with Y's from the upward run), and off the axes K in
+// the left half plane and H(2), Y near and below the turning points, where
+// the complex Debye bounds are too wide (Olver's expansion in Airy functions
+// would take them).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

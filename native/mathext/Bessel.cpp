@@ -17,6 +17,7 @@
 #include "kelrune/native/mathext/detail/BesselFast.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
+#include "kelrune/native/mathext/detail/BesselTurning.h"
 
 namespace Kelrune::Native {
 
@@ -193,11 +194,12 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
         TRoundedValue r;
         // Large orders: K's uniform expansion (K, and H(1), H(2), J, Y
         // through it) before the other fast paths where those cannot serve,
-        // else after them.
+        // else after them; near and below the turning point on the positive
+        // real axis Y by the recurrence in the order (detail/BesselTurning.h).
         const bool uniformFirst = Detail::UniformFirst(z, fnu + k);
         const auto uniform = [&] { return Detail::UniformBessel(Kind, z, fnu + k, kode == 2, r); };
         if (!(uniformFirst && uniform()) && !FastBessel(Kind, z, fnu + k, kode == 2, r) &&
-            !(!uniformFirst && uniform())) {
+            !(!uniformFirst && uniform()) && !Detail::TurningBessel(Kind, z, fnu + k, kode == 2, r)) {
             // The balls only where the fast paths decline.
             TBall Z, Nu;
             acb_set_d_d(Z, z.real(), z.imag());

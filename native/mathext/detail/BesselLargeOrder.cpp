@@ -423,4 +423,8 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
     return RoundBall(value, Precision, Out);
 }
 
+bool UniformRealY(double X, double Nu, acb_ptr Res) {
+    return Nu >= MinOrder && X > 0.0 && RightJOrY(Res, false, {X, 0.0}, Nu);
+}
+
 } // namespace Kelrune::Native::Detail

@@ -7,6 +7,8 @@
 // H(1); in the left half plane by the continuation formulas from -z), and I
 // from J at -+iz. The result is accepted only when its ball rounds to one
 // double per part.
+#include <acb.h>
+
 #include <complex>
 
 #include "kelrune/native/mathext/detail/BallRounding.h"
@@ -22,5 +24,10 @@ bool UniformFirst(std::complex<double> z, double Nu);
 // Kind at order Nu and z, scaled or not, rounded as EvaluateRounded rounds
 // it; false where the expansion does not serve or its ball does not round.
 bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out);
+
+// Res := Y_Nu(X), X > 0, from the Hankel functions through K's uniform
+// expansion, as a 128-bit ball holding the exact value; false where that
+// does not serve.
+bool UniformRealY(double X, double Nu, acb_ptr Res);
 
 } // namespace Kelrune::Native::Detail

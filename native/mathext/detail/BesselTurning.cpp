@@ -1,0 +1,399 @@
+#include "kelrune/native/mathext/detail/BesselTurning.h"
+
+#include <array>
+#include <cmath>
+
+#include "kelrune/native/mathext/detail/BesselAsymptotic.h"
+#include "kelrune/native/mathext/detail/BesselDebye.h"
+#include "kelrune/native/mathext/detail/BesselLargeOrder.h"
+#include "kelrune/native/mathext/detail/BesselScaling.h"
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
+namespace Kelrune::Native::Detail {
+
+namespace {
+
+constexpr slong Precision = 128;
+constexpr double MinOrder = 20.0;
+// From this modulus the ball path starts at 320 bits for these orders.
+constexpr double MinDecisiveModulus = 30.0;
+// The recurrence starts where the fast paths give Y at x to about 2^-80 or
+// better: from K's expansion for large arguments at orders with nu^2 <= 4x
+// (its bound grows as e^(nu^2/x); it is cheaper than the uniform
+// expansion, and the recurrence's steps in double-double cost little), or,
+// where that would take too many steps, from K's uniform expansion at about
+// this fraction of x (x/nu >= 1.8, beyond the turning point by enough for
+// its bound to reach about 2^-66).
+constexpr double AsymptoticStartSquared = 4.0;
+constexpr double UniformStart = 0.55;
+// Past this fraction of the value the bound cannot round.
+constexpr double MaxRelativeError = 0x1p-56;
+// At most this many orders of recurrence up to nu, and this many beyond it
+// for the sums beside the axis (the bound's sums in doubles are budgeted
+// for MaxOrders).
+constexpr double MaxSteps = 256.0;
+constexpr int MaxTerms = 48;
+constexpr int MaxOrders = 256 + MaxTerms + 1;
+
+// Res := Hi + Lo, exact at 128 bits.
+void SetDd(arb_ptr Res, TDd X) {
+    TRealBall low;
+    arb_set_d(low, X.Lo);
+    arb_set_d(Res, X.Hi);
+    arb_add(Res, Res, low, Precision);
+}
+
+// Widens Res by Error (rounded up).
+void AddError(arb_ptr Res, double Error) {
+    mag_t error;
+    mag_init(error);
+    mag_set_d(error, Error);
+    arb_add_error_mag(Res, error);
+    mag_clear(error);
+}
+
+// The ball X's midpoint as a double-double and the distance from it to the
+// exact value the ball holds (the radius and 2^-104 of the midpoint for the
+// rounding of its low part).
+TDd Midpoint(arb_srcptr X, double& Distance) {
+    const double hi = arf_get_d(arb_midref(X), ARF_RND_NEAR);
+    TRealBall rest;
+    arb_set_d(rest, hi);
+    arb_sub(rest, X, rest, Precision);
+    const double lo = arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR);
+    Distance = (mag_get_d(arb_radref(X)) + 0x1p-104 * std::fabs(hi)) * (1.0 + 0x1p-40);
+    return {hi, lo};
+}
+
+// An upper bound on |J_mu(x)|, x > 0, mu >= Mu0 > 0: Landau's
+// |J_mu(x)| <= 0.674885 mu^(-1/3) <= 0.675 Mu0^(-1/3) (Landau, "Bessel
+// functions: monotonicity and bounds", 2000), passed in as Landau, and below
+// the turning point (mu > x, t = x/mu, s = sqrt(1 - t^2))
+//   0 < J_mu(mu t) <= exp(mu (s - ln((1 + s)/t))),
+// taken for t >= 2^-10, the exponent in doubles: s and the logarithm (below
+// 8 in size) each within a few ulp, times mu <= 1e4, its error is below
+// 2^-33, covered by the factor 1 + 2^-20.
+double JBound(double Mu, double X, double Landau) {
+    if (!(Mu > X && X >= 0x1p-10 * Mu))
+        return Landau;
+    const double t = X / Mu, s = std::sqrt((1.0 - t) * (1.0 + t));
+    return std::min(Landau, std::exp(Mu * (s - std::log((1.0 + s) / t))) * (1.0 + 0x1p-20) + 0x1p-1000);
+}
+
+// Res := Y_Mu(X), X > 0, from K's expansion for large arguments at -iX:
+//   Y_mu(x) = Im H(1)_mu(x) = Im(2/(pi i) e^(-i mu pi/2) K_mu(-ix)),
+// K as the ball of its double-double sum and bound, the factor as a ball.
+bool AsymptoticRealY(double X, double Mu, acb_ptr Res) {
+    TSeriesSum k;
+    long exponent = 0;
+    if (!KAsymptotic({0.0, -X}, Mu, false, k, exponent))
+        return false;
+    TBall value, factor;
+    TRealBall part, halfOrder, pi;
+    SetDd(acb_realref(static_cast<acb_ptr>(value)), k.Sum.Re);
+    SetDd(acb_imagref(static_cast<acb_ptr>(value)), k.Sum.Im);
+    AddError(acb_realref(static_cast<acb_ptr>(value)), k.Error);
+    AddError(acb_imagref(static_cast<acb_ptr>(value)), k.Error);
+    acb_mul_2exp_si(value, value, exponent);
+    // 2/(pi i) e^(-i mu pi/2) = -(2i/pi) e^(-i mu pi/2).
+    arb_set_d(halfOrder, -Mu);
+    arb_mul_2exp_si(halfOrder, halfOrder, -1);
+    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(factor)), acb_realref(static_cast<acb_ptr>(factor)), halfOrder,
+                   Precision);
+    acb_mul(value, value, factor, Precision);
+    arb_const_pi(pi, Precision);
+    // Im(-(2i/pi) v) = -(2/pi) Re v.
+    arb_div(part, acb_realref(static_cast<acb_ptr>(value)), pi, Precision);
+    arb_mul_2exp_si(part, part, 1);
+    arb_neg(part, part);
+    acb_set_arb(Res, part);
+    return arb_is_finite(part);
+}
+
+// The recurrence Y_(mu+1)(x) = (2 mu/x) Y_mu(x) - Y_(mu-1)(x) from Y at
+// Mu0 and Mu0 + 1 (Values and Errors [0] and [1]) to Mu0 + Last, in
+// double-double: Values[i] the value at Mu0 + i, Errors[i] its bound.
+//
+// Its error. Let y_i be the computed values at the orders mu_i = Mu0 + i,
+// e_i = y_i - Y_(mu_i) their errors (e_0, e_1 those of the starting values)
+// and d_i the rounding of step i, which forms y_(i+1): the errors
+// satisfy e_(i+1) = c_i e_i - e_(i-1) + d_i, c_i = 2 mu_i/x, the recurrence
+// itself, whose solutions are a J_mu + b Y_mu. The one with G(i) = 0,
+// G(i+1) = 1 is, by the Casoratian J_(mu+1) Y_mu - J_mu Y_(mu+1) = 2/(pi x),
+//   G_i(n) = (pi x/2) (J_(mu_n) Y_(mu_i) - Y_(mu_n) J_(mu_i)),
+// and so
+//   e_n = e_1 G_0(n) - e_0 G_1(n) + sum_(1<=i<n) d_i G_i(n),
+//   |e_n| <= (pi x/2) (B_n P_n + Q_n |Y_(mu_n)|),
+// with B_i >= |J_(mu_i)(x)| (JBound), P_n = |e_1| Ybar_0 + |e_0| Ybar_1 +
+// sum |d_i| Ybar_i and Q_n = |e_1| B_0 + |e_0| B_1 + sum |d_i| B_i, Ybar_i =
+// |y_i| + E_i >= |Y_(mu_i)|. With |Y_(mu_n)| <= |y_n| + |e_n| that gives
+//   |e_n| <= E_n = (pi x/2) (B_n P_n + Q_n |y_n|) / (1 - (pi x/2) Q_n)
+// where (pi x/2) Q_n < 1. Unlike the recurrence's own majorant (|c_i| e_i +
+// e_(i-1), which grows about a bit per order where mu < x), this follows
+// the true growth: below the turning point J falls as Y grows, and B_i Ybar_i
+// stays near 1/(pi mu_i).
+//
+// Each step: c_i = mu_i (2/x), 2/x a double-double quotient (15u^2
+// relative, u = 2^-53) times mu_i, exact as a double-double (7u^2); the
+// product c_i y_i 7u^2 more, the difference 3u^2 of |c_i y_i| + |y_(i-1)|:
+// in all below 35u^2 (|c_i y_i| + |y_(i-1)|) < 2^-100 (|c_i y_i| + |y_(i-1)|),
+// taken with the leading parts (within 2^-52 of the moduli) as d_i's bound.
+// The sums of non-negative terms in doubles round by at most 2^-44 relative
+// over the at most MaxOrders < 2^9 steps, within the factors 1 + 2^-40.
+KELRUNE_DD_CLONES bool Recur(double X, double Mu0, int Last, TDd* Values, double* Errors) {
+    const double halfPiX = 1.5707963267948966 * X * (1.0 + 0x1p-50);
+    const TDd twoOverX = TDd{2.0, 0.0} / TDd{X, 0.0};
+    const double mu0 = Mu0;
+    const TDd Y0 = Values[0], Y1 = Values[1];
+    const double E0 = Errors[0], E1 = Errors[1];
+    const double landau = 0.675 / std::cbrt(mu0) * (1.0 + 0x1p-40);
+    double bPrevious = JBound(mu0, X, landau), b = JBound(mu0 + 1.0, X, landau);
+    // r = B_n P_n, kept as such: P_n alone (about 2^-100 Y^2) would overflow
+    // where Y passes 2^560; B falls as Y grows (B_i Ybar_i stays small).
+    double r = E1 * ((std::fabs(Y0.Hi) + E0) * b) + E0 * ((std::fabs(Y1.Hi) + E1) * b);
+    double q = E1 * bPrevious + E0 * b;
+    TDd previous = Y0, current = Y1;
+    double error = E1;
+    for (int i = 1; i < Last; ++i) {
+        // mu_i exactly (past a power of two above nu the double sum rounds).
+        const double mu = mu0 + i;
+        const TDd c = twoOverX * TwoSum(mu0, i);
+        const TDd product = c * current;
+        const TDd next = product - previous;
+        const double rounding = 0x1p-100 * (std::fabs(product.Hi) + std::fabs(previous.Hi));
+        // d_i pairs with Y at mu_i (the current order).
+        q += rounding * b;
+        const double bNext = JBound(mu + 1.0, X, landau);
+        r = r * (bNext / b) + rounding * ((std::fabs(current.Hi) + error) * (1.0 + 0x1p-50) * bNext);
+        b = bNext;
+        const double denominator = 1.0 - halfPiX * q * (1.0 + 0x1p-40);
+        if (!(denominator > 0.5) || !std::isfinite(next.Hi))
+            return false;
+        error = halfPiX * (r + q * std::fabs(next.Hi)) * (1.0 + 0x1p-40) / denominator;
+        if (!std::isfinite(error))
+            return false;
+        previous = current;
+        current = next;
+        Values[i + 1] = next;
+        Errors[i + 1] = error;
+    }
+    return true;
+}
+
+// Whether the ball path would round Value's parts as RoundBall rounds
+// them here: it takes a part whose ball holds zero as 0 where it is below
+// 2^-69 of the value, and its balls (from 320 bits at orders from 20 and
+// |z| >= 30, see LargeOrderStartingPrecision; from 80 below |z| = 30, where
+// this path serves only Y on the axis, with no such part) leave parts in
+// their radius from about 2^-310 of the value on. Here each part must be
+// exactly zero or clear of zero and at least 2^-300 of the other; elsewhere
+// the ball path, not this one, says what such a part is.
+bool Decisive(acb_srcptr Value) {
+    const auto decisive = [](arb_srcptr Part, arb_srcptr Other) {
+        if (arb_is_zero(Part))
+            return true;
+        if (arb_contains_zero(Part))
+            return false;
+        mag_t part, other;
+        mag_init(part);
+        mag_init(other);
+        arb_get_mag_lower(part, Part);
+        arb_get_mag(other, Other);
+        mag_mul_2exp_si(other, other, -300);
+        const bool large = mag_cmp(part, other) >= 0;
+        mag_clear(part);
+        mag_clear(other);
+        return large;
+    };
+    return decisive(acb_realref(Value), acb_imagref(Value)) && decisive(acb_imagref(Value), acb_realref(Value));
+}
+
+// Res := J + iY (Plus) or J - iY, times e^(-+ix) where Scaled.
+void Hankel(acb_ptr Res, acb_srcptr J, acb_srcptr Y, bool Plus, double X, bool Scaled) {
+    acb_mul_onei(Res, Y);
+    if (!Plus)
+        acb_neg(Res, Res);
+    acb_add(Res, Res, J, Precision);
+    if (Scaled) {
+        TBall exponent;
+        acb_set_d_d(exponent, 0.0, Plus ? -X : X);
+        ScaleByCexp(Res, exponent, Precision);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Y at x at the orders Nu - Steps + i, i <= Steps + Extra, and their bounds.
+struct TOrders {
+    int Steps = 0;
+    std::array<TDd, MaxOrders> Value;
+    std::array<double, MaxOrders> Error;
+};
+
+// The recurrence from starting orders below Nu (see Recur) up to Nu + Extra
+// (Extra <= MaxTerms).
+bool RealOrders(double X, double Nu, int Extra, TOrders& Out) {
+    if (!(Nu >= MinOrder && X > 0.0 && Nu <= 1e4))
+        return false;
+    // The starting orders Nu - Steps and Nu - Steps + 1 and their source.
+    const auto start = [&](double Target, bool Uniform, TBall& First, TBall& Second) {
+        const double steps = std::ceil(Nu - Target);
+        if (!(steps >= 2.0 && steps <= MaxSteps))
+            return false;
+        Out.Steps = static_cast<int>(steps);
+        const double mu = Nu - Out.Steps;
+        return Uniform ? mu >= MinOrder && UniformRealY(X, mu, First) && UniformRealY(X, mu + 1.0, Second)
+                       : mu >= 1.0 && AsymptoticRealY(X, mu, First) && AsymptoticRealY(X, mu + 1.0, Second);
+    };
+    TBall first, second;
+    if (!start(std::sqrt(AsymptoticStartSquared * X), false, first, second) &&
+        !start(UniformStart * X, true, first, second))
+        return false;
+    Out.Value[0] = Midpoint(acb_realref(static_cast<acb_ptr>(first)), Out.Error[0]);
+    Out.Value[1] = Midpoint(acb_realref(static_cast<acb_ptr>(second)), Out.Error[1]);
+    return Recur(X, Nu - Out.Steps, Out.Steps + Extra, Out.Value.data(), Out.Error.data());
+}
+
+} // namespace
+
+bool YByRecurrence(double X, double Nu, acb_ptr Res) {
+    TOrders orders;
+    if (!RealOrders(X, Nu, 0, orders))
+        return false;
+    const TDd value = orders.Value[orders.Steps];
+    const double error = orders.Error[orders.Steps];
+    if (!(error <= MaxRelativeError * std::fabs(value.Hi)))
+        return false;
+    acb_zero(Res);
+    SetDd(acb_realref(Res), value);
+    AddError(acb_realref(Res), error);
+    return true;
+}
+
+namespace {
+
+// Res := Y_Nu(z), H(1) or H(2) beside the positive real axis, z = x + iy,
+// 0 < |y| <= 2^-8 x, from Y at x at the orders Nu + k by the
+// multiplication theorem (valid for all Bessel functions C where
+// |lambda^2 - 1| < 1):
+//   C_nu(lambda x) = lambda^nu sum_k a^k/k! C_(nu+k)(x),  lambda = z/x,
+//   a = -(lambda^2 - 1) x/2 = y^2/(2x) - iy,
+// the sum in double-double, the factor lambda^nu as a ball.
+//
+// Its error: the terms' (the values' bounds E_k times |a^k/k!|); the
+// rounding: a's real part a quotient (18u^2), each a^k/k! one complex
+// product and a division more (30u^2), so within 2^-94 of itself for k <
+// 48; its product by Y 7u^2 per part, and the sums 3u^2 per part of the
+// partial sums of moduli (48 of them): all within 2^-93 of sum |a^k/k!|
+// Ybar_k. The rest after term k: |Y_(mu+1)| <= (2mu/x) |Y_mu| + |Y_(mu-1)|,
+// so that upper bounds U that do not fall from one order to the next (2mu/x
+// >= 1) go on not falling, U_(mu+1) <= (2 mu/x + 1) U_mu; the terms t_j =
+// |a|^j/j! U_(nu+j) then shrink at least by rho_j = |a| (2(nu + j)/x + 1)/
+// (j + 1), which falls with j, and the rest after term k is at most
+// t_(k+1)/(1 - rho_(k+1)), t_(k+1) = |a|^(k+1)/(k+1)! (2(nu + k)/x + 1)
+// Ybar_k where Ybar_(k-1) <= Ybar_k.
+// H(1), H(2) = J +- iY take the sum of the J_(nu+k)(x) as part of the
+// error: |J_mu(x)| <= B (JBound at nu; below the turning point it falls as
+// mu grows, d/dmu of its exponent being -arccosh(mu/x)), so that sum is at
+// most B e^|a|. Where J matters the ball then holds zero and the path
+// declines.
+bool BesideAxis(TBesselKind Kind, std::complex<double> z, double Nu, acb_ptr Res) {
+    const double x = z.real(), y = z.imag();
+    TOrders orders;
+    if (!(y != 0.0 && std::fabs(y) <= 0x1p-8 * x) || !RealOrders(x, Nu, MaxTerms, orders))
+        return false;
+    const TDd* values = orders.Value.data() + orders.Steps;
+    const double* errors = orders.Error.data() + orders.Steps;
+    const TDdComplex a{TwoProd(y, y) / TDd{2.0 * x, 0.0}, TDd{-y, 0.0}};
+    const double aModulus = (std::fabs(a.Re.Hi) + std::fabs(y)) * (1.0 + 0x1p-40);
+    TDdComplex power{{1.0, 0.0}, {0.0, 0.0}}, sum{};
+    double moduli = 0.0, error = 0.0, rest = INFINITY, previous = INFINITY;
+    for (int k = 0; k < MaxTerms; ++k) {
+        const double bound = std::fabs(values[k].Hi) * (1.0 + 0x1p-50) + errors[k];
+        const double powerModulus = ModulusBound(power) * (1.0 + 0x1p-40);
+        sum = sum + power * values[k];
+        moduli += powerModulus * bound;
+        error += powerModulus * errors[k];
+        power = power * a / TDd{k + 1.0, 0.0};
+        const double growth = (2.0 * (Nu + k) / x + 1.0) * (1.0 + 0x1p-40);
+        const double rho = aModulus * (growth + 2.0 / x) / (k + 2.0);
+        if (previous <= bound && growth >= 2.0 && rho < 1.0) {
+            rest = ModulusBound(power) * (1.0 + 0x1p-40) * growth * bound / (1.0 - rho);
+            if (rest <= 0x1p-100 * moduli)
+                break;
+        }
+        previous = bound;
+    }
+    if (!std::isfinite(rest) || !(rest <= 0x1p-60 * moduli))
+        return false;
+    error += 0x1p-93 * moduli + rest;
+    TBall lambda;
+    TRealBall nu;
+    acb_zero(Res);
+    SetDd(acb_realref(Res), sum.Re);
+    SetDd(acb_imagref(Res), sum.Im);
+    AddError(acb_realref(Res), error);
+    AddError(acb_imagref(Res), error);
+    if (Kind != TBesselKind::Y) {
+        acb_mul_onei(Res, Res);
+        if (Kind == TBesselKind::H2)
+            acb_neg(Res, Res);
+        const double j = JBound(Nu, x, 0.675 / std::cbrt(Nu) * (1.0 + 0x1p-40)) * std::exp(aModulus) * (1.0 + 0x1p-40);
+        AddError(acb_realref(Res), j);
+        AddError(acb_imagref(Res), j);
+    }
+    acb_set_d_d(lambda, x, y);
+    arb_set_d(nu, x);
+    acb_div_arb(lambda, lambda, nu, Precision);
+    arb_set_d(nu, Nu);
+    acb_pow_arb(lambda, lambda, nu, Precision);
+    acb_mul(Res, Res, lambda, Precision);
+    return acb_is_finite(Res);
+}
+
+} // namespace
+
+bool TurningBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
+    const double x = z.real();
+    // Below |z| = 30 only Y on the axis (see Decisive).
+    if (!(x > 0.0 && Nu >= MinOrder) || (x < MinDecisiveModulus && !(Kind == TBesselKind::Y && z.imag() == 0.0)))
+        return false;
+    TBall value;
+    if (z.imag() != 0.0) {
+        if (!((Kind == TBesselKind::Y || Kind == TBesselKind::H1 || Kind == TBesselKind::H2) &&
+              BesideAxis(Kind, z, Nu, value)))
+            return false;
+        if (Scaled && Kind == TBesselKind::Y) {
+            ScaleByExpMinusAbs(value, z.imag(), Precision);
+        } else if (Scaled) {
+            TBall exponent; // -iz for H(1), iz for H(2)
+            acb_set_d_d(exponent, z.imag(), -x);
+            if (Kind == TBesselKind::H2)
+                acb_neg(exponent, exponent);
+            ScaleByCexp(value, exponent, Precision);
+        }
+        return Decisive(value) && RoundBall(value, Precision, Out);
+    }
+    switch (Kind) {
+        case TBesselKind::Y:
+            // Scaled: times e^(-|Im z|) = 1.
+            if (!YByRecurrence(x, Nu, value))
+                return false;
+            break;
+        case TBesselKind::H1:
+        case TBesselKind::H2: {
+            TBall j, y;
+            if (!(x < Nu && JUniformBelowTurning(x, Nu, j) && YByRecurrence(x, Nu, y)))
+                return false;
+            Hankel(value, j, y, Kind == TBesselKind::H1, x, Scaled);
+            break;
+        }
+        default:
+            return false;
+    }
+    return Decisive(value) && RoundBall(value, Precision, Out);
+}
+
+} // namespace Kelrune::Native::Detail

@@ -1,0 +1,107 @@
+// Y, H(1) and H(2) at large orders on the positive real axis near and below
+// the turning point: Y by the recurrence in the order from two orders where
+// the fast paths give it (detail/BesselTurning.h), H(1), H(2) as J +- iY.
+#include <gtest/gtest.h>
+
+#include <acb.h>
+
+#include <cmath>
+#include <complex>
+#include <sstream>
+#include <string>
+
+#include "kelrune/native/mathext/Bessel.h"
+#include "kelrune/native/mathext/detail/BesselTurning.h"
+#include "kelrune/tests/mathext/BesselTurningValues.h"
+#include "kelrune/tests/mathext/ExpectRounded.h"
+
+namespace {
+
+using namespace Kelrune::Native;
+using BesselTurningValues::TBesselCase;
+using Detail::TBesselKind;
+
+TComplex Routine(const TBesselCase& c) {
+    const TComplex z{c.Re, c.Im};
+    const int32_t kode = c.Scaled ? 2 : 1;
+    TComplex cy[1], work[1];
+    int32_t nz = 0, ierr = 0;
+    if (c.Kind == TBesselKind::Y)
+        cbesy(z, c.Nu, kode, 1, cy, nz, work, ierr);
+    else
+        cbesh(z, c.Nu, kode, c.Kind == TBesselKind::H1 ? 1 : 2, 1, cy, nz, ierr);
+    EXPECT_EQ(ierr, 0);
+    return cy[0];
+}
+
+std::string Describe(const TBesselCase& c) {
+    std::ostringstream text;
+    text << "kind " << static_cast<int>(c.Kind) << " nu " << c.Nu << " z (" << c.Re << ", " << c.Im << ")"
+         << (c.Scaled ? " scaled" : "");
+    return text.str();
+}
+
+// Where the path must serve: Y from x = 30 wherever the recurrence has at
+// least two orders to go from its start at 0.55 x (above that K's uniform
+// expansion serves Y itself), on the axis and beside it from 1e-6 x (the
+// small imaginary part needs more than the recurrence's 2^-80 below) up to
+// 2^-8 x; H(1), H(2) on the axis below the turning point where J's own
+// expansion serves (nu (1 - x^2/nu^2)^(3/2) >= 60) and, unscaled, where J is
+// not below 2^-290 of Y (nearer 2^-300 the ball path decides); beside the
+// axis from 1e-3 x below x = 0.3 nu and from the order 100 below x = 0.6 nu,
+// where J's bound is negligible beside y Y'.
+bool ShouldServe(const TBesselCase& c) {
+    const double x = c.Re, t = x / c.Nu, offset = std::fabs(c.Im) / x;
+    const bool beside = c.Im != 0.0;
+    if (x < 30.0 || offset > 0x1p-8 || (beside && offset < 0.99e-6))
+        return false;
+    if (c.Kind == TBesselKind::Y)
+        return c.Nu >= 0.55 * x + 2.0;
+    if (beside)
+        return offset >= 0.99e-3 && (t < 0.3 || (c.Nu >= 100.0 && t < 0.6));
+    const bool jServes = t < 1.0 && c.Nu * std::pow(1.0 - t * t, 1.5) >= 60.0;
+    return jServes && (c.Scaled || std::fabs(c.ExpectedRe) >= std::ldexp(std::fabs(c.ExpectedIm), -290));
+}
+
+// Both sides of the turning point (x/nu from 0.3 to 1.85), of x = 30 and
+// 36.4 (the recurrence's start from K's expansion for large arguments or
+// from its uniform expansion), of the fractions of x where the uniform
+// expansion serves Y itself and of |Im z| = 2^-8 x; either sign of the zero
+// imaginary part and of the offset beside the axis.
+TEST(BesselTurningPath, YAndHankelNearTheTurningPointAgreeWithMpmath) {
+    for (const auto& c : BesselTurningValues::Cases) {
+        const std::string where = Describe(c);
+        const TComplex expected{c.ExpectedRe, c.ExpectedIm};
+        Detail::TRoundedValue path;
+        const bool served = Detail::TurningBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, path);
+        if (served) {
+            ExpectCorrectlyRounded(path.Value, expected, where.c_str());
+            EXPECT_EQ(path.Ierr, 0) << where;
+        }
+        if (ShouldServe(c)) {
+            EXPECT_TRUE(served) << where;
+        }
+        ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
+    }
+}
+
+// The recurrence's ball holds Y (mpmath to 50 digits) and is narrow enough
+// to round. With the bound set to zero (Recur's Error) the balls have no
+// radius and none of them holds the exact value.
+TEST(BesselTurningPath, RecurrenceBallHoldsY) {
+    for (const auto& c : BesselTurningValues::DecimalCases) {
+        const std::string where = "nu " + std::to_string(c.Nu) + " x " + std::to_string(c.X);
+        Detail::TBall y;
+        Detail::TRealBall exact, width;
+        ASSERT_TRUE(Detail::YByRecurrence(c.X, c.Nu, y)) << where;
+        ASSERT_EQ(arb_set_str(exact, c.Y, 200), 0) << where;
+        EXPECT_TRUE(arb_contains(acb_realref(static_cast<acb_ptr>(y)), exact)) << where;
+        EXPECT_TRUE(arb_is_zero(acb_imagref(static_cast<acb_ptr>(y)))) << where;
+        arb_get_rad_arb(width, acb_realref(static_cast<acb_ptr>(y)));
+        arb_mul_2exp_si(exact, exact, -56);
+        arb_abs(exact, exact);
+        EXPECT_TRUE(arb_lt(width, exact)) << where;
+    }
+}
+
+} // namespace

@@ -255,6 +255,10 @@ constexpr double SmallestSide = 0x1p-900; // sides, scaled parts below: low part
     return FastTwoSum(s.Hi, s.Lo + (A.Lo + B.Lo));
 }
 
+// V times a power of two, exact for the normalized sums it takes (the
+// general product would renormalize what needs no renormalizing).
+[[gnu::always_inline]] inline TDd Scaled(TDd V, double PowerOfTwo) { return {V.Hi * PowerOfTwo, V.Lo * PowerOfTwo}; }
+
 // (hi + lo)^2 of an exact pair plus an exact Y2 (see the top).
 [[gnu::always_inline]] inline TDd SquarePlus(TDd A, TDd Y2) {
     const TDd s = TwoProd(A.Hi, A.Hi);
@@ -309,8 +313,8 @@ struct TOrder {
     const TDd R = Root(SquarePlus(p, y2));
     const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, y2));
     const TDd d1 = Plus(R, p), d2 = Plus(S, q);
-    const TDd H = Quotient(Plus(d1, d2), (d1 * d2) * 2.0);
-    const TDd A = Plus(R, S) * 0.5;
+    const TDd H = Quotient(Plus(d1, d2), Scaled(d1 * d2, 2.0));
+    const TDd A = Scaled(Plus(R, S), 0.5);
     const TDd V = H * Plus(A, TDd{inside ? 1.0 : x, 0.0});
     const TDd u = Root(V);
     TSides out;
@@ -345,9 +349,9 @@ struct TOrder {
     const TDd q = x <= 1.0 ? TwoSum(1.0, -x) : TwoSum(x, -1.0);
     const TDd R = Root(SquarePlus(p, yy));
     const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, yy));
-    const TDd A = Plus(R, S) * 0.5;
+    const TDd A = Scaled(Plus(R, S), 0.5);
     const TDd e1 = Plus(n * R, Plus(n2, TDd{x, 0.0})), e2 = Plus(n * S, Q);
-    const TDd G = Quotient(Plus(e1, e2), (e1 * e2) * 2.0);
+    const TDd G = Quotient(Plus(e1, e2), Scaled(e1 * e2, 2.0));
     if (inside) {
         const TDd V = (n * G) * Plus(A, n);
         const TDd u = Root(V);

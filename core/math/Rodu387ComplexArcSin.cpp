@@ -2,9 +2,9 @@
 
 #include "kelrune/core/math/Rodu387Complex.h"
 #include "kelrune/core/math/Rodu387ExtCplx.h"
-#include "kelrune/core/math/Rodu387Pieces.h"
 #include "kelrune/core/math/Rodu387Real.h"
 #include "kelrune/core/math/detail/ComplexParts.h"
+#include "kelrune/core/math/detail/LogKernel.h"
 #include "kelrune/core/math/detail/NormLog.h"
 #include "kelrune/core/math/detail/Rodu387AtanCore.h"
 #include "kelrune/native/mathext/detail/ComplexBall.h"
@@ -81,11 +81,15 @@
 // - Im: ln(1 + T) moves by at most the relative change of T (T/((1 + T)
 //   ln(1 + T)) <= 1): 2^-98.4. T < 2^-26: T - T^2/2 + T^3/3 (T^4/4 below
 //   2^-80 of the result left out, the terms beyond T from its head within
-//   2^-78): within 2^-77.9. T >= 2^-26 (result above 2^-26.1): ln of the
-//   error-free sum 1 + Th = wh + wl as LnSum(wh) (within 2^-67.2 of
-//   ln wh, which is within 2^-25.9 of the result) plus (wl + Tl)/wh (its
-//   rounding and the square term below 2^-105 absolute): within 2^-67.1.
-//   The test takes 2^-66.
+//   2^-78): within 2^-77.9; the test takes 2^-66. T >= 2^-26 (result above
+//   2^-26.1): ln(1 + T) = ln(wh (1 + W)) with the error-free sum 1 + Th =
+//   wh + wl and W = (wl + Tl)/wh, |W| <= 2^-52, rounded by
+//   RoundedLnTimesOnePlus (LogKernel.h: the logarithm's plain double form,
+//   its double-double form where that does not settle the rounding). Its
+//   proof (Rodu387ArcHyperbolic.cpp) takes its callers' errors as a share of
+//   the result, at most 2^-73.9 of it: here T's relative 2^-98.4 (a
+//   relative error of the result no larger), W's rounding and W^2/2 (below
+//   2^-104 absolute, 2^-77.9 of the result) stay below 2^-77.8 of it.
 // - |w| > 2^500: A = |w| (1 + e), Side = y (1 + e'), |e|, |e'| < 2^-990,
 //   and arccosh A = ln 2A - 1/(4A^2) - ..., so Re = atan2 of (x, y) (doubles
 //   scaled by 2^-200 into the reduction's range, ArcTan2Sum: 2^-69.8) and
@@ -390,18 +394,13 @@ struct TOrder {
     return true;
 }
 
-// ln(1 + T) for T > 0 (see the top); false where LnSum declines.
-[[gnu::always_inline]] inline bool LnOnePlus(TDd T, TDd& Out) {
-    if (T.Hi < LnSeriesCut) {
-        Out = {T.Hi, T.Lo + T.Hi * T.Hi * std::fma(T.Hi, 1.0 / 3, -0.5)};
-        return true;
-    }
+// ln(1 + T) rounded for T > 0 (see the top); false where neither form
+// settles the rounding.
+[[gnu::always_inline]] inline bool RoundedLnOnePlus(TDd T, double& Out) {
+    if (T.Hi < LnSeriesCut)
+        return FinishPart({T.Hi, T.Lo + T.Hi * T.Hi * std::fma(T.Hi, 1.0 / 3, -0.5)}, LnBound, 1.0, Out);
     const TDd w = TwoSum(1.0, T.Hi);
-    double hi, lo;
-    if (!LnSum(w.Hi, hi, lo))
-        return false;
-    Out = {hi, lo + (w.Lo + T.Lo) / w.Hi};
-    return true;
+    return LogKernel::RoundedLnTimesOnePlus(w.Hi, (w.Lo + T.Lo) / w.Hi, Out);
 }
 
 // arccosh A = ln 2 + ln|w| for |w| > 2^500 (see the top).
@@ -418,9 +417,11 @@ struct TOrder {
 
 // The parts at x + iy (x, y > 0): arcsin's real part (Cos: arccos's, Back
 // where Re z < 0) and arccosh A; false for the part left to ball arithmetic.
+// ImRounded: the imaginary part already rounded (ImOut), not a sum.
 struct TPartSums {
-    bool ReOk = false, ImOk = false;
+    bool ReOk = false, ImOk = false, ImRounded = false;
     TDd Re, Im;
+    double ImOut = 0.0;
     double ReBound = AngleBound, ImBound = LnBound;
     double ReUnscale = 1.0, ImUnscale = 1.0;
 };
@@ -444,7 +445,8 @@ struct TPartSums {
     const TSides s = Sides(x, y);
     out.ReOk = Cos ? Angle(s.Den, s.Num, !s.NumLarger, s.Near, Back, out.Re)
                    : Angle(s.Num, s.Den, s.NumLarger, s.Near, false, out.Re);
-    out.ImOk = LnOnePlus(s.T, out.Im);
+    out.ImRounded = true;
+    out.ImOk = RoundedLnOnePlus(s.T, out.ImOut);
     return out;
 }
 
@@ -477,7 +479,9 @@ struct TPartSums {
     double re, im;
     if (__builtin_expect(!S.ReOk || !FinishPart(S.Re, S.ReBound, S.ReUnscale, re), 0))
         re = std::fabs(SlowPart(F, TComplexPart::Re, X, Y));
-    if (__builtin_expect(!S.ImOk || !FinishPart(S.Im, S.ImBound, S.ImUnscale, im), 0))
+    if (S.ImRounded)
+        im = S.ImOut;
+    if (__builtin_expect(!S.ImOk || (!S.ImRounded && !FinishPart(S.Im, S.ImBound, S.ImUnscale, im)), 0))
         im = std::fabs(SlowPart(F, TComplexPart::Im, X, Y));
     return {NegRe ? -re : re, NegIm ? -im : im};
 }
@@ -541,7 +545,8 @@ struct TPartSums {
         return out;
     out.ReOk = Cos ? Angle(s.Den, s.Num, !s.NumLarger, s.Near, Back, out.Re)
                    : Angle(s.Num, s.Den, s.NumLarger, s.Near, false, out.Re);
-    out.ImOk = LnOnePlus(s.T, out.Im);
+    out.ImRounded = true;
+    out.ImOk = RoundedLnOnePlus(s.T, out.ImOut);
     return out;
 }
 

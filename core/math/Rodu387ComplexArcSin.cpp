@@ -53,7 +53,20 @@
 // A + c, its product with H, u, then the product with x or y, or A/u and the
 // sum of T, or y u and its sum with (y H) y, formed beside the root) have at
 // most twelve steps (where (y H) y underflows it is below 2^-1022 against
-// y u = sqrt(A^2 - 1) >= y >= 2^-900, its error under 2^-170 of T): each side of the angle and T within 12 2^-102 < 2^-98.4 of themselves.
+// y u = sqrt(A^2 - 1) >= y >= 2^-900, its error under 2^-170 of T): each
+// side of the angle and T within 12 2^-102 < 2^-98.4 of themselves.
+// Products whose result only feeds a sum, a root, a quotient or the
+// arctangent's reduction skip the final renormalizing sum (Product of
+// ComplexParts.h, ProductBy with a double: the head rounded, the rest in a
+// low part below 2^-51.4 of it, a term of 2^-104 left out where both
+// factors carry low parts): the same value to 2^-103.5, and their
+// consumers' bounds unchanged but for second-order terms of that share (a
+// root's correction: (2^-51.4)^2/8 < 2^-105; a quotient's remainder by an
+// FMA stays exact, its low part's term rounded to 2^-104), so each step
+// stays within 2^-102. The heads then lie within 2^-51.4 of what they
+// stand for: the order below still errs only where the sides agree to
+// 2^-49, and Near stays within 2^-47.7 of the sides' quotient (|t| below
+// 2^-9 + 2^-47.7, the reduction's bound unchanged).
 // - Re: the angle of the two sides moves by sin theta cos theta times a
 //   relative change of their quotient (2^-97.4), at most that relative
 //   change of theta itself. The angle by the arctangent's reduction
@@ -135,6 +148,7 @@ inline namespace Rodu387 {
 
 namespace {
 using Detail::FinishPart;
+using Detail::Product;
 using Detail::SlowPart;
 using Native::Detail::FastTwoSum;
 using Native::Detail::TComplexFunction;
@@ -263,6 +277,12 @@ constexpr double SmallestSide = 0x1p-900; // sides, scaled parts below: low part
 // general product would renormalize what needs no renormalizing).
 [[gnu::always_inline]] inline TDd Scaled(TDd V, double PowerOfTwo) { return {V.Hi * PowerOfTwo, V.Lo * PowerOfTwo}; }
 
+// V Y without the final renormalizing sum, as Product (see the top).
+[[gnu::always_inline]] inline TDd ProductBy(TDd V, double Y) {
+    const TDd c = TwoProd(V.Hi, Y);
+    return {c.Hi, std::fma(V.Lo, Y, c.Lo)};
+}
+
 // (hi + lo)^2 of an exact pair plus an exact Y2 (see the top).
 [[gnu::always_inline]] inline TDd SquarePlus(TDd A, TDd Y2) {
     const TDd s = TwoProd(A.Hi, A.Hi);
@@ -317,20 +337,20 @@ struct TOrder {
     const TDd R = Root(SquarePlus(p, y2));
     const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, y2));
     const TDd d1 = Plus(R, p), d2 = Plus(S, q);
-    const TDd H = Quotient(Plus(d1, d2), Scaled(d1 * d2, 2.0));
+    const TDd H = Quotient(Plus(d1, d2), Scaled(Product(d1, d2), 2.0));
     const TDd A = Scaled(Plus(R, S), 0.5);
-    const TDd V = H * Plus(A, TDd{inside ? 1.0 : x, 0.0});
+    const TDd V = Product(H, Plus(A, TDd{inside ? 1.0 : x, 0.0}));
     const TDd u = Root(V);
     TSides out;
     if (inside) {
-        out.Num = u * x;
+        out.Num = ProductBy(u, x);
         out.Den = A;
-        out.T = Plus((H * y) * y, u * y);
+        out.T = Plus(ProductBy(ProductBy(H, y), y), ProductBy(u, y));
         SetOrder(out, true, x, A.Hi, V, u);
     } else {
         out.Num = {x, 0.0};
-        out.Den = u * y;
-        out.T = Plus(Plus(H * y * y, q), Quotient(A, u));
+        out.Den = ProductBy(u, y);
+        out.T = Plus(Plus(ProductBy(ProductBy(H, y), y), q), Quotient(A, u));
         SetOrder(out, false, y, x, V, u);
     }
     return out;
@@ -354,21 +374,21 @@ struct TOrder {
     const TDd R = Root(SquarePlus(p, yy));
     const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, yy));
     const TDd A = Scaled(Plus(R, S), 0.5);
-    const TDd e1 = Plus(n * R, Plus(n2, TDd{x, 0.0})), e2 = Plus(n * S, Q);
-    const TDd G = Quotient(Plus(e1, e2), Scaled(e1 * e2, 2.0));
+    const TDd e1 = Plus(Product(n, R), Plus(n2, TDd{x, 0.0})), e2 = Plus(Product(n, S), Q);
+    const TDd G = Quotient(Plus(e1, e2), Scaled(Product(e1, e2), 2.0));
     if (inside) {
-        const TDd V = (n * G) * Plus(A, n);
+        const TDd V = Product(Product(n, G), Plus(A, n));
         const TDd u = Root(V);
-        Out.Num = u * x;
-        Out.Den = n * A;
-        Out.T = Quotient(Plus((G * y) * y, u * y), n2);
+        Out.Num = ProductBy(u, x);
+        Out.Den = Product(n, A);
+        Out.T = Quotient(Plus(ProductBy(ProductBy(G, y), y), ProductBy(u, y)), n2);
         SetOrder(Out, true, x, Out.Den.Hi, V, u);
     } else {
-        const TDd V = G * Plus(n * A, TDd{x, 0.0});
+        const TDd V = Product(G, Plus(Product(n, A), TDd{x, 0.0}));
         const TDd u = Root(V);
         Out.Num = {x, 0.0};
-        Out.Den = u * y;
-        Out.T = Plus(Quotient(Plus(G * y * y, Q), n2), Quotient(A, n * u));
+        Out.Den = ProductBy(u, y);
+        Out.T = Plus(Quotient(Plus(ProductBy(ProductBy(G, y), y), Q), n2), Quotient(A, Product(n, u)));
         SetOrder(Out, false, y, x, V, u);
     }
     return true;
@@ -526,7 +546,7 @@ struct TPartSums {
 // ReciprocalSides; parts left to ball arithmetic not Ok.
 [[gnu::always_inline]] inline TPartSums InverseSums(double x, double y, bool Cos, bool Back) {
     TPartSums out;
-    const double big = std::fmax(x, y);
+    const double big = x > y ? x : y; // finite: no call to fmax
     if (__builtin_expect(big > ReciprocalHigh, 0)) {
         const double a = x * ReciprocalScale, b = y * ReciprocalScale;
         const TDd n2 = TwoProd(a, a) + TwoProd(b, b);

@@ -55,12 +55,13 @@
 // shares of both factors and 2^-53, a quotient those of its operands and
 // 2^-52, and a root halves it (its head is the root of the head), so no
 // share exceeds 2^-47.5 (the longest run, n, G, n G and its product with
-// A + n in the reciprocal form below, reaches 2^-47.9). Each step is then
+// A + n in the reciprocal form below, reaches 2^-47.8). Each step is then
 // within 2^-98 of its exact result given exact operands: the roundings of
-// the low parts 2^-53 of their shares, a term of the lows' product left
-// out (2^-95 of 2^-47.5 ...: below 2^-100), and a root's correction, of
-// the first order in its argument's share, leaves (2^-47.5)^2/8 = 2^-98;
-// a quotient's remainder of the heads by an FMA stays exact. Relative
+// the low parts 2^-53 of their shares, the product of two low parts left
+// out (two shares multiplied: below 2^-99.8 where products take them), and
+// a root's correction, of the first order in its argument's share, leaves
+// (2^-47.5)^2/8 = 2^-98; a quotient's remainder of the heads by an FMA
+// stays exact. Relative
 // errors of operands are carried at most once (a square root halves them).
 // The longest chains (R^2, R, D1, D1 + D2 and D1 D2, H, A + c, its product
 // with H, u, then the product with x or y, or A/u and the sum of T, or y u

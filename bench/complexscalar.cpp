@@ -198,6 +198,47 @@
 // std::pow(z, 1.7). std::pow(2, z) is libstdc++'s polar(pow(2, x),
 // y ln 2): a real pow and a sincos, no complex logarithm, so Exp2's row
 // compares like with like.
+//
+// The inverse sines again (ArcSin, ArcCos, ArcSinh, ArcCosh and the
+// reciprocal forms), the same results (bit for bit on 3 million seeded
+// points of every kind per function: all quadrants, tiny and huge parts,
+// beside the cuts and the circle |z - 1/2| = 1/2; FMA and x86-64-v2
+// builds): the imaginary part's logarithm in its plain double form first
+// (the double-double form only where that does not settle the rounding),
+// and the sides' sums, products and quotients that only feed another step
+// without their renormalizing sums (the doubling and halving as exact
+// scalings): the chain of dependent operations, not the instruction count,
+// held the time. Fastest of 2000 interleaved blocks of 1024 calls over these
+// points, before and after in one process beside glibc, pinned, three runs
+// on two cores at load average 32-33 on 8 cores, ratio to glibc in the same
+// run:
+//                before                 after
+//   ArcSin    86-89 ns, 1.43-1.45x      53-55 ns, 0.89x casin
+//   ArcCos    86-89 ns, 1.38-1.39x      53-55 ns, 0.86x cacos
+//   ArcSinh   84-86 ns, 1.42-1.43x      54-56 ns, 0.91-0.92x casinh
+//   ArcCosh   87-88 ns, 1.32-1.34x      53-55 ns, 0.82x cacosh
+//   ArcCsc    102-106 ns, 1.73-1.74x    63-66 ns, 1.07-1.08x casin(1/z)
+//   ArcSec    105-108 ns, 1.69-1.73x    65-66 ns, 1.03-1.04x cacos(1/z)
+//   ArcCsch   100-104 ns, 1.69-1.71x    62-64 ns, 1.04-1.05x casinh(1/z)
+//   ArcSech   105-109 ns, 1.65-1.67x    64-66 ns, 1.01-1.02x cacosh(1/z)
+// This benchmark's medians (CPU time, pinned, before and after back to
+// back, two runs at load average 34-41): ArcSin 1.14-1.52x -> 0.88-0.92x,
+// ArcCos 1.52-1.57x -> 0.93-0.98x, ArcSinh 1.49-1.69x -> 0.98-1.00x, ArcCosh
+// 1.55x -> 0.96-0.97x, ArcCsc 1.80-1.84x -> 0.88-1.11x, ArcSec 1.86-1.93x
+// -> 1.16-1.20x, ArcCsch 1.79-1.81x -> 1.09-1.10x, ArcSech 1.99-2.05x ->
+// 1.24-1.26x (the peers' own medians moved up to 1.5x between runs).
+// Instructions per call (callgrind, a plain loop over these points):
+// ArcSin 548 -> 440 (casin 544), ArcCos 553 -> 445 (cacos 539), ArcSinh
+// 528 -> 439 (casinh 527), ArcCosh 553 -> 444 (cacosh 541), ArcCsc 662 ->
+// 538 (casin(1/z) 424), ArcSec 674 -> 548 (420), ArcCsch 641 -> 516 (406),
+// ArcSech 674 -> 548 (421); about 27 of the reciprocal forms' are one call
+// in 1024 to ball arithmetic (a point whose imaginary part lies 2^-68.2 of
+// itself from a midpoint, closer than the double-double logarithm can
+// settle). ArcSinh never took another path than ArcSin (the same
+// instructions, give or take the swap of the parts): glibc's casin goes
+// through its casinh (17 instructions more per call here), so casinh is
+// the slightly cheaper peer, and both peers' medians moved by up to 1.5x
+// between runs, which made ArcSinh's ratio look worse.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "kelrune/core/math/Rodu387Complex.h"
 #include "kelrune/core/math/Rodu387ExtCplx.h"
-#include "kelrune/core/math/Rodu387Pieces.h"
 #include "kelrune/core/math/Rodu387Real.h"
 #include "kelrune/core/math/detail/ComplexParts.h"
+#include "kelrune/core/math/detail/LogKernel.h"
 #include "kelrune/core/math/detail/NormLog.h"
 #include "kelrune/core/math/detail/Rodu387AtanCore.h"
 #include "kelrune/native/mathext/detail/ComplexBall.h"
@@ -46,21 +46,41 @@
 // form: 2^-105, its lo^2 left out) plus the exact y^2 (below 2^-1074
 // absolute where y^2 underflows, against q^2 >= 2^-106 or p^2 >= 1); then
 // sums of positives, products, quotients (one division: the head's
-// remainder by an FMA, times the reciprocal, within 2^-102) and square roots
-// of double-doubles, each within 2^-102 of its exact result given exact
-// operands, and relative errors of operands carried at most once (a square
-// root halves them). The longest chains (R^2, R, D1, D1 + D2 and D1 D2, H,
-// A + c, its product with H, u, then the product with x or y, or A/u and the
-// sum of T, or y u and its sum with (y H) y, formed beside the root) have at
-// most twelve steps (where (y H) y underflows it is below 2^-1022 against
-// y u = sqrt(A^2 - 1) >= y >= 2^-900, its error under 2^-170 of T): each side of the angle and T within 12 2^-102 < 2^-98.4 of themselves.
+// remainder by an FMA, times the reciprocal) and square roots of
+// double-doubles. Where a result only feeds another of these steps, the
+// final renormalizing sum is left out (LoosePlus, LooseQuotient, Product of
+// ComplexParts.h and ProductBy; A, n^2 and the last sum of T stay
+// normalized): the same value, but the low part may grow beside its head.
+// Each sum adds at most 2^-53 of its result to that share, a product the
+// shares of both factors and 2^-53, a quotient those of its operands and
+// 2^-52, and a root halves it (its head is the root of the head), so no
+// share exceeds 2^-47.5 (the longest run, n, G, n G and its product with
+// A + n in the reciprocal form below, reaches 2^-47.8). Each step is then
+// within 2^-98 of its exact result given exact operands: the roundings of
+// the low parts 2^-53 of their shares, the product of two low parts left
+// out (two shares multiplied: below 2^-99.8 where products take them), and
+// a root's correction, of the first order in its argument's share, leaves
+// (2^-47.5)^2/8 = 2^-98; a quotient's remainder of the heads by an FMA
+// stays exact. Relative
+// errors of operands are carried at most once (a square root halves them).
+// The longest chains (R^2, R, D1, D1 + D2 and D1 D2, H, A + c, its product
+// with H, u, then the product with x or y, or A/u and the sum of T, or y u
+// and its sum with (y H) y, formed beside the root) have at most twelve
+// steps (where (y H) y underflows it is below 2^-1022 against y u =
+// sqrt(A^2 - 1) >= y >= 2^-900, its error under 2^-170 of T): each side of
+// the angle and T within 12 2^-98 < 2^-94.4 of themselves. The heads lie
+// within 2^-47.5 of what they stand for, u's (the root of V's head) within
+// 2^-48.5: the order below errs only where the sides agree to 2^-48.5, and
+// Near stays within 2^-48.4 of the sides' quotient, inside what the
+// reduction allows (2^-48).
 // - Re: the angle of the two sides moves by sin theta cos theta times a
-//   relative change of their quotient (2^-97.4), at most that relative
+//   relative change of their quotient (2^-93.4), at most that relative
 //   change of theta itself. The angle by the arctangent's reduction
 //   (Rodu387AtanCore.h, quotient form, the smaller side over the larger:
-//   within 2^-69.8 of the result, 2^-103 more for the quotient), with pi/2
-//   added (to 2^-107, an error-free sum but for 2^-105 of the low parts)
-//   where arccos passes pi/2: every term non-negative, so the bound stays
+//   within 2^-69.8 of the result, 2^-99 more for the quotient of sides
+//   whose low parts reach 2^-47.5 of their heads), with pi/2 added (to
+//   2^-107, an error-free sum but for 2^-105 of the low parts) where
+//   arccos passes pi/2: every term non-negative, so the bound stays
 //   relative. In all below 2^-69.7; the test takes 2^-69. Quotients below
 //   2^-900 go to ball arithmetic.
 //   The reduction's table entry comes from Near, the quotient of the sides'
@@ -68,9 +88,10 @@
 //   one side is U u (U = x or y), the other W (A, n A or x), u = sqrt(V),
 //   and with the order read from the squares (V U^2 against W^2, before the
 //   root) the smaller over the larger is u times U/W or W/(U V) (as
-//   W/(U u) = u W/(U V)), within 2^-48 of the heads' quotient. A wrong order
-//   is possible only where the sides agree to 2^-49; the quotient then
-//   exceeds 1 by as much, which the reduction allows (ReduceArcTanQuotientNear
+//   W/(U u) = u W/(U V)), formed from the heads (its error against the
+//   sides' quotient: above). A wrong order is possible only where the sides
+//   agree to 2^-48.5; the quotient then exceeds 1 by as much, which the
+//   reduction allows (ReduceArcTanQuotientNear
 //   in Rodu387AtanCore.h, its bound unchanged but for 2^-104 of t from its
 //   low part taken times the reciprocal). Where the angle is used (the
 //   checks above) U V = (U u) u > W u with W >= 1 (direct) or >= 2^-500
@@ -79,13 +100,17 @@
 //   (u < 2^512), harmless to the choice of the entry, and a square that
 //   underflows is one far below the other.
 // - Im: ln(1 + T) moves by at most the relative change of T (T/((1 + T)
-//   ln(1 + T)) <= 1): 2^-98.4. T < 2^-26: T - T^2/2 + T^3/3 (T^4/4 below
+//   ln(1 + T)) <= 1): 2^-94.4. T < 2^-26: T - T^2/2 + T^3/3 (T^4/4 below
 //   2^-80 of the result left out, the terms beyond T from its head within
-//   2^-78): within 2^-77.9. T >= 2^-26 (result above 2^-26.1): ln of the
-//   error-free sum 1 + Th = wh + wl as LnSum(wh) (within 2^-67.2 of
-//   ln wh, which is within 2^-25.9 of the result) plus (wl + Tl)/wh (its
-//   rounding and the square term below 2^-105 absolute): within 2^-67.1.
-//   The test takes 2^-66.
+//   2^-78): within 2^-77.9; the test takes 2^-66. T >= 2^-26 (result above
+//   2^-26.1): ln(1 + T) = ln(wh (1 + W)) with the error-free sum 1 + Th =
+//   wh + wl and W = (wl + Tl)/wh, |W| <= 2^-52, rounded by
+//   RoundedLnTimesOnePlus (LogKernel.h: the logarithm's plain double form,
+//   its double-double form where that does not settle the rounding). Its
+//   proof (Rodu387ArcHyperbolic.cpp) takes its callers' errors as a share of
+//   the result, at most 2^-73.9 of it: here T's relative 2^-94.2 (a
+//   relative error of the result no larger), W's rounding and W^2/2 (below
+//   2^-104 absolute, 2^-77.9 of the result) stay below 2^-77.8 of it.
 // - |w| > 2^500: A = |w| (1 + e), Side = y (1 + e'), |e|, |e'| < 2^-990,
 //   and arccosh A = ln 2A - 1/(4A^2) - ..., so Re = atan2 of (x, y) (doubles
 //   scaled by 2^-200 into the reduction's range, ArcTan2Sum: 2^-69.8) and
@@ -110,7 +135,7 @@
 //   Re w > 1: u = sqrt(G (n A + x)), tan Re = x/(y u),
 //     T = (y^2 G + Q)/n^2 + A/(n u),
 // all positive ((y G) y, where it underflows, against y u >= y as (y H) y
-// above), fourteen steps at most (2^-98.2). For the larger part of z
+// above), fourteen steps at most (2^-94.2). For the larger part of z
 // within [2^-250, 2^250] every quantity is normal; beyond 2^250 w is below
 // 2^-250 and arcsin w = w (1 + O(|w|^2)) in each part (A_w - 1 and
 // sqrt(A_w^2 - 1) - y_w are of that order): the parts of w as quotients of
@@ -131,6 +156,7 @@ inline namespace Rodu387 {
 
 namespace {
 using Detail::FinishPart;
+using Detail::Product;
 using Detail::SlowPart;
 using Native::Detail::FastTwoSum;
 using Native::Detail::TComplexFunction;
@@ -255,21 +281,43 @@ constexpr double SmallestSide = 0x1p-900; // sides, scaled parts below: low part
     return FastTwoSum(s.Hi, s.Lo + (A.Lo + B.Lo));
 }
 
+// Plus without the final renormalizing sum (see the top).
+[[gnu::always_inline]] inline TDd LoosePlus(TDd A, TDd B) {
+    const TDd s = TwoSum(A.Hi, B.Hi);
+    return {s.Hi, s.Lo + (A.Lo + B.Lo)};
+}
+
+// V times a power of two, exact (the general product would renormalize
+// what needs no renormalizing).
+[[gnu::always_inline]] inline TDd Scaled(TDd V, double PowerOfTwo) { return {V.Hi * PowerOfTwo, V.Lo * PowerOfTwo}; }
+
+// V Y without the final renormalizing sum, as Product (see the top).
+[[gnu::always_inline]] inline TDd ProductBy(TDd V, double Y) {
+    const TDd c = TwoProd(V.Hi, Y);
+    return {c.Hi, std::fma(V.Lo, Y, c.Lo)};
+}
+
 // (hi + lo)^2 of an exact pair plus an exact Y2 (see the top).
 [[gnu::always_inline]] inline TDd SquarePlus(TDd A, TDd Y2) {
     const TDd s = TwoProd(A.Hi, A.Hi);
-    return Plus(TDd{s.Hi, std::fma(2.0 * A.Hi, A.Lo, s.Lo)}, Y2);
+    return LoosePlus(TDd{s.Hi, std::fma(2.0 * A.Hi, A.Lo, s.Lo)}, Y2);
 }
 
 // N/D of positive double-doubles with one division: the quotient of the
 // heads by the reciprocal of D's head, its remainder by an FMA, and that
 // times the reciprocal (see the top).
+// Normalized: false leaves out the final renormalizing sum (see the top).
+template <bool Normalized = true>
 [[gnu::always_inline]] inline TDd Quotient(TDd N, TDd D) {
     const double v = 1.0 / D.Hi;
     const double q = N.Hi * v;
     const double r = std::fma(-q, D.Hi, N.Hi) + std::fma(-q, D.Lo, N.Lo);
-    return FastTwoSum(q, r * v);
+    if constexpr (Normalized)
+        return FastTwoSum(q, r * v);
+    return {q, r * v};
 }
+
+[[gnu::always_inline]] inline TDd LooseQuotient(TDd N, TDd D) { return Quotient<false>(N, D); }
 
 // What every part is formed from (see the top): Re arcsin w =
 // atan2(Num, Den), Re arccos w = atan2(Den, Num), |Im| = ln(1 + T); which
@@ -308,21 +356,21 @@ struct TOrder {
     const TDd y2 = TwoProd(y, y);
     const TDd R = Root(SquarePlus(p, y2));
     const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, y2));
-    const TDd d1 = Plus(R, p), d2 = Plus(S, q);
-    const TDd H = Quotient(Plus(d1, d2), (d1 * d2) * 2.0);
-    const TDd A = Plus(R, S) * 0.5;
-    const TDd V = H * Plus(A, TDd{inside ? 1.0 : x, 0.0});
+    const TDd d1 = LoosePlus(R, p), d2 = LoosePlus(S, q);
+    const TDd H = LooseQuotient(LoosePlus(d1, d2), Scaled(Product(d1, d2), 2.0));
+    const TDd A = Scaled(Plus(R, S), 0.5);
+    const TDd V = Product(H, LoosePlus(A, TDd{inside ? 1.0 : x, 0.0}));
     const TDd u = Root(V);
     TSides out;
     if (inside) {
-        out.Num = u * x;
+        out.Num = ProductBy(u, x);
         out.Den = A;
-        out.T = Plus((H * y) * y, u * y);
+        out.T = Plus(ProductBy(ProductBy(H, y), y), ProductBy(u, y));
         SetOrder(out, true, x, A.Hi, V, u);
     } else {
         out.Num = {x, 0.0};
-        out.Den = u * y;
-        out.T = Plus(Plus(H * y * y, q), Quotient(A, u));
+        out.Den = ProductBy(u, y);
+        out.T = Plus(LoosePlus(ProductBy(ProductBy(H, y), y), q), LooseQuotient(A, u));
         SetOrder(out, false, y, x, V, u);
     }
     return out;
@@ -345,22 +393,22 @@ struct TOrder {
     const TDd q = x <= 1.0 ? TwoSum(1.0, -x) : TwoSum(x, -1.0);
     const TDd R = Root(SquarePlus(p, yy));
     const TDd S = q.Hi == 0.0 ? TDd{y, 0.0} : Root(SquarePlus(q, yy));
-    const TDd A = Plus(R, S) * 0.5;
-    const TDd e1 = Plus(n * R, Plus(n2, TDd{x, 0.0})), e2 = Plus(n * S, Q);
-    const TDd G = Quotient(Plus(e1, e2), (e1 * e2) * 2.0);
+    const TDd A = Scaled(Plus(R, S), 0.5);
+    const TDd e1 = LoosePlus(Product(n, R), LoosePlus(n2, TDd{x, 0.0})), e2 = LoosePlus(Product(n, S), Q);
+    const TDd G = LooseQuotient(LoosePlus(e1, e2), Scaled(Product(e1, e2), 2.0));
     if (inside) {
-        const TDd V = (n * G) * Plus(A, n);
+        const TDd V = Product(Product(n, G), LoosePlus(A, n));
         const TDd u = Root(V);
-        Out.Num = u * x;
-        Out.Den = n * A;
-        Out.T = Quotient(Plus((G * y) * y, u * y), n2);
+        Out.Num = ProductBy(u, x);
+        Out.Den = Product(n, A);
+        Out.T = Quotient(LoosePlus(ProductBy(ProductBy(G, y), y), ProductBy(u, y)), n2);
         SetOrder(Out, true, x, Out.Den.Hi, V, u);
     } else {
-        const TDd V = G * Plus(n * A, TDd{x, 0.0});
+        const TDd V = Product(G, LoosePlus(Product(n, A), TDd{x, 0.0}));
         const TDd u = Root(V);
         Out.Num = {x, 0.0};
-        Out.Den = u * y;
-        Out.T = Plus(Quotient(Plus(G * y * y, Q), n2), Quotient(A, n * u));
+        Out.Den = ProductBy(u, y);
+        Out.T = Plus(LooseQuotient(LoosePlus(ProductBy(ProductBy(G, y), y), Q), n2), LooseQuotient(A, Product(n, u)));
         SetOrder(Out, false, y, x, V, u);
     }
     return true;
@@ -386,18 +434,13 @@ struct TOrder {
     return true;
 }
 
-// ln(1 + T) for T > 0 (see the top); false where LnSum declines.
-[[gnu::always_inline]] inline bool LnOnePlus(TDd T, TDd& Out) {
-    if (T.Hi < LnSeriesCut) {
-        Out = {T.Hi, T.Lo + T.Hi * T.Hi * std::fma(T.Hi, 1.0 / 3, -0.5)};
-        return true;
-    }
+// ln(1 + T) rounded for T > 0 (see the top); false where neither form
+// settles the rounding.
+[[gnu::always_inline]] inline bool RoundedLnOnePlus(TDd T, double& Out) {
+    if (T.Hi < LnSeriesCut)
+        return FinishPart({T.Hi, T.Lo + T.Hi * T.Hi * std::fma(T.Hi, 1.0 / 3, -0.5)}, LnBound, 1.0, Out);
     const TDd w = TwoSum(1.0, T.Hi);
-    double hi, lo;
-    if (!LnSum(w.Hi, hi, lo))
-        return false;
-    Out = {hi, lo + (w.Lo + T.Lo) / w.Hi};
-    return true;
+    return LogKernel::RoundedLnTimesOnePlus(w.Hi, (w.Lo + T.Lo) / w.Hi, Out);
 }
 
 // arccosh A = ln 2 + ln|w| for |w| > 2^500 (see the top).
@@ -414,9 +457,11 @@ struct TOrder {
 
 // The parts at x + iy (x, y > 0): arcsin's real part (Cos: arccos's, Back
 // where Re z < 0) and arccosh A; false for the part left to ball arithmetic.
+// ImRounded: the imaginary part already rounded (ImOut), not a sum.
 struct TPartSums {
-    bool ReOk = false, ImOk = false;
+    bool ReOk = false, ImOk = false, ImRounded = false;
     TDd Re, Im;
+    double ImOut = 0.0;
     double ReBound = AngleBound, ImBound = LnBound;
     double ReUnscale = 1.0, ImUnscale = 1.0;
 };
@@ -440,7 +485,8 @@ struct TPartSums {
     const TSides s = Sides(x, y);
     out.ReOk = Cos ? Angle(s.Den, s.Num, !s.NumLarger, s.Near, Back, out.Re)
                    : Angle(s.Num, s.Den, s.NumLarger, s.Near, false, out.Re);
-    out.ImOk = LnOnePlus(s.T, out.Im);
+    out.ImRounded = true;
+    out.ImOk = RoundedLnOnePlus(s.T, out.ImOut);
     return out;
 }
 
@@ -473,7 +519,9 @@ struct TPartSums {
     double re, im;
     if (__builtin_expect(!S.ReOk || !FinishPart(S.Re, S.ReBound, S.ReUnscale, re), 0))
         re = std::fabs(SlowPart(F, TComplexPart::Re, X, Y));
-    if (__builtin_expect(!S.ImOk || !FinishPart(S.Im, S.ImBound, S.ImUnscale, im), 0))
+    if (S.ImRounded)
+        im = S.ImOut;
+    if (__builtin_expect(!S.ImOk || (!S.ImRounded && !FinishPart(S.Im, S.ImBound, S.ImUnscale, im)), 0))
         im = std::fabs(SlowPart(F, TComplexPart::Im, X, Y));
     return {NegRe ? -re : re, NegIm ? -im : im};
 }
@@ -518,7 +566,7 @@ struct TPartSums {
 // ReciprocalSides; parts left to ball arithmetic not Ok.
 [[gnu::always_inline]] inline TPartSums InverseSums(double x, double y, bool Cos, bool Back) {
     TPartSums out;
-    const double big = std::fmax(x, y);
+    const double big = x > y ? x : y; // finite: no call to fmax
     if (__builtin_expect(big > ReciprocalHigh, 0)) {
         const double a = x * ReciprocalScale, b = y * ReciprocalScale;
         const TDd n2 = TwoProd(a, a) + TwoProd(b, b);
@@ -537,7 +585,8 @@ struct TPartSums {
         return out;
     out.ReOk = Cos ? Angle(s.Den, s.Num, !s.NumLarger, s.Near, Back, out.Re)
                    : Angle(s.Num, s.Den, s.NumLarger, s.Near, false, out.Re);
-    out.ImOk = LnOnePlus(s.T, out.Im);
+    out.ImRounded = true;
+    out.ImOk = RoundedLnOnePlus(s.T, out.ImOut);
     return out;
 }
 

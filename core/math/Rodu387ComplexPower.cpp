@@ -16,6 +16,7 @@
 #include "kelrune/core/math/detail/TrigPieces.h"
 #include "kelrune/native/mathext/detail/ComplexBall.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
+#include "kelrune/native/mathext/detail/GaussianPower.h"
 
 // The logarithms to a real base b (Log2, Log10, LogN(b, z)) are correctly
 // rounded in each part: log_b z = ln z K with K = 1/ln b a double-double,
@@ -73,10 +74,30 @@
 // cancel (Re when u and v are near orthogonal, Im when u is near a real
 // multiple of v): then dN, which does not shrink with it, leaves the part to
 // the ball. A numerator summed to an exact zero (z = b, a zero factor) and a
-// part the ball cannot settle (an exact zero, as for z = b^2) keep the form
-// of today, as do zero, infinities, NaN, base 1 and x <= 0 or x = 1.
+// part the ball cannot settle keep the form of today, as do zero,
+// infinities, NaN, base 1 and x <= 0 or x = 1.
 // Operands past the range of ln|z|'s sum, or with a zero sum of ln|z| for
 // |z| not 1, go to the ball whole.
+//
+// Exact zeros: Im(ln z / ln b) is zero exactly when ln z = t ln b for a
+// real t. A rational t = p/q means q Ln z = p Ln b: z^q = b^p and
+// q Arg z = p Arg b (no turn of 2 pi between them). Such a part goes the
+// slow way (its sum holds zero), where the angles give t to about 2^-50
+// (both within an ulp or so of themselves, |Arg b| > 0), the one fraction
+// p/q with q, |p| <= 64 within 2^-30 |p| of q t is tried, and z^q = b^p is
+// checked in exact Gaussian integer arithmetic; |q Arg z - p Arg b| is then
+// below 2^-20, so no turn lies between them, and the part is zero: that of
+// the form of today where its products cancel (signed by the zeros of the
+// factors on the axes), +0 where they do not and it left a residue of its
+// rounding (about 2^-64), which no longer reaches the result. Not looked
+// for: larger p or q (the powers of two on the axes and diagonals have
+// |p|, q <= 4; other bases' powers outgrow 53 bits quickly) and an
+// irrational t (transcendental by Gelfond-Schneider, with z
+// = b^t algebraic: no such pair of doubles is known); those would keep the
+// ball and the form of today. Re(ln z / ln b) is zero only where a factor
+// is: ln z = i s ln b with s = p/q would make z^q = b^(ip), transcendental
+// by Gelfond-Schneider. The real logarithms' real part ln|z| / ln b is zero
+// only at z = +-1, +-i: +0 there without the ball.
 //
 // The powers of a real base b > 0 (Exp2, Exp10, Power(b, z)): b^z =
 // e^a (cos c, sin c) with a = L x and c = L y, L = ln b as Lh + Ll within
@@ -249,7 +270,7 @@ constexpr double LogAbsoluteBound = 0x1p-100;
     const double err = std::fma(S.ReBound, std::fabs(re.Hi), LogAbsoluteBound * std::fabs(S.K.Hi));
     double reOut;
     if (__builtin_expect(!FinishPartWithin(re, err, 1.0, reOut), 0))
-        reOut = SlowLogPart(TComplexPart::Re, x, ay, S.Base);
+        reOut = big == 1.0 && small == 0.0 ? 0.0 : SlowLogPart(TComplexPart::Re, x, ay, S.Base);
     const double im = ImOfLog(x, ay, S);
     return {reOut, std::signbit(Z.Im) ? -im : im};
 }
@@ -338,6 +359,9 @@ template <class TSlow>
     return {Slow(TComplexPart::Re, re.Hi), Slow(TComplexPart::Im, im.Hi)};
 }
 
+// The largest q and |p| of the relations z^q = b^p that are looked for.
+constexpr int32_t MaxRelationPower = 64;
+
 TCplx ExtendedLogN(const TCplx& Base, const TCplx& Z) {
     return Rounded(Ext::Div(Ext::Ln(Widen(Z)), Ext::Ln(Widen(Base))));
 }
@@ -349,19 +373,54 @@ double TodayQuotientPart(TComplexFunction F, TComplexPart P, double X, double Y,
     return P == TComplexPart::Re ? e.Re : e.Im;
 }
 
-// A part by ball arithmetic; where the ball cannot settle it (an exact zero,
-// as for z a real power of b), the form of today.
+// Whether the imaginary part of ln z / ln b (z = X + iY, b = A + iB, finite,
+// not zero, b not 1) is exactly zero off the axes: q Ln z = p Ln b (see the
+// top). The angles give the only candidate p/q; the powers settle it.
+bool IsRealLogQuotient(double X, double Y, double A, double B) {
+    const double tz = std::atan2(Y, X), tb = std::atan2(B, A);
+    if (tz == 0.0 || tb == 0.0)
+        return false;
+    const double t = tz / tb;
+    for (int32_t q = 1; q <= MaxRelationPower; ++q) {
+        const double p = std::nearbyint(q * t);
+        if (p != 0.0 && std::fabs(p) <= MaxRelationPower && std::fabs(q * t - p) <= 0x1p-30 * std::fabs(p))
+            return Native::Detail::IsPowerRelation(X, Y, A, B, static_cast<int32_t>(p), q);
+    }
+    return false;
+}
+
+// The parts that are exactly zero beyond those whose numerator sums to an
+// exact zero: the imaginary part of ln z / ln b for z^q = b^p.
+bool IsZeroQuotientPart(TComplexFunction F, TComplexPart P, double X, double Y, double A, double B) {
+    return F == TComplexFunction::LogComplexBase && P == TComplexPart::Im && IsRealLogQuotient(X, Y, A, B);
+}
+
+// A part that is exactly zero: the zero of today's form where its products
+// cancel, +0 in place of the residue of its rounding where they do not.
+double ZeroQuotientPart(TComplexFunction F, TComplexPart P, double X, double Y, double A, double B) {
+    const double today = TodayQuotientPart(F, P, X, Y, A, B);
+    return today == 0.0 ? today : 0.0;
+}
+
+// A part by ball arithmetic, but for an exact zero found beforehand; where
+// the ball cannot settle a part, the form of today.
 [[gnu::noinline, gnu::cold]] double QuotientBall(TComplexFunction F, TComplexPart P, double X, double Y, double A,
                                                  double B) {
+    if (IsZeroQuotientPart(F, P, X, Y, A, B))
+        return ZeroQuotientPart(F, P, X, Y, A, B);
     const double v = Native::Detail::ComplexPartBall(F, P, X, Y, A, B);
     return std::isnan(v) ? TodayQuotientPart(F, P, X, Y, A, B) : v;
 }
 
 // A part the sums leave: a numerator summed to an exact zero (z = b, a
-// zero factor) keeps the form of today, the rest goes to the ball.
+// zero factor) keeps the form of today unless that leaves a residue of an
+// exact zero, the rest goes to the ball.
 [[gnu::noinline, gnu::cold]] double SlowQuotientPart(TComplexFunction F, TComplexPart P, double Numerator, double X,
                                                      double Y, double A, double B) {
-    return Numerator == 0.0 ? TodayQuotientPart(F, P, X, Y, A, B) : QuotientBall(F, P, X, Y, A, B);
+    if (Numerator != 0.0)
+        return QuotientBall(F, P, X, Y, A, B);
+    const double today = TodayQuotientPart(F, P, X, Y, A, B);
+    return today != 0.0 && IsZeroQuotientPart(F, P, X, Y, A, B) ? 0.0 : today;
 }
 
 [[gnu::always_inline]] inline bool FiniteNonZero(const TCplx& Z) {

@@ -492,6 +492,18 @@ constexpr double LnSumBound = 0x1.bp-68; // 2^-67.2
     return {SlowPowerPart(TComplexPart::Re, x, y, Base), im};
 }
 
+// The real axis (the real exponential; the imaginary part is the zero of
+// L y) and |a| beyond the kernel's range, kept out of the common path: with
+// them in one condition beside it, GCC laid the common path out as cold and
+// called the exponential's kernel out of line, without FMA (430 against 331
+// instructions per call of Exp2).
+[[gnu::noinline, gnu::cold]] TCplx RealPowerOfReal(const TCplx& Z, TDd L, double Base, TDd A, double DA) {
+    double out;
+    if (Z.Im == 0.0 && std::fabs(A.Hi) <= 708.0 && ExpOfSum(A.Hi, A.Lo, DA + 0x1p-103, out))
+        return {out, L.Hi * Z.Im};
+    return SlowPowerOfReal(Z, L, Base);
+}
+
 // A (1 - Q) + B Sn for normalized sums A, B (see the top).
 [[gnu::always_inline]] inline TDd Rotated(TDd A, TDd B, double Q, double Sn) {
     const TDd p = Native::Detail::TwoProd(B.Hi, Sn);
@@ -515,7 +527,7 @@ template <class TSlow>
 [[gnu::always_inline]] inline bool ExpTimesCis(TDd A, double DA, TDd C, double DC, const TSlow& Slow, TCplx& Out) {
     using namespace ExpKernel;
     TDd sinC, cosC;
-    if (!SinCosSums(C.Hi, sinC, cosC))
+    if (__builtin_expect(!SinCosSums(C.Hi, sinC, cosC), 0))
         return false;
     sinC = Normalized(sinC);
     cosC = Normalized(cosC);
@@ -549,10 +561,10 @@ template <class TSlow>
     const double da = (LBound + 0x1p-103) * std::fabs(a.Hi), dc = (LBound + 0x1p-103) * std::fabs(c.Hi);
     const auto slow = [=](TComplexPart P) { return SlowPowerPart(P, x, y, Base); };
     TCplx out;
-    if (__builtin_expect(std::fabs(a.Hi) <= 708.0 && y != 0.0 && ExpTimesCis(a, da, c, dc, slow, out), 1))
+    if (__builtin_expect(y == 0.0 || !(std::fabs(a.Hi) <= 708.0), 0))
+        return RealPowerOfReal(Z, L, Base, a, da);
+    if (__builtin_expect(ExpTimesCis(a, da, c, dc, slow, out), 1))
         return out;
-    if (y == 0.0 && std::fabs(a.Hi) <= 708.0 && ExpOfSum(a.Hi, a.Lo, da + 0x1p-103, out.Re))
-        return {out.Re, L.Hi * y};
     return SlowPowerOfReal(Z, L, Base);
 }
 

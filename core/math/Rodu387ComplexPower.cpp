@@ -167,11 +167,17 @@
 //
 // Roots: the K-th N-th root e^a (cos c, sin c) with a = ln|z| / N and
 // c = (theta + 2 pi k)/N, k = K mod |N| (below the real axis the conjugate of
-// the (-K)-th root of conj(z), as for the powers). The quotients by N add
-// 2^-104 of themselves (the remainder of the head exact by an FMA), 2 pi k
-// and its sum with theta (both >= 0: no cancellation) 2^-103.1 of the sum:
-// a within 2^-66 |a| + 2^-102/|N| and c within 2^-69 theta/|N| +
-// 2^-102 |c|, then e^a (cos c, sin c) as for the powers. A part is exactly
+// the (-K)-th root of conj(z), as for the powers). The quotients by N are
+// products by 1/N rounded (a division leaves the chain): q = Q.Hi/N within
+// 2^-52 of itself, so the remainder Q.Hi - q N (a multiple of ulp(q), as
+// N is an integer and |Q.Hi| > |q| for |N| >= 2, below 2 |N| ulp(q) < 2^53
+// ulp(q)) is exact by an FMA; its sum with Q.Lo (below 1.5 2^-52 |Q.Hi|)
+// rounds by 1.5 2^-105 |Q.Hi| and its product by 1/N rounded by 1.5 2^-104
+// |Q/N|: 2^-102.8 of the quotient (N = 1 is exact). 2 pi k and its sum
+// with theta (both >= 0: no cancellation) add 2^-103.1 of the sum: a
+// within 2^-66 |a| + 2^-102/|N| (2^-66.1 + 2^-102.8 < 2^-66) and c within
+// 2^-69 theta/|N| + 2^-101.9 |c| (2^-103.1 + 2^-102.8 < 2^-101.95), then
+// e^a (cos c, sin c) as for the powers. A part is exactly
 // zero only for z on an axis, when the angle is a multiple of pi/2: known
 // from z, K and N, signed as today.
 
@@ -344,10 +350,11 @@ template <class TSlow>
                                          LnAbsoluteBound * (std::fabs(U.Re.Hi) + std::fabs(V.Re.Hi))));
     const double dIm = std::fma(MixedProductBound, std::fabs(U.Im.Hi * V.Re.Hi) + std::fabs(U.Re.Hi * V.Im.Hi),
                                 LnAbsoluteBound * (std::fabs(U.Im.Hi) + std::fabs(V.Im.Hi)));
-    const double eD = std::fma(LnAbsoluteBound, std::fabs(V.Re.Hi) / d.Hi, LnProductBound);
+    // |Re v| / D from 1/D's head (within 2^-52 of it: SlackFactor covers it).
+    const TDd k = Reciprocal(d);
+    const double eD = std::fma(LnAbsoluteBound, std::fabs(V.Re.Hi) * k.Hi, LnProductBound);
     TCplx out;
     if (__builtin_expect(eD <= 0x1p-20, 1)) {
-        const TDd k = Reciprocal(d);
         const double relative = std::fma(eD, SlackFactor, 0x1p-100), scale = SlackFactor * std::fabs(k.Hi);
         const TDd pr = Product(re, k), pi = Product(im, k);
         if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), dRe * scale), 1.0, out.Re), 0))
@@ -812,12 +819,23 @@ constexpr double IntPowerStepBound = 0x1p-101;
 }
 
 constexpr TDd TwoPiSum{4.0 * Detail::HalfPiHi, 4.0 * Detail::HalfPiLo};
-constexpr double RootAngleBound = 0x1p-102;
+constexpr double RootAngleBound = 0x1.1p-102; // 2^-101.91
 
-// Q/N for a normalized sum Q, normalized (see the top).
-[[gnu::always_inline]] inline TDd Quotient(TDd Q, double N) {
-    const double q = Q.Hi / N;
-    return FastTwoSum(q, (std::fma(-q, N, Q.Hi) + Q.Lo) / N);
+// Q/N for a normalized sum Q and an integer N, |N| < 2^31, with InvN = 1/N
+// rounded; normalized (see the top).
+[[gnu::always_inline]] inline TDd Quotient(TDd Q, double N, double InvN) {
+    const double q = Q.Hi * InvN;
+    return FastTwoSum(q, (std::fma(-q, N, Q.Hi) + Q.Lo) * InvN);
+}
+
+// K mod N in [0, N) for N > 0, without a division for |K| <= N.
+[[gnu::always_inline]] inline int64_t Turns(int64_t K, int64_t N) {
+    if (K >= 0 && K < N)
+        return K;
+    if (K < 0 && K >= -N)
+        return K + N;
+    const int64_t t = K % N;
+    return t < 0 ? t + N : t;
 }
 
 [[gnu::noinline, gnu::cold]] TCplx SpecialRoot(const TCplx& Z, int32_t K, int32_t N) {
@@ -832,9 +850,8 @@ constexpr double RootAngleBound = 0x1p-102;
     if (__builtin_expect(N == 0 || !FiniteNonZero(Z), 0))
         return SpecialRoot(Z, K, N);
     const bool lower = std::signbit(Z.Im);
-    const double y = std::fabs(Z.Im), n = N, an = std::fabs(n);
-    const int64_t turns = (lower ? -int64_t(K) : int64_t(K)) % int64_t(an);
-    const double k = double(turns < 0 ? turns + int64_t(an) : turns);
+    const double y = std::fabs(Z.Im), n = N, an = std::fabs(n), inverse = 1.0 / n;
+    const double k = double(Turns(lower ? -int64_t(K) : int64_t(K), int64_t(an)));
     // On the axes the angle is (pi/2) m/N.
     const int64_t m = x > 0.0 ? 0 : y == 0.0 ? 2 : x == 0.0 ? 1 : -1;
     bool zeroRe = false, zeroIm = false;
@@ -855,14 +872,14 @@ constexpr double RootAngleBound = 0x1p-102;
     };
     TCplx out;
     if (__builtin_expect(InLnRange(big, small) && LnOfNorm(big, small, l), 1)) {
-        const TDd a = Quotient(Normalized({0.5 * l.Hi, 0.5 * l.Lo}), n);
+        const TDd a = Quotient(Normalized({0.5 * l.Hi, 0.5 * l.Lo}), n, inverse);
         const TDd theta = ArgSum(x, y);
         const TDd t = Native::Detail::TwoProd(k, TwoPiSum.Hi);
         const TDd h = Native::Detail::TwoSum(theta.Hi, t.Hi);
         const TDd s = FastTwoSum(h.Hi, h.Lo + (theta.Lo + std::fma(k, TwoPiSum.Lo, t.Lo)));
-        const TDd c = Quotient(s, n);
-        const double da = std::fma(LnPartBound, std::fabs(a.Hi), LnAbsolutePart / an);
-        const double dc = std::fma(ArgPartBound, theta.Hi / an, RootAngleBound * std::fabs(c.Hi));
+        const TDd c = Quotient(s, n, inverse);
+        const double da = std::fma(LnPartBound, std::fabs(a.Hi), LnAbsolutePart * std::fabs(inverse));
+        const double dc = std::fma(ArgPartBound, theta.Hi * std::fabs(inverse), RootAngleBound * std::fabs(c.Hi));
         if (__builtin_expect(std::fabs(a.Hi) <= 708.0 && ExpTimesCis(a, da, c, dc, slow, out), 1))
             return {out.Re, lower ? -out.Im : out.Im};
     }

@@ -168,8 +168,8 @@
 // Roots: the K-th N-th root e^a (cos c, sin c) with a = ln|z| / N and
 // c = (theta + 2 pi k)/N, k = K mod |N| (below the real axis the conjugate of
 // the (-K)-th root of conj(z), as for the powers). The quotients by N are
-// products by 1/N rounded (a division leaves the chain): q = Q.Hi/N within
-// 2^-52 of itself, so the remainder Q.Hi - q N (a multiple of ulp(q), as
+// products by 1/N rounded (a division leaves the chain): q, Q.Hi times 1/N
+// rounded twice, is within 2^-52 of Q.Hi/N, so the remainder Q.Hi - q N (a multiple of ulp(q), as
 // N is an integer and |Q.Hi| > |q| for |N| >= 2, below 2 |N| ulp(q) < 2^53
 // ulp(q)) is exact by an FMA; its sum with Q.Lo (below 1.5 2^-52 |Q.Hi|)
 // rounds by 1.5 2^-105 |Q.Hi| and its product by 1/N rounded by 1.5 2^-104
@@ -381,8 +381,8 @@ double TodayQuotientPart(TComplexFunction F, TComplexPart P, double X, double Y,
 }
 
 // Whether the imaginary part of ln z / ln b (z = X + iY, b = A + iB, finite,
-// not zero, b not 1) is exactly zero off the axes: q Ln z = p Ln b (see the
-// top). The angles give the only candidate p/q; the powers settle it.
+// not zero, b not 1) is exactly zero: q Ln z = p Ln b (see the top). The
+// angles give the only candidate p/q; the powers settle it.
 bool IsRealLogQuotient(double X, double Y, double A, double B) {
     const double tz = std::atan2(Y, X), tb = std::atan2(B, A);
     if (tz == 0.0 || tb == 0.0)

@@ -239,6 +239,45 @@
 // through its casinh (17 instructions more per call here), so casinh is
 // the slightly cheaper peer, and both peers' medians moved by up to 1.5x
 // between runs, which made ArcSinh's ratio look worse.
+//
+// The powers, roots and logarithms to a complex base again, the same results
+// bit for bit but where a part was an exact zero (2 million seeded points of
+// every kind, 17 forms, with FMA and built for x86-64-v2: 815 points
+// differ, each z^q = b^p in LogN(b, z), where the extended-precision
+// quotient had left a residue of its rounding near 2^-64 for the zero
+// imaginary part; mpmath confirms the zero and the real part). LogN(b, z)
+// finds those zeros before the ball (z^q = b^p in exact Gaussian
+// arithmetic): LogN(3 + 4i, -7 + 24i) took 709 us a call (the ball climbing
+// to its last precision), now 0.3-0.5 us. Exp2, Exp10 and Power(b, z): the
+// profile showed no complex logarithm to replace (their reduction is already
+// the product L x split exactly) but GCC laying the common path out as cold
+// code, which called the exponential's kernel out of line and built without
+// FMA (ten calls of the C library's fma per call); with the real axis kept
+// apart, callgrind 430 -> 331 instructions per call (std::pow(2, z) 224).
+// Root: the quotients by N as products by 1/N (bound re-proved in the power
+// file), K mod N without a division: 656 -> 651 instructions, a shorter
+// chain. Power(z, t), Power(z, w) and LogN(b, z) keep their forms: their
+// cost is the double-double logarithm and angle, and about one call in 200
+// (Power(z, 1.7): 5 of these 1024 points, all real parts with the angle
+// next to an odd multiple of pi/2) goes to the ball, about 100 of their
+// instructions per call on average. Callgrind, per call, before -> after
+// (peer): Exp2 430 -> 331 (224), Exp10 430 -> 331, Power(z, 1.7) 683 -> 679
+// (488), Power(z, w) 730 -> 723 (cpow 583), LogN(b, z) 737 -> 738
+// (clog(z)/clog(b) 384), Root(z, 1, 3) 656 -> 651 (cpow(z, 1/3) 569).
+// Fastest of 400 blocks of 1024 calls, pinned to one core, old and new
+// libraries alternating three rounds at load average 32 on 8 cores, ratio to
+// the peer in the same run:
+//                      before         after
+//   Exp2               2.73-2.83x     1.95x std::pow(2, z) (46 -> 32.5 ns)
+//   Exp10              2.39-2.56x     1.87x std::pow(10, z)
+//   Power(z, 1.7)      1.70-1.73x     1.73-1.74x std::pow(z, 1.7)
+//   Power(z, w)        1.50-1.52x     1.52-1.53x cpow
+//   LogN(b, z)         2.26-2.39x     2.28-2.34x clog(z)/clog(b)
+//   Root(z, 1, 3)      1.50-1.64x     1.45-1.52x cpow(z, 1/3)
+// This benchmark's medians of 5 (CPU time), back to back at load average
+// 32-35: Exp2 2.22x -> 1.47x, Power(z, 1.7) 1.57x -> 1.52x, Power(z, w)
+// 1.47x -> 1.44x, LogN(b, z) 2.34x -> 2.17x, Root 1.46x -> 1.45x. Only
+// Exp2's and Exp10's gain is beyond the noise; none is within 1.3x yet.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -16,6 +16,7 @@
 #include "kelrune/core/math/detail/TrigPieces.h"
 #include "kelrune/native/mathext/detail/ComplexBall.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
+#include "kelrune/native/mathext/detail/GaussianPower.h"
 
 // The logarithms to a real base b (Log2, Log10, LogN(b, z)) are correctly
 // rounded in each part: log_b z = ln z K with K = 1/ln b a double-double,
@@ -73,10 +74,30 @@
 // cancel (Re when u and v are near orthogonal, Im when u is near a real
 // multiple of v): then dN, which does not shrink with it, leaves the part to
 // the ball. A numerator summed to an exact zero (z = b, a zero factor) and a
-// part the ball cannot settle (an exact zero, as for z = b^2) keep the form
-// of today, as do zero, infinities, NaN, base 1 and x <= 0 or x = 1.
+// part the ball cannot settle keep the form of today, as do zero,
+// infinities, NaN, base 1 and x <= 0 or x = 1.
 // Operands past the range of ln|z|'s sum, or with a zero sum of ln|z| for
 // |z| not 1, go to the ball whole.
+//
+// Exact zeros: Im(ln z / ln b) is zero exactly when ln z = t ln b for a
+// real t. A rational t = p/q means q Ln z = p Ln b: z^q = b^p and
+// q Arg z = p Arg b (no turn of 2 pi between them). Such a part goes the
+// slow way (its sum holds zero), where the angles give t to about 2^-50
+// (both within an ulp or so of themselves, |Arg b| > 0), the one fraction
+// p/q with q, |p| <= 64 within 2^-30 |p| of q t is tried, and z^q = b^p is
+// checked in exact Gaussian integer arithmetic; |q Arg z - p Arg b| is then
+// below 2^-20, so no turn lies between them, and the part is zero: that of
+// the form of today where its products cancel (signed by the zeros of the
+// factors on the axes), +0 where they do not and it left a residue of its
+// rounding (about 2^-64), which no longer reaches the result. Not looked
+// for: larger p or q (the powers of two on the axes and diagonals have
+// |p|, q <= 4; other bases' powers outgrow 53 bits quickly) and an
+// irrational t (transcendental by Gelfond-Schneider, with z
+// = b^t algebraic: no such pair of doubles is known); those would keep the
+// ball and the form of today. Re(ln z / ln b) is zero only where a factor
+// is: ln z = i s ln b with s = p/q would make z^q = b^(ip), transcendental
+// by Gelfond-Schneider. The real logarithms' real part ln|z| / ln b is zero
+// only at z = +-1, +-i: +0 there without the ball.
 //
 // The powers of a real base b > 0 (Exp2, Exp10, Power(b, z)): b^z =
 // e^a (cos c, sin c) with a = L x and c = L y, L = ln b as Lh + Ll within
@@ -146,11 +167,17 @@
 //
 // Roots: the K-th N-th root e^a (cos c, sin c) with a = ln|z| / N and
 // c = (theta + 2 pi k)/N, k = K mod |N| (below the real axis the conjugate of
-// the (-K)-th root of conj(z), as for the powers). The quotients by N add
-// 2^-104 of themselves (the remainder of the head exact by an FMA), 2 pi k
-// and its sum with theta (both >= 0: no cancellation) 2^-103.1 of the sum:
-// a within 2^-66 |a| + 2^-102/|N| and c within 2^-69 theta/|N| +
-// 2^-102 |c|, then e^a (cos c, sin c) as for the powers. A part is exactly
+// the (-K)-th root of conj(z), as for the powers). The quotients by N are
+// products by 1/N rounded (a division leaves the chain): q, Q.Hi times 1/N
+// rounded twice, is within 2^-52 of Q.Hi/N, so the remainder Q.Hi - q N (a multiple of ulp(q), as
+// N is an integer and |Q.Hi| > |q| for |N| >= 2, below 2 |N| ulp(q) < 2^53
+// ulp(q)) is exact by an FMA; its sum with Q.Lo (below 1.5 2^-52 |Q.Hi|)
+// rounds by 1.5 2^-105 |Q.Hi| and its product by 1/N rounded by 1.5 2^-104
+// |Q/N|: 2^-102.8 of the quotient (N = 1 is exact). 2 pi k and its sum
+// with theta (both >= 0: no cancellation) add 2^-103.1 of the sum: a
+// within 2^-66 |a| + 2^-102/|N| (2^-66.1 + 2^-102.8 < 2^-66) and c within
+// 2^-69 theta/|N| + 2^-101.9 |c| (2^-103.1 + 2^-102.8 < 2^-101.95), then
+// e^a (cos c, sin c) as for the powers. A part is exactly
 // zero only for z on an axis, when the angle is a multiple of pi/2: known
 // from z, K and N, signed as today.
 
@@ -249,7 +276,7 @@ constexpr double LogAbsoluteBound = 0x1p-100;
     const double err = std::fma(S.ReBound, std::fabs(re.Hi), LogAbsoluteBound * std::fabs(S.K.Hi));
     double reOut;
     if (__builtin_expect(!FinishPartWithin(re, err, 1.0, reOut), 0))
-        reOut = SlowLogPart(TComplexPart::Re, x, ay, S.Base);
+        reOut = big == 1.0 && small == 0.0 ? 0.0 : SlowLogPart(TComplexPart::Re, x, ay, S.Base);
     const double im = ImOfLog(x, ay, S);
     return {reOut, std::signbit(Z.Im) ? -im : im};
 }
@@ -323,10 +350,11 @@ template <class TSlow>
                                          LnAbsoluteBound * (std::fabs(U.Re.Hi) + std::fabs(V.Re.Hi))));
     const double dIm = std::fma(MixedProductBound, std::fabs(U.Im.Hi * V.Re.Hi) + std::fabs(U.Re.Hi * V.Im.Hi),
                                 LnAbsoluteBound * (std::fabs(U.Im.Hi) + std::fabs(V.Im.Hi)));
-    const double eD = std::fma(LnAbsoluteBound, std::fabs(V.Re.Hi) / d.Hi, LnProductBound);
+    // |Re v| / D from 1/D's head (within 2^-52 of it: SlackFactor covers it).
+    const TDd k = Reciprocal(d);
+    const double eD = std::fma(LnAbsoluteBound, std::fabs(V.Re.Hi) * k.Hi, LnProductBound);
     TCplx out;
     if (__builtin_expect(eD <= 0x1p-20, 1)) {
-        const TDd k = Reciprocal(d);
         const double relative = std::fma(eD, SlackFactor, 0x1p-100), scale = SlackFactor * std::fabs(k.Hi);
         const TDd pr = Product(re, k), pi = Product(im, k);
         if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), dRe * scale), 1.0, out.Re), 0))
@@ -337,6 +365,9 @@ template <class TSlow>
     }
     return {Slow(TComplexPart::Re, re.Hi), Slow(TComplexPart::Im, im.Hi)};
 }
+
+// The largest q and |p| of the relations z^q = b^p that are looked for.
+constexpr int32_t MaxRelationPower = 64;
 
 TCplx ExtendedLogN(const TCplx& Base, const TCplx& Z) {
     return Rounded(Ext::Div(Ext::Ln(Widen(Z)), Ext::Ln(Widen(Base))));
@@ -349,19 +380,54 @@ double TodayQuotientPart(TComplexFunction F, TComplexPart P, double X, double Y,
     return P == TComplexPart::Re ? e.Re : e.Im;
 }
 
-// A part by ball arithmetic; where the ball cannot settle it (an exact zero,
-// as for z a real power of b), the form of today.
+// Whether the imaginary part of ln z / ln b (z = X + iY, b = A + iB, finite,
+// not zero, b not 1) is exactly zero: q Ln z = p Ln b (see the top). The
+// angles give the only candidate p/q; the powers settle it.
+bool IsRealLogQuotient(double X, double Y, double A, double B) {
+    const double tz = std::atan2(Y, X), tb = std::atan2(B, A);
+    if (tz == 0.0 || tb == 0.0)
+        return false;
+    const double t = tz / tb;
+    for (int32_t q = 1; q <= MaxRelationPower; ++q) {
+        const double p = std::nearbyint(q * t);
+        if (p != 0.0 && std::fabs(p) <= MaxRelationPower && std::fabs(q * t - p) <= 0x1p-30 * std::fabs(p))
+            return Native::Detail::IsPowerRelation(X, Y, A, B, static_cast<int32_t>(p), q);
+    }
+    return false;
+}
+
+// The parts that are exactly zero beyond those whose numerator sums to an
+// exact zero: the imaginary part of ln z / ln b for z^q = b^p.
+bool IsZeroQuotientPart(TComplexFunction F, TComplexPart P, double X, double Y, double A, double B) {
+    return F == TComplexFunction::LogComplexBase && P == TComplexPart::Im && IsRealLogQuotient(X, Y, A, B);
+}
+
+// A part that is exactly zero: the zero of today's form where its products
+// cancel, +0 in place of the residue of its rounding where they do not.
+double ZeroQuotientPart(TComplexFunction F, TComplexPart P, double X, double Y, double A, double B) {
+    const double today = TodayQuotientPart(F, P, X, Y, A, B);
+    return today == 0.0 ? today : 0.0;
+}
+
+// A part by ball arithmetic, but for an exact zero found beforehand; where
+// the ball cannot settle a part, the form of today.
 [[gnu::noinline, gnu::cold]] double QuotientBall(TComplexFunction F, TComplexPart P, double X, double Y, double A,
                                                  double B) {
+    if (IsZeroQuotientPart(F, P, X, Y, A, B))
+        return ZeroQuotientPart(F, P, X, Y, A, B);
     const double v = Native::Detail::ComplexPartBall(F, P, X, Y, A, B);
     return std::isnan(v) ? TodayQuotientPart(F, P, X, Y, A, B) : v;
 }
 
 // A part the sums leave: a numerator summed to an exact zero (z = b, a
-// zero factor) keeps the form of today, the rest goes to the ball.
+// zero factor) keeps the form of today unless that leaves a residue of an
+// exact zero, the rest goes to the ball.
 [[gnu::noinline, gnu::cold]] double SlowQuotientPart(TComplexFunction F, TComplexPart P, double Numerator, double X,
                                                      double Y, double A, double B) {
-    return Numerator == 0.0 ? TodayQuotientPart(F, P, X, Y, A, B) : QuotientBall(F, P, X, Y, A, B);
+    if (Numerator != 0.0)
+        return QuotientBall(F, P, X, Y, A, B);
+    const double today = TodayQuotientPart(F, P, X, Y, A, B);
+    return today != 0.0 && IsZeroQuotientPart(F, P, X, Y, A, B) ? 0.0 : today;
 }
 
 [[gnu::always_inline]] inline bool FiniteNonZero(const TCplx& Z) {
@@ -433,6 +499,18 @@ constexpr double LnSumBound = 0x1.bp-68; // 2^-67.2
     return {SlowPowerPart(TComplexPart::Re, x, y, Base), im};
 }
 
+// The real axis (the real exponential; the imaginary part is the zero of
+// L y) and |a| beyond the kernel's range, kept out of the common path: with
+// them in one condition beside it, GCC laid the common path out as cold and
+// called the exponential's kernel out of line, without FMA (430 against 331
+// instructions per call of Exp2).
+[[gnu::noinline, gnu::cold]] TCplx RealPowerOfReal(const TCplx& Z, TDd L, double Base, TDd A, double DA) {
+    double out;
+    if (Z.Im == 0.0 && std::fabs(A.Hi) <= 708.0 && ExpOfSum(A.Hi, A.Lo, DA + 0x1p-103, out))
+        return {out, L.Hi * Z.Im};
+    return SlowPowerOfReal(Z, L, Base);
+}
+
 // A (1 - Q) + B Sn for normalized sums A, B (see the top).
 [[gnu::always_inline]] inline TDd Rotated(TDd A, TDd B, double Q, double Sn) {
     const TDd p = Native::Detail::TwoProd(B.Hi, Sn);
@@ -456,7 +534,7 @@ template <class TSlow>
 [[gnu::always_inline]] inline bool ExpTimesCis(TDd A, double DA, TDd C, double DC, const TSlow& Slow, TCplx& Out) {
     using namespace ExpKernel;
     TDd sinC, cosC;
-    if (!SinCosSums(C.Hi, sinC, cosC))
+    if (__builtin_expect(!SinCosSums(C.Hi, sinC, cosC), 0))
         return false;
     sinC = Normalized(sinC);
     cosC = Normalized(cosC);
@@ -490,10 +568,10 @@ template <class TSlow>
     const double da = (LBound + 0x1p-103) * std::fabs(a.Hi), dc = (LBound + 0x1p-103) * std::fabs(c.Hi);
     const auto slow = [=](TComplexPart P) { return SlowPowerPart(P, x, y, Base); };
     TCplx out;
-    if (__builtin_expect(std::fabs(a.Hi) <= 708.0 && y != 0.0 && ExpTimesCis(a, da, c, dc, slow, out), 1))
+    if (__builtin_expect(y == 0.0 || !(std::fabs(a.Hi) <= 708.0), 0))
+        return RealPowerOfReal(Z, L, Base, a, da);
+    if (__builtin_expect(ExpTimesCis(a, da, c, dc, slow, out), 1))
         return out;
-    if (y == 0.0 && std::fabs(a.Hi) <= 708.0 && ExpOfSum(a.Hi, a.Lo, da + 0x1p-103, out.Re))
-        return {out.Re, L.Hi * y};
     return SlowPowerOfReal(Z, L, Base);
 }
 
@@ -741,12 +819,23 @@ constexpr double IntPowerStepBound = 0x1p-101;
 }
 
 constexpr TDd TwoPiSum{4.0 * Detail::HalfPiHi, 4.0 * Detail::HalfPiLo};
-constexpr double RootAngleBound = 0x1p-102;
+constexpr double RootAngleBound = 0x1.1p-102; // 2^-101.91
 
-// Q/N for a normalized sum Q, normalized (see the top).
-[[gnu::always_inline]] inline TDd Quotient(TDd Q, double N) {
-    const double q = Q.Hi / N;
-    return FastTwoSum(q, (std::fma(-q, N, Q.Hi) + Q.Lo) / N);
+// Q/N for a normalized sum Q and an integer N, |N| < 2^31, with InvN = 1/N
+// rounded; normalized (see the top).
+[[gnu::always_inline]] inline TDd Quotient(TDd Q, double N, double InvN) {
+    const double q = Q.Hi * InvN;
+    return FastTwoSum(q, (std::fma(-q, N, Q.Hi) + Q.Lo) * InvN);
+}
+
+// K mod N in [0, N) for N > 0, without a division for |K| <= N.
+[[gnu::always_inline]] inline int64_t Turns(int64_t K, int64_t N) {
+    if (K >= 0 && K < N)
+        return K;
+    if (K < 0 && K >= -N)
+        return K + N;
+    const int64_t t = K % N;
+    return t < 0 ? t + N : t;
 }
 
 [[gnu::noinline, gnu::cold]] TCplx SpecialRoot(const TCplx& Z, int32_t K, int32_t N) {
@@ -761,9 +850,8 @@ constexpr double RootAngleBound = 0x1p-102;
     if (__builtin_expect(N == 0 || !FiniteNonZero(Z), 0))
         return SpecialRoot(Z, K, N);
     const bool lower = std::signbit(Z.Im);
-    const double y = std::fabs(Z.Im), n = N, an = std::fabs(n);
-    const int64_t turns = (lower ? -int64_t(K) : int64_t(K)) % int64_t(an);
-    const double k = double(turns < 0 ? turns + int64_t(an) : turns);
+    const double y = std::fabs(Z.Im), n = N, an = std::fabs(n), inverse = 1.0 / n;
+    const double k = double(Turns(lower ? -int64_t(K) : int64_t(K), int64_t(an)));
     // On the axes the angle is (pi/2) m/N.
     const int64_t m = x > 0.0 ? 0 : y == 0.0 ? 2 : x == 0.0 ? 1 : -1;
     bool zeroRe = false, zeroIm = false;
@@ -784,14 +872,14 @@ constexpr double RootAngleBound = 0x1p-102;
     };
     TCplx out;
     if (__builtin_expect(InLnRange(big, small) && LnOfNorm(big, small, l), 1)) {
-        const TDd a = Quotient(Normalized({0.5 * l.Hi, 0.5 * l.Lo}), n);
+        const TDd a = Quotient(Normalized({0.5 * l.Hi, 0.5 * l.Lo}), n, inverse);
         const TDd theta = ArgSum(x, y);
         const TDd t = Native::Detail::TwoProd(k, TwoPiSum.Hi);
         const TDd h = Native::Detail::TwoSum(theta.Hi, t.Hi);
         const TDd s = FastTwoSum(h.Hi, h.Lo + (theta.Lo + std::fma(k, TwoPiSum.Lo, t.Lo)));
-        const TDd c = Quotient(s, n);
-        const double da = std::fma(LnPartBound, std::fabs(a.Hi), LnAbsolutePart / an);
-        const double dc = std::fma(ArgPartBound, theta.Hi / an, RootAngleBound * std::fabs(c.Hi));
+        const TDd c = Quotient(s, n, inverse);
+        const double da = std::fma(LnPartBound, std::fabs(a.Hi), LnAbsolutePart * std::fabs(inverse));
+        const double dc = std::fma(ArgPartBound, theta.Hi * std::fabs(inverse), RootAngleBound * std::fabs(c.Hi));
         if (__builtin_expect(std::fabs(a.Hi) <= 708.0 && ExpTimesCis(a, da, c, dc, slow, out), 1))
             return {out.Re, lower ? -out.Im : out.Im};
     }

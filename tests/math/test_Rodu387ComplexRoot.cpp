@@ -12,7 +12,8 @@
 // (mpmath): ordinary points, exact midpoints of squares, the axes and
 // diagonals, points next to them, huge and negative N, large K, overflow and
 // parts that vanish below the subnormals (with their signs), N = +-1 past
-// the range of the logarithm's sum, and points searched next to a midpoint.
+// the range of the logarithm's sum, points searched next to a midpoint, and
+// K at the edges of the reduction of K mod |N| (K = +-|N| and past them).
 // No row fails when Root's bounds on its logarithm and angle (da, dc) or
 // IntPowerStepBound are set to zero: the powers' shared rounding terms
 // (2^-67 of the part, 2^-84 of the factor) dominate them for these rows, and
@@ -201,6 +202,14 @@ const RootCase Cases[] = {
     {"Root", 3, -2, -0x1.ca8f2fbb68e98p-4, 0x1.4f9f7808030eep+1, -0x1.3449f1b6d1a3ap+0, 0x1.5861ebc8e5ffap-1},
     {"Root", -3, -2, 0x1.d7a317eff1bd8p+3, 0x1.82eb757a33300p-3, -0x1.a4ba111633ebbp-3, -0x1.68ca95a3533b1p-2},
     {"Root", 7, 7, 0x1.53cba68f30db8p-2, -0x1.3c9ce770263f0p+1, 0x1.1d99e2e56343fp+0, -0x1.dbe3e65291defp-3},
+    {"Root", 3, 3, 0x1.4000000000000p+0, 0x1.4000000000000p+1, 0x1.5054ad1d13dd3p+0, 0x1.042a5813fe3dfp-1},
+    {"Root", 3, 3, 0x1.4000000000000p+0, -0x1.4000000000000p+1, 0x1.5054ad1d13dd3p+0, -0x1.042a5813fe3dfp-1},
+    {"Root", 3, -3, -0x1.8000000000000p-1, 0x1.8000000000000p+0, 0x1.d9b4bf3de809bp-1, 0x1.7d9e7234bd5b6p-1},
+    {"Root", 3, -3, -0x1.8000000000000p-1, -0x1.8000000000000p+0, 0x1.d9b4bf3de809bp-1, -0x1.7d9e7234bd5b6p-1},
+    {"Root", -4, 4, 0x1.4000000000000p+1, 0x1.0000000000000p-1, 0x1.94b1a9587c574p-1, -0x1.3fcc804c407f5p-5},
+    {"Root", -4, -5, 0x1.4000000000000p+1, -0x1.0000000000000p-1, -0x1.3fcc804c407f5p-5, 0x1.94b1a9587c574p-1},
+    {"Root", 5, 6, -0x1.8000000000000p+0, -0x1.0000000000000p-2, 0x1.b762ba99b0349p-1, 0x1.55f5a897e1bb1p-1},
+    {"Root", 5, -6, 0x1.0000000000000p-1, 0x1.c000000000000p+1, 0x1.7421898e20913p-1, -0x1.1001b8aca50c1p+0},
 };
 
 TCplx Evaluate(const RootCase& C) {

@@ -247,6 +247,28 @@ BENCHMARK_CAPTURE(Run, clog, [](const TCplx& z) { return std::log(Std(z)); })->N
 BENCHMARK_CAPTURE(Run, Kelrune_ArcTan2, [](const TCplx& z) { return Kelrune::ArcTan2(z.Im, z.Re); })
     ->Name("Kelrune::ArcTan2");
 BENCHMARK_CAPTURE(Run, atan2, [](const TCplx& z) { return std::atan2(z.Im, z.Re); })->Name("atan2");
+// Norm, Arg, the polar forms and Pythag beside std::norm, std::arg,
+// std::polar and std::sqrt(z1 z1 + z2 z2) (PolarToCart with |Re z|, as
+// std::polar wants a magnitude; Pythag's second operand from z).
+BENCHMARK_CAPTURE(Run, Kelrune_Norm, [](const TCplx& z) { return Kelrune::Norm(z); })->Name("Kelrune::Norm");
+BENCHMARK_CAPTURE(Run, norm, [](const TCplx& z) { return std::norm(Std(z)); })->Name("std::norm");
+BENCHMARK_CAPTURE(Run, Kelrune_Arg, [](const TCplx& z) { return Kelrune::Arg(z); })->Name("Kelrune::Arg");
+BENCHMARK_CAPTURE(Run, arg, [](const TCplx& z) { return std::arg(Std(z)); })->Name("std::arg");
+BENCHMARK_CAPTURE(Run, Kelrune_Expj, [](const TCplx& z) { return Kelrune::Expj(z.Im); })->Name("Kelrune::Expj");
+BENCHMARK_CAPTURE(Run, polar1, [](const TCplx& z) { return std::polar(1.0, z.Im); })->Name("std::polar(1, t)");
+BENCHMARK_CAPTURE(Run, Kelrune_PolarToCart,
+                  [](const TCplx& z) { return Kelrune::PolarToCart({std::fabs(z.Re), z.Im}); })
+    ->Name("Kelrune::PolarToCart");
+BENCHMARK_CAPTURE(Run, polar, [](const TCplx& z) { return std::polar(std::fabs(z.Re), z.Im); })->Name("std::polar");
+TCplx PythagSecond(const TCplx& z) { return {0.5 * z.Im + 1.0, z.Re - 0.25}; }
+BENCHMARK_CAPTURE(Run, Kelrune_Pythag, [](const TCplx& z) { return Kelrune::Pythag(z, PythagSecond(z)); })
+    ->Name("Kelrune::Pythag");
+BENCHMARK_CAPTURE(Run, sqrt_sum_of_squares,
+                  [](const TCplx& z) {
+                      const StdC a = Std(z), b = Std(PythagSecond(z));
+                      return std::sqrt(a * a + b * b);
+                  })
+    ->Name("std::sqrt(z1 z1 + z2 z2)");
 BENCHMARK_CAPTURE(Run, Kelrune_Sin, [](const TCplx& z) { return Kelrune::Sin(z); })->Name("Kelrune::Sin");
 BENCHMARK_CAPTURE(Run, csin, [](const TCplx& z) { return std::sin(Std(z)); })->Name("csin");
 BENCHMARK_CAPTURE(Run, Kelrune_Cosh, [](const TCplx& z) { return Kelrune::Cosh(z); })->Name("Kelrune::Cosh");

@@ -46,8 +46,8 @@
 //
 // Pythag, the principal root of w = u + iv = (a + ib)^2 + (c + id)^2,
 // u = a^2 - b^2 + c^2 - d^2, v = 2(ab + cd). With the largest part in
-// [2^-200, 2^250] (else all four scaled by an even power of 2 that brings it
-// into [1, 4), the root's parts back by half that power, accepted where
+// [2^-200, 2^250] (else all four scaled by the power of 2 that brings it
+// into [1, 2), and the root's parts back by the same power, accepted where
 // normal; a part too small beside the others loses bits below 2^-1074 in the
 // scaling, its products less than 2^-1000 of N below), every square and
 // product is exact as Hi + Lo (FMA; errors below 2^-1070 where a tiny part's

@@ -32,10 +32,10 @@
 // 2^32, infinities and NaN are the real Cos and Sin. So the parts are
 // exactly Cos(t) and Sin(t).
 //
-// PolarToCart (r cos t, r sin t): the same sums normalized (exactly), times
-// r: the head exact by an FMA, the low part r Lo + (the product's error)
-// rounded once, below 2^-104 of the part. 2^-68.4 + 2^-104: the test takes
-// 2^-66. For |r| below 2^-900 r is scaled by 2^600 (exact) and the parts
+// PolarToCart (r cos t, r sin t): the same sums times r: the head exact by
+// an FMA, the low part r Lo + (the product's error) rounded once, by 2^-70
+// of the part (Lo may reach 2^-17 Hi). 2^-68.4 + 2^-70 < 2^-67.9: the test
+// takes 2^-66. For |r| below 2^-900 r is scaled by 2^600 (exact) and the parts
 // back, accepted where normal; |r cos t| <= |r| does not overflow before the
 // rounding, and a part that rounds to infinity rounds so at both ends of
 // the test. |t| >= 2^32, and parts the test leaves or below the normal range,
@@ -96,7 +96,6 @@ inline namespace Rodu387 {
 
 namespace {
 using Detail::FinishPartWithin;
-using Detail::Normalized;
 using Detail::SlowPart;
 using Ext::Rounded;
 using Ext::Widen;
@@ -168,16 +167,14 @@ double PolarBall(TComplexPart P, const TCplx& Z, double Extended) {
     return out == 0.0 ? std::copysign(0.0, Extended) : out;
 }
 
-// The parts of a finite r != 0 and 0 < |t| < 2^32 by the sums, r scaled
-// by 2^600 when tiny; false where a part is left to the ball.
-[[gnu::always_inline]] inline bool PolarParts(double R, double T, TCplx& Out) {
+// The parts of a finite r != 0 and 0 < |t| < 2^32 by the sums, R scaled
+// by 1/Unscale; false where a part is left to the ball.
+[[gnu::always_inline]] inline bool PolarParts(double R, double T, double Unscale, TCplx& Out) {
     TDd s, c;
     if (!SinCosSums(T, s, c))
         return false;
-    const bool tiny = std::fabs(R) < PolarSmallest;
-    const double r = tiny ? R * 0x1p600 : R, unscale = tiny ? 0x1p-600 : 1.0;
-    return Detail::FinishPart(TimesSum(r, Normalized(c)), PolarBound, unscale, Out.Re) &
-           Detail::FinishPart(TimesSum(r, Normalized(s)), PolarBound, unscale, Out.Im);
+    return Detail::FinishPart(TimesSum(R, c), PolarBound, Unscale, Out.Re) &
+           Detail::FinishPart(TimesSum(R, s), PolarBound, Unscale, Out.Im);
 }
 
 // r = 0, t = 0, infinities and NaN (the extended-precision form), tiny r,
@@ -187,8 +184,9 @@ double PolarBall(TComplexPart P, const TCplx& Z, double Extended) {
     const TCplx extended = Rounded(Ext::Polar(r, t));
     if (!std::isfinite(r) || !std::isfinite(t) || r == 0.0 || t == 0.0)
         return extended;
+    const bool tiny = std::fabs(r) < PolarSmallest;
     TCplx out;
-    if (PolarParts(r, t, out))
+    if (PolarParts(tiny ? r * 0x1p600 : r, t, tiny ? 0x1p-600 : 1.0, out))
         return out;
     return {PolarBall(TComplexPart::Re, Z, extended.Re), PolarBall(TComplexPart::Im, Z, extended.Im)};
 }
@@ -351,7 +349,7 @@ __attribute__((target_clones("fma", "default"))) TCplx Expj(double Phi) {
 __attribute__((target_clones("fma", "default"))) TCplx PolarToCart(const TCplx& Z) {
     const double ar = std::fabs(Z.Re);
     TCplx out;
-    if (__builtin_expect(ar >= PolarSmallest && ar <= DBL_MAX && Z.Im != 0.0 && PolarParts(Z.Re, Z.Im, out), 1))
+    if (__builtin_expect(ar >= PolarSmallest && ar <= DBL_MAX && Z.Im != 0.0 && PolarParts(Z.Re, Z.Im, 1.0, out), 1))
         return out;
     return SlowPolar(Z);
 }

@@ -198,6 +198,31 @@
 // std::pow(z, 1.7). std::pow(2, z) is libstdc++'s polar(pow(2, x),
 // y ln 2): a real pow and a sincos, no complex logarithm, so Exp2's row
 // compares like with like.
+//
+// Norm, Arg, Expj, PolarToCart and Pythag are correctly rounded in each part
+// now (Norm from exact squares, Arg the real ArcTan2, Expj and PolarToCart
+// from the sine's double-double sums, Pythag from an error-free sum of the
+// squares with a bound absolute in |z1|^2 + |z2|^2, so that z2 next to
+// +-i z1 goes to the ball instead of losing its digits); before, extended-
+// precision formulas rounded twice, and glibc's atan2. Old and new differ on
+// 292 (Norm), 165 (Arg), 762 (Expj), 831 (PolarToCart) and 204321 (Pythag,
+// mostly cancellation) of 2 million seeded points each, mpmath confirming
+// the new result every time; FMA and x86-64-v2 builds agree bit for bit.
+// Per call, the fastest of 15 repetitions (three alternations old/new),
+// pinned to one core at load average 29-34 on 8 cores, ratio to the peer in
+// the same run:
+//                     before                 after
+//   Norm              2.5 ns, 3.9x           3.7 ns, 5.8x std::norm (inline)
+//   Arg               24.0 ns, 1.10x         14.6 ns, 0.67x std::arg
+//   Expj              307 ns, 18x            17.8 ns, 1.03x std::polar(1, t)
+//   PolarToCart       309 ns, 17x            25.0-27.2 ns, 1.41-1.46x std::polar
+//   Pythag            18.7 ns, 0.66x         36.6 ns, 1.31-1.34x sqrt(z1 z1 + z2 z2)
+// Instructions per call (callgrind): Norm 31, Arg 94 (std::arg 147), Expj
+// 1090 -> 146 (std::polar(1, t) 140), PolarToCart 1095 -> 181 (std::polar
+// 145), Pythag 68 -> 227 (161; the x87 form was short and wrong). std::norm
+// is two products inlined, which no call matches; PolarToCart and Pythag
+// miss the 1.3x goal by a little (the products with r and the rounding
+// tests; Pythag's six exact products, error-free sums and two roots).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

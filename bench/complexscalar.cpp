@@ -278,6 +278,31 @@
 // 32-35: Exp2 2.22x -> 1.47x, Power(z, 1.7) 1.57x -> 1.52x, Power(z, w)
 // 1.47x -> 1.44x, LogN(b, z) 2.34x -> 2.17x, Root 1.46x -> 1.45x. Only
 // Exp2's and Exp10's gain is beyond the noise; none is within 1.3x yet.
+//
+// Norm, Arg, Expj, PolarToCart and Pythag are correctly rounded in each part
+// now (Norm from exact squares, Arg the real ArcTan2, Expj and PolarToCart
+// from the sine's double-double sums, Pythag from an error-free sum of the
+// squares with a bound absolute in |z1|^2 + |z2|^2, so that z2 next to
+// +-i z1 goes to the ball instead of losing its digits); before, extended-
+// precision formulas rounded twice, and glibc's atan2. Old and new differ on
+// 292 (Norm), 165 (Arg), 762 (Expj), 831 (PolarToCart) and 204321 (Pythag,
+// mostly cancellation) of 2 million seeded points each, mpmath confirming
+// the new result every time; FMA and x86-64-v2 builds agree bit for bit.
+// Per call, the fastest of 15 repetitions (three alternations old/new),
+// pinned to one core at load average 29-34 on 8 cores, ratio to the peer in
+// the same run:
+//                     before                 after
+//   Norm              2.5 ns, 3.9x           3.7 ns, 5.8x std::norm (inline)
+//   Arg               24.0 ns, 1.10x         14.6 ns, 0.67x std::arg
+//   Expj              307 ns, 18x            17.8 ns, 1.03x std::polar(1, t)
+//   PolarToCart       309 ns, 17x            25.0-27.2 ns, 1.41-1.46x std::polar
+//   Pythag            18.7 ns, 0.66x         36.6 ns, 1.31-1.34x sqrt(z1 z1 + z2 z2)
+// Instructions per call (callgrind): Norm 31, Arg 94 (std::arg 147), Expj
+// 1090 -> 146 (std::polar(1, t) 140), PolarToCart 1095 -> 181 (std::polar
+// 145), Pythag 68 -> 227 (161; the x87 form was short and wrong). std::norm
+// is two products inlined, which no call matches; PolarToCart and Pythag
+// miss the 1.3x goal by a little (the products with r and the rounding
+// tests; Pythag's six exact products, error-free sums and two roots).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -327,6 +352,28 @@ BENCHMARK_CAPTURE(Run, clog, [](const TCplx& z) { return std::log(Std(z)); })->N
 BENCHMARK_CAPTURE(Run, Kelrune_ArcTan2, [](const TCplx& z) { return Kelrune::ArcTan2(z.Im, z.Re); })
     ->Name("Kelrune::ArcTan2");
 BENCHMARK_CAPTURE(Run, atan2, [](const TCplx& z) { return std::atan2(z.Im, z.Re); })->Name("atan2");
+// Norm, Arg, the polar forms and Pythag beside std::norm, std::arg,
+// std::polar and std::sqrt(z1 z1 + z2 z2) (PolarToCart with |Re z|, as
+// std::polar wants a magnitude; Pythag's second operand from z).
+BENCHMARK_CAPTURE(Run, Kelrune_Norm, [](const TCplx& z) { return Kelrune::Norm(z); })->Name("Kelrune::Norm");
+BENCHMARK_CAPTURE(Run, norm, [](const TCplx& z) { return std::norm(Std(z)); })->Name("std::norm");
+BENCHMARK_CAPTURE(Run, Kelrune_Arg, [](const TCplx& z) { return Kelrune::Arg(z); })->Name("Kelrune::Arg");
+BENCHMARK_CAPTURE(Run, arg, [](const TCplx& z) { return std::arg(Std(z)); })->Name("std::arg");
+BENCHMARK_CAPTURE(Run, Kelrune_Expj, [](const TCplx& z) { return Kelrune::Expj(z.Im); })->Name("Kelrune::Expj");
+BENCHMARK_CAPTURE(Run, polar1, [](const TCplx& z) { return std::polar(1.0, z.Im); })->Name("std::polar(1, t)");
+BENCHMARK_CAPTURE(Run, Kelrune_PolarToCart,
+                  [](const TCplx& z) { return Kelrune::PolarToCart({std::fabs(z.Re), z.Im}); })
+    ->Name("Kelrune::PolarToCart");
+BENCHMARK_CAPTURE(Run, polar, [](const TCplx& z) { return std::polar(std::fabs(z.Re), z.Im); })->Name("std::polar");
+TCplx PythagSecond(const TCplx& z) { return {0.5 * z.Im + 1.0, z.Re - 0.25}; }
+BENCHMARK_CAPTURE(Run, Kelrune_Pythag, [](const TCplx& z) { return Kelrune::Pythag(z, PythagSecond(z)); })
+    ->Name("Kelrune::Pythag");
+BENCHMARK_CAPTURE(Run, sqrt_sum_of_squares,
+                  [](const TCplx& z) {
+                      const StdC a = Std(z), b = Std(PythagSecond(z));
+                      return std::sqrt(a * a + b * b);
+                  })
+    ->Name("std::sqrt(z1 z1 + z2 z2)");
 BENCHMARK_CAPTURE(Run, Kelrune_Sin, [](const TCplx& z) { return Kelrune::Sin(z); })->Name("Kelrune::Sin");
 BENCHMARK_CAPTURE(Run, csin, [](const TCplx& z) { return std::sin(Std(z)); })->Name("csin");
 BENCHMARK_CAPTURE(Run, Kelrune_Cosh, [](const TCplx& z) { return Kelrune::Cosh(z); })->Name("Kelrune::Cosh");

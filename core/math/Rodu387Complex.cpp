@@ -195,17 +195,6 @@ using Ext::Widen;
 using XReal = Ext::Real;
 using XCplx = Ext::Cplx;
 
-// The square root of CSqrt (see there), zero for zero.
-XCplx Sqrt(const XCplx& Z) {
-    const XReal c = std::sqrt((Ext::Abs(Z) + std::fabs(Z.Re)) * 0.5L);
-    if (c == 0.0L)
-        return {0.0L, Z.Im};
-    const XReal d = Z.Im / (2.0L * c);
-    if (Z.Re >= 0.0L)
-        return {c, d};
-    return {std::fabs(d), Z.Im >= 0.0L ? c : -c};
-}
-
 // Beyond this |Re z|, tanh z and coth z equal +-1 to extended precision, and
 // their formulas would divide infinities.
 constexpr XReal TanhSaturation = 40.0L;
@@ -727,7 +716,7 @@ TCplx ReciprocalOnAxis(TComplexFunction F, double T, double U, const TCplx& Exte
 [[gnu::noinline, gnu::cold]] TCplx SlowSqrt(const TCplx& Z) {
     const double x = Z.Re, y = Z.Im;
     if (!std::isfinite(x) || !std::isfinite(y))
-        return Rounded(Sqrt(Widen(Z)));
+        return Rounded(Ext::Sqrt(Widen(Z)));
     if (y == 0.0) {
         if (x == 0.0)
             return {0.0, y};
@@ -789,16 +778,8 @@ __attribute__((target_clones("fma", "default"))) double CAbs(const TCplx& Z) {
         return ScaledAbs({big, small, 1.0, 1.0, 1.0}, Z);
     return SlowAbs(Z);
 }
-double Norm(const TCplx& Z) { return static_cast<double>(Ext::Norm(Widen(Z))); }
-double Arg(const TCplx& Z) { return std::atan2(Z.Im, Z.Re); }
+// Norm, Arg, PolarToCart, Expj and Pythag are in Rodu387ComplexPolar.cpp.
 TCplx CartToPolar(const TCplx& Z) { return {CAbs(Z), Arg(Z)}; }
-TCplx PolarToCart(const TCplx& Z) { return Rounded(Ext::Polar(Z.Re, Z.Im)); }
-TCplx Expj(double Phi) { return Rounded(Ext::Polar(1.0L, Phi)); }
-
-TCplx Pythag(const TCplx& Z1, const TCplx& Z2) {
-    const XCplx a = Widen(Z1), b = Widen(Z2);
-    return Rounded(Sqrt(Ext::Add(Ext::Mul(a, a), Ext::Mul(b, b))));
-}
 
 // ---- Exponentials, logarithms, powers and roots -----------------------------
 __attribute__((target_clones("fma", "default"))) TCplx Ln(const TCplx& Z) {

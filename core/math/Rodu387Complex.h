@@ -2,15 +2,15 @@
 // Complex arithmetic and the complex elementary functions.
 //
 // Every routine takes its complex arguments by constant reference and returns
-// a new TCplx. CAbs, Arg, Exp, Ln, CSqrt, Sin, Cos, Tan, Sinh, Cosh, Tanh,
-// IntPower and Root are correctly rounded in each part (real and imaginary
-// part each the double nearest the exact value); they scale where the squares would leave
-// the double range. The other formulas are evaluated in extended (long
-// double) precision and each part is rounded once to double when the result
-// is stored; extended
-// precision is what keeps their unscaled formulas from overflowing: Norm's
-// intermediate squares, CDiv and CInv do not overflow or underflow for any
-// finite double operands unless the result itself does.
+// a new TCplx. CAbs, Norm, Arg, PolarToCart, Expj, Pythag, Exp, Ln, CSqrt,
+// Sin, Cos, Tan, Sinh, Cosh, Tanh, IntPower and Root are correctly rounded in
+// each part (real and imaginary part each the double nearest the exact
+// value); they scale where the squares would leave the double range. The
+// other formulas are evaluated in extended (long double) precision and each
+// part is rounded once to double when the result is stored; extended
+// precision is what keeps their unscaled formulas from overflowing: CDiv and
+// CInv do not overflow or underflow for any finite double operands unless
+// the result itself does.
 //
 // No routine tests its domain: zero divisors and singular points give
 // infinities or NaN. Routines named like a real one of Rodu387Real.h are its

@@ -50,6 +50,18 @@ inline Cplx Div(Real R, const Cplx& B) {
 // m (cos phi, sin phi).
 inline Cplx Polar(Real M, Real Phi) { return {M * std::cos(Phi), M * std::sin(Phi)}; }
 
+// The square root of CSqrt: c = sqrt((|z| + |x|)/2), (c, y/(2c)) for x >= 0,
+// else (|y|/(2c), +-c) with the sign of y (+c for y = -0); zero for zero.
+inline Cplx Sqrt(const Cplx& Z) {
+    const Real c = std::sqrt((Abs(Z) + std::fabs(Z.Re)) * 0.5L);
+    if (c == 0.0L)
+        return {0.0L, Z.Im};
+    const Real d = Z.Im / (2.0L * c);
+    if (Z.Re >= 0.0L)
+        return {c, d};
+    return {std::fabs(d), Z.Im >= 0.0L ? c : -c};
+}
+
 // Principal logarithm: (ln |z|, atan2(y, x)).
 inline Cplx Ln(const Cplx& A) { return {0.5L * std::log(Norm(A)), Arg(A)}; }
 

@@ -13,15 +13,20 @@ namespace {
 // Enough bits for x^2 + y^2 of any doubles to be exact.
 constexpr slong ExactSumBits = 4400;
 
-// sqrt(X^2 + Y^2) with the sum of squares exact, so that a root which is a
-// double or a midpoint between two comes out exact and rounds as such.
-void Modulus(arb_ptr Res, double X, double Y, slong Prec) {
+// X^2 + Y^2, exact.
+void SumOfSquares(arb_ptr Res, double X, double Y) {
     TRealBall y;
     arb_set_d(Res, X);
     arb_set_d(y, Y);
     arb_sqr(Res, Res, ExactSumBits);
     arb_sqr(y, y, ExactSumBits);
     arb_add(Res, Res, y, ExactSumBits);
+}
+
+// sqrt(X^2 + Y^2) with the sum of squares exact, so that a root which is a
+// double or a midpoint between two comes out exact and rounds as such.
+void Modulus(arb_ptr Res, double X, double Y, slong Prec) {
+    SumOfSquares(Res, X, Y);
     arb_sqrt(Res, Res, Prec);
 }
 
@@ -114,6 +119,9 @@ void Evaluate(TComplexFunction F, acb_ptr Res, acb_srcptr Z, double A, double B,
     case TComplexFunction::IntPower: acb_pow_si(Res, Z, static_cast<slong>(A), Prec); break;
     case TComplexFunction::Root: RootOf(Res, Z, A, B, Prec); break;
     case TComplexFunction::Abs:
+    case TComplexFunction::Norm:
+    case TComplexFunction::Polar:
+    case TComplexFunction::Pythag:
     case TComplexFunction::LogComplexBase:
     case TComplexFunction::LogOverComplex:
     case TComplexFunction::ArcTan:
@@ -152,12 +160,69 @@ void ArcTanPart(arb_ptr Res, bool Cot, TComplexPart Part, double X, double Y, sl
         arb_neg(Res, Res);
 }
 
+// R cos T or R sin T.
+void PolarPart(arb_ptr Res, TComplexPart Part, double R, double T, slong Prec) {
+    TRealBall t, other;
+    arb_set_d(t, T);
+    if (Part == TComplexPart::Re)
+        arb_sin_cos(other, Res, t, Prec);
+    else
+        arb_sin_cos(Res, other, t, Prec);
+    arb_set_d(t, R);
+    arb_mul(Res, Res, t, Prec);
+}
+
+// A part of the principal root of w = u + iv = (X + iY)^2 + (A + iB)^2, u and
+// v exact: c = sqrt((|w| + |u|)/2) and d = |v|/(2c), (c, sgn v d) for u >= 0
+// and (d, sgn v c) for u < 0. Neither cancels, so that a part which is a
+// double or a midpoint between two comes out exact at a precision that holds
+// it, and rounds as such; where v = 0 the zero part is an exact 0.
+void PythagPart(arb_ptr Res, TComplexPart Part, double X, double Y, double A, double B, slong Prec) {
+    TRealBall u, v, t, m;
+    SumOfSquares(u, X, A);
+    SumOfSquares(t, Y, B);
+    arb_sub(u, u, t, ExactSumBits);
+    arb_set_d(v, X);
+    arb_set_d(t, Y);
+    arb_mul(v, v, t, ExactSumBits);
+    arb_set_d(t, A);
+    arb_set_d(m, B);
+    arb_mul(t, t, m, ExactSumBits);
+    arb_add(v, v, t, ExactSumBits);
+    arb_mul_2exp_si(v, v, 1);
+    arb_sqr(m, u, Prec);
+    arb_sqr(t, v, Prec);
+    arb_add(m, m, t, Prec);
+    arb_sqrt(m, m, Prec);
+    arb_abs(t, u);
+    arb_add(m, m, t, Prec);
+    arb_mul_2exp_si(m, m, -1);
+    arb_sqrt(m, m, Prec); // c
+    if ((Part == TComplexPart::Re) == !arb_is_negative(u)) {
+        arb_set(Res, m);
+    } else if (arb_is_zero(v)) {
+        arb_zero(Res);
+    } else {
+        arb_abs(t, v);
+        arb_div(Res, t, m, Prec);
+        arb_mul_2exp_si(Res, Res, -1);
+    }
+    if (Part == TComplexPart::Im && arb_is_negative(v))
+        arb_neg(Res, Res);
+}
+
 // The part of F(X + iY) as the real part of Res, the imaginary part an exact
 // zero.
 void EvaluatePart(acb_ptr Res, TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B,
                   slong Prec) {
     if (F == TComplexFunction::Abs) {
         Modulus(acb_realref(Res), X, Y, Prec);
+    } else if (F == TComplexFunction::Norm) {
+        SumOfSquares(acb_realref(Res), X, Y);
+    } else if (F == TComplexFunction::Polar) {
+        PolarPart(acb_realref(Res), Part, X, Y, Prec);
+    } else if (F == TComplexFunction::Pythag) {
+        PythagPart(acb_realref(Res), Part, X, Y, A, B, Prec);
     } else if (F == TComplexFunction::ArcTan || F == TComplexFunction::ArcCot) {
         ArcTanPart(acb_realref(Res), F == TComplexFunction::ArcCot, Part, X, Y, Prec);
     } else {

@@ -8,7 +8,7 @@ namespace Kelrune::Native::Detail {
 
 enum class TComplexFunction {
     Abs, Exp, Log, Sqrt, Sin, Cos, Sinh, Cosh, Tanh, LogBase, PowerOfReal, PowerOfComplex, ArcTan, ArcCot, Sech, Csch, Coth,
-    LogComplexBase, LogOverComplex, ArcSin, ArcCos, ArcSec, ArcCsc, IntPower, Root
+    LogComplexBase, LogOverComplex, ArcSin, ArcCos, ArcSec, ArcCsc, IntPower, Root, Norm, Polar, Pythag
 };
 enum class TComplexPart { Re, Im };
 
@@ -24,7 +24,12 @@ double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y
 // (ln z / ln(A + iB)) and LogOverComplex (ln A / ln z, A > 0); for the last
 // two the sign bits of Y and B pick the side of the logarithms' cut; IntPower
 // (z^A for an integer A) and Root (e^((ln z + 2 pi i A)/B) for integers A and
-// B, B not 0).
+// B, B not 0); Pythag (the principal root of z^2 + (A + iB)^2, its imaginary
+// part taken as +0 where that sum is real, so that a part which is exactly
+// zero comes out as an exact 0).
+//
+// Norm (X^2 + Y^2, no imaginary part) and Polar (X cos Y, X sin Y) take the
+// first form.
 double ComplexPartBall(TComplexFunction F, TComplexPart Part, double X, double Y, double A, double B = 0.0);
 
 // The sign (1 or -1) of that part, which must not be zero: from the first ball

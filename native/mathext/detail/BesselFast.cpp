@@ -389,8 +389,8 @@ double DoubleTermFor(bool Quick) { return Quick ? QuickSeriesDoubleTerm : Series
 // Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
 // With Quick the factors' quick forms and the quick sum, their bounds
 // carried the same way; at fractional orders (unless the factors are asked
-// for) both factors as one from QuickSeriesFactor, and at small |z| the sum
-// wholly in doubles.
+// for) both factors as one from QuickSeriesFactor (the scaling inside its
+// exponential), and at small |z| the sum wholly in doubles.
 KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, bool Quick, TSeriesSum& Value,
                                     long& Exponent, TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
     const TDd b = TwoSum(1.0, Nu);
@@ -399,22 +399,23 @@ KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, 
     if (!(Quick && SumSmallArgument0F1(b, w, sum)) && !SumHypergeometric0F1(b, w, sum, DoubleTermFor(Quick)))
         return false;
     TDdPower factor;
-    if (Quick && !Power && !Reciprocal && Nu != std::floor(Nu) && QuickSeriesFactor(z, Nu, factor)) {
+    const double scaling = Scaled ? -std::fabs(I ? z.real() : z.imag()) : 0.0;
+    if (Quick && !Power && !Reciprocal && Nu != std::floor(Nu) && QuickSeriesFactor(z, Nu, factor, scaling)) {
         Value = TimesFactor(sum, factor.Mantissa, factor.RelativeError);
         Exponent = factor.Exponent;
-    } else {
-        TDdPower power;
-        TDdScaled reciprocal;
-        if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick))
-            return false;
-        if (Power)
-            *Power = power;
-        if (Reciprocal)
-            *Reciprocal = reciprocal;
-        const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
-        Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
-        Exponent = power.Exponent + reciprocal.Exponent;
+        return std::isfinite(Value.Error);
     }
+    TDdPower power;
+    TDdScaled reciprocal;
+    if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick))
+        return false;
+    if (Power)
+        *Power = power;
+    if (Reciprocal)
+        *Reciprocal = reciprocal;
+    const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
+    Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
+    Exponent = power.Exponent + reciprocal.Exponent;
     if (Scaled)
         TimesExpMinusAbs(Value, Exponent, I ? z.real() : z.imag(), Quick);
     return std::isfinite(Value.Error);

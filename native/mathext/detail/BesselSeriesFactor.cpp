@@ -274,22 +274,25 @@ KELRUNE_DD_CLONES TDd LeanArg(double X, double Y) {
     return std::signbit(Y) ? -angle : angle;
 }
 
-// (z/2)^Nu / Gamma(1 + Nu) = e^(A + iB), B = Nu arg z, A = Nu log|z/2| -
-// log Gamma(1 + Nu) from order QuickStirlingOrder on; below it A = Nu
-// log|z/2| and the result times QuickReciprocalGammaDd.
+// (z/2)^Nu / Gamma(1 + Nu) e^Shift = e^(A + iB), B = Nu arg z, A = Nu
+// log|z/2| - log Gamma(1 + Nu) + Shift from order QuickStirlingOrder on;
+// below it A = Nu log|z/2| + Shift and the result times
+// QuickReciprocalGammaDd. (Shift brings the scaled forms' e^(-|Re z|) or
+// e^(-|Im z|) in at no further product.)
 //
 // Error. log|z/2| = LeanLog(|z|^2/4)/2 (|z|^2 from exact squares, 3 u^2; the
 // halving exact) is within LeanLogError/2 + 2^-103 |log|z/2|| + 2^-104, B's
-// argument within LeanArgError; the products by Nu add 2 u^2 of |A| and
-// |B|, the difference with log Gamma its bound (QuickLogGammaError (1 + Nu)
-// + 2^-72) and 3 u^2 |A|. Errors dA, dB in A and B become a relative error
-// |e^(dA + i dB) - 1| <= 1.01 (|dA| + |dB|) of e^(A + iB) (the sum stays
-// below 2^-50: Nu <= 1024, |A|, |B| < 2^20); QuickExp adds QuickExpError,
-// QuickSinCos QuickSinCosError to each part (2 QuickSinCosError in
-// modulus), the last products 7 u^2 each; all these compound within 1.01
-// times their sum. Below order 31 the product with 1/Gamma(1 + Nu) adds its
-// bound and 7 u^2 (1.01 for the compounding).
-KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out) {
+// argument within LeanArgError; the products by Nu add 2 u^2 of their
+// values, the difference with log Gamma its bound (QuickLogGammaError (1 +
+// Nu) + 2^-72) and 3 u^2 of its value, the sum with Shift 3 u^2 |A|. Errors
+// dA, dB in A and B become a relative error |e^(dA + i dB) - 1| <= 1.01
+// (|dA| + |dB|) of e^(A + iB) (the sum stays below 2^-50: Nu <= 1024, |A|,
+// |B| < 2^20); QuickExp adds QuickExpError, QuickSinCos QuickSinCosError to
+// each part (2 QuickSinCosError in modulus), the last products 7 u^2 each;
+// all these compound within 1.01 times their sum. Below order 31 the
+// product with 1/Gamma(1 + Nu) adds its bound and 7 u^2 (1.01 for the
+// compounding).
+KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out, double Shift) {
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side too
     const TDd quarterSquare = (TwoProd(x, x) + TwoProd(y, y)) * 0.25;
     if (!(quarterSquare.Hi >= 0x1p-402 && quarterSquare.Hi <= 0x1p38 && Nu >= 0.0 && Nu <= MaxGammaOrder))
@@ -298,7 +301,7 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
     const TDd theta = LeanArg(x, y);
     const bool stirling = Nu >= QuickStirlingOrder;
     const TDd power = logHalfModulus * Nu;
-    const TDd a = stirling ? power - QuickLogGamma(Nu) : power;
+    const TDd a = (stirling ? power - QuickLogGamma(Nu) : power) + TDd{Shift, 0.0};
     const TDd b = theta * Nu;
     if (!(std::fabs(a.Hi) < MaxReducedArgument && std::fabs(b.Hi) < MaxReducedArgument))
         return false;
@@ -306,9 +309,9 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
     QuickSinCos(b, sin, cos);
     TDd magnitude = QuickExp(a, Out.Exponent);
     const double logError = 0.5 * LeanLogError + 0x1p-103 * std::fabs(logHalfModulus.Hi) + 0x1p-104;
-    double exponentError = Nu * logError + 0x1p-105 * std::fabs(power.Hi);
+    double exponentError = Nu * logError + 0x1p-105 * std::fabs(power.Hi) + 0x1p-104 * std::fabs(a.Hi);
     if (stirling)
-        exponentError += QuickLogGammaError * (1.0 + Nu) + 0x1p-72 + 0x1p-104 * std::fabs(a.Hi);
+        exponentError += QuickLogGammaError * (1.0 + Nu) + 0x1p-72 + 0x1p-104 * std::fabs(a.Hi - Shift);
     const double angleError = Nu * LeanArgError + 0x1p-105 * std::fabs(b.Hi);
     double error = 1.01 * (1.01 * (exponentError + angleError) + QuickExpError + 2.0 * QuickSinCosError + 0x1p-102);
     if (!stirling) {

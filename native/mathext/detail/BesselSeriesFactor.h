@@ -28,8 +28,9 @@ TDd LeanArg(double X, double Y);
 // with a zero imaginary part counting as the upper side (as HalfPowerDd),
 // for 2^-402 <= |z|^2/4 <= 2^38 (|z| from about 2^-200 to 2^20) and 0 <= Nu
 // <= 1024; false outside. Its
-// RelativeError grows about as 2^-65.5 (1 + Nu).
-bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out);
+// RelativeError grows about as 2^-65.5 (1 + Nu). Times e^Shift for an exact
+// |Shift| <= 2^19.
+bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out, double Shift = 0.0);
 
 // 0F1(; B; W) for the quick attempt where |W| is small against B: B >= 1
 // (exact) and ModulusBound(W) <= SmallSeriesRatio B, W within

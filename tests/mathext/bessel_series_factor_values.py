@@ -10,9 +10,10 @@
 # order and a large one, and an integer order (which keeps the separate
 # factors) past 40 at |z| small enough for the sum with its terms past the
 # first in doubles, whose error then stands out; points on both sides of
-# that sum's limit |W| = 2^-8 (1 + nu) on the imaginary axis (W = |z|^2/4 there); and points on both
-# sides of |z| = 2, below which J and I try the series first. Run with the
-# system Python from this folder.
+# that sum's limit |W| = 2^-8 (1 + nu) on the imaginary axis (W = |z|^2/4 there); points on both
+# sides of |z| = 2, below which J and I try the series first; and small
+# integer orders (the quick sum behind the accurate factors) near the
+# cancellation and on the axes. Run with the system Python from this folder.
 import math
 import multiprocessing
 
@@ -41,6 +42,16 @@ def points():
         for nu, r in ((2.5, 0.001), (30.5, 0.02), (31.5, 0.02), (31.0, 0.02), (120.25, 0.3), (41.0, 0.68),
                       (100.0, 0.075)):
             result.append((name, nu, near_cancelling(name, nu, r)))
+        # Small integer orders, whose first attempt is the quick sum behind
+        # the accurate factors: near the cancellation (the sum's error in
+        # doubles, about 2^-71 of it, far beyond 2^-24 of a unit), and on
+        # the axes on both sides of the former start of the quick attempt at
+        # integer orders (40, 41).
+        for nu, r in ((3.0, 0.2), (12.0, 0.4)):
+            result.append((name, nu, near_cancelling(name, nu, r)))
+        for nu in (0.0, 1.0, 40.0):
+            for z in (complex(0.0, 0.3), complex(-0.3, 0.0), complex(-0.3, -0.0), complex(0.3, 0.0)):
+                result.append((name, nu, z))
         for nu in (3.5, 45.0):
             for factor in (1.0 - 2.0 ** -8, 1.0 + 2.0 ** -8):
                 result.append((name, nu, complex(0.0, math.sqrt(4.0 * (1.0 + nu) * 2.0 ** -8) * factor)))

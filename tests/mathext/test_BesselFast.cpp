@@ -1477,10 +1477,12 @@ TEST(BesselFastPath, QuickFactorsAgreeWithMpmathAtTheirEdges) {
 // integer order, separate factors); at integer orders 41 and 100, where the
 // factors are accurate and the quick sum with its terms past the first in
 // doubles must decline;
-// beside that sum's limit on the imaginary axis; and beside |z| = 2, below
-// which J and I try the series first. With the factor's bound set to zero
-// the real parts at orders 2.5 and 30.5 come out one to three units off,
-// with the sum's bound set to zero those at order 41.
+// beside that sum's limit on the imaginary axis; beside |z| = 2, below
+// which J and I try the series first; and small integer orders (the quick
+// sum behind the accurate factors) near the cancellation and on the axes.
+// With the factor's bound set to zero the real parts at orders 2.5 and 30.5
+// (plain and scaled) come out one to three units off, with the quick sum's
+// bound (SumSmallArgument0F1) set to zero those at orders 3, 12 and 41.
 TEST(BesselFastPath, SeriesFactorDeclinesWhereItsBoundIsTooWide) {
     ExpectRoundedValues(BesselSeriesFactorValues::Cases, [](const BesselFastValues::TBesselCase&) { return true; });
 }

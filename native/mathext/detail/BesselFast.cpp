@@ -358,12 +358,6 @@ bool ReciprocalGammaAnyDd(double Nu, TDdScaled& Out, bool Quick) {
     return Quick ? QuickReciprocalGammaDd(Nu, Out) : ReciprocalGammaDd(Nu, Out);
 }
 
-// Whether a first quick attempt is made at order Nu: at fractional orders
-// (the quick factors) and at integer orders past QuickIntegerOrder (the
-// quick sum; the factors there are the accurate ones too).
-constexpr double QuickIntegerOrder = 40.0;
-bool QuickDiffers(double Nu) { return Nu != std::floor(Nu) || Nu > QuickIntegerOrder; }
-
 // (z/2)^-N = conj(m) / |m|^2 2^-e from (z/2)^N = m 2^e: |m|^2 within 10 u^2,
 // each part's division 15 u^2 (below 2^-100 in modulus together), the
 // power's error e becoming at most 1.01 e.
@@ -494,10 +488,13 @@ bool RoundQuickSum(TSeriesSum Value, long Exponent, TZeroPart Zero, TRoundedValu
     }
 }
 
+// A quick first attempt at every order (at integer orders the factors are
+// the accurate ones, the sum and the scaling quick: still cheaper where it
+// rounds, as nearly always), then the accurate sums, then the balls.
 bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     TSeriesSum value;
     long exponent = 0;
-    if (QuickDiffers(Nu) && QuickApplies(z) && SeriesJOrIDd(I, z, Nu, Scaled, true, value, exponent) &&
+    if (QuickApplies(z) && SeriesJOrIDd(I, z, Nu, Scaled, true, value, exponent) &&
         RoundQuickSum(value, exponent, ZeroPart(z, Nu, true), Out))
         return true;
     if (SeriesJOrIDd(I, z, Nu, Scaled, false, value, exponent))

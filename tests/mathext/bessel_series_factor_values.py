@@ -7,9 +7,10 @@
 # a unit of the real part, which only the accurate factors round; |z| small
 # enough that the sum's own error stays far below it), at orders
 # on both sides of the change to Stirling's series (30.5, 31.5), a small
-# order and a large one, and an integer order (which keeps the separate
-# factors) past 40 at |z| small enough for the sum with its terms past the
-# first in doubles, whose error then stands out; points on both sides of
+# order and a large one, integer orders on both sides of 31 (below it the
+# powers by repeated squaring, from it the factor in one piece with 1/n!),
+# and integer orders past 40 at |z| small enough for the sum with its terms
+# past the first in doubles, whose error then stands out; points on both sides of
 # that sum's limit |W| = 2^-8 (1 + nu) on the imaginary axis (W = |z|^2/4 there); points on both
 # sides of |z| = 2, below which J and I try the series first; and small
 # integer orders (the quick sum behind the accurate factors) near the
@@ -39,8 +40,8 @@ def near_cancelling(name, nu, r):
 def points():
     result = []
     for name in ("J", "I"):
-        for nu, r in ((2.5, 0.001), (30.5, 0.02), (31.5, 0.02), (31.0, 0.02), (120.25, 0.3), (41.0, 0.68),
-                      (100.0, 0.075)):
+        for nu, r in ((2.5, 0.001), (30.5, 0.02), (31.5, 0.02), (30.0, 0.02), (31.0, 0.02), (120.25, 0.3),
+                      (41.0, 0.68), (100.0, 0.075)):
             result.append((name, nu, near_cancelling(name, nu, r)))
         # Small integer orders, whose first attempt is the quick sum behind
         # the accurate factors: near the cancellation (the sum's error in

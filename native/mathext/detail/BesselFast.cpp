@@ -382,9 +382,11 @@ double DoubleTermFor(bool Quick) { return Quick ? QuickSeriesDoubleTerm : Series
 // argument is exact (ExpError). False where a factor is out of its range.
 // Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
 // With Quick the factors' quick forms and the quick sum, their bounds
-// carried the same way; at fractional orders (unless the factors are asked
-// for) both factors as one from QuickSeriesFactor (the scaling inside its
-// exponential), and at small |z| the sum wholly in doubles.
+// carried the same way; at fractional orders and integer ones from 31
+// (unless the factors are asked for) both factors as one from
+// QuickSeriesFactor (the scaling inside its exponential; below 31 the
+// integer powers by repeated squaring cost less), and at small |z| the sum
+// with its terms past the first in doubles.
 KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, bool Quick, TSeriesSum& Value,
                                     long& Exponent, TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
     const TDd b = TwoSum(1.0, Nu);
@@ -394,7 +396,8 @@ KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, 
         return false;
     TDdPower factor;
     const double scaling = Scaled ? -std::fabs(I ? z.real() : z.imag()) : 0.0;
-    if (Quick && !Power && !Reciprocal && Nu != std::floor(Nu) && QuickSeriesFactor(z, Nu, factor, scaling)) {
+    if (Quick && !Power && !Reciprocal && (Nu != std::floor(Nu) || Nu >= QuickStirlingOrder) &&
+        QuickSeriesFactor(z, Nu, factor, scaling)) {
         Value = TimesFactor(sum, factor.Mantissa, factor.RelativeError);
         Exponent = factor.Exponent;
         return std::isfinite(Value.Error);

@@ -454,8 +454,9 @@ KELRUNE_DD_CLONES TDd LeanReciprocalGamma(double Nu) {
 // (z/2)^Nu / Gamma(1 + Nu) e^Shift = e^(A + iB), B = Nu arg z, A = Nu
 // log|z/2| - log Gamma(1 + Nu) + Shift from order QuickStirlingOrder on;
 // below it A = Nu log|z/2| + Shift and the result times
-// LeanReciprocalGamma. (Shift brings the scaled forms' e^(-|Re z|) or
-// e^(-|Im z|) in at no further product.)
+// LeanReciprocalGamma; at integer orders n likewise times 1/n! from the
+// table of factorials (FactorialDd). (Shift brings the scaled forms'
+// e^(-|Re z|) or e^(-|Im z|) in at no further product.)
 //
 // Error. log|z/2| = LeanLog(|z|^2/4)/2 (|z|^2 from exact squares, 3 u^2; the
 // halving exact) is within LeanLogError/2 + 2^-103 |log|z/2|| + 2^-104, B's
@@ -466,9 +467,9 @@ KELRUNE_DD_CLONES TDd LeanReciprocalGamma(double Nu) {
 // (|dA| + |dB|) of e^(A + iB) (the sum stays below 2^-50: Nu <= 1024, |A|,
 // |B| < 2^20); QuickExp adds QuickExpError, QuickSinCos QuickSinCosError to
 // each part (2 QuickSinCosError in modulus), the last products 7 u^2 each;
-// all these compound within 1.01 times their sum. Below order 31 the
-// product with 1/Gamma(1 + Nu) adds its bound and 7 u^2 (1.01 for the
-// compounding).
+// all these compound within 1.01 times their sum. Below order 31 (and at
+// integer orders) the product with 1/Gamma(1 + Nu) adds its bound and
+// 7 u^2 (1.01 for the compounding).
 KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out, double Shift) {
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side too
     const TDd quarterSquare = (TwoProd(x, x) + TwoProd(y, y)) * 0.25;
@@ -476,7 +477,8 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
         return false;
     const TDd logHalfModulus = LeanLog(quarterSquare) * 0.5;
     const TDd theta = LeanArg(x, y);
-    const bool stirling = Nu >= QuickStirlingOrder;
+    const bool integer = Nu == std::floor(Nu);
+    const bool stirling = !integer && Nu >= QuickStirlingOrder;
     const TDd power = logHalfModulus * Nu;
     const TDd a = (stirling ? power - QuickLogGamma(Nu) : power) + TDd{Shift, 0.0};
     const TDd b = theta * Nu;
@@ -491,7 +493,13 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
         exponentError += QuickLogGammaError * (1.0 + Nu) + 0x1p-72 + 0x1p-104 * std::fabs(a.Hi - Shift);
     const double angleError = Nu * LeanArgError + 0x1p-105 * std::fabs(b.Hi);
     double error = 1.01 * (1.01 * (exponentError + angleError) + QuickExpError + 2.0 * QuickSinCosError + 0x1p-102);
-    if (!stirling) {
+    if (integer) {
+        TDdScaled reciprocal;
+        FactorialDd(static_cast<int>(Nu), true, reciprocal);
+        magnitude = magnitude * reciprocal.Mantissa;
+        Out.Exponent += reciprocal.Exponent;
+        error = 1.01 * (error + reciprocal.RelativeError + 0x1p-103);
+    } else if (!stirling) {
         magnitude = magnitude * LeanReciprocalGamma(Nu);
         error = 1.01 * (error + LeanReciprocalGammaError + 0x1p-103);
     }

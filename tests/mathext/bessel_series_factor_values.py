@@ -14,7 +14,9 @@
 # that sum's limit |W| = 2^-8 (1 + nu) on the imaginary axis (W = |z|^2/4 there); points on both
 # sides of |z| = 2, below which J and I try the series first; and small
 # integer orders (the quick sum behind the accurate factors) near the
-# cancellation and on the axes. Run with the system Python from this folder.
+# cancellation and on the axes, and order 0 on both sides of |Re z Im z| =
+# 2^-10, below which it takes the accurate sum at once. Run with the system
+# Python from this folder.
 import math
 import multiprocessing
 
@@ -53,6 +55,11 @@ def points():
         for nu in (0.0, 1.0, 40.0):
             for z in (complex(0.0, 0.3), complex(-0.3, 0.0), complex(-0.3, -0.0), complex(0.3, 0.0)):
                 result.append((name, nu, z))
+        # Order 0 off the axes on both sides of |Re z Im z| = 2^-10, below
+        # which the quick attempt is not made.
+        for factor in (1.0 - 2.0 ** -4, 1.0 + 2.0 ** -4):
+            r = math.sqrt(2.0 * 2.0 ** -10 * factor)
+            result.append((name, 0.0, complex(r * math.cos(math.pi / 4), -r * math.sin(math.pi / 4))))
         for nu in (3.5, 45.0):
             for factor in (1.0 - 2.0 ** -8, 1.0 + 2.0 ** -8):
                 result.append((name, nu, complex(0.0, math.sqrt(4.0 * (1.0 + nu) * 2.0 ** -8) * factor)))

@@ -1478,7 +1478,9 @@ TEST(BesselFastPath, QuickFactorsAgreeWithMpmathAtTheirEdges) {
 // orders 41 and 100, where the quick sum with its terms past the first in
 // doubles must decline; beside that sum's limit on the imaginary axis; beside |z| = 2, below
 // which J and I try the series first; and small integer orders (the quick
-// sum behind the accurate factors) near the cancellation and on the axes.
+// sum behind the accurate factors) near the cancellation and on the axes,
+// and order 0 off the axes on both sides of |Re z Im z| = 2^-10 (below it
+// the accurate sum at once).
 // With the factor's bound set to zero the real parts at orders 2.5, 30.5
 // and 31 (plain and scaled; 31 an integer order, its factor in one piece
 // with 1/31!, 30 below that by repeated squaring) come out one to three

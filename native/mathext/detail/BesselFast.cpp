@@ -491,13 +491,24 @@ bool RoundQuickSum(TSeriesSum Value, long Exponent, TZeroPart Zero, TRoundedValu
     }
 }
 
-// A quick first attempt at every order (at integer orders the factors are
-// the accurate ones, the sum and the scaling quick: still cheaper where it
-// rounds, as nearly always), then the accurate sums, then the balls.
+// Whether J and I's quick first attempt may round, beyond QuickApplies:
+// at order 0 off the axes the imaginary part comes only from the sum's
+// terms past the first, about |Re z Im z|/2 of the value, which the quick
+// sum's bound (absolute, near 2^-88 at small |z|) and the quick scaling's
+// (2^-70 of the value) leave unrounded once that share is small. (On the
+// axes it is exactly zero and set so.)
+bool QuickAppliesJOrI(TComplex z, double Nu) {
+    const bool onAxis = z.real() == 0.0 || z.imag() == 0.0;
+    return QuickApplies(z) && (Nu != 0.0 || onAxis || std::fabs(z.real() * z.imag()) >= 0x1p-10);
+}
+
+// A quick first attempt where it may round (at integer orders below 31 with
+// the accurate factors, the sum and the scaling quick), then the accurate
+// sums, then the balls.
 bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     TSeriesSum value;
     long exponent = 0;
-    if (QuickApplies(z) && SeriesJOrIDd(I, z, Nu, Scaled, true, value, exponent) &&
+    if (QuickAppliesJOrI(z, Nu) && SeriesJOrIDd(I, z, Nu, Scaled, true, value, exponent) &&
         RoundQuickSum(value, exponent, ZeroPart(z, Nu, true), Out))
         return true;
     if (SeriesJOrIDd(I, z, Nu, Scaled, false, value, exponent))

@@ -480,7 +480,9 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
     const bool integer = Nu == std::floor(Nu);
     const bool stirling = !integer && Nu >= QuickStirlingOrder;
     const TDd power = logHalfModulus * Nu;
-    const TDd a = (stirling ? power - QuickLogGamma(Nu) : power) + TDd{Shift, 0.0};
+    TDd a = stirling ? power - QuickLogGamma(Nu) : power;
+    if (Shift != 0.0)
+        a = a + TDd{Shift, 0.0};
     const TDd b = theta * Nu;
     if (!(std::fabs(a.Hi) < MaxReducedArgument && std::fabs(b.Hi) < MaxReducedArgument))
         return false;
@@ -495,7 +497,8 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
     double error = 1.01 * (1.01 * (exponentError + angleError) + QuickExpError + 2.0 * QuickSinCosError + 0x1p-102);
     if (integer) {
         TDdScaled reciprocal;
-        FactorialDd(static_cast<int>(Nu), true, reciprocal);
+        if (!FactorialDd(static_cast<int>(Nu), true, reciprocal))
+            return false;
         magnitude = magnitude * reciprocal.Mantissa;
         Out.Exponent += reciprocal.Exponent;
         error = 1.01 * (error + reciprocal.RelativeError + 0x1p-103);

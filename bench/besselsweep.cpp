@@ -668,6 +668,47 @@
 // the left half plane and H(2), Y near and below the turning points, where
 // the complex Debye bounds are too wide (Olver's expansion in Airy functions
 // would take them).
+//
+// J and I at their medians again (callgrind over the middle fifth of each
+// function's points by time: about 2700 instructions a call, 3300 scaled):
+// the quick factor at fractional orders about 1100 (1/Gamma(1 + nu) below
+// order 31 alone about 600), the scaled forms' exponential and product 400
+// more, integer orders below 40 the accurate sum after no quick attempt.
+// Now: the scaled forms' e^(-|Re z|) or e^(-|Im z|) inside the factor's one
+// exponential; 1/Gamma(1 + nu) below order 31 from 64 cells of Taylor
+// coefficients on [0, 1] (three double-double steps instead of ten, within
+// 2^-73) and the shifts; the quick first attempt at every integer order
+// (below 31 the accurate factors with the quick sum and scaling, from 31
+// the factor in one piece with 1/n! from the factorial table, where the
+// repeated squaring costs more); none at order 0 off the axes where the
+// imaginary part, about |Re z Im z|/2 of the value, is too small for the
+// quick bounds. Results bit for bit the same on 660 000 calls (J and I,
+// plain and scaled: 70 seeds of the sweep's points, 105 000 per function
+// and form, and 60 000 points at orders 0 to 60 and |z| from 1e-8 to 2 on,
+// beside and off the axes with zeros of either sign, in all four forms).
+// Instructions per call over main's middle fifth: J 2775 -> 2491, J scaled
+// 3257 -> 2595, I 2723 -> 2430, I scaled 3273 -> 2639. Both builds and
+// bench/besselsweep_scipy.py pinned to one core, back to back (two runs at
+// load average 30, three at 44 - 47):
+//
+//   median per call   before                      after                       scipy
+//   (load 30)
+//   J                 0.61 / 0.69 - 0.70          0.54 - 0.55 / 0.55 - 0.57   0.13 / 0.13
+//   I                 0.59 - 0.60 / 0.69 - 0.70   0.52 - 0.54 / 0.56 - 0.57   0.11 - 0.12 / 0.12
+//   (load 44 - 47)
+//   J                 0.65 - 0.67 / 0.73 - 0.76   0.60 - 0.65 / 0.63 - 0.67   0.15 - 0.21 / 0.19 - 0.21
+//   I                 0.65 - 0.67 / 0.75 - 0.78   0.59 - 0.61 / 0.60 - 0.66   0.17 - 0.18 / 0.17 - 0.19
+//
+// At load 30 J went from 4.7 / 5.3 to 4.2 / 4.3 times scipy's, I from 5.1 /
+// 5.8 to 4.5 / 4.7: not yet the 3 times aimed at. Left at the medians
+// (about 2500 instructions): the factor's logarithm, argument, exponential,
+// sine and cosine (about 650), 1/Gamma(1 + nu) at fractional orders (the
+// shifts and a division below 31, about 150; Stirling's series from 31,
+// about 300, whose bound 2^-69 (1 + nu) is the quick factor's largest term
+// there and sends a few percent of the large orders to the accurate
+// factors), the sum and its product with the factor (250, 600 at 1e-2 <
+// |z| < 1), the rounding (250, the values beyond the double range a
+// quarter of the points there) and the dispatch (300).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1473,14 +1473,19 @@ TEST(BesselFastPath, QuickFactorsAgreeWithMpmathAtTheirEdges) {
 // J and I where the series' quick factor in one piece must decline
 // (bessel_series_factor_values.py): the real part about 2^-24 of the
 // modulus, far below that factor's error, at orders 2.5, 30.5 and 31.5 (on
-// either side of its change to Stirling's series), 120.25 and 31 (an
-// integer order, separate factors); at integer orders 41 and 100, where the
-// factors are accurate and the quick sum with its terms past the first in
-// doubles must decline;
-// beside that sum's limit on the imaginary axis; and beside |z| = 2, below
-// which J and I try the series first. With the factor's bound set to zero
-// the real parts at orders 2.5 and 30.5 come out one to three units off,
-// with the sum's bound set to zero those at order 41.
+// either side of its change to Stirling's series), 120.25, and the integer
+// orders 30 (separate factors) and 31 (in one piece with 1/31!); at integer
+// orders 41 and 100, where the quick sum with its terms past the first in
+// doubles must decline; beside that sum's limit on the imaginary axis; beside |z| = 2, below
+// which J and I try the series first; and small integer orders (the quick
+// sum behind the accurate factors) near the cancellation and on the axes,
+// and order 0 off the axes on both sides of |Re z Im z| = 2^-10 (below it
+// the accurate sum at once).
+// With the factor's bound set to zero the real parts at orders 2.5, 30.5
+// and 31 (plain and scaled; 31 an integer order, its factor in one piece
+// with 1/31!, 30 below that by repeated squaring) come out one to three
+// units off, with the quick sum's bound (SumSmallArgument0F1) set to zero
+// those at orders 3, 12 and 41.
 TEST(BesselFastPath, SeriesFactorDeclinesWhereItsBoundIsTooWide) {
     ExpectRoundedValues(BesselSeriesFactorValues::Cases, [](const BesselFastValues::TBesselCase&) { return true; });
 }

@@ -93,6 +93,40 @@ TEST(BesselGamma, QuickFormStaysWithinItsBound) {
     EXPECT_FALSE(QuickReciprocalGammaDd(1024.5, value));
 }
 
+// The table form below order 31 (the quick series factor's): cell edges
+// and centres (f = 1/64, 1/128, 31/64, 1/2), just below an edge and below
+// 1, a tiny f, the shifts up to order 31 - 2^-48 (mpmath, 100 digits). With
+// LeanReciprocalGammaError set to zero this fails: the cells' polynomials
+// are not exact.
+struct TLeanGammaCase {
+    double Nu;
+    TScaledValue Reciprocal; // 1/Gamma(1 + nu)
+};
+const TLeanGammaCase LeanGammaCases[] = {
+    {0.0, {1.0, 0.0, 0}},
+    {8.673617379884035e-19, {1.0, 5.006547823031255e-19, 0}},
+    {0.015625, {1.0088587179414814, -3.17585512336841e-17, 0}},
+    {0.015624999999999997, {1.0088587179414814, -3.368996195971182e-17, 0}},
+    {0.0078125, {1.0044694463522243, -5.481285773129381e-17, 0}},
+    {0.5, {1.1283791670955126, 1.533545961316588e-17, 0}},
+    {0.484375, {1.1288932764441693, 8.595637200081123e-17, 0}},
+    {0.9999999999999999, {1.0, 4.693849032771559e-17, 0}},
+    {1.0, {1.0, 0.0, 0}},
+    {1.9999999999999998, {1.0000000000000002, -1.714532180708446e-17, -1}},
+    {7.703125, {1.5263329256586673, -5.988506782932602e-17, -15}},
+    {19.75, {1.0068383269503647, 6.749763272089448e-17, -60}},
+    {29.984375, {1.2905362480647642, -1.0943660528059491e-16, -108}},
+    {30.5, {1.7649796743521402, -9.468063328500286e-17, -111}},
+    {30.999999999999996, {1.262896446568789, -5.830783702451736e-18, -113}},
+};
+
+TEST(BesselGamma, TableFormStaysWithinItsBound) {
+    for (const TLeanGammaCase& c : LeanGammaCases) {
+        const TDdScaled value{LeanReciprocalGamma(c.Nu), 0, 0.0};
+        EXPECT_LE(RelativeDifference(value, c.Reciprocal), LeanReciprocalGammaError) << c.Nu;
+    }
+}
+
 TEST(BesselGamma, DeclinesOutsideItsRange) {
     TDdScaled value;
     EXPECT_FALSE(ReciprocalGammaDd(-0.5, value));

@@ -358,12 +358,6 @@ bool ReciprocalGammaAnyDd(double Nu, TDdScaled& Out, bool Quick) {
     return Quick ? QuickReciprocalGammaDd(Nu, Out) : ReciprocalGammaDd(Nu, Out);
 }
 
-// Whether a first quick attempt is made at order Nu: at fractional orders
-// (the quick factors) and at integer orders past QuickIntegerOrder (the
-// quick sum; the factors there are the accurate ones too).
-constexpr double QuickIntegerOrder = 40.0;
-bool QuickDiffers(double Nu) { return Nu != std::floor(Nu) || Nu > QuickIntegerOrder; }
-
 // (z/2)^-N = conj(m) / |m|^2 2^-e from (z/2)^N = m 2^e: |m|^2 within 10 u^2,
 // each part's division 15 u^2 (below 2^-100 in modulus together), the
 // power's error e becoming at most 1.01 e.
@@ -388,9 +382,11 @@ double DoubleTermFor(bool Quick) { return Quick ? QuickSeriesDoubleTerm : Series
 // argument is exact (ExpError). False where a factor is out of its range.
 // Power and Reciprocal, when given, receive (z/2)^nu and 1/Gamma(1 + nu).
 // With Quick the factors' quick forms and the quick sum, their bounds
-// carried the same way; at fractional orders (unless the factors are asked
-// for) both factors as one from QuickSeriesFactor, and at small |z| the sum
-// wholly in doubles.
+// carried the same way; at fractional orders and integer ones from 31
+// (unless the factors are asked for) both factors as one from
+// QuickSeriesFactor (the scaling inside its exponential; below 31 the
+// integer powers by repeated squaring cost less), and at small |z| the sum
+// with its terms past the first in doubles.
 KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, bool Quick, TSeriesSum& Value,
                                     long& Exponent, TDdPower* Power = nullptr, TDdScaled* Reciprocal = nullptr) {
     const TDd b = TwoSum(1.0, Nu);
@@ -399,22 +395,24 @@ KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, 
     if (!(Quick && SumSmallArgument0F1(b, w, sum)) && !SumHypergeometric0F1(b, w, sum, DoubleTermFor(Quick)))
         return false;
     TDdPower factor;
-    if (Quick && !Power && !Reciprocal && Nu != std::floor(Nu) && QuickSeriesFactor(z, Nu, factor)) {
+    const double scaling = Scaled ? -std::fabs(I ? z.real() : z.imag()) : 0.0;
+    if (Quick && !Power && !Reciprocal && (Nu != std::floor(Nu) || Nu >= QuickStirlingOrder) &&
+        QuickSeriesFactor(z, Nu, factor, scaling)) {
         Value = TimesFactor(sum, factor.Mantissa, factor.RelativeError);
         Exponent = factor.Exponent;
-    } else {
-        TDdPower power;
-        TDdScaled reciprocal;
-        if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick))
-            return false;
-        if (Power)
-            *Power = power;
-        if (Reciprocal)
-            *Reciprocal = reciprocal;
-        const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
-        Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
-        Exponent = power.Exponent + reciprocal.Exponent;
+        return std::isfinite(Value.Error);
     }
+    TDdPower power;
+    TDdScaled reciprocal;
+    if (!HalfPowerAnyDd(z, Nu, power, Quick) || !ReciprocalGammaAnyDd(Nu, reciprocal, Quick))
+        return false;
+    if (Power)
+        *Power = power;
+    if (Reciprocal)
+        *Reciprocal = reciprocal;
+    const double factorError = power.RelativeError + reciprocal.RelativeError + 0x1p-102;
+    Value = TimesFactor(sum, power.Mantissa * reciprocal.Mantissa, factorError);
+    Exponent = power.Exponent + reciprocal.Exponent;
     if (Scaled)
         TimesExpMinusAbs(Value, Exponent, I ? z.real() : z.imag(), Quick);
     return std::isfinite(Value.Error);
@@ -493,10 +491,24 @@ bool RoundQuickSum(TSeriesSum Value, long Exponent, TZeroPart Zero, TRoundedValu
     }
 }
 
+// Whether J and I's quick first attempt may round, beyond QuickApplies:
+// at order 0 off the axes the imaginary part comes only from the sum's
+// terms past the first, about |Re z Im z|/2 of the value, which the quick
+// sum's bound (absolute, near 2^-88 at small |z|) and the quick scaling's
+// (2^-70 of the value) leave unrounded once that share is small. (On the
+// axes it is exactly zero and set so.)
+bool QuickAppliesJOrI(TComplex z, double Nu) {
+    const bool onAxis = z.real() == 0.0 || z.imag() == 0.0;
+    return QuickApplies(z) && (Nu != 0.0 || onAxis || std::fabs(z.real() * z.imag()) >= 0x1p-10);
+}
+
+// A quick first attempt where it may round (at integer orders below 31 with
+// the accurate factors, the sum and the scaling quick), then the accurate
+// sums, then the balls.
 bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     TSeriesSum value;
     long exponent = 0;
-    if (QuickDiffers(Nu) && QuickApplies(z) && SeriesJOrIDd(I, z, Nu, Scaled, true, value, exponent) &&
+    if (QuickAppliesJOrI(z, Nu) && SeriesJOrIDd(I, z, Nu, Scaled, true, value, exponent) &&
         RoundQuickSum(value, exponent, ZeroPart(z, Nu, true), Out))
         return true;
     if (SeriesJOrIDd(I, z, Nu, Scaled, false, value, exponent))

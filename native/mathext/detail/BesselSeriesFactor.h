@@ -1,8 +1,8 @@
 #pragma once
 // The factor (z/2)^nu / Gamma(1 + nu) in front of the series of J_nu and
 // I_nu, in one piece for the series' quick first attempt: one exponential of
-// nu log(z/2) - log Gamma(1 + nu) (from order 31 on; below it times the
-// quick 1/Gamma(1 + nu)) and one sine and cosine, from a logarithm and an
+// nu log(z/2) - log Gamma(1 + nu) (from order 31 on; below it times
+// 1/Gamma(1 + nu) from a table) and one sine and cosine, from a logarithm and an
 // argument taken from tables and short series (no library calls); and the
 // series itself in doubles where its argument is small against the order.
 #include <complex>
@@ -24,12 +24,19 @@ TDd LeanLog(TDd S);
 constexpr double LeanArgError = 0x1p-72;
 TDd LeanArg(double X, double Y);
 
+// 1/Gamma(1 + Nu) for 0 <= Nu < QuickStirlingOrder (31) within
+// LeanReciprocalGammaError relative: from a table of 64 cells on [0, 1] and
+// the shifts, no library calls.
+constexpr double LeanReciprocalGammaError = 0x1p-73;
+TDd LeanReciprocalGamma(double Nu);
+
 // (z/2)^Nu / Gamma(1 + Nu) = Out.Mantissa 2^Out.Exponent, principal branch
 // with a zero imaginary part counting as the upper side (as HalfPowerDd),
 // for 2^-402 <= |z|^2/4 <= 2^38 (|z| from about 2^-200 to 2^20) and 0 <= Nu
 // <= 1024; false outside. Its
-// RelativeError grows about as 2^-65.5 (1 + Nu).
-bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out);
+// RelativeError grows about as 2^-65.5 (1 + Nu). Times e^Shift for an exact
+// |Shift| <= 2^19.
+bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out, double Shift = 0.0);
 
 // 0F1(; B; W) for the quick attempt where |W| is small against B: B >= 1
 // (exact) and ModulusBound(W) <= SmallSeriesRatio B, W within

@@ -544,21 +544,18 @@ bool ToDd(arb_srcptr X, TDd& Out) {
 // sine's error relative to the sine (SinCosPiError / |sin|, 1.01 for the
 // second order), pi's rounding (u^2) and a product and a quotient
 // (7 + 15 u^2): below 2^-100 more than the gamma functions' errors.
-bool KConstantsDd(double Nu, TKConstants& Out, bool Quick = false) {
+bool KConstantsDd(double Nu, TKConstants& Out) {
     TDdScaled reciprocal;
-    if (!(Quick ? QuickReciprocalGammaDd(Nu, reciprocal) : ReciprocalGammaDd(Nu, reciprocal)))
+    if (!ReciprocalGammaDd(Nu, reciprocal))
         return false;
     const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
     TDd sin, cos;
-    if (Quick)
-        QuickSinCosPi(Nu, sin, cos);
-    else
-        SinCosPi(Nu, sin, cos);
+    SinCosPi(Nu, sin, cos);
     if (!(std::fabs(sin.Hi) > 0x1p-40))
         return false;
     constexpr TDd halfPi{1.5707963267948966, 6.123233995736766e-17};
     const TDd plus = halfPi * reciprocal.Mantissa / sin;
-    const double sineError = 1.01 * (Quick ? QuickSinCosPiError : SinCosPiError) / std::fabs(sin.Hi);
+    const double sineError = 1.01 * SinCosPiError / std::fabs(sin.Hi);
     Out.Minus = {gamma.Mantissa * 0.5, gamma.Exponent, gamma.RelativeError};
     Out.Plus = {plus, reciprocal.Exponent, reciprocal.RelativeError + sineError + 0x1p-100};
     return true;
@@ -591,10 +588,9 @@ const TKConstants& KConstants(double Nu) {
 // z^2/4)) all in double-double, each term with its own power of two: the
 // factors' relative errors are the power's (InversePower's for its
 // inverse), the constants', and two products (7 u^2 each); the difference
-// (AddScaled) adds 3 u^2 per part, the scaled form e^z (ExpMinusError, or
-// its quick form with Quick).
+// (AddScaled) adds 3 u^2 per part, the scaled form e^z (ExpMinusError).
 bool KFromSums(const TSeriesSum& Plus, const TSeriesSum& Minus, const TDdPower& Power, const TKConstants& Constants,
-               TComplex z, bool Scaled, bool Quick, TSeriesSum& Value, long& Exponent) {
+               TComplex z, bool Scaled, TSeriesSum& Value, long& Exponent) {
     const TDdPower inverse = InversePower(Power);
     const TDdScaled &cMinus = Constants.Minus, &cPlus = Constants.Plus;
     const TSeriesSum a = TimesFactor(Minus, inverse.Mantissa * cMinus.Mantissa,
@@ -604,27 +600,112 @@ bool KFromSums(const TSeriesSum& Plus, const TSeriesSum& Minus, const TDdPower& 
     if (!AddScaled(a, inverse.Exponent + cMinus.Exponent, b, Power.Exponent + cPlus.Exponent, true, Value, Exponent))
         return false;
     if (Scaled)
-        TimesExp(Value, Exponent, z, Quick);
+        TimesExp(Value, Exponent, z);
     return true;
 }
 
-// K from the series as above: first with the quick forms of the power, the
-// constants and the sums (unless the order's constants are kept from the
-// last call), else the accurate ones. Applies false when the other way should be taken.
+// Y = cot(nu pi) J - Second (each 2^ its exponent), or H(1), H(2) = J +- iY
+// (Kind), then scaled by e^(-|Im z|), e^(-iz), e^(iz) (the quick
+// exponentials with Quick; their arguments exact).
+bool YOrHankelFromParts(TBesselKind Kind, TComplex z, const TSeriesSum& J, long JExponent, const TSeriesSum& CotJ,
+                        const TSeriesSum& Second, long SecondExponent, bool Scaled, bool Quick, TSeriesSum& Value,
+                        long& Exponent) {
+    TSeriesSum y;
+    long yExponent = 0;
+    if (!AddScaled(CotJ, JExponent, Second, SecondExponent, true, y, yExponent))
+        return false;
+    if (Kind == TBesselKind::Y) {
+        Value = y;
+        Exponent = yExponent;
+    } else if (!AddScaled(J, JExponent, TimesI(y), yExponent, Kind == TBesselKind::H2, Value, Exponent)) {
+        return false;
+    }
+    if (Scaled) {
+        if (Kind == TBesselKind::Y)
+            TimesExpMinusAbs(Value, Exponent, z.imag(), Quick);
+        else
+            TimesExp(Value, Exponent,
+                     Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()}, Quick);
+    }
+    return std::isfinite(Value.Error);
+}
+
+// K, Y, H(1) or H(2) (Kind) at a fractional order from the series at the
+// orders +-nu for a quick first attempt, every factor from the one F =
+// (z/2)^nu / Gamma(1 + nu) of QuickSeriesFactor: Gamma(1 + nu) = nu
+// Gamma(nu) turns the factors in front of the series of order -nu (K's
+// c- = Gamma(nu)/2, Y's Gamma(nu)/pi; see KFromSums and ReflectedDd) times
+// (z/2)^-nu into 1/(2 nu F) and 1/(pi nu F), and K's c+ (z/2)^nu into
+// pi/(2 sin(nu pi)) F:
+//   K = 1/(2 nu F) S-(w) - pi/(2 sin(nu pi)) F S+(w),     w = z^2/4,
+//   Y = cot(nu pi) F S+(w) - 1/(pi nu F) S-(w),           w = -z^2/4,
+//   H(1), H(2) = F S+(w) +- iY,
+// S-+ = 0F1(; 1 -+ nu; w), the sums' quick forms (S+ in doubles after its
+// first term where |w| is small against 1 + nu).
+// Error. F within its RelativeError e. 1/(nu F) = conj(m) / (nu |m|^2)
+// 2^-Exponent: |m|^2 within 10 u^2, times nu 2 u^2, each part's division
+// 15 u^2 (below 2^-100 together), F's error becoming 1.01 e; then halved
+// (exact) or times 1/pi (its rounding u^2 and the product 7 u^2: 2^-102).
+// The sine and cosine of nu pi within QuickSinCosPiError each: pi/(2 sin)
+// within 1.01 QuickSinCosPiError / |sin| (pi/2's rounding u^2, the
+// quotient 15 u^2, the product by F 7 u^2: 2^-101 more); cot = cos / sin as
+// in ReflectedDd. The sums and differences by AddScaled, the scalings the
+// quick exponential, sine and cosine (their arguments exact). Near integer
+// orders (a sine or cosine below 2^-40) the attempt is not made.
+KELRUNE_DD_CLONES bool QuickReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TSeriesSum& Value,
+                                        long& Exponent) {
+    const bool k = Kind == TBesselKind::K;
+    TDdPower factor;
+    TDd sin, cos;
+    if (!QuickSeriesFactor(z, Nu, factor))
+        return false;
+    QuickSinCosPi(Nu, sin, cos);
+    if (!(std::fabs(sin.Hi) > 0x1p-40 && (k || std::fabs(cos.Hi) > 0x1p-40)))
+        return false;
+    const TDd plusB = TwoSum(1.0, Nu);
+    const TDdComplex w = Square(z) * (k ? 0.25 : -0.25);
+    TSeriesSum plus, minus;
+    if (!(SumSmallArgument0F1(plusB, w, plus) || SumHypergeometric0F1(plusB, w, plus, QuickSeriesDoubleTerm)) ||
+        !SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus, QuickSeriesDoubleTerm))
+        return false;
+    const TDdComplex& m = factor.Mantissa;
+    const TDd scaledSquares = (m.Re * m.Re + m.Im * m.Im) * Nu;
+    const TDdComplex inverse{m.Re / scaledSquares, -(m.Im / scaledSquares)};
+    const double inverseError = 1.01 * factor.RelativeError + 0x1p-100;
+    const long plusExponent = factor.Exponent, minusExponent = -factor.Exponent;
+    if (k) {
+        constexpr TDd halfPi{1.5707963267948966, 6.123233995736766e-17};
+        const double sineError = 1.01 * QuickSinCosPiError / std::fabs(sin.Hi);
+        const TSeriesSum a = TimesFactor(minus, inverse * 0.5, inverseError);
+        const TSeriesSum b = TimesFactor(plus, m * (halfPi / sin), factor.RelativeError + sineError + 0x1p-101);
+        if (!AddScaled(a, minusExponent, b, plusExponent, true, Value, Exponent))
+            return false;
+        if (Scaled)
+            TimesExp(Value, Exponent, z, true);
+        return std::isfinite(Value.Error);
+    }
+    const TSeriesSum j = TimesFactor(plus, m, factor.RelativeError);
+    const double cotError =
+        1.01 * QuickSinCosPiError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
+    const TSeriesSum cotJ = TimesFactor(j, TDdComplex{cos / sin, TDd{0.0, 0.0}}, cotError);
+    constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
+    const TSeriesSum second = TimesFactor(minus, inverse * inversePi, inverseError + 0x1p-102);
+    return YOrHankelFromParts(Kind, z, j, plusExponent, cotJ, second, minusExponent, Scaled, true, Value, Exponent);
+}
+
+// K from the series as above: first with the quick factors and sums
+// (QuickReflectedDd; unless the order's constants are kept from the last
+// call), else the accurate ones. Applies false when the other way should
+// be taken.
 KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
     const TDdComplex w = Square(z) * 0.25;
     TSeriesSum plus, minus, value;
     long exponent = 0;
-    TKConstants quick;
     TDdPower power;
-    if (!KConstantsKept(Nu) && QuickApplies(z) && KConstantsDd(Nu, quick, true) && QuickHalfPowerDd(z, Nu, power)) {
-        if (SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus, QuickSeriesDoubleTerm) &&
-            SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus, QuickSeriesDoubleTerm) &&
-            KFromSums(plus, minus, power, quick, z, Scaled, true, value, exponent) &&
-            RoundQuickSum(value, exponent, ZeroPart(z, Nu, false), Out)) {
-            Applies = true;
-            return true;
-        }
+    if (!KConstantsKept(Nu) && QuickApplies(z) && QuickReflectedDd(TBesselKind::K, z, Nu, Scaled, value, exponent) &&
+        RoundQuickSum(value, exponent, ZeroPart(z, Nu, false), Out)) {
+        Applies = true;
+        return true;
     }
     const TKConstants& constants = KConstants(Nu);
     Applies = constants.Usable && HalfPowerDd(z, Nu, power);
@@ -632,7 +713,7 @@ KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedV
         return false;
     if (!(SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) && SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus)))
         return false;
-    return KFromSums(plus, minus, power, constants, z, Scaled, false, value, exponent) &&
+    return KFromSums(plus, minus, power, constants, z, Scaled, value, exponent) &&
            RoundScaledSum(value, exponent, Out);
 }
 
@@ -666,55 +747,33 @@ void FromJAndY(acb_ptr Res, TBesselKind Kind, acb_ptr J, acb_ptr Y) {
 
 // Y_nu, H(1)_nu or H(2)_nu (Kind) at a non-integer order as above, scaled
 // or not; false where a factor leaves its range or cot(nu pi) is too near
-// zero or infinity for its relative error. With Quick the factors' quick
-// forms (QuickSinCosPi for the cotangent).
-KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled, bool Quick,
-                                   TSeriesSum& Value, long& Exponent) {
+// zero or infinity for its relative error (QuickReflectedDd gives the
+// quick first attempt).
+KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TSeriesSum& Value,
+                                   long& Exponent) {
     TSeriesSum j, minus;
     long jExponent = 0;
     TDdPower power;
     TDdScaled reciprocal;
-    if (!SeriesJOrIDd(false, z, Nu, false, Quick, j, jExponent, &power, &reciprocal) ||
-        !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus, DoubleTermFor(Quick)))
+    if (!SeriesJOrIDd(false, z, Nu, false, false, j, jExponent, &power, &reciprocal) ||
+        !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus))
         return false;
     const TDdPower inverse = InversePower(power);
     const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
     TDd sin, cos;
-    if (Quick)
-        QuickSinCosPi(Nu, sin, cos);
-    else
-        SinCosPi(Nu, sin, cos);
+    SinCosPi(Nu, sin, cos);
     if (!(std::fabs(sin.Hi) > 0x1p-40 && std::fabs(cos.Hi) > 0x1p-40))
         return false;
-    // cot = cos / sin: each within SinCosPiError (QuickSinCosPiError),
-    // relative that over |.|, 1.01 for the second order; the quotient 15 u^2.
-    const double sinCosError = Quick ? QuickSinCosPiError : SinCosPiError;
-    const double cotError = 1.01 * sinCosError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
+    // cot = cos / sin: each within SinCosPiError, relative that over |.|,
+    // 1.01 for the second order; the quotient 15 u^2.
+    const double cotError = 1.01 * SinCosPiError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
     const TSeriesSum cotJ = TimesFactor(j, TDdComplex{cos / sin, TDd{0.0, 0.0}}, cotError);
     // 1/pi's rounding u^2, two products 7 u^2 each.
     constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
     const TSeriesSum second = TimesFactor(minus, inverse.Mantissa * (gamma.Mantissa * inversePi),
                                           inverse.RelativeError + gamma.RelativeError + 0x1p-101);
-    TSeriesSum y;
-    long yExponent = 0;
-    if (!AddScaled(cotJ, jExponent, second, inverse.Exponent + gamma.Exponent, true, y, yExponent))
-        return false;
-    if (Kind == TBesselKind::Y) {
-        Value = y;
-        Exponent = yExponent;
-    } else if (!AddScaled(j, jExponent, TimesI(y), yExponent, Kind == TBesselKind::H2, Value, Exponent)) {
-        return false;
-    }
-    if (Scaled) {
-        // Y e^(-|Im z|), H(1) e^(-iz), H(2) e^(iz): the exponentials' arguments
-        // are exact (ExpError, ExpMinusError, or their quick forms).
-        if (Kind == TBesselKind::Y)
-            TimesExpMinusAbs(Value, Exponent, z.imag(), Quick);
-        else
-            TimesExp(Value, Exponent,
-                     Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()}, Quick);
-    }
-    return std::isfinite(Value.Error);
+    return YOrHankelFromParts(Kind, z, j, jExponent, cotJ, second, inverse.Exponent + gamma.Exponent, Scaled, false,
+                              Value, Exponent);
 }
 
 bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
@@ -729,10 +788,10 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
     } else {
         TSeriesSum value;
         long exponent = 0;
-        if (((Kind != TBesselKind::Y || QuickApplies(z)) && ReflectedDd(Kind, z, Nu, Scaled, true, value, exponent) &&
+        if (((Kind != TBesselKind::Y || QuickApplies(z)) && QuickReflectedDd(Kind, z, Nu, Scaled, value, exponent) &&
              RoundQuickSum(value, exponent,
                            Kind == TBesselKind::Y ? ZeroPart(z, Nu, false) : TZeroPart::None, Out)) ||
-            (ReflectedDd(Kind, z, Nu, Scaled, false, value, exponent) && RoundScaledSum(value, exponent, Out)))
+            (ReflectedDd(Kind, z, Nu, Scaled, value, exponent) && RoundScaledSum(value, exponent, Out)))
             return true;
     }
     TBall plus, value;

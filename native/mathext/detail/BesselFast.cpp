@@ -93,15 +93,17 @@ TDdComplex Exact(TComplex z) { return {{z.real(), 0.0}, {z.imag(), 0.0}}; }
 
 void SetBall(acb_ptr Res, TComplex z) { acb_set_d_d(Res, z.real(), z.imag()); }
 
-// Sum 2^From as a sum at 2^To (To >= From): the parts and the error scaled
-// by a power of two, exact but for parts that become subnormal (each loses
-// below 2^-1074; 2^-1020 covers all four).
+// Sum 2^From as a sum at 2^To (To >= From, From - To >= -1022): the parts
+// and the error times a power of two built from its bits (ldexp's values
+// without the library calls), exact but for parts that become subnormal
+// (each loses below 2^-1074; 2^-1020 covers all four).
 TSeriesSum Rescaled(const TSeriesSum& Sum, long From, long To) {
-    const int shift = static_cast<int>(From - To);
+    const long shift = From - To;
     if (shift == 0)
         return Sum;
-    const auto part = [shift](TDd x) { return TDd{std::ldexp(x.Hi, shift), std::ldexp(x.Lo, shift)}; };
-    return {{part(Sum.Sum.Re), part(Sum.Sum.Im)}, std::ldexp(Sum.Error, shift) + 0x1p-1020};
+    const double scale = std::bit_cast<double>(static_cast<uint64_t>(1023 + shift) << 52);
+    const auto part = [scale](TDd x) { return TDd{x.Hi * scale, x.Lo * scale}; };
+    return {{part(Sum.Sum.Re), part(Sum.Sum.Im)}, Sum.Error * scale + 0x1p-1020};
 }
 
 // A + B (or A - B with Subtract), each 2^ its exponent, as a sum at the
@@ -604,6 +606,54 @@ bool KFromSums(const TSeriesSum& Plus, const TSeriesSum& Minus, const TDdPower& 
     return true;
 }
 
+// 0F1(; 1 - Nu; W) for the quick attempt at a fractional order Nu where
+// |W| is small against every k |k - Nu| (k >= 1): ModulusBound(W) at most
+// SmallSeriesRatio times their least, which is at k = 1, floor(Nu) or
+// ceil(Nu) (k (Nu - k) is concave below Nu, k (k - Nu) grows above it),
+// with 2^-40 to spare for its rounding. Then t_0 = 1, t_k = t_(k-1) W /
+// (k (k - Nu)) has every ratio at most 2^-8 and |t_k| <= 2^-8k, and the sum
+// is taken as SumSmallArgument0F1 takes that of 0F1(; B; W), B >= 1, whose
+// error bound carries over step for step: t_1 = W / (1 - Nu) in
+// double-double (1 - Nu exact from TwoSum; the division 15 u^2, the
+// products 7 u^2, W's SeriesInputError: below 2^-98 of |t_1|), the later
+// terms in doubles from t_1's leading parts, each step 9 u (W's leading
+// parts 1.5 u, the complex product 3 u, the denominator k (k - Nu) from Nu
+// itself in two roundings, the division u, W's own error), term k within
+// 1.01 k 9 u of itself; their sums in doubles 2 K u of the moduli, the two
+// double-double sums forming 1 + t_1 + the rest 3 u^2 each of a sum below
+// 1.01; the terms left out below 2^-8 / (1 - 2^-8) of the last; underflow
+// below 2^-1070 a step.
+bool SumSmallArgumentMinus0F1(double Nu, const TDdComplex& W, TSeriesSum& Out) {
+    constexpr int MaxTerms = 12;
+    const double below = std::floor(Nu), above = below + 1.0;
+    double least = above * (above - Nu);
+    if (below >= 1.0)
+        least = std::min({least, Nu - 1.0, below * (Nu - below)});
+    if (!(ModulusBound(W) <= SmallSeriesRatio * (1.0 - 0x1p-40) * least))
+        return false;
+    const TDdComplex first = W * (TDd{1.0, 0.0} / TwoSum(1.0, -Nu));
+    const double wRe = W.Re.Hi, wIm = W.Im.Hi;
+    double re = first.Re.Hi, im = first.Im.Hi, sumRe = 0.0, sumIm = 0.0, moduli = 0.0, weighted = 0.0;
+    for (int k = 2; k <= MaxTerms; ++k) {
+        const double denominator = k * (k - Nu);
+        const double nextRe = re * wRe - im * wIm, nextIm = re * wIm + im * wRe;
+        re = nextRe / denominator;
+        im = nextIm / denominator;
+        sumRe += re;
+        sumIm += im;
+        const double modulus = std::fabs(re) + std::fabs(im);
+        moduli += modulus;
+        weighted += k * modulus;
+        if (modulus <= 0x1p-80) {
+            Out.Sum = TDdComplex{{TDd{1.0, 0.0} + first.Re}, first.Im} + TDdComplex{{sumRe, 0.0}, {sumIm, 0.0}};
+            Out.Error = 1.01 * (0x1p-98 * ModulusBound(first) + 1.01 * 0x1.2p-50 * weighted +
+                                2.0 * k * 0x1p-53 * moduli + 0x1p-102 + 0x1.02p-8 * modulus + k * 0x1p-1070);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Y = cot(nu pi) J - Second (each 2^ its exponent), or H(1), H(2) = J +- iY
 // (Kind), then scaled by e^(-|Im z|), e^(-iz), e^(iz) (the quick
 // exponentials with Quick; their arguments exact).
@@ -640,8 +690,8 @@ bool YOrHankelFromParts(TBesselKind Kind, TComplex z, const TSeriesSum& J, long 
 //   K = 1/(2 nu F) S-(w) - pi/(2 sin(nu pi)) F S+(w),     w = z^2/4,
 //   Y = cot(nu pi) F S+(w) - 1/(pi nu F) S-(w),           w = -z^2/4,
 //   H(1), H(2) = F S+(w) +- iY,
-// S-+ = 0F1(; 1 -+ nu; w), the sums' quick forms (S+ in doubles after its
-// first term where |w| is small against 1 + nu).
+// S-+ = 0F1(; 1 -+ nu; w), the sums' quick forms (in doubles after their
+// first terms where |w| is small against 1 + nu, and against k |k - nu|).
 // Error. F within its RelativeError e. 1/(nu F) = conj(m) / (nu |m|^2)
 // 2^-Exponent: |m|^2 within 10 u^2, times nu 2 u^2, each part's division
 // 15 u^2 (below 2^-100 together), F's error becoming 1.01 e; then halved
@@ -666,7 +716,8 @@ KELRUNE_DD_CLONES bool QuickReflectedDd(TBesselKind Kind, TComplex z, double Nu,
     const TDdComplex w = Square(z) * (k ? 0.25 : -0.25);
     TSeriesSum plus, minus;
     if (!(SumSmallArgument0F1(plusB, w, plus) || SumHypergeometric0F1(plusB, w, plus, QuickSeriesDoubleTerm)) ||
-        !SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus, QuickSeriesDoubleTerm))
+        !(SumSmallArgumentMinus0F1(Nu, w, minus) ||
+          SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus, QuickSeriesDoubleTerm)))
         return false;
     const TDdComplex& m = factor.Mantissa;
     const TDd scaledSquares = (m.Re * m.Re + m.Im * m.Im) * Nu;
@@ -981,10 +1032,11 @@ bool IntegerSeries(acb_ptr Res, bool Y, TComplex z, int N) {
 //   (z/2)^n / n! and (n-1)! (z/2)^-n from IntegerHalfPower, InversePower and
 //     FactorialDd (their relative errors, the products 7 u^2 each),
 //   2/pi and 1/pi within u^2, the last sums by AddScaled.
-// With Quick the logarithm and argument are QuickLog's and QuickArg's (within
-// QuickLogError/2 + 2^-104 |log(|z|^2/4)| + QuickArgError, about 2^-66, which
-// the term log S_0 carries against |log(z/2)| of 1 and more: a first attempt
-// whose value usually rounds). Sums keeps the series' sums from one attempt
+// With Quick the logarithm and argument are LeanLog's and LeanArg's, from
+// tables and short series (within LeanLogError/2 + 2^-104 |log(|z|^2/4)| +
+// LeanArgError, about 2^-72, which the term log S_0 carries against
+// |log(z/2)| of 1 and more: a first attempt whose value usually rounds;
+// |z|^2/4 is within their range, 2^-402 to 400, where the series is taken). Sums keeps the series' sums from one attempt
 // to the next at the same point.
 struct TIntegerSums {
     TIntegerOrderSums Sums;
@@ -1007,10 +1059,10 @@ KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Va
     constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side
     const TDd squares = (TwoProd(x, x) + TwoProd(y, y)) * 0.25;
-    const TDd logSquares = Quick ? QuickLog(squares) : LogDd(squares);
-    const TDdComplex log{logSquares * 0.5 + euler, Quick ? QuickArg(x, y) : ArgDd(x, y)};
-    const double logError = 0.5 * (Quick ? QuickLogError : LogError) + 0x1p-104 * std::fabs(logSquares.Hi) +
-                            (Quick ? QuickArgError : ArgError) + 0x1p-104;
+    const TDd logSquares = Quick ? LeanLog(squares) : LogDd(squares);
+    const TDdComplex log{logSquares * 0.5 + euler, Quick ? LeanArg(x, y) : ArgDd(x, y)};
+    const double logError = 0.5 * (Quick ? LeanLogError : LogError) + 0x1p-104 * std::fabs(logSquares.Hi) +
+                            (Quick ? LeanArgError : ArgError) + 0x1p-104;
     const TSeriesSum logPlain = TimesNearZero(sums.Plain, log, logError);
     const TSeriesSum halfHarmonic{sums.Harmonic.Sum * 0.5, sums.Harmonic.Error * 0.5};
     // K: S_H/2 - log S_0; Y: log S_0 - S_H/2 (exponents 0).
@@ -1186,38 +1238,41 @@ TComplex HankelArgument(bool First, TComplex z) {
 
 // K (H(1), H(2) through K at -+iz) from the limiting series with the quick
 // logarithm and argument first, as Y takes it: IntegerSeriesDd's quick bound
-// (about 2^-66 of the terms) carried through the quick scaling e^w
+// (about 2^-72 of the terms) carried through the quick scaling e^w
 // (QuickExpMinusError) and the Hankel functions' factor (HankelFactorError,
 // TimesFactor), rounded by RoundQuickSum (K's imaginary part set to zero on
 // the positive real axis). Not beside the positive real axis of w, where K's
-// small imaginary part needs the accurate logarithm: only on that axis
-// (K real) and well off the axes (within 2^-8 of the others one part of K
-// is far smaller than the other, as on the negative real axis, where it is
-// pi I_n, and on the imaginary axis, where the parts are multiples of J_n
-// and Y_n; the quick bound rarely rounds it). Where the sum does not round
-// the accurate series follows as before.
-bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+// small imaginary part needs the accurate logarithm (QuickApplies). Where
+// the quick sum does not round, the accurate logarithm and argument with the
+// same sums; where that does not round either, the other paths follow (as
+// before: the trapezoidal rule, the balls).
+KELRUNE_DD_CLONES bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
+                                           TRoundedValue& Out) {
     const bool k = Kind == TBesselKind::K;
     if (!k && ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z)))
         return false;
     const bool first = Kind == TBesselKind::H1;
     const TComplex w = k ? z : HankelArgument(first, z);
-    const bool positiveAxis = k && w.imag() == 0.0 && w.real() > 0.0;
-    const bool offAxes = std::fabs(w.imag()) >= 0x1p-8 * std::fabs(w.real()) &&
-                         std::fabs(w.real()) >= 0x1p-8 * std::fabs(w.imag());
-    if (!(positiveAxis || offAxes) || !IntegerSeriesApplies(TBesselKind::K, w, Nu) ||
+    if (!QuickApplies(w) || !IntegerSeriesApplies(TBesselKind::K, w, Nu) ||
         Cancellation(TBesselKind::K, w, Modulus(w)) > CheapIntegerSeriesCancellation)
         return false;
     TSeriesSum sum;
     long exponent = 0;
     TIntegerSums sums;
-    if (!IntegerSeriesDd(false, w, static_cast<int>(Nu), sum, exponent, true, sums))
-        return false;
-    if (Scaled)
-        TimesExp(sum, exponent, w, true);
-    if (!k)
-        sum = TimesFactor(sum, HankelFactor(first, Nu), HankelFactorError);
-    return std::isfinite(sum.Error) && RoundQuickSum(sum, exponent, k ? ZeroPart(w, Nu, false) : TZeroPart::None, Out);
+    for (const bool quick : {true, false}) {
+        if (!IntegerSeriesDd(false, w, static_cast<int>(Nu), sum, exponent, quick, sums))
+            return false;
+        if (Scaled)
+            TimesExp(sum, exponent, w, quick);
+        if (!k)
+            sum = TimesFactor(sum, HankelFactor(first, Nu), HankelFactorError);
+        if (!std::isfinite(sum.Error))
+            return false;
+        if (quick ? RoundQuickSum(sum, exponent, k ? ZeroPart(w, Nu, false) : TZeroPart::None, Out)
+                  : RoundSum(sum, exponent, Out))
+            return true;
+    }
+    return false;
 }
 
 // Integer orders n >= 1 at |z| <= 1 where the rest below is under
@@ -1282,7 +1337,8 @@ bool LeadingKOrY(bool Y, TComplex w, int N, TSeriesSum& Value, long& Exponent) {
     return std::isfinite(Value.Error);
 }
 
-bool LeadingIntegerOrderSum(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+KELRUNE_DD_CLONES bool LeadingIntegerOrderSum(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
+                                              TRoundedValue& Out) {
     if (!(Nu >= 1.0 && Nu <= MaxOrder && Nu == std::floor(Nu)) || Kind == TBesselKind::J ||
         Kind == TBesselKind::I || !InFastRange(Modulus(z), LeadingMaxModulus))
         return false;

@@ -835,7 +835,12 @@ struct TKValue {
         return Ball;
     }
 
-    bool Round(TRoundedValue& Out) { return (IsSum && RoundSum(Sum, Exponent, Out)) || RoundBall(AsBall(), Precision, Out); }
+    // A sum beyond the double range (K's expansion far out) rounds as its
+    // ball would, without forming it.
+    bool Round(TRoundedValue& Out) {
+        return (IsSum && (RoundSum(Sum, Exponent, Out) || RoundSumBeyondRange(Sum, Exponent, Out))) ||
+               RoundBall(AsBall(), Precision, Out);
+    }
 };
 
 // The asymptotic expansion, for |w| large against the order.
@@ -1330,26 +1335,72 @@ KELRUNE_DD_CLONES bool LeadingIntegerOrderSum(TBesselKind Kind, TComplex z, doub
     return std::isfinite(value.Error) && RoundQuickSum(value, exponent, zero, Out);
 }
 
-// K, H(1) and H(2) by Method where it serves, the Hankel functions through K
-// at -+iz where that is K's principal branch:
+// The argument W at which K gives Kind: z for K, and for the Hankel
+// functions -+iz where that is K's principal branch (HankelThroughK):
 //   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
 //   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz),
-// and the scaled forms the same with the scaled K (e^(-+iz) = e^w).
-bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    TKValue k;
-    if (Kind == TBesselKind::K)
-        return Method(k, z, Nu, Scaled) && k.Round(Out);
+// the scaled forms the same with the scaled K (e^(-+iz) = e^w); false for
+// the other kinds and sides.
+bool KArgument(TBesselKind Kind, TComplex z, TComplex& W) {
+    if (Kind == TBesselKind::K) {
+        W = z;
+        return true;
+    }
     if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z))
         return false;
+    W = HankelArgument(Kind == TBesselKind::H1, z);
+    return true;
+}
+
+// Rounds Kind (K, H(1) or H(2)) from K's value at KArgument.
+bool RoundThroughK(TBesselKind Kind, double Nu, TKValue& K, TRoundedValue& Out) {
+    if (Kind == TBesselKind::K)
+        return K.Round(Out);
     const bool first = Kind == TBesselKind::H1;
-    const TComplex w = HankelArgument(first, z);
-    if (!Method(k, w, Nu, Scaled))
-        return false;
-    if (k.IsSum && RoundScaledSum(TimesFactor(k.Sum, HankelFactor(first, Nu), HankelFactorError), k.Exponent, Out))
+    if (K.IsSum && RoundScaledSum(TimesFactor(K.Sum, HankelFactor(first, Nu), HankelFactorError), K.Exponent, Out))
         return true;
-    acb_ptr value = k.AsBall();
+    acb_ptr value = K.AsBall();
     HankelFromK(value, first, Nu);
     return RoundBall(value, Precision, Out);
+}
+
+// K, H(1) and H(2) by Method where it serves, the Hankel functions through K.
+bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    TComplex w;
+    TKValue k;
+    return KArgument(Kind, z, w) && Method(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
+}
+
+// ThroughK from the expansion for large arguments, the unscaled forms first
+// with the quick e^(-w): the scaled sum (KAsymptotic's, no exponential)
+// times QuickExp and QuickSinCos of -w (exact; QuickExpMinusError, about
+// 2^-66, TimesExp) and the Hankel functions' factor, rounded by
+// RoundQuickSum (K's imaginary part set to zero on the positive real axis).
+// Not beside the positive real axis of w, where K's small imaginary part
+// needs the accurate exponential. Where that does not round, the same sum
+// times the accurate e^(-w) (ExpMinusError) as before.
+KELRUNE_DD_CLONES bool AsymptoticThroughK(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
+                                          TRoundedValue& Out) {
+    TComplex w;
+    TKValue k;
+    if (!KArgument(Kind, z, w))
+        return false;
+    if (Scaled || !QuickApplies(w))
+        return AsymptoticK(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
+    if (!AsymptoticK(k, w, Nu, true))
+        return false;
+    const TComplex minusW{-w.real(), -w.imag()};
+    TSeriesSum quick = k.Sum;
+    long exponent = k.Exponent;
+    TimesExp(quick, exponent, minusW, true);
+    const bool isK = Kind == TBesselKind::K;
+    if (!isK)
+        quick = TimesFactor(quick, HankelFactor(Kind == TBesselKind::H1, Nu), HankelFactorError);
+    if (std::isfinite(quick.Error) &&
+        RoundQuickSum(quick, exponent, isK ? ZeroPart(w, Nu, false) : TZeroPart::None, Out))
+        return true;
+    TimesExp(k.Sum, k.Exponent, minusW);
+    return std::isfinite(k.Sum.Error) && RoundThroughK(Kind, Nu, k, Out);
 }
 
 // Where both K_nu(-iu) and K_nu(iu) are on K's principal branch: the right
@@ -1581,7 +1632,7 @@ bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedVa
     const bool seriesFirst = (Kind == TBesselKind::J || Kind == TBesselKind::I) && modulus < SeriesFirstModulus;
     if (seriesFirst && FastSeries(Kind, z, modulus, Nu, Scaled, Out))
         return true;
-    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || LeadingIntegerOrderSum(Kind, z, Nu, Scaled, Out) ||
+    return AsymptoticThroughK(Kind, z, Nu, Scaled, Out) || LeadingIntegerOrderSum(Kind, z, Nu, Scaled, Out) ||
            ThroughK(UniformK, Kind, z, Nu, Scaled, Out) || HankelExpansion(Kind, z, Nu, Scaled, Out) ||
            (!seriesFirst && FastSeries(Kind, z, modulus, Nu, Scaled, Out)) ||
            QuickIntegerSeriesK(Kind, z, Nu, Scaled, Out) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||

@@ -11,6 +11,8 @@
 #    the order nu, 2^-8 min k |k - nu| for the order -nu), of the sine's
 #    limit 2^-40 near an integer order, of |z| = 2^-200 and of K's
 #    cancellation limit |z| + Re z = 26;
+#  - K, H(1), H(2) from the expansion for large arguments both sides of
+#    2^-8 beside the positive real axis of their argument w;
 #  - integer orders 0 to 2 beside the imaginary and negative real axes and
 #    on both sides of 2^-8 beside the positive one (K and the Hankel
 #    functions through K);
@@ -33,6 +35,14 @@ def least(nu):
     if below >= 1:
         values += [nu - 1, below * (nu - below)]
     return min(values)
+
+
+# K's expansion for large arguments with the quick exponential: both sides
+# of 2^-8 beside the positive real axis of w (w = z for K, -iz for H(1), iz
+# for H(2)), |w| = 25, orders 1.5 and 17 (nu^2 = 16|w| at 20).
+LARGE_POINTS = [(name, nu, z, scaled) for nu in (1.5, 17.0) for f in (0.94, 1.06) for scaled in (False, True)
+                for name, z in (("K", complex(25.0, 25.0 * LIMIT * f)), ("H1", complex(-25.0 * LIMIT * f, 25.0)),
+                                ("H2", complex(25.0 * LIMIT * f, -25.0)))]
 
 
 def edge_points():
@@ -119,7 +129,7 @@ def minus_series_points():
 def main():
     names = ["K", "Y", "H1", "H2"]
     cases = [(name, nu, z, False) for nu, z in edge_points() for name in names]
-    cases += ZERO_BOUND
+    cases += ZERO_BOUND + LARGE_POINTS
     cases += [(name, nu, z, scaled) for nu, z in INTEGER_POINTS for name in ("K", "H1", "H2")
               for scaled in (False, True)]
     airy = [(b, d, z, s) for z in AIRY_POINTS for b in (False, True) for d in (False, True) for s in (False, True)]

@@ -1500,12 +1500,16 @@ TEST(BesselFastPath, SeriesFactorDeclinesWhereItsBoundIsTooWide) {
 // beside its positive axis; the accurate logarithm on the same sums after
 // it); both sides of the small-argument sums' limits, of the sine's limit
 // near an integer order, of |z| = 2^-200 and of K's cancellation limit;
-// integer orders 0 to 2 beside the imaginary and negative real axes.
+// integer orders 0 to 2 beside the imaginary and negative real axes; K and
+// the Hankel functions from the expansion for large arguments (first with
+// the quick exponential) both sides of 2^-8 beside the positive real axis of
+// their argument.
 // With the fractional orders' bound set to zero (QuickReflectedDd's
 // Value.Error) seven of the ten points from seeded sweeps listed after the
 // edges come out wrong, and the orders just off 3 and the points near
 // |z| = 13 (the integer attempt's bound is caught by
-// KAndHankelQuickIntegerAttemptAgreesWithMpmath).
+// KAndHankelQuickIntegerAttemptAgreesWithMpmath, the quick exponential's by
+// LargeArgumentsAgreeWithMpmathInEverySector).
 TEST(BesselFastPath, QuickReflectedAndIntegerAttemptsAgreeWithMpmath) {
     ExpectRoundedValues(BesselQuickReflectedValues::Cases, [](const BesselFastValues::TBesselCase& c) {
         const double modulus = std::abs(TComplex(c.Re, c.Im));

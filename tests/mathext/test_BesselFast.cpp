@@ -1509,7 +1509,8 @@ TEST(BesselFastPath, SeriesFactorDeclinesWhereItsBoundIsTooWide) {
 // edges come out wrong, and the orders just off 3 and the points near
 // |z| = 13 (the integer attempt's bound is caught by
 // KAndHankelQuickIntegerAttemptAgreesWithMpmath, the quick exponential's by
-// LargeArgumentsAgreeWithMpmathInEverySector).
+// LargeArgumentsAgreeWithMpmathInEverySector, that of the Hankel functions
+// where they grow at integer orders by IntegerOrdersAgreeWithMpmathNearTheAxes).
 TEST(BesselFastPath, QuickReflectedAndIntegerAttemptsAgreeWithMpmath) {
     ExpectRoundedValues(BesselQuickReflectedValues::Cases, [](const BesselFastValues::TBesselCase& c) {
         const double modulus = std::abs(TComplex(c.Re, c.Im));

@@ -1108,23 +1108,31 @@ bool IntegerSeriesY(TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
 
 // H(1) and H(2) at integer orders on the side where they grow (where they
 // are not taken through K): J from its series and Y from the limiting
-// series, H = J +- iY, which does not cancel there.
-bool IntegerSeriesHankel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+// series, H = J +- iY, which does not cancel there. First with the table
+// logarithm and argument in Y's series and the quick scaling (IntegerSeriesDd's
+// and TimesExp's quick bounds, RoundQuickSum), then the accurate ones on the
+// same sums.
+KELRUNE_DD_CLONES bool IntegerSeriesHankel(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
+                                           TRoundedValue& Out) {
     if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || HankelThroughK(Kind, z) ||
         !IntegerSeriesApplies(TBesselKind::Y, z, Nu))
         return false;
     TSeriesSum jSum, ySum, sum;
     long jExponent = 0, yExponent = 0, exponent = 0;
     TIntegerSums sums;
-    if (SeriesJOrIDd(false, z, Nu, false, false, jSum, jExponent) &&
-        IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent, false, sums) &&
-        AddScaled(jSum, jExponent, TimesI(ySum), yExponent, Kind == TBesselKind::H2, sum, exponent)) {
-        // H(1) e^(-iz), H(2) e^(iz).
-        if (Scaled)
-            TimesExp(sum, exponent, Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()}
-                                                            : TComplex{-z.imag(), z.real()});
-        if (RoundScaledSum(sum, exponent, Out))
-            return true;
+    if (SeriesJOrIDd(false, z, Nu, false, false, jSum, jExponent)) {
+        for (const bool quick : {true, false}) {
+            if (!IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent, quick, sums) ||
+                !AddScaled(jSum, jExponent, TimesI(ySum), yExponent, Kind == TBesselKind::H2, sum, exponent))
+                break;
+            // H(1) e^(-iz), H(2) e^(iz).
+            if (Scaled)
+                TimesExp(sum, exponent,
+                         Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()},
+                         quick);
+            if (quick ? RoundQuickSum(sum, exponent, TZeroPart::None, Out) : RoundScaledSum(sum, exponent, Out))
+                return true;
+        }
     }
     TBall j, y, value;
     if (!SeriesJOrI(j, false, z, Nu) || !IntegerSeries(y, true, z, static_cast<int>(Nu)))

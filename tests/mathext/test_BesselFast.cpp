@@ -444,7 +444,10 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
 // asymptotic expansion, on both sides of the imaginary axis and on the
 // negative real axis, and K_nu(z) e^z for the trapezoidal rule; the bounds
 // are also sharp enough to round. A bound that left out the expansion's
-// remainder or the rule's error would be below the true error.
+// remainder or the rule's error would be below the true error. The
+// expansion's quick sum (fewer terms, sooner in doubles) too: with its bound
+// set to zero (SumKAsymptoticTerms' RoundingError and the remainder with
+// Quick) these fail.
 struct TSumCase {
     TComplex Z;
     double Nu;
@@ -469,8 +472,10 @@ TEST(BesselFastPath, KSumsStayWithinTheirBounds) {
     };
     for (const auto& c : asymptotic) {
         TSeriesSum sum;
-        ASSERT_TRUE(Detail::SumKAsymptotic(c.Z, c.Nu, sum)) << c.Z << " " << c.Nu;
-        ExpectWithinBound(c, sum);
+        for (const bool quick : {false, true}) {
+            ASSERT_TRUE(Detail::SumKAsymptotic(c.Z, c.Nu, sum, quick)) << c.Z << " " << c.Nu;
+            ExpectWithinBound(c, sum);
+        }
     }
     const TSumCase integral[] = {
         {{15.0, 1.0}, 1.3, {{0.33833539929793716, 1.3820091508483855e-18}, {-0.012277875032466298, 4.413905685792989e-19}}},

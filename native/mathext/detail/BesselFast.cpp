@@ -843,11 +843,15 @@ struct TKValue {
     }
 };
 
+// Where the asymptotic expansion is tried: |w| large against the order.
+bool AsymptoticApplies(TComplex w, double Nu) {
+    const double modulus = Modulus(w);
+    return modulus >= MinAsymptoticModulus && Nu * Nu <= MaxAsymptoticOrderSquared * modulus;
+}
+
 // The asymptotic expansion, for |w| large against the order.
 bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
-    const double modulus = Modulus(w);
-    Value.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= MaxAsymptoticOrderSquared * modulus &&
-                  KAsymptotic(w, Nu, Scaled, Value.Sum, Value.Exponent);
+    Value.IsSum = AsymptoticApplies(w, Nu) && KAsymptotic(w, Nu, Scaled, Value.Sum, Value.Exponent);
     return Value.IsSum;
 }
 
@@ -1379,36 +1383,33 @@ bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Sca
     return KArgument(Kind, z, w) && Method(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
 }
 
-// ThroughK from the expansion for large arguments, the unscaled forms first
-// with the quick e^(-w): the scaled sum (KAsymptotic's, no exponential)
-// times QuickExp and QuickSinCos of -w (exact; QuickExpMinusError, about
-// 2^-66, TimesExp) and the Hankel functions' factor, rounded by
-// RoundQuickSum (K's imaginary part set to zero on the positive real axis).
-// Not beside the positive real axis of w, where K's small imaginary part
-// needs the accurate exponential. Where that does not round, the same sum
-// times the accurate e^(-w) (ExpMinusError) as before.
+// ThroughK from the expansion for large arguments, first from its quick
+// sum (fewer terms, fewer of them in double-double: the bound near 2^-70)
+// times the quick e^(-w) for the unscaled forms (QuickExp and QuickSinCos
+// of -w, exact: QuickExpMinusError, about 2^-66, TimesExp) and the Hankel
+// functions' factor, rounded by RoundQuickSum (K's imaginary part set to
+// zero on the positive real axis). Not beside the positive real axis of w,
+// where K's small imaginary part needs the accurate sum. Where that does
+// not round, the accurate sum and exponential as before.
 KELRUNE_DD_CLONES bool AsymptoticThroughK(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
                                           TRoundedValue& Out) {
     TComplex w;
-    TKValue k;
     if (!KArgument(Kind, z, w))
         return false;
-    if (Scaled || !QuickApplies(w))
-        return AsymptoticK(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
-    if (!AsymptoticK(k, w, Nu, true))
-        return false;
-    const TComplex minusW{-w.real(), -w.imag()};
-    TSeriesSum quick = k.Sum;
-    long exponent = k.Exponent;
-    TimesExp(quick, exponent, minusW, true);
-    const bool isK = Kind == TBesselKind::K;
-    if (!isK)
-        quick = TimesFactor(quick, HankelFactor(Kind == TBesselKind::H1, Nu), HankelFactorError);
-    if (std::isfinite(quick.Error) &&
-        RoundQuickSum(quick, exponent, isK ? ZeroPart(w, Nu, false) : TZeroPart::None, Out))
-        return true;
-    TimesExp(k.Sum, k.Exponent, minusW);
-    return std::isfinite(k.Sum.Error) && RoundThroughK(Kind, Nu, k, Out);
+    TSeriesSum quick;
+    long exponent = 0;
+    if (QuickApplies(w) && AsymptoticApplies(w, Nu) && KAsymptotic(w, Nu, true, quick, exponent, true)) {
+        if (!Scaled)
+            TimesExp(quick, exponent, {-w.real(), -w.imag()}, true);
+        const bool isK = Kind == TBesselKind::K;
+        if (!isK)
+            quick = TimesFactor(quick, HankelFactor(Kind == TBesselKind::H1, Nu), HankelFactorError);
+        if (std::isfinite(quick.Error) &&
+            RoundQuickSum(quick, exponent, isK ? ZeroPart(w, Nu, false) : TZeroPart::None, Out))
+            return true;
+    }
+    TKValue k;
+    return AsymptoticK(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
 }
 
 // Where both K_nu(-iu) and K_nu(iu) are on K's principal branch: the right

@@ -659,17 +659,12 @@ KELRUNE_DD_CLONES bool QuickReflectedDd(TBesselKind Kind, TComplex z, double Nu,
                                         long& Exponent) {
     const bool k = Kind == TBesselKind::K;
     TDdPower factor;
-    TDd sin, cos;
     if (!QuickSeriesFactor(z, Nu, factor))
-        return false;
-    QuickSinCosPi(Nu, sin, cos);
-    if (!(std::fabs(sin.Hi) > 0x1p-40 && (k || std::fabs(cos.Hi) > 0x1p-40)))
         return false;
     const TDd plusB = TwoSum(1.0, Nu);
     const TDdComplex w = Square(z) * (k ? 0.25 : -0.25);
-    TSeriesSum plus, minus;
-    if (!(SumSmallArgument0F1(plusB, w, plus) || SumHypergeometric0F1(plusB, w, plus, QuickSeriesDoubleTerm)) ||
-        !(SumSmallArgumentMinus0F1(Nu, w, minus) ||
+    TSeriesSum minus;
+    if (!(SumSmallArgumentMinus0F1(Nu, w, minus) ||
           SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus, QuickSeriesDoubleTerm)))
         return false;
     const TDdComplex& m = factor.Mantissa;
@@ -677,10 +672,39 @@ KELRUNE_DD_CLONES bool QuickReflectedDd(TBesselKind Kind, TComplex z, double Nu,
     const TDdComplex inverse{m.Re / scaledSquares, -(m.Im / scaledSquares)};
     const double inverseError = 1.01 * factor.RelativeError + 0x1p-100;
     const long plusExponent = factor.Exponent, minusExponent = -factor.Exponent;
+    TSeriesSum a;
+    if (k) {
+        a = TimesFactor(minus, inverse * 0.5, inverseError);
+        // Where K's second term pi/(2 sin(nu pi)) F S+ is far below the
+        // first it enters only as its bound, without the sine and S+: with
+        // |w| <= 2^-8 (1 + nu) each term of S+ is at most 2^-8 of the one
+        // before, |S+| <= 1.004; |sin(nu pi)| >= 2d, d the distance from nu
+        // to the integers (exact), so pi/(2 |sin|) <= pi/(4d); |F| within
+        // 1.01 of m's leading parts: in units of 2^-Exponent of the first
+        // term below 0.8 ModulusBound(m) / d 2^(2 Exponent), rounded up.
+        const double distance = std::fabs(Nu - std::nearbyint(Nu));
+        if (ModulusBound(w) <= SmallSeriesRatio * plusB.Hi && 2 * plusExponent < -100) {
+            const double second = std::ldexp(0.8 * ModulusBound(m) / distance, static_cast<int>(2 * plusExponent)) *
+                                      (1.0 + 0x1p-50) + 0x1p-1074;
+            if (second <= 0x1p-100 * ModulusBound(a.Sum)) {
+                Value = {a.Sum, a.Error + second};
+                Exponent = minusExponent;
+                if (Scaled)
+                    TimesExp(Value, Exponent, z, true);
+                return std::isfinite(Value.Error);
+            }
+        }
+    }
+    TDd sin, cos;
+    QuickSinCosPi(Nu, sin, cos);
+    if (!(std::fabs(sin.Hi) > 0x1p-40 && (k || std::fabs(cos.Hi) > 0x1p-40)))
+        return false;
+    TSeriesSum plus;
+    if (!(SumSmallArgument0F1(plusB, w, plus) || SumHypergeometric0F1(plusB, w, plus, QuickSeriesDoubleTerm)))
+        return false;
     if (k) {
         constexpr TDd halfPi{1.5707963267948966, 6.123233995736766e-17};
         const double sineError = 1.01 * QuickSinCosPiError / std::fabs(sin.Hi);
-        const TSeriesSum a = TimesFactor(minus, inverse * 0.5, inverseError);
         const TSeriesSum b = TimesFactor(plus, m * (halfPi / sin), factor.RelativeError + sineError + 0x1p-101);
         if (!AddScaled(a, minusExponent, b, plusExponent, true, Value, Exponent))
             return false;

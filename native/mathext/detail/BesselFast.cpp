@@ -607,9 +607,21 @@ bool KFromSums(const TSeriesSum& Plus, const TSeriesSum& Minus, const TDdPower& 
     return true;
 }
 
+// The scalings of K, Y, H(1), H(2) (Kind): e^z, e^(-|Im z|), e^(-iz),
+// e^(iz) (the quick exponentials with Quick; their arguments exact).
+void ScaleReflectedSum(TBesselKind Kind, TComplex z, bool Quick, TSeriesSum& Value, long& Exponent) {
+    switch (Kind) {
+        case TBesselKind::K: TimesExp(Value, Exponent, z, Quick); break;
+        case TBesselKind::Y: TimesExpMinusAbs(Value, Exponent, z.imag(), Quick); break;
+        default:
+            TimesExp(Value, Exponent,
+                     Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()}, Quick);
+            break;
+    }
+}
+
 // Y = cot(nu pi) J - Second (each 2^ its exponent), or H(1), H(2) = J +- iY
-// (Kind), then scaled by e^(-|Im z|), e^(-iz), e^(iz) (the quick
-// exponentials with Quick; their arguments exact).
+// (Kind), then scaled (ScaleReflectedSum).
 bool YOrHankelFromParts(TBesselKind Kind, TComplex z, const TSeriesSum& J, long JExponent, const TSeriesSum& CotJ,
                         const TSeriesSum& Second, long SecondExponent, bool Scaled, bool Quick, TSeriesSum& Value,
                         long& Exponent) {
@@ -623,13 +635,8 @@ bool YOrHankelFromParts(TBesselKind Kind, TComplex z, const TSeriesSum& J, long 
     } else if (!AddScaled(J, JExponent, TimesI(y), yExponent, Kind == TBesselKind::H2, Value, Exponent)) {
         return false;
     }
-    if (Scaled) {
-        if (Kind == TBesselKind::Y)
-            TimesExpMinusAbs(Value, Exponent, z.imag(), Quick);
-        else
-            TimesExp(Value, Exponent,
-                     Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()}, Quick);
-    }
+    if (Scaled)
+        ScaleReflectedSum(Kind, z, Quick, Value, Exponent);
     return std::isfinite(Value.Error);
 }
 
@@ -672,27 +679,35 @@ KELRUNE_DD_CLONES bool QuickReflectedDd(TBesselKind Kind, TComplex z, double Nu,
     const TDdComplex inverse{m.Re / scaledSquares, -(m.Im / scaledSquares)};
     const double inverseError = 1.01 * factor.RelativeError + 0x1p-100;
     const long plusExponent = factor.Exponent, minusExponent = -factor.Exponent;
-    TSeriesSum a;
-    if (k) {
-        a = TimesFactor(minus, inverse * 0.5, inverseError);
-        // Where K's second term pi/(2 sin(nu pi)) F S+ is far below the
-        // first it enters only as its bound, without the sine and S+: with
-        // |w| <= 2^-8 (1 + nu) each term of S+ is at most 2^-8 of the one
-        // before, |S+| <= 1.004; |sin(nu pi)| >= 2d, d the distance from nu
-        // to the integers (exact), so pi/(2 |sin|) <= pi/(4d); |F| within
-        // 1.01 of m's leading parts: in units of 2^-Exponent of the first
-        // term below 0.8 ModulusBound(m) / d 2^(2 Exponent), rounded up.
-        const double distance = std::fabs(Nu - std::nearbyint(Nu));
-        if (ModulusBound(w) <= SmallSeriesRatio * plusB.Hi && 2 * plusExponent < -100) {
-            const double second = std::ldexp(0.8 * ModulusBound(m) / distance, static_cast<int>(2 * plusExponent)) *
-                                      (1.0 + 0x1p-50) + 0x1p-1074;
-            if (second <= 0x1p-100 * ModulusBound(a.Sum)) {
-                Value = {a.Sum, a.Error + second};
-                Exponent = minusExponent;
-                if (Scaled)
-                    TimesExp(Value, Exponent, z, true);
-                return std::isfinite(Value.Error);
-            }
+    constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
+    // K's first term, and Y's second (1/pi's rounding u^2, the product 7 u^2).
+    const TSeriesSum a = k ? TimesFactor(minus, inverse * 0.5, inverseError)
+                           : TimesFactor(minus, inverse * inversePi, inverseError + 0x1p-102);
+    // Where the terms from S+ are far below a they enter only as their
+    // bound, without the sine, cosine and S+: K = a - pi/(2 sin(nu pi)) F S+,
+    // Y = cot(nu pi) F S+ - a, H(1), H(2) = F S+ (1 +- i cot(nu pi)) -+ i a.
+    // With |w| <= 2^-8 (1 + nu) each term of S+ is at most 2^-8 of the one
+    // before, |S+| <= 1.004; |sin(nu pi)| >= 2d, d the distance from nu to
+    // the integers (exact), so pi/(2 |sin|) <= pi/(4d), |cot|, |1 +- i cot|
+    // <= 1/(2d); |F| within 1.01 of m's leading parts: in units of
+    // 2^-Exponent of a below 0.8 ModulusBound(m) / d 2^(2 Exponent), rounded
+    // up.
+    const double distance = std::fabs(Nu - std::nearbyint(Nu));
+    if (ModulusBound(w) <= SmallSeriesRatio * plusB.Hi && 2 * plusExponent < -100) {
+        const double rest = std::ldexp(0.8 * ModulusBound(m) / distance, static_cast<int>(2 * plusExponent)) *
+                                (1.0 + 0x1p-50) + 0x1p-1074;
+        if (rest <= 0x1p-100 * ModulusBound(a.Sum)) {
+            // K = a, Y = -a, H(1) = -ia, H(2) = ia (exact).
+            const TDdComplex& v = a.Sum;
+            const TDdComplex value = k ? v
+                                   : Kind == TBesselKind::Y  ? TDdComplex{-v.Re, -v.Im}
+                                   : Kind == TBesselKind::H1 ? TDdComplex{v.Im, -v.Re}
+                                                             : TDdComplex{-v.Im, v.Re};
+            Value = {value, a.Error + rest};
+            Exponent = minusExponent;
+            if (Scaled)
+                ScaleReflectedSum(Kind, z, true, Value, Exponent);
+            return std::isfinite(Value.Error);
         }
     }
     TDd sin, cos;
@@ -709,16 +724,14 @@ KELRUNE_DD_CLONES bool QuickReflectedDd(TBesselKind Kind, TComplex z, double Nu,
         if (!AddScaled(a, minusExponent, b, plusExponent, true, Value, Exponent))
             return false;
         if (Scaled)
-            TimesExp(Value, Exponent, z, true);
+            ScaleReflectedSum(Kind, z, true, Value, Exponent);
         return std::isfinite(Value.Error);
     }
     const TSeriesSum j = TimesFactor(plus, m, factor.RelativeError);
     const double cotError =
         1.01 * QuickSinCosPiError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
     const TSeriesSum cotJ = TimesFactor(j, TDdComplex{cos / sin, TDd{0.0, 0.0}}, cotError);
-    constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
-    const TSeriesSum second = TimesFactor(minus, inverse * inversePi, inverseError + 0x1p-102);
-    return YOrHankelFromParts(Kind, z, j, plusExponent, cotJ, second, minusExponent, Scaled, true, Value, Exponent);
+    return YOrHankelFromParts(Kind, z, j, plusExponent, cotJ, a, minusExponent, Scaled, true, Value, Exponent);
 }
 
 // K from the series as above: first with the quick factors and sums

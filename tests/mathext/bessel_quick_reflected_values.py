@@ -10,8 +10,8 @@
 #  - both sides of the small-argument sums' limits (|w| = 2^-8 (1 + nu) for
 #    the order nu, 2^-8 min k |k - nu| for the order -nu), of the sine's
 #    limit 2^-40 near an integer order, of |z| = 2^-200, of K's
-#    cancellation limit |z| + Re z = 26 and of where K's second term is
-#    left out as its bound;
+#    cancellation limit |z| + Re z = 26 and of where the terms from the
+#    series of order nu are left out as their bound;
 #  - K, H(1), H(2) from the expansion for large arguments both sides of
 #    2^-8 beside the positive real axis of their argument w;
 #  - integer orders 0 to 2 beside the imaginary and negative real axes and
@@ -55,9 +55,10 @@ def edge_points():
         r = 2 * math.sqrt(LIMIT * least(nu))
         points += [(nu, complex(r * f * math.cos(2.0), r * f * math.sin(2.0))) for f in (0.97, 1.03)]
     points += [(3.0 + 2.0 ** -42, complex(0.5, 0.5)), (3.0 + 2.0 ** -36, complex(0.5, 0.5))]
-    # K's second term left out as its bound: both sides of the small-sum
-    # limit at the order 25.5, both sides of where it falls to 2^-100 of the
-    # first at the order 3.5, and just off an integer order (no sine then).
+    # The terms from the series of order nu left out as their bound: both
+    # sides of the small-sum limit at the order 25.5, both sides of where
+    # they fall to 2^-100 of the rest at the order 3.5, and just off an
+    # integer order (no sine then).
     r = 2 * math.sqrt(LIMIT * 26.5)
     points += [(25.5, complex(r * f * math.cos(0.9), r * f * math.sin(0.9))) for f in (0.97, 1.03)]
     points += [(3.5, complex(r * math.cos(0.9), r * math.sin(0.9))) for r in (1e-4, 4e-4)]

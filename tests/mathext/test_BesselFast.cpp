@@ -1505,8 +1505,8 @@ TEST(BesselFastPath, SeriesFactorDeclinesWhereItsBoundIsTooWide) {
 // beside its positive axis; the accurate logarithm on the same sums after
 // it); both sides of the small-argument sums' limits, of the sine's limit
 // near an integer order, of |z| = 2^-200, of K's cancellation limit and of
-// where K's second term is left out as its bound (at 2^-100 of the first no
-// value can show that bound);
+// where the terms from the series of order nu are left out as their bound
+// (at 2^-100 of the value no value can show that bound);
 // integer orders 0 to 2 beside the imaginary and negative real axes; K and
 // the Hankel functions from the expansion for large arguments (first with
 // the quick exponential) both sides of 2^-8 beside the positive real axis of

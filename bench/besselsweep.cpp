@@ -670,7 +670,7 @@
 //   (J, I unchanged)
 //
 // K went from 4.0 - 4.4 (scaled 3.6 - 3.7) to 2.6 - 2.7 (2.5 - 2.6) times
-// scipy's, H(1) and H(2) from 3.4 - 4.0 to 2.4 - 2.6, Bi and Bi' from 2.6 -
+// scipy's, H(1) and H(2) from 3.2 - 4.0 to 2.4 - 2.6, Bi and Bi' from 2.5 -
 // 2.9 to 2.2 - 2.4, Y to 1.3 - 1.4. Left at the medians: the quick series
 // factor (about 1400 instructions of K's 3500 at its fractional points: the
 // table logarithm and argument, the exponential, sine and cosine and below

@@ -709,6 +709,59 @@
 // factors), the sum and its product with the factor (250, 600 at 1e-2 <
 // |z| < 1), the rounding (250, the values beyond the double range a
 // quarter of the points there) and the dispatch (300).
+//
+// K, H(1), H(2) and the Airy functions at their medians. Profiled (callgrind
+// over each function's middle fifth of points by time): below order 20 at
+// |z| < 1 the fractional orders' quick series (K about 5900 instructions:
+// (z/2)^nu 1500, the two sums 1700, 1/Gamma(1 + nu) and Gamma(nu) 600,
+// sin(nu pi) 260, rescaling through ldexp 170-380), orders 0 and 1 from the
+// limiting series (its sums 1800, the accurate logarithm and argument 2100
+// wherever K is not on its positive axis or well off the axes), and from
+// |z| = 20 K's expansion (its sum 3300, e^(-w) in double-double 1500, and a
+// ball for every value beyond the double range). Now: both factors of the
+// quick series from the one (z/2)^nu / Gamma(1 + nu) of the J and I series,
+// through Gamma(1 + nu) Gamma(1 - nu) = nu pi / sin(nu pi) (K's c+ (z/2)^nu
+// = pi/(2 sin(nu pi)) F, c- (z/2)^-nu = 1/(2 nu F), Y's 1/(pi nu F)); the
+// series of order -nu in doubles after its first term where |w| <= 2^-8
+// min k |k - nu| (detail/BesselMinusOrderSeries.cpp); the terms from the
+// series of order nu only as their bound where below 2^-100 of the value
+// (no sine, no second sum); the limiting series first with the table
+// logarithm and argument wherever K is not just beside its positive axis
+// (the accurate ones on the same sums after it; the Hankel functions where
+// they grow too), its term factors of orders 0 and 1 from a table and its
+// terms past 2^-53 of the sums in doubles; K's expansion first as a quick
+// sum (fewer terms, sooner in doubles, its bound near 2^-70) times the
+// quick e^(-w); sums beyond the double range rounded without the balls;
+// the Airy series' terms in doubles as soon as they are foreseen below
+// 2^-45 of the sum. Results bit for bit the same on 300 000 points per
+// function and form (J, Y, I, K, H(1), H(2), Ai, Ai', Bi, Bi', plain and
+// scaled, two seeds of the sweep's generator; zeros of either sign
+// compared). Instructions per call over the middle fifth (callgrind, the
+// points fixed from a timing of the old build): K 6581 -> 4222, scaled
+// 6723 -> 4682; H(1) 7571 -> 5307, 7349 -> 5321; H(2) 7842 -> 5812, 7280
+// -> 5190; Bi 2180 -> 1942, Bi' 2238 -> 1998. Both builds and
+// bench/besselsweep_scipy.py pinned to one core, back to back, two runs
+// (load average 27 to 28):
+//
+//   median per call   before                     after                      scipy
+//   (plain / scaled)
+//   K                 1.25 - 1.32 / 1.30 - 1.37  0.80 - 0.81 / 0.93         0.30 - 0.31 / 0.36 - 0.37
+//   H(1)              1.38 - 1.43 / 1.36 - 1.42  0.91 - 0.92 / 1.01 - 1.02  0.36 - 0.38 / 0.39
+//   H(2)              1.42 - 1.45 / 1.36 - 1.42  0.97 - 0.98 / 1.01 - 1.03  0.38 / 0.42
+//   Y                 1.31 / 1.45 - 1.50         0.89 - 0.91 / 1.14 - 1.15  0.67 - 0.69 / 0.81 - 0.85
+//   Ai, Ai'           0.28 - 0.30 / 0.68 - 0.71, 0.24 - 0.25 / 0.65 - 0.66, 0.11 / 0.27,
+//                     0.29 - 0.30 / 0.69 - 0.71  0.25 - 0.26 / 0.65 - 0.67  0.11 - 0.12 / 0.28
+//   Bi, Bi'           0.27 - 0.28 / 0.57 - 0.59, 0.24 / 0.53 - 0.54,        0.10 / 0.28,
+//                     0.28 - 0.29 / 0.57 - 0.60  0.24 / 0.54                0.10 - 0.11 / 0.28
+//   (J, I unchanged)
+//
+// K went from 4.0 - 4.4 (scaled 3.6 - 3.7) to 2.6 - 2.7 (2.5 - 2.6) times
+// scipy's, H(1) and H(2) from 3.2 - 4.0 to 2.4 - 2.6, Bi and Bi' from 2.5 -
+// 2.9 to 2.2 - 2.4, Y to 1.3 - 1.4. Left at the medians: the quick series
+// factor (about 1400 instructions of K's 3500 at its fractional points: the
+// table logarithm and argument, the exponential, sine and cosine and below
+// order 31 1/Gamma(1 + nu)), the limiting series' sums at orders 0 and 1
+// (their double-double terms down to 2^-53), and K's expansion's sum.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

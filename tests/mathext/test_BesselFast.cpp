@@ -17,6 +17,7 @@
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
+#include "kelrune/native/mathext/detail/BesselMinusOrderSeries.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
 #include "kelrune/tests/mathext/BesselBelowTurningValues.h"
 #include "kelrune/tests/mathext/BesselBesideAxisValues.h"
@@ -27,6 +28,7 @@
 #include "kelrune/tests/mathext/BesselIntegerValues.h"
 #include "kelrune/tests/mathext/BesselKValues.h"
 #include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
+#include "kelrune/tests/mathext/BesselQuickReflectedValues.h"
 #include "kelrune/tests/mathext/BesselQuickValues.h"
 #include "kelrune/tests/mathext/BesselRealUniformValues.h"
 #include "kelrune/tests/mathext/BesselSeriesFactorValues.h"
@@ -219,8 +221,11 @@ TEST(BesselFastPath, LargeOrdersAtRealArgumentsAgreeWithMpmath) {
     }
 }
 
-TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) {
-    for (const auto& c : BesselFastValues::AiryCases) {
+// The Airy routines' values, and the fast path's where it serves, are the
+// rounded mpmath values; within |z| <= 3 off the real axis it serves.
+template <class TCases>
+void ExpectAiryValues(const TCases& Cases) {
+    for (const auto& c : Cases) {
         const std::string where = std::string(c.B ? "Bi" : "Ai") + (c.Derivative ? "'" : "") + " at (" +
                                   std::to_string(c.Re) + ", " + std::to_string(c.Im) + ")" +
                                   (c.Scaled ? " scaled" : "");
@@ -245,6 +250,8 @@ TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) {
         ExpectCorrectlyRounded(value, expected, where.c_str());
     }
 }
+
+TEST(BesselFastPath, AiryAgreesWithMpmathAcrossItsLimits) { ExpectAiryValues(BesselFastValues::AiryCases); }
 
 // Where the large-order path must serve, from the order 20 with |w| >= 3 nu:
 // K (H(1), H(2) through K at w = -+iz) in any direction of the right half
@@ -437,7 +444,10 @@ TEST(BesselFastPath, DeclinesWhereItsBoundIsTooWide) {
 // asymptotic expansion, on both sides of the imaginary axis and on the
 // negative real axis, and K_nu(z) e^z for the trapezoidal rule; the bounds
 // are also sharp enough to round. A bound that left out the expansion's
-// remainder or the rule's error would be below the true error.
+// remainder or the rule's error would be below the true error. The
+// expansion's quick sum (fewer terms, sooner in doubles) too: with its bound
+// set to zero (SumKAsymptoticTerms' RoundingError and the remainder with
+// Quick) these fail.
 struct TSumCase {
     TComplex Z;
     double Nu;
@@ -462,8 +472,10 @@ TEST(BesselFastPath, KSumsStayWithinTheirBounds) {
     };
     for (const auto& c : asymptotic) {
         TSeriesSum sum;
-        ASSERT_TRUE(Detail::SumKAsymptotic(c.Z, c.Nu, sum)) << c.Z << " " << c.Nu;
-        ExpectWithinBound(c, sum);
+        for (const bool quick : {false, true}) {
+            ASSERT_TRUE(Detail::SumKAsymptotic(c.Z, c.Nu, sum, quick)) << c.Z << " " << c.Nu;
+            ExpectWithinBound(c, sum);
+        }
     }
     const TSumCase integral[] = {
         {{15.0, 1.0}, 1.3, {{0.33833539929793716, 1.3820091508483855e-18}, {-0.012277875032466298, 4.413905685792989e-19}}},
@@ -1488,4 +1500,58 @@ TEST(BesselFastPath, QuickFactorsAgreeWithMpmathAtTheirEdges) {
 // those at orders 3, 12 and 41.
 TEST(BesselFastPath, SeriesFactorDeclinesWhereItsBoundIsTooWide) {
     ExpectRoundedValues(BesselSeriesFactorValues::Cases, [](const BesselFastValues::TBesselCase&) { return true; });
+}
+
+// The quick first attempts of K, Y, H(1) and H(2)
+// (bessel_quick_reflected_values.py): at fractional orders every factor
+// from (z/2)^nu / Gamma(1 + nu) and the series of order -nu in doubles
+// after its first term at small arguments, at integer orders the limiting
+// series with the table logarithm and argument (wherever K is not just
+// beside its positive axis; the accurate logarithm on the same sums after
+// it); both sides of the small-argument sums' limits, of the sine's limit
+// near an integer order, of |z| = 2^-200, of K's cancellation limit and of
+// where the terms from the series of order nu are left out as their bound
+// (at 2^-100 of the value no value can show that bound);
+// integer orders 0 to 2 beside the imaginary and negative real axes; K and
+// the Hankel functions from the expansion for large arguments (first with
+// the quick exponential) both sides of 2^-8 beside the positive real axis of
+// their argument.
+// With the fractional orders' bound set to zero (QuickReflectedDd's
+// Value.Error) seven of the ten points from seeded sweeps listed after the
+// edges come out wrong, and the orders just off 3 and the points near
+// |z| = 13 (the integer attempt's bound is caught by
+// KAndHankelQuickIntegerAttemptAgreesWithMpmath, the quick exponential's by
+// LargeArgumentsAgreeWithMpmathInEverySector, that of the Hankel functions
+// where they grow at integer orders by IntegerOrdersAgreeWithMpmathNearTheAxes).
+TEST(BesselFastPath, QuickReflectedAndIntegerAttemptsAgreeWithMpmath) {
+    ExpectRoundedValues(BesselQuickReflectedValues::Cases, [](const BesselFastValues::TBesselCase& c) {
+        const double modulus = std::abs(TComplex(c.Re, c.Im));
+        return std::fabs(c.Nu - std::nearbyint(c.Nu)) > 1e-3 && modulus >= 0x1p-199 && modulus <= 1.0;
+    });
+}
+
+// The Airy series at small |z|, where the terms go in doubles as soon as
+// they are foreseen below 2^-45 of the sum: on the diagonal at 1e-6, at
+// 1e-3 and 0.05, just beside the real axis (the small imaginary part keeps
+// its own accuracy).
+TEST(BesselFastPath, AirySeriesAtSmallArgumentsAgreesWithMpmath) {
+    ExpectAiryValues(BesselQuickReflectedValues::AiryCases);
+}
+
+// 0F1(; 1 - nu; w) in doubles after its first term (the quick attempt's
+// series of order -nu) is within its bound of mpmath's value at its limit
+// |w| = 2^-8 min k |k - nu| and well inside it (orders 0.3 to 12.5, three
+// directions), and declines beyond the limit. With its bound set to zero
+// (SumSmallArgumentMinus0F1's Out.Error) the values at the limit fail.
+TEST(BesselFastPath, MinusOrderSmallSeriesStaysWithinItsBound) {
+    for (const auto& c : BesselQuickReflectedValues::MinusSeriesCases) {
+        const TDdComplex w{{c.WRe, 0.0}, {c.WIm, 0.0}};
+        TSeriesSum sum;
+        ASSERT_TRUE(Detail::SumSmallArgumentMinus0F1(c.Nu, w, sum)) << c.Nu << " " << c.WRe << " " << c.WIm;
+        const double re = (sum.Sum.Re - TwoSumParts(c.ReHi, c.ReLo)).Hi;
+        const double im = (sum.Sum.Im - TwoSumParts(c.ImHi, c.ImLo)).Hi;
+        EXPECT_LE(std::hypot(re, im), sum.Error) << c.Nu << " " << c.WRe << " " << c.WIm;
+        EXPECT_LT(sum.Error, 0x1p-60) << c.Nu << " " << c.WRe << " " << c.WIm;
+        EXPECT_FALSE(Detail::SumSmallArgumentMinus0F1(c.Nu, w * 1100.0, sum)) << c.Nu;
+    }
 }

@@ -141,10 +141,13 @@ constexpr double DoubleStepError = 0x1p-50;
 
 // F(Thirds/3) - 1 at W, its bound against the terms without the leading 1:
 // a part of F far below 1 (the imaginary part beside the real axis) keeps
-// its own accuracy. The terms in double-double while they reach 2^-45 of
-// the sum of moduli, then in doubles, summed apart (each addition within u
-// of the moduli so far) and added at the end; the term k >= First there is
-// within (k - First + 1) DoubleStepError of the double-double recursion.
+// its own accuracy. The terms in double-double while they may reach 2^-45
+// of the sum of moduli (the next one's modulus foreseen from the last one's
+// leading parts, |W| and the factor: at small |W| the terms fall so fast
+// that the second or third is already below), then in doubles, summed
+// apart (each addition within u of the moduli so far) and added at the
+// end; the term k > First (First the last one in double-double) is within
+// (k - First + 1) DoubleStepError of the double-double recursion.
 KELRUNE_DD_CLONES bool SumSeries(int Thirds, const TDdComplex& W, TSeriesSum& Out) {
     const TDd* factors = TermFactors(Thirds);
     TSeriesRun run{Thirds / 3.0, ModulusBound(W)};
@@ -155,17 +158,15 @@ KELRUNE_DD_CLONES bool SumSeries(int Thirds, const TDdComplex& W, TSeriesSum& Ou
     TDdComplex term = W * factors[1], sum = term;
     run.Add(1, ModulusBound(term));
     int k = 2;
-    for (; k <= MaxTerms; ++k) {
+    for (; k <= MaxTerms && ModulusBound(term) * run.W * factors[k].Hi > 0x1p-45 * run.Moduli; ++k) {
         term = term * (W * factors[k]);
         sum = sum + term;
         const double modulus = ModulusBound(term);
         run.Add(k, modulus);
         if (run.Done(k, modulus))
             return run.Finish(k, modulus, sum, Out);
-        if (modulus <= 0x1p-45 * run.Moduli)
-            break;
     }
-    const int first = k;
+    const int first = --k;
     double re = term.Re.Hi, im = term.Im.Hi, sumRe = 0.0, sumIm = 0.0, moduli = 0.0;
     for (++k; k <= MaxTerms; ++k) {
         const double f = factors[k].Hi;

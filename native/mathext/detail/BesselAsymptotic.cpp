@@ -33,6 +33,12 @@ constexpr double DoubleTerm = 0x1p-50;
 // step into doubles (each part rounded, u) is counted as one such step.
 constexpr double DoubleStepError = 0x1p-50;
 constexpr int MaxTerms = 200;
+// For a quick first attempt (its value need only round, the bound near
+// 2^-70 of the sum): the terms go on in doubles from this fraction of the
+// sum of moduli on (their errors then below 2^-74 per step) and stop below
+// the other (the remainder bound then near 2^-78).
+constexpr double QuickDoubleTerm = 0x1p-24;
+constexpr double QuickNegligibleTerm = 0x1p-80;
 constexpr double Pi = 3.141592653589793;
 // sqrt(pi/2) as a double-double (within u^2/2).
 constexpr TDd SqrtHalfPi{1.2533141373155003, -9.164289990229583e-17};
@@ -140,7 +146,10 @@ namespace {
 // internal linkage: clang exports the dispatcher of an undeclared external
 // clone as a weak symbol, which the loader then resolves while the library
 // is still being relocated.
-KELRUNE_DD_CLONES bool SumKAsymptoticTerms(std::complex<double> z, double Nu, TEvenOddSums& Out) {
+KELRUNE_DD_CLONES bool SumKAsymptoticTerms(std::complex<double> z, double Nu, TEvenOddSums& Out,
+                                           bool Quick = false) {
+    const double doubleTerm = Quick ? QuickDoubleTerm : DoubleTerm;
+    const double negligibleTerm = Quick ? QuickNegligibleTerm : NegligibleTerm;
     const double modulus = std::abs(z);
     if (!(modulus >= 1.0 && modulus <= 0x1p500))
         return false;
@@ -174,7 +183,7 @@ KELRUNE_DD_CLONES bool SumKAsymptoticTerms(std::complex<double> z, double Nu, TE
         // Past k = nu + 1/2 the ratio of consecutive terms only grows: once
         // they grow the least term is behind.
         const bool pastLeastTerm = k >= Nu + 1.0 && termModulus >= previous;
-        if (termModulus <= NegligibleTerm * sumOfModuli || pastLeastTerm || k == MaxTerms) {
+        if (termModulus <= negligibleTerm * sumOfModuli || pastLeastTerm || k == MaxTerms) {
             // The term t_k is left out: the remainder bound starts with it.
             // The computed terms are within (1 + TermError)^k - 1 <= 1.02 k
             // TermError of the exact ones, those in doubles besides within
@@ -215,7 +224,7 @@ KELRUNE_DD_CLONES bool SumKAsymptoticTerms(std::complex<double> z, double Nu, TE
         sumOfModuli += termModulus;
         weightedSumOfModuli += k * termModulus;
         previous = termModulus;
-        if (!inDoubles && termModulus <= DoubleTerm * sumOfModuli) {
+        if (!inDoubles && termModulus <= doubleTerm * sumOfModuli) {
             inDoubles = true;
             re = term.Re.Hi;
             im = term.Im.Hi;
@@ -256,18 +265,18 @@ std::complex<double> UpperSide(std::complex<double> z) { return {z.real(), z.ima
 } // namespace
 
 __attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::complex<double> z, double Nu,
-                                                                      TSeriesSum& Out) {
+                                                                      TSeriesSum& Out, bool Quick) {
     TEvenOddSums sums;
-    return SumKAsymptoticTerms(z, Nu, sums) && JoinSums(sums, z, Nu, false, Out);
+    return SumKAsymptoticTerms(z, Nu, sums, Quick) && JoinSums(sums, z, Nu, false, Out);
 }
 
 __attribute__((target_clones("fma", "default"))) bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled,
-                                                                   TSeriesSum& Out, long& Exponent) {
+                                                                   TSeriesSum& Out, long& Exponent, bool Quick) {
     if (!(std::abs(z) <= MaxFactorModulus))
         return false;
     const std::complex<double> w = UpperSide(z);
     TSeriesSum sum;
-    if (!SumKAsymptotic(w, Nu, sum))
+    if (!SumKAsymptotic(w, Nu, sum, Quick))
         return false;
     Exponent = 0;
     const TDdComplex exp = Scaled ? TDdComplex{} : ExpMinus(w, Exponent);

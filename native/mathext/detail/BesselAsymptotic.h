@@ -13,14 +13,18 @@ namespace Kelrune::Native::Detail {
 
 // The sum of the expansion (without sqrt(pi/(2z)) e^(-z)) for real Nu and
 // |arg z| <= pi, Out.Error bounding its distance from the exact
-// K_nu(z) / (sqrt(pi/(2z)) e^(-z)); false outside 1 <= |z| <= 2^500.
-bool SumKAsymptotic(std::complex<double> z, double Nu, TSeriesSum& Out);
+// K_nu(z) / (sqrt(pi/(2z)) e^(-z)); false outside 1 <= |z| <= 2^500. With
+// Quick, for a first attempt whose value need only round, fewer terms and
+// fewer of them in double-double: the bound near 2^-70 of the sum.
+bool SumKAsymptotic(std::complex<double> z, double Nu, TSeriesSum& Out, bool Quick = false);
 
 // K_nu(z), or K_nu(z) e^z (Scaled), as Out.Sum 2^Exponent within
 // Out.Error 2^Exponent: the sum times sqrt(pi/(2z)) (e^(-z)), all in
 // double-double. A zero imaginary part of z counts as the upper side of the
-// negative real axis. False where SumKAsymptotic is, or |z| > 2^20.
-bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled, TSeriesSum& Out, long& Exponent);
+// negative real axis. False where SumKAsymptotic is, or |z| > 2^20. Quick
+// as for SumKAsymptotic.
+bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled, TSeriesSum& Out, long& Exponent,
+                 bool Quick = false);
 
 // KAsymptotic (not scaled) at z and at -z from one pass over the terms, the
 // two sums differing only in the sign of the odd terms; each within its own

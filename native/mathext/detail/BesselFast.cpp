@@ -13,6 +13,7 @@
 #include "kelrune/native/mathext/detail/BesselGamma.h"
 #include "kelrune/native/mathext/detail/BesselIntegerSeries.h"
 #include "kelrune/native/mathext/detail/BesselIntegral.h"
+#include "kelrune/native/mathext/detail/BesselMinusOrderSeries.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
 #include "kelrune/native/mathext/detail/BesselSeriesFactor.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
@@ -93,15 +94,17 @@ TDdComplex Exact(TComplex z) { return {{z.real(), 0.0}, {z.imag(), 0.0}}; }
 
 void SetBall(acb_ptr Res, TComplex z) { acb_set_d_d(Res, z.real(), z.imag()); }
 
-// Sum 2^From as a sum at 2^To (To >= From): the parts and the error scaled
-// by a power of two, exact but for parts that become subnormal (each loses
-// below 2^-1074; 2^-1020 covers all four).
+// Sum 2^From as a sum at 2^To (To >= From, From - To >= -1022): the parts
+// and the error times a power of two built from its bits (ldexp's values
+// without the library calls), exact but for parts that become subnormal
+// (each loses below 2^-1074; 2^-1020 covers all four).
 TSeriesSum Rescaled(const TSeriesSum& Sum, long From, long To) {
-    const int shift = static_cast<int>(From - To);
+    const long shift = From - To;
     if (shift == 0)
         return Sum;
-    const auto part = [shift](TDd x) { return TDd{std::ldexp(x.Hi, shift), std::ldexp(x.Lo, shift)}; };
-    return {{part(Sum.Sum.Re), part(Sum.Sum.Im)}, std::ldexp(Sum.Error, shift) + 0x1p-1020};
+    const double scale = std::bit_cast<double>(static_cast<uint64_t>(1023 + shift) << 52);
+    const auto part = [scale](TDd x) { return TDd{x.Hi * scale, x.Lo * scale}; };
+    return {{part(Sum.Sum.Re), part(Sum.Sum.Im)}, Sum.Error * scale + 0x1p-1020};
 }
 
 // A + B (or A - B with Subtract), each 2^ its exponent, as a sum at the
@@ -556,21 +559,18 @@ bool ToDd(arb_srcptr X, TDd& Out) {
 // sine's error relative to the sine (SinCosPiError / |sin|, 1.01 for the
 // second order), pi's rounding (u^2) and a product and a quotient
 // (7 + 15 u^2): below 2^-100 more than the gamma functions' errors.
-bool KConstantsDd(double Nu, TKConstants& Out, bool Quick = false) {
+bool KConstantsDd(double Nu, TKConstants& Out) {
     TDdScaled reciprocal;
-    if (!(Quick ? QuickReciprocalGammaDd(Nu, reciprocal) : ReciprocalGammaDd(Nu, reciprocal)))
+    if (!ReciprocalGammaDd(Nu, reciprocal))
         return false;
     const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
     TDd sin, cos;
-    if (Quick)
-        QuickSinCosPi(Nu, sin, cos);
-    else
-        SinCosPi(Nu, sin, cos);
+    SinCosPi(Nu, sin, cos);
     if (!(std::fabs(sin.Hi) > 0x1p-40))
         return false;
     constexpr TDd halfPi{1.5707963267948966, 6.123233995736766e-17};
     const TDd plus = halfPi * reciprocal.Mantissa / sin;
-    const double sineError = 1.01 * (Quick ? QuickSinCosPiError : SinCosPiError) / std::fabs(sin.Hi);
+    const double sineError = 1.01 * SinCosPiError / std::fabs(sin.Hi);
     Out.Minus = {gamma.Mantissa * 0.5, gamma.Exponent, gamma.RelativeError};
     Out.Plus = {plus, reciprocal.Exponent, reciprocal.RelativeError + sineError + 0x1p-100};
     return true;
@@ -603,10 +603,9 @@ const TKConstants& KConstants(double Nu) {
 // z^2/4)) all in double-double, each term with its own power of two: the
 // factors' relative errors are the power's (InversePower's for its
 // inverse), the constants', and two products (7 u^2 each); the difference
-// (AddScaled) adds 3 u^2 per part, the scaled form e^z (ExpMinusError, or
-// its quick form with Quick).
+// (AddScaled) adds 3 u^2 per part, the scaled form e^z (ExpMinusError).
 bool KFromSums(const TSeriesSum& Plus, const TSeriesSum& Minus, const TDdPower& Power, const TKConstants& Constants,
-               TComplex z, bool Scaled, bool Quick, TSeriesSum& Value, long& Exponent) {
+               TComplex z, bool Scaled, TSeriesSum& Value, long& Exponent) {
     const TDdPower inverse = InversePower(Power);
     const TDdScaled &cMinus = Constants.Minus, &cPlus = Constants.Plus;
     const TSeriesSum a = TimesFactor(Minus, inverse.Mantissa * cMinus.Mantissa,
@@ -616,27 +615,150 @@ bool KFromSums(const TSeriesSum& Plus, const TSeriesSum& Minus, const TDdPower& 
     if (!AddScaled(a, inverse.Exponent + cMinus.Exponent, b, Power.Exponent + cPlus.Exponent, true, Value, Exponent))
         return false;
     if (Scaled)
-        TimesExp(Value, Exponent, z, Quick);
+        TimesExp(Value, Exponent, z);
     return true;
 }
 
-// K from the series as above: first with the quick forms of the power, the
-// constants and the sums (unless the order's constants are kept from the
-// last call), else the accurate ones. Applies false when the other way should be taken.
+// The scalings of K, Y, H(1), H(2) (Kind): e^z, e^(-|Im z|), e^(-iz),
+// e^(iz) (the quick exponentials with Quick; their arguments exact).
+void ScaleReflectedSum(TBesselKind Kind, TComplex z, bool Quick, TSeriesSum& Value, long& Exponent) {
+    switch (Kind) {
+        case TBesselKind::K: TimesExp(Value, Exponent, z, Quick); break;
+        case TBesselKind::Y: TimesExpMinusAbs(Value, Exponent, z.imag(), Quick); break;
+        default:
+            TimesExp(Value, Exponent,
+                     Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()}, Quick);
+            break;
+    }
+}
+
+// Y = cot(nu pi) J - Second (each 2^ its exponent), or H(1), H(2) = J +- iY
+// (Kind), then scaled (ScaleReflectedSum).
+bool YOrHankelFromParts(TBesselKind Kind, TComplex z, const TSeriesSum& J, long JExponent, const TSeriesSum& CotJ,
+                        const TSeriesSum& Second, long SecondExponent, bool Scaled, bool Quick, TSeriesSum& Value,
+                        long& Exponent) {
+    TSeriesSum y;
+    long yExponent = 0;
+    if (!AddScaled(CotJ, JExponent, Second, SecondExponent, true, y, yExponent))
+        return false;
+    if (Kind == TBesselKind::Y) {
+        Value = y;
+        Exponent = yExponent;
+    } else if (!AddScaled(J, JExponent, TimesI(y), yExponent, Kind == TBesselKind::H2, Value, Exponent)) {
+        return false;
+    }
+    if (Scaled)
+        ScaleReflectedSum(Kind, z, Quick, Value, Exponent);
+    return std::isfinite(Value.Error);
+}
+
+// K, Y, H(1) or H(2) (Kind) at a fractional order from the series at the
+// orders +-nu for a quick first attempt, every factor from the one F =
+// (z/2)^nu / Gamma(1 + nu) of QuickSeriesFactor: Gamma(1 + nu) = nu
+// Gamma(nu) turns the factors in front of the series of order -nu (K's
+// c- = Gamma(nu)/2, Y's Gamma(nu)/pi; see KFromSums and ReflectedDd) times
+// (z/2)^-nu into 1/(2 nu F) and 1/(pi nu F), and K's c+ (z/2)^nu into
+// pi/(2 sin(nu pi)) F:
+//   K = 1/(2 nu F) S-(w) - pi/(2 sin(nu pi)) F S+(w),     w = z^2/4,
+//   Y = cot(nu pi) F S+(w) - 1/(pi nu F) S-(w),           w = -z^2/4,
+//   H(1), H(2) = F S+(w) +- iY,
+// S-+ = 0F1(; 1 -+ nu; w), the sums' quick forms (in doubles after their
+// first terms where |w| is small against 1 + nu, and against k |k - nu|).
+// Error. F within its RelativeError e. 1/(nu F) = conj(m) / (nu |m|^2)
+// 2^-Exponent: |m|^2 within 10 u^2, times nu 2 u^2, each part's division
+// 15 u^2 (below 2^-100 together), F's error becoming 1.01 e; then halved
+// (exact) or times 1/pi (its rounding u^2 and the product 7 u^2: 2^-102).
+// The sine and cosine of nu pi within QuickSinCosPiError each: pi/(2 sin)
+// within 1.01 QuickSinCosPiError / |sin| (pi/2's rounding u^2, the
+// quotient 15 u^2, the product by F 7 u^2: 2^-101 more); cot = cos / sin as
+// in ReflectedDd. The sums and differences by AddScaled, the scalings the
+// quick exponential, sine and cosine (their arguments exact). Near integer
+// orders (a sine or cosine below 2^-40) the attempt is not made.
+KELRUNE_DD_CLONES bool QuickReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TSeriesSum& Value,
+                                        long& Exponent) {
+    const bool k = Kind == TBesselKind::K;
+    TDdPower factor;
+    if (!QuickSeriesFactor(z, Nu, factor))
+        return false;
+    const TDd plusB = TwoSum(1.0, Nu);
+    const TDdComplex w = Square(z) * (k ? 0.25 : -0.25);
+    TSeriesSum minus;
+    if (!(SumSmallArgumentMinus0F1(Nu, w, minus) ||
+          SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus, QuickSeriesDoubleTerm)))
+        return false;
+    const TDdComplex& m = factor.Mantissa;
+    const TDd scaledSquares = (m.Re * m.Re + m.Im * m.Im) * Nu;
+    const TDdComplex inverse{m.Re / scaledSquares, -(m.Im / scaledSquares)};
+    const double inverseError = 1.01 * factor.RelativeError + 0x1p-100;
+    const long plusExponent = factor.Exponent, minusExponent = -factor.Exponent;
+    constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
+    // K's first term, and Y's second (1/pi's rounding u^2, the product 7 u^2).
+    const TSeriesSum a = k ? TimesFactor(minus, inverse * 0.5, inverseError)
+                           : TimesFactor(minus, inverse * inversePi, inverseError + 0x1p-102);
+    // Where the terms from S+ are far below a they enter only as their
+    // bound, without the sine, cosine and S+: K = a - pi/(2 sin(nu pi)) F S+,
+    // Y = cot(nu pi) F S+ - a, H(1), H(2) = F S+ (1 +- i cot(nu pi)) -+ i a.
+    // With |w| <= 2^-8 (1 + nu) each term of S+ is at most 2^-8 of the one
+    // before, |S+| <= 1.004; |sin(nu pi)| >= 2d, d the distance from nu to
+    // the integers (exact), so pi/(2 |sin|) <= pi/(4d), |cot|, |1 +- i cot|
+    // <= 1/(2d); |F| within 1.01 of m's leading parts: in units of
+    // 2^-Exponent of a below 0.8 ModulusBound(m) / d 2^(2 Exponent), rounded
+    // up.
+    const double distance = std::fabs(Nu - std::nearbyint(Nu));
+    if (ModulusBound(w) <= SmallSeriesRatio * plusB.Hi && 2 * plusExponent < -100) {
+        const double rest = std::ldexp(0.8 * ModulusBound(m) / distance, static_cast<int>(2 * plusExponent)) *
+                                (1.0 + 0x1p-50) + 0x1p-1074;
+        if (rest <= 0x1p-100 * ModulusBound(a.Sum)) {
+            // K = a, Y = -a, H(1) = -ia, H(2) = ia (exact).
+            const TDdComplex& v = a.Sum;
+            const TDdComplex value = k ? v
+                                   : Kind == TBesselKind::Y  ? TDdComplex{-v.Re, -v.Im}
+                                   : Kind == TBesselKind::H1 ? TDdComplex{v.Im, -v.Re}
+                                                             : TDdComplex{-v.Im, v.Re};
+            Value = {value, a.Error + rest};
+            Exponent = minusExponent;
+            if (Scaled)
+                ScaleReflectedSum(Kind, z, true, Value, Exponent);
+            return std::isfinite(Value.Error);
+        }
+    }
+    TDd sin, cos;
+    QuickSinCosPi(Nu, sin, cos);
+    if (!(std::fabs(sin.Hi) > 0x1p-40 && (k || std::fabs(cos.Hi) > 0x1p-40)))
+        return false;
+    TSeriesSum plus;
+    if (!(SumSmallArgument0F1(plusB, w, plus) || SumHypergeometric0F1(plusB, w, plus, QuickSeriesDoubleTerm)))
+        return false;
+    if (k) {
+        constexpr TDd halfPi{1.5707963267948966, 6.123233995736766e-17};
+        const double sineError = 1.01 * QuickSinCosPiError / std::fabs(sin.Hi);
+        const TSeriesSum b = TimesFactor(plus, m * (halfPi / sin), factor.RelativeError + sineError + 0x1p-101);
+        if (!AddScaled(a, minusExponent, b, plusExponent, true, Value, Exponent))
+            return false;
+        if (Scaled)
+            ScaleReflectedSum(Kind, z, true, Value, Exponent);
+        return std::isfinite(Value.Error);
+    }
+    const TSeriesSum j = TimesFactor(plus, m, factor.RelativeError);
+    const double cotError =
+        1.01 * QuickSinCosPiError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
+    const TSeriesSum cotJ = TimesFactor(j, TDdComplex{cos / sin, TDd{0.0, 0.0}}, cotError);
+    return YOrHankelFromParts(Kind, z, j, plusExponent, cotJ, a, minusExponent, Scaled, true, Value, Exponent);
+}
+
+// K from the series as above: first with the quick factors and sums
+// (QuickReflectedDd; unless the order's constants are kept from the last
+// call), else the accurate ones. Applies false when the other way should
+// be taken.
 KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool& Applies) {
     const TDdComplex w = Square(z) * 0.25;
     TSeriesSum plus, minus, value;
     long exponent = 0;
-    TKConstants quick;
     TDdPower power;
-    if (!KConstantsKept(Nu) && QuickApplies(z) && KConstantsDd(Nu, quick, true) && QuickHalfPowerDd(z, Nu, power)) {
-        if (SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus, QuickSeriesDoubleTerm) &&
-            SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus, QuickSeriesDoubleTerm) &&
-            KFromSums(plus, minus, power, quick, z, Scaled, true, value, exponent) &&
-            RoundQuickSum(value, exponent, ZeroPart(z, Nu, false), Out)) {
-            Applies = true;
-            return true;
-        }
+    if (!KConstantsKept(Nu) && QuickApplies(z) && QuickReflectedDd(TBesselKind::K, z, Nu, Scaled, value, exponent) &&
+        RoundQuickSum(value, exponent, ZeroPart(z, Nu, false), Out)) {
+        Applies = true;
+        return true;
     }
     const TKConstants& constants = KConstants(Nu);
     Applies = constants.Usable && HalfPowerDd(z, Nu, power);
@@ -644,7 +766,7 @@ KELRUNE_DD_CLONES bool FastKSeries(TComplex z, double Nu, bool Scaled, TRoundedV
         return false;
     if (!(SumHypergeometric0F1(TwoSum(1.0, Nu), w, plus) && SumHypergeometric0F1(TwoSum(1.0, -Nu), w, minus)))
         return false;
-    return KFromSums(plus, minus, power, constants, z, Scaled, false, value, exponent) &&
+    return KFromSums(plus, minus, power, constants, z, Scaled, value, exponent) &&
            RoundScaledSum(value, exponent, Out);
 }
 
@@ -678,55 +800,33 @@ void FromJAndY(acb_ptr Res, TBesselKind Kind, acb_ptr J, acb_ptr Y) {
 
 // Y_nu, H(1)_nu or H(2)_nu (Kind) at a non-integer order as above, scaled
 // or not; false where a factor leaves its range or cot(nu pi) is too near
-// zero or infinity for its relative error. With Quick the factors' quick
-// forms (QuickSinCosPi for the cotangent).
-KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled, bool Quick,
-                                   TSeriesSum& Value, long& Exponent) {
+// zero or infinity for its relative error (QuickReflectedDd gives the
+// quick first attempt).
+KELRUNE_DD_CLONES bool ReflectedDd(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TSeriesSum& Value,
+                                   long& Exponent) {
     TSeriesSum j, minus;
     long jExponent = 0;
     TDdPower power;
     TDdScaled reciprocal;
-    if (!SeriesJOrIDd(false, z, Nu, false, Quick, j, jExponent, &power, &reciprocal) ||
-        !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus, DoubleTermFor(Quick)))
+    if (!SeriesJOrIDd(false, z, Nu, false, false, j, jExponent, &power, &reciprocal) ||
+        !SumHypergeometric0F1(TwoSum(1.0, -Nu), Square(z) * -0.25, minus))
         return false;
     const TDdPower inverse = InversePower(power);
     const TDdScaled gamma = GammaFromReciprocal(Nu, reciprocal);
     TDd sin, cos;
-    if (Quick)
-        QuickSinCosPi(Nu, sin, cos);
-    else
-        SinCosPi(Nu, sin, cos);
+    SinCosPi(Nu, sin, cos);
     if (!(std::fabs(sin.Hi) > 0x1p-40 && std::fabs(cos.Hi) > 0x1p-40))
         return false;
-    // cot = cos / sin: each within SinCosPiError (QuickSinCosPiError),
-    // relative that over |.|, 1.01 for the second order; the quotient 15 u^2.
-    const double sinCosError = Quick ? QuickSinCosPiError : SinCosPiError;
-    const double cotError = 1.01 * sinCosError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
+    // cot = cos / sin: each within SinCosPiError, relative that over |.|,
+    // 1.01 for the second order; the quotient 15 u^2.
+    const double cotError = 1.01 * SinCosPiError * (1.0 / std::fabs(sin.Hi) + 1.0 / std::fabs(cos.Hi)) + 0x1p-102;
     const TSeriesSum cotJ = TimesFactor(j, TDdComplex{cos / sin, TDd{0.0, 0.0}}, cotError);
     // 1/pi's rounding u^2, two products 7 u^2 each.
     constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
     const TSeriesSum second = TimesFactor(minus, inverse.Mantissa * (gamma.Mantissa * inversePi),
                                           inverse.RelativeError + gamma.RelativeError + 0x1p-101);
-    TSeriesSum y;
-    long yExponent = 0;
-    if (!AddScaled(cotJ, jExponent, second, inverse.Exponent + gamma.Exponent, true, y, yExponent))
-        return false;
-    if (Kind == TBesselKind::Y) {
-        Value = y;
-        Exponent = yExponent;
-    } else if (!AddScaled(j, jExponent, TimesI(y), yExponent, Kind == TBesselKind::H2, Value, Exponent)) {
-        return false;
-    }
-    if (Scaled) {
-        // Y e^(-|Im z|), H(1) e^(-iz), H(2) e^(iz): the exponentials' arguments
-        // are exact (ExpError, ExpMinusError, or their quick forms).
-        if (Kind == TBesselKind::Y)
-            TimesExpMinusAbs(Value, Exponent, z.imag(), Quick);
-        else
-            TimesExp(Value, Exponent,
-                     Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()}, Quick);
-    }
-    return std::isfinite(Value.Error);
+    return YOrHankelFromParts(Kind, z, j, jExponent, cotJ, second, inverse.Exponent + gamma.Exponent, Scaled, false,
+                              Value, Exponent);
 }
 
 bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
@@ -741,10 +841,10 @@ bool FastReflected(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRounde
     } else {
         TSeriesSum value;
         long exponent = 0;
-        if (((Kind != TBesselKind::Y || QuickApplies(z)) && ReflectedDd(Kind, z, Nu, Scaled, true, value, exponent) &&
+        if (((Kind != TBesselKind::Y || QuickApplies(z)) && QuickReflectedDd(Kind, z, Nu, Scaled, value, exponent) &&
              RoundQuickSum(value, exponent,
                            Kind == TBesselKind::Y ? ZeroPart(z, Nu, false) : TZeroPart::None, Out)) ||
-            (ReflectedDd(Kind, z, Nu, Scaled, false, value, exponent) && RoundScaledSum(value, exponent, Out)))
+            (ReflectedDd(Kind, z, Nu, Scaled, value, exponent) && RoundScaledSum(value, exponent, Out)))
             return true;
     }
     TBall plus, value;
@@ -784,14 +884,23 @@ struct TKValue {
         return Ball;
     }
 
-    bool Round(TRoundedValue& Out) { return (IsSum && RoundSum(Sum, Exponent, Out)) || RoundBall(AsBall(), Precision, Out); }
+    // A sum beyond the double range (K's expansion far out) rounds as its
+    // ball would, without forming it.
+    bool Round(TRoundedValue& Out) {
+        return (IsSum && (RoundSum(Sum, Exponent, Out) || RoundSumBeyondRange(Sum, Exponent, Out))) ||
+               RoundBall(AsBall(), Precision, Out);
+    }
 };
+
+// Where the asymptotic expansion is tried: |w| large against the order.
+bool AsymptoticApplies(TComplex w, double Nu) {
+    const double modulus = Modulus(w);
+    return modulus >= MinAsymptoticModulus && Nu * Nu <= MaxAsymptoticOrderSquared * modulus;
+}
 
 // The asymptotic expansion, for |w| large against the order.
 bool AsymptoticK(TKValue& Value, TComplex w, double Nu, bool Scaled) {
-    const double modulus = Modulus(w);
-    Value.IsSum = modulus >= MinAsymptoticModulus && Nu * Nu <= MaxAsymptoticOrderSquared * modulus &&
-                  KAsymptotic(w, Nu, Scaled, Value.Sum, Value.Exponent);
+    Value.IsSum = AsymptoticApplies(w, Nu) && KAsymptotic(w, Nu, Scaled, Value.Sum, Value.Exponent);
     return Value.IsSum;
 }
 
@@ -934,10 +1043,11 @@ bool IntegerSeries(acb_ptr Res, bool Y, TComplex z, int N) {
 //   (z/2)^n / n! and (n-1)! (z/2)^-n from IntegerHalfPower, InversePower and
 //     FactorialDd (their relative errors, the products 7 u^2 each),
 //   2/pi and 1/pi within u^2, the last sums by AddScaled.
-// With Quick the logarithm and argument are QuickLog's and QuickArg's (within
-// QuickLogError/2 + 2^-104 |log(|z|^2/4)| + QuickArgError, about 2^-66, which
-// the term log S_0 carries against |log(z/2)| of 1 and more: a first attempt
-// whose value usually rounds). Sums keeps the series' sums from one attempt
+// With Quick the logarithm and argument are LeanLog's and LeanArg's, from
+// tables and short series (within LeanLogError/2 + 2^-104 |log(|z|^2/4)| +
+// LeanArgError, about 2^-72, which the term log S_0 carries against
+// |log(z/2)| of 1 and more: a first attempt whose value usually rounds;
+// |z|^2/4 is within their range, 2^-402 to 400, where the series is taken). Sums keeps the series' sums from one attempt
 // to the next at the same point.
 struct TIntegerSums {
     TIntegerOrderSums Sums;
@@ -960,10 +1070,10 @@ KELRUNE_DD_CLONES bool IntegerSeriesDd(bool Y, TComplex z, int N, TSeriesSum& Va
     constexpr TDd inversePi{0.3183098861837907, -1.9678676675182486e-17};
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side
     const TDd squares = (TwoProd(x, x) + TwoProd(y, y)) * 0.25;
-    const TDd logSquares = Quick ? QuickLog(squares) : LogDd(squares);
-    const TDdComplex log{logSquares * 0.5 + euler, Quick ? QuickArg(x, y) : ArgDd(x, y)};
-    const double logError = 0.5 * (Quick ? QuickLogError : LogError) + 0x1p-104 * std::fabs(logSquares.Hi) +
-                            (Quick ? QuickArgError : ArgError) + 0x1p-104;
+    const TDd logSquares = Quick ? LeanLog(squares) : LogDd(squares);
+    const TDdComplex log{logSquares * 0.5 + euler, Quick ? LeanArg(x, y) : ArgDd(x, y)};
+    const double logError = 0.5 * (Quick ? LeanLogError : LogError) + 0x1p-104 * std::fabs(logSquares.Hi) +
+                            (Quick ? LeanArgError : ArgError) + 0x1p-104;
     const TSeriesSum logPlain = TimesNearZero(sums.Plain, log, logError);
     const TSeriesSum halfHarmonic{sums.Harmonic.Sum * 0.5, sums.Harmonic.Error * 0.5};
     // K: S_H/2 - log S_0; Y: log S_0 - S_H/2 (exponents 0).
@@ -1051,23 +1161,31 @@ bool IntegerSeriesY(TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
 
 // H(1) and H(2) at integer orders on the side where they grow (where they
 // are not taken through K): J from its series and Y from the limiting
-// series, H = J +- iY, which does not cancel there.
-bool IntegerSeriesHankel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+// series, H = J +- iY, which does not cancel there. First with the table
+// logarithm and argument in Y's series and the quick scaling (IntegerSeriesDd's
+// and TimesExp's quick bounds, RoundQuickSum), then the accurate ones on the
+// same sums.
+KELRUNE_DD_CLONES bool IntegerSeriesHankel(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
+                                           TRoundedValue& Out) {
     if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || HankelThroughK(Kind, z) ||
         !IntegerSeriesApplies(TBesselKind::Y, z, Nu))
         return false;
     TSeriesSum jSum, ySum, sum;
     long jExponent = 0, yExponent = 0, exponent = 0;
     TIntegerSums sums;
-    if (SeriesJOrIDd(false, z, Nu, false, false, jSum, jExponent) &&
-        IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent, false, sums) &&
-        AddScaled(jSum, jExponent, TimesI(ySum), yExponent, Kind == TBesselKind::H2, sum, exponent)) {
-        // H(1) e^(-iz), H(2) e^(iz).
-        if (Scaled)
-            TimesExp(sum, exponent, Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()}
-                                                            : TComplex{-z.imag(), z.real()});
-        if (RoundScaledSum(sum, exponent, Out))
-            return true;
+    if (SeriesJOrIDd(false, z, Nu, false, false, jSum, jExponent)) {
+        for (const bool quick : {true, false}) {
+            if (!IntegerSeriesDd(true, z, static_cast<int>(Nu), ySum, yExponent, quick, sums) ||
+                !AddScaled(jSum, jExponent, TimesI(ySum), yExponent, Kind == TBesselKind::H2, sum, exponent))
+                break;
+            // H(1) e^(-iz), H(2) e^(iz).
+            if (Scaled)
+                TimesExp(sum, exponent,
+                         Kind == TBesselKind::H1 ? TComplex{z.imag(), -z.real()} : TComplex{-z.imag(), z.real()},
+                         quick);
+            if (quick ? RoundQuickSum(sum, exponent, TZeroPart::None, Out) : RoundScaledSum(sum, exponent, Out))
+                return true;
+        }
     }
     TBall j, y, value;
     if (!SeriesJOrI(j, false, z, Nu) || !IntegerSeries(y, true, z, static_cast<int>(Nu)))
@@ -1139,38 +1257,41 @@ TComplex HankelArgument(bool First, TComplex z) {
 
 // K (H(1), H(2) through K at -+iz) from the limiting series with the quick
 // logarithm and argument first, as Y takes it: IntegerSeriesDd's quick bound
-// (about 2^-66 of the terms) carried through the quick scaling e^w
+// (about 2^-72 of the terms) carried through the quick scaling e^w
 // (QuickExpMinusError) and the Hankel functions' factor (HankelFactorError,
 // TimesFactor), rounded by RoundQuickSum (K's imaginary part set to zero on
 // the positive real axis). Not beside the positive real axis of w, where K's
-// small imaginary part needs the accurate logarithm: only on that axis
-// (K real) and well off the axes (within 2^-8 of the others one part of K
-// is far smaller than the other, as on the negative real axis, where it is
-// pi I_n, and on the imaginary axis, where the parts are multiples of J_n
-// and Y_n; the quick bound rarely rounds it). Where the sum does not round
-// the accurate series follows as before.
-bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+// small imaginary part needs the accurate logarithm (QuickApplies). Where
+// the quick sum does not round, the accurate logarithm and argument with the
+// same sums; where that does not round either, the other paths follow (as
+// before: the trapezoidal rule, the balls).
+KELRUNE_DD_CLONES bool QuickIntegerSeriesK(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
+                                           TRoundedValue& Out) {
     const bool k = Kind == TBesselKind::K;
     if (!k && ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z)))
         return false;
     const bool first = Kind == TBesselKind::H1;
     const TComplex w = k ? z : HankelArgument(first, z);
-    const bool positiveAxis = k && w.imag() == 0.0 && w.real() > 0.0;
-    const bool offAxes = std::fabs(w.imag()) >= 0x1p-8 * std::fabs(w.real()) &&
-                         std::fabs(w.real()) >= 0x1p-8 * std::fabs(w.imag());
-    if (!(positiveAxis || offAxes) || !IntegerSeriesApplies(TBesselKind::K, w, Nu) ||
+    if (!QuickApplies(w) || !IntegerSeriesApplies(TBesselKind::K, w, Nu) ||
         Cancellation(TBesselKind::K, w, Modulus(w)) > CheapIntegerSeriesCancellation)
         return false;
     TSeriesSum sum;
     long exponent = 0;
     TIntegerSums sums;
-    if (!IntegerSeriesDd(false, w, static_cast<int>(Nu), sum, exponent, true, sums))
-        return false;
-    if (Scaled)
-        TimesExp(sum, exponent, w, true);
-    if (!k)
-        sum = TimesFactor(sum, HankelFactor(first, Nu), HankelFactorError);
-    return std::isfinite(sum.Error) && RoundQuickSum(sum, exponent, k ? ZeroPart(w, Nu, false) : TZeroPart::None, Out);
+    for (const bool quick : {true, false}) {
+        if (!IntegerSeriesDd(false, w, static_cast<int>(Nu), sum, exponent, quick, sums))
+            return false;
+        if (Scaled)
+            TimesExp(sum, exponent, w, quick);
+        if (!k)
+            sum = TimesFactor(sum, HankelFactor(first, Nu), HankelFactorError);
+        if (!std::isfinite(sum.Error))
+            return false;
+        if (quick ? RoundQuickSum(sum, exponent, k ? ZeroPart(w, Nu, false) : TZeroPart::None, Out)
+                  : RoundSum(sum, exponent, Out))
+            return true;
+    }
+    return false;
 }
 
 // Integer orders n >= 1 at |z| <= 1 where the rest below is under
@@ -1235,7 +1356,8 @@ bool LeadingKOrY(bool Y, TComplex w, int N, TSeriesSum& Value, long& Exponent) {
     return std::isfinite(Value.Error);
 }
 
-bool LeadingIntegerOrderSum(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+KELRUNE_DD_CLONES bool LeadingIntegerOrderSum(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
+                                              TRoundedValue& Out) {
     if (!(Nu >= 1.0 && Nu <= MaxOrder && Nu == std::floor(Nu)) || Kind == TBesselKind::J ||
         Kind == TBesselKind::I || !InFastRange(Modulus(z), LeadingMaxModulus))
         return false;
@@ -1274,26 +1396,69 @@ bool LeadingIntegerOrderSum(TBesselKind Kind, TComplex z, double Nu, bool Scaled
     return std::isfinite(value.Error) && RoundQuickSum(value, exponent, zero, Out);
 }
 
-// K, H(1) and H(2) by Method where it serves, the Hankel functions through K
-// at -+iz where that is K's principal branch:
+// The argument W at which K gives Kind: z for K, and for the Hankel
+// functions -+iz where that is K's principal branch (HankelThroughK):
 //   H(1)_nu(z) =  2/(pi i) e^(-i nu pi/2) K_nu(-iz),
 //   H(2)_nu(z) = -2/(pi i) e^( i nu pi/2) K_nu( iz),
-// and the scaled forms the same with the scaled K (e^(-+iz) = e^w).
-bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
-    TKValue k;
-    if (Kind == TBesselKind::K)
-        return Method(k, z, Nu, Scaled) && k.Round(Out);
+// the scaled forms the same with the scaled K (e^(-+iz) = e^w); false for
+// the other kinds and sides.
+bool KArgument(TBesselKind Kind, TComplex z, TComplex& W) {
+    if (Kind == TBesselKind::K) {
+        W = z;
+        return true;
+    }
     if ((Kind != TBesselKind::H1 && Kind != TBesselKind::H2) || !HankelThroughK(Kind, z))
         return false;
+    W = HankelArgument(Kind == TBesselKind::H1, z);
+    return true;
+}
+
+// Rounds Kind (K, H(1) or H(2)) from K's value at KArgument.
+bool RoundThroughK(TBesselKind Kind, double Nu, TKValue& K, TRoundedValue& Out) {
+    if (Kind == TBesselKind::K)
+        return K.Round(Out);
     const bool first = Kind == TBesselKind::H1;
-    const TComplex w = HankelArgument(first, z);
-    if (!Method(k, w, Nu, Scaled))
-        return false;
-    if (k.IsSum && RoundScaledSum(TimesFactor(k.Sum, HankelFactor(first, Nu), HankelFactorError), k.Exponent, Out))
+    if (K.IsSum && RoundScaledSum(TimesFactor(K.Sum, HankelFactor(first, Nu), HankelFactorError), K.Exponent, Out))
         return true;
-    acb_ptr value = k.AsBall();
+    acb_ptr value = K.AsBall();
     HankelFromK(value, first, Nu);
     return RoundBall(value, Precision, Out);
+}
+
+// K, H(1) and H(2) by Method where it serves, the Hankel functions through K.
+bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+    TComplex w;
+    TKValue k;
+    return KArgument(Kind, z, w) && Method(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
+}
+
+// ThroughK from the expansion for large arguments, first from its quick
+// sum (fewer terms, fewer of them in double-double: the bound near 2^-70)
+// times the quick e^(-w) for the unscaled forms (QuickExp and QuickSinCos
+// of -w, exact: QuickExpMinusError, about 2^-66, TimesExp) and the Hankel
+// functions' factor, rounded by RoundQuickSum (K's imaginary part set to
+// zero on the positive real axis). Not beside the positive real axis of w,
+// where K's small imaginary part needs the accurate sum. Where that does
+// not round, the accurate sum and exponential as before.
+KELRUNE_DD_CLONES bool AsymptoticThroughK(TBesselKind Kind, TComplex z, double Nu, bool Scaled,
+                                          TRoundedValue& Out) {
+    TComplex w;
+    if (!KArgument(Kind, z, w))
+        return false;
+    TSeriesSum quick;
+    long exponent = 0;
+    if (QuickApplies(w) && AsymptoticApplies(w, Nu) && KAsymptotic(w, Nu, true, quick, exponent, true)) {
+        if (!Scaled)
+            TimesExp(quick, exponent, {-w.real(), -w.imag()}, true);
+        const bool isK = Kind == TBesselKind::K;
+        if (!isK)
+            quick = TimesFactor(quick, HankelFactor(Kind == TBesselKind::H1, Nu), HankelFactorError);
+        if (std::isfinite(quick.Error) &&
+            RoundQuickSum(quick, exponent, isK ? ZeroPart(w, Nu, false) : TZeroPart::None, Out))
+            return true;
+    }
+    TKValue k;
+    return AsymptoticK(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
 }
 
 // Where both K_nu(-iu) and K_nu(iu) are on K's principal branch: the right
@@ -1525,7 +1690,7 @@ bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedVa
     const bool seriesFirst = (Kind == TBesselKind::J || Kind == TBesselKind::I) && modulus < SeriesFirstModulus;
     if (seriesFirst && FastSeries(Kind, z, modulus, Nu, Scaled, Out))
         return true;
-    return ThroughK(AsymptoticK, Kind, z, Nu, Scaled, Out) || LeadingIntegerOrderSum(Kind, z, Nu, Scaled, Out) ||
+    return AsymptoticThroughK(Kind, z, Nu, Scaled, Out) || LeadingIntegerOrderSum(Kind, z, Nu, Scaled, Out) ||
            ThroughK(UniformK, Kind, z, Nu, Scaled, Out) || HankelExpansion(Kind, z, Nu, Scaled, Out) ||
            (!seriesFirst && FastSeries(Kind, z, modulus, Nu, Scaled, Out)) ||
            QuickIntegerSeriesK(Kind, z, Nu, Scaled, Out) || ThroughK(CheapIntegerSeriesK, Kind, z, Nu, Scaled, Out) ||

@@ -41,6 +41,27 @@ const std::array<TDd, THarmonicNumbers::Count>& Harmonic() {
 
 TDdComplex Times(const TDdComplex& X, TDd Y) { return {X.Re * Y, X.Im * Y}; }
 
+// Reciprocal(k (n + k)) for the orders 0 and 1 (the commonest, where the
+// sums are most of the work), k <= SeriesMaxTerms, formed once: the same
+// values, without two divisions per term.
+struct TLowOrderFactors {
+    std::array<std::array<TDd, SeriesMaxTerms + 1>, 2> Values;
+    TLowOrderFactors() {
+        for (int n = 0; n < 2; ++n)
+            for (int k = 1; k <= SeriesMaxTerms; ++k)
+                Values[n][k] = Reciprocal(static_cast<long>(k) * (n + k));
+    }
+};
+
+// Reciprocal(K (N + K)), 1 <= K <= SeriesMaxTerms.
+TDd TermFactor(int N, int K) {
+    if (N < 2) {
+        static const TLowOrderFactors factors;
+        return factors.Values[N][K];
+    }
+    return Reciprocal(static_cast<long>(K) * (N + K));
+}
+
 // A sum and the moduli its bound is built from: each term's own relative
 // error (Weight |t_k| with Weight the term's error factor) and the additions.
 struct TRunningSum {
@@ -50,6 +71,11 @@ struct TRunningSum {
 
     void Add(const TDdComplex& Term, double Modulus, double RelativeError) {
         Sum = Sum + Term;
+        AddModulus(Modulus, RelativeError);
+    }
+
+    // A term summed apart (in doubles).
+    void AddModulus(double Modulus, double RelativeError) {
         SumOfModuli += Modulus;
         WeightedError += RelativeError * Modulus;
     }
@@ -88,9 +114,63 @@ KELRUNE_DD_CLONES bool SumFiniteIntegerOrderSeries(int N, const TDdComplex& V, T
     return sum.Finish(N, 0.0, Out);
 }
 
+// A step in doubles: W's leading parts (1.5 u of |W|), the complex product
+// (2.9 u), the division by the exact integer k (n + k) (u): below 8 u.
+constexpr double DoubleStepError = 0x1p-50;
+
+// The terms of S_0 and S_H after t_First in doubles, once every later term
+// is at most a quarter of the one before and t_First and h_First t_First are
+// below SeriesDoubleTerm of their sums (so that these terms' errors stay
+// near 2^-100 of the sums), summed apart and added to the double-double
+// sums at the end. Term k is within (k - First + 1) DoubleStepError of the
+// double-double recursion (the first step drops t_First's low parts) and
+// its own k TermError; h_k from the table's leading parts and their sum
+// (3 u) and the product by it (u per part) put h_k t_k within one
+// DoubleStepError more (and the table's own HarmonicError). Each addition
+// in doubles is within u of the moduli so far: (k - First) u of their sum.
+// Stopped as the double-double sums stop.
+bool FinishInDoubles(int N, const TDdComplex& W, int First, const TDdComplex& Term, TRunningSum& PlainSum,
+                     TRunningSum& HarmonicSum, TIntegerOrderSums& Out) {
+    const auto& harmonicNumbers = Harmonic();
+    const double wRe = W.Re.Hi, wIm = W.Im.Hi;
+    double re = Term.Re.Hi, im = Term.Im.Hi, plainRe = 0.0, plainIm = 0.0, harmonicRe = 0.0, harmonicIm = 0.0;
+    double moduli = 0.0, weightedModuli = 0.0;
+    for (int k = First + 1; k <= SeriesMaxTerms; ++k) {
+        const double denominator = static_cast<double>(k) * (N + k);
+        const double nextRe = (re * wRe - im * wIm) / denominator;
+        im = (re * wIm + im * wRe) / denominator;
+        re = nextRe;
+        const double h = harmonicNumbers[k].Hi + harmonicNumbers[N + k].Hi;
+        const double weightedRe = re * h, weightedIm = im * h;
+        plainRe += re;
+        plainIm += im;
+        harmonicRe += weightedRe;
+        harmonicIm += weightedIm;
+        const double modulus = std::fabs(re) + std::fabs(im);
+        const double weightedModulus = std::fabs(weightedRe) + std::fabs(weightedIm);
+        moduli += modulus;
+        weightedModuli += weightedModulus;
+        const double steps = (k - First + 1) * DoubleStepError;
+        PlainSum.AddModulus(modulus, k * TermError + steps);
+        HarmonicSum.AddModulus(weightedModulus,
+                            k * TermError + (N + k + 1) * HarmonicError + WeightError + steps + DoubleStepError);
+        if (modulus <= SeriesNegligibleTerm * PlainSum.SumOfModuli &&
+            weightedModulus <= SeriesNegligibleTerm * HarmonicSum.SumOfModuli) {
+            PlainSum.Sum = PlainSum.Sum + TDdComplex{{plainRe, 0.0}, {plainIm, 0.0}};
+            HarmonicSum.Sum = HarmonicSum.Sum + TDdComplex{{harmonicRe, 0.0}, {harmonicIm, 0.0}};
+            PlainSum.WeightedError += 0x1p-53 * (k - First) * moduli;
+            HarmonicSum.WeightedError += 0x1p-53 * (k - First) * weightedModuli;
+            return PlainSum.Finish(k, modulus, Out.Plain) && HarmonicSum.Finish(k, 2.0 * weightedModulus, Out.Harmonic);
+        }
+    }
+    return false;
+}
+
 // Beyond a term K >= 1 with |w| <= (K + 1)(n + K + 1)/4 each term is at most
 // a quarter of the one before, and h_(j+1) = h_j + 1/(j+1) + 1/(n+j+1) is at
 // most 2 h_j (h_j >= H_j >= 1): the tails are at most |t_K|/3 and h_K |t_K|.
+// From there on, once the terms fall below SeriesDoubleTerm of the sums,
+// the rest in doubles (FinishInDoubles).
 KELRUNE_DD_CLONES bool SumIntegerOrderSeries(int N, const TDdComplex& W, TIntegerOrderSums& Out) {
     if (N < 0 || N > MaxIntegerOrder)
         return false;
@@ -106,15 +186,19 @@ KELRUNE_DD_CLONES bool SumIntegerOrderSeries(int N, const TDdComplex& W, TIntege
     const TDd h0 = harmonicNumbers[N];
     harmonic.Add({h0, {0.0, 0.0}}, h0.Hi, N * HarmonicError);
     for (int k = 1; k <= SeriesMaxTerms; ++k) {
-        term = term * Times(W, Reciprocal(static_cast<long>(k) * (N + k)));
+        term = term * Times(W, TermFactor(N, k));
         const TDd h = harmonicNumbers[k] + harmonicNumbers[N + k]; // H_k + H_(n+k)
         const TDdComplex weighted = Times(term, h);
         const double modulus = ModulusBound(term), weightedModulus = ModulusBound(weighted);
         plain.Add(term, modulus, k * TermError);
         harmonic.Add(weighted, weightedModulus, k * TermError + (N + k + 1) * HarmonicError + WeightError);
-        if (w <= 0.25 * (k + 1.0) * (N + k + 1.0) && modulus <= SeriesNegligibleTerm * plain.SumOfModuli &&
+        if (!(w <= 0.25 * (k + 1.0) * (N + k + 1.0)))
+            continue;
+        if (modulus <= SeriesNegligibleTerm * plain.SumOfModuli &&
             weightedModulus <= SeriesNegligibleTerm * harmonic.SumOfModuli)
             return plain.Finish(k, modulus, Out.Plain) && harmonic.Finish(k, 2.0 * weightedModulus, Out.Harmonic);
+        if (modulus <= SeriesDoubleTerm * plain.SumOfModuli && weightedModulus <= SeriesDoubleTerm * harmonic.SumOfModuli)
+            return FinishInDoubles(N, W, k, term, plain, harmonic, Out);
     }
     return false;
 }

@@ -25,7 +25,6 @@ namespace Kelrune::Native::Detail {
 // 1.01; the terms left out below 2^-8 / (1 - 2^-8) of the last; underflow
 // below 2^-1070 a step.
 KELRUNE_DD_CLONES bool SumSmallArgumentMinus0F1(double Nu, const TDdComplex& W, TSeriesSum& Out) {
-    constexpr int MaxTerms = 12;
     const double below = std::floor(Nu), above = below + 1.0;
     double least = above * (above - Nu);
     if (below >= 1.0)
@@ -33,26 +32,7 @@ KELRUNE_DD_CLONES bool SumSmallArgumentMinus0F1(double Nu, const TDdComplex& W, 
     if (!(ModulusBound(W) <= SmallSeriesRatio * (1.0 - 0x1p-40) * least))
         return false;
     const TDdComplex first = W * (TDd{1.0, 0.0} / TwoSum(1.0, -Nu));
-    const double wRe = W.Re.Hi, wIm = W.Im.Hi;
-    double re = first.Re.Hi, im = first.Im.Hi, sumRe = 0.0, sumIm = 0.0, moduli = 0.0, weighted = 0.0;
-    for (int k = 2; k <= MaxTerms; ++k) {
-        const double denominator = k * (k - Nu);
-        const double nextRe = re * wRe - im * wIm, nextIm = re * wIm + im * wRe;
-        re = nextRe / denominator;
-        im = nextIm / denominator;
-        sumRe += re;
-        sumIm += im;
-        const double modulus = std::fabs(re) + std::fabs(im);
-        moduli += modulus;
-        weighted += k * modulus;
-        if (modulus <= 0x1p-80) {
-            Out.Sum = TDdComplex{{TDd{1.0, 0.0} + first.Re}, first.Im} + TDdComplex{{sumRe, 0.0}, {sumIm, 0.0}};
-            Out.Error = 1.01 * (0x1p-98 * ModulusBound(first) + 1.01 * 0x1.2p-50 * weighted +
-                                2.0 * k * 0x1p-53 * moduli + 0x1p-102 + 0x1.02p-8 * modulus + k * 0x1p-1070);
-            return true;
-        }
-    }
-    return false;
+    return SumSmallSeriesTail(first, W, [&](int k) { return k * (k - Nu); }, Out);
 }
 
 } // namespace Kelrune::Native::Detail

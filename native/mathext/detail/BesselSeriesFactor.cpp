@@ -529,30 +529,10 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
 // 2^-1070 each. The factor 1.01 for the moduli of the leading parts
 // standing for the terms'.
 KELRUNE_DD_CLONES bool SumSmallArgument0F1(TDd B, const TDdComplex& W, TSeriesSum& Out) {
-    constexpr int MaxTerms = 12;
     if (!(B.Hi >= 1.0 && ModulusBound(W) <= SmallSeriesRatio * B.Hi))
         return false;
     const TDdComplex first = W * (TDd{1.0, 0.0} / B);
-    const double wRe = W.Re.Hi, wIm = W.Im.Hi;
-    double re = first.Re.Hi, im = first.Im.Hi, sumRe = 0.0, sumIm = 0.0, moduli = 0.0, weighted = 0.0;
-    for (int k = 2; k <= MaxTerms; ++k) {
-        const double denominator = k * (B.Hi + (k - 1));
-        const double nextRe = re * wRe - im * wIm, nextIm = re * wIm + im * wRe;
-        re = nextRe / denominator;
-        im = nextIm / denominator;
-        sumRe += re;
-        sumIm += im;
-        const double modulus = std::fabs(re) + std::fabs(im);
-        moduli += modulus;
-        weighted += k * modulus;
-        if (modulus <= 0x1p-80) {
-            Out.Sum = TDdComplex{{TDd{1.0, 0.0} + first.Re}, first.Im} + TDdComplex{{sumRe, 0.0}, {sumIm, 0.0}};
-            Out.Error = 1.01 * (0x1p-98 * ModulusBound(first) + 1.01 * 0x1.2p-50 * weighted +
-                                2.0 * k * 0x1p-53 * moduli + 0x1p-102 + 0x1.02p-8 * modulus + k * 0x1p-1070);
-            return true;
-        }
-    }
-    return false;
+    return SumSmallSeriesTail(first, W, [&](int k) { return k * (B.Hi + (k - 1)); }, Out);
 }
 
 } // namespace Kelrune::Native::Detail

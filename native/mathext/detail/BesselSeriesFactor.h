@@ -5,6 +5,7 @@
 // 1/Gamma(1 + nu) from a table) and one sine and cosine, from a logarithm and an
 // argument taken from tables and short series (no library calls); and the
 // series itself in doubles where its argument is small against the order.
+#include <cmath>
 #include <complex>
 
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
@@ -44,5 +45,36 @@ bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out, double 
 // doubles (the error bound near 2^-65 of the sum); false outside.
 constexpr double SmallSeriesRatio = 0x1p-8;
 bool SumSmallArgument0F1(TDd B, const TDdComplex& W, TSeriesSum& Out);
+
+// The shared sum of SumSmallArgument0F1 and the series of order -nu: 1 +
+// First + t_2 + ..., t_k = t_(k-1) W / Denominator(k) in doubles from
+// First's leading parts, until a term falls to 2^-80 (false if not by term
+// 12). Out.Error as proved at SumSmallArgument0F1 for terms whose ratios
+// are at most 2^-8; the callers make sure of that.
+template <class TDenominator>
+[[gnu::always_inline]] inline bool SumSmallSeriesTail(const TDdComplex& First, const TDdComplex& W,
+                                                      TDenominator Denominator, TSeriesSum& Out) {
+    constexpr int MaxTerms = 12;
+    const double wRe = W.Re.Hi, wIm = W.Im.Hi;
+    double re = First.Re.Hi, im = First.Im.Hi, sumRe = 0.0, sumIm = 0.0, moduli = 0.0, weighted = 0.0;
+    for (int k = 2; k <= MaxTerms; ++k) {
+        const double denominator = Denominator(k);
+        const double nextRe = re * wRe - im * wIm, nextIm = re * wIm + im * wRe;
+        re = nextRe / denominator;
+        im = nextIm / denominator;
+        sumRe += re;
+        sumIm += im;
+        const double modulus = std::fabs(re) + std::fabs(im);
+        moduli += modulus;
+        weighted += k * modulus;
+        if (modulus <= 0x1p-80) {
+            Out.Sum = TDdComplex{{TDd{1.0, 0.0} + First.Re}, First.Im} + TDdComplex{{sumRe, 0.0}, {sumIm, 0.0}};
+            Out.Error = 1.01 * (0x1p-98 * ModulusBound(First) + 1.01 * 0x1.2p-50 * weighted +
+                                2.0 * k * 0x1p-53 * moduli + 0x1p-102 + 0x1.02p-8 * modulus + k * 0x1p-1070);
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace Kelrune::Native::Detail

@@ -762,6 +762,45 @@
 // table logarithm and argument, the exponential, sine and cosine and below
 // order 31 1/Gamma(1 + nu)), the limiting series' sums at orders 0 and 1
 // (their double-double terms down to 2^-53), and K's expansion's sum.
+//
+// Orders from 20 at |z| >= 30 on and beside the negative real and the
+// imaginary axes, measured (a driver over the sweep's points of the two
+// cells, J, Y, I, K, H(1), H(2), plain and scaled, best of three calls,
+// pinned): about 83% of the real- cell's time and 60% of the imag cell's
+// went to the ball arithmetic (100 - 900 us a point), and of that on real-
+// about 75% at points below the turning point (|z| < 0.9 nu: Y, H(1), H(2)
+// and K beside the axis), on imag K on the axis below the turning point,
+// I below it (J's expansion out of reach), and H(1), H(2), I, Y beside the
+// axis beyond it (the small part about 1e-10 of the other, below the
+// expansions' 2^-72). Built: K on the imaginary axis between the turning
+// points from its uniform expansion, with Olver's bound along a path that
+// avoids the turning point (up the axis to the next of a grid of 32 points,
+// then the level ray to infinity; the variations along the rays tabulated
+// by quadrature, detail/bessel_ray_variation.py), J for K's recessive part;
+// Y on the real axis below the turning point from the same expansion, and
+// H(1), H(2) there (either side) as J +- iY, each part from its own ball
+// (turning one ball by a phase would lose J under Y's error). It reaches
+// where nu (1 - x^2/nu^2)^(3/2) is above about 45 - 60, as J's expansion.
+// Values: 720 000 calls at 60 000 seeded points of orders 20 to 200 near
+// and below the turning point on and beside the axes, and the sweep's
+// points of these cells, all equal to main's doubles except 8 069 where
+// main gave a zero part that is exponentially small but not zero (pi/2 J
+// beside Y; the ball path's negligible-part rule), now rounded as mpmath
+// at 300 and 450 digits gives them. Per call, the cells' points (all ten
+// functions), warm, best of three passes, pinned, load average 22 - 27,
+// and instructions per pass (callgrind):
+//
+//   nu >= 20, |z| >= 30   before           after            scipy
+//   imag                  19.8 us, 92.3 M  20.3 us, 91.1 M  1.20
+//   real-                 33.9 us, 181 M   32.4 us, 160 M   2.17
+//   (bench_besselsweep's region real-: 38.9 -> 37.2 us; its imag cell,
+//   run first, carries the large-order tables' one-time construction)
+//
+// The cells stay about 16 (imag) and 15 (real-) times scipy's: left on the
+// balls are the points beside the axes (where a small part needs the
+// derivative in the offset: the expansions' error is relative to the whole
+// value), the points nearer the turning point than the expansions reach,
+// and I on the imaginary axis below it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -21,17 +21,23 @@ RATIOS = [0.3, 0.9, 1.1, 3.0, 10.0]
 ANGLES = [0.0, 0.4, 1.2, math.pi / 2 - 1e-3, math.pi / 2, math.pi / 2 + 1e-3, math.pi / 2 + 0.4, math.pi / 2 + 1.2]
 
 
-def rounded(f, digits):
+def rounded(f, digits, zero_bits=200):
     mp.mp.dps = digits
     v = f()
-    # A part below 2^-200 of the other is an exact zero (on the axes).
-    return complex(mp.mpc(v.real if abs(v.real) > abs(v) * mp.mpf(2)**-200 else 0,
-                          v.imag if abs(v.imag) > abs(v) * mp.mpf(2)**-200 else 0))
+    # A part below 2^-zero_bits of the other is an exact zero (on the axes).
+    return complex(mp.mpc(v.real if abs(v.real) > abs(v) * mp.mpf(2)**-zero_bits else 0,
+                          v.imag if abs(v.imag) > abs(v) * mp.mpf(2)**-zero_bits else 0))
 
 
 def value(f):
     low, high = rounded(f, 60), rounded(f, 120)
     assert low == high, (low, high)
+    # A part that is not zero but far below the other (K on the imaginary
+    # axis below the turning point: pi/2 J against Y) from more digits.
+    if (low.real == 0) != (low.imag == 0) and low != 0:
+        exact = rounded(f, 700, 2000)
+        assert exact == rounded(f, 900, 2000), exact
+        return exact
     return low
 
 

@@ -28,6 +28,7 @@
 #include "kelrune/tests/mathext/BesselIntegerValues.h"
 #include "kelrune/tests/mathext/BesselKValues.h"
 #include "kelrune/tests/mathext/BesselLargeIntegerValues.h"
+#include "kelrune/tests/mathext/BesselLeftHalfValues.h"
 #include "kelrune/tests/mathext/BesselQuickReflectedValues.h"
 #include "kelrune/tests/mathext/BesselQuickValues.h"
 #include "kelrune/tests/mathext/BesselRealUniformValues.h"
@@ -382,6 +383,26 @@ bool BesideAxisShouldServe(const BesselFastValues::TBesselCase& c) {
 // and Y).
 TEST(BesselFastPath, LargeOrdersBesideTheAxesFromIAgreeWithMpmath) {
     ExpectUniformValues(BesselBesideAxisValues::Cases, BesideAxisShouldServe);
+}
+
+// Where K's expansion on the imaginary axis below the turning point (its
+// bound along the level ray) and J's below it must serve together: K at
+// +-iy, Y and the Hankel functions at +-x, J at -x, where nu (1 - t^2)^(3/2)
+// >= 60, t = x/nu (nearer the turning point both bounds widen like
+// (nu (1 - t^2)^(3/2))^-l; from 0.943 nu the rays' table ends).
+bool LeftHalfShouldServe(const BesselFastValues::TBesselCase& c) {
+    const double t = (c.Kind == TBesselKind::K ? c.Im : c.Re) / c.Nu;
+    return c.Nu * std::pow(1.0 - t * t, 1.5) >= 60.0;
+}
+
+// Both sides of the orders 20 and 30, of 0.943 nu and of |x| = 30, at
+// integer, half-integer and other orders (the phases exact or not; at the
+// integer ones a part of K and of the Hankel functions at -x is J alone,
+// exponentially smaller than the other). With KUniformBelowTurning's
+// variations set to zero (both the segment's and the ray's) one term is
+// summed and most of the K, Y and Hankel values come out wrong.
+TEST(BesselFastPath, LargeOrdersBelowTheTurningPointFromKAgreeWithMpmath) {
+    ExpectUniformValues(BesselLeftHalfValues::Cases, LeftHalfShouldServe);
 }
 
 // Where the bound cannot tell the doubles apart, or the series is not tried,

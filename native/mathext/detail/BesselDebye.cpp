@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kelrune/native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/BesselRayVariation.h"
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
@@ -767,6 +768,112 @@ const TBeyondOne& BeyondOne() {
 }
 
 } // namespace
+
+// K on the imaginary axis between the turning points, w = +-iy, 0 < y < nu
+// (H(1), H(2) at real y below the turning point through it, and from those
+// J, Y and the Hankel functions across the cut). There p = nu/sqrt(nu^2 -
+// y^2) > 1 is real, the sum S = sum_(k<l) (-1)^k u_k(p)/nu^k real, and
+// KUniformComplex's segment from p to 0 does not serve (Re eta falls along
+// it). Olver's bound holds along another path from w to infinity on which
+// Re eta does not decrease; with z = w/nu = i t (the lower half plane by
+// conjugation, off the cut), p(i t') = p_i = 1 + i/16 the next grid point
+// at or above p (t < t' < 1):
+// - the segment from i t to i t' on the imaginary axis: there Re eta =
+//   sqrt(1 - s^2) + ln(s/(1 + sqrt(1 - s^2))) rises with s (its derivative
+//   sqrt(1 - s^2)/s > 0), and p runs along the real axis from p to p_i,
+//   within [1, p_i], whose variations the table beyond p = 1 bounds;
+// - the level ray z = s + i t', s from 0 to infinity: d(eta)/dz =
+//   sqrt(1 + z^2)/z, where 1 + z^2 = A + iB, A = 1 + s^2 - t'^2 > 0,
+//   B = 2 s t' >= 0, has the principal root a + ib (a, b >= 0), and
+//   Re((a + ib)(s - i t')) = a s + b t' >= 0: Re eta rises along it. There
+//   |1 + z^2| >= 1 - t'^2 > 0, so p = (1 + z^2)^(-1/2) stays finite and keeps
+//   its principal branch (continuous from the right half plane: K's own),
+//   falling to 0 as s grows. The variations of u_1 .. u_32 along the ray's
+//   image are RayVariation (bessel_ray_variation.py: the integrals
+//   int_0^inf |u_k'(p(s))| |p'(s)| ds by Gauss-Legendre quadrature at 30
+//   digits with 24 and 48 nodes per piece, agreeing within 2^-20, the
+//   larger taken times 1 + 2^-10 and rounded up).
+// So |R_l| <= 2 exp(2 V(u_1)/nu) V(u_l)/nu^l with V the sum of the two
+// variations, taken twice over (Rest, BestTerms); the sum at the real p in
+// double-double (DdSum; its rounding DdSumError with the moduli's majorant
+// at P >= p), the factor in front sqrt(pi/(2 nu sqrt(1 + z^2)))
+// e^(-nu eta) (times e^w) as a 128-bit ball, nu eta = nu sqrt(1 + z^2) +
+// nu ln(w/(nu + nu sqrt(1 + z^2))) on the principal branch (the limit from
+// Re w > 0). Built for processors with and without FMA, as the other
+// double-double paths.
+__attribute__((target_clones("fma", "default"))) bool KUniformBelowTurning(std::complex<double> W, double Nu,
+                                                                          bool Scaled, acb_ptr Res) {
+    constexpr slong prec = 128;
+    const double y = std::fabs(W.imag());
+    if (!(Nu >= MinOrder && Nu <= MaxComplexOrder && W.real() == 0.0 && y > 0.0 && y < Nu))
+        return false;
+    const TPolynomials& table = Polynomials();
+    constexpr double maxRayP = 1.0 + static_cast<double>(RayCells) / RayCellsPerUnit;
+    const auto terms = [&](double PUpper, int& Terms, double& Rest) {
+        if (!(PUpper <= maxRayP))
+            return false;
+        // The grid point p_i >= PUpper, and its cell in the table beyond 1.
+        const int i = std::max(1, static_cast<int>(std::ceil((PUpper - 1.0) * RayCellsPerUnit)));
+        const auto beyondCell = static_cast<size_t>(i * ((1 << BeyondBits) / RayCellsPerUnit));
+        const TBeyondOne& beyond = BeyondOne();
+        return BestTerms(
+            Nu,
+            [&](int L) {
+                return (beyond.Variation[L][beyondCell] + RayVariation[i - 1][L - 1]) * (1.0 + 0x1p-50);
+            },
+            Target, Terms, Rest);
+    };
+    // A first look in doubles (p a little low; the bound grows with p)
+    // spares the balls where the bound cannot round.
+    int count = 0;
+    double rest = INFINITY;
+    const double pEstimate = Nu / std::sqrt((Nu - y) * (Nu + y)) * (1.0 - 0x1p-40);
+    if (!terms(std::max(pEstimate, 1.0), count, rest))
+        return false;
+    TRealBall nu, x, root, scale, power;
+    arb_set_d(nu, Nu);
+    arb_set_d(x, y);
+    arb_mul(root, nu, nu, prec);
+    arb_submul(root, x, x, prec);
+    arb_sqrt(root, root, prec); // nu sqrt(1 + z^2) = sqrt(nu^2 - y^2)
+    TBall p, sum, phase;
+    acb_set_arb(p, nu);
+    acb_div_arb(p, p, root, prec);
+    if (!acb_is_finite(p))
+        return false;
+    const TDdPoint point = DdPoint(p);
+    const double pUpper = std::max(1.0, (point.Modulus + point.Distance) * (1.0 + 0x1p-40));
+    if (!terms(pUpper, count, rest))
+        return false;
+    const double rounding = DdSumError(SumMajorant(table, Nu, pUpper, count), count, point.Distance, pUpper);
+    // The sum is real, the rest R_l not: the ball keeps it in both parts
+    // (K(iy) has a part exponentially smaller than the rest, pi/2 J(y)).
+    SeriesBall(sum, {DdSum(table, count, point.P, Nu, true), (rounding + rest) * (1.0 + 0x1p-40)}, prec);
+    // e^(-nu eta) = e^(-(r + nu ln(y/(nu + r)))) e^(-i nu pi/2), r the root:
+    // the real size and the phase apart (exact at integer orders), times
+    // sqrt(pi/(2r)) and, scaled, e^(iy).
+    arb_const_pi(scale, prec);
+    arb_div(scale, scale, root, prec);
+    arb_mul_2exp_si(scale, scale, -1);
+    arb_sqrt(scale, scale, prec);
+    NuEta(power, nu, x, root, prec);
+    arb_neg(power, power);
+    arb_exp(power, power, prec);
+    arb_mul(scale, scale, power, prec);
+    acb_mul_arb(sum, sum, scale, prec);
+    arb_mul_2exp_si(power, nu, -1);
+    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), power, prec);
+    acb_conj(phase, phase);
+    acb_mul(Res, sum, phase, prec);
+    if (Scaled) {
+        acb_set_d_d(phase, 0.0, y);
+        acb_exp(phase, phase, prec);
+        acb_mul(Res, Res, phase, prec);
+    }
+    if (W.imag() < 0.0)
+        acb_conj(Res, Res);
+    return acb_is_finite(Res);
+}
 
 // J at real x below the turning point from I's expansion at z = i x/nu
 // (J_nu(x) = e^(-i nu pi/2) I_nu(ix)), where p = 1/sqrt(1 - t^2) > 1,

@@ -38,6 +38,14 @@ bool IUniform(double X, double Nu, bool Scaled, acb_ptr Res, slong Prec);
 // the imaginary part is small and the bound is taken finer to round it.
 bool IUniformComplex(std::complex<double> Z, double Nu, bool Scaled, acb_ptr Res);
 
+// Res := K_Nu(W), or K_Nu(W) e^W (Scaled), on the imaginary axis between
+// the turning points (W = +-iy, 0 < y < Nu), where p is real and beyond 1,
+// from the same expansion with Olver's bound along a path that avoids the
+// turning point, as a 128-bit ball holding the exact value; false for
+// orders outside [20, 1e4], nearer the turning point than y = 0.943 Nu, or
+// where the bound exceeds 2^-56.
+bool KUniformBelowTurning(std::complex<double> W, double Nu, bool Scaled, acb_ptr Res);
+
 // Res := J_Nu(X) for 0 < X < Nu (below the turning point, where J is
 // recessive) from I's expansion at i X, as a 128-bit ball holding the exact
 // value; false for orders outside [20, 1e4] or nearer the turning point

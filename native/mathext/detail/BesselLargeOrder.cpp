@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kelrune/native/mathext/detail/BesselDebye.h"
+#include "kelrune/native/mathext/detail/BesselLeftHalf.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
 
 namespace Kelrune::Native::Detail {
@@ -62,6 +63,14 @@ void MultiplyByQuarterTurn(acb_ptr Res, double Nu, bool Upper) {
     if (!Upper)
         acb_conj(phase, phase);
     acb_mul(Res, Res, phase, Precision);
+}
+
+// Res := K at complex W from its expansion: the segment's bound, else on
+// the imaginary axis between the turning points the level path's (with J
+// for the recessive part). The Hankel functions on the real axis do not
+// take the latter: turned by a phase the ball would mix Y's error into J.
+bool ComplexK(std::complex<double> W, double Nu, bool Scaled, acb_ptr Res) {
+    return KUniformComplex(W, Nu, Scaled, Res) || KImaginaryBelowTurning(W, Nu, Scaled, Res);
 }
 
 // Res := I on the real axis from its uniform expansion at |x|: on the
@@ -169,6 +178,8 @@ bool Hankel(acb_ptr Res, bool First, std::complex<double> z, double Nu, bool Sca
 // expansion (H(1) there is mostly Y, J exponentially smaller).
 bool RightJOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu) {
     if (J && z.imag() == 0.0 && z.real() < Nu && JUniformBelowTurning(z.real(), Nu, Res))
+        return true;
+    if (!J && z.imag() == 0.0 && z.real() < Nu && YUniformBelowTurning(z.real(), Nu, Res))
         return true;
     if (z.imag() == 0.0) {
         if (!Hankel(Res, true, {z.real(), 0.0}, Nu, false))
@@ -377,14 +388,16 @@ bool UniformBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
                 return z.real() < 0.0 && RotatedK(value, -z, Nu, z.imag() > 0.0 ? 1 : -1, Scaled);
             };
             if (!(onCut ? NegativeRealK(value, z.real(), Nu, Scaled)
-                        : KUniformComplex(z, Nu, Scaled, value) || rotated()))
+                        : ComplexK(z, Nu, Scaled, value) || rotated()))
                 return false;
             break;
         }
         case TBesselKind::H1:
         case TBesselKind::H2:
+            // On the real axis below the turning point as J +- iY, each
+            // part from its own expansion.
             if (!(Hankel(value, Kind == TBesselKind::H1, z, Nu, Scaled) ||
-                  (!HankelThroughK(Kind, z) && z.real() != 0.0 &&
+                  ((!HankelThroughK(Kind, z) || z.imag() == 0.0) && z.real() != 0.0 &&
                    GrowingHankel(value, Kind == TBesselKind::H1, z, Nu, Scaled))))
                 return false;
             break;

@@ -384,6 +384,28 @@
 // glibc's. Old and new give the same results on 10M random arguments per
 // function (every binade, below normal, next to 1 at every scale, both
 // sides of the cut), with FMA and (4M) with the clones built for x86-64-v2.
+//
+// ArcSec and ArcCsc then dispatch on the bits of x (one unsigned compare for
+// 1 < |x| <= 2^26, the cuts at 16, 2 and the least x whose 1/x rounds to at
+// most sqrt(3)/2, all equivalent to the old tests on 1/x), so no compare waits
+// for the division, and ArcSec divides -1 by x (the pair of -1/x with no
+// negations on the chain); the same operations otherwise. Instructions per
+// call (callgrind, a plain loop over this program's arguments, the wrappers
+// included; glibc in brackets): ArcSec 66.4 -> 63.1 (acos(1/x) 38.1),
+// ArcCsc 56.8 unchanged (asin(1/x) 31.3: the compares on the bits cost as
+// many instructions as those on 1/x). TSC ticks per call, minimum of 3000
+// runs of the 1024 arguments, old and new library back to back on one
+// pinned core, three alternations at load average 25-27, ratio to glibc in
+// the same loop:
+//   ArcSec  12.8-13.5 -> 11.5-11.7, 1.64-1.71x -> 1.49-1.53x acos(1/x)
+//   ArcCsc  11.4-11.5 -> 10.7-11.0, 1.48-1.50x -> 1.38-1.43x asin(1/x)
+// (this program's medians of 5 swung by 2-3x at that load). The same
+// results as before on 8.7M arguments (every binade from 2^-3 to 2^1023 with
+// both signs, next to 1 at every scale, 1 .. 40 densely, 40000 ulps around
+// 1, the three cuts, 2^26, 2^600 and the largest doubles, specials) through
+// the FMA clones and 7.1M through the default ones. What keeps both off
+// 1.3x is the chain itself (the division, then the arcsine's table and
+// polynomial in 1/x^2 and the double-double sums) and the rounding test.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -201,7 +201,7 @@ constexpr double FastArcSin = 0x1p-60;       // the arcsine's fast bounds
 constexpr double FastArcCos = 0x1p-61;
 constexpr double FastMidArcCos = 0x1.8p-61;
 constexpr double FastHalfAngle = 0x1p-59;
-constexpr double FirstInterval = 0x1p-4;     // 1/x on the arcsine's first interval below
+constexpr double FirstIntervalStart = 16.0; // 1/x on the arcsine's first interval from here on
 
 
 [[gnu::noinline, gnu::cold]] double SlowReciprocal(TReciprocal F, double X) { return ReciprocalBall(F, X); }
@@ -389,6 +389,17 @@ template <int First, unsigned Mask>
     return FastArcSinWithSlope(e, u, X, Xl, std::fma(e.G1h, u + (v + v), e.G0h));
 }
 
+// |X|'s bits shifted up by one (the sign dropped), and the cuts of ArcSec's
+// and ArcCsc's dispatch on them, compared while 1/X is being divided out:
+// |1/X| rounds to at most 1/16 exactly from |X| = 16 on and to at most 1/2
+// from 2 on (1/a for the double a below either rounds up, past the cut), to
+// at most MidEnd from MidStart on (the least such double; the one below it
+// gives 0x1.bb67ae8584cabp-1). The heads of 16 and 2 compare alone (their
+// low 32 bits are zero).
+constexpr uint64_t ShiftedBits(double V) { return std::bit_cast<uint64_t>(V) << 1; }
+constexpr uint32_t ShiftedHead(double V) { return static_cast<uint32_t>(ShiftedBits(V) >> 32); }
+constexpr double MidStart = 0x1.279a74590331dp+0;
+
 // The same on the first interval (c = 0), for |X| <= 1/16: X^2 + Shifter
 // rounds to Shifter there (X^2 <= 2^-8, half its last place, ties to even),
 // so the index is 0 and the constant entry spares the look-up its place on
@@ -400,10 +411,11 @@ template <int First, unsigned Mask>
     return {X, Xl * std::fma(u, 0.5, 1.0), X, t};
 }
 
-[[gnu::always_inline]] inline TFastParts FastArcSinOfPair(double X, double Xl) {
-    if (std::fabs(X) <= FirstInterval)
+// asin(X + Xl) for X = 1/x, Head the head of x's shifted bits.
+[[gnu::always_inline]] inline TFastParts FastArcSinOfPair(double X, double Xl, uint32_t Head) {
+    if (Head >= ShiftedHead(FirstIntervalStart))
         return FastArcSinOfFirstPair(X, Xl);
-    if (std::fabs(X) <= 0.5)
+    if (Head >= ShiftedHead(2.0))
         return FastArcSinOfSmallPair(X, Xl);
     return FastArcSinOfPair<128, 511>(X, Xl, MidShifter, ArcSinMidTable);
 }
@@ -426,24 +438,24 @@ inline TFastParts FastArcSinHalfAngleOfPair(double Vh, double Vl, double& Zh) {
     return {p.Hi, std::fma(zl, head + t, p.Lo), z, t};
 }
 
-// asec X or acsc X (Csc) for 1 < |X| <= 2^26 by the arcsine's fast form of
-// 1/X (see the top comment), when its test settles it.
+// asec X or acsc X (Csc) for 1 < |X| <= 2^26 (K its shifted bits) by the
+// arcsine's fast form of 1/X (see the top comment), when its test settles
+// it. asec takes -1/X whole (rounding is symmetric: the same pair negated,
+// with no negations on the chain), and the test's error keeps th's sign
+// (both ends are tried).
 template <bool Csc>
-[[gnu::always_inline]] inline bool FastArcSecant(double X, double& Out) {
-    const double th = 1.0 / X;
-    const double at = std::fabs(th);
+[[gnu::always_inline]] inline bool FastArcSecant(double X, uint64_t K, double& Out) {
+    const uint32_t head = static_cast<uint32_t>(K >> 32);
     double hi, lo, err;
-    if (at <= MidEnd) {
-        const double tl = std::fma(-th, X, 1.0) * th;
-        if (Csc) {
-            lo = FastSum(FastArcSinOfPair(th, tl), hi);
-            err = FastArcSin * at;
-        } else {
-            lo = FastSum(HalfPi, HalfPiLo, FastArcSinOfPair(-th, -tl), hi);
-            err = at <= 0.5 ? FastArcCos : FastMidArcCos;
-        }
+    if (__builtin_expect(K >= ShiftedBits(MidStart), 1)) {
+        const double th = (Csc ? 1.0 : -1.0) / X;
+        const double tl = std::fma(Csc ? -th : th, X, 1.0) * th;
+        const TFastParts parts = FastArcSinOfPair(th, tl, head);
+        lo = Csc ? FastSum(parts, hi) : FastSum(HalfPi, HalfPiLo, parts, hi);
+        err = Csc ? FastArcSin * th : head >= ShiftedHead(2.0) ? FastArcCos : FastMidArcCos;
     } else {
         const double a = std::fabs(X);
+        const double at = 1.0 / a;
         const double d = a - 1.0;
         const double half = 0.5 * at;
         const double vh = d * half;
@@ -481,11 +493,12 @@ KELRUNE_DD_CLONES double AccurateArcSecant(double X, bool Csc) {
 
 template <bool Csc>
 [[gnu::always_inline]] inline double ArcSecant(double X) {
-    const double a = std::fabs(X);
-    if (__builtin_expect(!(a > 1.0 && a <= SeriesStart), 0))
+    // 1 < |X| <= 2^26 in one unsigned compare (NaN lies above).
+    const uint64_t k = ShiftedBits(X);
+    if (__builtin_expect(k - ShiftedBits(1.0) - 1 >= ShiftedBits(SeriesStart) - ShiftedBits(1.0), 0))
         return ArcSecantBeyond(X, Csc);
     double result;
-    if (__builtin_expect(FastArcSecant<Csc>(X, result), 1))
+    if (__builtin_expect(FastArcSecant<Csc>(X, k, result), 1))
         return result;
     return AccurateArcSecant(X, Csc);
 }

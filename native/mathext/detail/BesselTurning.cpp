@@ -83,6 +83,24 @@ double JBound(double Mu, double X, double Landau) {
     return std::min(Landau, std::exp(Mu * (s - std::log((1.0 + s) / t))) * (1.0 + 0x1p-20) + 0x1p-1000);
 }
 
+// JBound at the orders Mu0 + i, taken once per four orders: at the block's
+// lowest order, which bounds the others (JBound does not rise with the
+// order; the orders in doubles within an ulp, inside its factor 1 + 2^-20).
+// Its exponential and logarithm at every order were a third of the
+// recurrences' time.
+struct TJBounds {
+    double Mu0, X, Landau;
+    int Block = -1;
+    double Value = 0.0;
+    double At(int I) {
+        if (I >> 2 != Block) {
+            Block = I >> 2;
+            Value = JBound(Mu0 + 4.0 * Block, X, Landau);
+        }
+        return Value;
+    }
+};
+
 // Res := Y_Mu(X), X > 0, from K's expansion for large arguments at -iX:
 //   Y_mu(x) = Im H(1)_mu(x) = Im(2/(pi i) e^(-i mu pi/2) K_mu(-ix)),
 // K as the ball of its double-double sum and bound, the factor as a ball.
@@ -150,7 +168,8 @@ KELRUNE_DD_CLONES bool Recur(double X, double Mu0, int Last, TDd* Values, double
     const TDd Y0 = Values[0], Y1 = Values[1];
     const double E0 = Errors[0], E1 = Errors[1];
     const double landau = 0.675 / std::cbrt(mu0) * (1.0 + 0x1p-40);
-    double bPrevious = JBound(mu0, X, landau), b = JBound(mu0 + 1.0, X, landau);
+    TJBounds bounds{mu0, X, landau};
+    double bPrevious = bounds.At(0), b = bounds.At(1);
     // r = B_n P_n, kept as such: P_n alone (about 2^-100 Y^2) would overflow
     // where Y passes 2^560; B falls as Y grows (B_i Ybar_i stays small).
     double r = E1 * ((std::fabs(Y0.Hi) + E0) * b) + E0 * ((std::fabs(Y1.Hi) + E1) * b);
@@ -159,14 +178,13 @@ KELRUNE_DD_CLONES bool Recur(double X, double Mu0, int Last, TDd* Values, double
     double error = E1;
     for (int i = 1; i < Last; ++i) {
         // mu_i exactly (past a power of two above nu the double sum rounds).
-        const double mu = mu0 + i;
         const TDd c = twoOverX * TwoSum(mu0, i);
         const TDd product = c * current;
         const TDd next = product - previous;
         const double rounding = 0x1p-100 * (std::fabs(product.Hi) + std::fabs(previous.Hi));
         // d_i pairs with Y at mu_i (the current order).
         q += rounding * b;
-        const double bNext = JBound(mu + 1.0, X, landau);
+        const double bNext = bounds.At(i + 1);
         r = r * (bNext / b) + rounding * ((std::fabs(current.Hi) + error) * (1.0 + 0x1p-50) * bNext);
         b = bNext;
         const double denominator = 1.0 - halfPiX * q * (1.0 + 0x1p-40);
@@ -344,6 +362,7 @@ KELRUNE_DD_CLONES bool JDownward(double X, double Nu, int Top, int Extra, const 
     const TDd twoOverX = TDd{2.0, 0.0} / TDd{X, 0.0};
     const double landau = 0.675 / std::cbrt(Nu) * (1.0 + 0x1p-40);
     const auto yBar = [&](int K) { return std::fabs(Y[K].Hi) * (1.0 + 0x1p-50) + YError[K]; };
+    TJBounds bounds{Nu, X, landau};
     std::array<TDd, MaxTerms + 1> f;
     std::array<double, MaxTerms + 1> p, q;
     TDd above{0.0, 0.0}, current{1.0, 0.0};
@@ -353,7 +372,7 @@ KELRUNE_DD_CLONES bool JDownward(double X, double Nu, int Top, int Extra, const 
         const TDd below = product - above;
         const double rounding = 0x1p-100 * (std::fabs(product.Hi) + std::fabs(above.Hi));
         pSum += rounding * yBar(k);
-        qSum += rounding * JBound(Nu + k, X, landau);
+        qSum += rounding * bounds.At(k);
         if (!std::isfinite(below.Hi) || !std::isfinite(pSum))
             return false;
         above = current;
@@ -375,7 +394,7 @@ KELRUNE_DD_CLONES bool JDownward(double X, double Nu, int Top, int Extra, const 
     const double tau = JBound(Nu + Top + 1, X, landau) / yTopLow;
     for (int k = 0; k <= Extra; ++k) {
         J[k] = s * f[k];
-        const double fError = halfPiX * (JBound(Nu + k, X, landau) * p[k] + yBar(k) * q[k]);
+        const double fError = halfPiX * (bounds.At(k) * p[k] + yBar(k) * q[k]);
         JError[k] = (std::fabs(J[k].Hi) * (1.0 + 0x1p-50) * (sigma + 0x1p-100) + sModulus * fError + tau * yBar(k)) *
                     (1.0 + 0x1p-40);
         if (!std::isfinite(JError[k]))

@@ -801,6 +801,37 @@
 // derivative in the offset: the expansions' error is relative to the whole
 // value), the points nearer the turning point than the expansions reach,
 // and I on the imaginary axis below it.
+//
+// J there too: by the recurrence in the order downward (J's stable
+// direction as the order grows) from f = 0, 1 at the orders N + 1, N above
+// the turning point where J/|Y| has fallen by e^-50 beyond nu + 48 (at most
+// 320 orders above nu), normalised by the Casoratian at the top, J = -2f/(pi
+// x Y_(N+1)), with Y from the upward run carried on to N + 1; the rest
+// J_(N+1)/Y_(N+1) Y_mu bounded with J's bound, each step's rounding d_i
+// carried to the orders below through the Casoratian as (pi x/2)(|J_n|
+// Ybar_(m_i) + |Y_n| B_(m_i)) d_i. J, H(1), H(2) beside the axis (Y too) then
+// through the multiplication theorem with the errors kept per part (the
+// real values' errors reach the small imaginary part only through a^k/k!),
+// and J, H(1), H(2) on the axis. Results bit for bit those of main on the
+// sweep's 12 000 points of J, Y, H(1), H(2) (plain and scaled) and on
+// 80 000 more (the four functions, plain and scaled, orders 20 to 200, two
+// fifths integer, x from 0.5 nu to 3 nu and at least 30, on the axis and
+// beside it at relative offsets 1e-10 to 1e-3 and absolute ones). Per point
+// on the cell real+ (best of three, pinned), the points this path now takes
+// went from 70 - 1500 us to 8 - 40 us; left on the balls there are K and I
+// beside the axis below the turning point and J far above it (x > 3 nu,
+// beyond the 320 orders). Both builds pinned to one core, alternating with
+// bench/besselsweep_scipy.py, three runs each (load average 14 to 18; the
+// second run slower for all three):
+//
+//   mean per call, nu >= 20, |z| >= 30   before        after        scipy
+//                             real+      18.8 / 34.7   9.0 / 8.9    1.22 / 1.65
+//                                        18.8          9.3          1.52
+//                             open       24.0 - 45.3   26.5 - 28.1  1.28 - 1.65
+//   (the per-function medians and the other cells unchanged within the
+//   noise)
+//
+// real+ went from about 15 to 6 - 7.5 times scipy's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -3,11 +3,12 @@
 // turning point x = nu, where the uniform expansions in Bessel functions do
 // not reach: Y on the axis by the recurrence in the order upward from two
 // orders at which the fast paths give it (Y grows with the order there, so
-// the recurrence is its stable direction); H(1), H(2) on the axis below the
-// turning point as J +- iY with J from its own expansion; Y, H(1) and H(2)
-// beside the axis from Y at the real part by the multiplication theorem (J's
-// part there bounded, not computed). The result is accepted only when its
-// ball rounds to one double per part.
+// the recurrence is its stable direction); J on the axis by the recurrence
+// downward from orders above the turning point (J falls with the order
+// there), its bound through the Casoratian with Y's from the upward run;
+// H(1), H(2) on the axis as J +- iY; J, Y, H(1) and H(2) beside the axis
+// from J and Y at the real part by the multiplication theorem. The result
+// is accepted only when its ball rounds to one double per part.
 #include <complex>
 
 #include "kelrune/native/mathext/detail/BallRounding.h"
@@ -16,9 +17,9 @@
 namespace Kelrune::Native::Detail {
 
 // Kind at order Nu and z, scaled or not, rounded as EvaluateRounded rounds
-// it; false where the path does not serve (anything but Y, H(1), H(2) on or
-// beside, |Im z| <= 2^-8 Re z, the positive real axis at orders from 20) or
-// its value does not round.
+// it; false where the path does not serve (anything but J, Y, H(1), H(2) on
+// or beside, |Im z| <= 2^-8 Re z, the positive real axis at orders from 20)
+// or its value does not round.
 bool TurningBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out);
 
 // Res := Y_Nu(X), X > 0, as a 128-bit ball holding the exact value, from
@@ -26,5 +27,11 @@ bool TurningBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Sca
 // are within the fast paths' reach or the bound does not stay below 2^-56
 // of the value.
 bool YByRecurrence(double X, double Nu, acb_ptr Res);
+
+// Res := J_Nu(X), X > 0, as a 128-bit ball holding the exact value, from
+// the recurrence downward from an order above the turning point (at most
+// 320 orders above Nu); false where that order lies further up or the
+// values overflow.
+bool JByRecurrence(double X, double Nu, acb_ptr Res);
 
 } // namespace Kelrune::Native::Detail

@@ -303,6 +303,30 @@
 // is two products inlined, which no call matches; PolarToCart and Pythag
 // miss the 1.3x goal by a little (the products with r and the rounding
 // tests; Pythag's six exact products, error-free sums and two roots).
+//
+// Exp2, Exp10, Power(b, z), Power(z, t), Power(z, w) and Root again, the
+// same results bit for bit (2.1 million seeded points per function: all
+// quadrants, huge imaginary parts up to 2^40, tiny parts, the axes and
+// signed zeros, angles next to multiples of pi/2; with FMA and built for
+// x86-64-v2 without the clones): the angle's low part folded into the sine
+// and cosine's reduction (SinCosOfSum: the low part summed exactly with the
+// reduced angle, its first-order terms in the small angle's sums) in place
+// of SinCosSums of the head and a rotation by the low part after it, and a
+// shorter bound for the factor. Callgrind, per call over these points,
+// before -> after (peer): Exp2 333 -> 292 (std::pow(2, z) 219), Exp10 318 ->
+// 278 (std::pow(10, z) 232), Power(3, z) 421 -> 380, Power(z, 1.7) 651 ->
+// 617, Power(z, w) 695 -> 655, Root(z, 1, 3) 664 -> 623. This benchmark's
+// medians of 5 (CPU time), pinned to one core, old and new libraries back to
+// back, two rounds at load average 14 falling to 1.4 on 8 cores, ratio to
+// the peer in the same run:
+//                      before         after
+//   Exp2               1.21-1.24x     1.02-1.05x std::pow(2, z) (37-38 -> 31-32 ns)
+//   Exp10              1.16-1.17x     0.95-0.99x std::pow(10, z)
+//   Power(z, 1.7)      1.30-1.34x     1.23-1.24x std::pow(z, 1.7)
+//   Power(z, w)        1.31-1.32x     1.26-1.27x cpow
+//   Root(z, 1, 3)      1.23x          1.16-1.17x cpow(z, 1/3)
+// (at load average 17-21 before it, the same builds gave Exp2 1.19-1.64x ->
+// 1.30-1.51x: the peers' own times moved by 1.5x with the load).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -401,6 +425,8 @@ BENCHMARK_CAPTURE(Run, log_over_clog, [](const TCplx& z) { return std::log(3.0) 
     ->Name("log(3)/clog(z)");
 BENCHMARK_CAPTURE(Run, Kelrune_Exp2, [](const TCplx& z) { return Kelrune::Exp2(z); })->Name("Kelrune::Exp2");
 BENCHMARK_CAPTURE(Run, cpow2, [](const TCplx& z) { return std::pow(2.0, Std(z)); })->Name("std::pow(2, z)");
+BENCHMARK_CAPTURE(Run, Kelrune_Exp10, [](const TCplx& z) { return Kelrune::Exp10(z); })->Name("Kelrune::Exp10");
+BENCHMARK_CAPTURE(Run, cpow10, [](const TCplx& z) { return std::pow(10.0, Std(z)); })->Name("std::pow(10, z)");
 BENCHMARK_CAPTURE(Run, Kelrune_PowerReal, [](const TCplx& z) { return Kelrune::Power(z, 1.7); })
     ->Name("Kelrune::Power(z, 1.7)");
 BENCHMARK_CAPTURE(Run, cpowReal, [](const TCplx& z) { return std::pow(Std(z), 1.7); })->Name("std::pow(z, 1.7)");

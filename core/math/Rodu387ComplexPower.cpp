@@ -108,18 +108,14 @@
 // exponential's kernel with a double-double argument (ExpKernel.h: its low
 // part stays below 2^-42.5 for |a| <= 708, as for Exp10), within 2^-67.32
 // of itself. c = ch + cl the same way (within d_c = (e_L + 2^-103) |c|,
-// which moves the sine and cosine by at most d_c absolute), |ch| < 2^32 for
-// SinCosSums (sin ch and cos ch within 2^-68.4 of themselves, S and C
-// normalized); |cl| <= 2^-52 |ch| < 2^-20. With q = cl^2/2 (2^-41 at most,
-// rounded by 2^-94) and s = cl - cl^3/6 (rounded by 2^-52 |cl|):
-//   cos c = C (1 - q) - S s,   sin c = S (1 - q) + C s,
-// leaving out cl^4/24 and cl^5/120 (below 2^-84 of |C| + |S|). Each is a
-// TwoProd of the heads and a fast error-free sum of the larger terms, the
-// rest summed in the low part (rounding 2^-100 of |C| + |S|). The factor
-// may cancel (c next to a multiple of pi/2 with cl against it), so its
-// error is kept absolute: T = 2^-68.3 (|C| + |S s|) + 2^-84 (|C| + |S|) +
-// d_c for the cosine (S and C exchanged for the sine), 2^-68.3 covering
-// 2^-68.4 and the heads' difference from the exact values. The part, the
+// which moves the sine and cosine by at most d_c absolute), |ch| < 2^32 and
+// |cl| <= 2^-52 |ch| < 2^-20 for SinCosOfSum, which folds cl into its
+// reduction: cos c and sin c within 2^-68.4 of themselves plus 2^-110
+// (proved in Rodu387Trig.cpp), then normalized (exactly). The factor may be
+// small (c next to a multiple of pi/2), so the absolute terms stay: T =
+// 2^-68.3 |C| + 2^-109 + d_c for the cosine C (S for the sine), 2^-68.3
+// covering 2^-68.4 and the head's difference from the exact value, 2^-109
+// the absolute term and the rounding of the bound's own terms. The part, the
 // product of e^a and the factor (Product: 2^-103), is within
 // (2^-67.32 + d_a (1 + 2^-60) + 2^-103) |part| + |e^a| T (1 + 2^-60); the
 // test takes (2^-67 + d_a s) |hi| + |eh| T s with s = 1 + 2^-20, which
@@ -511,47 +507,35 @@ constexpr double LnSumBound = 0x1.bp-68; // 2^-67.2
     return SlowPowerOfReal(Z, L, Base);
 }
 
-// A (1 - Q) + B Sn for normalized sums A, B (see the top).
-[[gnu::always_inline]] inline TDd Rotated(TDd A, TDd B, double Q, double Sn) {
-    const TDd p = Native::Detail::TwoProd(B.Hi, Sn);
-    const TDd h = Native::Detail::TwoSum(A.Hi, p.Hi);
-    return {h.Hi, h.Lo + ((A.Lo + p.Lo) + (B.Lo * Sn - A.Hi * Q))};
-}
-
 constexpr double TrigBound = 0x1.9p-69; // 2^-68.3
 // The errors of w ln z's products (see the top).
 constexpr double LnPartBound = 0x1p-66;
 constexpr double ArgPartBound = 0x1p-69;
 constexpr double LnAbsolutePart = 0x1p-102;
-constexpr double SeriesBound = 0x1p-84;
+constexpr double TrigAbsolute = 0x1p-109;
 // e^a over the kernel's head and the rounding of the bounds' own terms.
 constexpr double BoundSlack = 1.0 + 0x1p-20;
 
 // e^A (cos C, sin C) for sums A (|A.Hi| <= 708, |A.Lo| <= 2^-42.5) and C
 // (|C.Lo| <= 2^-52 |C.Hi|) within DA and DC of a and c (see the top); false
-// where SinCosSums declines. Slow(P) gives a part the test leaves.
+// where SinCosOfSum declines. Slow(P) gives a part the test leaves.
 template <class TSlow>
 [[gnu::always_inline]] inline bool ExpTimesCis(TDd A, double DA, TDd C, double DC, const TSlow& Slow, TCplx& Out) {
     using namespace ExpKernel;
-    TDd sinC, cosC;
-    if (__builtin_expect(!SinCosSums(C.Hi, sinC, cosC), 0))
+    TDd im, re;
+    if (__builtin_expect(!SinCosOfSum(C.Hi, C.Lo, im, re), 0))
         return false;
-    sinC = Normalized(sinC);
-    cosC = Normalized(cosC);
-    const double cl = C.Lo;
-    const double q = 0.5 * cl * cl;
-    const double sn = std::fma(cl * cl, -cl * (1.0 / 6), cl);
-    const TDd re = Rotated(cosC, {-sinC.Hi, -sinC.Lo}, q, sn);
-    const TDd im = Rotated(sinC, cosC, q, sn);
-    const double series = SeriesBound * (std::fabs(cosC.Hi) + std::fabs(sinC.Hi)) + DC;
-    const double reT = std::fma(TrigBound, std::fabs(cosC.Hi) + std::fabs(sinC.Hi * sn), series);
-    const double imT = std::fma(TrigBound, std::fabs(sinC.Hi) + std::fabs(cosC.Hi * sn), series);
+    re = Normalized(re);
+    im = Normalized(im);
+    const double absolute = TrigAbsolute + DC;
+    const double reT = std::fma(TrigBound, std::fabs(re.Hi), absolute);
+    const double imT = std::fma(TrigBound, std::fabs(im.Hi), absolute);
     const double k = Native::Detail::NearestInteger(A.Hi, InvStep);
     const int64_t ki = static_cast<int64_t>(k);
     const TDd e = Normalized(Mantissa(ki, std::fma(k, -C1, A.Hi), std::fma(k, -C2, A.Lo)));
     const double scale = TwoPower(ki);
     const double relative = std::fma(BoundSlack, DA, 0x1p-67), factor = BoundSlack * e.Hi;
-    const TDd pr = Product(e, Normalized(re)), pi = Product(e, Normalized(im));
+    const TDd pr = Product(e, re), pi = Product(e, im);
     if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), factor * reT), scale, Out.Re), 0))
         Out.Re = Slow(TComplexPart::Re);
     if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), factor * imT), scale, Out.Im), 0))

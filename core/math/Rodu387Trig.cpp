@@ -62,6 +62,23 @@
 // midpoints between doubles (m x is a dyadic multiple of 2^-107 other than 1
 // for a midpoint m), so the division alone rounds them.
 //
+// SinCosOfSum takes the angle as a sum y + yl (|y| < 2^32, |yl| <= 2^-20) and
+// reduces y as above; rh + rl' = rh + yl exactly (an error-free sum) and
+// rl = rl' + rl (one rounding, below 2^-114): |r| < 2^-8.34, |rl| < 2^-61
+// (half an ulp of rh and of the first error-free sum's low part). The sum may
+// lie as close as it likes to a multiple of pi/512, so the reduction's error,
+// below 2^-106 |r| + |k| 2^-166 + 2^-114 < 2^-106 |r| + 2^-113.9, is taken as
+// absolute. rl's first-order terms enter the sums: rl (1 - r2h/2) with sin
+// r - rh (rounded by 2^-114; rl r2l/2 left out, below 2^-123) and -rh rl with
+// cos r - 1 as before; left out are rl rh^4/24 (below 2^-98.9, and below
+// 2^-61 |rh|^3 of sin r), rl (sin rh - rh) (below 2^-88.6 in cos r, whose size
+// is near 1) and rl^2/2 (2^-123). The other terms are those above, with
+// |r| up to 2^-8.34 in place of 2^-8.35 (the left-out powers and the
+// polynomial's rounding grow by less than 2^-10 of themselves, within the
+// bound's rounding), and the lo sum's rounding where S = 0 and rl is not small
+// against rh (2^-53 |rl| < 2^-114). So each of sin(y + yl) and cos(y + yl) is
+// within 2^-68.4 of itself plus 2^-110 absolute.
+//
 // What the bound does not settle, and |x| >= 2^32, goes to ball arithmetic at
 // rising precision; infinities and NaN give NaN.
 //
@@ -366,6 +383,13 @@ inline TReduced Reduce(double X) {
     return {static_cast<int64_t>(k), s.Hi, s.Lo - std::fma(k, P3, p2.Lo)};
 }
 
+// X + XLo reduced as X is, the low part summed with the reduced head exactly.
+inline TReduced ReduceSum(double X, double XLo) {
+    const TReduced r = Reduce(X);
+    const TDd t = TwoSum(r.Rh, XLo);
+    return {r.K, t.Hi, t.Lo + r.Rl};
+}
+
 // sin and cos of K pi/512 from the table's first quadrant.
 inline void TableSinCos(int64_t K, TDd& S, TDd& C) {
     const unsigned quadrant = static_cast<unsigned>(K >> 8) & 3u;
@@ -384,12 +408,16 @@ struct TSmallAngle {
     double CosLow; // cos r - 1 + r2h/2
 };
 
+// WithLow: the reduced angle's low part may reach 2^-61 (an angle given as a
+// sum), so its product with -r^2/2 joins sin r - rh.
+template <bool WithLow = false>
 inline TSmallAngle SmallAngle(const TReduced& R) {
     const double rh = R.Rh;
     const TDd r2 = TwoProd(rh, rh);
     const double sinPoly = std::fma(r2.Hi, std::fma(r2.Hi, -1.0 / 5040, 1.0 / 120), -1.0 / 6);
     const double cosPoly = std::fma(r2.Hi, -1.0 / 720, 1.0 / 24);
-    const double sinLow = std::fma(rh * r2.Hi, sinPoly, R.Rl);
+    const double rl = WithLow ? std::fma(R.Rl, -0.5 * r2.Hi, R.Rl) : R.Rl;
+    const double sinLow = std::fma(rh * r2.Hi, sinPoly, rl);
     const double cosLow = std::fma(r2.Hi * r2.Hi, cosPoly, std::fma(-rh, R.Rl, -0.5 * r2.Lo));
     return {rh, -0.5 * r2.Hi, sinLow, cosLow};
 }
@@ -482,6 +510,21 @@ __attribute__((target_clones("fma", "default"))) bool SinCosSums(double Y, TDd& 
     TDd s, c;
     TableSinCos(r.K, s, c);
     const TSmallAngle a = SmallAngle(r);
+    SinY = SinOfSum(s, c, a);
+    CosY = SinOfSum(c, {-s.Hi, -s.Lo}, a);
+    return true;
+}
+
+// The same for the sum Y + YLo (|YLo| <= 2^-20, see the bound above): the
+// low part joins the reduced angle, whose low part's first-order terms then
+// enter the small angle's sums.
+__attribute__((target_clones("fma", "default"))) bool SinCosOfSum(double Y, double YLo, TDd& SinY, TDd& CosY) {
+    if (!(std::fabs(Y) < Limit) || !(std::fabs(YLo) <= 0x1p-20))
+        return false;
+    const TReduced r = ReduceSum(Y, YLo);
+    TDd s, c;
+    TableSinCos(r.K, s, c);
+    const TSmallAngle a = SmallAngle<true>(r);
     SinY = SinOfSum(s, c, a);
     CosY = SinOfSum(c, {-s.Hi, -s.Lo}, a);
     return true;

@@ -194,8 +194,9 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
         TRoundedValue r;
         // Large orders: K's uniform expansion (K, and H(1), H(2), J, Y
         // through it) before the other fast paths where those cannot serve,
-        // else after them; near and below the turning point on the positive
-        // real axis Y by the recurrence in the order (detail/BesselTurning.h).
+        // else after them; near the turning point on and beside the positive
+        // real axis J, Y, H(1) and H(2) by the recurrences in the order
+        // (detail/BesselTurning.h).
         const bool uniformFirst = Detail::UniformFirst(z, fnu + k);
         const auto uniform = [&] { return Detail::UniformBessel(Kind, z, fnu + k, kode == 2, r); };
         if (!(uniformFirst && uniform()) && !FastBessel(Kind, z, fnu + k, kode == 2, r) &&

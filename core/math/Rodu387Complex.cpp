@@ -183,8 +183,11 @@ using Detail::LnOfNorm;
 using Detail::Normalized;
 using Detail::Part;
 using Detail::Product;
+using Detail::RootStep;
 using Detail::SlowPart;
 using Detail::SmallestHead;
+using Detail::Square;
+using Detail::TRootStep;
 using Native::Detail::FastTwoSum;
 using Native::Detail::NearestInteger;
 using Native::Detail::TComplexFunction;
@@ -258,17 +261,6 @@ constexpr double LnBound = 0x1p-65;
 constexpr double SinhProductBound = 0x1.6p-62; // 2^-61.54
 constexpr double SinhSeriesCut = 0x1p-5;
 constexpr double LnAbsoluteBound = 0x1p-100;
-
-// The first step of the root of Hi + Lo (|Lo| <= 2^-51 Hi): r = sqrt(Hi)
-// rounded and D = Hi + Lo - r^2, Hi - r^2 exact by an FMA.
-struct TRootStep {
-    double R, D;
-};
-
-[[gnu::always_inline]] inline TRootStep RootStep(double Hi, double Lo) {
-    const double r = std::sqrt(Hi);
-    return {r, std::fma(-r, r, Hi) + Lo};
-}
 
 // |X|, |Y| ordered and scaled for their squares (see the top); Small is 0
 // where it was dropped.
@@ -505,12 +497,6 @@ constexpr double TanhFactorBound = 0x1.ap-68; // 2^-67.30
     const double re = std::fabs(X) > TanhUnitCut ? std::copysign(1.0, X)
                                                  : SlowPart(TComplexFunction::Tanh, TComplexPart::Re, X, Y);
     return {re, SlowPart(TComplexFunction::Tanh, TComplexPart::Im, X, Y)};
-}
-
-// Hi^2 + 2 Hi Lo of a normalized sum.
-[[gnu::always_inline]] inline TDd Square(TDd A) {
-    const TDd p = TwoProd(A.Hi, A.Hi);
-    return {p.Hi, std::fma(2.0 * A.Hi, A.Lo, p.Lo)};
 }
 
 // 1/(A + B) of two non-negative squares: the sum of the heads exact, the

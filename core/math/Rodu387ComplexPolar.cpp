@@ -96,7 +96,10 @@ inline namespace Rodu387 {
 
 namespace {
 using Detail::FinishPartWithin;
+using Detail::RootStep;
 using Detail::SlowPart;
+using Detail::Square;
+using Detail::TRootStep;
 using Ext::Rounded;
 using Ext::Widen;
 using Native::Detail::FastTwoSum;
@@ -192,23 +195,6 @@ double PolarBall(TComplexPart P, const TCplx& Z, double Extended) {
 }
 
 // ---- Pythag -------------------------------------------------------------------
-
-// The first step of the root of Hi + Lo: r = sqrt(Hi) rounded and
-// D = Hi + Lo - r^2, Hi - r^2 exact by an FMA.
-struct TRootStep {
-    double R, D;
-};
-
-[[gnu::always_inline]] inline TRootStep RootStep(double Hi, double Lo) {
-    const double r = std::sqrt(Hi);
-    return {r, std::fma(-r, r, Hi) + Lo};
-}
-
-// Hi^2 + 2 Hi Lo of a normalized sum.
-[[gnu::always_inline]] inline TDd Square(TDd A) {
-    const TDd p = TwoProd(A.Hi, A.Hi);
-    return {p.Hi, std::fma(2.0 * A.Hi, A.Lo, p.Lo)};
-}
 
 // |V| of a normalized sum.
 [[gnu::always_inline]] inline TDd Magnitude(TDd V) { return V.Hi < 0.0 ? TDd{-V.Hi, -V.Lo} : V; }

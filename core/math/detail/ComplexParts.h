@@ -37,6 +37,23 @@ constexpr double SmallestHead = 0x1p-960;
     return FinishPartWithin(V, Bound * V.Hi, Unscale, Out);
 }
 
+// The first step of the root of Hi + Lo (|Lo| <= 2^-51 Hi): r = sqrt(Hi)
+// rounded and D = Hi + Lo - r^2, Hi - r^2 exact by an FMA.
+struct TRootStep {
+    double R, D;
+};
+
+[[gnu::always_inline]] inline TRootStep RootStep(double Hi, double Lo) {
+    const double r = std::sqrt(Hi);
+    return {r, std::fma(-r, r, Hi) + Lo};
+}
+
+// Hi^2 + 2 Hi Lo of a normalized sum.
+[[gnu::always_inline]] inline Native::Detail::TDd Square(Native::Detail::TDd A) {
+    const Native::Detail::TDd p = Native::Detail::TwoProd(A.Hi, A.Hi);
+    return {p.Hi, std::fma(2.0 * A.Hi, A.Lo, p.Lo)};
+}
+
 // One part of F(X + iY): from its sum, else from ball arithmetic.
 [[gnu::always_inline]] inline double Part(Native::Detail::TDd V, double Bound, double Unscale,
                                           Native::Detail::TComplexFunction F, Native::Detail::TComplexPart P,

@@ -94,6 +94,14 @@ TRoundedValue Inaccurate(acb_srcptr Ball) {
 
 } // namespace
 
+TDd BallMidpoint(arb_srcptr X) {
+    const double hi = arf_get_d(arb_midref(X), ARF_RND_NEAR);
+    TRealBall rest;
+    arb_set_d(rest, hi);
+    arb_sub(rest, X, rest, 128);
+    return {hi, arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR)};
+}
+
 bool RoundBall(acb_srcptr Ball, slong Prec, TRoundedValue& Out) {
     double re = 0.0, im = 0.0;
     if (!RoundPart(acb_realref(Ball), Ball, Prec, re) || !RoundPart(acb_imagref(Ball), Ball, Prec, im))

@@ -8,6 +8,8 @@
 #include <complex>
 #include <cstdint>
 
+#include "kelrune/native/mathext/detail/DoubleDouble.h"
+
 namespace Kelrune::Native::Detail {
 
 struct TRoundedValue {
@@ -60,5 +62,10 @@ private:
 
 using TBall = TArbVariable<acb_struct, acb_init, acb_clear>;
 using TRealBall = TArbVariable<arb_struct, arb_init, arb_clear>;
+
+// The ball X's midpoint as a double-double (within 2^-106 of it): the
+// nearest double and the nearest double to the rest, that rest formed at 128
+// bits.
+TDd BallMidpoint(arb_srcptr X);
 
 } // namespace Kelrune::Native::Detail

@@ -417,15 +417,6 @@ bool ChooseTerms(double Nu, double P, double Level, TTermChoice& Out) {
     return sum;
 }
 
-// The ball X's midpoint as a double-double (within 2^-106 of it).
-TDd Midpoint(arb_srcptr X) {
-    const double hi = arf_get_d(arb_midref(X), ARF_RND_NEAR);
-    TRealBall rest;
-    arb_set_d(rest, hi);
-    arb_sub(rest, X, rest, 128);
-    return {hi, arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR)};
-}
-
 // A ball p as a double-double (each part within 2^-106 of the ball's
 // midpoint), its distance from the exact p it holds (the radii and the
 // rounding of the midpoint, 2^-105 |p|) and an upper bound on |p|.
@@ -437,7 +428,7 @@ struct TDdPoint {
 
 TDdPoint DdPoint(acb_srcptr P) {
     TDdPoint out;
-    out.P = {Midpoint(acb_realref(P)), Midpoint(acb_imagref(P))};
+    out.P = {BallMidpoint(acb_realref(P)), BallMidpoint(acb_imagref(P))};
     mag_t bound;
     mag_init(bound);
     acb_get_mag(bound, P);

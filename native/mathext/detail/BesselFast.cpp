@@ -546,11 +546,7 @@ struct TKConstants {
 bool ToDd(arb_srcptr X, TDd& Out) {
     if (!arb_is_finite(X) || arb_rel_accuracy_bits(X) < 110)
         return false;
-    TRealBall rest;
-    Out.Hi = arf_get_d(arb_midref(X), ARF_RND_NEAR);
-    arb_set_d(rest, Out.Hi);
-    arb_sub(rest, X, rest, Precision);
-    Out.Lo = arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR);
+    Out = BallMidpoint(X);
     return std::isfinite(Out.Hi) && std::fabs(Out.Hi) > 0x1p-900 && std::fabs(Out.Hi) < 0x1p900;
 }
 

@@ -59,13 +59,9 @@ void AddError(arb_ptr Res, double Error) {
 // exact value the ball holds (the radius and 2^-104 of the midpoint for the
 // rounding of its low part).
 TDd Midpoint(arb_srcptr X, double& Distance) {
-    const double hi = arf_get_d(arb_midref(X), ARF_RND_NEAR);
-    TRealBall rest;
-    arb_set_d(rest, hi);
-    arb_sub(rest, X, rest, Precision);
-    const double lo = arf_get_d(arb_midref(static_cast<arb_ptr>(rest)), ARF_RND_NEAR);
-    Distance = (mag_get_d(arb_radref(X)) + 0x1p-104 * std::fabs(hi)) * (1.0 + 0x1p-40);
-    return {hi, lo};
+    const TDd m = BallMidpoint(X);
+    Distance = (mag_get_d(arb_radref(X)) + 0x1p-104 * std::fabs(m.Hi)) * (1.0 + 0x1p-40);
+    return m;
 }
 
 // An upper bound on |J_mu(x)|, x > 0, mu >= Mu0 > 0: Landau's

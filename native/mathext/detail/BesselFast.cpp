@@ -52,16 +52,7 @@ constexpr double MaxAsymptoticOrderSquared = 16.0;
 // pi/2 - |arg w|.
 constexpr double MaxIntegralSlope = 6.0;
 
-// |z| for the thresholds that choose a path (no bound rests on it):
-// sqrt(x^2 + y^2), within a few ulp of it, where the larger part's square stays
-// in the normal range (the library's hypot costs as much as a double-double
-// complex product, and every call here asks for |z| several times).
-double Modulus(TComplex z) {
-    const double larger = std::max(std::fabs(z.real()), std::fabs(z.imag()));
-    if (larger >= 0x1p-500 && larger <= 0x1p500)
-        return std::sqrt(z.real() * z.real() + z.imag() * z.imag());
-    return std::abs(z);
-}
+double Modulus(TComplex z) { return ThresholdModulus(z); }
 
 bool InFastRange(double Modulus, double MaxModulus) { return Modulus >= MinModulus && Modulus <= MaxModulus; }
 
@@ -1443,10 +1434,14 @@ bool RoundThroughK(TBesselKind Kind, double Nu, TKValue& K, TRoundedValue& Out) 
 }
 
 // K, H(1) and H(2) by Method where it serves, the Hankel functions through K.
+// (The value, whose ball costs an initialisation and a clearing, only where
+// K serves Kind: J, Y and I ask at every call.)
 bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     TComplex w;
+    if (!KArgument(Kind, z, w))
+        return false;
     TKValue k;
-    return KArgument(Kind, z, w) && Method(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
+    return Method(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
 }
 
 // ThroughK from the expansion for large arguments, first from its quick
@@ -1563,6 +1558,8 @@ bool Add(const TScaledSum& A, const TScaledSum& B, bool Subtract, TScaledSum& Ou
 // JAndYFromHankel in double-double: H(1), H(2) from K's expansion times
 // HankelFactor, their half sum and difference.
 bool JAndYFromHankelDd(TComplex u, double Nu, TScaledSum& J, TScaledSum& Y) {
+    if (!AsymptoticApplies(u, Nu)) // (|-iu| = |iu| = |u|) before the values' balls are set up
+        return false;
     TKValue first, second;
     if (!AsymptoticKPair(first, second, {u.imag(), -u.real()}, Nu)) // -iu and iu
         return false;

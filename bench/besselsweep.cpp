@@ -832,6 +832,51 @@
 //   noise)
 //
 // real+ went from about 15 to 6 - 7.5 times scipy's.
+//
+// J and I: where their medians lie, and the cost around the series. Each
+// point classified by the path that serves it (a driver timing the sweep's
+// J and I points, best of seven, pinned): two thirds are |z| < 1, all taken
+// by the power series (0.3 - 0.7 us, load 40); every point at |z| >= 1
+// (series to |z| = 40, K's expansion at -+iz from |z| = 20, the uniform
+// expansions, the balls) costs 1 - 9 us and more. The median (the 750th of
+// 1500) is therefore the series points' 75th percentile: only the series'
+// own cost moves it (points at |z| >= 1 already lie above it, and none can
+// fall below 0.36 us; J's 71 and I's 97 overflowing points, 2 - 13 us
+// each, about 11000 instructions through the Hankel pair, would move it 4 -
+// 6% if screened to their infinities, which needs a proved lower bound on
+// each part). Around the series, per call at the median (callgrind, the middle
+// fifth of J's points by time): the dispatch about 300 instructions
+// (Bessel's loop with Detail::UniformFirst's hypot, FastBessel's frame set up
+// for the whole chain), the rounding about 260: about 320 for the third of
+// the sums wholly below the subnormals (RoundSum tried first in vain, then
+// RoundSumBeyondRange's four ldexp calls), about 150 for the rest (frexp's
+// library call, RoundSum). Now: J and I at |z| < 2 go to the series before any other
+// test (Detail::SmallArgumentBessel; no path preceded it there), the other
+// paths and the balls out of line; sums below 2^-1075 rounded by
+// RoundSumBelowSubnormals (RoundSumBeyondRange's own operations and margins,
+// its powers of two from their bits; detail/SumBelowSubnormals.h), without
+// the vain RoundSum; the exponent from the bits; K's values' balls set up
+// only where K serves the kind; the expansion's guards on |z| without hypot.
+// Results bit for bit the same on 168 000 calls (J, Y, I, K, H(1), H(2),
+// plain and scaled, 14 seeds of the sweep's generator, a fifth of them three
+// orders a call; nz and ierr compared too) and between the x86-64-v2 build
+// and the normal one. Instructions per call over the middle fifth: J 2758 ->
+// 2584, J scaled 3003 -> 2853, I 2730 -> 2559, I scaled 3069 -> 2917. Both
+// builds pinned to one core, alternating, five runs each (load average 31;
+// scipy pinned in the same window, its medians as above within 0.02 us):
+//
+//   median per call   before                after                 scipy
+//   J                 0.512 - 0.541         0.491 - 0.501         0.13
+//   J scaled          0.531 - 0.550         0.511 - 0.532         0.13
+//   I                 0.511 - 0.532         0.481 - 0.521         0.11
+//   I scaled          0.541 - 0.570         0.521 - 0.561         0.12
+//   (K, Y, H(1), H(2) within the noise: after / before 0.96 - 1.01)
+//
+// J went from 4.0 to 3.8 times scipy's (scaled 4.1 to 4.0), I from 4.7 to
+// 4.5 (scaled 4.6 to 4.5). Left: the series itself, about 2100 of the 2580
+// instructions (the quick factor's logarithm, argument, exponential, sine
+// and cosine 1300), which the 3 times aimed at needs about 20% below its
+// present cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

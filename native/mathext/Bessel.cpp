@@ -180,6 +180,45 @@ slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
         largeOrder);
 }
 
+// The balls at rising precision, where the fast paths decline; out of line,
+// so that the fast paths' calls do not set up its frame.
+[[gnu::noinline]] TRoundedValue BallValue(TKind Kind, TComplex z, double Nu, bool Scaled) {
+    TBall Z, NuBall;
+    acb_set_d_d(Z, z.real(), z.imag());
+    acb_set_d(NuBall, Nu);
+    return EvaluateRounded([&](acb_ptr Res, slong Prec) { BesselBall(Res, Kind, Scaled, NuBall, Z, z, Prec); },
+                           StartingPrecision(Kind, z, Nu));
+}
+
+// The value at one order where the small-argument series declined: the
+// other fast paths in their order, else the balls. Out of line, so that the
+// calls the series serves do not set up its frame.
+[[gnu::noinline]] TRoundedValue OtherPaths(TKind Kind, TComplex z, double Nu, bool Scaled) {
+    TRoundedValue r;
+    // Large orders: K's uniform expansion (K, and H(1), H(2), J, Y through
+    // it) before the other fast paths where those cannot serve, else after
+    // them; near the turning point on and beside the positive real axis J,
+    // Y, H(1) and H(2) by the recurrences in the order
+    // (detail/BesselTurning.h).
+    const bool uniformFirst = Detail::UniformFirst(z, Nu);
+    const auto uniform = [&] { return Detail::UniformBessel(Kind, z, Nu, Scaled, r); };
+    const bool seriesTried = true;
+    if ((uniformFirst && uniform()) || FastBessel(Kind, z, Nu, Scaled, r, seriesTried) ||
+        (!uniformFirst && uniform()) || Detail::TurningBessel(Kind, z, Nu, Scaled, r))
+        return r;
+    return BallValue(Kind, z, Nu, Scaled);
+}
+
+// The value at one order. J and I at small |z| (most calls) take the power
+// series before any other test: no path goes before it there (the uniform
+// expansions go first only from |z| = 40, Detail::UniformFirst).
+TRoundedValue OrderValue(TKind Kind, TComplex z, double Nu, bool Scaled) {
+    TRoundedValue r;
+    if (Detail::SmallArgumentBessel(Kind, z, Nu, Scaled, r))
+        return r;
+    return OtherPaths(Kind, z, Nu, Scaled);
+}
+
 // The shared body of the six Bessel and Hankel routines.
 void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComplex* cy, int32_t& nz, int32_t& ierr) {
     nz = 0;
@@ -191,23 +230,7 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
         return;
     }
     for (int32_t k = 0; k < n; ++k) {
-        TRoundedValue r;
-        // Large orders: K's uniform expansion (K, and H(1), H(2), J, Y
-        // through it) before the other fast paths where those cannot serve,
-        // else after them; near the turning point on and beside the positive
-        // real axis J, Y, H(1) and H(2) by the recurrences in the order
-        // (detail/BesselTurning.h).
-        const bool uniformFirst = Detail::UniformFirst(z, fnu + k);
-        const auto uniform = [&] { return Detail::UniformBessel(Kind, z, fnu + k, kode == 2, r); };
-        if (!(uniformFirst && uniform()) && !FastBessel(Kind, z, fnu + k, kode == 2, r) &&
-            !(!uniformFirst && uniform()) && !Detail::TurningBessel(Kind, z, fnu + k, kode == 2, r)) {
-            // The balls only where the fast paths decline.
-            TBall Z, Nu;
-            acb_set_d_d(Z, z.real(), z.imag());
-            acb_set_d(Nu, fnu + k);
-            r = EvaluateRounded([&](acb_ptr Res, slong Prec) { BesselBall(Res, Kind, kode == 2, Nu, Z, z, Prec); },
-                                StartingPrecision(Kind, z, fnu + k));
-        }
+        const TRoundedValue r = OrderValue(Kind, z, fnu + k, kode == 2);
         cy[k] = r.Value;
         ierr = std::max(ierr, r.Ierr);
         nz += r.Underflow ? 1 : 0;

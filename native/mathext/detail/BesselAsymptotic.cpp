@@ -150,7 +150,7 @@ KELRUNE_DD_CLONES bool SumKAsymptoticTerms(std::complex<double> z, double Nu, TE
                                            bool Quick = false) {
     const double doubleTerm = Quick ? QuickDoubleTerm : DoubleTerm;
     const double negligibleTerm = Quick ? QuickNegligibleTerm : NegligibleTerm;
-    const double modulus = std::abs(z);
+    const double modulus = ThresholdModulus(z);
     if (!(modulus >= 1.0 && modulus <= 0x1p500))
         return false;
     const TDdComplex inverse = Reciprocal(z);
@@ -272,7 +272,7 @@ __attribute__((target_clones("fma", "default"))) bool SumKAsymptotic(std::comple
 
 __attribute__((target_clones("fma", "default"))) bool KAsymptotic(std::complex<double> z, double Nu, bool Scaled,
                                                                    TSeriesSum& Out, long& Exponent, bool Quick) {
-    if (!(std::abs(z) <= MaxFactorModulus))
+    if (!(ThresholdModulus(z) <= MaxFactorModulus))
         return false;
     const std::complex<double> w = UpperSide(z);
     TSeriesSum sum;
@@ -286,7 +286,7 @@ __attribute__((target_clones("fma", "default"))) bool KAsymptotic(std::complex<d
 __attribute__((target_clones("fma", "default"))) bool KAsymptoticPair(std::complex<double> z, double Nu,
                                                                        TSeriesSum& AtZ, long& ExponentAtZ,
                                                                        TSeriesSum& AtMinusZ, long& ExponentAtMinusZ) {
-    if (!(std::abs(z) <= MaxFactorModulus))
+    if (!(ThresholdModulus(z) <= MaxFactorModulus))
         return false;
     const std::complex<double> w = UpperSide(z), minusW = UpperSide(-z);
     TEvenOddSums sums;

@@ -5,11 +5,24 @@
 // summed in double-double with a proved bound that includes the remainder
 // R_l. Where |z| is small the least term of the expansion is too large and
 // the bound says so.
+#include <cmath>
 #include <complex>
 
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
+
+// |z| for the thresholds that choose a path (no bound rests on it):
+// sqrt(x^2 + y^2), within a few ulp of it, where the larger part's square
+// stays in the normal range (the library's hypot costs as much as a
+// double-double complex product, and a call asks for |z| several times).
+inline double ThresholdModulus(std::complex<double> z) {
+    const double re = std::fabs(z.real()), im = std::fabs(z.imag());
+    const double larger = re < im ? im : re;
+    if (larger >= 0x1p-500 && larger <= 0x1p500)
+        return std::sqrt(z.real() * z.real() + z.imag() * z.imag());
+    return std::abs(z);
+}
 
 // The sum of the expansion (without sqrt(pi/(2z)) e^(-z)) for real Nu and
 // |arg z| <= pi, Out.Error bounding its distance from the exact

@@ -18,6 +18,7 @@
 #include "kelrune/native/mathext/detail/BesselSeriesFactor.h"
 #include "kelrune/native/mathext/detail/DoubleDoublePower.h"
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
+#include "kelrune/native/mathext/detail/SumBelowSubnormals.h"
 
 namespace Kelrune::Native::Detail {
 
@@ -51,16 +52,7 @@ constexpr double MaxAsymptoticOrderSquared = 16.0;
 // pi/2 - |arg w|.
 constexpr double MaxIntegralSlope = 6.0;
 
-// |z| for the thresholds that choose a path (no bound rests on it):
-// sqrt(x^2 + y^2), within a few ulp of it, where the larger part's square stays
-// in the normal range (the library's hypot costs as much as a double-double
-// complex product, and every call here asks for |z| several times).
-double Modulus(TComplex z) {
-    const double larger = std::max(std::fabs(z.real()), std::fabs(z.imag()));
-    if (larger >= 0x1p-500 && larger <= 0x1p500)
-        return std::sqrt(z.real() * z.real() + z.imag() * z.imag());
-    return std::abs(z);
-}
+double Modulus(TComplex z) { return ThresholdModulus(z); }
 
 bool InFastRange(double Modulus, double MaxModulus) { return Modulus >= MinModulus && Modulus <= MaxModulus; }
 
@@ -421,15 +413,32 @@ KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, 
     return std::isfinite(Value.Error);
 }
 
-// Rounds Value 2^Exponent: in doubles where RoundSum or RoundSumBeyondRange
-// can, else as a ball.
-bool RoundScaledSum(const TSeriesSum& Value, long Exponent, TRoundedValue& Out) {
-    if (RoundSum(Value, Exponent, Out) || RoundSumBeyondRange(Value, Exponent, Out))
-        return true;
+// Rounds Value 2^Exponent as a ball.
+bool RoundSumAsBall(const TSeriesSum& Value, long Exponent, TRoundedValue& Out) {
     TBall ball;
     SeriesBall(ball, Value, Precision);
     acb_mul_2exp_si(ball, ball, Exponent);
     return RoundBall(ball, Precision, Out);
+}
+
+// Rounds Value 2^Exponent: in doubles where RoundSum or RoundSumBeyondRange
+// can (its commonest case, values wholly below the subnormals, by
+// RoundSumBelowSubnormals, which gives what it gives), else as a ball.
+bool RoundScaledSum(const TSeriesSum& Value, long Exponent, TRoundedValue& Out) {
+    return RoundSum(Value, Exponent, Out) || RoundSumBelowSubnormals(Value, Exponent, Out) ||
+           RoundSumBeyondRange(Value, Exponent, Out) || RoundSumAsBall(Value, Exponent, Out);
+}
+
+// The exponent e that frexp gives X >= 0 (X = m 2^e, 1/2 <= m < 1), from
+// its bits where X is normal (frexp itself for zero, subnormals and the
+// rest).
+int FrexpExponent(double X) {
+    const auto field = static_cast<int>((std::bit_cast<uint64_t>(X) >> 52) & 0x7ff);
+    if (field != 0 && field != 0x7ff)
+        return field - 1022;
+    int exponent = 0;
+    std::frexp(X, &exponent);
+    return exponent;
 }
 
 // Which part of a value is exactly zero where the quick bound is too wide
@@ -466,10 +475,13 @@ bool QuickApplies(TComplex z) { return !(z.real() > 0.0 && z.imag() != 0.0 && st
 //  - a value far outside the normal range (where RoundSum declines) is
 //    rounded as a ball, whose width there matters little.
 bool RoundQuickSum(TSeriesSum Value, long Exponent, TZeroPart Zero, TRoundedValue& Out) {
-    int shift = 0;
-    std::frexp(ModulusBound(Value.Sum), &shift);
-    const long scale = Exponent + shift;
-    if (scale < -1000 || scale > 1000)
+    const long scale = Exponent + FrexpExponent(ModulusBound(Value.Sum));
+    // Below 2^-1000 RoundSum declines (each part is below 2^scale, the
+    // leading parts' modulus bound below 2^scale): it is not asked.
+    if (scale < -1000)
+        return RoundSumBelowSubnormals(Value, Exponent, Out) || RoundSumBeyondRange(Value, Exponent, Out) ||
+               RoundSumAsBall(Value, Exponent, Out);
+    if (scale > 1000)
         return RoundScaledSum(Value, Exponent, Out);
     if (Exponent != 0 && std::labs(Exponent) <= 2000) {
         const auto power = [](long N) { return std::bit_cast<double>(static_cast<uint64_t>(1023 + N) << 52); };
@@ -1422,10 +1434,14 @@ bool RoundThroughK(TBesselKind Kind, double Nu, TKValue& K, TRoundedValue& Out) 
 }
 
 // K, H(1) and H(2) by Method where it serves, the Hankel functions through K.
+// (The value, whose ball costs an initialisation and a clearing, only where
+// K serves Kind: J, Y and I ask at every call.)
 bool ThroughK(TKMethod Method, TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     TComplex w;
+    if (!KArgument(Kind, z, w))
+        return false;
     TKValue k;
-    return KArgument(Kind, z, w) && Method(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
+    return Method(k, w, Nu, Scaled) && RoundThroughK(Kind, Nu, k, Out);
 }
 
 // ThroughK from the expansion for large arguments, first from its quick
@@ -1542,6 +1558,8 @@ bool Add(const TScaledSum& A, const TScaledSum& B, bool Subtract, TScaledSum& Ou
 // JAndYFromHankel in double-double: H(1), H(2) from K's expansion times
 // HankelFactor, their half sum and difference.
 bool JAndYFromHankelDd(TComplex u, double Nu, TScaledSum& J, TScaledSum& Y) {
+    if (!AsymptoticApplies(u, Nu)) // (|-iu| = |iu| = |u|) before the values' balls are set up
+        return false;
     TKValue first, second;
     if (!AsymptoticKPair(first, second, {u.imag(), -u.real()}, Nu)) // -iu and iu
         return false;
@@ -1681,10 +1699,23 @@ bool HankelThroughK(TBesselKind Kind, TComplex z) {
 // (about a tenth of a series call).
 constexpr double SeriesFirstModulus = 2.0;
 
-bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
+namespace {
+
+bool SeriesFirst(TBesselKind Kind, double Modulus) {
+    return (Kind == TBesselKind::J || Kind == TBesselKind::I) && Modulus < SeriesFirstModulus;
+}
+
+} // namespace
+
+bool SmallArgumentBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     const double modulus = Modulus(z);
-    const bool seriesFirst = (Kind == TBesselKind::J || Kind == TBesselKind::I) && modulus < SeriesFirstModulus;
-    if (seriesFirst && FastSeries(Kind, z, modulus, Nu, Scaled, Out))
+    return SeriesFirst(Kind, modulus) && FastSeries(Kind, z, modulus, Nu, Scaled, Out);
+}
+
+bool FastBessel(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& Out, bool SeriesTried) {
+    const double modulus = Modulus(z);
+    const bool seriesFirst = SeriesFirst(Kind, modulus);
+    if (seriesFirst && !SeriesTried && FastSeries(Kind, z, modulus, Nu, Scaled, Out))
         return true;
     return AsymptoticThroughK(Kind, z, Nu, Scaled, Out) || LeadingIntegerOrderSum(Kind, z, Nu, Scaled, Out) ||
            ThroughK(UniformK, Kind, z, Nu, Scaled, Out) || HankelExpansion(Kind, z, Nu, Scaled, Out) ||

@@ -32,6 +32,13 @@ bool HankelThroughK(TBesselKind Kind, std::complex<double> z);
 
 // The value of Kind at order Nu >= 0 and z (finite), scaled or not, rounded
 // as EvaluateRounded rounds it; false when the fast path cannot prove it.
-bool FastBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out);
+// SeriesTried: SmallArgumentBessel has already declined at these arguments.
+bool FastBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out,
+                bool SeriesTried = false);
+
+// FastBessel's first attempt alone: the power series where J and I take it
+// before every other path (|z| < 2); false elsewhere or where it declines.
+// The most common calls need no other test.
+bool SmallArgumentBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out);
 
 } // namespace Kelrune::Native::Detail

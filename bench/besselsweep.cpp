@@ -877,6 +877,59 @@
 // instructions (the quick factor's logarithm, argument, exponential, sine
 // and cosine 1300), which the 3 times aimed at needs about 20% below its
 // present cost.
+//
+// J and I at |z| < 1 once more (the series' first attempt). Profiled per
+// point class (a driver timing each of the sweep's J and I points, best of
+// three): the medians sit in a dense band (40th to 60th percentile 0.40 to
+// 0.55 us) filled by the fractional orders at |z| < 1 (about 2200
+// instructions each, spread over the logarithm, argument, exponential, sine
+// and cosine, 1/Gamma(1 + nu), the sum, the products and the rounding, none
+// above 250), and by the values wholly below the least subnormal: 16% of J's
+// and I's points (orders from 20 at small |z|), which formed the whole
+// factor and sum (0.45 us) only to round them to zeros. Now: those values
+// from their size alone (nu log(|z|/2) less Stirling's lower bound for log
+// Gamma(1 + nu), in doubles, at least e below 2^-1075) and the signs of the
+// zeros from the phase nu arg z where both its cosine and sine are clear of
+// zero by more than the series' phase shift (about 0.13 us; on the axes
+// with a part exactly zero the sums still decide); the series factor on the
+// positive real axis without the sine and cosine (their bound no longer
+// added) and on the other axes without the argument's table; 1/Gamma(1 + nu)
+// below order 31 with its shifts' products as two interleaved runs (half the
+// dependent chain); the quick log Gamma's bound at its proved 2^-72 (1 + nu)
+// (it was 2^-69). Results bit for bit the same on 320 000 calls of J and I
+// (plain and scaled, 40 seeds of the sweep's points and 20 000 more at
+// orders 0 to 60, |z| 1e-8 to 2, on, beside and off the axes, zeros of
+// either sign; 49 643 of them below the least subnormal) and 96 000 of Y,
+// K, H(1), H(2); a build without the FMA clones gives the same 128 000
+// values. Instructions per call over the sweep's J and I points (all four
+// forms, callgrind): |z| < 1 4228 -> 3831, |z| < 0.01 4598 -> 4142 (-10%);
+// medians in cycles (the driver, best of 15 per point, two runs each):
+// J 1155 - 1176 -> 1113, I 1134 - 1155 -> 1092 - 1113, scaled within 2%;
+// at |z| < 1 alone J 1008 - 1050 -> 840 - 861, I 1029 -> 861 - 882, J
+// scaled 1071 -> 966, I scaled 1071 - 1092 -> 987 - 1008. Both builds and
+// bench/besselsweep_scipy.py pinned to one core, alternating, three runs
+// each (load average 27 to 31; scipy 0.16 / 0.17 us in that window):
+//
+//   median per call   before                 after                  scipy
+//   (plain / scaled)
+//   J                 0.50 - 0.54 / 0.51 - 0.55  0.47 - 0.50 / 0.50 - 0.53  0.16 / 0.17
+//   I                 0.49 - 0.52 / 0.52 - 0.55  0.48 - 0.49 / 0.50 - 0.53  0.16 / 0.17
+//
+//   mean per call by region, |z| < 1 (all ten functions; real+ open imag real-)
+//                  before                         after                          scipy
+//   nu < 2         1.42-2.48 0.62-0.79 0.83-0.95 1.04-1.50  1.49-1.63 0.64-0.79 0.82-0.99 0.96-1.04  0.25 0.32 0.27 0.30
+//   2 <= nu < 20   1.40-1.76 0.55-0.67 1.10-1.50 1.44-2.16  1.40-1.56 0.55-0.63 1.01-1.29 1.37-1.54  0.39 0.42 0.37 0.43
+//   nu >= 20       1.10-1.30 0.57-0.58 0.89-1.50 0.71-0.84  1.04-1.19 0.52-0.62 0.93-1.07 0.67-0.84  0.32 0.32 0.26 0.31
+//
+// After / before 0.93 - 1.0 on the medians (3 - 6%): J and I at 2.9 - 3.1
+// times scipy's in this window (3.0 - 3.4 before); on a quieter machine,
+// where scipy's medians fall to 0.13 us, about 3.6 (0.47 / 0.13). Left at the
+// medians: the fractional orders' quick factor and sum at |z| < 1, whose cost
+// is spread evenly over double-double kernels (a first attempt in plain
+// doubles with a wider bound would be the next step), and just beside the
+// positive real axis (4 - 6% of the points, 1.8 us) the accurate factors
+// (the quick factor's bound is relative to the modulus, the small imaginary
+// part needs one of its own).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

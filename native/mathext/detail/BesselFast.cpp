@@ -1673,6 +1673,57 @@ bool HankelExpansion(TBesselKind Kind, TComplex z, double Nu, bool Scaled, TRoun
     return RoundBall(value, Precision, Out);
 }
 
+// The binary exponent of a positive normal double (its leading bit's).
+long BinaryExponent(double X) { return static_cast<long>(std::bit_cast<uint64_t>(X) >> 52) - 1023; }
+
+// J_nu(z) and I_nu(z) (plain or scaled) where they lie wholly below the
+// least subnormal: both parts zeros of their signs with the underflow
+// report, as the series' rounding gives them (a part whose sum's bound holds
+// zero as +0), without forming the factor; false unless that is certain.
+// The value is F S (times e^(-|Im z|) or e^(-|Re z|) <= 1 scaled), F =
+// (z/2)^nu / Gamma(1 + nu) = |z/2|^nu e^(i nu theta) / Gamma(1 + nu), theta
+// = arg z (a zero imaginary part the upper side), S = 0F1(; 1 + nu; -+z^2/4)
+// with q = |z|^2 / (4 (1 + nu)) <= 2^-8: the terms' ratios at most q/k, so
+// |S - 1| <= q e^q <= 1.01 q, |S| <= 1.004 and |arg S| <= 1.1 q.
+// Size: log Gamma(x) > (x - 1/2) log x - x + log(2 pi)/2 for x = 1 + nu >= 1
+// (Binet's remainder is positive), so log|value| < L = nu log(|z|/2) - that
+// + 0.004. L in doubles: |z| (Modulus) within 2^-52, the logarithms and
+// products within a few units of values below 2^13, below 2^-30 in all; L <
+// -1075 log 2 - 1 leaves the computed sums (within 2^-60 of the value plus
+// their bound, and RoundSumBeyondRange's 2^-20 margins) below 2^-1075.
+// Before the logarithms, a necessary condition from the exponents alone:
+// |z|/2 >= 2^(e - 1) and log2 Gamma(1 + nu) <= (1 + nu) log2(1 + nu) < (1 +
+// nu)(e' + 1) for e, e' the exponents of |z| and 1 + nu.
+// Signs: phi = nu theta in doubles (within 2^-40 for nu <= 1000), the
+// value's phase within 1.1 q + 2^-40 of it. Where |cos phi| and |sin phi|
+// are at least 2 q + 2^-20 each part of the value is at least 2^-21 of the
+// modulus, of phi's signs, far beyond the sums' bounds (below 2^-55 of it):
+// RoundSumBeyondRange (or the ball) gives zeros of those signs. On the
+// positive real axis (theta = 0) the value is positive and its imaginary
+// part zero: (+0, +0). Elsewhere with a part that small, false.
+bool SeriesUnderflows(TComplex z, double Modulus, double Nu, TRoundedValue& Out) {
+    const double x = 1.0 + Nu;
+    if (!(Nu >= 1.0) || Nu * static_cast<double>(BinaryExponent(Modulus) - 1) - x * static_cast<double>(BinaryExponent(x) + 1) >= -1075.0)
+        return false;
+    const double q = Modulus * Modulus / (4.0 * x);
+    if (!(q <= 0x1p-8))
+        return false;
+    const double size = Nu * std::log(0.5 * Modulus) - ((x - 0.5) * std::log(x) - x + 0.9189385332046728) + 0.004;
+    if (!(size < -1075.0 * 0.6931471805599453 - 1.0))
+        return false;
+    const double y = z.imag() == 0.0 ? 0.0 : z.imag();
+    if (y == 0.0 && z.real() > 0.0) {
+        Out = {{0.0, 0.0}, 0, true};
+        return true;
+    }
+    const double phase = Nu * std::atan2(y, z.real());
+    const double cos = std::cos(phase), sin = std::sin(phase), margin = 2.0 * q + 0x1p-20;
+    if (!(std::fabs(cos) >= margin && std::fabs(sin) >= margin))
+        return false;
+    Out = {{cos < 0.0 ? -0.0 : 0.0, sin < 0.0 ? -0.0 : 0.0}, 0, true};
+    return true;
+}
+
 // Modulus is |z|.
 bool FastSeries(TBesselKind Kind, TComplex z, double Modulus, double Nu, bool Scaled, TRoundedValue& Out) {
     if (!InFastRange(Modulus, MaxBesselModulus) || Nu > MaxOrder || Cancellation(Kind, z, Modulus) > MaxCancellation)
@@ -1680,7 +1731,7 @@ bool FastSeries(TBesselKind Kind, TComplex z, double Modulus, double Nu, bool Sc
     switch (Kind) {
         case TBesselKind::J:
         case TBesselKind::I:
-            return FastJOrI(Kind == TBesselKind::I, z, Nu, Scaled, Out);
+            return SeriesUnderflows(z, Modulus, Nu, Out) || FastJOrI(Kind == TBesselKind::I, z, Nu, Scaled, Out);
         default:
             return FastReflected(Kind, z, Nu, Scaled, Out);
     }

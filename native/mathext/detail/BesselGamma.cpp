@@ -216,8 +216,9 @@ TDd ReciprocalGammaUnit(double F) {
 // bound, 2^-101 y log y + 2^-103; the series' first term in double-double
 // 2^-100, the others, below 1/(360 y^3) < 2^-23.4, in doubles within 2^-50
 // of themselves: 2^-73; left out c_8 y^-15 < 2^-79). With log y <= 7 the
-// terms in y stay below 2^-69 y + 2^-98 y < QuickLogGammaError y, the
-// others below 2^-72.
+// terms in y stay below 2^-72 y (LeanLogError) + 2^-98 y (3 u^2 log y and
+// Shift's 2^-101 y log y) < QuickLogGammaError y, the others below 2^-72
+// (2^-73 + 2^-79 + 2^-100 + 2^-103).
 KELRUNE_DD_CLONES TDd QuickLogGamma(double Nu) {
     const TDd y = TwoSum(1.0, Nu);
     const TDd log = LeanLog(y);
@@ -238,8 +239,9 @@ KELRUNE_DD_CLONES TDd QuickLogGamma(double Nu) {
 // 15 u^2 (below 2^-96 together) beside R's 2^-72: below 1.07 2^-72
 // (which QuickGammaError (1 + Nu) exceeds). From order 31,
 // e^(-QuickLogGamma): QuickLogGammaError y + 2^-72 (y = 1 + Nu >= 32), 1.01
-// times that for the exponential, and QuickExpError: below 2^-69 1.02 y +
-// 2^-69.6 <= 2^-68 y, within QuickGammaError (1 + Nu).
+// times that for the exponential, and QuickExpError (2^-70 <= 2^-75 y):
+// below 2^-72 y (1.01^2 + 1.01/32 + 1/8) < 2^-71.7 y, within
+// QuickGammaError (1 + Nu).
 KELRUNE_DD_CLONES bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out) {
     if (!(Nu >= 0.0 && Nu <= MaxGammaOrder))
         return false;

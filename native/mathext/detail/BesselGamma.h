@@ -47,14 +47,14 @@ void SinCosPi(double Nu, TDd& Sin, TDd& Cos);
 // 1/Gamma(1 + Nu) for 0 <= Nu <= MaxGammaOrder within QuickGammaError
 // (1 + Nu) relative, without the exponential below order 31 (see
 // BesselGamma.cpp).
-constexpr double QuickGammaError = 0x1p-68;
+constexpr double QuickGammaError = 0x1p-71;
 bool QuickReciprocalGammaDd(double Nu, TDdScaled& Out);
 
 // From this order on the quick forms take Stirling's series: log Gamma(1 +
 // Nu) for QuickStirlingOrder <= Nu <= MaxGammaOrder within
 // QuickLogGammaError (1 + Nu) + 2^-72 absolute (see BesselGamma.cpp).
 constexpr double QuickStirlingOrder = 31.0;
-constexpr double QuickLogGammaError = 0x1.01p-69;
+constexpr double QuickLogGammaError = 0x1.01p-72;
 TDd QuickLogGamma(double Nu);
 
 // sin(Nu pi) and cos(Nu pi) from QuickSinCos, each within

@@ -276,6 +276,26 @@ KELRUNE_DD_CLONES TDd LeanArg(double X, double Y) {
 
 namespace {
 
+// arg(X + iY) as LeanArg gives it (Y = -0 the lower side), on the axes
+// without the table: 0, +-pi/2 and +-pi, the same double-doubles LeanArg
+// returns there (its reduction leaves tau = 0), within 2^-106 (their
+// rounding), below LeanArgError.
+[[gnu::always_inline]] inline TDd AxisArgument(double X, double Y) {
+    if (Y == 0.0) {
+        if (X > 0.0)
+            return std::signbit(Y) ? TDd{-0.0, -0.0} : TDd{0.0, 0.0};
+        if (X < 0.0)
+            return std::signbit(Y) ? -Pi : Pi;
+    } else if (X == 0.0) {
+        return Y > 0.0 ? HalfPi : -HalfPi;
+    }
+    return LeanArg(X, Y);
+}
+
+} // namespace
+
+namespace {
+
 // 1/Gamma(1 + f) for 0 <= f < 1 on 64 cells of width 1/64: the Taylor
 // coefficients at the cell's centre (j + 1/2)/64, C_0 ... C_2 as
 // double-doubles, C_3 ... C_9 as doubles (mpmath, 60 digits;
@@ -430,8 +450,10 @@ constexpr TReciprocalGammaCell ReciprocalGammaCellTable[ReciprocalGammaCells] = 
 // d.Hi for d in those terms (|d.Lo| <= 2^-60, the derivative of their sum
 // below 2^-2.2 h^2): 2^-76.3; the double-double steps (7 u^2 products,
 // 3 u^2 sums on values below 1.2) and coefficients: below 2^-100. R within
-// 2^-73.7. The shifts: each factor exact (TwoSum), n - 1 products 7 u^2
-// each and the quotient 15 u^2 (below 2^-98 together for n <= 30): within
+// 2^-73.7. The shifts: each factor exact (TwoSum), their product as two
+// interleaved runs (odd and even k, the chains of dependent products half
+// as long) and one product of the two: at most n products 7 u^2 each and
+// the quotient 15 u^2 (30 7 + 15 = 225 u^2 < 2^-98 for n <= 30): within
 // LeanReciprocalGammaError = 2^-73.
 KELRUNE_DD_CLONES TDd LeanReciprocalGamma(double Nu) {
     const double n = std::floor(Nu), f = Nu - n;
@@ -445,10 +467,18 @@ KELRUNE_DD_CLONES TDd LeanReciprocalGamma(double Nu) {
     const TDd unit = cell.Head[0] + d * (cell.Head[1] + d * second);
     if (n == 0.0)
         return unit;
-    TDd product = TwoSum(f, 1.0);
-    for (double k = 2.0; k <= n; k += 1.0)
-        product = product * TwoSum(f, k);
-    return unit / product;
+    TDd odd = TwoSum(f, 1.0);
+    if (n == 1.0)
+        return unit / odd;
+    TDd even = TwoSum(f, 2.0);
+    double k = 3.0;
+    for (; k + 1.0 <= n; k += 2.0) {
+        odd = odd * TwoSum(f, k);
+        even = even * TwoSum(f, k + 1.0);
+    }
+    if (k <= n)
+        odd = odd * TwoSum(f, k);
+    return unit / (odd * even);
 }
 
 // (z/2)^Nu / Gamma(1 + Nu) e^Shift = e^(A + iB), B = Nu arg z, A = Nu
@@ -469,14 +499,16 @@ KELRUNE_DD_CLONES TDd LeanReciprocalGamma(double Nu) {
 // each part (2 QuickSinCosError in modulus), the last products 7 u^2 each;
 // all these compound within 1.01 times their sum. Below order 31 (and at
 // integer orders) the product with 1/Gamma(1 + Nu) adds its bound and
-// 7 u^2 (1.01 for the compounding).
+// 7 u^2 (1.01 for the compounding). On the positive real axis B = 0
+// exactly: no angle error and no sine and cosine (0 and 1, exact).
 KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out, double Shift) {
     const double x = z.real(), y = z.imag() == 0.0 ? 0.0 : z.imag(); // -0 is the upper side too
     const TDd quarterSquare = (TwoProd(x, x) + TwoProd(y, y)) * 0.25;
     if (!(quarterSquare.Hi >= 0x1p-402 && quarterSquare.Hi <= 0x1p38 && Nu >= 0.0 && Nu <= MaxGammaOrder))
         return false;
     const TDd logHalfModulus = LeanLog(quarterSquare) * 0.5;
-    const TDd theta = LeanArg(x, y);
+    const bool positiveAxis = y == 0.0 && x > 0.0;
+    const TDd theta = AxisArgument(x, y);
     const bool integer = Nu == std::floor(Nu);
     const bool stirling = !integer && Nu >= QuickStirlingOrder;
     const TDd power = logHalfModulus * Nu;
@@ -486,15 +518,17 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
     const TDd b = theta * Nu;
     if (!(std::fabs(a.Hi) < MaxReducedArgument && std::fabs(b.Hi) < MaxReducedArgument))
         return false;
-    TDd sin, cos;
-    QuickSinCos(b, sin, cos);
+    TDd sin{0.0, 0.0}, cos{1.0, 0.0};
+    if (!positiveAxis)
+        QuickSinCos(b, sin, cos);
     TDd magnitude = QuickExp(a, Out.Exponent);
     const double logError = 0.5 * LeanLogError + 0x1p-103 * std::fabs(logHalfModulus.Hi) + 0x1p-104;
     double exponentError = Nu * logError + 0x1p-105 * std::fabs(power.Hi) + 0x1p-104 * std::fabs(a.Hi);
     if (stirling)
         exponentError += QuickLogGammaError * (1.0 + Nu) + 0x1p-72 + 0x1p-104 * std::fabs(a.Hi - Shift);
-    const double angleError = Nu * LeanArgError + 0x1p-105 * std::fabs(b.Hi);
-    double error = 1.01 * (1.01 * (exponentError + angleError) + QuickExpError + 2.0 * QuickSinCosError + 0x1p-102);
+    const double angleError = positiveAxis ? 0.0 : Nu * LeanArgError + 0x1p-105 * std::fabs(b.Hi);
+    const double sinCosError = positiveAxis ? 0.0 : 2.0 * QuickSinCosError;
+    double error = 1.01 * (1.01 * (exponentError + angleError) + QuickExpError + sinCosError + 0x1p-102);
     if (integer) {
         TDdScaled reciprocal;
         if (!FactorialDd(static_cast<int>(Nu), true, reciprocal))

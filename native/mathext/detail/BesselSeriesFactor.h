@@ -35,7 +35,7 @@ TDd LeanReciprocalGamma(double Nu);
 // with a zero imaginary part counting as the upper side (as HalfPowerDd),
 // for 2^-402 <= |z|^2/4 <= 2^38 (|z| from about 2^-200 to 2^20) and 0 <= Nu
 // <= 1024; false outside. Its
-// RelativeError grows about as 2^-65.5 (1 + Nu). Times e^Shift for an exact
+// RelativeError is about 2^-66 + 2^-70.5 Nu. Times e^Shift for an exact
 // |Shift| <= 2^19.
 bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdPower& Out, double Shift = 0.0);
 

@@ -301,6 +301,15 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1.f9da0a5a6c964p-1, -0x1.1d8f9b91ea198p-6},
         {0x1.0168aa7c4144ep+0, 0x1.0373c4e033feap-7},
         {0x1.0006671f7ea3ep+0, 0x1.279473ed477b7p-13},
+        {0x1.dffffffffffffp-1, -0x1.7d60496cfbb59p-4},
+        {0x1.ep-1, -0x1.7d60496cfbb4cp-4},
+        {0x1.0ffffffffffffp+0, 0x1.663f6fac91301p-4},
+        {0x1.1p+0, 0x1.663f6fac91316p-4},
+        {0x1.e5091987c487dp-1, -0x1.3fb4d98d72080p-4},
+        {0x1.efa89cce5a748p-1, -0x1.7f5c43109ae25p-5},
+        {0x1.0e7e88de7be60p+0, 0x1.4571d3156d00dp-4},
+        {0x1.0acf6aa9e33f4p+0, 0x1.e8d152f240a67p-5},
+        {0x1.e880b9cec3471p-1, -0x1.159d344bf9fd1p-4},
     };
     const HardCase log10[] = {
         {0x1.127ed722a5b8p-1028, -0x1.356db4d19cab0p+8},

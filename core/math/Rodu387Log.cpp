@@ -133,8 +133,9 @@
 // About 1 argument in 1000 fails it for log2 and log10, 1 in 150 for ln
 // (arguments spread over the range and its scales); those take the forms
 // above, which give the same results where both settle.
-// log2 takes this form up to |r| = 2^-4 (1 - 2^-4 <= x < 1 + 2^-4), with Q
-// of degree 10 (within 2^-53.77 of C q, log_near_one_polynomial.py). The
+// log2 takes this form up to |r| = 2^-4 (1 - 2^-4 <= x < 1 + 2^-4), beyond
+// 2^-5 with Q of degree 10 (within 2^-53.77 of C q over |r| <= 2^-4,
+// log_near_one_polynomial.py). The
 // constants above become: |ln(1 + r)| >= 0.9699 |r|, |q| <= 0.3498, so
 // |C r^3 q| <= 0.361 r^2 |L|; C |s| <= |L| still. Q >= 0.318 C, and the
 // roundings of q01, q03 and the last FMA are below 1.1 u, 1.1 u and u of
@@ -748,7 +749,12 @@ constexpr TTableFreeBase TableFreeBaseE = {
     0.0,
     {0x1.5555555555555p-2, -0x1.fffffffffffa0p-3, 0x1.9999999999941p-3, -0x1.5555555695eabp-3, 0x1.24924925ba370p-3,
      -0x1.ffffdbf0c4765p-4, 0x1.c71c507dd1259p-4, -0x1.9a59d76189686p-4, 0x1.750e8c032f7e3p-4}};
-constexpr TWideTableFreeBase TableFreeBase2 = {
+constexpr TTableFreeBase TableFreeBase2 = {
+    InvLn2Hi,
+    InvLn2Lo,
+    {0x1.ec709dc3a03fdp-2, -0x1.71547652b82b9p-2, 0x1.2776c50ef9bbep-2, -0x1.ec709dc56ec0ep-3, 0x1.a61762a958dd1p-3,
+     -0x1.71545c4fcaf21p-3, 0x1.484afbd4efae8p-3, -0x1.2801714c222dfp-3, 0x1.0d1a8681e40d8p-3}};
+constexpr TWideTableFreeBase TableFreeBase2Wide = {
     InvLn2Hi,
     InvLn2Lo,
     {0x1.ec709dc3a03fdp-2, -0x1.71547652b8310p-2, 0x1.2776c50ef9c10p-2, -0x1.ec709dc3727c9p-3, 0x1.a61762a783367p-3,
@@ -800,12 +806,22 @@ template <double End>
 
 // log_B X rounded into Out by the table-free form, when X is next to 1 and
 // its test, (2^-51 r^2 + 2^-100) |hi|, settles it.
-template <const auto& B, double End = TableFreeEnd>
+template <const auto& B>
 [[gnu::always_inline]] inline bool TableFreeLog(double X, double& Out) {
-    if (!NextToOne<End>(X))
+    if (!NextToOne<TableFreeEnd>(X))
         return false;
     const double r = X - 1.0;
     const TDd f = TableFreeSum<B>(r);
+    return __builtin_expect(Settled(f.Hi, f.Lo, std::fma(r * r, TableFreeBoundR2, TableFreeBound) * f.Hi, Out), 1);
+}
+
+// The same for log2 up to 2^-4 from 1: the wider polynomial only beyond
+// 2^-5 (within, the shorter one: two FMAs fewer).
+[[gnu::always_inline]] inline bool TableFreeLog2(double X, double& Out) {
+    if (!NextToOne<WideTableFreeEnd>(X))
+        return false;
+    const double r = X - 1.0;
+    const TDd f = NextToOne<TableFreeEnd>(X) ? TableFreeSum<TableFreeBase2>(r) : TableFreeSum<TableFreeBase2Wide>(r);
     return __builtin_expect(Settled(f.Hi, f.Lo, std::fma(r * r, TableFreeBoundR2, TableFreeBound) * f.Hi, Out), 1);
 }
 
@@ -881,7 +897,7 @@ __attribute__((target_clones("fma", "default"))) bool LnSum(double X, double& Hi
 
 __attribute__((target_clones("fma", "default"))) double Log2(double X) {
     double out;
-    if (TableFreeLog<TableFreeBase2, WideTableFreeEnd>(X, out))
+    if (TableFreeLog2(X, out))
         return out;
     TReduced x;
     if (!Reduce(X, x, LogKernel::Log2Table))

@@ -406,6 +406,33 @@
 // the FMA clones and 7.1M through the default ones. What keeps both off
 // 1.3x is the chain itself (the division, then the arcsine's table and
 // polynomial in 1/x^2 and the double-double sums) and the rounding test.
+// Exp2's first form then added the table's low part and Th p in one sum
+// v = fma(Th, p, Tl (1 + p)) beside the head Th (no exact head and tail of
+// Th (1 + p): three operations fewer, the test 2^-59 wide, about 1 argument
+// in 64 to the kernel), took a fitted polynomial of degree 5 for 2^t - 1
+// (one product and one FMA fewer) and screened its range on the shifted
+// sum's bits (no fabs, no compare of doubles). Log2 took its table-free
+// form up to 2^-4 from 1 (degree 10 beyond 2^-5, the degree-8 one within)
+// and its double-double test at 2^-67 (the argument of "Log2X next to 1"
+// that went on to ball arithmetic now settles there). Instructions per call
+// (callgrind, a plain loop over this program's arguments, the loop's own
+// cost taken off; glibc in brackets): Exp2 50.1 -> 45.0 (43.1), Log2X next
+// to 1 69.5 -> 59.3 (45.6), Log2 within 2^-5 of 1 52.2 -> 55.2 (42.7),
+// Log2 68.0 -> 68.2 (53.9). TSC ticks per call, minimum of 3000 runs of
+// the 1024 arguments, ours and glibc's interleaved, old and new library
+// back to back on one pinned core, two alternations at load average 30-33:
+//   Exp2                 7.63-7.71 -> 6.40,  1.18x -> 0.97x glibc exp2
+//   Log2X next to 1     10.27-10.52 -> 9.13-9.15, 1.63x -> 1.43-1.45x
+//   Log2 within 2^-5     8.55-8.72 -> 8.33-8.47, 1.39x -> 1.36-1.37x
+//   Log2, Ln, Log10, Exp, Exp10 unchanged (glibc's log2 and log swing
+//   between two minima, 6.1 and 7.3 ticks: Log2 1.09-1.32x either side)
+// and this program's medians of 5 (three alternations at load 25-35, the
+// ratios swinging by 0.3 and more): Exp2 1.47-2.41x -> 0.86-1.41x, Log2X
+// next to 1 1.58-1.77x -> 1.36-1.67x. The same results as before on 10M
+// seeded arguments for Exp2 and 8M each for Log2, Ln and Log10 (every
+// scale, random bits, next to 1, the band 2^-5 .. 2^-4 from 1), through the
+// FMA and the default clones. ArcSec and ArcCsc are unchanged (1.5-1.7x
+// acos(1/x), asin(1/x) in TSC ticks at this load).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

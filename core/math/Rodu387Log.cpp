@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 #include "kelrune/core/math/Rodu387Pieces.h"
@@ -96,6 +97,11 @@
 // part is scaled by Ch). The exact results
 // (log2 of powers of 2, log10 of powers of 10) are integers, which an error
 // this small never rounds away, and no other result is a midpoint.
+// log2's double-double test takes 2^-67 (Log2DoubleDoubleBound) in place of
+// 2^-66: the form's error is below 2^-67.2 + 2^-103.4 < 2^-67.19 of the
+// result, a margin of 1.14x (2^-70.2 of the result) against the rounding of
+// lo +- bound (below 2^-105 of it); so that fewer results next to a
+// midpoint (within about 2^-14 of an ulp) go on to ball arithmetic.
 //
 // Within 2^-5 of 1 (1 - 2^-5 <= x < 1 + 2^-5, told from the bits the
 // table's index takes) all three bases first try a form without the table:
@@ -127,6 +133,19 @@
 // About 1 argument in 1000 fails it for log2 and log10, 1 in 150 for ln
 // (arguments spread over the range and its scales); those take the forms
 // above, which give the same results where both settle.
+// log2 takes this form up to |r| = 2^-4 (1 - 2^-4 <= x < 1 + 2^-4), beyond
+// 2^-5 with Q of degree 10 (within 2^-53.77 of C q over |r| <= 2^-4,
+// log_near_one_polynomial.py). The
+// constants above become: |ln(1 + r)| >= 0.9699 |r|, |q| <= 0.3498, so
+// |C r^3 q| <= 0.361 r^2 |L|; C |s| <= |L| still. Q >= 0.318 C, and the
+// roundings of q01, q03 and the last FMA are below 1.1 u, 1.1 u and u of
+// Q, the others scaled by r^2 <= 2^-8 (below 0.02 u together): 3.22 u of
+// Q, and the fit 0.58 u: 3.8 u of C q. The r^3 term is then within
+// (3.8 + 2 + 1) u 0.361 r^2 |L| < 2^-51.7 r^2 |L|, the rest as above:
+// |hi + lo - L| < (2^-51.7 r^2 + 2^-102.8) |L|, under the same test (its
+// margin covers the rounding of lo +- bound, u 0.361 r^2 |L| = 2^-54.47 r^2
+// |L|). Between 2^-5 and 2^-4 about 1 argument in 100 fails it (the bound
+// reaches 2^-59 of the result there), and takes the table's forms.
 //
 // Built for processors with and without FMA as the exponentials are: the
 // exact products need it, and without it the C library's fma gives the same
@@ -679,13 +698,16 @@ constexpr double FastBound = 0x1p-80;
 constexpr double FastBoundR2 = 0x1p-51;
 constexpr double Base2FastBoundR2 = 0x1p-50;
 constexpr double Bound = 0x1p-66;
+constexpr double Log2DoubleDoubleBound = 0x1p-67;
 constexpr double NearOneBound = 0x1p-102;
 constexpr double NearOneBoundR2 = 0x1p-51;
 // Ln1's fast test: an absolute floor in place of 2^-80 |hi| (see Ln1).
 constexpr double Ln1Floor = 0x1p-78;
 constexpr double Ln1FloorBeyond = 0x1p-74;
-// The table-free form next to 1: |x - 1| below this, and its test.
+// The table-free form next to 1: |x - 1| below this (log2: the second), and
+// its test.
 constexpr double TableFreeEnd = 0x1p-5;
+constexpr double WideTableFreeEnd = 0x1p-4;
 constexpr double TableFreeBoundR2 = 0x1p-51;
 constexpr double TableFreeBound = 0x1p-100;
 
@@ -712,10 +734,15 @@ constexpr double TableFreeBound = 0x1p-100;
 
 // The table-free form next to 1 (see the top comment): 1/ln B as Ch + Cl
 // and the polynomial Q ~ (log_B(1 + r) - (r - r^2/2)/ln B)/r^3 over
-// |r| <= 2^-5 (log_near_one_polynomial.py in tests/math/data), r^0 first.
+// |r| <= 2^-5 (log_near_one_polynomial.py in tests/math/data), r^0 first;
+// for log2 over |r| <= 2^-4, of degree 10 (TWideTableFreeBase).
 struct TTableFreeBase {
     double Ch, Cl;
     double Q[9];
+};
+struct TWideTableFreeBase {
+    double Ch, Cl;
+    double Q[11];
 };
 constexpr TTableFreeBase TableFreeBaseE = {
     1.0,
@@ -727,6 +754,12 @@ constexpr TTableFreeBase TableFreeBase2 = {
     InvLn2Lo,
     {0x1.ec709dc3a03fdp-2, -0x1.71547652b82b9p-2, 0x1.2776c50ef9bbep-2, -0x1.ec709dc56ec0ep-3, 0x1.a61762a958dd1p-3,
      -0x1.71545c4fcaf21p-3, 0x1.484afbd4efae8p-3, -0x1.2801714c222dfp-3, 0x1.0d1a8681e40d8p-3}};
+constexpr TWideTableFreeBase TableFreeBase2Wide = {
+    InvLn2Hi,
+    InvLn2Lo,
+    {0x1.ec709dc3a03fdp-2, -0x1.71547652b8310p-2, 0x1.2776c50ef9c10p-2, -0x1.ec709dc3727c9p-3, 0x1.a61762a783367p-3,
+     -0x1.71547752e0eb5p-3, 0x1.484b14c6d9a4fp-3, -0x1.27747c11ef0c3p-3, 0x1.0c986292b5841p-3, -0x1.f100585493d91p-4,
+     0x1.cad145f1e4b72p-4}};
 constexpr TTableFreeBase TableFreeBase10 = {
     InvLn10Hi,
     InvLn10Lo,
@@ -737,7 +770,7 @@ constexpr TTableFreeBase TableFreeBase10 = {
 // top comment: R - R^2/2 as s + t (s rounded, t its error), s times Ch as
 // hi and its exact error (none for base e), and the polynomial's term last
 // (the latest on the chain).
-template <const TTableFreeBase& B>
+template <const auto& B>
 [[gnu::always_inline]] inline TDd TableFreeSum(double R) {
     const double h = -0.5 * R;
     const double s = std::fma(h, R, R);
@@ -755,25 +788,40 @@ template <const TTableFreeBase& B>
     const double q45 = std::fma(R, B.Q[5], B.Q[4]);
     const double q67 = std::fma(R, B.Q[7], B.Q[6]);
     const double q03 = std::fma(r2, q23, q01);
-    const double q48 = std::fma(r4, B.Q[8], std::fma(r2, q67, q45));
-    return {hi, std::fma(r2 * R, std::fma(r4, q48, q03), early)};
+    double qHigh; // Q's terms from r^4 on, over r^4
+    if constexpr (std::size(B.Q) == 9)
+        qHigh = std::fma(r4, B.Q[8], std::fma(r2, q67, q45));
+    else
+        qHigh = std::fma(r4, std::fma(r2, B.Q[10], std::fma(R, B.Q[9], B.Q[8])), std::fma(r2, q67, q45));
+    return {hi, std::fma(r2 * R, std::fma(r4, qHigh, q03), early)};
 }
 
-// Whether 1 - 2^-5 <= X < 1 + 2^-5, from the bits the reduction's index
-// takes as well (the sign's and the exponent's above it).
+// Whether 1 - End <= X < 1 + End (End 2^-5 or 2^-4), from the bits the
+// reduction's index takes as well (the sign's and the exponent's above it).
+template <double End>
 [[gnu::always_inline]] inline bool NextToOne(double X) {
-    return (std::bit_cast<uint64_t>(X) >> 44) - (std::bit_cast<uint64_t>(1.0 - TableFreeEnd) >> 44) <
-           (std::bit_cast<uint64_t>(1.0 + TableFreeEnd) - std::bit_cast<uint64_t>(1.0 - TableFreeEnd)) >> 44;
+    return (std::bit_cast<uint64_t>(X) >> 44) - (std::bit_cast<uint64_t>(1.0 - End) >> 44) <
+           (std::bit_cast<uint64_t>(1.0 + End) - std::bit_cast<uint64_t>(1.0 - End)) >> 44;
 }
 
 // log_B X rounded into Out by the table-free form, when X is next to 1 and
 // its test, (2^-51 r^2 + 2^-100) |hi|, settles it.
-template <const TTableFreeBase& B>
+template <const auto& B>
 [[gnu::always_inline]] inline bool TableFreeLog(double X, double& Out) {
-    if (!NextToOne(X))
+    if (!NextToOne<TableFreeEnd>(X))
         return false;
     const double r = X - 1.0;
     const TDd f = TableFreeSum<B>(r);
+    return __builtin_expect(Settled(f.Hi, f.Lo, std::fma(r * r, TableFreeBoundR2, TableFreeBound) * f.Hi, Out), 1);
+}
+
+// The same for log2 up to 2^-4 from 1: the wider polynomial only beyond
+// 2^-5 (within, the shorter one: two FMAs fewer).
+[[gnu::always_inline]] inline bool TableFreeLog2(double X, double& Out) {
+    if (!NextToOne<WideTableFreeEnd>(X))
+        return false;
+    const double r = X - 1.0;
+    const TDd f = NextToOne<TableFreeEnd>(X) ? TableFreeSum<TableFreeBase2>(r) : TableFreeSum<TableFreeBase2Wide>(r);
     return __builtin_expect(Settled(f.Hi, f.Lo, std::fma(r * r, TableFreeBoundR2, TableFreeBound) * f.Hi, Out), 1);
 }
 
@@ -791,9 +839,10 @@ template <const TTableFreeBase& B>
 // Hi + Lo of the double-double form rounded, or Slow() when the bounds do
 // not settle it.
 template <class TSlow>
-[[gnu::always_inline]] inline double RoundedLog(double Hi, double Lo, const TSum& S, TSlow Slow) {
+[[gnu::always_inline]] inline double RoundedLog(double Hi, double Lo, const TSum& S, TSlow Slow,
+                                                double DoubleDoubleBound = Bound) {
     double out;
-    if (__builtin_expect(Settled(Hi, Lo, Bound * Hi, out), 1))
+    if (__builtin_expect(Settled(Hi, Lo, DoubleDoubleBound * Hi, out), 1))
         return out;
     if (S.NextToOne && SettledNextToOne(Hi, Lo, S.R2, out))
         return out;
@@ -848,7 +897,7 @@ __attribute__((target_clones("fma", "default"))) bool LnSum(double X, double& Hi
 
 __attribute__((target_clones("fma", "default"))) double Log2(double X) {
     double out;
-    if (TableFreeLog<TableFreeBase2>(X, out))
+    if (TableFreeLog2(X, out))
         return out;
     TReduced x;
     if (!Reduce(X, x, LogKernel::Log2Table))
@@ -859,7 +908,8 @@ __attribute__((target_clones("fma", "default"))) double Log2(double X) {
     Reduce(X, x);
     const TSum s = DoubleDoubleSum(x);
     const TDd accurate = Scaled(s.Hi, s.Lo, InvLn2Hi, InvLn2Lo);
-    return RoundedLog(accurate.Hi, accurate.Lo, s, [=] { return SlowLog(TLogBase::Two, X); });
+    return RoundedLog(
+        accurate.Hi, accurate.Lo, s, [=] { return SlowLog(TLogBase::Two, X); }, Log2DoubleDoubleBound);
 }
 
 __attribute__((target_clones("fma", "default"))) double Log10(double X) {

@@ -152,6 +152,17 @@ TEST(Rodu387Real, ExponentialsCorrectlyRoundedOnHardCases) {
         {-0x1p-8, 0x1.fe9d96b2a23d9p-1},
         {0x1p-60, 0x1.0000000000000p+0},
         {-0x1p-9, 0x1.ff4eaca4391b6p-1},
+        {-0x1.f1571c460c856p+0, 0x1.0a5d9f06e2d2bp-2},
+        {-0x1.6037ffe022babp+5, 0x1.f6632d0386769p-45},
+        {-0x1.ce318908584f4p+9, 0x1.8789865721d91p-925},
+        {0x1.72cb61979e9dbp+9, 0x1.810dbe0fac0c5p+741},
+        {-0x1.087806c13c712p+5, 0x1.eb9e28ade71b3p-34},
+        {-0x1.f82667a42da4p+5, 0x1.f96354bc611cfp-64},
+        {0x1.3d3fec49200bcp+2, 0x1.f0f957aed942dp+4},
+        {0x1.fdff7ffffffffp+9, 0x1.fe9d96b2a2115p+1019},
+        {0x1.fdff8p+9, 0x1.fe9d96b2a23d9p+1019},
+        {-0x1.fdff7ffffffffp+9, 0x1.00b1afa5abe23p-1020},
+        {-0x1.fdff8p+9, 0x1.00b1afa5abcbfp-1020},
     };
     // The last is 10^23, exactly halfway between two doubles: ties to even.
     const HardCase exp10[] = {
@@ -290,6 +301,15 @@ TEST(Rodu387Real, LogarithmsCorrectlyRoundedOnHardCases) {
         {0x1.f9da0a5a6c964p-1, -0x1.1d8f9b91ea198p-6},
         {0x1.0168aa7c4144ep+0, 0x1.0373c4e033feap-7},
         {0x1.0006671f7ea3ep+0, 0x1.279473ed477b7p-13},
+        {0x1.dffffffffffffp-1, -0x1.7d60496cfbb59p-4},
+        {0x1.ep-1, -0x1.7d60496cfbb4cp-4},
+        {0x1.0ffffffffffffp+0, 0x1.663f6fac91301p-4},
+        {0x1.1p+0, 0x1.663f6fac91316p-4},
+        {0x1.e5091987c487dp-1, -0x1.3fb4d98d72080p-4},
+        {0x1.efa89cce5a748p-1, -0x1.7f5c43109ae25p-5},
+        {0x1.0e7e88de7be60p+0, 0x1.4571d3156d00dp-4},
+        {0x1.0acf6aa9e33f4p+0, 0x1.e8d152f240a67p-5},
+        {0x1.e880b9cec3471p-1, -0x1.159d344bf9fd1p-4},
     };
     const HardCase log10[] = {
         {0x1.127ed722a5b8p-1028, -0x1.356db4d19cab0p+8},

@@ -31,6 +31,12 @@ CASES = {
         "-0x1.1271ba5db39acp+7", "-0x1.ee02ed561d2e4p-1", "0x1.db2e092f1547cp-6", "0x1.e9cc3021c300ep-1",
         # its reduction's edges: t = +-2^-8 (ties to even), t = x, a result below 1 from j = 0
         "0x1p-8", "0x1.8p-7", "-0x1p-8", "0x1p-60", "-0x1p-9",
+        # wrong with a zero bound (the first four) or half of it in the first
+        # form with its fitted polynomial
+        "-0x1.f1571c460c856p+0", "-0x1.6037ffe022babp+5", "-0x1.ce318908584f4p+9", "0x1.72cb61979e9dbp+9",
+        "-0x1.087806c13c712p+5", "-0x1.f82667a42da4p+5", "0x1.3d3fec49200bcp+2",
+        # both sides of its range, |round(128 x)| <= 130559
+        "0x1.fdff7ffffffffp+9", "0x1.fdff8p+9", "-0x1.fdff7ffffffffp+9", "-0x1.fdff8p+9",
     ],
     "10": [
         "0x1.00292f9da115p-15", "0x1.003bd6aafe8bp-46", "0x1.007316b43215bp-1", "0x1.00e15215c5d84p+2",

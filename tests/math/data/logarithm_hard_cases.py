@@ -54,6 +54,12 @@ CASES = {
         "0x1.effffffffffffp-1", "0x1.fp-1", "0x1.07fffffffffffp+0", "0x1.08p+0",
         "0x1.039547b527365p+0", "0x1.f549f154b7793p-1",
         "0x1.f9da0a5a6c964p-1", "0x1.0168aa7c4144ep+0", "0x1.0006671f7ea3ep+0",
+        # within 2^-4 of 1 (log2's wider table-free form): its cuts, its bound
+        # beyond 2^-5, and a result 6e-5 ulp from a midpoint that the
+        # double-double form settles with its log2 bound
+        "0x1.dffffffffffffp-1", "0x1.ep-1", "0x1.0ffffffffffffp+0", "0x1.1p+0",
+        "0x1.e5091987c487dp-1", "0x1.efa89cce5a748p-1", "0x1.0e7e88de7be60p+0", "0x1.0acf6aa9e33f4p+0",
+        "0x1.e880b9cec3471p-1",
     ],
     "10": [
         "0x1.127ed722a5b8p-1028", "0x1.553c114cff2bp-1026", "0x1.31b3c2688e0b4p-1024", "0x1.fa551fc546894p-1024",

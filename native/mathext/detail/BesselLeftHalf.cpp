@@ -195,6 +195,18 @@ bool YUniformBelowTurning(double X, double Nu, acb_ptr Res) {
     return acb_is_finite(Res);
 }
 
+// Why the rounded value is right: each ball at u holds the exact value
+// with each part's own error (J below the turning point within Olver's
+// bound, J and Y on the axis within the recurrences' bounds through the
+// Casoratian, beside the axis the multiplication theorem's sums within
+// their per-part bounds: detail/BesselTurning.cpp), the phases and the
+// scalings are balls too, and every combination is ball arithmetic at 128
+// bits, so the final ball holds the exact value; RoundBall takes it only
+// where each part's ball lies within one double's rounding interval. Where
+// a part is exactly zero (the real part of J at half-integer orders on the
+// axis, the imaginary one at integer orders) the phase's part is an exact
+// zero and so is the product: it comes out +0 as on the ball path, which
+// DecisiveParts checks for the other small parts.
 bool LeftRealAxisBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
     const double x = -z.real();
     const bool served = Kind == TBesselKind::J || Kind == TBesselKind::Y || Kind == TBesselKind::H1 ||

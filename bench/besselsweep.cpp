@@ -847,7 +847,8 @@
 // function in one piece (H(1)_nu(u e^(i pi)) = -e^(-i nu pi) H(2)_nu(u)),
 // the growing one as J +- iY (detail/BesselLeftHalf.cpp). Those points went
 // from 100 - 1300 us to 10 - 40 us (the path itself; the cell's Bessel
-// points from 22.0 to 4.4 ms a pass). Results bit for bit those of the ball
+// points from 22.0 to 4.4 ms a pass; callgrind over one pass of them, 204
+// to 96 million instructions). Results bit for bit those of the ball
 // path on the cell's points and on 360 000 more calls (the six functions,
 // plain and scaled, orders 15 to 205 with two fifths integer and a tenth
 // half-integer, |z| from 25 to 500 and 0.3 nu to 1.5 nu, on the axis with

@@ -930,6 +930,43 @@
 // positive real axis (4 - 6% of the points, 1.8 us) the accurate factors
 // (the quick factor's bound is relative to the modulus, the small imaginary
 // part needs one of its own).
+//
+// Orders from 20 at |z| >= 30 on and beside the negative real axis. Counted
+// per point over the cell's points of J, Y, I, K, H(1), H(2), plain and
+// scaled (317; which path served, the best of three calls, pinned): 82% of
+// the time was ball arithmetic (100 - 1300 us a point), 76% of it beside the
+// axis; 65% below the turning point |z| = nu, 14% near it; by function Y
+// 46%, H(1) and H(2) 38%, K 9%, J 6%. Now J, Y, H(1) and H(2) there
+// (|Im z| <= 2^-8 |Re z|) come from their values at u = -z on or beside the
+// positive real axis (the recurrences in the order and the multiplication
+// theorem, detail/BesselTurning.h, each part of a ball with its own error)
+// by the continuation formulas: J_nu(z) = e^(+-i nu pi) J_nu(u), Y_nu(z) =
+// e^(-+i nu pi) Y_nu(u) +- 2i cos(nu pi) J_nu(u), the decaying Hankel
+// function in one piece (H(1)_nu(u e^(i pi)) = -e^(-i nu pi) H(2)_nu(u)),
+// the growing one as J +- iY (detail/BesselLeftHalf.cpp). Those points went
+// from 100 - 1300 us to 10 - 40 us (the path itself; the cell's Bessel
+// points from 22.0 to 4.4 ms a pass; callgrind over one pass of them, 204
+// to 96 million instructions). Results bit for bit those of the ball
+// path on the cell's points and on 360 000 more calls (the six functions,
+// plain and scaled, orders 15 to 205 with two fifths integer and a tenth
+// half-integer, |z| from 25 to 500 and 0.3 nu to 1.5 nu, on the axis with
+// either zero and beside it at relative offsets 1e-10 to 4e-3 either way),
+// 128 000 of them taken by the new path. Both builds pinned to one core,
+// alternating, three runs each (load average 24 - 27; scipy pinned in the
+// same window; the third run slower for everything):
+//
+//   mean per call, nu >= 20, |z| >= 30   before               after                scipy
+//                             real-      33.6 / 30.1 / 26.9   11.9 / 10.8 / 19.7   2.66
+//   (the per-function medians and the other cells unchanged within the
+//   noise)
+//
+// real- went from 10 - 13 to 4 - 7.4 times scipy's (15 - 17 to 6 - 7.6 in a
+// run of the cells alone with scipy's 2.92). Left there: the uniform
+// expansions beside the axis above the turning point (35 - 50 us a point,
+// now about 60% of the cell's time), this path (20%: Y and the growing
+// Hankel function take J's and Y's sums at u in two passes, each running
+// the recurrences afresh), and a few K and I points beside the axis on the
+// balls (K's small part there needs K and I at u per part).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

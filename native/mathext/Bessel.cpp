@@ -16,6 +16,7 @@
 #include "kelrune/native/mathext/detail/BallRounding.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
+#include "kelrune/native/mathext/detail/BesselLeftHalf.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
 #include "kelrune/native/mathext/detail/BesselTurning.h"
 
@@ -199,12 +200,15 @@ slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
     // it) before the other fast paths where those cannot serve, else after
     // them; near the turning point on and beside the positive real axis J,
     // Y, H(1) and H(2) by the recurrences in the order
-    // (detail/BesselTurning.h).
+    // (detail/BesselTurning.h); on and beside the negative real axis from
+    // those values at -z by the continuation formulas
+    // (detail/BesselLeftHalf.h).
     const bool uniformFirst = Detail::UniformFirst(z, Nu);
     const auto uniform = [&] { return Detail::UniformBessel(Kind, z, Nu, Scaled, r); };
     const bool seriesTried = true;
     if ((uniformFirst && uniform()) || FastBessel(Kind, z, Nu, Scaled, r, seriesTried) ||
-        (!uniformFirst && uniform()) || Detail::TurningBessel(Kind, z, Nu, Scaled, r))
+        (!uniformFirst && uniform()) || Detail::TurningBessel(Kind, z, Nu, Scaled, r) ||
+        Detail::LeftRealAxisBessel(Kind, z, Nu, Scaled, r))
         return r;
     return BallValue(Kind, z, Nu, Scaled);
 }

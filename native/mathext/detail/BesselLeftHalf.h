@@ -7,9 +7,18 @@
 // it; K takes J from J's own expansion below the turning point. From them
 // the dispatcher forms J, Y and the Hankel functions on the real axis (either
 // side) as J +- iY, each part from its own ball.
+//
+// On and beside the negative real axis at large orders (|Im z| <= 2^-8
+// |Re z|), where K's uniform expansion does not reach (near and below the
+// turning point): J, Y, H(1) and H(2) from their values at u = -z on or
+// beside the positive real axis (detail/BesselTurning.h) by the
+// continuation formulas.
 #include <acb.h>
 
 #include <complex>
+
+#include "kelrune/native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/BesselFast.h"
 
 namespace Kelrune::Native::Detail {
 
@@ -21,5 +30,10 @@ bool KImaginaryBelowTurning(std::complex<double> W, double Nu, bool Scaled, acb_
 // Res := Y_Nu(X) for 0 < X < Nu, as a real 128-bit ball; false where the
 // expansion does not serve.
 bool YUniformBelowTurning(double X, double Nu, acb_ptr Res);
+
+// Kind (J, Y, H(1), H(2)) at order Nu >= 20 and z on or beside the negative
+// real axis, |z| >= 30, scaled or not, rounded as EvaluateRounded rounds
+// it; false where the paths at -z do not serve or the value does not round.
+bool LeftRealAxisBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out);
 
 } // namespace Kelrune::Native::Detail

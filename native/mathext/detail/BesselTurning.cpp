@@ -545,6 +545,12 @@ bool BesideAxis(TBesselKind Kind, std::complex<double> z, double Nu, acb_ptr Res
 
 } // namespace
 
+bool TurningBesideAxis(TBesselKind Kind, std::complex<double> z, double Nu, acb_ptr Res) {
+    return Nu >= MinOrder && z.real() > 0.0 && BesideAxis(Kind, z, Nu, Res);
+}
+
+bool DecisiveParts(acb_srcptr Value) { return Decisive(Value); }
+
 bool TurningBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
     const double x = z.real();
     // Below |z| = 30 only Y on the axis (see Decisive).

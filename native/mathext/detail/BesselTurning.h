@@ -34,4 +34,15 @@ bool YByRecurrence(double X, double Nu, acb_ptr Res);
 // values overflow.
 bool JByRecurrence(double X, double Nu, acb_ptr Res);
 
+// Res := Kind (J, Y, H(1), H(2)) at order Nu beside the positive real axis,
+// 0 < |Im z| <= 2^-8 Re z, unscaled, as a 128-bit ball with each part's own
+// error (the small part beside the axis keeps its accuracy); false where the
+// sums do not serve.
+bool TurningBesideAxis(TBesselKind Kind, std::complex<double> z, double Nu, acb_ptr Res);
+
+// Whether Value's parts are each exactly zero or clear of zero and at least
+// 2^-300 of the other: where they are, RoundBall rounds them as the ball
+// path (from 320 bits at orders from 20 and |z| >= 30) would.
+bool DecisiveParts(acb_srcptr Value);
+
 } // namespace Kelrune::Native::Detail

@@ -1,0 +1,71 @@
+// J, Y, H(1) and H(2) at large orders on and beside the negative real axis
+// near and below the turning point: from J, Y and the Hankel functions at
+// -z on or beside the positive real axis by the continuation formulas
+// (detail/BesselLeftHalf.h).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <sstream>
+#include <string>
+
+#include "kelrune/native/mathext/Bessel.h"
+#include "kelrune/native/mathext/detail/BesselLeftHalf.h"
+#include "kelrune/tests/mathext/BesselLeftRealAxisValues.h"
+#include "kelrune/tests/mathext/ExpectRounded.h"
+
+namespace {
+
+using namespace Kelrune::Native;
+using BesselLeftRealAxisValues::TBesselCase;
+using Detail::TBesselKind;
+
+TComplex Routine(const TBesselCase& c) {
+    const TComplex z{c.Re, c.Im};
+    const int32_t kode = c.Scaled ? 2 : 1;
+    TComplex cy[1], work[1];
+    int32_t nz = 0, ierr = 0;
+    if (c.Kind == TBesselKind::J)
+        cbesj(z, c.Nu, kode, 1, cy, nz, ierr);
+    else if (c.Kind == TBesselKind::Y)
+        cbesy(z, c.Nu, kode, 1, cy, nz, work, ierr);
+    else
+        cbesh(z, c.Nu, kode, c.Kind == TBesselKind::H1 ? 1 : 2, 1, cy, nz, ierr);
+    EXPECT_EQ(ierr, 0);
+    return cy[0];
+}
+
+std::string Describe(const TBesselCase& c) {
+    std::ostringstream text;
+    text.precision(17);
+    text << "kind " << static_cast<int>(c.Kind) << " nu " << c.Nu << " z (" << c.Re << ", " << c.Im << ")"
+         << (c.Scaled ? " scaled" : "");
+    return text.str();
+}
+
+// The path's domain: orders from 20 at |z| >= 30 and |Im z| <= 2^-8 |Re z|.
+// On these cases (near and below the turning point, where the paths at -z
+// reach) it serves wherever it may.
+bool InDomain(const TBesselCase& c) {
+    const double x = -c.Re;
+    return c.Nu >= 20.0 && x >= 30.0 && std::fabs(c.Im) <= 0x1p-8 * x;
+}
+
+// Both sides of the order 20, of |z| = 30 and of the offset 2^-8; |z| from
+// 0.5 nu to 1.3 nu, on the axis (either sign of its zero) and beside it at
+// offsets from 1e-10; integer, half-integer and other orders. The path,
+// where it serves, and the routine round each case as mpmath does.
+TEST(BesselLeftHalfPath, NegativeRealAxisAgreesWithMpmath) {
+    for (const auto& c : BesselLeftRealAxisValues::Cases) {
+        const std::string where = Describe(c);
+        const TComplex expected{c.ExpectedRe, c.ExpectedIm};
+        Detail::TRoundedValue path;
+        const bool served = Detail::LeftRealAxisBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, path);
+        EXPECT_EQ(served, InDomain(c)) << where;
+        if (served)
+            ExpectCorrectlyRounded(path.Value, expected, where.c_str());
+        ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
+    }
+}
+
+} // namespace

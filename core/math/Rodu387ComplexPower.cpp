@@ -836,11 +836,12 @@ constexpr double RootAngleBound = 0x1.1p-102; // 2^-101.91
     const bool lower = std::signbit(Z.Im);
     const double y = std::fabs(Z.Im), n = N, an = std::fabs(n), inverse = 1.0 / n;
     const double k = double(Turns(lower ? -int64_t(K) : int64_t(K), int64_t(an)));
-    // On the axes the angle is (pi/2) m/N.
+    // On the axes the angle is (pi/2) m/N (m >= 0 there); the axes are tested
+    // first, so that other points skip the integer division.
     const int64_t m = x > 0.0 ? 0 : y == 0.0 ? 2 : x == 0.0 ? 1 : -1;
     bool zeroRe = false, zeroIm = false;
     double zero = 0.0;
-    if (__builtin_expect(m >= 0 && (m + 4 * int64_t(k)) % int64_t(an) == 0 && (y == 0.0 || x == 0.0), 0)) {
+    if (__builtin_expect((y == 0.0 || x == 0.0) && (m + 4 * int64_t(k)) % int64_t(an) == 0, 0)) {
         const int64_t q = (m + 4 * int64_t(k)) / int64_t(N);
         zeroRe = q % 2 != 0;
         zeroIm = !zeroRe;

@@ -327,6 +327,29 @@
 //   Root(z, 1, 3)      1.23x          1.16-1.17x cpow(z, 1/3)
 // (at load average 17-21 before it, the same builds gave Exp2 1.19-1.64x ->
 // 1.30-1.51x: the peers' own times moved by 1.5x with the load).
+//
+// LogN(b, z), Root and Pythag against the 1.3x goal, the same results bit
+// for bit (1 million seeded points of every kind per form, twelve forms
+// through ln|z|: the FMA clones and the default clones, called directly,
+// against the library before). ln|z|'s logarithm now runs the kernel's
+// steps in line rather than calling LnSum (the same operations), Root
+// tests the axes before its integer division, and LogN over a complex base
+// forms U/V from the heads' quotient and one residue U - Q V (the error of
+// the computation bounded as a whole, 2^-98.2 |U/V|, in the power file)
+// instead of three normalized sums of products, a reciprocal and two
+// products. Callgrind, per call, before -> after (peer): LogN(b, z) 735 ->
+// 691 (clog(z)/clog(b) 381), Root(z, 1, 3) 608 -> 588 (cpow(z, 1/3) 568),
+// Pythag 238 (161). The time did not follow: fastest of 400 blocks of 1024
+// calls, pinned, the two libraries alternating three times at load average
+// 22-40 on 8 cores: LogN(b, z) 2.15-2.18x -> 2.16-2.20x, Root 1.27-1.30x
+// -> 1.26-1.29x, Pythag 1.38-1.44x both; this benchmark's medians of 5,
+// back to back twice at load average 16-23: LogN(b, z) 1.60-1.74x ->
+// 1.58-1.69x, Root 1.12-1.14x -> 1.07-1.12x, Pythag 1.21-1.38x (noise: its
+// code is unchanged). LogN stays far from 1.3x: its time is the two
+// double-double logarithms and arc tangents (nine divisions on their
+// chains), and two of these 1024 points (parts within 2^-64 of a midpoint)
+// take the ball, about 3 us each, 8% of the time; a shorter quotient moves
+// neither.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -54,23 +54,40 @@
 // 2^-102.5, theta within 2^-69.8 |theta|, ln x from LnSum within 2^-67.2;
 // so each factor within e = 2^-66 of itself plus a = 2^-102.5 (lambdas
 // only). A product of two factors is then within (2e + e^2) of itself plus
-// a (1 + e) times the sum of their sizes (plus a^2), and Product rounds it by
-// 2^-103.6; the sum of two products (an error-free sum of the heads, the low
-// parts rounded: 2^-104.5 of the sizes) gives the numerators
-// N = Re u Re v + Im u Im v and Im u Re v - Re u Im v within
+// a (1 + e) times the sum of their sizes (plus a^2): the numerators of the
+// sums' exact values, N = Re u Re v + Im u Im v and Im u Re v - Re u Im v,
+// are within
 // dN = e_1 |p_1| + e_2 |p_2| + 2^-101 A, p_i the two products with e_i from
 // their factors' errors (two lambdas 2 2^-66.1, tested with 2^-64.9; a
 // lambda and a theta 2^-66.1 + 2^-69.8, tested with 2^-65.9; two thetas
 // 2 2^-69.8, tested with 2^-68.7; ln x counts as a lambda; the margins cover
-// e^2, the roundings and the heads for the products), A the sum of
+// e^2 and the heads for the products), A the sum of
 // the factors the lambdas multiply (|Re u| + |Re v| for the real
 // part, |Im u| + |Im v| for the imaginary part), and D = |v|^2 within
-// e_D D = 2^-64.9 D + 2^-101 |Re v| (a sum of squares: no cancellation). 1/D
-// as for 1/ln b above (2^-102 of itself): within e_D (1 + 2^-19) + 2^-102 of
-// 1/|v|^2 for e_D <= 2^-20 (else the parts go the slow way). A part N/D,
-// the product adding 2^-103.6, is within
-// |N/D| (e_D (1 + 2^-19) + 2^-101.5) + dN/D (1 + 2^-19); the test takes
-// |hi| (e_D (1 + 2^-9) + 2^-100) + dN |Kh| (1 + 2^-9). A numerator may
+// e_D D = 2^-64.9 D + 2^-101 |Re v| (a sum of squares: no cancellation), 1/D
+// within e_D (1 + 2^-19) of 1/|v|^2 for e_D <= 2^-20 (else the parts go the
+// slow way). So a part of
+// U/V, the quotient of the sums, is within |part| e_D (1 + 2^-19) +
+// dN/D (1 + 2^-19) of the part of u/v.
+// U/V itself comes from the heads a, b of U and c, d of V (the sums are
+// normalized, lows within 2^-53 of their heads) without forming N and D as
+// sums: k = 1/(c^2 + d^2) rounded (an FMA: within 2^-50.68 of 1/|V|^2), the
+// quotient Q = ((ac + bd) k, (bc - ad) k) rounded (each part within 2^-49.68 M
+// of U/V's, M = |U/V|: the numerators within 2^-50.99 |U||V| by
+// Cauchy-Schwarz), the residue R = U - Q V with each part as W - P - T
+// (P, T the exact products of Q's parts with V's heads, W.Hi - P.Hi an
+// error-free sum; the exact R is at most 2^-49.18 |U|, the low parts at most
+// 2^-50.2 |U|, so the rounded difference of the heads, the six low terms'
+// sums and the last sum add 2^-101.6 + 2^-101.8 + 2^-102.2 of |U|: R within
+// 2^-99.5 |U| as a whole), and each part of U/V as Q's plus that of
+// R conj(c + id) k (V's heads for V: 2^-53, the products and sums 2^-52, k
+// 2^-50.68, the last product 2^-53, all of |R|/|V| <= 2^-49.1 M; and R's
+// error, 2^-99.5 M): hi + lo within 2^-98.2 M of the part of U/V; lo is
+// below 2^-49 M and is not normalized. The test takes
+// |hi| (e_D (1 + 2^-9) + 2^-100) + dN k (1 + 2^-9) + (2^-96 + 2^-49 e_D)
+// (|Qr| + |Qi|) (M within 2^-48 of |Qr| + |Qi| at most; 2^-49 e_D covers
+// e_D |part| against e_D |hi|, as hi may cancel; the margin of 4 the
+// rounding of the test's own terms and of lo +- bound). A numerator may
 // cancel (Re when u and v are near orthogonal, Im when u is near a real
 // multiple of v): then dN, which does not shrink with it, leaves the part to
 // the ball. A numerator summed to an exact zero (z = b, a zero factor) and a
@@ -334,32 +351,62 @@ constexpr double ArgProductBound = 0x1.4p-69;
 constexpr double LnAbsoluteBound = 0x1p-101;
 constexpr double SlackFactor = 1.0 + 0x1p-9;
 
+// The head of a numerator, Re or Im of U conj(V), as the slow path wants it
+// (a numerator summed to an exact zero keeps the form of today).
+[[gnu::always_inline]] inline double NumeratorHead(const TLnSums& U, const TLnSums& V, TComplexPart P) {
+    if (P == TComplexPart::Re)
+        return SumOfProducts(U.Re, V.Re, U.Im, V.Im).Hi;
+    return SumOfProducts(U.Im, V.Re, U.Re, {-V.Im.Hi, -V.Im.Lo}).Hi;
+}
+
+// W - Q1 V1 - Q2 V2, a part of U - Q V for the heads' quotient Q (see the
+// top): W.Hi - P.Hi error-free, T.Hi taken from it in one rounding against
+// the small residue (P, T the exact products of Q1, Q2 with V1's and V2's
+// heads), the low parts summed after it.
+[[gnu::always_inline]] inline double Residue(TDd W, double Q1, TDd V1, double Q2, TDd V2) {
+    using Native::Detail::TwoProd;
+    const TDd p = TwoProd(Q1, V1.Hi), t = TwoProd(Q2, V2.Hi);
+    const TDd s = Native::Detail::TwoSum(W.Hi, -p.Hi);
+    const double h = s.Hi - t.Hi;
+    return h + ((s.Lo - (p.Lo + t.Lo)) + (W.Lo - std::fma(Q2, V2.Lo, Q1 * V1.Lo)));
+}
+
+// The computation's own error in either part of U/V, relative to |U/V|
+// (2^-98.2, see the top).
+constexpr double QuotientComputationBound = 0x1p-96;
+
 // U/V for the logarithms U and V (see the top). Slow(P, Numerator) gives a
 // part the test leaves.
 template <class TSlow>
 [[gnu::always_inline]] inline TCplx LogQuotient(const TLnSums& U, const TLnSums& V, const TSlow& Slow) {
-    const TDd re = SumOfProducts(U.Re, V.Re, U.Im, V.Im);
-    const TDd im = SumOfProducts(U.Im, V.Re, U.Re, {-V.Im.Hi, -V.Im.Lo});
-    const TDd d = SumOfProducts(V.Re, V.Re, V.Im, V.Im);
-    const double dRe = std::fma(LnProductBound, std::fabs(U.Re.Hi * V.Re.Hi),
-                                std::fma(ArgProductBound, std::fabs(U.Im.Hi * V.Im.Hi),
-                                         LnAbsoluteBound * (std::fabs(U.Re.Hi) + std::fabs(V.Re.Hi))));
-    const double dIm = std::fma(MixedProductBound, std::fabs(U.Im.Hi * V.Re.Hi) + std::fabs(U.Re.Hi * V.Im.Hi),
-                                LnAbsoluteBound * (std::fabs(U.Im.Hi) + std::fabs(V.Im.Hi)));
-    // |Re v| / D from 1/D's head (within 2^-52 of it: SlackFactor covers it).
-    const TDd k = Reciprocal(d);
-    const double eD = std::fma(LnAbsoluteBound, std::fabs(V.Re.Hi) * k.Hi, LnProductBound);
+    const double a = U.Re.Hi, b = U.Im.Hi, c = V.Re.Hi, d = V.Im.Hi;
+    const double k = 1.0 / std::fma(c, c, d * d);
+    const double qr = std::fma(a, c, b * d) * k, qi = std::fma(b, c, -(a * d)) * k;
+    // R = U - Q V, then Q + R/V with V's heads.
+    const double rr = Residue(U.Re, qr, V.Re, -qi, V.Im), ri = Residue(U.Im, qr, V.Im, qi, V.Re);
+    const TDd pr = {qr, std::fma(rr, c, ri * d) * k}, pi = {qi, std::fma(ri, c, -(rr * d)) * k};
+    const double dRe = std::fma(LnProductBound, std::fabs(a * c),
+                                std::fma(ArgProductBound, std::fabs(b * d), LnAbsoluteBound * (std::fabs(a) + std::fabs(c))));
+    const double dIm = std::fma(MixedProductBound, std::fabs(b * c) + std::fabs(a * d),
+                                LnAbsoluteBound * (std::fabs(b) + std::fabs(d)));
+    // |Re v| / D from k (within 2^-50.68 of 1/D: SlackFactor covers it).
+    const double eD = std::fma(LnAbsoluteBound, std::fabs(c) * k, LnProductBound);
     TCplx out;
     if (__builtin_expect(eD <= 0x1p-20, 1)) {
-        const double relative = std::fma(eD, SlackFactor, 0x1p-100), scale = SlackFactor * std::fabs(k.Hi);
-        const TDd pr = Product(re, k), pi = Product(im, k);
-        if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(pr.Hi), dRe * scale), 1.0, out.Re), 0))
-            out.Re = Slow(TComplexPart::Re, re.Hi);
-        if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(pi.Hi), dIm * scale), 1.0, out.Im), 0))
-            out.Im = Slow(TComplexPart::Im, im.Hi);
+        const double relative = std::fma(eD, SlackFactor, 0x1p-100), scale = SlackFactor * k;
+        const double own = std::fma(eD, 0x1p-49, QuotientComputationBound) * (std::fabs(qr) + std::fabs(qi));
+        if (__builtin_expect(!FinishPartWithin(pr, std::fma(relative, std::fabs(qr), std::fma(dRe, scale, own)), 1.0,
+                                               out.Re),
+                             0))
+            out.Re = Slow(TComplexPart::Re, NumeratorHead(U, V, TComplexPart::Re));
+        if (__builtin_expect(!FinishPartWithin(pi, std::fma(relative, std::fabs(qi), std::fma(dIm, scale, own)), 1.0,
+                                               out.Im),
+                             0))
+            out.Im = Slow(TComplexPart::Im, NumeratorHead(U, V, TComplexPart::Im));
         return out;
     }
-    return {Slow(TComplexPart::Re, re.Hi), Slow(TComplexPart::Im, im.Hi)};
+    return {Slow(TComplexPart::Re, NumeratorHead(U, V, TComplexPart::Re)),
+            Slow(TComplexPart::Im, NumeratorHead(U, V, TComplexPart::Im))};
 }
 
 // The largest q and |p| of the relations z^q = b^p that are looked for.
@@ -836,11 +883,12 @@ constexpr double RootAngleBound = 0x1.1p-102; // 2^-101.91
     const bool lower = std::signbit(Z.Im);
     const double y = std::fabs(Z.Im), n = N, an = std::fabs(n), inverse = 1.0 / n;
     const double k = double(Turns(lower ? -int64_t(K) : int64_t(K), int64_t(an)));
-    // On the axes the angle is (pi/2) m/N.
+    // On the axes the angle is (pi/2) m/N (m >= 0 there); the axes are tested
+    // first, so that other points skip the integer division.
     const int64_t m = x > 0.0 ? 0 : y == 0.0 ? 2 : x == 0.0 ? 1 : -1;
     bool zeroRe = false, zeroIm = false;
     double zero = 0.0;
-    if (__builtin_expect(m >= 0 && (m + 4 * int64_t(k)) % int64_t(an) == 0 && (y == 0.0 || x == 0.0), 0)) {
+    if (__builtin_expect((y == 0.0 || x == 0.0) && (m + 4 * int64_t(k)) % int64_t(an) == 0, 0)) {
         const int64_t q = (m + 4 * int64_t(k)) / int64_t(N);
         zeroRe = q % 2 != 0;
         zeroIm = !zeroRe;

@@ -24,7 +24,9 @@
 // 0x1.af5aa97a02fdfp+3)) and three more, where LnSum's error of ln b,
 // times |z|, counts; Exp2's and Exp10's sums are far more accurate than
 // these rows' distances to a midpoint. Rows of LogN(b, z) fail when the
-// quotient's bounds (ProductBound and LnAbsoluteBound) are set to zero:
+// quotient's bounds (ProductBound and LnAbsoluteBound, and with them the
+// computation's own QuotientComputationBound, absolute in |U/V|, which on
+// its own already sends these cancelling parts to the ball) are set to zero:
 // b = 3 + 4i at (0x1.8000000000001p+1, 4) and (-7, 0x1.8000000000006p+4), b =
 // -0.5 + 0x1.0624dd2f1a9fcp-10 i next to it, and one next to b = 1 + 2^-40.
 // The last rows hold exact zeros: Im(ln z / ln b) for z^q = b^p (z = b^2,

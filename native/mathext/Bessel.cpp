@@ -15,6 +15,7 @@
 #include "kelrune/native/mathext/detail/AiryFast.h"
 #include "kelrune/native/mathext/detail/BallRounding.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"
+#include "kelrune/native/mathext/detail/BesselImaginaryAxis.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
 #include "kelrune/native/mathext/detail/BesselTurning.h"
@@ -200,7 +201,8 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
         const bool uniformFirst = Detail::UniformFirst(z, fnu + k);
         const auto uniform = [&] { return Detail::UniformBessel(Kind, z, fnu + k, kode == 2, r); };
         if (!(uniformFirst && uniform()) && !FastBessel(Kind, z, fnu + k, kode == 2, r) &&
-            !(!uniformFirst && uniform()) && !Detail::TurningBessel(Kind, z, fnu + k, kode == 2, r)) {
+            !(!uniformFirst && uniform()) && !Detail::TurningBessel(Kind, z, fnu + k, kode == 2, r) &&
+            !Detail::ImaginaryAxisBessel(Kind, z, fnu + k, kode == 2, r)) {
             // The balls only where the fast paths decline.
             TBall Z, Nu;
             acb_set_d_d(Z, z.real(), z.imag());

@@ -17,6 +17,7 @@
 #include "kelrune/native/mathext/detail/BesselFast.h"
 #include "kelrune/native/mathext/detail/BesselImaginaryAxis.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
+#include "kelrune/native/mathext/detail/BesselOffsetStep.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
 #include "kelrune/native/mathext/detail/BesselTurning.h"
 
@@ -197,12 +198,16 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
         // through it) before the other fast paths where those cannot serve,
         // else after them; near the turning point on and beside the positive
         // real axis J, Y, H(1) and H(2) by the recurrences in the order
-        // (detail/BesselTurning.h).
+        // (detail/BesselTurning.h), on and beside the imaginary axis K, I
+        // and (beside it) H(1), H(2), Y from them at -iz
+        // (detail/BesselImaginaryAxis.h), just beside the positive real axis
+        // K and I stepped off it (detail/BesselOffsetStep.h).
         const bool uniformFirst = Detail::UniformFirst(z, fnu + k);
         const auto uniform = [&] { return Detail::UniformBessel(Kind, z, fnu + k, kode == 2, r); };
         if (!(uniformFirst && uniform()) && !FastBessel(Kind, z, fnu + k, kode == 2, r) &&
             !(!uniformFirst && uniform()) && !Detail::TurningBessel(Kind, z, fnu + k, kode == 2, r) &&
-            !Detail::ImaginaryAxisBessel(Kind, z, fnu + k, kode == 2, r)) {
+            !Detail::ImaginaryAxisBessel(Kind, z, fnu + k, kode == 2, r) &&
+            !Detail::OffsetStepBessel(Kind, z, fnu + k, kode == 2, r)) {
             // The balls only where the fast paths decline.
             TBall Z, Nu;
             acb_set_d_d(Z, z.real(), z.imag());

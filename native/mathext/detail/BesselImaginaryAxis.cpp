@@ -11,12 +11,7 @@ namespace Kelrune::Native::Detail {
 namespace {
 
 constexpr slong Precision = 128;
-// Where the ball path's first attempt starts (LargeOrderStartingPrecision in
-// Bessel.cpp: 320 bits for K, at least 160 for I), less a margin of 20 bits
-// for its radius: a part above that fraction of the other is clear of zero
-// in its first ball (see Decisive).
-constexpr slong KMinPartExponent = 300;
-constexpr slong IMinPartExponent = 140;
+constexpr double MinModulus = 30.0;
 
 // e^(i Turns nu pi/2) as a ball (exact at integer orders where Turns is).
 void QuarterPhase(acb_ptr Res, double Nu, double Turns) {
@@ -127,17 +122,17 @@ void TurnQuarter(acb_ptr Res, double Nu, bool Forward) {
 } // namespace
 
 bool ImaginaryAxisBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
-    if (!(z.imag() != 0.0) || !(std::fabs(z.real()) <= 0x1p-8 * std::fabs(z.imag())))
+    // From |z| = 30 on, where the ball path's first attempt starts at the
+    // precisions Decisive is given.
+    if (!(z.imag() != 0.0) || !(std::fabs(z.real()) <= 0x1p-8 * std::fabs(z.imag())) ||
+        !(std::fabs(z.imag()) >= MinModulus))
         return false;
     const bool isK = Kind == TBesselKind::K;
     if (Kind == TBesselKind::J)
         return false;
     if (!(isK || Kind == TBesselKind::I)) {
-        // The ball path starts at 320 bits for the Hankel functions, at
-        // least 160 for Y.
         TBall value;
-        return HankelOrYBall(value, Kind, z, Nu, Scaled) &&
-               Decisive(value, Kind == TBesselKind::Y ? IMinPartExponent : KMinPartExponent) &&
+        return HankelOrYBall(value, Kind, z, Nu, Scaled) && Decisive(value, LargeOrderMinPartExponent(Kind)) &&
                RoundBall(value, Precision, Out);
     }
     // w = -iz, or -i conj z in the lower half plane: |Im z| - i Re z.
@@ -151,7 +146,7 @@ bool ImaginaryAxisBessel(TBesselKind Kind, std::complex<double> z, double Nu, bo
     TurnQuarter(value, Nu, !isK);
     if (!upper)
         acb_conj(value, value);
-    return Decisive(value, isK ? KMinPartExponent : IMinPartExponent) && RoundBall(value, Precision, Out);
+    return Decisive(value, LargeOrderMinPartExponent(Kind)) && RoundBall(value, Precision, Out);
 }
 
 } // namespace Kelrune::Native::Detail

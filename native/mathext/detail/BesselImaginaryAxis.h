@@ -19,7 +19,7 @@ namespace Kelrune::Native::Detail {
 
 // Kind at order Nu and z, scaled or not, rounded as EvaluateRounded rounds
 // it; false where the path does not serve (J; H(1), H(2) and Y on the axis;
-// orders below 20; |Re z| > 2^-8 |Im z|; K and I at |z| < 30) or its value
+// orders below 20; |Re z| > 2^-8 |Im z|; |Im z| < 30) or its value
 // does not round.
 bool ImaginaryAxisBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out);
 

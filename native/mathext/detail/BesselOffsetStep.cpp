@@ -7,6 +7,7 @@
 
 #include "kelrune/native/mathext/detail/BallRounding.h"
 #include "kelrune/native/mathext/detail/BesselDebye.h"
+#include "kelrune/native/mathext/detail/BesselTurning.h"
 #include "kelrune/native/mathext/detail/DoubleDouble.h"
 
 namespace Kelrune::Native::Detail {
@@ -16,6 +17,9 @@ namespace {
 constexpr slong Precision = 128;
 constexpr double MinOrder = 20.0, MaxOrder = 1e4;
 constexpr double MaxRelativeOffset = 0x1p-8;
+// From this modulus the ball path starts at the precisions
+// LargeOrderMinPartExponent assumes.
+constexpr double MinModulus = 30.0;
 // The sums stop once their rest is below this fraction of the leading
 // term's modulus (the value's smallest part that can round lies far above
 // it: a part of 2^-70 of the value would need a bound near 2^-123); past
@@ -221,6 +225,14 @@ bool IBesideRealAxis(std::complex<double> W, double Nu, bool Scaled, acb_ptr Res
     MultiplicationSum(Res, W, Nu, c, values, last, tail * Upper(values[0]) * (1.0 + 0x1p-40));
     // The scaled values are I e^(-x), e^(-Re W) as wanted.
     return acb_is_finite(Res);
+}
+
+bool OffsetStepBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
+    if (!(Kind == TBesselKind::K || Kind == TBesselKind::I) || !(z.real() >= MinModulus))
+        return false;
+    TBall value;
+    return (Kind == TBesselKind::K ? KBesideRealAxis(z, Nu, Scaled, value) : IBesideRealAxis(z, Nu, Scaled, value)) &&
+           Decisive(value, LargeOrderMinPartExponent(Kind)) && RoundBall(value, Precision, Out);
 }
 
 } // namespace Kelrune::Native::Detail

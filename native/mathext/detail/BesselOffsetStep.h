@@ -14,6 +14,9 @@
 
 #include <complex>
 
+#include "kelrune/native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/BesselFast.h"
+
 namespace Kelrune::Native::Detail {
 
 // Res := K_Nu(W), or K_Nu(W) e^W (Scaled), as a 128-bit ball holding the
@@ -23,5 +26,11 @@ bool KBesideRealAxis(std::complex<double> W, double Nu, bool Scaled, acb_ptr Res
 
 // Res := I_Nu(W), or I_Nu(W) e^(-Re W) (Scaled), likewise.
 bool IBesideRealAxis(std::complex<double> W, double Nu, bool Scaled, acb_ptr Res);
+
+// Kind (K or I) at order Nu and z just beside the positive real axis, from
+// Re z = 30 on, scaled or not, rounded as EvaluateRounded rounds it; false
+// where the path does not serve (other kinds, z off that band) or its value
+// does not round.
+bool OffsetStepBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out);
 
 } // namespace Kelrune::Native::Detail

@@ -225,6 +225,10 @@ bool Decisive(acb_srcptr Value, slong MinPartExponent) {
     return decisive(acb_realref(Value), acb_imagref(Value)) && decisive(acb_imagref(Value), acb_realref(Value));
 }
 
+slong LargeOrderMinPartExponent(TBesselKind Kind) {
+    return Kind == TBesselKind::K || Kind == TBesselKind::H1 || Kind == TBesselKind::H2 ? 300 : 140;
+}
+
 namespace {
 
 // Res := J + iY (Plus) or J - iY, times e^(-+ix) where Scaled.

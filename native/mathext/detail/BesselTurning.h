@@ -35,6 +35,12 @@ bool TurningBall(TBesselKind Kind, std::complex<double> z, double Nu, bool Scale
 // elsewhere the ball path, not a fast one, says what such a part is.
 bool Decisive(acb_srcptr Value, slong MinPartExponent);
 
+// The exponent for Decisive where the ball path starts at orders from 20 and
+// |z| >= 30 (LargeOrderStartingPrecision in Bessel.cpp: 320 bits for K and
+// the Hankel functions, at least 160 for J, Y and I), less 20 bits for its
+// first balls' radii.
+slong LargeOrderMinPartExponent(TBesselKind Kind);
+
 // Res := Y_Nu(X), X > 0, as a 128-bit ball holding the exact value, from
 // the recurrence (over at most 256 orders); false where no starting orders
 // are within the fast paths' reach or the bound does not stay below 2^-56

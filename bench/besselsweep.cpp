@@ -868,10 +868,13 @@
 //   (load average 22, a build running, two runs; real+ warm)
 //                             real+      31.0 / 21.7     21.6 / 15.8     1.26
 //                             imag       23.2 / 21.6     12.0 / 13.7     1.29
+//   (load average 7, one run; real+ warm)
+//                             real+      21.1            14.7            1.26
+//                             imag       16.3            9.6             1.29
 //   (open and real- unchanged within the noise)
 //
-// imag went from 14 - 18 to 8.0 - 10.6 times scipy's (the higher figures
-// under the build's load), real+ from 17 - 25 to 12.5 - 17.
+// imag went from 12.6 - 18 to 7.4 - 10.6 times scipy's (the higher figures
+// under a build's load), real+ from 17 - 25 to 11.6 - 17.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

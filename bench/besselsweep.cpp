@@ -967,6 +967,49 @@
 // Hankel function take J's and Y's sums at u in two passes, each running
 // the recurrences afresh), and a few K and I points beside the axis on the
 // balls (K's small part there needs K and I at u per part).
+//
+// Orders from 20 at |z| >= 30 on and beside the imaginary axis. Counted per
+// point (a driver over the cell's 322 points of J, Y, I, K, H(1), H(2),
+// plain and scaled, best of three calls, pinned): 11.3 ms a pass, 20% on
+// the axis and 80% beside it; by function H(2) 2.9, K 2.8, I 1.5, H(1)
+// 1.5, Y 1.4, J 1.1 ms. 62% of it was the ball arithmetic at 19 points
+// (200 - 900 us each): on the axis K scaled and I below and near the
+// turning point (J and Y of the real |z| out of the uniform expansions'
+// reach), 1.1 ms; beside it K scaled and I there too (3.1 ms) and H(2),
+// H(1) scaled and Y scaled above it (2.8 ms), whose small part (1e-10 to
+// 1e-3 of the value) the expansions at z, their error relative to the
+// whole value, cannot round. Now K and I there come from H(2) and J at -iz
+// on or beside the positive real axis (the recurrences in the order,
+// detail/BesselTurning.h: K_nu(iw) = -(pi i/2) e^(-i nu pi/2) H(2)_nu(w),
+// I_nu(iw) = e^(i nu pi/2) J_nu(w)), and H(1), H(2), Y beside the axis from
+// K and I just beside the positive real axis at -iz, stepped off it by the
+// multiplication theorem from K's and I's uniform expansions at |z| and the
+// recurrence in the order (detail/BesselOffsetStep.cpp, each part with its
+// own error); K and I just beside the positive real axis take that step
+// too. No point of the imag cell is left to the balls: its pass went to
+// 4.2 ms (K 0.2, H(2) 0.6, H(1) 0.7, I 0.4, Y 1.3, J 1.0; the rest mostly J
+// and Y beside the axis from I's complex expansion as 128-bit balls, 50 -
+// 140 us a point, and the new paths' own expansions at |z|, also balls).
+// On the real+ cell's points K and I beside the axis went from 0.85 ms
+// (balls) to 0.37 ms of the 3.0 - 3.6 ms pass. Results bit for bit those of
+// main on 96 000 calls (the six functions, plain and scaled, 8000 seeded
+// points at orders 20 to 200, |z| from 30 to 1000, on and beside the
+// imaginary axis and beside the positive real one). Before / after
+// alternating, pinned to one core, scipy pinned in the same hour, CPU time:
+//
+//   mean per call, nu >= 20, |z| >= 30   before          after           scipy
+//   (load average 18 - 26, two runs)
+//                             imag       17.9 / 19.2     10.3 / 11.4     1.28
+//   (load average 22, a build running, two runs; real+ warm)
+//                             real+      31.0 / 21.7     21.6 / 15.8     1.26
+//                             imag       23.2 / 21.6     12.0 / 13.7     1.29
+//   (load average 7, one run; real+ warm)
+//                             real+      21.1            14.7            1.26
+//                             imag       16.3            9.6             1.29
+//   (open and real- unchanged within the noise)
+//
+// imag went from 12.6 - 18 to 7.4 - 10.6 times scipy's (the higher figures
+// under a build's load), real+ from 17 - 25 to 11.6 - 17.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -15,8 +15,10 @@
 #include "kelrune/native/mathext/detail/AiryFast.h"
 #include "kelrune/native/mathext/detail/BallRounding.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"
+#include "kelrune/native/mathext/detail/BesselImaginaryAxis.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/BesselLeftHalf.h"
+#include "kelrune/native/mathext/detail/BesselOffsetStep.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
 #include "kelrune/native/mathext/detail/BesselTurning.h"
 
@@ -202,13 +204,17 @@ slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
     // Y, H(1) and H(2) by the recurrences in the order
     // (detail/BesselTurning.h); on and beside the negative real axis from
     // those values at -z by the continuation formulas
-    // (detail/BesselLeftHalf.h).
+    // (detail/BesselLeftHalf.h); on and beside the imaginary axis K, I and
+    // (beside it) H(1), H(2), Y from them at -iz
+    // (detail/BesselImaginaryAxis.h); just beside the positive real axis K
+    // and I stepped off it (detail/BesselOffsetStep.h).
     const bool uniformFirst = Detail::UniformFirst(z, Nu);
     const auto uniform = [&] { return Detail::UniformBessel(Kind, z, Nu, Scaled, r); };
     const bool seriesTried = true;
     if ((uniformFirst && uniform()) || FastBessel(Kind, z, Nu, Scaled, r, seriesTried) ||
         (!uniformFirst && uniform()) || Detail::TurningBessel(Kind, z, Nu, Scaled, r) ||
-        Detail::LeftRealAxisBessel(Kind, z, Nu, Scaled, r))
+        Detail::LeftRealAxisBessel(Kind, z, Nu, Scaled, r) || Detail::ImaginaryAxisBessel(Kind, z, Nu, Scaled, r) ||
+        Detail::OffsetStepBessel(Kind, z, Nu, Scaled, r))
         return r;
     return BallValue(Kind, z, Nu, Scaled);
 }

@@ -47,9 +47,12 @@ bool DominantHankel(double Y, double Nu, acb_ptr Res) {
 }
 
 // Where the paths at -z serve: orders from 20, |z| from 30 (there the ball
-// path starts at 320 bits, which DecisiveParts assumes), and the relative
+// path starts at 320 bits, which MinPartExponent assumes), and the relative
 // offset from the axis within the reach of the multiplication theorem.
 constexpr double MinOrder = 20.0, MinModulus = 30.0, MaxOffset = 0x1p-8;
+
+// A part at least 2^-MinPartExponent of the other is taken (Decisive).
+constexpr slong MinPartExponent = 300;
 
 // Res := e^(+-i nu pi), the upper sign for Upper. At integer and
 // half-integer orders the parts are exact (0, +-1).
@@ -162,7 +165,7 @@ bool ScaleAndRound(acb_ptr Value, TBesselKind Kind, std::complex<double> z, bool
             acb_neg(exponent, exponent);
         ScaleByCexp(Value, exponent, Precision);
     }
-    return DecisiveParts(Value) && RoundBall(Value, Precision, Out);
+    return Decisive(Value, MinPartExponent) && RoundBall(Value, Precision, Out);
 }
 
 } // namespace
@@ -206,7 +209,7 @@ bool YUniformBelowTurning(double X, double Nu, acb_ptr Res) {
 // a part is exactly zero (the real part of J at half-integer orders on the
 // axis, the imaginary one at integer orders) the phase's part is an exact
 // zero and so is the product: it comes out +0 as on the ball path, which
-// DecisiveParts checks for the other small parts.
+// Decisive checks for the other small parts.
 bool LeftRealAxisBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
     const double x = -z.real();
     const bool served = Kind == TBesselKind::J || Kind == TBesselKind::Y || Kind == TBesselKind::H1 ||

@@ -197,16 +197,16 @@ KELRUNE_DD_CLONES bool Recur(double X, double Mu0, int Last, TDd* Values, double
     return true;
 }
 
-// Whether the ball path would round Value's parts as RoundBall rounds
-// them here: it takes a part whose ball holds zero as 0 where it is below
+} // namespace
+
+// The ball path takes a part whose ball holds zero as 0 where it is below
 // 2^-69 of the value, and its balls (from 320 bits at orders from 20 and
 // |z| >= 30, see LargeOrderStartingPrecision; from 80 below |z| = 30, where
 // this path serves only Y on the axis, with no such part) leave parts in
-// their radius from about 2^-310 of the value on. Here each part must be
-// exactly zero or clear of zero and at least 2^-300 of the other; elsewhere
-// the ball path, not this one, says what such a part is.
-bool Decisive(acb_srcptr Value) {
-    const auto decisive = [](arb_srcptr Part, arb_srcptr Other) {
+// their radius from about 2^-310 of the value on: the turning-point paths
+// take MinPartExponent = 300.
+bool Decisive(acb_srcptr Value, slong MinPartExponent) {
+    const auto decisive = [MinPartExponent](arb_srcptr Part, arb_srcptr Other) {
         if (arb_is_zero(Part))
             return true;
         if (arb_contains_zero(Part))
@@ -216,7 +216,7 @@ bool Decisive(acb_srcptr Value) {
         mag_init(other);
         arb_get_mag_lower(part, Part);
         arb_get_mag(other, Other);
-        mag_mul_2exp_si(other, other, -300);
+        mag_mul_2exp_si(other, other, -MinPartExponent);
         const bool large = mag_cmp(part, other) >= 0;
         mag_clear(part);
         mag_clear(other);
@@ -224,6 +224,12 @@ bool Decisive(acb_srcptr Value) {
     };
     return decisive(acb_realref(Value), acb_imagref(Value)) && decisive(acb_imagref(Value), acb_realref(Value));
 }
+
+slong LargeOrderMinPartExponent(TBesselKind Kind) {
+    return Kind == TBesselKind::K || Kind == TBesselKind::H1 || Kind == TBesselKind::H2 ? 300 : 140;
+}
+
+namespace {
 
 // Res := J + iY (Plus) or J - iY, times e^(-+ix) where Scaled.
 void Hankel(acb_ptr Res, acb_srcptr J, acb_srcptr Y, bool Plus, double X, bool Scaled) {
@@ -549,52 +555,49 @@ bool TurningBesideAxis(TBesselKind Kind, std::complex<double> z, double Nu, acb_
     return Nu >= MinOrder && z.real() > 0.0 && BesideAxis(Kind, z, Nu, Res);
 }
 
-bool DecisiveParts(acb_srcptr Value) { return Decisive(Value); }
-
-bool TurningBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
+bool TurningBall(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, acb_ptr Res) {
     const double x = z.real();
     // Below |z| = 30 only Y on the axis (see Decisive).
     if (!(x > 0.0 && Nu >= MinOrder) || (x < MinDecisiveModulus && !(Kind == TBesselKind::Y && z.imag() == 0.0)))
         return false;
     const bool hankel = Kind == TBesselKind::H1 || Kind == TBesselKind::H2;
-    TBall value;
     if (z.imag() != 0.0) {
-        if (!((Kind == TBesselKind::J || Kind == TBesselKind::Y || hankel) && BesideAxis(Kind, z, Nu, value)))
+        if (!((Kind == TBesselKind::J || Kind == TBesselKind::Y || hankel) && BesideAxis(Kind, z, Nu, Res)))
             return false;
         if (Scaled && !hankel) {
-            ScaleByExpMinusAbs(value, z.imag(), Precision);
+            ScaleByExpMinusAbs(Res, z.imag(), Precision);
         } else if (Scaled) {
             TBall exponent; // -iz for H(1), iz for H(2)
             acb_set_d_d(exponent, z.imag(), -x);
             if (Kind == TBesselKind::H2)
                 acb_neg(exponent, exponent);
-            ScaleByCexp(value, exponent, Precision);
+            ScaleByCexp(Res, exponent, Precision);
         }
-        return Decisive(value) && RoundBall(value, Precision, Out);
+        return true;
     }
     switch (Kind) {
         case TBesselKind::Y:
             // Scaled: times e^(-|Im z|) = 1.
-            if (!YByRecurrence(x, Nu, value))
-                return false;
-            break;
+            return YByRecurrence(x, Nu, Res);
         case TBesselKind::J:
             // Scaled: times e^(-|Im z|) = 1.
-            if (!JByRecurrence(x, Nu, value))
-                return false;
-            break;
+            return JByRecurrence(x, Nu, Res);
         case TBesselKind::H1:
         case TBesselKind::H2: {
             TBall j, y;
             if (!((x < Nu && JUniformBelowTurning(x, Nu, j)) || JByRecurrence(x, Nu, j)) || !YByRecurrence(x, Nu, y))
                 return false;
-            Hankel(value, j, y, Kind == TBesselKind::H1, x, Scaled);
-            break;
+            Hankel(Res, j, y, Kind == TBesselKind::H1, x, Scaled);
+            return true;
         }
         default:
             return false;
     }
-    return Decisive(value) && RoundBall(value, Precision, Out);
+}
+
+bool TurningBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out) {
+    TBall value;
+    return TurningBall(Kind, z, Nu, Scaled, value) && Decisive(value, 300) && RoundBall(value, Precision, Out);
 }
 
 } // namespace Kelrune::Native::Detail

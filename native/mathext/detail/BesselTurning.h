@@ -22,6 +22,25 @@ namespace Kelrune::Native::Detail {
 // or its value does not round.
 bool TurningBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, TRoundedValue& Out);
 
+// Res := TurningBessel's value as a 128-bit ball holding the exact value
+// (per part: a small part beside the axis carries its own error), before
+// the rounding; false where the path does not serve.
+bool TurningBall(TBesselKind Kind, std::complex<double> z, double Nu, bool Scaled, acb_ptr Res);
+
+// Whether the ball path would round Value's parts as RoundBall rounds them
+// here: each part exactly zero, or clear of zero and at least
+// 2^-MinPartExponent of the other, where the ball path's first balls (of
+// about MinPartExponent + 20 bits) already show it clear of zero (it takes
+// a part whose ball holds zero as 0 where it is below 2^-69 of the value);
+// elsewhere the ball path, not a fast one, says what such a part is.
+bool Decisive(acb_srcptr Value, slong MinPartExponent);
+
+// The exponent for Decisive where the ball path starts at orders from 20 and
+// |z| >= 30 (LargeOrderStartingPrecision in Bessel.cpp: 320 bits for K and
+// the Hankel functions, at least 160 for J, Y and I), less 20 bits for its
+// first balls' radii.
+slong LargeOrderMinPartExponent(TBesselKind Kind);
+
 // Res := Y_Nu(X), X > 0, as a 128-bit ball holding the exact value, from
 // the recurrence (over at most 256 orders); false where no starting orders
 // are within the fast paths' reach or the bound does not stay below 2^-56
@@ -39,10 +58,5 @@ bool JByRecurrence(double X, double Nu, acb_ptr Res);
 // error (the small part beside the axis keeps its accuracy); false where the
 // sums do not serve.
 bool TurningBesideAxis(TBesselKind Kind, std::complex<double> z, double Nu, acb_ptr Res);
-
-// Whether Value's parts are each exactly zero or clear of zero and at least
-// 2^-300 of the other: where they are, RoundBall rounds them as the ball
-// path (from 320 bits at orders from 20 and |z| >= 30) would.
-bool DecisiveParts(acb_srcptr Value);
 
 } // namespace Kelrune::Native::Detail

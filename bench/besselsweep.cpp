@@ -1010,6 +1010,47 @@
 //
 // imag went from 12.6 - 18 to 7.4 - 10.6 times scipy's (the higher figures
 // under a build's load), real+ from 17 - 25 to 11.6 - 17.
+//
+// Orders from 20 at |z| >= 30 off the axes: counted per point (J, Y, I, K,
+// H(1), H(2), plain and scaled, best of three, pinned), 32 of the cell's
+// 296 points took the ball arithmetic, 87% of its time: K in the left half
+// plane and the Hankel functions where they grow, below and near the
+// turning points, where the Debye bounds took the variations of u_k as
+// the polynomial of its coefficients' moduli at |p| (exact only on the
+// imaginary axis of p; near |p| = 1 off it the coefficients cancel by many
+// orders, and the true variations give bounds near 2^-73 there). Now the
+// variations come from a table of |u_k'| over annular sectors of the p
+// plane (detail/BesselSectorVariation.cpp: arg p up to pi/4 in 16 rows, |p|
+// up to 1.5 in cells of 1/32, each cell bounded by a Taylor form of order
+// 16 about its middle with the last term as a ball, built per row and term
+// at first use): along K's segment from 0 to p, along I's vertical path in
+// 16 pieces, and for K between the turning points off the imaginary axis
+// (p near the real axis beyond 1) along a new level path (up to the next
+// ray of the ray table, then that ray). 21 of the 32 points now take the
+// double-double path; left on the balls: near the turning point (|z| from
+// 0.93 to 1.2 nu: Olver's Airy-type expansion would take them), beyond the
+// level path's reach (|Im w| > 0.745 nu), and I's bound at the lower
+// orders. Values bit for bit main's on 324 000 calls (the six functions,
+// plain and scaled, orders 20 to 200, |z| from 5 or 30 to 1e4, 21 seeds of
+// the sweep's generator, off the axes and in all sectors); the same with
+// every clone built as its default (non-FMA) form. Instructions over each
+// cell's Bessel and Hankel calls (callgrind, warm, before -> after): open
+// 123.5 M -> 60.7 M, real+ 33.8 M -> 33.2 M, imag 83.1 M -> 82.2 M, real-
+// 156.8 M -> 157.5 M. Both builds pinned to one core, alternating, two runs
+// (load average falling from 21 to 5 during them; scipy timed once in the
+// same hour):
+//
+//   mean per call, nu >= 20, |z| >= 30   before        after         scipy
+//                             open       29.4 - 39.6   21.4 - 24.4   1.39
+//                             real+      12.0 - 13.5   12.5 - 14.7   1.28
+//                             imag       17.7 - 27.2   25.1 - 25.2   1.19
+//                             real-      37.0 - 41.2   41.0 - 42.2   2.25
+//   (real+, imag, real-, the per-function medians and the other cells
+//   unchanged within the noise, which was 20 - 50% in these runs: the
+//   instruction counts above are the steadier figure)
+//
+// open went from 21 - 28 to 15 - 18 times scipy's (half the instructions):
+// not yet the 10 aimed at.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 
 #include "kelrune/native/mathext/detail/BallRounding.h"
 #include "kelrune/native/mathext/detail/BesselRayVariation.h"
+#include "kelrune/native/mathext/detail/BesselSectorVariation.h"
 #include "kelrune/native/mathext/detail/HypergeometricSeries.h"
 
 namespace Kelrune::Native::Detail {
@@ -20,7 +21,7 @@ namespace {
 constexpr double MinOrder = 20.0;
 // The terms the polynomials are kept for: at orders from 20 and p <= 0.32
 // (x >= 3 nu) the bound falls below 2^-72 within them.
-constexpr int MaxTerms = 32;
+constexpr int MaxTerms = MaxDebyeTerm;
 // The variations are tabulated on this grid of p in [0, 1].
 constexpr int GridBits = 7, GridPoints = 1 << GridBits;
 // The order of the Taylor bound on each cell: near p = 1 the coefficients
@@ -32,42 +33,6 @@ constexpr int TaylorOrder = 8;
 // the leading term 1; past MaxRest the result could not round.
 constexpr double Target = 0x1p-72;
 constexpr double MaxRest = 0x1p-56;
-
-// Calls Visit(k, u_k) for k = 0 .. MaxTerms, u_k exact:
-// u_0 = 1, u_(k+1)(p) = p^2 (1 - p^2) u_k'(p) / 2 + 1/8 int_0^p (1 - 5t^2) u_k(t) dt.
-template <class TVisit>
-void ForEachPolynomial(const TVisit& Visit) {
-    fmpq_poly_t u, derivative, integrand, integral, factor;
-    fmpq_poly_init(u);
-    fmpq_poly_init(derivative);
-    fmpq_poly_init(integrand);
-    fmpq_poly_init(integral);
-    fmpq_poly_init(factor);
-    fmpq_poly_set_si(u, 1);
-    for (int k = 0; k <= MaxTerms; ++k) {
-        Visit(k, u);
-        // p^2 (1 - p^2) / 2
-        fmpq_poly_zero(factor);
-        fmpq_poly_set_coeff_si(factor, 2, 1);
-        fmpq_poly_set_coeff_si(factor, 4, -1);
-        fmpq_poly_scalar_div_si(factor, factor, 2);
-        fmpq_poly_derivative(derivative, u);
-        fmpq_poly_mul(derivative, derivative, factor);
-        // (1 - 5t^2) / 8
-        fmpq_poly_zero(factor);
-        fmpq_poly_set_coeff_si(factor, 0, 1);
-        fmpq_poly_set_coeff_si(factor, 2, -5);
-        fmpq_poly_scalar_div_si(factor, factor, 8);
-        fmpq_poly_mul(integrand, u, factor);
-        fmpq_poly_integral(integral, integrand);
-        fmpq_poly_add(u, derivative, integral);
-    }
-    fmpq_poly_clear(u);
-    fmpq_poly_clear(derivative);
-    fmpq_poly_clear(integrand);
-    fmpq_poly_clear(integral);
-    fmpq_poly_clear(factor);
-}
 
 // Upward-rounded variations of the polynomial U (a ball) on a grid of
 // Cells cells of width 2^-CellBits from Start 2^-CellBits:
@@ -119,7 +84,7 @@ std::vector<double> VariationTable(const arb_poly_t U, int Start, int CellBits, 
     return variation;
 }
 
-// The polynomials u_k (see ForEachPolynomial),
+// The polynomials u_k (see ForEachDebyePolynomial),
 // exact; as balls at 128 bits, and the variations
 // V_k(i) >= int_0^(i/GridPoints) |u_k'(t)| dt (upward-rounded doubles), u_k'
 // bounded on each cell of the grid as Store says.
@@ -138,7 +103,7 @@ struct TPolynomials {
             arb_poly_clear(v);
     }
     TPolynomials() {
-        ForEachPolynomial([this](int K, const fmpq_poly_t U) { Store(K, U); });
+        ForEachDebyePolynomial([this](int K, const fmpq_poly_t U) { Store(K, U); });
     }
 
     void StoreDoubleDoubles(int K) {
@@ -344,7 +309,11 @@ namespace {
 // so Re eta never decreases as s falls while Re(p - s^2 p^3) >= 0, linear in
 // s^2: where Re p >= 0 and Re(p - p^3) >= 0. On that segment
 // V(u_k) = int_0^1 |u_k'(s p)| |p| ds <= sum_j |c_j| |p|^j = Ubar_k(|p|), the
-// polynomial with the moduli of u_k's coefficients.
+// polynomial with the moduli of u_k's coefficients, and V(u_k) <=
+// SectorVariation(k, arg p, |p|), the integral of |u_k'| along the ray of
+// arg p up to |p| bounded cell by cell (detail/BesselSectorVariation.h): far
+// below Ubar_k near |p| = 1 off the imaginary axis of p, where the
+// coefficients cancel.
 // Below 1 - SlopeMargin only, for the rounding of p in doubles.
 constexpr double SlopeMargin = 0x1p-30;
 // Orders beyond this are left to the ball arithmetic (the powers of 1/nu
@@ -374,27 +343,88 @@ double SumMajorant(const TPolynomials& Table, double Nu, double P, int Terms) {
     return sum * (1.0 + 0x1p-40);
 }
 
+// The image in p of the vertical segment z = x + i tau, TauLow <= tau <=
+// TauHigh (x = X, 0 <= TauLow, 1 + x^2 - TauHigh^2 > 0, both ends within
+// 2^-50 relative of the exact ones), p = (1 + z^2)^(-1/2), in pieces. On it
+// 1 + z^2 = 1 + x^2 - tau^2 + 2ix tau: the real part falls and stays
+// positive, the imaginary part rises with tau, so p keeps its principal
+// branch and arg p falls from 0 to -phi(tau)/2, phi(tau) = atan(2x tau/
+// (1 + x^2 - tau^2)) rising. Each piece [a, b] of tau has an image at most
+// Length = (b - a) |x + ib| P^3 long (dp/dz = -z p^3), P = ((1 + x^2 - b^2)^2
+// + (2xa)^2)^(-1/4) >= |p| there (the real part of 1 + z^2 at least its
+// value at b, the imaginary part at a), with 0 <= -arg p <= HalfPhi =
+// phi(b)/2. Every quantity rounded the way that makes it larger; Valid
+// false where 1 + x^2 - b^2 is not clearly positive.
+struct TVerticalPieces {
+    static constexpr int Count = 16;
+    double Length[Count], HalfPhi[Count], PUpper[Count];
+    bool Valid = true;
+    TVerticalPieces(double X, double TauLow, double TauHigh) {
+        const double xLow = X * (1.0 - 0x1p-50), xHigh = X * (1.0 + 0x1p-50);
+        const double top = TauHigh * (1.0 + 0x1p-50);
+        double a = TauLow * (1.0 - 0x1p-50);
+        for (int j = 0; j < Count; ++j) {
+            const double b = j + 1 == Count ? top : TauLow + (TauHigh - TauLow) * (j + 1) / Count;
+            // Rounded down: each of the three operations errs by at most
+            // 2^-53 of 1 + x^2 + b^2.
+            const double gap = (1.0 + xLow * xLow - b * b) - 0x1p-50 * (1.0 + xLow * xLow + b * b);
+            Valid = Valid && gap > 0.0;
+            const double rise = 2.0 * xLow * a * (1.0 - 0x1p-50);
+            const double p = 1.0 / std::sqrt(std::sqrt((gap * gap + rise * rise) * (1.0 - 0x1p-50))) * (1.0 + 0x1p-48);
+            PUpper[j] = p;
+            Length[j] = std::max(b - a, 0.0) * std::sqrt(xHigh * xHigh + b * b) * p * p * p * (1.0 + 0x1p-46);
+            HalfPhi[j] = 0.5 * std::atan(2.0 * xHigh * b / gap * (1.0 + 0x1p-48)) * (1.0 + 0x1p-48);
+            a = b;
+        }
+    }
+    // An upper bound on the variation of u_L along the image: the sum over
+    // the pieces of Length times the sector table's maximum of |u_L'| over
+    // |p| <= P, 0 <= arg p <= HalfPhi (folded); infinity beyond the table.
+    double Variation(int L) const {
+        if (!Valid)
+            return INFINITY;
+        double total = 0.0;
+        for (int j = 0; j < Count; ++j)
+            total += Length[j] * SectorMaximum(L, HalfPhi[j], PUpper[j]) * (1.0 + 0x1p-48);
+        return total * (1.0 + 0x1p-46);
+    }
+};
+
 // The terms to sum at |p| <= P and their bound (see KUniformComplex): Terms
-// minimises Olver's bound, the variations Ubar_k(P) (1 + k Level); Majorant
-// is M. False where the bound exceeds MaxRest.
+// minimises Olver's bound, the variations Ubar_k(P) (1 + k Level), or on the
+// segment from 0 to p with arg p in Sector (Level 0) the sector table's
+// where that is smaller; Majorant is M. False where the bound exceeds
+// MaxRest.
 struct TTermChoice {
     int Terms = 0;
     double Rest = INFINITY;
     double Majorant = 1.0;
 };
 
-bool ChooseTerms(double Nu, double P, double Level, TTermChoice& Out) {
+// A range of arg p, folded into [0, pi/2] (|u_k'| is the same at p, -p and
+// conj p); empty (Low > High) where the sector table is not asked.
+struct TArgumentRange {
+    double Low = 1.0, High = 0.0;
+    bool Empty() const { return !(Low <= High); }
+};
+
+bool ChooseTermsBy(double Nu, double P, double Level, TTermChoice& Out, TArgumentRange Sector) {
     const TPolynomials& table = Polynomials();
-    // The variation of u_k along the path, over Ubar_k(P).
-    const auto stretch = [Level](int K) { return (1.0 + K * Level) * (1.0 + 0x1p-40); };
-    const double growth = std::exp(2.0 * Majorant(table, 1, P, P) * stretch(1) / Nu) * (1.0 + 0x1p-40);
+    const bool sector = Level == 0.0 && !Sector.Empty();
+    // The variation of u_k along the path from its majorant Ubar_k(P).
+    const auto variation = [&](int K, double Majorant) {
+        const double stretched = Majorant * (1.0 + K * Level) * (1.0 + 0x1p-40);
+        return sector ? std::min(stretched, SectorVariation(K, Sector.Low, Sector.High, P)) : stretched;
+    };
+    const double growth = std::exp(2.0 * variation(1, Majorant(table, 1, P, P)) / Nu) * (1.0 + 0x1p-40);
     double scale = 1.0, power = 1.0, majorant = 1.0;
     Out = TTermChoice{};
     for (int l = 1; l <= MaxTerms; ++l) {
         scale /= Nu;
         power *= P * (1.0 + 0x1p-50);
-        const double next = Majorant(table, l, P, power) * scale * (1.0 + 0x1p-40);
-        const double bound = 4.0 * growth * next * stretch(l);
+        const double modulus = Majorant(table, l, P, power);
+        const double next = modulus * scale * (1.0 + 0x1p-40);
+        const double bound = 4.0 * growth * variation(l, modulus) * scale * (1.0 + 0x1p-40);
         if (bound < Out.Rest) {
             Out.Rest = bound;
             Out.Terms = l;
@@ -404,6 +434,18 @@ bool ChooseTerms(double Nu, double P, double Level, TTermChoice& Out) {
             break;
         majorant += next;
     }
+    return Out.Rest <= MaxRest;
+}
+
+// The moduli's bound first, the sector table's only where that falls short
+// of the target (the table's rows and terms are built at their first use).
+bool ChooseTerms(double Nu, double P, double Level, TTermChoice& Out, TArgumentRange Sector = {}) {
+    const bool moduli = ChooseTermsBy(Nu, P, Level, Out, {});
+    if (Sector.Empty() || Level != 0.0 || Out.Rest <= Target)
+        return moduli;
+    TTermChoice sector;
+    if (ChooseTermsBy(Nu, P, 0.0, sector, Sector) && sector.Rest < Out.Rest)
+        Out = sector;
     return Out.Rest <= MaxRest;
 }
 
@@ -519,6 +561,71 @@ const TReach& Reach() {
     return reach;
 }
 
+// The range of arg p folded into [0, pi/2] for p in the right half plane
+// (Re p >= 0) within Distance of the point: the point's argument (atan2 of
+// its leading parts, within 2^-52 |p| of it, and atan2 within a few units
+// in the last place) widened by asin(d/|p|) <= 2 d/|p| with
+// d = Distance + 2^-50 |p|; empty where |p| is not clearly above d.
+TArgumentRange ArgumentRange(const TDdPoint& Point) {
+    const double a = Point.P.Re.Hi, b = std::fabs(Point.P.Im.Hi);
+    const double modulus = std::hypot(a, b) * (1.0 - 0x1p-50) - Point.Distance;
+    if (!(modulus > 0.0) || a < 0.0)
+        return {};
+    const double spread = 2.0 * (Point.Distance / modulus + 0x1p-49) * (1.0 + 0x1p-40);
+    const double middle = std::atan2(b, a);
+    return {std::max(0.0, middle - spread), middle + spread};
+}
+
+// The terms and bound of K's expansion at w = nu (x + it) between the
+// turning points off the imaginary axis (x > 0, 0 < t < 1, the upper half
+// plane; the lower one by conjugation), where p is near the real axis beyond
+// 1 and the segment from p to 0 does not serve. Olver's bound holds along
+// another path from w to infinity on which Re eta does not decrease:
+// - up from x + it to x + it', p(it') = p_i = 1 + i/16 the next grid point
+//   of RayVariation at or above 1/sqrt(1 - t^2): there d(eta)/dz =
+//   sqrt(1 + 1/z^2) lies in the lower half plane (1/z^2 does, z in the
+//   first quadrant), so Re(i d(eta)/dz) >= 0 and Re eta rises going up;
+//   1 + z^2 = 1 + x^2 - tau^2 + 2ix tau keeps a positive real part
+//   (tau < 1), so p = (1 + z^2)^(-1/2) keeps its principal branch,
+//   |p| <= (1 - tau^2)^(-1/2) <= p_i, and arg p runs in [-phi/2, 0],
+//   phi = atan(2x t'/(1 + x^2 - t'^2)) <= atan(2x t' p_i^2) (the real part
+//   falls and the imaginary part rises with tau): TVerticalPieces bounds
+//   the variations along its image;
+// - the level ray from x + it' to infinity, part of the ray from it' whose
+//   variations RayVariation bounds (see KUniformBelowTurning).
+// V(u_k) is the sum of the two; Olver's bound 2 exp(2 V(u_1)/nu)
+// V(u_l)/nu^l is taken twice over (BestTerms), the rounding of DdSum by its
+// moduli's majorant at PUpper >= max(|p|, p_i). False where p_i lies beyond
+// the tables or the bound exceeds MaxRest.
+bool LevelPathTerms(std::complex<double> W, double Nu, const TDdPoint& Point, TTermChoice& Out, double& PUpper) {
+    // x and t within 2^-53 of the exact ones (TVerticalPieces widens
+    // them); the grid point from t rounded up, so that t' >= t.
+    const double x = W.real() / Nu, t = W.imag() / Nu, tUp = t * (1.0 + 0x1p-50);
+    // Within 2^-10 of the imaginary axis one part of K is far below the
+    // other (pi/2 J beside Y on the axis), out of the bound's reach: the
+    // attempt would only cost.
+    if (!(x > 0.0 && t > 0.0 && tUp < 1.0 && x >= 0x1p-10 * t))
+        return false;
+    const double pAtHeight = 1.0 / std::sqrt((1.0 - tUp) * (1.0 + tUp) * (1.0 - 0x1p-50)) * (1.0 + 0x1p-50);
+    if (!(pAtHeight <= MaxSectorRadius))
+        return false;
+    const int i = std::max(1, static_cast<int>(std::ceil((pAtHeight - 1.0) * RayCellsPerUnit)));
+    const double pGrid = 1.0 + static_cast<double>(i) / RayCellsPerUnit; // exact
+    if (!(i <= RayCells && pGrid <= MaxSectorRadius))
+        return false;
+    // t' = sqrt(1 - 1/p_i^2) rounded up.
+    const double top = std::sqrt(1.0 - 1.0 / (pGrid * pGrid) * (1.0 - 0x1p-50)) * (1.0 + 0x1p-50);
+    const TVerticalPieces vertical(x, t, top);
+    const auto variation = [&](int L) {
+        return (vertical.Variation(L) + RayVariation[i - 1][L - 1]) * (1.0 + 0x1p-48);
+    };
+    if (!BestTerms(Nu, variation, Target, Out.Terms, Out.Rest))
+        return false;
+    PUpper = std::max(pGrid, (Point.Modulus + Point.Distance) * (1.0 + 0x1p-40));
+    Out.Majorant = SumMajorant(Polynomials(), Nu, PUpper, Out.Terms);
+    return true;
+}
+
 } // namespace
 
 // The sum S = sum_(k<l) (-1)^k u_k(p)/nu^k in double-double (DdSum). Its
@@ -565,10 +672,20 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
     }
     // A first look in doubles (|p| a little low) spares the balls where the
     // bound cannot round; the proper bound follows from the ball's p.
+    // In the right half plane the sector table's variations, where arg p
+    // lies in its reach, carry the bound beyond the moduli's reach.
     TTermChoice choice;
-    const double pEstimate = std::max(
-        std::abs(Nu / std::sqrt(std::complex<double>{Nu * Nu, 0.0} + w * w)) * (1.0 - 0x1p-30), levelP);
-    if (!(pEstimate <= Reach().Limit(Nu)) || !ChooseTerms(Nu, pEstimate, level, choice))
+    const std::complex<double> pGuess = Nu / std::sqrt(std::complex<double>{Nu * Nu, 0.0} + w * w);
+    const double pEstimate = std::max(std::abs(pGuess) * (1.0 - 0x1p-30), levelP);
+    const double argumentGuess = std::atan2(std::fabs(pGuess.imag()), pGuess.real());
+    const TArgumentRange sectorGuess =
+        left || !(argumentGuess < MaxSectorArgument) ? TArgumentRange{} : TArgumentRange{argumentGuess, argumentGuess};
+    // Between the turning points (p near the real axis beyond 1) the level
+    // path's bound instead (LevelPathTerms), looked at with the ball's p.
+    const bool segmentGuess =
+        left || pGuess.real() * pGuess.real() - 3.0 * pGuess.imag() * pGuess.imag() <= 1.0 - SlopeMargin;
+    if (segmentGuess && (!(pEstimate <= (sectorGuess.Empty() ? Reach().Limit(Nu) : MaxSectorRadius)) ||
+                         !ChooseTerms(Nu, pEstimate, level, choice, sectorGuess)))
         return false;
     TBall z, root, p;
     TRealBall nu;
@@ -589,11 +706,13 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
     // The segment's condition: Re p >= 0 holds on the principal branch; for
     // Re p > 0, Re(p - p^3) = Re p (1 - a^2 + 3 b^2), p = a + ib.
     const double a = point.P.Re.Hi, b = point.P.Im.Hi;
-    if (!left && !(a * a - 3.0 * b * b <= 1.0 - SlopeMargin))
+    double pUpper = std::max((point.Modulus + point.Distance) * (1.0 + 0x1p-40), levelP);
+    if (!left && !(a * a - 3.0 * b * b <= 1.0 - SlopeMargin)) {
+        if (!LevelPathTerms(w, Nu, point, choice, pUpper))
+            return false;
+    } else if (!ChooseTerms(Nu, pUpper, level, choice, left ? TArgumentRange{} : ArgumentRange(point))) {
         return false;
-    const double pUpper = std::max((point.Modulus + point.Distance) * (1.0 + 0x1p-40), levelP);
-    if (!ChooseTerms(Nu, pUpper, level, choice))
-        return false;
+    }
     const int terms = choice.Terms;
     const TDdComplex sum = DdSum(Polynomials(), terms, point.P, Nu, true);
     const double error = DdSumError(choice.Majorant, terms, point.Distance, pUpper) + choice.Rest;
@@ -639,7 +758,10 @@ __attribute__((target_clones("fma", "default"))) bool KUniformComplex(std::compl
 //   and at s' = x + it, |t| <= |y|: |s'| <= |s| and
 //   |1 + s'^2| >= 1 + x^2 - t^2 >= 1 + x^2 - y^2, so |p| <= P =
 //   (1 + x^2 - y^2)^(-1/2) and the length is at most L = |y| |s| P^3; on
-//   |p| <= P, |u_l'| <= Ubar_l'(P) <= 3l Ubar_l(P)/P (degree at most 3l).
+//   |p| <= P, |u_l'| <= Ubar_l'(P) <= 3l Ubar_l(P)/P (degree at most 3l);
+//   where that bound falls short, TVerticalPieces' instead (the part in
+//   pieces, |u_l'| on each from the sector table,
+//   detail/BesselSectorVariation.h), the smaller bound taken.
 // e(inf) stays bounded by the table's variation over [0, 1] (the real
 // form's), below the same bound; both are taken as IUniform takes them. The
 // sum and the factor in front are 128-bit balls, which hold the rounding.
@@ -671,8 +793,26 @@ __attribute__((target_clones("fma", "default"))) bool IUniformComplex(std::compl
     int terms = 0;
     double rest = INFINITY;
     const double goal = Target * std::min(1.0, phase);
-    if (!BestTerms(Nu, variation, goal, terms, rest))
-        return false;
+    // The moduli's bound first, the sector table's where that does not
+    // reach MaxRest.
+    if (!BestTerms(Nu, variation, goal, terms, rest)) {
+        // Beside the real axis the small part is out of either bound's
+        // reach.
+        if (!(phase >= 0x1p-10))
+            return false;
+        int tableTerms = 0;
+        double tableRest = INFINITY;
+        const TVerticalPieces vertical(Z.real() / Nu, 0.0, std::fabs(Z.imag()) / Nu);
+        const auto tableVariation = [&](int L) {
+            return (VariationBound(table, L, 1.0) + vertical.Variation(L)) * (1.0 + 0x1p-40);
+        };
+        if (BestTerms(Nu, tableVariation, goal, tableTerms, tableRest) && tableRest < rest) {
+            terms = tableTerms;
+            rest = tableRest;
+        }
+        if (!(rest <= MaxRest))
+            return false;
+    }
     TBall z, root, p, q, t, sum, term, power;
     TRealBall nu, square, error;
     arb_set_d(nu, Nu);
@@ -742,7 +882,7 @@ constexpr double MaxBeyondP = 1.0 + static_cast<double>(BeyondCells) / (1 << Bey
 struct TBeyondOne {
     std::vector<double> Variation[MaxTerms + 1];
     TBeyondOne() {
-        ForEachPolynomial([this](int K, const fmpq_poly_t U) {
+        ForEachDebyePolynomial([this](int K, const fmpq_poly_t U) {
             arb_poly_t ball;
             arb_poly_init(ball);
             arb_poly_set_fmpq_poly(ball, U, 128);

@@ -442,6 +442,17 @@ BENCHMARK_CAPTURE(Run, Kelrune_LogNComplex, [](const TCplx& z) { return Kelrune:
     ->Name("Kelrune::LogN(b, z)");
 BENCHMARK_CAPTURE(Run, clog_quotient, [](const TCplx& z) { return std::log(Std(z)) / std::log(Std(LogBase)); })
     ->Name("clog(z)/clog(b)");
+// The row above lets the compiler fold clog(b) of the constant base (one
+// clog a call, 336 instructions beside the quotient's 386); this one
+// passes the base through an opaque copy, so both logarithms are taken
+// each call, as LogN takes them.
+BENCHMARK_CAPTURE(Run, clog_quotient_opaque,
+                  [](const TCplx& z) {
+                      StdC b = Std(LogBase);
+                      benchmark::DoNotOptimize(b);
+                      return std::log(Std(z)) / std::log(b);
+                  })
+    ->Name("clog(z)/clog(b), b opaque");
 BENCHMARK_CAPTURE(Run, Kelrune_LogNOver, [](const TCplx& z) { return Kelrune::LogN(z, 3.0); })
     ->Name("Kelrune::LogN(z, 3)");
 BENCHMARK_CAPTURE(Run, log_over_clog, [](const TCplx& z) { return std::log(3.0) / std::log(Std(z)); })

@@ -350,6 +350,24 @@
 // chains), and two of these 1024 points (parts within 2^-64 of a midpoint)
 // take the ball, about 3 us each, 8% of the time; a shorter quotient moves
 // neither.
+//
+// LogN(b, z)'s peer row folds its base: GCC evaluates clog of the constant
+// b at compile time, so "clog(z)/clog(b)" is one clog and a division a call
+// (callgrind: 386 instructions, clog(z) alone 336), while LogN takes both
+// logarithms. With the base made opaque ("b opaque" row) the quotient of
+// clog's takes 690 instructions against LogN's 696 (691 -> 696 by this
+// round's change, which trades a division for a product and a few moves).
+// The change: the two angles' reductions take t's head as the numerator
+// times the denominator's inverse (ArcTanByInverse.h, the same 2^-69.8
+// bound), one division fewer per angle, the two angles no longer queueing
+// on the divider. Fastest of 400 blocks of 1024 calls, pinned, the two
+// libraries alternating three times: at load average 5-13, LogN(b, z)
+// 79.9-81.3 -> 77.3-79.7 ns (2.16-2.24x -> 2.10-2.17x the folded peer); at
+// load average 13-17 no difference is seen (94-96 ns both). Against the
+// opaque base the ratio is 0.9-1.2x (the peer's own time moved 66-110 ns
+// with the load). The 2 of 1024 points that take the ball (parts within
+// 2^-67.1 and 2^-64.5 of a midpoint, now rows of the power test) are 4.4%
+// of the time.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

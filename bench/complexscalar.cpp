@@ -355,8 +355,8 @@
 // b at compile time, so "clog(z)/clog(b)" is one clog and a division a call
 // (callgrind: 386 instructions, clog(z) alone 336), while LogN takes both
 // logarithms. With the base made opaque ("b opaque" row) the quotient of
-// clog's takes 690 instructions against LogN's 696 (691 -> 696 by this
-// round's change, which trades a division for a product and a few moves).
+// clog's takes 690 instructions against LogN's 696 (695 before this
+// round's change, which trades a division for a product; same driver).
 // The change: the two angles' reductions take t's head as the numerator
 // times the denominator's inverse (ArcTanByInverse.h, the same 2^-69.8
 // bound), one division fewer per angle, the two angles no longer queueing

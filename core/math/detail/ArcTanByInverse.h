@@ -13,11 +13,13 @@
 // n.Hi - th d.Hi is then at most 2^-51.9 |n.Hi| and may not be exact: its
 // FMA rounds it by at most 2^-105 |n.Hi|, and the second FMA and their sum
 // by 2^-104 |n.Hi| more (as they round in ReduceArcTanRatio, against the
-// same 2^-52-sized terms); times inverse (2^-52 of a term below 2^-51 |t|):
-// t.Hi + t.Lo within 2^-102.5 |t| of (n.Hi + n.Lo)/(d.Hi + d.Lo), which
-// ReduceArcTanRatio's analysis allots 2^-103 |t| (its remainder exact). The
-// difference, below 2^-101 |t| and so 2^-110 of the angle, lies far inside
-// the margin of the 2^-69.8 bound (Rodu387Atan.cpp), which stands as it is.
+// same 2^-52-sized terms); times inverse (2^-52 of a term below 2^-51 |t|,
+// 2^-103 |t|): t.Hi + t.Lo within 2^-102.1 |t| of (n.Hi + n.Lo)/(d.Hi +
+// d.Lo), where ReduceArcTanRatio's analysis allots 2^-103 |t| (its
+// remainder exact). The difference, below 2^-101 |t|, is below 2^-101 of the
+// angle (|t| is at most the angle: for c = 0 the angle is atan t, else it is
+// at least atan c - 2^-9 >= 2^-9), far inside the margin of the 2^-69.8
+// bound (Rodu387Atan.cpp), which stands as it is.
 #include <cmath>
 
 #include "kelrune/core/math/detail/Rodu387AtanCore.h"

@@ -367,7 +367,13 @@
 // opaque base the ratio is 0.9-1.2x (the peer's own time moved 66-110 ns
 // with the load). The 2 of 1024 points that take the ball (parts within
 // 2^-67.1 and 2^-64.5 of a midpoint, now rows of the power test) are 4.4%
-// of the time.
+// of the time. Pythag, tried and not kept: without the renormalizations of
+// u and v (an experiment, its bound not re-proved) it ran 20.9-21.5 ns
+// against 24.0-24.4 (1.39x -> 1.20x sqrt(z1 z1 + z2 z2)); skipping them
+// only where they change nothing (head + low rounding to the head) does not
+// pay, as they change the pair in many calls (243 -> 249 instructions in
+// line, 261 with the sum out of line). The way there is the squares'
+// proof with lows up to a few ulps of their heads.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -350,6 +350,30 @@
 // chains), and two of these 1024 points (parts within 2^-64 of a midpoint)
 // take the ball, about 3 us each, 8% of the time; a shorter quotient moves
 // neither.
+//
+// LogN(b, z)'s peer row folds its base: GCC evaluates clog of the constant
+// b at compile time, so "clog(z)/clog(b)" is one clog and a division a call
+// (callgrind: 386 instructions, clog(z) alone 336), while LogN takes both
+// logarithms. With the base made opaque ("b opaque" row) the quotient of
+// clog's takes 690 instructions against LogN's 696 (695 before this
+// round's change, which trades a division for a product; same driver).
+// The change: the two angles' reductions take t's head as the numerator
+// times the denominator's inverse (ArcTanByInverse.h, the same 2^-69.8
+// bound), one division fewer per angle, the two angles no longer queueing
+// on the divider. Fastest of 400 blocks of 1024 calls, pinned, the two
+// libraries alternating three times: at load average 5-13, LogN(b, z)
+// 79.9-81.3 -> 77.3-79.7 ns (2.16-2.24x -> 2.10-2.17x the folded peer); at
+// load average 13-17 no difference is seen (94-96 ns both). Against the
+// opaque base the ratio is 0.9-1.2x (the peer's own time moved 66-110 ns
+// with the load). The 2 of 1024 points that take the ball (parts within
+// 2^-67.1 and 2^-64.5 of a midpoint, now rows of the power test) are 4.4%
+// of the time. Pythag, tried and not kept: without the renormalizations of
+// u and v (an experiment, its bound not re-proved) it ran 20.9-21.5 ns
+// against 24.0-24.4 (1.39x -> 1.20x sqrt(z1 z1 + z2 z2)); skipping them
+// only where they change nothing (head + low rounding to the head) does not
+// pay, as they change the pair in many calls (243 -> 249 instructions in
+// line, 261 with the sum out of line). The way there is the squares'
+// proof with lows up to a few ulps of their heads.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -442,6 +466,17 @@ BENCHMARK_CAPTURE(Run, Kelrune_LogNComplex, [](const TCplx& z) { return Kelrune:
     ->Name("Kelrune::LogN(b, z)");
 BENCHMARK_CAPTURE(Run, clog_quotient, [](const TCplx& z) { return std::log(Std(z)) / std::log(Std(LogBase)); })
     ->Name("clog(z)/clog(b)");
+// The row above lets the compiler fold clog(b) of the constant base (one
+// clog a call, 336 instructions beside the quotient's 386); this one
+// passes the base through an opaque copy, so both logarithms are taken
+// each call, as LogN takes them.
+BENCHMARK_CAPTURE(Run, clog_quotient_opaque,
+                  [](const TCplx& z) {
+                      StdC b = Std(LogBase);
+                      benchmark::DoNotOptimize(b);
+                      return std::log(Std(z)) / std::log(b);
+                  })
+    ->Name("clog(z)/clog(b), b opaque");
 BENCHMARK_CAPTURE(Run, Kelrune_LogNOver, [](const TCplx& z) { return Kelrune::LogN(z, 3.0); })
     ->Name("Kelrune::LogN(z, 3)");
 BENCHMARK_CAPTURE(Run, log_over_clog, [](const TCplx& z) { return std::log(3.0) / std::log(Std(z)); })

@@ -8,6 +8,7 @@
 #include "kelrune/core/math/Rodu387Order.h"
 #include "kelrune/core/math/Rodu387Pieces.h"
 #include "kelrune/core/math/Rodu387Real.h"
+#include "kelrune/core/math/detail/ArcTanByInverse.h"
 #include "kelrune/core/math/detail/ComplexParts.h"
 #include "kelrune/core/math/detail/ExpKernel.h"
 #include "kelrune/core/math/detail/LogKernel.h"
@@ -252,6 +253,10 @@ constexpr double LogAbsoluteBound = 0x1p-100;
 }
 
 // atan2(Y, X) for Y >= 0, parts inside the range of the sum (see the top).
+// ByInverse takes the reduction with one division fewer (ArcTanByInverse.h,
+// the same bound) for the quotient of two logarithms, whose two angles
+// share the divider.
+template <bool ByInverse = false>
 [[gnu::always_inline]] inline TDd ArgSum(double X, double Y) {
     if (Y == 0.0)
         return X > 0.0 ? TDd{0.0, 0.0} : TDd{2.0 * Detail::HalfPiHi, 2.0 * Detail::HalfPiLo};
@@ -259,8 +264,12 @@ constexpr double LogAbsoluteBound = 0x1p-100;
         return {Detail::HalfPiHi, Detail::HalfPiLo};
     const double ax = std::fabs(X);
     const bool steep = Y > ax;
+    const double num = steep ? ax : Y, den = steep ? Y : ax;
     TDd a;
-    a.Lo = Detail::ArcTan2Sum(steep ? ax : Y, steep ? Y : ax, steep, X < 0.0, a.Hi);
+    if constexpr (ByInverse)
+        a.Lo = Detail::ArcTan2SumByInverse(num, den, steep, X < 0.0, a.Hi);
+    else
+        a.Lo = Detail::ArcTan2Sum(num, den, steep, X < 0.0, a.Hi);
     return Normalized(a);
 }
 
@@ -330,7 +339,7 @@ struct TLnSums {
     if (!InLnRange(big, small) || !LnOfNorm(big, small, l) || (l.Hi == 0.0 && (big != 1.0 || small != 0.0)))
         return false;
     L.Re = Normalized({0.5 * l.Hi, 0.5 * l.Lo});
-    const TDd t = ArgSum(X, ay);
+    const TDd t = ArgSum<true>(X, ay);
     L.Im = std::signbit(Y) ? TDd{-t.Hi, -t.Lo} : t;
     return true;
 }

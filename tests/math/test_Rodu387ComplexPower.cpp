@@ -29,6 +29,8 @@
 // its own already sends these cancelling parts to the ball) are set to zero:
 // b = 3 + 4i at (0x1.8000000000001p+1, 4) and (-7, 0x1.8000000000006p+4), b =
 // -0.5 + 0x1.0624dd2f1a9fcp-10 i next to it, and one next to b = 1 + 2^-40.
+// Two rows over b = 2.5 + 1.5i hold parts within 2^-67.1 and 2^-64.5 of a
+// midpoint (from the speed benchmark's points), which the first form leaves.
 // The last rows hold exact zeros: Im(ln z / ln b) for z^q = b^p (z = b^2,
 // b^3, b^-1, b^(1/2), b^(3/2), ...: +0, where (1 + i, -2 + 2i) had a
 // residue of 2^-64 and (3 + 4i, -7 + 24i) took milliseconds in the ball),
@@ -879,6 +881,8 @@ const PartCase Cases[] = {
     {"LogZB", 0x1.0000000000000p+300, 0x1.0000000000000p+0, 0x1.8000000000000p-1, -0x1.4000000000000p+1, 0x1.2e5c0b3d88506p-8, -0x1.9332d8a1c0277p-8},
     {"LogZB", 0x1.8000000000000p+1, 0x1.fffffffffffffp-401, 0x1.8000000000000p-1, -0x1.4000000000000p+1, 0x1.bf1c949bde0c2p-1, -0x1.2a1d005cccafbp+0},
     {"LogZB", 0x1.8000000000000p+1, 0x1.0000000000000p-400, 0x1.8000000000000p-1, -0x1.4000000000000p+1, 0x1.bf1c949bde0c2p-1, -0x1.2a1d005cccafbp+0},
+    {"LogZB", 0x1.4000000000000p+1, 0x1.8000000000000p+0, -0x1.a47f7692160aep+1, -0x1.21ea1e4893538p+2, 0x1.d27a6e1be919cp-2, -0x1.2468924a64de7p+1},
+    {"LogZB", 0x1.4000000000000p+1, 0x1.8000000000000p+0, -0x1.d2d28d0225d8dp+1, 0x1.0e7af21d60486p+1, 0x1.071120917e22cp+1, 0x1.683fe06207c45p+0},
     {"LogZB", 0x1.8000000000000p+1, 0x1.0000000000000p+2, -0x1.c000000000000p+2, 0x1.8000000000000p+4, 0x1.0000000000000p+1, 0x0.0p+0},
     {"LogZB", 0x1.0000000000000p+0, 0x1.0000000000000p+0, -0x1.0000000000000p+1, 0x1.0000000000000p+1, 0x1.8000000000000p+1, 0x0.0p+0},
     {"LogZB", 0x1.0000000000000p+0, 0x1.0000000000000p+0, 0x1.0000000000000p-1, -0x1.0000000000000p-1, -0x1.0000000000000p+0, 0x0.0p+0},

@@ -236,6 +236,11 @@ for fn, a, b in QUOTIENTS:
 # Bases past the range of the sums and next to its edges.
 for a, b in ((2.0 ** 300 * (1 + 2 ** -52), 1.0), (2.0 ** 300, 1.0), (3.0, 2.0 ** -400 * (1 - 2 ** -53)), (3.0, 2.0 ** -400)):
     POINTS.append(("LogZB", a, 0.75, -2.5, b))
+# Two points of the speed benchmark's (b = 2.5 + 1.5i, |x|, |y| <= 5) with a
+# part next to a midpoint, 2^-67.1 and 2^-64.5 of itself: the real part of
+# the first and the imaginary part of the second leave the quotient's test.
+for xh, yh in (("-0x1.a47f7692160aep+1", "-0x1.21ea1e4893538p+2"), ("-0x1.d2d28d0225d8dp+1", "0x1.0e7af21d60486p+1")):
+    POINTS.append(("LogZB", 2.5, float.fromhex(xh), float.fromhex(yh), 1.5))
 
 # Exact relations z^q = b^p with q Arg z = p Arg b: ln z / ln b = p/q, its
 # imaginary part exactly zero (+0 off the axes), checked here in exact

@@ -62,7 +62,7 @@
 // low parts rounded twice, below 2^-104 of a result of at least pi/2, and
 // the terms have one sign. Together below 2^-69.7; the test takes 2^-67
 // as the arctangent does.
-// Tried first for 1 < a <= 2^26: asec x = acos t and acsc x = asin t for
+// Tried first for 1 < a < 16: asec x = acos t and acsc x = asin t for
 // t = 1/x = th + tl (th rounded, tl = (1 - th x) th from the exact FMA
 // remainder, within 2^-104 of t), through the arcsine's fast form
 // (Rodu387AsinCore.h, its bounds proved in Rodu387Asin.cpp) of the pair:
@@ -90,13 +90,30 @@
 //   once (2^-61 times max |G'| = 0.178 on v <= 0.071), z = zh + zl with zl
 //   from the residual of vh + vl: 2^-59.96 zh becomes 2^-59.74 zh; the test
 //   takes 2^-59 zh as the arcsine does.
-// From a = 16 on (|th| <= 1/16, th^2 <= 2^-8) the first table's first
-// interval (c = 0) is taken without its look-up: th^2 plus the shifter
-// rounds to the shifter there (2^-8 is half its last place; a tie goes to
-// the even index 0), u = th^2, th g0h = th (g0h = G(0) = 1, no low part),
-// and D = 1 + th^2/2 (one FMA of u): |D - 1/sqrt(1 - th^2)| <= 3/8 th^4
-// (1 + 2^-7) + 2^-52 < 2^-17.3, so tl D adds below 2^-70 |th|, within the
-// bounds above.
+// From a = 16 on (|th| <= 1/16 exactly: 1/a rounds to at most 1/16) up to
+// 2^26, no table: asin t = t (1 + v F(v)), v = t^2, F(v) = (asin(sqrt v)/
+// sqrt v - 1)/v = 1/6 + 3v/40 + ..., as th + lo, lo = (th u) p + tl (1 +
+// u/2) in one FMA, u = th^2 rounded (u <= 2^-8), p = c1 + c2 u + ... + c6
+// u^5 by Estrin's scheme (arcsecant_polynomial.py in tests/math/data:
+// u |p~ - F(u)| < 2^-64.58 for the rounded coefficients on [0, 2^-8]).
+// Relative to |th|, with F <= 0.16698 and F + v F' <= 0.1673 there:
+// - u's rounding (2^-53 u) moves v F(v) by at most 0.1673 2^-61: 2^-63.58;
+// - the fit: 2^-64.58;
+// - the roundings of p01 and p (2^-53 of at most 0.16698 each; those of
+//   u^2, p23, p45 and the inner FMA are scaled by u^2 <= 2^-16, below
+//   2^-69 of p) and of th u (2^-53): (2 0.16698/(1/6) + 1) 2^-53 of
+//   th u p <= 0.16698 2^-8 |th|: 0.502 2^-61 = 2^-61.99;
+// - lo's rounding (|lo| < 2^-10.58 |th|): 2^-63.58;
+// - tl (2^-105 of th), the slope 1 + u/2 for 1/sqrt(1 - v) (3/8 v^2 of
+//   tl, u's and the product's roundings) and tl^2's term: below 2^-100.
+// Together below 2^-61.12 |th| (0.46 2^-60); Settled's own roundings of lo
+// +- bound add 2^-53 (|lo| + bound) < 2^-63.5 |th|: the test takes
+// 0x1.6p-61 |th| (0.6875 2^-60, a margin of 1.26x). asec = pi/2 + asin(-1/x)
+// adds pi/2 as above (FastTwoSum exact for |th| <= 1/16, HalfPiLo to 2^-107,
+// the early sum's roundings below 2^-105); as absolute errors, with |th| <=
+// 1/16: below 0.46 2^-64 + 2^-104, and 2^-53 |lo| < 2^-67.58 for lo's
+// rounding against pi/2 (counted above relative to th) and for the test's:
+// below 0.63 2^-64; the test takes 2^-64 (a margin of 1.59x).
 // Where the test fails the arctangent of s below decides.
 //
 // Beyond a = 2^26, acsc a = y + y^3/6 + 3y^5/40 ... with y = 1/a = yh + yl
@@ -201,7 +218,12 @@ constexpr double FastArcSin = 0x1p-60;       // the arcsine's fast bounds
 constexpr double FastArcCos = 0x1p-61;
 constexpr double FastMidArcCos = 0x1.8p-61;
 constexpr double FastHalfAngle = 0x1p-59;
-constexpr double FirstIntervalStart = 16.0; // 1/x on the arcsine's first interval from here on
+constexpr double FarStart = 16.0; // asec and acsc by the odd series of 1/x from here on
+// F(u) ~ c1 + c2 u + ... + c6 u^5 on [0, 2^-8] (see the top comment).
+constexpr double FarArcSin[6] = {0x1.5555555555555p-3, 0x1.3333333333354p-4, 0x1.6db6db6d877dap-5,
+                                 0x1.f1c71e05c6f3dp-6, 0x1.6e88987b8e734p-6, 0x1.1f01594572c8dp-6};
+constexpr double FarArcSinBound = 0x1.6p-61; // of |th|
+constexpr double FarArcCosBound = 0x1p-64;   // absolute
 
 
 [[gnu::noinline, gnu::cold]] double SlowReciprocal(TReciprocal F, double X) { return ReciprocalBall(F, X); }
@@ -394,27 +416,15 @@ template <int First, unsigned Mask>
 // |1/X| rounds to at most 1/16 exactly from |X| = 16 on and to at most 1/2
 // from 2 on (1/a for the double a below either rounds up, past the cut), to
 // at most MidEnd from MidStart on (the least such double; the one below it
-// gives 0x1.bb67ae8584cabp-1). The heads of 16 and 2 compare alone (their
-// low 32 bits are zero).
+// gives 0x1.bb67ae8584cabp-1). The head of 2 compares alone (its
+// low 32 bits are zero; 16 and 2^26 bound the series of 1/X, in one
+// unsigned compare of the whole bits).
 constexpr uint64_t ShiftedBits(double V) { return std::bit_cast<uint64_t>(V) << 1; }
 constexpr uint32_t ShiftedHead(double V) { return static_cast<uint32_t>(ShiftedBits(V) >> 32); }
 constexpr double MidStart = 0x1.279a74590331dp+0;
 
-// The same on the first interval (c = 0), for |X| <= 1/16: X^2 + Shifter
-// rounds to Shifter there (X^2 <= 2^-8, half its last place, ties to even),
-// so the index is 0 and the constant entry spares the look-up its place on
-// the chain after 1/x; the slope 1 + X^2/2.
-[[gnu::always_inline]] inline TFastParts FastArcSinOfFirstPair(double X, double Xl) {
-    const double u = X * X;
-    double head; // g0h = G(0) = 1: X g0h is X itself
-    const double t = FastArcSinOverArgument(ArcSinTable[0], u, head);
-    return {X, Xl * std::fma(u, 0.5, 1.0), X, t};
-}
-
 // asin(X + Xl) for X = 1/x, Head the head of x's shifted bits.
 [[gnu::always_inline]] inline TFastParts FastArcSinOfPair(double X, double Xl, uint32_t Head) {
-    if (Head >= ShiftedHead(FirstIntervalStart))
-        return FastArcSinOfFirstPair(X, Xl);
     if (Head >= ShiftedHead(2.0))
         return FastArcSinOfSmallPair(X, Xl);
     return FastArcSinOfPair<128, 511>(X, Xl, MidShifter, ArcSinMidTable);
@@ -438,7 +448,7 @@ inline TFastParts FastArcSinHalfAngleOfPair(double Vh, double Vl, double& Zh) {
     return {p.Hi, std::fma(zl, head + t, p.Lo), z, t};
 }
 
-// asec X or acsc X (Csc) for 1 < |X| <= 2^26 (K its shifted bits) by the
+// asec X or acsc X (Csc) for 1 < |X| < 16 (K its shifted bits) by the
 // arcsine's fast form of 1/X (see the top comment), when its test settles
 // it. asec takes -1/X whole (rounding is symmetric: the same pair negated,
 // with no negations on the chain), and the test's error keeps th's sign
@@ -491,13 +501,39 @@ KELRUNE_DD_CLONES double AccurateArcSecant(double X, bool Csc) {
     return Csc ? std::copysign(result, X) : result;
 }
 
+// asec X or acsc X (Csc) for 16 <= |X| <= 2^26 by the odd series of 1/X
+// (see the top comment), when its test settles it: th + tl = 1/X (-1/X for
+// asec), u = th^2 rounded.
+template <bool Csc>
+[[gnu::always_inline]] inline bool FarArcSecant(double X, double& Out) {
+    const double th = (Csc ? 1.0 : -1.0) / X;
+    const double tl = std::fma(Csc ? -th : th, X, 1.0) * th;
+    const double u = th * th;
+    const double u2 = u * u;
+    const double p01 = std::fma(u, FarArcSin[1], FarArcSin[0]);
+    const double p23 = std::fma(u, FarArcSin[3], FarArcSin[2]);
+    const double p45 = std::fma(u, FarArcSin[5], FarArcSin[4]);
+    const double p = std::fma(u2, std::fma(u2, p45, p23), p01);
+    const double early = tl * std::fma(u, 0.5, 1.0);
+    if constexpr (Csc)
+        return Settled(th, std::fma(th * u, p, early), FarArcSinBound * th, Out);
+    const TDd s = FastTwoSum(HalfPi, th);
+    return Settled(s.Hi, std::fma(th * u, p, early + (HalfPiLo + s.Lo)), FarArcCosBound, Out);
+}
+
 template <bool Csc>
 [[gnu::always_inline]] inline double ArcSecant(double X) {
-    // 1 < |X| <= 2^26 in one unsigned compare (NaN lies above).
     const uint64_t k = ShiftedBits(X);
-    if (__builtin_expect(k - ShiftedBits(1.0) - 1 >= ShiftedBits(SeriesStart) - ShiftedBits(1.0), 0))
-        return ArcSecantBeyond(X, Csc);
     double result;
+    // 16 <= |X| <= 2^26 in one unsigned compare (NaN lies above).
+    if (__builtin_expect(k - ShiftedBits(FarStart) <= ShiftedBits(SeriesStart) - ShiftedBits(FarStart), 1)) {
+        if (__builtin_expect(FarArcSecant<Csc>(X, result), 1))
+            return result;
+        return AccurateArcSecant(X, Csc);
+    }
+    // 1 < |X| < 16 likewise.
+    if (__builtin_expect(k - ShiftedBits(1.0) - 1 >= ShiftedBits(FarStart) - ShiftedBits(1.0) - 1, 0))
+        return ArcSecantBeyond(X, Csc);
     if (__builtin_expect(FastArcSecant<Csc>(X, k, result), 1))
         return result;
     return AccurateArcSecant(X, Csc);

@@ -62,7 +62,7 @@
 // low parts rounded twice, below 2^-104 of a result of at least pi/2, and
 // the terms have one sign. Together below 2^-69.7; the test takes 2^-67
 // as the arctangent does.
-// Tried first for 1 < a < 16: asec x = acos t and acsc x = asin t for
+// Tried first for 1 < a < 8: asec x = acos t and acsc x = asin t for
 // t = 1/x = th + tl (th rounded, tl = (1 - th x) th from the exact FMA
 // remainder, within 2^-104 of t), through the arcsine's fast form
 // (Rodu387AsinCore.h, its bounds proved in Rodu387Asin.cpp) of the pair:
@@ -90,30 +90,35 @@
 //   once (2^-61 times max |G'| = 0.178 on v <= 0.071), z = zh + zl with zl
 //   from the residual of vh + vl: 2^-59.96 zh becomes 2^-59.74 zh; the test
 //   takes 2^-59 zh as the arcsine does.
-// From a = 16 on (|th| <= 1/16 exactly: 1/a rounds to at most 1/16) up to
+// From a = 8 on (|th| <= 1/8 exactly: 1/a rounds to at most 1/8) up to
 // 2^26, no table: asin t = t (1 + v F(v)), v = t^2, F(v) = (asin(sqrt v)/
 // sqrt v - 1)/v = 1/6 + 3v/40 + ..., as th + lo, lo = (th u) p + tl (1 +
-// u/2) in one FMA, u = th^2 rounded (u <= 2^-8), p = c1 + c2 u + ... + c6
-// u^5 by Estrin's scheme (arcsecant_polynomial.py in tests/math/data:
-// u |p~ - F(u)| < 2^-64.58 for the rounded coefficients on [0, 2^-8]).
-// Relative to |th|, with F <= 0.16698 and F + v F' <= 0.1673 there:
-// - u's rounding (2^-53 u) moves v F(v) by at most 0.1673 2^-61: 2^-63.58;
-// - the fit: 2^-64.58;
-// - the roundings of p01 and p (2^-53 of at most 0.16698 each; those of
-//   u^2, p23, p45 and the inner FMA are scaled by u^2 <= 2^-16, below
-//   2^-69 of p) and of th u (2^-53): (2 0.16698/(1/6) + 1) 2^-53 of
-//   th u p <= 0.16698 2^-8 |th|: 0.502 2^-61 = 2^-61.99;
-// - lo's rounding (|lo| < 2^-10.58 |th|): 2^-63.58;
-// - tl (2^-105 of th), the slope 1 + u/2 for 1/sqrt(1 - v) (3/8 v^2 of
-//   tl, u's and the product's roundings) and tl^2's term: below 2^-100.
-// Together below 2^-61.12 |th| (0.46 2^-60); Settled's own roundings of lo
-// +- bound add 2^-53 (|lo| + bound) < 2^-63.5 |th|: the test takes
-// 0x1.6p-61 |th| (0.6875 2^-60, a margin of 1.26x). asec = pi/2 + asin(-1/x)
-// adds pi/2 as above (FastTwoSum exact for |th| <= 1/16, HalfPiLo to 2^-107,
-// the early sum's roundings below 2^-105); as absolute errors, with |th| <=
-// 1/16: below 0.46 2^-64 + 2^-104, and 2^-53 |lo| < 2^-67.58 for lo's
-// rounding against pi/2 (counted above relative to th) and for the test's:
-// below 0.63 2^-64; the test takes 2^-64 (a margin of 1.59x).
+// u/2) in one FMA, u = th^2 rounded (2^-52 <= u <= 2^-6), p = c1 + c2 u +
+// ... + c7 u^6 as (p01 + u^2 p23) + u^4 (p45 + u^2 c7) (p01 = c1 + c2 u
+// ...; arcsecant_polynomial.py in tests/math/data: |p~ - F| < 2^-56.47 for
+// the rounded coefficients on [0, 2^-6], c1's own rounding the most of it).
+// With F <= 0.16785 and F + v F' <= 0.169 there, in units of 2^-53 u |th|:
+// - u's rounding (2^-53 u) moves v F(v) by 0.169;
+// - the fit: 0.09;
+// - the roundings of p01, of p01 + u^2 p23 and of p (2^-53 of at most
+//   0.16785 each; the others scaled by u^2 <= 2^-12) and of th u: 4.02
+//   2^-53 of th u p: 0.675;
+// - lo's rounding (|lo| <= 0.16785 u |th| + 1.01 |tl|): 0.168, + 2^-106 |th|;
+// - the slope 1 + u/2 for 1/sqrt(1 - v) (3/8 v^2 <= 3/8 2^-6 v of tl):
+//   0.006; tl (1 + u/2) as the exact remainder 1 - th x times th (1 + u/2)
+//   rounded (th x = 1 - r, |r| <= 2^-53, for 1/x; the FMA's rounding and
+//   the product's): 3.01 2^-53 of tl (1 + u/2), below 2^-104.4 |th|, and
+//   tl^2's term 2^-106.9 |th|.
+// Together below 1.11 2^-53 u |th| + 2^-103.8 |th|. Settled's own roundings
+// of lo +- bound add 2^-53 (|lo| + bound): 0.17 more and 2^-105 |th|. The
+// test takes (2^-52 u + 2^-100) |th|: margins of 1.56x and 9.8x. Every term
+// but the last scales with u, so that the test narrows as |x| grows.
+// asec = pi/2 + asin(-1/x) adds pi/2 as above (FastTwoSum exact for |th| <=
+// 1/8, HalfPiLo to 2^-107, the early sum's two roundings below 2^-106 each,
+// lo's rounding 2^-53 (2^-52.5 + 0.021 u)): as absolute errors, with |th| <=
+// 1/8, below (0.94/8 + 0.021) 2^-53 u + 2^-104, and the test's roundings as
+// much again: below 0.16 2^-53 u + 2^-103.3; the test takes 2^-55 u +
+// 2^-100 (margins of 1.56x and 9.8x).
 // Where the test fails the arctangent of s below decides.
 //
 // Beyond a = 2^26, acsc a = y + y^3/6 + 3y^5/40 ... with y = 1/a = yh + yl
@@ -218,12 +223,15 @@ constexpr double FastArcSin = 0x1p-60;       // the arcsine's fast bounds
 constexpr double FastArcCos = 0x1p-61;
 constexpr double FastMidArcCos = 0x1.8p-61;
 constexpr double FastHalfAngle = 0x1p-59;
-constexpr double FarStart = 16.0; // asec and acsc by the odd series of 1/x from here on
-// F(u) ~ c1 + c2 u + ... + c6 u^5 on [0, 2^-8] (see the top comment).
-constexpr double FarArcSin[6] = {0x1.5555555555555p-3, 0x1.3333333333354p-4, 0x1.6db6db6d877dap-5,
-                                 0x1.f1c71e05c6f3dp-6, 0x1.6e88987b8e734p-6, 0x1.1f01594572c8dp-6};
-constexpr double FarArcSinBound = 0x1.6p-61; // of |th|
-constexpr double FarArcCosBound = 0x1p-64;   // absolute
+constexpr double FarStart = 8.0; // asec and acsc by the odd series of 1/x from here on
+// F(u) ~ c1 + c2 u + ... + c7 u^6 on [0, 2^-6] (see the top comment).
+constexpr double FarArcSin[7] = {0x1.5555555555555p-3, 0x1.333333333329bp-4, 0x1.6db6db6e02b18p-5,
+                                 0x1.f1c71b8e95048p-6, 0x1.6e8c44cc91205p-6, 0x1.1c13ab4cc7770p-6,
+                                 0x1.dee51db6c6935p-7};
+// The series' tests: (FarArcSinBound u + FarFloor) |th| and FarArcCosBound u + FarFloor.
+constexpr double FarArcSinBound = 0x1p-52;
+constexpr double FarArcCosBound = 0x1p-55;
+constexpr double FarFloor = 0x1p-100;
 
 
 [[gnu::noinline, gnu::cold]] double SlowReciprocal(TReciprocal F, double X) { return ReciprocalBall(F, X); }
@@ -413,11 +421,11 @@ template <int First, unsigned Mask>
 
 // |X|'s bits shifted up by one (the sign dropped), and the cuts of ArcSec's
 // and ArcCsc's dispatch on them, compared while 1/X is being divided out:
-// |1/X| rounds to at most 1/16 exactly from |X| = 16 on and to at most 1/2
+// |1/X| rounds to at most 1/8 exactly from |X| = 8 on and to at most 1/2
 // from 2 on (1/a for the double a below either rounds up, past the cut), to
 // at most MidEnd from MidStart on (the least such double; the one below it
 // gives 0x1.bb67ae8584cabp-1). The head of 2 compares alone (its
-// low 32 bits are zero; 16 and 2^26 bound the series of 1/X, in one
+// low 32 bits are zero; 8 and 2^26 bound the series of 1/X, in one
 // unsigned compare of the whole bits).
 constexpr uint64_t ShiftedBits(double V) { return std::bit_cast<uint64_t>(V) << 1; }
 constexpr uint32_t ShiftedHead(double V) { return static_cast<uint32_t>(ShiftedBits(V) >> 32); }
@@ -448,7 +456,7 @@ inline TFastParts FastArcSinHalfAngleOfPair(double Vh, double Vl, double& Zh) {
     return {p.Hi, std::fma(zl, head + t, p.Lo), z, t};
 }
 
-// asec X or acsc X (Csc) for 1 < |X| < 16 (K its shifted bits) by the
+// asec X or acsc X (Csc) for 1 < |X| < 8 (K its shifted bits) by the
 // arcsine's fast form of 1/X (see the top comment), when its test settles
 // it. asec takes -1/X whole (rounding is symmetric: the same pair negated,
 // with no negations on the chain), and the test's error keeps th's sign
@@ -501,37 +509,38 @@ KELRUNE_DD_CLONES double AccurateArcSecant(double X, bool Csc) {
     return Csc ? std::copysign(result, X) : result;
 }
 
-// asec X or acsc X (Csc) for 16 <= |X| <= 2^26 by the odd series of 1/X
-// (see the top comment), when its test settles it: th + tl = 1/X (-1/X for
-// asec), u = th^2 rounded.
+// asec X or acsc X (Csc) for 8 <= |X| <= 2^26 by the odd series of 1/X
+// (see the top comment), when its test settles it: Th + tl = 1/X (-1/X for
+// asec), U = Th^2 rounded; tl (1 + U/2) as the exact remainder of the
+// division times Th (1 + U/2).
 template <bool Csc>
-[[gnu::always_inline]] inline bool FarArcSecant(double X, double& Out) {
-    const double th = (Csc ? 1.0 : -1.0) / X;
-    const double tl = std::fma(Csc ? -th : th, X, 1.0) * th;
-    const double u = th * th;
-    const double u2 = u * u;
-    const double p01 = std::fma(u, FarArcSin[1], FarArcSin[0]);
-    const double p23 = std::fma(u, FarArcSin[3], FarArcSin[2]);
-    const double p45 = std::fma(u, FarArcSin[5], FarArcSin[4]);
-    const double p = std::fma(u2, std::fma(u2, p45, p23), p01);
-    const double early = tl * std::fma(u, 0.5, 1.0);
+[[gnu::always_inline]] inline bool FarArcSecant(double X, double Th, double U, double& Out) {
+    const double thu = Th * U;
+    const double early = std::fma(Csc ? -Th : Th, X, 1.0) * std::fma(thu, 0.5, Th);
+    const double u2 = U * U;
+    const double u4 = u2 * u2;
+    const double p01 = std::fma(U, FarArcSin[1], FarArcSin[0]);
+    const double p23 = std::fma(U, FarArcSin[3], FarArcSin[2]);
+    const double p45 = std::fma(U, FarArcSin[5], FarArcSin[4]);
+    const double p = std::fma(u4, std::fma(u2, FarArcSin[6], p45), std::fma(u2, p23, p01));
     if constexpr (Csc)
-        return Settled(th, std::fma(th * u, p, early), FarArcSinBound * th, Out);
-    const TDd s = FastTwoSum(HalfPi, th);
-    return Settled(s.Hi, std::fma(th * u, p, early + (HalfPiLo + s.Lo)), FarArcCosBound, Out);
+        return Settled(Th, std::fma(thu, p, early), Th * std::fma(U, FarArcSinBound, FarFloor), Out);
+    const TDd s = FastTwoSum(HalfPi, Th);
+    return Settled(s.Hi, std::fma(thu, p, early + (HalfPiLo + s.Lo)), std::fma(U, FarArcCosBound, FarFloor), Out);
 }
 
 template <bool Csc>
 [[gnu::always_inline]] inline double ArcSecant(double X) {
     const uint64_t k = ShiftedBits(X);
     double result;
-    // 16 <= |X| <= 2^26 in one unsigned compare (NaN lies above).
+    // 8 <= |X| <= 2^26 in one unsigned compare (NaN lies above).
     if (__builtin_expect(k - ShiftedBits(FarStart) <= ShiftedBits(SeriesStart) - ShiftedBits(FarStart), 1)) {
-        if (__builtin_expect(FarArcSecant<Csc>(X, result), 1))
+        const double th = (Csc ? 1.0 : -1.0) / X;
+        if (__builtin_expect(FarArcSecant<Csc>(X, th, th * th, result), 1))
             return result;
         return AccurateArcSecant(X, Csc);
     }
-    // 1 < |X| < 16 likewise.
+    // 1 < |X| < 8 likewise.
     if (__builtin_expect(k - ShiftedBits(1.0) - 1 >= ShiftedBits(FarStart) - ShiftedBits(1.0) - 1, 0))
         return ArcSecantBeyond(X, Csc);
     if (__builtin_expect(FastArcSecant<Csc>(X, k, result), 1))

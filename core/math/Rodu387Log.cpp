@@ -918,11 +918,13 @@ namespace {
 
 } // namespace
 
-__attribute__((target_clones("fma", "default"))) double Log2(double X) { return RoundedLog2(X); }
+// Log2 and Log2X are the same code, each whole: not folded into a jump from
+// one to the other (no_icf), which would cost the first a branch per call.
+__attribute__((target_clones("fma", "default"), no_icf)) double Log2(double X) { return RoundedLog2(X); }
 
 // log2(1 + (X - 1)) near 1 is log2 X itself (X - 1 is exact there), which
 // Log2's form rounds correctly everywhere.
-__attribute__((target_clones("fma", "default"))) double Log2X(double X) { return RoundedLog2(X); }
+__attribute__((target_clones("fma", "default"), no_icf)) double Log2X(double X) { return RoundedLog2(X); }
 
 __attribute__((target_clones("fma", "default"))) double Log10(double X) {
     double out;

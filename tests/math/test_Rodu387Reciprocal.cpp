@@ -18,7 +18,8 @@ const double QNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The hard cases are correctly rounded by mpmath (data/reciprocal_hard_cases.py).
 // The first rows of each table are arguments that the double-double forms
-// (for asec and acsc also the first pass, the arcsine of 1/x) round wrongly
+// (for asec and acsc also the first pass: the arcsine of 1/x, from 8 on the
+// odd series of 1/x) round wrongly
 // when their error bounds are taken as zero; the others lie
 // next to poles and zeros and on both sides of each cut of the dispatch.
 TEST(Rodu387Reciprocal, TrigonometricCorrectlyRoundedOnHardCases) {

@@ -95,11 +95,11 @@
 // sqrt v - 1)/v = 1/6 + 3v/40 + ..., as th + lo, lo = (th u) p + tl (1 +
 // u/2) in one FMA, u = th^2 rounded (2^-52 <= u <= 2^-6), p = c1 + c2 u +
 // ... + c7 u^6 as (p01 + u^2 p23) + u^4 (p45 + u^2 c7) (p01 = c1 + c2 u
-// ...; arcsecant_polynomial.py in tests/math/data: |p~ - F| < 2^-56.47 for
+// ...; arcsecant_polynomial.py in tests/math/data: |p~ - F| < 2^-56.46 for
 // the rounded coefficients on [0, 2^-6], c1's own rounding the most of it).
-// With F <= 0.16785 and F + v F' <= 0.169 there, in units of 2^-53 u |th|:
-// - u's rounding (2^-53 u) moves v F(v) by 0.169;
-// - the fit: 0.09;
+// With F <= 0.16785 and F + v F' <= 0.1691 there, in units of 2^-53 u |th|:
+// - u's rounding (2^-53 u) moves v F(v) by 0.1691;
+// - the fit: 0.091;
 // - the roundings of p01, of p01 + u^2 p23 and of p (2^-53 of at most
 //   0.16785 each; the others scaled by u^2 <= 2^-12) and of th u: 4.02
 //   2^-53 of th u p: 0.675;

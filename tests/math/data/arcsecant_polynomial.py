@@ -4,7 +4,7 @@
 # F(u) = (asin(sqrt u)/sqrt u - 1)/u ~ c1 + c2 u + ... + c7 u^6 over
 # 0 <= u <= 2^-6, from mpmath's Chebyshev fit. Prints the coefficients
 # rounded to doubles (c1 first) and the largest absolute error of the
-# rounded polynomial against F on a fine grid (below 2^-56.47, most of it
+# rounded polynomial against F on a fine grid (2^-56.47, most of it
 # c1's own rounding: |1/6 - c1| = 2^-56.6).
 import mpmath as mp
 

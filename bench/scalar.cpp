@@ -433,6 +433,38 @@
 // scale, random bits, next to 1, the band 2^-5 .. 2^-4 from 1), through the
 // FMA and the default clones. ArcSec and ArcCsc are unchanged (1.5-1.7x
 // acos(1/x), asin(1/x) in TSC ticks at this load).
+// ArcSec and ArcCsc then took, from |x| = 8 to 2^26 (60% of this program's
+// arguments, which run from 1.05 to 38.9), the odd series of 1/x without the
+// arcsine's table: 1/x as th plus the exact remainder, th^2 F(th^2) by a
+// fitted polynomial of degree 6 (arcsecant_polynomial.py) and one FMA, the
+// test's width scaled by th^2 (1 in 1000 of these arguments go on to the
+// arctangent); pi/2 joins as a double-double for ArcSec. Below 8 the table
+// form stays (about 70 instructions there against glibc's 52). Log2X became
+// Log2's own code (it called Log2 through the linkage table), and Log2 and
+// Log2X are kept whole (no_icf: folding made one a jump to the other).
+// Instructions per call (callgrind, a plain loop over this program's
+// arguments, the loop's own cost included: 8.5 instructions for the arcs,
+// 4 for the logarithms; glibc in brackets): ArcSec 71.7 -> 58.9 (acos(1/x)
+// 47.6), ArcCsc 65.3 -> 55.4 (asin(1/x) 40.8), Log2X next to 1 60.2 -> 58.2
+// (46.6), Log2 within 2^-5 of 1 56.2 -> 56.2 (44.0). TSC ticks per call,
+// minimum of 3000 runs of the 1024 arguments, ours and glibc's in the same
+// loop, old and new library back to back on one pinned core, three
+// alternations at load average 15-20:
+//   ArcSec             13.7-13.9 -> 12.2-12.4, 1.67-1.68x -> 1.48x acos(1/x)
+//   ArcCsc             12.7-12.9 -> 11.5-11.7, 1.55-1.57x -> 1.40x asin(1/x)
+//   Log2X next to 1     9.6-9.8  ->  9.7-9.9,  1.28x unchanged (log2)
+//   Log2 within 2^-5    9.0-9.2  ->  9.1-9.2,  1.21x unchanged
+// and this program's medians of 5 (two alternations, load 15-16, ratios
+// swinging by 0.3): ArcSec 1.39-1.71x -> 1.60-1.68x, ArcCsc 1.60-1.65x ->
+// 1.52-1.57x, Log2X next to 1 1.37-1.45x -> 1.37-1.39x. The same results as
+// before on 17M seeded arguments each for ArcSec and ArcCsc (8 .. 2^26
+// and 8 .. 16 densely, 1 .. 16, 10000 ulps around each cut, every binade,
+// random bits) and 8M each for Log2 and Log2X, through the exported FMA
+// clone and the default clone called at its address. What keeps ArcSec and
+// ArcCsc above 1.3x is the table form below 8 (a double-double head t g0h
+// that the series cannot spare there: its rounding errors grow with th^2)
+// and, on the series, the division and the rounding test (38 instructions
+// against glibc's 19 for asin of a small argument, the division apart).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -895,7 +895,11 @@ __attribute__((target_clones("fma", "default"))) bool LnSum(double X, double& Hi
     return true;
 }
 
-__attribute__((target_clones("fma", "default"))) double Log2(double X) {
+namespace {
+
+// log2 X (Log2 and Log2X): inline in both, so that Log2X is no call
+// through a second entry of the procedure linkage table.
+[[gnu::always_inline]] inline double RoundedLog2(double X) {
     double out;
     if (TableFreeLog2(X, out))
         return out;
@@ -911,6 +915,16 @@ __attribute__((target_clones("fma", "default"))) double Log2(double X) {
     return RoundedLog(
         accurate.Hi, accurate.Lo, s, [=] { return SlowLog(TLogBase::Two, X); }, Log2DoubleDoubleBound);
 }
+
+} // namespace
+
+// Log2 and Log2X are the same code, each whole: not folded into a jump from
+// one to the other (no_icf), which would cost the first a branch per call.
+__attribute__((target_clones("fma", "default"), no_icf)) double Log2(double X) { return RoundedLog2(X); }
+
+// log2(1 + (X - 1)) near 1 is log2 X itself (X - 1 is exact there), which
+// Log2's form rounds correctly everywhere.
+__attribute__((target_clones("fma", "default"), no_icf)) double Log2X(double X) { return RoundedLog2(X); }
 
 __attribute__((target_clones("fma", "default"))) double Log10(double X) {
     double out;

@@ -19,9 +19,7 @@ void SinCos(double X, double& SinX, double& CosX) {
 // Ln, Log2 and Log10 are in Rodu387Log.cpp.
 // Ln1 is in Rodu387Log.cpp.
 
-// log2(1 + (X - 1)) near 1 is log2 X itself (X - 1 is exact there), which
-// Log2 rounds correctly everywhere.
-double Log2X(double X) { return Log2(X); }
+// Log2X is in Rodu387Log.cpp, beside Log2 (the same function).
 
 // LogN is in Rodu387Reciprocal.cpp.
 

@@ -62,7 +62,7 @@
 // low parts rounded twice, below 2^-104 of a result of at least pi/2, and
 // the terms have one sign. Together below 2^-69.7; the test takes 2^-67
 // as the arctangent does.
-// Tried first for 1 < a <= 2^26: asec x = acos t and acsc x = asin t for
+// Tried first for 1 < a < 8: asec x = acos t and acsc x = asin t for
 // t = 1/x = th + tl (th rounded, tl = (1 - th x) th from the exact FMA
 // remainder, within 2^-104 of t), through the arcsine's fast form
 // (Rodu387AsinCore.h, its bounds proved in Rodu387Asin.cpp) of the pair:
@@ -90,13 +90,35 @@
 //   once (2^-61 times max |G'| = 0.178 on v <= 0.071), z = zh + zl with zl
 //   from the residual of vh + vl: 2^-59.96 zh becomes 2^-59.74 zh; the test
 //   takes 2^-59 zh as the arcsine does.
-// From a = 16 on (|th| <= 1/16, th^2 <= 2^-8) the first table's first
-// interval (c = 0) is taken without its look-up: th^2 plus the shifter
-// rounds to the shifter there (2^-8 is half its last place; a tie goes to
-// the even index 0), u = th^2, th g0h = th (g0h = G(0) = 1, no low part),
-// and D = 1 + th^2/2 (one FMA of u): |D - 1/sqrt(1 - th^2)| <= 3/8 th^4
-// (1 + 2^-7) + 2^-52 < 2^-17.3, so tl D adds below 2^-70 |th|, within the
-// bounds above.
+// From a = 8 on (|th| <= 1/8 exactly: 1/a rounds to at most 1/8) up to
+// 2^26, no table: asin t = t (1 + v F(v)), v = t^2, F(v) = (asin(sqrt v)/
+// sqrt v - 1)/v = 1/6 + 3v/40 + ..., as th + lo, lo = (th u) p + tl (1 +
+// u/2) in one FMA, u = th^2 rounded (2^-52 <= u <= 2^-6), p = c1 + c2 u +
+// ... + c7 u^6 as (p01 + u^2 p23) + u^4 (p45 + u^2 c7) (p01 = c1 + c2 u
+// ...; arcsecant_polynomial.py in tests/math/data: |p~ - F| < 2^-56.46 for
+// the rounded coefficients on [0, 2^-6], c1's own rounding the most of it).
+// With F <= 0.16785 and F + v F' <= 0.1691 there, in units of 2^-53 u |th|:
+// - u's rounding (2^-53 u) moves v F(v) by 0.1691;
+// - the fit: 0.091;
+// - the roundings of p01, of p01 + u^2 p23 and of p (2^-53 of at most
+//   0.16785 each; the others scaled by u^2 <= 2^-12) and of th u: 4.02
+//   2^-53 of th u p: 0.675;
+// - lo's rounding (|lo| <= 0.16785 u |th| + 1.01 |tl|): 0.168, + 2^-106 |th|;
+// - the slope 1 + u/2 for 1/sqrt(1 - v) (3/8 v^2 <= 3/8 2^-6 v of tl):
+//   0.006; tl (1 + u/2) as the exact remainder 1 - th x times th (1 + u/2)
+//   rounded (th x = 1 - r, |r| <= 2^-53, for 1/x; the FMA's rounding and
+//   the product's): 3.01 2^-53 of tl (1 + u/2), below 2^-104.4 |th|, and
+//   tl^2's term 2^-106.9 |th|.
+// Together below 1.11 2^-53 u |th| + 2^-103.8 |th|. Settled's own roundings
+// of lo +- bound add 2^-53 (|lo| + bound): 0.17 more and 2^-105 |th|. The
+// test takes (2^-52 u + 2^-100) |th|: margins of 1.56x and 9.8x. Every term
+// but the last scales with u, so that the test narrows as |x| grows.
+// asec = pi/2 + asin(-1/x) adds pi/2 as above (FastTwoSum exact for |th| <=
+// 1/8, HalfPiLo to 2^-107, the early sum's two roundings below 2^-106 each,
+// lo's rounding 2^-53 (2^-52.5 + 0.021 u)): as absolute errors, with |th| <=
+// 1/8, below (0.94/8 + 0.021) 2^-53 u + 2^-104, and the test's roundings as
+// much again: below 0.16 2^-53 u + 2^-103.3; the test takes 2^-55 u +
+// 2^-100 (margins of 1.56x and 9.8x).
 // Where the test fails the arctangent of s below decides.
 //
 // Beyond a = 2^26, acsc a = y + y^3/6 + 3y^5/40 ... with y = 1/a = yh + yl
@@ -201,7 +223,15 @@ constexpr double FastArcSin = 0x1p-60;       // the arcsine's fast bounds
 constexpr double FastArcCos = 0x1p-61;
 constexpr double FastMidArcCos = 0x1.8p-61;
 constexpr double FastHalfAngle = 0x1p-59;
-constexpr double FirstIntervalStart = 16.0; // 1/x on the arcsine's first interval from here on
+constexpr double FarStart = 8.0; // asec and acsc by the odd series of 1/x from here on
+// F(u) ~ c1 + c2 u + ... + c7 u^6 on [0, 2^-6] (see the top comment).
+constexpr double FarArcSin[7] = {0x1.5555555555555p-3, 0x1.333333333329bp-4, 0x1.6db6db6e02b18p-5,
+                                 0x1.f1c71b8e95048p-6, 0x1.6e8c44cc91205p-6, 0x1.1c13ab4cc7770p-6,
+                                 0x1.dee51db6c6935p-7};
+// The series' tests: (FarArcSinBound u + FarFloor) |th| and FarArcCosBound u + FarFloor.
+constexpr double FarArcSinBound = 0x1p-52;
+constexpr double FarArcCosBound = 0x1p-55;
+constexpr double FarFloor = 0x1p-100;
 
 
 [[gnu::noinline, gnu::cold]] double SlowReciprocal(TReciprocal F, double X) { return ReciprocalBall(F, X); }
@@ -391,30 +421,18 @@ template <int First, unsigned Mask>
 
 // |X|'s bits shifted up by one (the sign dropped), and the cuts of ArcSec's
 // and ArcCsc's dispatch on them, compared while 1/X is being divided out:
-// |1/X| rounds to at most 1/16 exactly from |X| = 16 on and to at most 1/2
+// |1/X| rounds to at most 1/8 exactly from |X| = 8 on and to at most 1/2
 // from 2 on (1/a for the double a below either rounds up, past the cut), to
 // at most MidEnd from MidStart on (the least such double; the one below it
-// gives 0x1.bb67ae8584cabp-1). The heads of 16 and 2 compare alone (their
-// low 32 bits are zero).
+// gives 0x1.bb67ae8584cabp-1). The head of 2 compares alone (its
+// low 32 bits are zero; 8 and 2^26 bound the series of 1/X, in one
+// unsigned compare of the whole bits).
 constexpr uint64_t ShiftedBits(double V) { return std::bit_cast<uint64_t>(V) << 1; }
 constexpr uint32_t ShiftedHead(double V) { return static_cast<uint32_t>(ShiftedBits(V) >> 32); }
 constexpr double MidStart = 0x1.279a74590331dp+0;
 
-// The same on the first interval (c = 0), for |X| <= 1/16: X^2 + Shifter
-// rounds to Shifter there (X^2 <= 2^-8, half its last place, ties to even),
-// so the index is 0 and the constant entry spares the look-up its place on
-// the chain after 1/x; the slope 1 + X^2/2.
-[[gnu::always_inline]] inline TFastParts FastArcSinOfFirstPair(double X, double Xl) {
-    const double u = X * X;
-    double head; // g0h = G(0) = 1: X g0h is X itself
-    const double t = FastArcSinOverArgument(ArcSinTable[0], u, head);
-    return {X, Xl * std::fma(u, 0.5, 1.0), X, t};
-}
-
 // asin(X + Xl) for X = 1/x, Head the head of x's shifted bits.
 [[gnu::always_inline]] inline TFastParts FastArcSinOfPair(double X, double Xl, uint32_t Head) {
-    if (Head >= ShiftedHead(FirstIntervalStart))
-        return FastArcSinOfFirstPair(X, Xl);
     if (Head >= ShiftedHead(2.0))
         return FastArcSinOfSmallPair(X, Xl);
     return FastArcSinOfPair<128, 511>(X, Xl, MidShifter, ArcSinMidTable);
@@ -438,7 +456,7 @@ inline TFastParts FastArcSinHalfAngleOfPair(double Vh, double Vl, double& Zh) {
     return {p.Hi, std::fma(zl, head + t, p.Lo), z, t};
 }
 
-// asec X or acsc X (Csc) for 1 < |X| <= 2^26 (K its shifted bits) by the
+// asec X or acsc X (Csc) for 1 < |X| < 8 (K its shifted bits) by the
 // arcsine's fast form of 1/X (see the top comment), when its test settles
 // it. asec takes -1/X whole (rounding is symmetric: the same pair negated,
 // with no negations on the chain), and the test's error keeps th's sign
@@ -491,13 +509,40 @@ KELRUNE_DD_CLONES double AccurateArcSecant(double X, bool Csc) {
     return Csc ? std::copysign(result, X) : result;
 }
 
+// asec X or acsc X (Csc) for 8 <= |X| <= 2^26 by the odd series of 1/X
+// (see the top comment), when its test settles it: Th + tl = 1/X (-1/X for
+// asec), U = Th^2 rounded; tl (1 + U/2) as the exact remainder of the
+// division times Th (1 + U/2).
+template <bool Csc>
+[[gnu::always_inline]] inline bool FarArcSecant(double X, double Th, double U, double& Out) {
+    const double thu = Th * U;
+    const double early = std::fma(Csc ? -Th : Th, X, 1.0) * std::fma(thu, 0.5, Th);
+    const double u2 = U * U;
+    const double u4 = u2 * u2;
+    const double p01 = std::fma(U, FarArcSin[1], FarArcSin[0]);
+    const double p23 = std::fma(U, FarArcSin[3], FarArcSin[2]);
+    const double p45 = std::fma(U, FarArcSin[5], FarArcSin[4]);
+    const double p = std::fma(u4, std::fma(u2, FarArcSin[6], p45), std::fma(u2, p23, p01));
+    if constexpr (Csc)
+        return Settled(Th, std::fma(thu, p, early), Th * std::fma(U, FarArcSinBound, FarFloor), Out);
+    const TDd s = FastTwoSum(HalfPi, Th);
+    return Settled(s.Hi, std::fma(thu, p, early + (HalfPiLo + s.Lo)), std::fma(U, FarArcCosBound, FarFloor), Out);
+}
+
 template <bool Csc>
 [[gnu::always_inline]] inline double ArcSecant(double X) {
-    // 1 < |X| <= 2^26 in one unsigned compare (NaN lies above).
     const uint64_t k = ShiftedBits(X);
-    if (__builtin_expect(k - ShiftedBits(1.0) - 1 >= ShiftedBits(SeriesStart) - ShiftedBits(1.0), 0))
-        return ArcSecantBeyond(X, Csc);
     double result;
+    // 8 <= |X| <= 2^26 in one unsigned compare (NaN lies above).
+    if (__builtin_expect(k - ShiftedBits(FarStart) <= ShiftedBits(SeriesStart) - ShiftedBits(FarStart), 1)) {
+        const double th = (Csc ? 1.0 : -1.0) / X;
+        if (__builtin_expect(FarArcSecant<Csc>(X, th, th * th, result), 1))
+            return result;
+        return AccurateArcSecant(X, Csc);
+    }
+    // 1 < |X| < 8 likewise.
+    if (__builtin_expect(k - ShiftedBits(1.0) - 1 >= ShiftedBits(FarStart) - ShiftedBits(1.0) - 1, 0))
+        return ArcSecantBeyond(X, Csc);
     if (__builtin_expect(FastArcSecant<Csc>(X, k, result), 1))
         return result;
     return AccurateArcSecant(X, Csc);

@@ -18,7 +18,8 @@ const double QNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The hard cases are correctly rounded by mpmath (data/reciprocal_hard_cases.py).
 // The first rows of each table are arguments that the double-double forms
-// (for asec and acsc also the first pass, the arcsine of 1/x) round wrongly
+// (for asec and acsc also the first pass: the arcsine of 1/x, from 8 on the
+// odd series of 1/x) round wrongly
 // when their error bounds are taken as zero; the others lie
 // next to poles and zeros and on both sides of each cut of the dispatch.
 TEST(Rodu387Reciprocal, TrigonometricCorrectlyRoundedOnHardCases) {
@@ -177,6 +178,10 @@ TEST(Rodu387Reciprocal, InversesCorrectlyRoundedOnHardCases) {
         {0x1.0038418aa15cfp+0, 0x1.534edebe2692dp-5},
         {0x1.0274d7adc3e0fp+0, 0x1.1a95610ba7186p-3},
         {0x1.f2afeb1fca40fp+4, 0x1.89e8ac9f09dc1p+0},
+        {-0x1.99e6eafb82dddp+3, 0x1.a621258e1f8f4p+0},
+        {0x1.f93bd8c001f3p+3, 0x1.81e612b63d1a5p+0},
+        {-0x1.12ed2f77c45bep+3, 0x1.affd156792b55p+0},
+        {0x1.011e7998a82b7p+3, 0x1.722e284f7aeb1p+0},
         {0x1.0000000000001p+0, 0x1.6a09e667f3bccp-26},
         {-0x1.0000000000001p+0, 0x1.921fb5170194bp+1},
         {0x1.0000000000002p+0, 0x1.ffffffffffffep-26},
@@ -206,6 +211,10 @@ TEST(Rodu387Reciprocal, InversesCorrectlyRoundedOnHardCases) {
         {-0x1p+4, 0x1.a2226122d807ap+0},
         {0x1.fffffffffffffp+25, 0x1.921fb50442d18p+0},
         {-0x1.fffffffffffffp+25, 0x1.921fb58442d18p+0},
+        {0x1.fffffffffffffp+2, 0x1.720a392c1d954p+0},
+        {0x1p+3, 0x1.720a392c1d955p+0},
+        {0x1.0000000000001p+3, 0x1.720a392c1d955p+0},
+        {-0x1p+3, 0x1.b235315c680dcp+0},
     };
     const HardCase acsc[] = {
         {0x1.3bc12d52d94fep+2, 0x1.a200db271c16bp-3},
@@ -218,6 +227,10 @@ TEST(Rodu387Reciprocal, InversesCorrectlyRoundedOnHardCases) {
         {0x1.0c54b8b74ad45p+6, 0x1.e87d5172ff0c7p-7},
         {-0x1.267680718bf94p+9, -0x1.bd1f5c9783676p-10},
         {-0x1.b6d723e56b5b1p+9, -0x1.2aad9a0e741dap-10},
+        {0x1.5f1490f38f4f9p+3, 0x1.75dba17994e43p-4},
+        {-0x1.32d6802d1d60bp+4, -0x1.ab5d2fa70868dp-5},
+        {-0x1.7fbed4b37e455p+3, -0x1.55f4f49c3c4cdp-4},
+        {-0x1.8bbc94f933b85p+4, -0x1.4b4ceb589afafp-5},
         {0x1.0000000000001p+0, 0x1.921fb4e9c057fp+0},
         {-0x1.0000000000001p+0, -0x1.921fb4e9c057fp+0},
         {0x1.6a09e667f3bccp+0, 0x1.921fb54442d19p-1},
@@ -243,6 +256,10 @@ TEST(Rodu387Reciprocal, InversesCorrectlyRoundedOnHardCases) {
         {-0x1p+4, -0x1.002abde953619p-4},
         {0x1.fffffffffffffp+25, 0x1.0000000000001p-26},
         {-0x1.fffffffffffffp+25, -0x1.0000000000001p-26},
+        {0x1.fffffffffffffp+2, 0x1.00abe0c129e1fp-3},
+        {0x1p+3, 0x1.00abe0c129e1ep-3},
+        {0x1.0000000000001p+3, 0x1.00abe0c129e1dp-3},
+        {-0x1p+3, -0x1.00abe0c129e1ep-3},
     };
     const HardCase asech[] = {
         {0x1.ffff7c020563ap-1, 0x1.6fa4410a0501bp-9},

@@ -3,7 +3,8 @@
 # test_Rodu387Reciprocal.cpp: the arguments and the correctly rounded result
 # (mpmath at 400 bits; rounded to the doubles below normal as well).
 # Arguments the double-double evaluations (and, the first rows of asec and
-# acsc, the arcsine's fast form of 1/x, its first interval from 16 on) round
+# acsc, the arcsine's fast form of 1/x, its first interval from 16 on, and
+# the odd series of 1/x that took over from 8 on) round
 # wrongly when their error bounds are taken as zero (found by scanning random arguments whose long
 # double values disagree with the fast form, against ball arithmetic; the
 # rows of sech from 4 on, where cosh comes alone from e^a, with its bound
@@ -35,12 +36,13 @@ THREE_PI_HALF = "0x1.2d97c7f3321d2p+2"
 ROOT2 = ["0x1.6a09e667f3bccp+0", "0x1.6a09e667f3bcdp+0"]
 # The first pass of asec and acsc (the arcsine of 1/x): its half-angle form
 # below 2/sqrt 3 (1/x beyond sqrt(3)/2), its second table below 2, its first
-# table up to the series at 2^26, its first interval (taken without a
-# look-up) from 16 on.
+# table up to 8, the odd series of 1/x from 8 to 2^26 (16 was the cut of
+# the first table's first interval before).
 FIRST_PASS_CUTS = [
     "0x1.279a74590331cp+0", "0x1.279a74590331dp+0", "-0x1.279a74590331cp+0", "0x1.fffffffffffffp+0", "0x1p+1",
     "0x1.0000000000001p+1", "-0x1p+1", "0x1.fffffffffffffp+3", "0x1p+4", "0x1.0000000000001p+4", "-0x1p+4",
     "0x1.fffffffffffffp+25", "-0x1.fffffffffffffp+25",
+    "0x1.fffffffffffffp+2", "0x1p+3", "0x1.0000000000001p+3", "-0x1p+3",
 ]
 
 UNARY = {
@@ -92,6 +94,7 @@ UNARY = {
         "0x1.069f19fa5f451p+0", "-0x1.077d26b2df02fp+0", "0x1.9f564064abc2p+0", "-0x1.7042e42f1aa15p+0",
         "0x1.01ede92536ba4p+0", "0x1.0003318f6e089p+0", "0x1.01f82ee648cd7p+0", "0x1.026f2307930a7p+0",
         "0x1.0038418aa15cfp+0", "0x1.0274d7adc3e0fp+0", "0x1.f2afeb1fca40fp+4",
+        "-0x1.99e6eafb82dddp+3", "0x1.f93bd8c001f3p+3", "-0x1.12ed2f77c45bep+3", "0x1.011e7998a82b7p+3",
         "0x1.0000000000001p+0", "-0x1.0000000000001p+0", "0x1.0000000000002p+0", ROOT2[0], ROOT2[1],
         "-" + ROOT2[1], "0x1.8p+0", "-0x1.8p+0", "0x1p+26", "0x1.0000000000001p+26", "-0x1.0000000000001p+26",
         "0x1.fffffffffffffp+599", "0x1p+600", "-0x1p+600", "0x1.fffffffffffffp+1023", "-0x1.fffffffffffffp+1023",
@@ -100,6 +103,7 @@ UNARY = {
         "0x1.3bc12d52d94fep+2", "-0x1.d519ab9017e24p+1", "0x1.5c9d4fe148d34p+0", "-0x1.30fd70f9dbc9dp+0",
         "-0x1.18d74525932cap+0", "-0x1.082db9a492165p+4", "0x1.e79b44e521d3cp+4", "0x1.0c54b8b74ad45p+6",
         "-0x1.267680718bf94p+9", "-0x1.b6d723e56b5b1p+9",
+        "0x1.5f1490f38f4f9p+3", "-0x1.32d6802d1d60bp+4", "-0x1.7fbed4b37e455p+3", "-0x1.8bbc94f933b85p+4",
         "0x1.0000000000001p+0", "-0x1.0000000000001p+0", ROOT2[0], ROOT2[1], "0x1.8p+0", "0x1p+26",
         "0x1.0000000000001p+26", "-0x1.0000000000001p+26", "0x1.fffffffffffffp+599", "0x1p+600", "-0x1p+600",
         "0x1.fffffffffffffp+1023",

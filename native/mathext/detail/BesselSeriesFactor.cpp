@@ -556,9 +556,9 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
 // leading part, the sum and the product by k (3 u), the reciprocal of that
 // and the product by it (2 u), W's own error: 10 u in all; with t_1's
 // leading parts (1.5 u) term k >= 2 is within 1.01 k 10 u of itself (k <=
-// 12). Their sums in doubles: each
-// addition u of the moduli so far, below K u of the moduli in each part,
-// 2 K u in modulus; the two double-double sums forming 1 + t_1 + the rest,
+// 12). Their sums in doubles: each addition u of the moduli so far, below
+// K u of the moduli in each part, 2 K u in modulus; the two double-double
+// sums forming 1 + t_1 + the rest,
 // 3 u^2 each of a sum below 1.01. The terms left out: below 2^-8 / (1 -
 // 2^-8) of the last (ratios at most 2^-8). Underflow in a step: below
 // 2^-1070 each. The factor 1.01 for the moduli of the leading parts
@@ -620,23 +620,23 @@ KELRUNE_DD_CLONES bool TinySeries0F1(bool I, std::complex<double> z, double Nu, 
 // F (1 + s), F = Factor's mantissa (within RelativeError e of its value),
 // s = Series (within E of S - 1), with M_F, M_s the sums of the parts'
 // moduli (of F's leading parts): P = F's leading parts times s in doubles,
-// then each part F + P from one TwoSum of the leading parts and one addition
-// of F's low part.
+// then each part F + P from a TwoSum of the leading parts, one addition of
+// the low parts and a TwoSum (not FastTwoSum: where F + P nearly cancels the
+// low parts may exceed the leading one).
 // Error. Against F S = F (1 + s_exact): (F_computed - F)(1 + s) within
 // e |F| (1 + M_s), F (s - s_exact) within |F| E, |F| <= 1.0001 M_F. P: F's
 // low parts (u M_F) times |s| <= M_s, the product's roundings (each part
 // 2 u of the sum of its two products' moduli: 2 u M_F M_s in all), 3 u M_F
 // M_s, taken as 5 u; the sums: the TwoSum exact, the addition of the low
-// part u of below 2 u of |F.Hi| + |P| per part (the last FastTwoSum exact,
-// its leading part at least the rest or zero): below 2^-103 M_F. 1.01
-// covers the products of the errors.
+// parts u of below 2 u of |F.Hi| + |P| per part (the last TwoSum exact):
+// below 2^-103 M_F. 1.01 covers the products of the errors.
 KELRUNE_DD_CLONES TSeriesSum TimesOnePlusTiny(const TDdPower& Factor, const TTinySeries& Series) {
     const TDdComplex& f = Factor.Mantissa;
     const double productRe = f.Re.Hi * Series.Re - f.Im.Hi * Series.Im;
     const double productIm = f.Re.Hi * Series.Im + f.Im.Hi * Series.Re;
     const auto plus = [](TDd F, double P) {
         const TDd head = TwoSum(F.Hi, P);
-        return FastTwoSum(head.Hi, head.Lo + F.Lo);
+        return TwoSum(head.Hi, head.Lo + F.Lo);
     };
     const double factorModulus = ModulusBound(f), seriesModulus = std::fabs(Series.Re) + std::fabs(Series.Im);
     const double error = 1.01 * factorModulus *

@@ -947,8 +947,8 @@
 // 480 000 calls (J, Y, I, K, H(1), H(2), plain and scaled, 40 seeds of the
 // sweep's generator at |z| 1e-8 to 1) and 240 000 more up to |z| = 3.2, and
 // between the build without the FMA clones and the normal one. Instructions
-// over those points (all calls, the fallbacks included): J 3041 -> 2887,
-// J scaled 2916 -> 2749, I 3057 -> 2890, I scaled 2967 -> 2802 per call. Both
+// over those points (all calls, the fallbacks included): J 3041 -> 2891,
+// J scaled 2916 -> 2754, I 3057 -> 2894, I scaled 2967 -> 2806 per call. Both
 // library builds under the same bench binary, pinned to one core,
 // alternating, three runs each, scipy pinned in the same window (load
 // average 15 to 16):
@@ -958,6 +958,11 @@
 //   J scaled          0.52 - 0.56   0.49 - 0.50   0.13    4.0 - 4.3 -> 3.8 - 3.9
 //   I                 0.48 - 0.52   0.45          0.12    4.0 - 4.3 -> 3.8
 //   I scaled          0.51 - 0.53   0.49          0.12    4.3 - 4.4 -> 4.1
+//   a second window (load average 9 to 10, scipy 0.14 / 0.13 / 0.12 / 0.12):
+//   J                 0.53 - 0.56   0.50 - 0.52
+//   J scaled          0.57 - 0.58   0.54 - 0.55
+//   I                 0.53 - 0.55   0.49 - 0.50
+//   I scaled          0.57 - 0.58   0.53 - 0.55
 //   (the region means at |z| < 1, all ten functions, two passes each: within
 //   their noise, 0.55 - 2.8 us before and after against scipy's 0.24 - 0.41)
 //

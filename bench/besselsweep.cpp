@@ -1051,6 +1051,47 @@
 //
 // open went from 21 - 28 to 15 - 18 times scipy's (half the instructions):
 // not yet the 10 aimed at.
+//
+// J and I at |z| < 1, the series' first attempt in doubles where it can be.
+// Profiled (callgrind on the sweep's fractional orders below 20 at |z| < 1,
+// about 320 points per form): the quick factor (z/2)^nu / Gamma(1 + nu)
+// about 1100 instructions per call, the double-double sum, its product with
+// the factor and their sums about 400 more; an eighth of these points (just
+// beside the positive real axis) take the accurate factors at about 10 000.
+// Where |z^2/4| <= 2^-12 (1 + nu) (three quarters of the fractional orders
+// at |z| < 1) the series less one is now summed wholly in doubles, its
+// terms by reciprocals (no division in the chain), multiplied by the factor
+// in doubles and added to it in double-double (detail/BesselSeriesFactor.cpp
+// TinySeries0F1, TimesOnePlusTiny; bound about 12 u |S - 1| on top of the
+// factor's, below 2^-64 of the value); where that does not round, the
+// double-double attempt runs as before. Results bit for bit the same on
+// 480 000 calls (J, Y, I, K, H(1), H(2), plain and scaled, 40 seeds of the
+// sweep's generator at |z| 1e-8 to 1) and 240 000 more up to |z| = 3.2, and
+// between the build without the FMA clones and the normal one. Instructions
+// over those points (all calls, the fallbacks included): J 3041 -> 2891,
+// J scaled 2916 -> 2754, I 3057 -> 2894, I scaled 2967 -> 2806 per call. Both
+// library builds under the same bench binary, pinned to one core,
+// alternating, three runs each, scipy pinned in the same window (load
+// average 15 to 16):
+//
+//   median per call   before        after         scipy   ratio before -> after
+//   J                 0.49 - 0.51   0.44 - 0.47   0.13    3.8 - 3.9 -> 3.4 - 3.6
+//   J scaled          0.52 - 0.56   0.49 - 0.50   0.13    4.0 - 4.3 -> 3.8 - 3.9
+//   I                 0.48 - 0.52   0.45          0.12    4.0 - 4.3 -> 3.8
+//   I scaled          0.51 - 0.53   0.49          0.12    4.3 - 4.4 -> 4.1
+//   a second window (load average 9 to 10, scipy 0.14 / 0.13 / 0.12 / 0.12):
+//   J                 0.53 - 0.56   0.50 - 0.52
+//   J scaled          0.57 - 0.58   0.54 - 0.55
+//   I                 0.53 - 0.55   0.49 - 0.50
+//   I scaled          0.57 - 0.58   0.53 - 0.55
+//   (the region means at |z| < 1, all ten functions, two passes each: within
+//   their noise, 0.55 - 2.8 us before and after against scipy's 0.24 - 0.41)
+//
+// Left: the factor (now four fifths of the attempt: 1/Gamma(1 + nu)'s shifts
+// and quotient, the sine and cosine, the exponential, the logarithm and the
+// argument, 150 - 220 each), and the points just beside the positive real
+// axis (their imaginary parts need a bound of their own; 1.8 us each,
+// above the medians, which they would lower by a few percentiles).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -369,6 +369,11 @@ TDdPower InversePower(const TDdPower& Power) {
 // Where the series' terms go on in doubles: sooner in a quick attempt.
 double DoubleTermFor(bool Quick) { return Quick ? QuickSeriesDoubleTerm : SeriesDoubleTerm; }
 
+// Whether the series' quick attempt takes both factors as one from
+// QuickSeriesFactor: fractional orders and integer ones from 31 (below, the
+// integer powers by repeated squaring cost less).
+bool QuickFactorServes(double Nu) { return Nu != std::floor(Nu) || Nu >= QuickStirlingOrder; }
+
 // J_nu(z) (or I_nu(z) with I) = Value 2^Exponent from the series, all in
 // double-double: (z/2)^nu (HalfPowerDd) times 1/Gamma(1 + nu)
 // (ReciprocalGammaDd) times the sum, the factors' relative errors and their
@@ -391,8 +396,7 @@ KELRUNE_DD_CLONES bool SeriesJOrIDd(bool I, TComplex z, double Nu, bool Scaled, 
         return false;
     TDdPower factor;
     const double scaling = Scaled ? -std::fabs(I ? z.real() : z.imag()) : 0.0;
-    if (Quick && !Power && !Reciprocal && (Nu != std::floor(Nu) || Nu >= QuickStirlingOrder) &&
-        QuickSeriesFactor(z, Nu, factor, scaling)) {
+    if (Quick && !Power && !Reciprocal && QuickFactorServes(Nu) && QuickSeriesFactor(z, Nu, factor, scaling)) {
         Value = TimesFactor(sum, factor.Mantissa, factor.RelativeError);
         Exponent = factor.Exponent;
         return std::isfinite(Value.Error);
@@ -517,15 +521,34 @@ bool QuickAppliesJOrI(TComplex z, double Nu) {
     return QuickApplies(z) && (Nu != 0.0 || onAxis || std::fabs(z.real() * z.imag()) >= 0x1p-10);
 }
 
-// A quick first attempt where it may round (at integer orders below 31 with
-// the accurate factors, the sum and the scaling quick), then the accurate
+// The cheapest first attempt, where the series' argument is tiny against
+// the order (most points at small |z|): the quick factor as one, the sum
+// less one in doubles (TinySeries0F1, TimesOnePlusTiny); false elsewhere.
+KELRUNE_DD_CLONES bool TinySeriesJOrI(bool I, TComplex z, double Nu, bool Scaled, TSeriesSum& Value, long& Exponent) {
+    TTinySeries tiny;
+    TDdPower factor;
+    const double scaling = Scaled ? -std::fabs(I ? z.real() : z.imag()) : 0.0;
+    if (!QuickFactorServes(Nu) || !TinySeries0F1(I, z, Nu, tiny) || !QuickSeriesFactor(z, Nu, factor, scaling))
+        return false;
+    Value = TimesOnePlusTiny(factor, tiny);
+    Exponent = factor.Exponent;
+    return std::isfinite(Value.Error);
+}
+
+// Quick first attempts where they may round: with a tiny argument the sum in
+// doubles, then (or else) in double-double (at integer orders below 31 with
+// the accurate factors, the sum and the scaling quick); then the accurate
 // sums, then the balls.
 bool FastJOrI(bool I, TComplex z, double Nu, bool Scaled, TRoundedValue& Out) {
     TSeriesSum value;
     long exponent = 0;
-    if (QuickAppliesJOrI(z, Nu) && SeriesJOrIDd(I, z, Nu, Scaled, true, value, exponent) &&
-        RoundQuickSum(value, exponent, ZeroPart(z, Nu, true), Out))
-        return true;
+    if (QuickAppliesJOrI(z, Nu)) {
+        const TZeroPart zero = ZeroPart(z, Nu, true);
+        if (TinySeriesJOrI(I, z, Nu, Scaled, value, exponent) && RoundQuickSum(value, exponent, zero, Out))
+            return true;
+        if (SeriesJOrIDd(I, z, Nu, Scaled, true, value, exponent) && RoundQuickSum(value, exponent, zero, Out))
+            return true;
+    }
     if (SeriesJOrIDd(I, z, Nu, Scaled, false, value, exponent))
         return RoundScaledSum(value, exponent, Out);
     TBall ball;

@@ -553,11 +553,12 @@ KELRUNE_DD_CLONES bool QuickSeriesFactor(std::complex<double> z, double Nu, TDdP
 // Error. t_1: the division 15 u^2, the products 7 u^2, W's own error
 // (SeriesInputError): below 2^-98 of |t_1|. A step in doubles: W's leading
 // parts (1.5 u of |W|), the complex product (3 u), the denominator from B's
-// leading part, the sum and the product by k (3 u), the division (u), W's
-// own error: 9 u in all; with t_1's leading parts (1.5 u) term k >= 2 is
-// within 1.01 k 9 u of itself (k <= 12). Their sums in doubles: each
-// addition u of the moduli so far, below K u of the moduli in each part,
-// 2 K u in modulus; the two double-double sums forming 1 + t_1 + the rest,
+// leading part, the sum and the product by k (3 u), the reciprocal of that
+// and the product by it (2 u), W's own error: 10 u in all; with t_1's
+// leading parts (1.5 u) term k >= 2 is within 1.01 k 10 u of itself (k <=
+// 12). Their sums in doubles: each addition u of the moduli so far, below
+// K u of the moduli in each part, 2 K u in modulus; the two double-double
+// sums forming 1 + t_1 + the rest,
 // 3 u^2 each of a sum below 1.01. The terms left out: below 2^-8 / (1 -
 // 2^-8) of the last (ratios at most 2^-8). Underflow in a step: below
 // 2^-1070 each. The factor 1.01 for the moduli of the leading parts
@@ -566,7 +567,82 @@ KELRUNE_DD_CLONES bool SumSmallArgument0F1(TDd B, const TDdComplex& W, TSeriesSu
     if (!(B.Hi >= 1.0 && ModulusBound(W) <= SmallSeriesRatio * B.Hi))
         return false;
     const TDdComplex first = W * (TDd{1.0, 0.0} / B);
-    return SumSmallSeriesTail(first, W, [&](int k) { return k * (B.Hi + (k - 1)); }, Out);
+    return SumSmallSeriesTail<true>(first, W, [&](int k) { return k * (B.Hi + (k - 1)); }, Out);
+}
+
+// S - 1 = sum_(k>=1) t_k, t_k = t_(k-1) w / (k (b + k - 1)), w = -+z^2/4,
+// b = 1 + Nu, all in doubles, summed until a term's |Re| + |Im| falls to
+// 2^-80.
+// Error. w: x^2, y^2, their difference, x y (the factors 1/4, 1/2 exact)
+// within 2u |z|^2 (real part) and u |z|^2 (imaginary): 2.3 u |w| in modulus,
+// an underflowing product 2^-1074 more (below 2^-1070 in all). The test
+// |Re w| + |Im w| <= 2^-12 b on the computed values (b within u) leaves
+// every ratio |t_k / t_(k-1)| <= |w| / b below 2^-11.9 (a term below 2^-80
+// by k = 7). t_1 = w / b: b's
+// rounding and the two quotients', 4.3 u with w's. A step k >= 2: w (2.3 u),
+// the complex product (each part two products and a difference, below
+// 2 sqrt 2 u of the product's modulus), the denominator (b, the sum and the
+// product by k: 3 u), its reciprocal and the product by it (2 u): 10.2 u;
+// term k is within 1.01 (4.3 + 10.2 (k - 1)) u < 1.01 k 12 u of itself.
+// The sums in doubles: each of the k - 1 additions per part u of the moduli
+// so far, 2 k u of their sum in modulus. The terms left out: below
+// 2^-11.9 / (1 - 2^-11.9) < 2^-11 of the last. Underflow in a step: below
+// 2^-1070 each. 1.01 for the computed moduli standing for the terms'.
+KELRUNE_DD_CLONES bool TinySeries0F1(bool I, std::complex<double> z, double Nu, TTinySeries& Out) {
+    constexpr int MaxTerms = 12;
+    const double x = z.real(), y = z.imag(), quarter = I ? 0.25 : -0.25;
+    const double wRe = (x * x - y * y) * quarter, wIm = (x * y) * (2.0 * quarter);
+    const double b = 1.0 + Nu;
+    if (!(Nu >= 0.0 && std::fabs(wRe) + std::fabs(wIm) <= TinySeriesRatio * b))
+        return false;
+    double re = wRe / b, im = wIm / b;
+    double sumRe = re, sumIm = im;
+    double modulus = std::fabs(re) + std::fabs(im), moduli = modulus, weighted = modulus;
+    int k = 1;
+    while (modulus > 0x1p-80) {
+        if (++k > MaxTerms)
+            return false;
+        const double inverse = 1.0 / (k * (b + (k - 1)));
+        const double nextRe = re * wRe - im * wIm, nextIm = re * wIm + im * wRe;
+        re = nextRe * inverse;
+        im = nextIm * inverse;
+        sumRe += re;
+        sumIm += im;
+        modulus = std::fabs(re) + std::fabs(im);
+        moduli += modulus;
+        weighted += k * modulus;
+    }
+    Out = {sumRe, sumIm,
+           1.01 * (1.01 * 0x1.8p-50 * weighted + 2.0 * k * 0x1p-53 * moduli + 0x1p-11 * modulus + k * 0x1p-1070)};
+    return true;
+}
+
+// F (1 + s), F = Factor's mantissa (within RelativeError e of its value),
+// s = Series (within E of S - 1), with M_F, M_s the sums of the parts'
+// moduli (of F's leading parts): P = F's leading parts times s in doubles,
+// then each part F + P from a TwoSum of the leading parts, one addition of
+// the low parts and a TwoSum (not FastTwoSum: where F + P nearly cancels the
+// low parts may exceed the leading one).
+// Error. Against F S = F (1 + s_exact): (F_computed - F)(1 + s) within
+// e |F| (1 + M_s), F (s - s_exact) within |F| E, |F| <= 1.0001 M_F. P: F's
+// low parts (u M_F) times |s| <= M_s, the product's roundings (each part
+// 2 u of the sum of its two products' moduli: 2 u M_F M_s in all), 3 u M_F
+// M_s, taken as 5 u; the sums: the TwoSum exact, the addition of the low
+// parts u of below 2 u of |F.Hi| + |P| per part (the last TwoSum exact):
+// below 2^-103 M_F. 1.01 covers the products of the errors.
+KELRUNE_DD_CLONES TSeriesSum TimesOnePlusTiny(const TDdPower& Factor, const TTinySeries& Series) {
+    const TDdComplex& f = Factor.Mantissa;
+    const double productRe = f.Re.Hi * Series.Re - f.Im.Hi * Series.Im;
+    const double productIm = f.Re.Hi * Series.Im + f.Im.Hi * Series.Re;
+    const auto plus = [](TDd F, double P) {
+        const TDd head = TwoSum(F.Hi, P);
+        return TwoSum(head.Hi, head.Lo + F.Lo);
+    };
+    const double factorModulus = ModulusBound(f), seriesModulus = std::fabs(Series.Re) + std::fabs(Series.Im);
+    const double error = 1.01 * factorModulus *
+                         (Series.Error + Factor.RelativeError * (1.0 + seriesModulus + Series.Error) +
+                          0x1.4p-51 * seriesModulus + 0x1p-103);
+    return {{plus(f.Re, productRe), plus(f.Im, productIm)}, error};
 }
 
 } // namespace Kelrune::Native::Detail

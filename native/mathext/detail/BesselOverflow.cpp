@@ -97,25 +97,24 @@ double Variation(std::complex<double> W, double Modulus) {
     return W.real() >= 0.0 ? HalfPi / Modulus : Pi / std::fabs(W.imag());
 }
 
-// The least of |cos theta|, |sin theta| less every error of the phase and
-// the expansion: each part's modulus is at least S M times it.
-double LeastPartFactor(const TGrowingHankel& G, double Nu, double Modulus) {
+// cos theta and sin theta, and the least of their moduli less every error
+// of the phase and the expansion: each part's modulus is at least S M times
+// that, and has the sign of its cosine or sine where it is positive.
+struct TPartFactors {
+    double Cos = 0.0, Sin = 0.0, Least = 0.0;
+};
+
+TPartFactors PartFactors(const TGrowingHankel& G, double Nu, double Modulus) {
     const std::complex<double> w = G.W;
     const double c = std::fabs(Nu * Nu - 0.25) * Variation(w, Modulus);
     const double remainder = c * std::exp(c) * RemainderSlack;
     const double omega = w.real() - Nu * HalfPi - QuarterPi;
     const double theta = (w.imag() > 0.0 ? -omega : omega) - 0.5 * std::atan2(w.imag(), w.real()) + G.Shift;
-    const double least = std::min(std::fabs(std::cos(theta)), std::fabs(std::sin(theta)));
-    return least - PhaseError - remainder - NegligibleOther;
-}
-
-// theta again, for the signs (LeastPartFactor has shown both parts clear).
-std::complex<double> Infinities(const TGrowingHankel& G, double Nu) {
-    const std::complex<double> w = G.W;
-    const double omega = w.real() - Nu * HalfPi - QuarterPi;
-    const double theta = (w.imag() > 0.0 ? -omega : omega) - 0.5 * std::atan2(w.imag(), w.real()) + G.Shift;
-    const double infinity = std::numeric_limits<double>::infinity();
-    return {std::copysign(infinity, std::cos(theta)), std::copysign(infinity, std::sin(theta))};
+    TPartFactors f;
+    f.Cos = std::cos(theta);
+    f.Sin = std::sin(theta);
+    f.Least = std::min(std::fabs(f.Cos), std::fabs(f.Sin)) - PhaseError - remainder - NegligibleOther;
+    return f;
 }
 
 } // namespace
@@ -128,13 +127,16 @@ bool OverflowingBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool
     if (!(growth >= MinGrowth) || !(std::fabs(g.W.real()) <= MaxModulus) || !(growth <= MaxModulus))
         return false;
     const double modulus = std::sqrt(g.W.real() * g.W.real() + g.W.imag() * g.W.imag());
-    const double least = LeastPartFactor(g, Nu, modulus);
-    if (!(least > 0.0))
+    const TPartFactors f = PartFactors(g, Nu, modulus);
+    if (!(f.Least > 0.0))
         return false;
-    const double logLower = growth + 0.5 * std::log(2.0 / (Pi * modulus)) + std::log(g.Scale * least);
+    // log(S M Least) = |Im w| + log(2 S^2 Least^2 / (pi |w|)) / 2 (a Least so
+    // small that its square underflows only declines).
+    const double logLower = growth + 0.5 * std::log(2.0 * g.Scale * g.Scale * f.Least * f.Least / (Pi * modulus));
     if (!(logLower > LogOverflow + LogMargin))
         return false;
-    Out.Value = Infinities(g, Nu);
+    const double infinity = std::numeric_limits<double>::infinity();
+    Out.Value = {std::copysign(infinity, f.Cos), std::copysign(infinity, f.Sin)};
     Out.Ierr = 2;
     Out.Underflow = false;
     return true;

@@ -2,32 +2,36 @@
 // beside the imaginary axis I, and K in the left half plane, which are the
 // same functions at a turned argument) exceed the double range by far; the
 // expansions would take some ten thousand instructions only to round the
-// value to infinities. Here the leading term of the Hankel expansion, with
-// Olver's bound on the rest, gives a lower bound on each part's modulus; where
+// value to infinities. Here the first two terms of the Hankel expansion, with
+// Olver's bound on the rest, give a lower bound on each part's modulus; where
 // both pass 2^1024 the parts are the infinities of their signs at once.
 //
 // The growing Hankel function at w (H(2) for Im w > 0, H(1) for Im w < 0),
 // omega = w - nu pi/2 - pi/4, principal square root:
-//   H(w) = (2/(pi w))^(1/2) e^(-+i omega) (1 + R),  |R| <= c e^c,
-//   c = |nu^2 - 1/4| V,
-// Olver's bound with one term (2|a_1| = |nu^2 - 1/4|), V the variation of
-// 1/t along the path from w to -+i infinity: V <= (pi/2)/|w| where Re w >= 0
-// (chi(1) = pi/2; |arg w| <= pi/2 on the growing side), V <= pi/|Im w|
-// beyond (2 chi(1)/|Im w|). So H = M e^(i theta) (1 + R) with
+//   H(w) = (2/(pi w))^(1/2) e^(-+i omega) (q + R),  q = 1 -+ i a_1/w,
+//   |R| <= 2 |a_2| V_2 e^(|nu^2 - 1/4| V_1),
+//   a_1 = (4nu^2 - 1)/8,  a_2 = (4nu^2 - 1)(4nu^2 - 9)/128,
+// Olver's bound, V_l the variation of t^-l along the path from w to -+i
+// infinity: where Re w >= 0 (|arg w| <= pi/2 on the growing side) V_l <=
+// chi(l) |w|^-l, beyond it V_l <= 2 chi(l) |Im w|^-l, with chi(1) = pi/2,
+// chi(2) = 2. So H = M e^(i theta) (q + R) with
 //   M = e^|Im w| (2/(pi |w|))^(1/2),
 //   theta = -+(Re w - nu pi/2 - pi/4) - arg(w)/2,
-// and each part of S e^(i s) H is at least S M (|cos| or |sin|(theta + s)
-// - c e^c). The function itself is S e^(i s) H plus, for J, Y and I, S times
-// the decaying Hankel function, below S M e^(-2|Im w|) (1 + c e^c) (its V at
-// most (pi/2)/|w|, not above the growing one's), under 2^-1000 S M once
-// |Im w| >= 712 and c e^c <= 1.
+// and each part of S e^(i s) H is at least S M (|that part of e^(i (theta
+// + s)) q| - |R|). The function itself is S e^(i s) H plus, for J, Y and I,
+// S times the decaying Hankel function, below S M e^(-2|Im w|) (|q| + |R|)
+// (its V_l at most the growing one's), under 2^-1000 S M once |Im w| >= 712
+// and |R| <= 1.
 //
-// Rounding (|w| <= 2^20, so nu^2 <= 2^19 wherever c e^c < 1, and theta's
-// terms below 2^21): theta as formed is within 7 roundings of 2^-32, the
-// products nu pi/2 within 2^-42, atan2 within 2^-51: 2^-28 in all; the
-// library's sine and cosine within 2^-52. PhaseError = 2^-26 covers both.
-// c e^c within 2^-48 relative (RemainderSlack 2^-40). The logarithm of the
-// bound, about 710, within 2^-40; LogMargin 2^-20.
+// Rounding: |R| <= 1 needs nu^2 < 3|w| (2|a_2| >= nu^4/11 from nu = 2, V_2
+// >= 2/|w|^2), so with |w| <= 2^20 theta's terms stay below 2^21: theta as
+// formed is within 7 roundings of 2^-32, the products nu pi/2 within 2^-41,
+// atan2 within 2^-51, 2^-28 in all, and e^(i theta) as formed (the
+// library's sine and cosine within 2^-52) within 2^-27.9 per part; q within
+// 2^-49 |q|, the products and sums forming e^(i theta) q 2^-51 |q|: each
+// part within 2^-27 (1 + |a_1/w|), which PartError = 2^-26 (1 + |a_1/w|)
+// covers. |R| as formed within 2^-48 relative (RemainderSlack 2^-40). The
+// logarithm of the bound, about 710, within 2^-40; LogMargin 2^-20.
 #include "kelrune/native/mathext/detail/BesselOverflow.h"
 
 #include <cmath>
@@ -43,11 +47,11 @@ constexpr double HalfPi = Pi / 2.0, QuarterPi = Pi / 4.0;
 constexpr double LogOverflow = 709.782712893384;
 constexpr double LogMargin = 0x1p-20;
 // Below it e^|Im w| (2/(pi|w|))^(1/2) S stays under 2^1024 for every S
-// here (at most pi/2); and e^(-2|Im w|) (1 + c e^c) < NegligibleOther.
+// here (at most pi/2); and e^(-2|Im w|) (|q| + |R|) < NegligibleOther.
 constexpr double MinGrowth = 712.0;
 constexpr double NegligibleOther = 0x1p-1000;
 constexpr double MaxModulus = 0x1p20;
-constexpr double PhaseError = 0x1p-26;
+constexpr double PartError = 0x1p-26;
 constexpr double RemainderSlack = 1.0 + 0x1p-40;
 
 // The growing Hankel function's argument w and what turns it into the
@@ -92,28 +96,32 @@ bool GrowingHankel(TBesselKind Kind, std::complex<double> z, double Nu, TGrowing
     return false;
 }
 
-// The bound's variation V of 1/t on the growing side.
-double Variation(std::complex<double> W, double Modulus) {
-    return W.real() >= 0.0 ? HalfPi / Modulus : Pi / std::fabs(W.imag());
-}
-
-// cos theta and sin theta, and the least of their moduli less every error
-// of the phase and the expansion: each part's modulus is at least S M times
-// that, and has the sign of its cosine or sine where it is positive.
+// The parts of e^(i theta) q, and the least of their moduli less every
+// error of the phase and the expansion: each part of the function is at
+// least S M times that, with the sign of its part here where it is positive.
 struct TPartFactors {
-    double Cos = 0.0, Sin = 0.0, Least = 0.0;
+    double Re = 0.0, Im = 0.0, Least = 0.0;
 };
 
 TPartFactors PartFactors(const TGrowingHankel& G, double Nu, double Modulus) {
     const std::complex<double> w = G.W;
-    const double c = std::fabs(Nu * Nu - 0.25) * Variation(w, Modulus);
-    const double remainder = c * std::exp(c) * RemainderSlack;
+    const bool upper = w.imag() > 0.0, right = w.real() >= 0.0;
+    const double fourNuSquared = 4.0 * Nu * Nu;
+    const double a1 = (fourNuSquared - 1.0) / 8.0, a2 = (fourNuSquared - 1.0) * (fourNuSquared - 9.0) / 128.0;
+    const double v1 = right ? HalfPi / Modulus : Pi / std::fabs(w.imag());
+    const double v2 = right ? 2.0 / (Modulus * Modulus) : 4.0 / (w.imag() * w.imag());
+    const double remainder = 2.0 * std::fabs(a2) * v2 * std::exp(std::fabs(Nu * Nu - 0.25) * v1) * RemainderSlack;
+    // q = 1 -+ i a_1/w, i/w = (Im w + i Re w)/|w|^2.
+    const double scale = (upper ? -a1 : a1) / (Modulus * Modulus);
+    const double qRe = 1.0 + scale * w.imag(), qIm = scale * w.real();
     const double omega = w.real() - Nu * HalfPi - QuarterPi;
-    const double theta = (w.imag() > 0.0 ? -omega : omega) - 0.5 * std::atan2(w.imag(), w.real()) + G.Shift;
+    const double theta = (upper ? -omega : omega) - 0.5 * std::atan2(w.imag(), w.real()) + G.Shift;
+    const double cosine = std::cos(theta), sine = std::sin(theta);
     TPartFactors f;
-    f.Cos = std::cos(theta);
-    f.Sin = std::sin(theta);
-    f.Least = std::min(std::fabs(f.Cos), std::fabs(f.Sin)) - PhaseError - remainder - NegligibleOther;
+    f.Re = cosine * qRe - sine * qIm;
+    f.Im = sine * qRe + cosine * qIm;
+    const double partError = PartError * (1.0 + std::fabs(a1) / Modulus);
+    f.Least = std::min(std::fabs(f.Re), std::fabs(f.Im)) - partError - remainder - NegligibleOther;
     return f;
 }
 
@@ -136,7 +144,7 @@ bool OverflowingBessel(TBesselKind Kind, std::complex<double> z, double Nu, bool
     if (!(logLower > LogOverflow + LogMargin))
         return false;
     const double infinity = std::numeric_limits<double>::infinity();
-    Out.Value = {std::copysign(infinity, f.Cos), std::copysign(infinity, f.Sin)};
+    Out.Value = {std::copysign(infinity, f.Re), std::copysign(infinity, f.Im)};
     Out.Ierr = 2;
     Out.Underflow = false;
     return true;

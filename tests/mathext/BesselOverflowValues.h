@@ -59,8 +59,8 @@ inline const TOverflowCase Cases[] = {
     {TBesselKind::K, 0.3, -750.0, 0.0, true, 0.0, -0.04576944671596976, false},
     {TBesselKind::J, 1.0, 1e-07, 1000.0, false, Inf, Inf, false},
     {TBesselKind::J, 1.0, 1e-07, 1000.0, true, 1.2604629525634306e-09, 0.012610930256928566, false},
-    {TBesselKind::J, 10.0, 803.04, 800.0, false, -Inf, -Inf, false},
-    {TBesselKind::J, 10.0, 803.04, 800.0, true, -7.12886181498269e-06, -0.011487047912936692, false},
+    {TBesselKind::J, 25.0, 801.263, 800.0, false, Inf, -Inf, false},
+    {TBesselKind::J, 25.0, 801.263, 800.0, true, 0.0003986412452415571, -0.009747977368433405, false},
 };
 
 } // namespace BesselOverflowValues

@@ -7,12 +7,13 @@
 # range in every sector of each function; both sides of the overflow limit
 # (J of order 1/2 on the imaginary axis, whose parts are sinh(y)/sqrt(pi y),
 # at 2^1023.5 and 2^1024.5); a part exactly zero (J_1 on the imaginary
-# axis, K_1/2 and K_0.3 on the negative real axis, where the leading term's phase as
-# computed is not exactly a quarter turn); a part whose sign the leading
-# term alone gets wrong (J_10 at 800 + 800i where the true phase has just
-# crossed a quarter turn); and the scaled forms, which stay finite. Each
-# case says whether the shortcut takes it (the far points and the one past
-# the limit, plain). Run with the system Python from this folder.
+# axis, K_1/2 and K_0.3 on the negative real axis, where the phase as
+# computed is not exactly a quarter turn); a part whose sign the
+# expansion's first two terms get wrong (J_25 at 801.263 + 800i, where the
+# true real part has just changed sign); and the scaled forms, which stay
+# finite. Each case says whether the shortcut takes it (the far points and
+# the one past the limit, plain). Run with the system Python from this
+# folder.
 import math
 
 import mpmath as mp
@@ -29,20 +30,23 @@ def half_order_modulus(log2_part):
     return float(mp.findroot(lambda y: mp.log(mp.sinh(y)) - mp.log(mp.pi * y) / 2 - target, 714))
 
 
-# The leading term's phase for J at Im z > 0 (the growing H(2) over 2).
-def leading_phase(nu, z):
-    return -(z.real - nu * math.pi / 2 - math.pi / 4) - 0.5 * math.atan2(z.imag, z.real)
+# The real part of the first two terms of J's expansion at Im z > 0 (the
+# growing H(2) over 2) without the modulus: e^(i theta) (1 - i a_1/z).
+def two_term_real_part(nu, z):
+    theta = -(z.real - nu * math.pi / 2 - math.pi / 4) - 0.5 * math.atan2(z.imag, z.real)
+    scale = -(4 * nu * nu - 1) / 8 / abs(z) ** 2
+    return math.cos(theta) * (1 + scale * z.imag) - math.sin(theta) * scale * z.real
 
 
-# J_10(x + 800i), x from 800 up, where the leading term's cosine and the true
-# real part differ in sign while the cosine is clear of zero.
+# J_25(x + 800i), x from 800 up, where those two terms and the true real
+# part differ in sign while the two terms are clear of zero.
 def wrong_sign_point():
     mp.mp.dps = 40
-    nu, y = 10.0, 800.0
-    for k in range(4000):
+    nu, y = 25.0, 800.0
+    for k in range(6000):
         x = 800.0 + k * 0.001
-        c = math.cos(leading_phase(nu, complex(x, y)))
-        if abs(c) < 0.002:
+        c = two_term_real_part(nu, complex(x, y))
+        if abs(c) < 0.001:
             continue
         v = mp.besselj(nu, mp.mpc(x, y))
         if (v.real > 0) != (c > 0):

@@ -3,9 +3,9 @@
 // the parts' signs with the overflow report, a part exactly zero as 0, the
 // values just inside the range finite (bessel_overflow_values.py, mpmath).
 // The shortcut takes the points far beyond the range and leaves the others
-// to the expansions. With its phase error set to zero it takes K_1/2 on the
+// to the expansions. With its error on the parts set to zero it takes K_1/2 on the
 // negative real axis and makes the zero real part infinite; without the
-// expansion's remainder it gives J_10 at 803.04 + 800i the wrong sign; with
+// expansion's remainder it gives J_25 at 801.263 + 800i the wrong sign; with
 // the overflow limit at zero it makes the value just inside the range
 // infinite.
 #include <gtest/gtest.h>

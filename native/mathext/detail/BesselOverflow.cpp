@@ -23,9 +23,10 @@
 // (its V_l at most the growing one's), under 2^-1000 S M once |Im w| >= 712
 // and |R| <= 1.
 //
-// Rounding: |R| <= 1 needs nu^2 < 3|w| (2|a_2| >= nu^4/11 from nu = 2, V_2
-// >= 2/|w|^2), so with |w| <= 2^20 theta's terms stay below 2^21: theta as
-// formed is within 7 roundings of 2^-32, the products nu pi/2 within 2^-41,
+// Rounding: the bound on |R| is held to 1 at most, which needs nu^2 < 3|w|
+// (2|a_2| >= nu^4/11 from nu = 2, V_2 >= 2/|w|^2), so with |Re w|, |Im w| <=
+// 2^20 theta's terms stay below 2^21: theta as formed is within 7
+// roundings of 2^-32, the products nu pi/2 within 2^-39,
 // atan2 within 2^-51, 2^-28 in all, and e^(i theta) as formed (the
 // library's sine and cosine within 2^-52) within 2^-27.9 per part; q within
 // 2^-49 |q|, the products and sums forming e^(i theta) q 2^-51 |q|: each
@@ -46,8 +47,9 @@ constexpr double HalfPi = Pi / 2.0, QuarterPi = Pi / 4.0;
 // 2^1024 = e^LogOverflow (1024 ln 2, within 2^-43).
 constexpr double LogOverflow = 709.782712893384;
 constexpr double LogMargin = 0x1p-20;
-// Below it e^|Im w| (2/(pi|w|))^(1/2) S stays under 2^1024 for every S
-// here (at most pi/2); and e^(-2|Im w|) (|q| + |R|) < NegligibleOther.
+// The quick exit: below it the bound hardly ever passes 2^1024 (e^712
+// (2/(712 pi))^(1/2) pi/2 is about 2^1023); from it on e^(-2|Im w|) (|q| +
+// |R|) < NegligibleOther.
 constexpr double MinGrowth = 712.0;
 constexpr double NegligibleOther = 0x1p-1000;
 constexpr double MaxModulus = 0x1p20;
@@ -121,7 +123,8 @@ TPartFactors PartFactors(const TGrowingHankel& G, double Nu, double Modulus) {
     f.Re = cosine * qRe - sine * qIm;
     f.Im = sine * qRe + cosine * qIm;
     const double partError = PartError * (1.0 + std::fabs(a1) / Modulus);
-    f.Least = std::min(std::fabs(f.Re), std::fabs(f.Im)) - partError - remainder - NegligibleOther;
+    f.Least = remainder <= 1.0 ? std::min(std::fabs(f.Re), std::fabs(f.Im)) - partError - remainder - NegligibleOther
+                               : 0.0;
     return f;
 }
 

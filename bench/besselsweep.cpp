@@ -1092,6 +1092,43 @@
 // argument, 150 - 220 each), and the points just beside the positive real
 // axis (their imaginary parts need a bound of their own; 1.8 us each,
 // above the medians, which they would lower by a few percentiles).
+//
+// Plain values far beyond the double range (detail/BesselOverflow.cpp): J,
+// Y and the growing Hankel function at |Im z| >= 712, I at |Re z| >= 712
+// and K there in the left half plane (the same functions at -+iz) took the
+// expansions (about 11 000 instructions for J, 16 000 for I) only to round
+// to infinities. Now the Hankel expansion's first two terms in doubles with
+// Olver's bound on the rest give a lower bound on each part's modulus; where
+// both pass 2^1024 the infinities of the parts' signs come at once (Ierr 2,
+// nz 0, as before), else (a part that may be small: near the axes at integer
+// orders, or nu^2 beyond about 3|z| where the bound is too wide) the
+// expansions as before. Of the sweep's plain points it takes J 44 of the 62
+// whose parts both overflow, I 40 of 68 (Y 34, K 22, H(1) 23, H(2) 18, most
+// of their overflowing points being small |z|). Instructions per call over
+// those overflowing points (callgrind): J 11 070 -> 4 880, I 16 180 ->
+// 11 130; the shortcut itself about 500. Results bit for bit the same (nz
+// and ierr too) on 600 000 calls (the six functions, plain and scaled, 20
+// seeds of the sweep's points and 240 000 points at |z| from 630 to 25 000
+// beside, on and off the axes, 42 657 taken); the shortcut's decisions and
+// values the same built with FMA contraction (-march=x86-64-v3) and without.
+// Both builds pinned to one core, alternating, three runs (load average 12
+// - 13; scipy pinned in the same window, J 0.19, I 0.17 us):
+//
+//   median per call   before                after                 scipy
+//   J                 0.511 - 0.561         0.511 - 0.541         0.19
+//   I                 0.481 - 0.561         0.521 - 0.550         0.17
+//   (a driver timing each of the sweep's J and I points alone, best of 21,
+//   four runs alternating: J 1050 - 1071 -> 1029 - 1050 ticks, I 1050 -
+//   1113 -> 1050 - 1092)
+//
+// About 2 - 3% at the medians, within the benchmark's noise (the points move
+// from far above the median to far below it, and the band there is dense):
+// J 2.7 - 2.8, I 3.1 - 3.2 times scipy's in this window. Left on the
+// expansions among the overflowing points: large orders (nu^2 > 3|z|, where
+// Olver's factor e^(|nu^2 - 1/4| V) makes the bound useless; the Debye
+// expansion's leading term would serve) and integer orders beside the
+// imaginary axis (J; I beside the real one), whose small part needs a bound
+// of its own (the derivative across the axis).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

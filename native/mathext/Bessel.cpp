@@ -19,6 +19,7 @@
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/BesselLeftHalf.h"
 #include "kelrune/native/mathext/detail/BesselOffsetStep.h"
+#include "kelrune/native/mathext/detail/BesselOverflow.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
 #include "kelrune/native/mathext/detail/BesselTurning.h"
 
@@ -198,6 +199,9 @@ slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
 // calls the series serves do not set up its frame.
 [[gnu::noinline]] TRoundedValue OtherPaths(TKind Kind, TComplex z, double Nu, bool Scaled) {
     TRoundedValue r;
+    // Plain values far beyond the double range: their infinities at once.
+    if (Detail::OverflowingBessel(Kind, z, Nu, Scaled, r))
+        return r;
     // Large orders: K's uniform expansion (K, and H(1), H(2), J, Y through
     // it) before the other fast paths where those cannot serve, else after
     // them; near the turning point on and beside the positive real axis J,

@@ -7,6 +7,7 @@
 #include "kelrune/native/mathext/Bessel.h"
 
 #include <acb_hypgeom.h>
+#include <arb_hypgeom.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "kelrune/native/mathext/detail/AiryFast.h"
 #include "kelrune/native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/BesselAxisParts.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/BesselScaling.h"
@@ -85,8 +87,12 @@ void HankelBall(acb_ptr Res, TKind Kind, acb_srcptr Nu, acb_srcptr Z, TComplex z
         acb_sub(Res, Res, y, Prec);
 }
 
-// The scaled or unscaled value of one Bessel or Hankel function.
+// The scaled or unscaled value of one Bessel or Hankel function; on the axes
+// each part on its own (detail/BesselAxisParts.h), so that a part exactly zero
+// is an exact zero and an exponentially small one keeps its own accuracy.
 void BesselBall(acb_ptr Res, TKind Kind, bool Scaled, acb_srcptr Nu, acb_srcptr Z, TComplex z, slong Prec) {
+    if (Detail::AxisPartsBall(Res, Kind, Scaled, arf_get_d(arb_midref(acb_realref(Nu)), ARF_RND_NEAR), z, Prec))
+        return;
     switch (Kind) {
         case TKind::J:
             acb_hypgeom_bessel_j(Res, Nu, Z, Prec);
@@ -199,9 +205,11 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
         // (detail/BesselTurning.h).
         const bool uniformFirst = Detail::UniformFirst(z, fnu + k);
         const auto uniform = [&] { return Detail::UniformBessel(Kind, z, fnu + k, kode == 2, r); };
-        if (!(uniformFirst && uniform()) && !FastBessel(Kind, z, fnu + k, kode == 2, r) &&
-            !(!uniformFirst && uniform()) && !Detail::TurningBessel(Kind, z, fnu + k, kode == 2, r)) {
-            // The balls only where the fast paths decline.
+        if ((!(uniformFirst && uniform()) && !FastBessel(Kind, z, fnu + k, kode == 2, r) &&
+             !(!uniformFirst && uniform()) && !Detail::TurningBessel(Kind, z, fnu + k, kode == 2, r)) ||
+            Detail::LostZeroPart(Kind, kode == 2, fnu + k, z, r.Value)) {
+            // The balls only where the fast paths decline (or dropped a part
+            // that is not exactly zero).
             TBall Z, Nu;
             acb_set_d_d(Z, z.real(), z.imag());
             acb_set_d(Nu, fnu + k);
@@ -214,13 +222,23 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
     }
 }
 
-// Res := Ai(z), Ai'(z), Bi(z) or Bi'(z), scaled as the routines say.
+// Res := Ai(z), Ai'(z), Bi(z) or Bi'(z), scaled as the routines say. On the
+// real axis the functions are real: the imaginary part is an exact zero
+// (before the scaling, whose factor is a phase on the negative axis for Ai
+// and Ai').
 void AiryBall(acb_ptr Res, bool B, bool Derivative, bool Scaled, acb_srcptr Z, slong Prec) {
-    acb_ptr ai = !B && !Derivative ? Res : nullptr;
-    acb_ptr aip = !B && Derivative ? Res : nullptr;
-    acb_ptr bi = B && !Derivative ? Res : nullptr;
-    acb_ptr bip = B && Derivative ? Res : nullptr;
-    acb_hypgeom_airy(ai, aip, bi, bip, Z, Prec);
+    const auto pick = [&](bool IsB, bool IsDerivative, auto Target) {
+        return B == IsB && Derivative == IsDerivative ? Target : nullptr;
+    };
+    if (arb_is_zero(acb_imagref(Z))) {
+        const arb_ptr re = acb_realref(Res);
+        arb_hypgeom_airy(pick(false, false, re), pick(false, true, re), pick(true, false, re), pick(true, true, re),
+                         acb_realref(Z), Prec);
+        arb_zero(acb_imagref(Res));
+    } else {
+        acb_hypgeom_airy(pick(false, false, Res), pick(false, true, Res), pick(true, false, Res),
+                         pick(true, true, Res), Z, Prec);
+    }
     if (Scaled)
         ScaleAiry(Res, B, Z, Prec);
 }

@@ -13,11 +13,16 @@ namespace {
 // R is sqrt(2/(pi x)), the scaled Hankel functions' modulus at the order 1/2.
 enum class TRealFunction { J, Y, I, K, R };
 
-// Factor pi^PiPower F(|z|); Factor is a small integer or a half, exact.
+// A factor of the orders neither integer nor half-integer on the negative
+// real axis: cos(nu pi) or sin(nu pi).
+enum class TTrig { None, Cos, Sin };
+
+// Factor pi^PiPower Trig F(|z|); Factor is a small integer or a half, exact.
 struct TTerm {
     double Factor;
     int PiPower;
     TRealFunction F;
+    TTrig Trig = TTrig::None;
 };
 
 // A part: the sum of its terms (none: exactly zero).
@@ -32,7 +37,11 @@ struct TRecipe {
     bool Conjugate = false;
 };
 
-TPartRecipe One(double Factor, int PiPower, TRealFunction F) { return {1, {{Factor, PiPower, F}, {}}}; }
+TPartRecipe One(double Factor, int PiPower, TRealFunction F, TTrig Trig = TTrig::None) {
+    return {1, {{Factor, PiPower, F, Trig}, {}}};
+}
+
+TPartRecipe Two(const TTerm& First, const TTerm& Second) { return {2, {First, Second}}; }
 
 enum class TAxis { PositiveReal, NegativeReal, Imaginary, None };
 
@@ -76,11 +85,15 @@ bool JOrIRecipe(bool I, TAxis Axis, const TOrder& Order, TRecipe& Out) {
     switch (Axis) {
         case TAxis::PositiveReal: Out.Re = One(1.0, 0, same); return true;
         case TAxis::NegativeReal:
-            if (Order.Integer)
+            if (Order.Integer) {
                 Out.Re = One(Order.Sign(), 0, same);
-            else if (Order.HalfInteger)
+            } else if (Order.HalfInteger) {
                 Out.Im = One(Order.Sign(), 0, same);
-            return Order.Integer || Order.HalfInteger;
+            } else {
+                Out.Re = One(1.0, 0, same, TTrig::Cos);
+                Out.Im = One(1.0, 0, same, TTrig::Sin);
+            }
+            return true;
         case TAxis::Imaginary:
             if (!Order.Integer)
                 return false;
@@ -101,8 +114,11 @@ bool YRecipe(TAxis Axis, const TOrder& Order, TRecipe& Out) {
                 Out.Im = One(2.0 * Order.Sign(), 0, F::J);
             } else if (Order.HalfInteger) {
                 Out.Im = One(-Order.Sign(), 0, F::Y);
+            } else {
+                Out.Re = One(1.0, 0, F::Y, TTrig::Cos);
+                Out.Im = Two({-1.0, 0, F::Y, TTrig::Sin}, {2.0, 0, F::J, TTrig::Cos});
             }
-            return Order.Integer || Order.HalfInteger;
+            return true;
         case TAxis::Imaginary: {
             if (!Order.Integer)
                 return false;
@@ -130,9 +146,12 @@ bool KRecipe(TAxis Axis, const TOrder& Order, TRecipe& Out) {
                 Out.Re = One(Order.Sign(), 0, F::K);
                 Out.Im = One(-1.0, 1, F::I);
             } else if (Order.HalfInteger) {
-                Out.Im = {2, {{-Order.Sign(), 0, F::K}, {-1.0, 1, F::I}}};
+                Out.Im = Two({-Order.Sign(), 0, F::K}, {-1.0, 1, F::I});
+            } else {
+                Out.Re = One(1.0, 0, F::K, TTrig::Cos);
+                Out.Im = Two({-1.0, 0, F::K, TTrig::Sin}, {-1.0, 1, F::I});
             }
-            return Order.Integer || Order.HalfInteger;
+            return true;
         case TAxis::Imaginary: {
             if (!Order.Integer)
                 return false;
@@ -173,8 +192,14 @@ bool HankelRecipe(std::complex<double> z, TAxis Axis, const TOrder& Order, TReci
             } else if (Order.HalfInteger) {
                 Out.Re = One(above ? e : -e, 0, F::Y);
                 Out.Im = One(above ? e : -e, 0, F::J);
+            } else if (above) { // (-cJ + sY, cY + sJ), c, s = cos, sin(nu pi)
+                Out.Re = Two({-1.0, 0, F::J, TTrig::Cos}, {1.0, 0, F::Y, TTrig::Sin});
+                Out.Im = Two({1.0, 0, F::Y, TTrig::Cos}, {1.0, 0, F::J, TTrig::Sin});
+            } else { // (3cJ - sY, cY - sJ)
+                Out.Re = Two({3.0, 0, F::J, TTrig::Cos}, {-1.0, 0, F::Y, TTrig::Sin});
+                Out.Im = Two({1.0, 0, F::Y, TTrig::Cos}, {-1.0, 0, F::J, TTrig::Sin});
             }
-            return Order.Integer || Order.HalfInteger;
+            return true;
         }
         case TAxis::Imaginary: {
             if (!Order.Integer)
@@ -287,7 +312,13 @@ void EvaluateNeeded(TRealValues& V, arb_srcptr Nu, arb_srcptr A, slong Prec) {
     }
 }
 
-void EvaluatePart(arb_ptr Res, const TPartRecipe& Part, const TRealValues& Values, arb_srcptr Pi, slong Prec) {
+// cos(nu pi) and sin(nu pi).
+struct TTrigValues {
+    TRealBall Cos, Sin;
+};
+
+void EvaluatePart(arb_ptr Res, const TPartRecipe& Part, const TRealValues& Values, arb_srcptr Pi,
+                  const TTrigValues& Trig, slong Prec) {
     arb_zero(Res);
     TRealBall term;
     for (int i = 0; i < Part.Terms; ++i) {
@@ -299,6 +330,8 @@ void EvaluatePart(arb_ptr Res, const TPartRecipe& Part, const TRealValues& Value
             arb_mul(term, term, Pi, Prec);
         else if (t.PiPower < 0)
             arb_div(term, term, Pi, Prec);
+        if (t.Trig != TTrig::None)
+            arb_mul(term, term, t.Trig == TTrig::Cos ? Trig.Cos : Trig.Sin, Prec);
         arb_add(Res, Res, term, Prec);
     }
 }
@@ -330,8 +363,10 @@ bool AxisPartsBall(acb_ptr Res, TBesselKind Kind, bool Scaled, double Nu, std::c
     arb_set_d(a, std::abs(z.real()) + std::abs(z.imag())); // one of them is zero
     arb_const_pi(pi, Prec);
     EvaluateNeeded(values, nu, a, Prec);
-    EvaluatePart(acb_realref(Res), recipe.Re, values, pi, Prec);
-    EvaluatePart(acb_imagref(Res), recipe.Im, values, pi, Prec);
+    TTrigValues trig;
+    arb_sin_cos_pi(trig.Sin, trig.Cos, nu, Prec);
+    EvaluatePart(acb_realref(Res), recipe.Re, values, pi, trig, Prec);
+    EvaluatePart(acb_imagref(Res), recipe.Im, values, pi, trig, Prec);
     if (recipe.ScaleExponent != 0) {
         TRealBall factor;
         arb_mul_si(factor, a, recipe.ScaleExponent, Prec);

@@ -16,11 +16,12 @@
 namespace Kelrune::Native::Detail {
 
 // Res := Kind_Nu(z), scaled or not, each part a real ball at Prec bits (an
-// exact zero where the part is exactly zero); false where z is off the axes,
-// or the order or the scaling factor mixes the real functions into both
-// parts (orders neither integer nor half-integer on the negative real and
-// the imaginary axes; the Hankel functions scaled on the real axis, K scaled
-// on the imaginary one).
+// exact zero where the part is exactly zero; on the negative real axis at
+// orders neither integer nor half-integer with the factors cos(nu pi) and
+// sin(nu pi)); false where z is off the axes, on the imaginary axis at orders
+// that are not integers (there each part is one real function times a phase,
+// none exponentially small), and where the scaling factor is a phase (the
+// Hankel functions scaled on the real axis, K scaled on the imaginary one).
 bool AxisPartsBall(acb_ptr Res, TBesselKind Kind, bool Scaled, double Nu, std::complex<double> z, slong Prec);
 
 // Whether Value, a rounded Kind_Nu(z), has a zero part beside a part in the

@@ -243,6 +243,19 @@ void AiryBall(acb_ptr Res, bool B, bool Derivative, bool Scaled, acb_srcptr Z, s
         ScaleAiry(Res, B, Z, Prec);
 }
 
+// Whether Value, a rounded Airy function at z, has a zero part beside one in
+// the double range that is not exactly zero (as LostZeroPart for the Bessel
+// functions): only the imaginary part on the real axis is, but for Ai and Ai'
+// scaled on the negative axis, whose factor is a phase there.
+bool LostAiryZeroPart(bool B, bool Scaled, TComplex z, TComplex Value) {
+    constexpr double MinOtherPart = 0x1p-1006;
+    const bool reZero = Value.real() == 0.0, imZero = Value.imag() == 0.0;
+    if (reZero == imZero || !(std::abs(reZero ? Value.imag() : Value.real()) >= MinOtherPart))
+        return false;
+    const bool real = z.imag() == 0.0 && (B || !Scaled || z.real() >= 0.0);
+    return reZero || !real;
+}
+
 TRoundedValue Airy(bool B, TComplex z, int32_t id, int32_t kode, int32_t& ierr) {
     if ((id != 0 && id != 1) || (kode != 1 && kode != 2) || !Finite(z)) {
         ierr = InputError;
@@ -250,7 +263,7 @@ TRoundedValue Airy(bool B, TComplex z, int32_t id, int32_t kode, int32_t& ierr) 
         return {TComplex{nan, nan}, InputError, false};
     }
     TRoundedValue r;
-    if (!FastAiry(B, id == 1, kode == 2, z, r)) {
+    if (!FastAiry(B, id == 1, kode == 2, z, r) || LostAiryZeroPart(B, kode == 2, z, r.Value)) {
         TBall Z;
         acb_set_d_d(Z, z.real(), z.imag());
         r = EvaluateRounded([&](acb_ptr Res, slong Prec) { AiryBall(Res, B, id == 1, kode == 2, Z, Prec); });

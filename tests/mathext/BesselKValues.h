@@ -5,6 +5,9 @@
 // small |z|), in each quadrant of Re z >= 0 and around the negative real
 // axis (a zero imaginary part of either sign is its upper side), orders 0,
 // 0.5, 1, 1.3, 2, 10 and 50, scaled and not.
+// Parts that mpmath gave as 0 at those digits (its sums cancel there) but
+// that are not zero (K's real part on the negative real axis, J's in the
+// Hankel functions at small |z|) redone at 400 digits, confirmed at 800.
 #pragma once
 
 #include "kelrune/tests/mathext/BesselFastValues.h"

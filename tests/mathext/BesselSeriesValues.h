@@ -2,6 +2,9 @@
 // (80 digits or more, confirmed at twice the digits) rounded to doubles, at
 // the edges of the double-double series paths in every sector, plain and
 // scaled (where a normal double).
+// Parts that mpmath gave as 0 at those digits (its sums cancel there) but
+// that are not zero (K's real part on the negative real axis, J's in the
+// Hankel functions at small |z|) redone at 400 digits, confirmed at 800.
 #pragma once
 
 #include "kelrune/tests/mathext/BesselFastValues.h"

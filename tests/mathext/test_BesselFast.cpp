@@ -1249,7 +1249,9 @@ TEST(BesselFastPath, HankelPhasesAgreeWithMpmathAtAndNearIntegerOrders) {
 // for the path's bound (it declines): with that bound set to zero they come
 // out wrong. (The rest the leading sum leaves out is below 2^-150 of the
 // value over the whole region, far below the sum's own rounding: setting
-// that part of the bound alone to zero changes no value.)
+// that part of the bound alone to zero changes no value.) The small parts
+// on the negative real and the imaginary axes (2J beside Y, K beside I) are
+// from mpmath at 800 digits, confirmed at 1600.
 TEST(BesselFastPath, LargeIntegerOrdersAtSmallArgumentsAgreeWithMpmath) {
     const BesselFastValues::TBesselCase cases[] = {
         {TBesselKind::K, 19.0, 0.5, 0.3, false, -3.131130345601317e+25, 3.545337871935367e+25},

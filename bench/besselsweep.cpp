@@ -1129,6 +1129,40 @@
 // expansion's leading term would serve) and integer orders beside the
 // imaginary axis (J; I beside the real one), whose small part needs a bound
 // of its own (the derivative across the axis).
+//
+// Parts far smaller than the other (J beside Y in the Hankel functions on
+// the real axis, K beside I on the imaginary axis and in K on the negative
+// real one, 2J beside Y in Y there) are now correctly rounded: the fast
+// paths' rounding took a part that holds zero and lies below 2^-69 of the
+// value as 0; such a value (a zero part beside one in the double range that
+// is not exactly zero by symmetry) is now computed again by the balls, and
+// on the axes the balls compute each part from J, Y, I or K at |z| (a part
+// that is exactly zero an exact zero), the last resort rounding a part that
+// holds zero only where it is exactly zero. Of 78 000 calls (two seeds of
+// the sweep's points, all ten functions, plain and scaled, and 18 000 large-
+// order points near the axes) 1 098 changed, each a zero part that is not
+// zero, mpmath agreeing with the new value. Both libraries under one build
+// of this benchmark, pinned to one core, back to back (two runs of the old,
+// four of the new; load average 5 to 13), the best of the runs:
+//
+//   median per call   unchanged (new / old 0.98 - 1.04 for all twenty)
+//   mean per call by region, old -> new (us; real+ open imag real-)
+//   nu < 2,       1 <= |z| < 30  7.1 2.4 4.9 4.3 -> 7.4 2.7 5.7 5.3
+//                 |z| >= 30      2.4 2.8 2.8 2.1 -> 2.7 2.9 3.6 6.9
+//   2 <= nu < 20, |z| < 1        1.5 0.6 1.1 1.3 -> 2.3 0.6 2.4 2.8
+//                 1 <= |z| < 30  9.0 3.4 6.1 7.0 -> 8.7 3.6 5.7 14.0
+//                 |z| >= 30      2.4 3.0 2.8 2.4 -> 2.5 3.5 7.0 7.1
+//   nu >= 20,     |z| < 1        1.1 0.6 0.9 0.7 -> 3.9 0.7 4.4 5.3
+//                 1 <= |z| < 30  6.8 4.6 4.2 6.3 -> 9.3 5.1 10.3 12.7
+//                 |z| >= 30      8.8 24.8 17.1 26.7 -> 10.2 25.8 22.2 33.9
+//   (the other cells within the noise)
+//
+// The cells on the axes are up to 7.5 times slower (nu >= 20, |z| < 1,
+// real-): about 1 to 2% of their points now take the balls (tens of us
+// each) where the fast paths dropped the small part. The fast paths would
+// keep them if their sums rounded a part known to be exactly zero as one
+// and otherwise declined a part that holds zero (then the small part needs
+// its own sum: J beside Y from J's series or recurrence, K beside I).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

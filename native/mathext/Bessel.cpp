@@ -7,6 +7,7 @@
 #include "kelrune/native/mathext/Bessel.h"
 
 #include <acb_hypgeom.h>
+#include <arb_hypgeom.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "kelrune/native/mathext/detail/AiryFast.h"
 #include "kelrune/native/mathext/detail/BallRounding.h"
+#include "kelrune/native/mathext/detail/BesselAxisParts.h"
 #include "kelrune/native/mathext/detail/BesselFast.h"
 #include "kelrune/native/mathext/detail/BesselImaginaryAxis.h"
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
@@ -89,8 +91,12 @@ void HankelBall(acb_ptr Res, TKind Kind, acb_srcptr Nu, acb_srcptr Z, TComplex z
         acb_sub(Res, Res, y, Prec);
 }
 
-// The scaled or unscaled value of one Bessel or Hankel function.
+// The scaled or unscaled value of one Bessel or Hankel function; on the axes
+// each part on its own (detail/BesselAxisParts.h), so that a part exactly zero
+// is an exact zero and an exponentially small one keeps its own accuracy.
 void BesselBall(acb_ptr Res, TKind Kind, bool Scaled, acb_srcptr Nu, acb_srcptr Z, TComplex z, slong Prec) {
+    if (Detail::AxisPartsBall(Res, Kind, Scaled, arf_get_d(arb_midref(acb_realref(Nu)), ARF_RND_NEAR), z, Prec))
+        return;
     switch (Kind) {
         case TKind::J:
             acb_hypgeom_bessel_j(Res, Nu, Z, Prec);
@@ -215,11 +221,16 @@ slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
     const bool uniformFirst = Detail::UniformFirst(z, Nu);
     const auto uniform = [&] { return Detail::UniformBessel(Kind, z, Nu, Scaled, r); };
     const bool seriesTried = true;
-    if ((uniformFirst && uniform()) || FastBessel(Kind, z, Nu, Scaled, r, seriesTried) ||
-        (!uniformFirst && uniform()) || Detail::TurningBessel(Kind, z, Nu, Scaled, r) ||
-        Detail::LeftRealAxisBessel(Kind, z, Nu, Scaled, r) || Detail::ImaginaryAxisBessel(Kind, z, Nu, Scaled, r) ||
-        Detail::OffsetStepBessel(Kind, z, Nu, Scaled, r))
+    const auto fast = [&] {
+        return (uniformFirst && uniform()) || FastBessel(Kind, z, Nu, Scaled, r, seriesTried) ||
+               (!uniformFirst && uniform()) || Detail::TurningBessel(Kind, z, Nu, Scaled, r) ||
+               Detail::LeftRealAxisBessel(Kind, z, Nu, Scaled, r) ||
+               Detail::ImaginaryAxisBessel(Kind, z, Nu, Scaled, r) || Detail::OffsetStepBessel(Kind, z, Nu, Scaled, r);
+    };
+    if (fast() && !Detail::LostZeroPart(Kind, Scaled, Nu, z, r.Value))
         return r;
+    // The balls only where the fast paths decline (or dropped a part that is
+    // not exactly zero).
     return BallValue(Kind, z, Nu, Scaled);
 }
 
@@ -228,7 +239,7 @@ slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
 // expansions go first only from |z| = 40, Detail::UniformFirst).
 TRoundedValue OrderValue(TKind Kind, TComplex z, double Nu, bool Scaled) {
     TRoundedValue r;
-    if (Detail::SmallArgumentBessel(Kind, z, Nu, Scaled, r))
+    if (Detail::SmallArgumentBessel(Kind, z, Nu, Scaled, r) && !Detail::LostZeroPart(Kind, Scaled, Nu, z, r.Value))
         return r;
     return OtherPaths(Kind, z, Nu, Scaled);
 }
@@ -251,15 +262,38 @@ void Bessel(TKind Kind, TComplex z, double fnu, int32_t kode, int32_t n, TComple
     }
 }
 
-// Res := Ai(z), Ai'(z), Bi(z) or Bi'(z), scaled as the routines say.
+// Res := Ai(z), Ai'(z), Bi(z) or Bi'(z), scaled as the routines say. On the
+// real axis the functions are real: the imaginary part is an exact zero
+// (before the scaling, whose factor is a phase on the negative axis for Ai
+// and Ai').
 void AiryBall(acb_ptr Res, bool B, bool Derivative, bool Scaled, acb_srcptr Z, slong Prec) {
-    acb_ptr ai = !B && !Derivative ? Res : nullptr;
-    acb_ptr aip = !B && Derivative ? Res : nullptr;
-    acb_ptr bi = B && !Derivative ? Res : nullptr;
-    acb_ptr bip = B && Derivative ? Res : nullptr;
-    acb_hypgeom_airy(ai, aip, bi, bip, Z, Prec);
+    const auto pick = [&](bool IsB, bool IsDerivative, auto Target) {
+        return B == IsB && Derivative == IsDerivative ? Target : nullptr;
+    };
+    if (arb_is_zero(acb_imagref(Z))) {
+        const arb_ptr re = acb_realref(Res);
+        arb_hypgeom_airy(pick(false, false, re), pick(false, true, re), pick(true, false, re), pick(true, true, re),
+                         acb_realref(Z), Prec);
+        arb_zero(acb_imagref(Res));
+    } else {
+        acb_hypgeom_airy(pick(false, false, Res), pick(false, true, Res), pick(true, false, Res),
+                         pick(true, true, Res), Z, Prec);
+    }
     if (Scaled)
         ScaleAiry(Res, B, Z, Prec);
+}
+
+// Whether Value, a rounded Airy function at z, has a zero part beside one in
+// the double range that is not exactly zero (as LostZeroPart for the Bessel
+// functions): only the imaginary part on the real axis is, but for Ai and Ai'
+// scaled on the negative axis, whose factor is a phase there.
+bool LostAiryZeroPart(bool B, bool Scaled, TComplex z, TComplex Value) {
+    constexpr double MinOtherPart = 0x1p-1006;
+    const bool reZero = Value.real() == 0.0, imZero = Value.imag() == 0.0;
+    if (reZero == imZero || !(std::abs(reZero ? Value.imag() : Value.real()) >= MinOtherPart))
+        return false;
+    const bool real = z.imag() == 0.0 && (B || !Scaled || z.real() >= 0.0);
+    return reZero || !real;
 }
 
 TRoundedValue Airy(bool B, TComplex z, int32_t id, int32_t kode, int32_t& ierr) {
@@ -269,7 +303,7 @@ TRoundedValue Airy(bool B, TComplex z, int32_t id, int32_t kode, int32_t& ierr) 
         return {TComplex{nan, nan}, InputError, false};
     }
     TRoundedValue r;
-    if (!FastAiry(B, id == 1, kode == 2, z, r)) {
+    if (!FastAiry(B, id == 1, kode == 2, z, r) || LostAiryZeroPart(B, kode == 2, z, r.Value)) {
         TBall Z;
         acb_set_d_d(Z, z.real(), z.imag());
         r = EvaluateRounded([&](acb_ptr Res, slong Prec) { AiryBall(Res, B, id == 1, kode == 2, Z, Prec); });

@@ -2,6 +2,9 @@
 // (80 digits or more, confirmed at twice the digits) rounded to doubles, at
 // the edges of the double-double series paths in every sector, plain and
 // scaled (where a normal double).
+// Parts that mpmath gave as 0 at those digits (its sums cancel there) but
+// that are not zero (K's real part on the negative real axis, J's in the
+// Hankel functions at small |z|) redone at 400 digits, confirmed at 800.
 #pragma once
 
 #include "kelrune/tests/mathext/BesselFastValues.h"
@@ -1392,9 +1395,9 @@ inline const TBesselCase Cases[] = {
     {TBesselKind::I, 20.5, 1e-05, 0.0, true, 1.9241163226914377e-128, 0.0},
     {TBesselKind::K, 20.5, 1e-05, 0.0, false, 1.2675948804955863e+126, 0.0},
     {TBesselKind::K, 20.5, 1e-05, 0.0, true, 1.2676075565077712e+126, 0.0},
-    {TBesselKind::H1, 20.5, 1e-05, 0.0, false, 0.0, -8.069759642774808e+125},
+    {TBesselKind::H1, 20.5, 1e-05, 0.0, false, 1.9241355639463962e-128, -8.069759642774808e+125},
     {TBesselKind::H1, 20.5, 1e-05, 0.0, true, -8.069759642640313e+120, -8.06975964237132e+125},
-    {TBesselKind::H2, 20.5, 1e-05, 0.0, false, 0.0, 8.069759642774808e+125},
+    {TBesselKind::H2, 20.5, 1e-05, 0.0, false, 1.9241355639463962e-128, 8.069759642774808e+125},
     {TBesselKind::H2, 20.5, 1e-05, 0.0, true, -8.069759642640313e+120, 8.06975964237132e+125},
     {TBesselKind::J, 20.5, 1e-05, 3.141592653589794e-14, false, 1.9241355639463923e-128, 1.2391942812018536e-135},
     {TBesselKind::J, 20.5, 1e-05, 3.141592653589794e-14, true, 1.9241355639463318e-128, 1.2391942812018146e-135},
@@ -1440,7 +1443,7 @@ inline const TBesselCase Cases[] = {
     {TBesselKind::I, 20.5, -1e-05, 0.0, true, 0.0, 1.9241163226914377e-128},
     {TBesselKind::K, 20.5, -1e-05, 0.0, false, 0.0, -1.2675948804955863e+126},
     {TBesselKind::K, 20.5, -1e-05, 0.0, true, 0.0, -1.2675822046101608e+126},
-    {TBesselKind::H1, 20.5, -1e-05, 0.0, false, -8.069759642774808e+125, 0.0},
+    {TBesselKind::H1, 20.5, -1e-05, 0.0, false, -8.069759642774808e+125, 1.9241355639463962e-128},
     {TBesselKind::H1, 20.5, -1e-05, 0.0, true, -8.06975964237132e+125, -8.069759642640313e+120},
     {TBesselKind::H2, 20.5, -1e-05, 0.0, false, 8.069759642774808e+125, 1.9241355639463962e-128},
     {TBesselKind::H2, 20.5, -1e-05, 0.0, true, 8.06975964237132e+125, -8.069759642640313e+120},
@@ -1452,7 +1455,7 @@ inline const TBesselCase Cases[] = {
     {TBesselKind::I, 20.5, -1e-05, -0.0, true, 0.0, 1.9241163226914377e-128},
     {TBesselKind::K, 20.5, -1e-05, -0.0, false, 0.0, -1.2675948804955863e+126},
     {TBesselKind::K, 20.5, -1e-05, -0.0, true, 0.0, -1.2675822046101608e+126},
-    {TBesselKind::H1, 20.5, -1e-05, -0.0, false, -8.069759642774808e+125, 0.0},
+    {TBesselKind::H1, 20.5, -1e-05, -0.0, false, -8.069759642774808e+125, 1.9241355639463962e-128},
     {TBesselKind::H1, 20.5, -1e-05, -0.0, true, -8.06975964237132e+125, -8.069759642640313e+120},
     {TBesselKind::H2, 20.5, -1e-05, -0.0, false, 8.069759642774808e+125, 1.9241355639463962e-128},
     {TBesselKind::H2, 20.5, -1e-05, -0.0, true, 8.06975964237132e+125, -8.069759642640313e+120},

@@ -15,7 +15,11 @@ namespace {
 // bits. A value that needs more than that (cancellation beyond about 20000
 // bits, e.g. |Im z| of several thousand) is reported as inaccurate.
 constexpr slong LastPrecision = 20480;
-// A zero-holding part below 2^-NegligibleBits |f| counts as 0.
+// The fast paths' balls (RoundBall) take a part that holds zero and lies
+// below 2^-NegligibleBits of the value's modulus as 0: their sums give parts
+// that are exactly zero (K on the positive real axis from its expansions, ...)
+// as such balls. That is wrong where such a part is not zero; the last
+// resort (EvaluateRounded) does not take it.
 constexpr slong NegligibleBits = 69;
 // Fewer correct bits than this at the last precision: the value is lost.
 constexpr slong HalfPrecisionBits = 26;
@@ -41,6 +45,15 @@ bool RoundUniquely(arb_srcptr X, slong Prec, double& Out) {
     return low == high;
 }
 
+TRoundedValue Rounded(double Re, double Im, acb_srcptr Ball) {
+    TRoundedValue result;
+    result.Value = {Re, Im};
+    if (std::isinf(Re) || std::isinf(Im))
+        result.Ierr = 2;
+    result.Underflow = Re == 0.0 && Im == 0.0 && !acb_contains_zero(Ball);
+    return result;
+}
+
 // True when X holds zero and is below 2^-NegligibleBits times |Whole|.
 bool Negligible(arb_srcptr X, acb_srcptr Whole) {
     if (!arb_contains_zero(X))
@@ -57,8 +70,20 @@ bool Negligible(arb_srcptr X, acb_srcptr Whole) {
     return negligible;
 }
 
-bool RoundPart(arb_srcptr X, acb_srcptr Whole, slong Prec, double& Out) {
-    if (RoundUniquely(X, Prec + 64, Out))
+// Whether every point of X rounds to Out with its sign: a ball that holds
+// zero without being exactly zero rounds to a zero whose sign it leaves open
+// (a zero of either sign where all of it lies below half the smallest
+// subnormal, else no one double).
+bool RoundPart(arb_srcptr X, slong Prec, bool SettleSign, double& Out) {
+    if (SettleSign && arb_contains_zero(X) && !arb_is_zero(X))
+        return false;
+    return RoundUniquely(X, Prec + 64, Out);
+}
+
+// RoundBall's rule for a part: as RoundPart without settling the sign, else
+// 0 where it is negligible.
+bool RoundFastPart(arb_srcptr X, acb_srcptr Whole, slong Prec, double& Out) {
+    if (RoundPart(X, Prec, false, Out))
         return true;
     if (!Negligible(X, Whole))
         return false;
@@ -66,13 +91,12 @@ bool RoundPart(arb_srcptr X, acb_srcptr Whole, slong Prec, double& Out) {
     return true;
 }
 
-TRoundedValue Rounded(double Re, double Im, acb_srcptr Ball) {
-    TRoundedValue result;
-    result.Value = {Re, Im};
-    if (std::isinf(Re) || std::isinf(Im))
-        result.Ierr = 2;
-    result.Underflow = Re == 0.0 && Im == 0.0 && !acb_contains_zero(Ball);
-    return result;
+bool RoundBallParts(acb_srcptr Ball, slong Prec, bool SettleSign, TRoundedValue& Out) {
+    double re = 0.0, im = 0.0;
+    if (!RoundPart(acb_realref(Ball), Prec, SettleSign, re) || !RoundPart(acb_imagref(Ball), Prec, SettleSign, im))
+        return false;
+    Out = Rounded(re, im, Ball);
+    return true;
 }
 
 // The precision limit was met: the centre if it is still good to half
@@ -104,7 +128,7 @@ TDd BallMidpoint(arb_srcptr X) {
 
 bool RoundBall(acb_srcptr Ball, slong Prec, TRoundedValue& Out) {
     double re = 0.0, im = 0.0;
-    if (!RoundPart(acb_realref(Ball), Ball, Prec, re) || !RoundPart(acb_imagref(Ball), Ball, Prec, im))
+    if (!RoundFastPart(acb_realref(Ball), Ball, Prec, re) || !RoundFastPart(acb_imagref(Ball), Ball, Prec, im))
         return false;
     Out = Rounded(re, im, Ball);
     return true;
@@ -116,10 +140,11 @@ TRoundedValue EvaluateRounded(TBallFunction F, const void* Context, slong Start)
     TRoundedValue result;
     for (slong prec = std::min(Start, LastPrecision);; prec *= 2) {
         F(value, prec, Context);
-        if (RoundBall(value, prec, result))
+        if (RoundBallParts(value, prec, true, result))
             return result;
         if (prec >= LastPrecision)
-            return Inaccurate(value);
+            return RoundBallParts(value, prec, false, result) || RoundBall(value, prec, result) ? result
+                                                                                               : Inaccurate(value);
     }
 }
 

@@ -28,10 +28,11 @@ using TBallFunction = void (*)(acb_ptr Res, slong Prec, const void* Context);
 // The working precision of the first attempt, in bits.
 constexpr slong FirstPrecision = 80;
 
-// Evaluates F at rising precisions from Start and rounds the first ball that
-// allows it. A part whose ball holds zero and whose size is below 2^-69 times
-// the modulus of the value is taken as 0: that part may be exactly zero,
-// which no ball that is not exact can show.
+// Evaluates F at rising precisions from Start and rounds the first ball whose
+// every point rounds to the same double per part, the sign of a zero
+// included: a part that holds zero rounds only where its ball is exactly
+// zero (F must make a part that is exactly zero an exact zero). At the last
+// precision RoundBall's rule serves.
 TRoundedValue EvaluateRounded(TBallFunction F, const void* Context, slong Start);
 
 template <class F>
@@ -41,8 +42,11 @@ TRoundedValue EvaluateRounded(const F& Compute, slong Start = FirstPrecision) {
         Start);
 }
 
-// Rounds Ball (computed at Prec bits) as EvaluateRounded does; false when the
-// ball is too wide to tell the doubles.
+// Rounds Ball (computed at Prec bits) where each part's points round to one
+// double (a part that holds zero lying below half the smallest subnormal: +0,
+// its sign left open), or where a part that holds zero is below 2^-69 of the
+// value's modulus (taken as 0: the fast paths give parts that are exactly
+// zero so, and a part that is not zero comes out wrong); false elsewhere.
 bool RoundBall(acb_srcptr Ball, slong Prec, TRoundedValue& Out);
 
 // An Arb variable (acb_t, arb_t) that clears itself.

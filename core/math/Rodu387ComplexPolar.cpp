@@ -59,13 +59,13 @@
 //   sum below 2^-51.4 N at most: within 9U of u*. v/2 = ab + cd: one
 //   error-free sum and two roundings (|ab| + |cd| <= N/2): within 1.5U, v
 //   within 3U. Not renormalized: the low parts are at most lambda = 3 2^-53 N
-//   = 2^-51.42 N (the head sum's error, the three errors, the low parts),
+//   = 2^-51.41 N (the head sum's error, the three errors, the low parts),
 //   which is many ulps of a head where u or v is small beside N, and may
 //   exceed the head (of either sign). So the bounds below count, besides
 //   terms relative to the parts and to N, e = lambda/W, W = |w~|.
 // - The fast call requires |w|^2's head n_h >= PythagSmallest N^2 = 2^-36 N^2
-//   (else the slow call renormalizes both sums, as below with e = 0 and no
-//   quadratic term): then W >= 2^-18.001 N and e <= 2^-33.41.
+//   (else the slow call renormalizes both sums, see below): then W >=
+//   2^-18.001 N and e <= 2^-33.41.
 // - |w|^2: each square as Hi^2 + (2 Hi + Lo) Lo (the heads' squares exact,
 //   the rest in two roundings, Lo^2 kept), the heads' sum error-free, the low
 //   parts summed in two roundings: within W^2 (2^-104 + 2^-49.4 e), its low
@@ -91,19 +91,20 @@
 //   lambda g + 1.21 e lambda g.
 // - In N and g: c = 2 c^2 g <= 2 N g (c^2 <= W <= N), d <= c (1 + 1.01 e),
 //   e c <= 1.01 lambda g, e^2 c and e lambda g <= 2.04 lambda^2 g^3 (1/W <=
-//   2 g^2 (1 + 1.01 e)). So both parts lie within 2^-98.55 N g + 2^-99.85
+//   2 g^2 (1 + 1.01 e)). So both parts lie within 2^-98.5 N g + 2^-99.8
 //   N^2 g^3 of their sums. The test takes PythagAbsoluteBound N g +
 //   PythagQuadraticBound N^2 g^3 = 2^-97 N g + 2^-98 N^2 g^3 (a margin of
 //   2.9 and 3.6 for the bound's own roundings and the test's, 2^-53 (|Lo| +
-//   Err)). The renormalized slow call keeps the bound proved before (2^-100
-//   of the part plus 2^-99.5 N g, below 2^-97 N g).
+//   Err)). In the renormalized slow call the low parts lie within 2^-53 of
+//   their heads: the same chain with lambda = 2^-53 W (1 + 2^-52) and e =
+//   2^-53 gives 2^-98.8 N g, under the test's 2^-97 N g without the
+//   quadratic term (there |w| may be far below 2^-18 N).
 // - A test passed by d keeps d's interval off zero; where s_v (v_h's sign)
 //   differs from v~'s, |v~| < lambda and the interval (2^-97 N g, over 2^-48
 //   of d, more than two ulps) holds two doubles: the test fails. So the
 //   computed v has the sign of v*; c takes that sign (when d passes; else
 //   both parts come from the ball). w = 0 or real (v = 0 exactly: ab = -cd,
-//   decided exactly; v_h = 0 alone goes the slow way)
-//   goes to the real Pythag for b = d = 0 or a = c = 0, else to the ball,
+//   decided exactly; v_h = 0 alone goes the slow way) goes to the real Pythag for b = d = 0 or a = c = 0, else to the ball,
 //   which gives exact zeros there; the signed zero of the imaginary part and
 //   the +c of a negative w are those of the extended-precision form.
 // A part exactly halfway between two doubles (z1 = 3s, z2 = 4s for some s

@@ -374,6 +374,21 @@
 // pay, as they change the pair in many calls (243 -> 249 instructions in
 // line, 261 with the sum out of line). The way there is the squares'
 // proof with lows up to a few ulps of their heads.
+//
+// Pythag without the renormalizations, proved: the sums' low parts reach
+// 3 2^-53 N (N = |z1|^2 + |z2|^2), not a few ulps of the heads, wherever
+// u or v is small beside N (they may exceed the heads), so the squares keep
+// Lo^2 ((2 Hi + Lo) Lo), the first-order roots' error e^2 (e = the low
+// parts over |w|) enters the bound as 2^-98 N^2 g^3 (g = 1/(2c)), and |w|
+// below 2^-18 N takes the renormalized form (Rodu387ComplexPolar.cpp has
+// the chain). The relative term folds into the absolute one (c <= N g), so
+// each part's test is one interval, 2^-97 N g + 2^-98 N^2 g^3. Same results
+// bit for bit on 8 million seeded points of eight kinds (both clones of
+// both libraries). Callgrind per call (a loop over this benchmark's 1024
+// points, the loop's own count taken off): 229 -> 217 instructions
+// (std::sqrt(z1 z1 + z2 z2) 156). Medians of 5, pinned, the two libraries
+// back to back three times at load average 4-7: 1.36-1.71x -> 1.22-1.31x
+// (24.4-29.2 -> 21.1-22.9 ns a call against 16.5-18.7).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

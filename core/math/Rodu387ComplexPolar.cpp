@@ -52,38 +52,59 @@
 // scaling, its products less than 2^-1000 of N below), every square and
 // product is exact as Hi + Lo (FMA; errors below 2^-1070 where a tiny part's
 // low part underflows, far below the bounds here). Let N = a^2 + b^2 + c^2 +
-// d^2 (the heads summed) and U = 2^-106 N.
+// d^2 (the heads summed), U = 2^-106 N, g = 1/(2c) (the computed 0.5/r) and
+// u = u_h + u_l, v = v_h + v_l the sums as computed (u~, v~; u*, v* exact).
 // - u: the heads a^2 - b^2, c^2 - d^2 and their sum by error-free sums; the
 //   three errors and the four low parts summed in six roundings, each of a
-//   sum below 2^-51.4 N at most: within 9U of u. v/2 = ab + cd: one
+//   sum below 2^-51.4 N at most: within 9U of u*. v/2 = ab + cd: one
 //   error-free sum and two roundings (|ab| + |cd| <= N/2): within 1.5U, v
-//   within 3U. Both renormalized by error-free sums. No bound relative to u
-//   or v: where they cancel (z1^2 near -z2^2), the absolute terms below grow
-//   against the parts and the test sends them to the ball.
-// - |w|^2 = u^2 + v^2 (the squares as Hi^2 + 2 Hi Lo, Lo^2 < 2^-106 left out,
-//   the low parts rounded by 2^-105; the heads' sum error-free, the low
-//   parts summed in two roundings) within 2^-103.2 of itself; required to be
-//   at least 2^-900 (else scaled as above, or the ball), so that the
-//   squares' low parts are exact to 2^-170 of it. The modulus M = r +
-//   D/(2r) as CAbs's: within 2^-103.8 + 2^-104.2 < 2^-103 of |w~| (w~ the
-//   computed sums), ||w~| - |w|| <= 12U.
-// - A = (M + |u|)/2, a sum of positives (the heads error-free, r >= |u| as
-//   the root of the rounded sum of squares is at least |u|; two roundings of
-//   the low parts, 2^-103 of A), c = sqrt(A) and d = |v|/(2c) as in CSqrt
-//   (the root's and quotient's steps 2^-103.2 and 2^-102.2, the low part of
-//   v one rounding more, 2^-104). As against the exact A* = (|w| + |u*|)/2
-//   >= |w|/2: |A - A*| <= 2^-102 A + (|M - |w|| + 4 |u - u*|)/2, the last
-//   term counting a sign of u taken wrongly where |u*| <= 9U (then the parts
-//   swap places and c, d agree to 9U/|w|). So c is within 2^-102.1 c +
-//   (48U/2) c/|w| and d within 2^-101.1 d + 24U d/|w| + 3U d/|v|. With
-//   c^2 = A <= |w|, d <= c and g = 1/(2c) (the computed 0.5/r): c/|w| and
-//   d/|w| are at most 2g, d/|v| = g, so both are within 2^-101.1 of
-//   themselves plus 51U g = 2^-100.3 N g. The test takes 2^-100 relative
-//   plus 2^-99.5 N g, a margin of 2 for the bounds' own roundings.
-// - A test passed by d keeps d's interval off zero, so the computed v has
-//   the sign of v*; c takes that sign (when d passes; else both parts come
-//   from the ball). w = 0 or real (v = 0 exactly: ab = -cd, decided exactly)
-//   goes to the real Pythag for b = d = 0 or a = c = 0, else to the ball,
+//   within 3U. Not renormalized: the low parts are at most lambda = 3 2^-53 N
+//   = 2^-51.41 N (the head sum's error, the three errors, the low parts),
+//   which is many ulps of a head where u or v is small beside N, and may
+//   exceed the head (of either sign). So the bounds below count, besides
+//   terms relative to the parts and to N, e = lambda/W, W = |w~|.
+// - The fast call requires |w|^2's head n_h >= PythagSmallest N^2 = 2^-36 N^2
+//   (else the slow call renormalizes both sums, see below): then W >=
+//   2^-18.001 N and e <= 2^-33.41.
+// - |w|^2: each square as Hi^2 + (2 Hi + Lo) Lo (the heads' squares exact,
+//   the rest in two roundings, Lo^2 kept), the heads' sum error-free, the low
+//   parts summed in two roundings: within W^2 (2^-104 + 2^-49.4 e), its low
+//   part L within W^2 (2^-52.9 + 2.84 e) (|u_h| + |v_h| <= sqrt2 W + 2 lambda).
+// - M = r + D/(2r) (RootStep: r = sqrt(n_h) rounded, D = n_h - r^2 + L
+//   rounded once, then the quotient): with x = D/r^2, |x| <= 2^-51.4 + 2.85 e,
+//   the first-order step errs by at most x^2/8 (1.01) and the roundings by
+//   2^-53 |x|: |M - W| <= W (2^-104.1 + 2^-49.9 e + 1.03 e^2).
+// - A = (M + s u)/2, s the sign of u_h (the heads error-free, r >= |u_h| as
+//   the root of the rounded sum of squares of heads is at least |u_h|: the
+//   FastTwoSum holds; two roundings of the low parts, of |D/(2r)| + lambda).
+//   For either s, sqrt((|w*| + s u*)/2) is the part of the root that c
+//   stands for (Re for s = +1, |Im| for s = -1) and |v*|/(2c) the other: no
+//   sign of u is taken wrongly. Where s differs from the sign of u~ (or of
+//   u*), |u~| < lambda (or 9U), so 2A >= W (1 - 1.0001 e): no cancellation.
+//   |2A - (|w*| + s u*)| <= |M - W| + 12U + 9U + 2^-52 (|D/(2r)| + lambda).
+// - c = sqrt(A) by RootStep (its low part up to 2^-51.6 + 2.44 e of its
+//   head) and the product by g (three roundings): c within 2^-102 c +
+//   2^-49.2 e c + 1.24 e^2 c + 10.5 U g. d = |v|/(2c): qh = |v_h| g, the
+//   residue |v| - 2 qh c (two roundings, up to lambda + 2^-51 |v_h|) times g
+//   for 1/(2c), which adds a low part of c over its head times the residue:
+//   d within 2^-100.5 d + 2^-49.2 e d + 2.7 e^2 d + 13.5 U g + 2^-49.8
+//   lambda g + 1.21 e lambda g.
+// - In N and g: c = 2 c^2 g <= 2 N g (c^2 <= W <= N), d <= c (1 + 1.01 e),
+//   e c <= 1.01 lambda g, e^2 c and e lambda g <= 2.04 lambda^2 g^3 (1/W <=
+//   2 g^2 (1 + 1.01 e)). So both parts lie within 2^-98.5 N g + 2^-99.8
+//   N^2 g^3 of their sums. The test takes PythagAbsoluteBound N g +
+//   PythagQuadraticBound N^2 g^3 = 2^-97 N g + 2^-98 N^2 g^3 (a margin of
+//   2.9 and 3.6 for the bound's own roundings and the test's, 2^-53 (|Lo| +
+//   Err)). In the renormalized slow call the low parts lie within 2^-53 of
+//   their heads: the same chain with lambda = 2^-53 W (1 + 2^-52) and e =
+//   2^-53 gives 2^-98.8 N g, under the test's 2^-97 N g without the
+//   quadratic term (there |w| may be far below 2^-18 N).
+// - A test passed by d keeps d's interval off zero; where s_v (v_h's sign)
+//   differs from v~'s, |v~| < lambda and the interval (2^-97 N g, over 2^-48
+//   of d, more than two ulps) holds two doubles: the test fails. So the
+//   computed v has the sign of v*; c takes that sign (when d passes; else
+//   both parts come from the ball). w = 0 or real (v = 0 exactly: ab = -cd,
+//   decided exactly; v_h = 0 alone goes the slow way) goes to the real Pythag for b = d = 0 or a = c = 0, else to the ball,
 //   which gives exact zeros there; the signed zero of the imaginary part and
 //   the +c of a negative w are those of the extended-precision form.
 // A part exactly halfway between two doubles (z1 = 3s, z2 = 4s for some s
@@ -98,7 +119,6 @@ namespace {
 using Detail::FinishPartWithin;
 using Detail::RootStep;
 using Detail::SlowPart;
-using Detail::Square;
 using Detail::TRootStep;
 using Ext::Rounded;
 using Ext::Widen;
@@ -114,8 +134,9 @@ constexpr double TrigBound = 0x1p-66; // the real Sin's and Cos's
 constexpr double TrigTiny = 0x1p-27;  // below it the real Sin gives x and Cos 1
 constexpr double PolarBound = 0x1p-66;
 constexpr double PolarSmallest = 0x1p-900;
-constexpr double PythagBound = 0x1p-100;
-constexpr double PythagAbsoluteBound = 0x1.6a09e667f3bcdp-100; // 2^-99.5
+constexpr double PythagAbsoluteBound = 0x1p-97;
+constexpr double PythagQuadraticBound = 0x1p-98;
+constexpr double PythagSmallest = 0x1p-36;
 
 // ---- Norm ---------------------------------------------------------------------
 
@@ -201,12 +222,14 @@ double PolarBall(TComplexPart P, const TCplx& Z, double Extended) {
 
 [[gnu::always_inline]] inline double Larger(double X, double Y) { return X > Y ? X : Y; }
 
-// The parts of w = (A + iB)^2 + (C + iD)^2 and N (see the top).
+// The parts of w = (A + iB)^2 + (C + iD)^2 and N (see the top): each
+// Hi + Lo, renormalized only for the slow call (Normalize).
 struct TPythagSums {
     TDd U, V;
     double Size;
 };
 
+template <bool Normalize>
 [[gnu::always_inline]] inline TPythagSums PythagSums(double A, double B, double C, double D) {
     const TDd a2 = TwoProd(A, A), b2 = TwoProd(B, B), c2 = TwoProd(C, C), d2 = TwoProd(D, D);
     const TDd ab = TwoProd(A, B), cd = TwoProd(C, D);
@@ -215,8 +238,19 @@ struct TPythagSums {
     const double uLo = u.Lo + ((first.Lo + second.Lo) + ((a2.Lo - b2.Lo) + (c2.Lo - d2.Lo)));
     const TDd v = TwoSum(ab.Hi, cd.Hi);
     const double vLo = v.Lo + (ab.Lo + cd.Lo);
-    const TDd halfV = TwoSum(v.Hi, vLo);
-    return {TwoSum(u.Hi, uLo), {2.0 * halfV.Hi, 2.0 * halfV.Lo}, (a2.Hi + b2.Hi) + (c2.Hi + d2.Hi)};
+    const double size = (a2.Hi + b2.Hi) + (c2.Hi + d2.Hi);
+    if constexpr (Normalize) {
+        const TDd halfV = TwoSum(v.Hi, vLo);
+        return {TwoSum(u.Hi, uLo), {2.0 * halfV.Hi, 2.0 * halfV.Lo}, size};
+    } else {
+        return {{u.Hi, uLo}, {2.0 * v.Hi, 2.0 * vLo}, size};
+    }
+}
+
+// (Hi + Lo)^2 as Hi^2 + (2 Hi + Lo) Lo: Lo may exceed Hi.
+[[gnu::always_inline]] inline TDd SquareOfPair(TDd A) {
+    const TDd p = TwoProd(A.Hi, A.Hi);
+    return {p.Hi, std::fma(2.0 * A.Hi + A.Lo, A.Lo, p.Lo)};
 }
 
 [[gnu::noinline, gnu::cold]] double PythagBall(TComplexPart P, const TCplx& Z1, const TCplx& Z2) {
@@ -224,13 +258,16 @@ struct TPythagSums {
 }
 
 // The root of w from the parts A, B, C, D (Z1 and Z2 scaled alike; Unscale
-// undoes it for the root). False where v = 0 or |w|^2 lies below 2^-900.
+// undoes it for the root). False where v's head is 0 or |w|^2 lies below
+// 2^-900, or without Normalize below PythagSmallest N^2.
+template <bool Normalize>
 [[gnu::always_inline]] inline bool PythagRoot(double A, double B, double C, double D, double Unscale,
                                               const TCplx& Z1, const TCplx& Z2, TCplx& Out) {
-    const TPythagSums w = PythagSums(A, B, C, D);
-    const TDd u2 = Square(w.U), v2 = Square(w.V);
+    const TPythagSums w = PythagSums<Normalize>(A, B, C, D);
+    const TDd u2 = SquareOfPair(w.U), v2 = SquareOfPair(w.V);
     const TDd n = TwoSum(u2.Hi, v2.Hi);
-    if (__builtin_expect(!(n.Hi >= 0x1p-900) || w.V.Hi == 0.0, 0))
+    const double smallest = Normalize ? 0x1p-900 : PythagSmallest * w.Size * w.Size;
+    if (__builtin_expect(!(n.Hi >= smallest) || w.V.Hi == 0.0, 0))
         return false;
     const TRootStep m = RootStep(n.Hi, n.Lo + (u2.Lo + v2.Lo));
     const TDd u = Magnitude(w.U), v = Magnitude(w.V);
@@ -242,15 +279,17 @@ struct TPythagSums {
     const double qh = v.Hi * inverse;
     const double remainder = std::fma(-qh, 2.0 * s.R, v.Hi) + v.Lo;
     const TDd d = {qh, std::fma(-qh, 2.0 * c.Lo, remainder) * inverse};
-    const double absolute = PythagAbsoluteBound * w.Size * inverse;
+    const double t = w.Size * inverse;
+    const double quadratic = Normalize ? 0.0 : PythagQuadraticBound;
+    const double err = t * std::fma(quadratic, t * inverse, PythagAbsoluteBound);
     const bool reIsC = w.U.Hi >= 0.0;
     const double sign = w.V.Hi < 0.0 ? -1.0 : 1.0;
     double cOut, dOut;
-    if (__builtin_expect(!FinishPartWithin(d, std::fma(PythagBound, d.Hi, absolute), Unscale, dOut), 0)) {
+    if (__builtin_expect(!FinishPartWithin(d, err, Unscale, dOut), 0)) {
         Out = {PythagBall(TComplexPart::Re, Z1, Z2), PythagBall(TComplexPart::Im, Z1, Z2)};
         return true;
     }
-    if (__builtin_expect(!FinishPartWithin(c, std::fma(PythagBound, c.Hi, absolute), Unscale, cOut), 0))
+    if (__builtin_expect(!FinishPartWithin(c, err, Unscale, cOut), 0))
         cOut = std::fabs(PythagBall(reIsC ? TComplexPart::Re : TComplexPart::Im, Z1, Z2));
     Out = reIsC ? TCplx{cOut, sign * dOut} : TCplx{dOut, sign * cOut};
     return true;
@@ -302,7 +341,7 @@ TCplx RealPythag(const TCplx& Z1, const TCplx& Z2) {
     const double big = std::fmax(std::fmax(std::fabs(a), std::fabs(b)), std::fmax(std::fabs(c), std::fabs(d)));
     const int e = std::ilogb(big);
     TCplx out;
-    if (PythagRoot(std::ldexp(a, -e), std::ldexp(b, -e), std::ldexp(c, -e), std::ldexp(d, -e), std::ldexp(1.0, e), Z1,
+    if (PythagRoot<true>(std::ldexp(a, -e), std::ldexp(b, -e), std::ldexp(c, -e), std::ldexp(d, -e), std::ldexp(1.0, e), Z1,
                    Z2, out))
         return out;
     return {PythagBall(TComplexPart::Re, Z1, Z2), PythagBall(TComplexPart::Im, Z1, Z2)};
@@ -345,7 +384,7 @@ __attribute__((target_clones("fma", "default"))) TCplx Pythag(const TCplx& Z1, c
     // NaN passes this test but not PythagRoot's.
     const double big = Larger(Larger(std::fabs(a), std::fabs(b)), Larger(std::fabs(c), std::fabs(d)));
     TCplx out;
-    if (__builtin_expect(big <= 0x1p250 && big >= 0x1p-200 && PythagRoot(a, b, c, d, 1.0, Z1, Z2, out), 1))
+    if (__builtin_expect(big <= 0x1p250 && big >= 0x1p-200 && PythagRoot<false>(a, b, c, d, 1.0, Z1, Z2, out), 1))
         return out;
     return SlowPythag(Z1, Z2);
 }

@@ -10,9 +10,12 @@
 // of the exact value (mpmath): ordinary points, sums and products searched
 // next to a midpoint, overflow and subnormal results, huge angles, and for
 // Pythag z2 next to +-i z1 (the sum of squares cancels to the last bits),
-// exact midpoints (z1 = 3s, z2 = 4s) and real sums of squares. The
-// cancellation rows fail when Pythag's absolute bound (PythagAbsoluteBound)
-// is set to zero; the special values pin signed zeros, infinities and NaN.
+// exact midpoints (z1 = 3s, z2 = 4s), real sums of squares, and z2 =
+// +-i z1 (1 + 2^-17), where the sums' low parts stand far above an ulp of
+// their heads. The cancellation rows fail when Pythag's absolute bound
+// (PythagAbsoluteBound) is set to zero, the last two when its quadratic
+// term (PythagQuadraticBound) is; the special values pin signed zeros,
+// infinities and NaN.
 using namespace Kelrune;
 
 namespace {
@@ -113,7 +116,8 @@ const PythagCase PythagCases[] = {
     {0x1.4000000000000p+2, 0x0.0p+0, 0x0.0p+0, 0x1.8000000000000p+1, 0x1.0000000000000p+2, 0x0.0p+0},
     {0x1.8000000000000p+1, 0x0.0p+0, 0x0.0p+0, 0x1.4000000000000p+2, 0x0.0p+0, 0x1.0000000000000p+2},
     {0x1.0000000000000p+0, 0x1.0000000000000p+1, 0x1.0000000000000p+2, -0x1.0000000000000p-1, 0x1.c90d29d2d43cep+1, 0x0.0p+0},
-    {0x1.0000000000000p+0, 0x1.0000000000000p+1, 0x1.8000000000000p+1, -0x1.5555555555555p-1, 0x1.2db2eaabf5c80p+1, 0x1.b27247aff148fp-55},
+    {0x1.0000000000000p+0, 0x1.0000000000000p+1, 0x1.8000000000000p+1, -0x1.5555555555555p-1, 0x1.2db2eaabf5c80p+1, 0x1.b27247aff148fp-55},    {0x1.694cead587782p-1, 0x1.401f41e3efac2p-1, 0x1.401f92a19e4cap-1, -0x1.694d45f60542cp-1, 0x1.c6b9f475375dcp-10, -0x1.009c13441991fp-9},
+    {0x1.eff4efe336d94p+1, -0x1.73fc4c8d409d0p+1, 0x1.73fc4c8d409d0p+1, 0x1.eff60916f521ep+1, 0x1.7576e9abe4bc1p-8, 0x1.1816a9fd46544p-6},
 };
 
 TCplx Evaluate(std::string_view Fn, const TCplx& Z) {

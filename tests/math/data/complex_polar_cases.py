@@ -95,6 +95,11 @@ pargs += [(3 * s1, 3 * s2, 4 * s1, 4 * s2), (3 * s1, -3 * H('0x1p-5'), 4 * s1, -
 # real sums of squares (v = 0): the real hypot, an imaginary root, ab = -cd.
 pargs += [(3.0, 0.0, 4.0, 0.0), (0.0, 3.0, 0.0, 4.0), (5.0, 0.0, 0.0, 3.0), (3.0, 0.0, 0.0, 5.0), (1.0, 2.0, 4.0, -0.5),
           (1.0, 2.0, 3.0, -H('0x1.5555555555555p-1'))]
+# z2 = +-i z1 (1 + 2^-17): |w| near 2^-16 N, the sums' low parts far above
+# an ulp of their heads; the roots' first-order steps miss by more than the
+# absolute term allows (found by a search against the library).
+pargs += [(H('0x1.694cead587782p-1'), H('0x1.401f41e3efac2p-1'), H('0x1.401f92a19e4cap-1'), -H('0x1.694d45f60542cp-1')),
+          (H('0x1.eff4efe336d94p+1'), -H('0x1.73fc4c8d409dp+1'), H('0x1.73fc4c8d409dp+1'), H('0x1.eff60916f521ep+1'))]
 for a, b, c, d in pargs:
     re, im = pythag(a, b, c, d)
     prows.append((a, b, c, d, re, im))

@@ -371,16 +371,28 @@ bool PowerOfTwo(double Factor) {
     return std::abs(std::frexp(Factor, &exponent)) == 0.5;
 }
 
-// A part Factor F(x) from the rounded f = RN(F(x)): for a power of two
-// Factor, Factor f is exact, and it is RN(Factor F(x)) too, since scaling by
-// a power of two maps the doubles of the normal range onto each other with
-// their rounding boundaries (the midpoints between neighbours). That holds
-// where both f and Factor f are normal and finite: below 2^-1022 the grid
-// stops scaling (subnormal spacing is fixed), and f or Factor f at the
-// overflow threshold may stand for a value beyond it. Parts within a factor
-// 4 of either end are declined (MinPart, MaxPart), so that neither f nor
-// Factor f (|Factor| <= 2) comes near them. A part of no term is an exact
-// zero (+0, as the balls round it).
+// A part Factor F(x) from the rounded f = RN(F(x)) (the library's value,
+// correctly rounded: Ierr 0, or 2 where it overflowed to an infinity).
+// Factor +-1: -f = RN(-F(x)) everywhere, zeros, subnormals and infinities
+// included, since rounding to nearest is symmetric. Factor 2^k otherwise:
+// Factor f is exact, and it is RN(Factor F(x)) too, since scaling by a power
+// of two maps the doubles of the normal range onto each other with their
+// rounding boundaries (the midpoints between neighbours). That holds where
+// both f and Factor f are normal and finite: below 2^-1022 the grid stops
+// scaling (subnormal spacing is fixed), and f or Factor f at the overflow
+// threshold may stand for a value beyond it. Parts within a factor 4 of
+// either end are declined (MinPart, MaxPart), so that neither f nor Factor f
+// (|Factor| <= 2) comes near them. A part of no term is an exact zero (+0,
+// as the balls round it).
+// Whether the part is no term or one such term.
+bool ExactFromRounded(const TPartRecipe& Part, int ScaleExponent) {
+    const TTerm& term = Part.Term[0];
+    TBesselKind kind{};
+    bool scaled = false;
+    return Part.Terms == 0 || (Part.Terms == 1 && term.PiPower == 0 && term.Trig == TTrig::None &&
+                               PowerOfTwo(term.Factor) && RoutineOf(term.F, ScaleExponent, kind, scaled));
+}
+
 bool PartFromRounded(const TPartRecipe& Part, int ScaleExponent, double Nu, double x, TRoundedRealFunction Real,
                      double& Out) {
     constexpr double MinPart = 0x1p-1020, MaxPart = 0x1p1020;
@@ -390,16 +402,17 @@ bool PartFromRounded(const TPartRecipe& Part, int ScaleExponent, double Nu, doub
     const TTerm& term = Part.Term[0];
     TBesselKind kind{};
     bool scaled = false;
-    if (Part.Terms != 1 || term.PiPower != 0 || term.Trig != TTrig::None || !PowerOfTwo(term.Factor) ||
-        !RoutineOf(term.F, ScaleExponent, kind, scaled))
+    if (!ExactFromRounded(Part, ScaleExponent) || !RoutineOf(term.F, ScaleExponent, kind, scaled))
         return false;
     const TRoundedValue f = Real(kind, Nu, x, scaled);
     const double value = f.Value.real();
-    const bool inRange = [](double v) { return std::abs(v) >= MinPart && std::abs(v) <= MaxPart; }(value);
-    if (f.Ierr != 0 || f.Underflow || f.Value.imag() != 0.0 || !inRange)
+    if ((f.Ierr != 0 && f.Ierr != 2) || f.Value.imag() != 0.0)
         return false;
     Out = term.Factor * value;
-    return std::abs(Out) >= MinPart && std::abs(Out) <= MaxPart;
+    if (std::abs(term.Factor) == 1.0)
+        return true;
+    const auto inRange = [](double v) { return std::abs(v) >= MinPart && std::abs(v) <= MaxPart; };
+    return inRange(value) && inRange(Out);
 }
 
 bool SameRealFunction(TBesselKind Kind, std::complex<double> z) {
@@ -413,7 +426,9 @@ bool AxisPartsFromRounded(TBesselKind Kind, bool Scaled, double Nu, std::complex
     // On the positive real axis J, Y, I and K are themselves the real
     // function: Real would come back here.
     TRecipe recipe;
-    if (SameRealFunction(Kind, z) || !Recipe(Kind, Scaled, Nu, z, recipe))
+    // Both parts checked before either real function is computed.
+    if (SameRealFunction(Kind, z) || !Recipe(Kind, Scaled, Nu, z, recipe) ||
+        !ExactFromRounded(recipe.Re, recipe.ScaleExponent) || !ExactFromRounded(recipe.Im, recipe.ScaleExponent))
         return false;
     // Each part rounded on its own: the two parts of a double complex value
     // round independently, so two correctly rounded parts make the value.
@@ -422,9 +437,12 @@ bool AxisPartsFromRounded(TBesselKind Kind, bool Scaled, double Nu, std::complex
     if (!PartFromRounded(recipe.Re, recipe.ScaleExponent, Nu, x, Real, re) ||
         !PartFromRounded(recipe.Im, recipe.ScaleExponent, Nu, x, Real, im))
         return false;
-    if (recipe.Conjugate && im != 0.0)
+    if (recipe.Conjugate && recipe.Im.Terms != 0)
         im = -im;
-    Out = {{re, im}, 0, false};
+    // Both parts zero: the balls say whether the value underflowed.
+    if (re == 0.0 && im == 0.0)
+        return false;
+    Out = {{re, im}, std::isinf(re) || std::isinf(im) ? 2 : 0, false};
     return true;
 }
 

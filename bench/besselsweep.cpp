@@ -1163,6 +1163,34 @@
 // keep them if their sums rounded a part known to be exactly zero as one
 // and otherwise declined a part that holds zero (then the small part needs
 // its own sum: J beside Y from J's series or recurrence, K beside I).
+//
+// Next, a value on an axis whose fast path dropped such a part is no longer
+// sent to the balls where each part is exactly zero or one real function at
+// |z| (J, Y, I, K, plain or in the routines' own scaled form) times a power
+// of two: each part is then the library's own rounded value of that function
+// times the factor, exact, and so rounded too (detail/BesselAxisParts.h,
+// AxisPartsFromRounded). Results unchanged, bit for bit: the sweep's 18 000
+// Bessel and Hankel calls and 240 000 seeded calls on the four axes (orders
+// 0 - 200, |z| 1e-8 - 1e4, all six functions, plain and scaled), also
+// against a build with -march=x86-64-v2. Both libraries under one build of
+// this benchmark, pinned, two runs each alternating (load average 4 to 8),
+// the better of each (us per call; scipy about 0.26 - 0.31 in the first row):
+//
+//   median per call   unchanged (new / old 0.94 - 1.01 for all twenty)
+//   mean per call by region, old -> new   real+       imag        real-
+//   nu >= 20,     |z| < 1                 3.4 -> 1.2  4.3 -> 4.4  5.3 -> 4.4
+//                 1 <= |z| < 30           8.7 -> 7.2  8.9 -> 9.0  10.5 -> 8.3
+//   2 <= nu < 20, |z| < 1                 2.2 -> 1.4  2.2 -> 2.2  2.8 -> 2.0
+//   (the other cells within the noise)
+//
+// Of the Bessel and Hankel points of the cell nu >= 20, |z| < 1 that took
+// more than 8 us each (timed alone), real+ 118 -> 6 of 1 042, imag 138 ->
+// 113 of 997, real- 123 -> 92 of 999. Those left on the balls have a part
+// with pi (K beside pi I on the negative axis, 2/pi K in Y and the Hankel
+// functions on the imaginary axis), the factor 3 (3J in H(1) below the cut,
+// in H(2) above it), a part 2J near or below the subnormal range (Y on the
+// negative axis; doubling a rounded subnormal is not rounding the double), or
+// an order that is not an integer on the imaginary axis.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -200,6 +200,20 @@ slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
                            StartingPrecision(Kind, z, Nu));
 }
 
+TRoundedValue OrderValue(TKind Kind, TComplex z, double Nu, bool Scaled);
+
+TRoundedValue RoundedRealFunction(TKind Kind, double Nu, double x, bool Scaled) {
+    return OrderValue(Kind, {x, 0.0}, Nu, Scaled);
+}
+
+// A value on an axis whose fast path dropped a small part: where each part
+// is a real function at |z| times a power of two, from the library's own
+// correctly rounded values of those functions (microseconds, against tens
+// for the balls).
+[[gnu::noinline]] bool FromRoundedRealFunctions(TKind Kind, TComplex z, double Nu, bool Scaled, TRoundedValue& r) {
+    return Detail::AxisPartsFromRounded(Kind, Scaled, Nu, z, RoundedRealFunction, r);
+}
+
 // The value at one order where the small-argument series declined: the
 // other fast paths in their order, else the balls. Out of line, so that the
 // calls the series serves do not set up its frame.
@@ -227,10 +241,10 @@ slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
                Detail::LeftRealAxisBessel(Kind, z, Nu, Scaled, r) ||
                Detail::ImaginaryAxisBessel(Kind, z, Nu, Scaled, r) || Detail::OffsetStepBessel(Kind, z, Nu, Scaled, r);
     };
-    if (fast() && !Detail::LostZeroPart(Kind, Scaled, Nu, z, r.Value))
+    if (fast() && !(Detail::LostZeroPart(Kind, Scaled, Nu, z, r.Value) && !FromRoundedRealFunctions(Kind, z, Nu, Scaled, r)))
         return r;
     // The balls only where the fast paths decline (or dropped a part that is
-    // not exactly zero).
+    // not exactly zero, and the parts have no exact form of the real functions).
     return BallValue(Kind, z, Nu, Scaled);
 }
 
@@ -239,8 +253,10 @@ slong StartingPrecision(TKind Kind, TComplex z, double Nu) {
 // expansions go first only from |z| = 40, Detail::UniformFirst).
 TRoundedValue OrderValue(TKind Kind, TComplex z, double Nu, bool Scaled) {
     TRoundedValue r;
-    if (Detail::SmallArgumentBessel(Kind, z, Nu, Scaled, r) && !Detail::LostZeroPart(Kind, Scaled, Nu, z, r.Value))
-        return r;
+    if (Detail::SmallArgumentBessel(Kind, z, Nu, Scaled, r)) {
+        if (!Detail::LostZeroPart(Kind, Scaled, Nu, z, r.Value) || FromRoundedRealFunctions(Kind, z, Nu, Scaled, r))
+            return r;
+    }
     return OtherPaths(Kind, z, Nu, Scaled);
 }
 

@@ -351,6 +351,101 @@ bool LostZeroPart(TBesselKind Kind, bool Scaled, double Nu, std::complex<double>
     return (reZero ? recipe.Re : recipe.Im).Terms != 0;
 }
 
+namespace {
+
+// Kind of the library's routine that gives F at x > 0 in the form of the
+// recipe's scaling factor e^(ScaleExponent x): the plain routines where
+// the factor is 1, scaled I (e^(-x) I) and scaled K (e^x K); false for the
+// other forms (and for R, which is no routine).
+bool RoutineOf(F Function, int ScaleExponent, TBesselKind& Kind, bool& Scaled) {
+    static constexpr TBesselKind Kinds[] = {TBesselKind::J, TBesselKind::Y, TBesselKind::I, TBesselKind::K};
+    if (Function == F::R)
+        return false;
+    Kind = Kinds[static_cast<int>(Function)];
+    Scaled = ScaleExponent != 0;
+    return ScaleExponent == 0 || (ScaleExponent == -1 && Function == F::I) || (ScaleExponent == 1 && Function == F::K);
+}
+
+bool PowerOfTwo(double Factor) {
+    int exponent = 0;
+    return std::abs(std::frexp(Factor, &exponent)) == 0.5;
+}
+
+// A part Factor F(x) from the rounded f = RN(F(x)) (the library's value,
+// correctly rounded: Ierr 0, or 2 where it overflowed to an infinity).
+// Factor +-1: -f = RN(-F(x)) everywhere, zeros, subnormals and infinities
+// included, since rounding to nearest is symmetric. Factor 2^k otherwise:
+// Factor f is exact, and it is RN(Factor F(x)) too, since scaling by a power
+// of two maps the doubles of the normal range onto each other with their
+// rounding boundaries (the midpoints between neighbours). That holds where
+// both f and Factor f are normal and finite: below 2^-1022 the grid stops
+// scaling (subnormal spacing is fixed), and f or Factor f at the overflow
+// threshold may stand for a value beyond it. Parts within a factor 4 of
+// either end are declined (MinPart, MaxPart), so that neither f nor Factor f
+// (|Factor| <= 2) comes near them. A part of no term is an exact zero (+0,
+// as the balls round it).
+// Whether the part is no term or one such term.
+bool ExactFromRounded(const TPartRecipe& Part, int ScaleExponent) {
+    const TTerm& term = Part.Term[0];
+    TBesselKind kind{};
+    bool scaled = false;
+    return Part.Terms == 0 || (Part.Terms == 1 && term.PiPower == 0 && term.Trig == TTrig::None &&
+                               PowerOfTwo(term.Factor) && RoutineOf(term.F, ScaleExponent, kind, scaled));
+}
+
+bool PartFromRounded(const TPartRecipe& Part, int ScaleExponent, double Nu, double x, TRoundedRealFunction Real,
+                     double& Out) {
+    constexpr double MinPart = 0x1p-1020, MaxPart = 0x1p1020;
+    Out = 0.0;
+    if (Part.Terms == 0)
+        return true;
+    const TTerm& term = Part.Term[0];
+    TBesselKind kind{};
+    bool scaled = false;
+    if (!ExactFromRounded(Part, ScaleExponent) || !RoutineOf(term.F, ScaleExponent, kind, scaled))
+        return false;
+    const TRoundedValue f = Real(kind, Nu, x, scaled);
+    const double value = f.Value.real();
+    if ((f.Ierr != 0 && f.Ierr != 2) || f.Value.imag() != 0.0)
+        return false;
+    Out = term.Factor * value;
+    if (std::abs(term.Factor) == 1.0)
+        return true;
+    const auto inRange = [](double v) { return std::abs(v) >= MinPart && std::abs(v) <= MaxPart; };
+    return inRange(value) && inRange(Out);
+}
+
+bool SameRealFunction(TBesselKind Kind, std::complex<double> z) {
+    return z.imag() == 0.0 && z.real() > 0.0 && Kind != TBesselKind::H1 && Kind != TBesselKind::H2;
+}
+
+} // namespace
+
+bool AxisPartsFromRounded(TBesselKind Kind, bool Scaled, double Nu, std::complex<double> z, TRoundedRealFunction Real,
+                          TRoundedValue& Out) {
+    // On the positive real axis J, Y, I and K are themselves the real
+    // function: Real would come back here.
+    TRecipe recipe;
+    // Both parts checked before either real function is computed.
+    if (SameRealFunction(Kind, z) || !Recipe(Kind, Scaled, Nu, z, recipe) ||
+        !ExactFromRounded(recipe.Re, recipe.ScaleExponent) || !ExactFromRounded(recipe.Im, recipe.ScaleExponent))
+        return false;
+    // Each part rounded on its own: the two parts of a double complex value
+    // round independently, so two correctly rounded parts make the value.
+    const double x = std::abs(z.real()) + std::abs(z.imag()); // one of them is zero
+    double re = 0.0, im = 0.0;
+    if (!PartFromRounded(recipe.Re, recipe.ScaleExponent, Nu, x, Real, re) ||
+        !PartFromRounded(recipe.Im, recipe.ScaleExponent, Nu, x, Real, im))
+        return false;
+    if (recipe.Conjugate && recipe.Im.Terms != 0)
+        im = -im;
+    // Both parts zero: the balls say whether the value underflowed.
+    if (re == 0.0 && im == 0.0)
+        return false;
+    Out = {{re, im}, std::isinf(re) || std::isinf(im) ? 2 : 0, false};
+    return true;
+}
+
 bool AxisPartsBall(acb_ptr Res, TBesselKind Kind, bool Scaled, double Nu, std::complex<double> z, slong Prec) {
     TRecipe recipe;
     if (!Recipe(Kind, Scaled, Nu, z, recipe))

@@ -31,4 +31,16 @@ bool AxisPartsBall(acb_ptr Res, TBesselKind Kind, bool Scaled, double Nu, std::c
 // is computed again by the balls.
 bool LostZeroPart(TBesselKind Kind, bool Scaled, double Nu, std::complex<double> z, std::complex<double> Value);
 
+// Kind_Nu(x) at x > 0 (J, Y, I or K; scaled as the routines scale it),
+// correctly rounded: the library's own value.
+using TRoundedRealFunction = TRoundedValue (*)(TBesselKind Kind, double Nu, double x, bool Scaled);
+
+// Out := Kind_Nu(z), scaled or not, on the axes where each part is exactly
+// zero or one real function at |z| times a power of two (no pi, no cos or
+// sin of nu pi), each taken correctly rounded from Real and scaled exactly;
+// false elsewhere and where a part's value is near the subnormal range or
+// the overflow threshold (the scaling would round there).
+bool AxisPartsFromRounded(TBesselKind Kind, bool Scaled, double Nu, std::complex<double> z, TRoundedRealFunction Real,
+                          TRoundedValue& Out);
+
 } // namespace Kelrune::Native::Detail

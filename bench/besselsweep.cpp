@@ -1191,6 +1191,24 @@
 // in H(2) above it), a part 2J near or below the subnormal range (Y on the
 // negative axis; doubling a rounded subnormal is not rounding the double), or
 // an order that is not an integer on the imaginary axis.
+//
+// After all of that day's rounds (the faster J and I series, the overflow
+// screen, the negative real and imaginary axes at large orders, the Debye
+// bounds off the axes, every small part correctly rounded), one build,
+// pinned to one core, scipy back to back, two runs at load average 8 (a
+// build running on the other cores); ours / scipy:
+//
+//   median per call   plain         scaled
+//   J                 3.46 - 3.47   3.85 - 3.92
+//   I                 3.76 - 3.84   4.34
+//   Y                 1.19 - 1.22   1.28 - 1.36
+//   K                 2.60 - 2.68   2.51 - 2.67
+//   H(1), H(2)        2.11 - 2.38   2.16 - 2.44
+//   Ai, Ai', Bi, Bi'  1.74 - 2.50   1.93 - 2.43
+//
+//   cells above 7.6x: nu >= 20, |z| >= 30: open 10.8 - 11.1, imag 10.7 -
+//   11.2 (real+ 6.2 - 6.6, real- 6.1); nu >= 20, |z| < 1: imag 17.8 - 17.9,
+//   real- 14.4 - 16.1 (the small parts left on the balls, above).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -465,6 +465,16 @@
 // that the series cannot spare there: its rounding errors grow with th^2)
 // and, on the series, the division and the rounding test (38 instructions
 // against glibc's 19 for asin of a small argument, the division apart).
+//
+// The whole program after that day's rounds, on another machine (AMD EPYC,
+// 8 cores, nearly idle: load average 1 to 2), pinned to one core, medians
+// of 5, two runs. The ratios differ from the earlier machines' by up to 0.3
+// either way; the rows above 1.3x there (the rest 0.58 - 1.30):
+//   Ln1 1.56 - 1.57, ArcCosh 1.52 - 1.53, Sech 1.50 - 1.70, LogN(b, x)
+//   1.52 - 1.56, ArcSec 1.58, ArcCsc 1.53, Log2X next to 1 1.43 - 1.45,
+//   Log2 within 2^-5 of 1 1.38, Tanh 1.36 (one run; 1.25 the other), Ln
+//   1.25 - 1.45, Log2 0.84 - 1.44 (glibc's log and log2 moved by a third
+//   between the runs).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -103,14 +103,9 @@ bool HankelOrYBall(acb_ptr Res, TBesselKind Kind, std::complex<double> z, double
 // integer orders the phase is exact (+-1, +-i) and keeps the parts apart.
 void TurnQuarter(acb_ptr Res, double Nu, bool Forward) {
     TBall phase;
-    TRealBall half;
-    arb_set_d(half, Nu);
-    arb_mul_2exp_si(half, half, -1);
-    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), half,
-                   Precision);
+    QuarterTurn(phase, Nu, Forward, Precision);
     if (!Forward) {
         TRealBall pi;
-        acb_conj(phase, phase);
         arb_const_pi(pi, Precision);
         acb_mul_arb(phase, phase, pi, Precision);
         acb_mul_2exp_si(phase, phase, -1);

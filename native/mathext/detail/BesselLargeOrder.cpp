@@ -43,25 +43,10 @@ acb_srcptr HankelFactor(double Nu) {
     return entry.Value;
 }
 
-// e^(+-i nu pi) (the upper sign for Upper) as a ball.
-void HalfTurn(acb_ptr Res, double Nu, bool Upper) {
-    TRealBall nu;
-    arb_set_d(nu, Nu);
-    arb_sin_cos_pi(acb_imagref(Res), acb_realref(Res), nu, Precision);
-    if (!Upper)
-        acb_conj(Res, Res);
-}
-
 // Res := Res e^(+-i nu pi/2) (the upper sign for Upper).
 void MultiplyByQuarterTurn(acb_ptr Res, double Nu, bool Upper) {
     TBall phase;
-    TRealBall half;
-    arb_set_d(half, Nu);
-    arb_mul_2exp_si(half, half, -1);
-    arb_sin_cos_pi(acb_imagref(static_cast<acb_ptr>(phase)), acb_realref(static_cast<acb_ptr>(phase)), half,
-                   Precision);
-    if (!Upper)
-        acb_conj(phase, phase);
+    QuarterTurn(phase, Nu, Upper, Precision);
     acb_mul(Res, Res, phase, Precision);
 }
 
@@ -82,7 +67,7 @@ bool RealI(acb_ptr Res, double X, double Nu, bool Scaled) {
         return false;
     if (X < 0.0) {
         TBall phase;
-        HalfTurn(phase, Nu, true);
+        HalfTurn(phase, Nu, true, Precision);
         acb_mul(Res, Res, phase, Precision);
     }
     return true;
@@ -106,7 +91,7 @@ void ContinueK(acb_ptr K, acb_ptr I, std::complex<double> U, double Nu, int M, b
         }
     }
     TBall phase;
-    HalfTurn(phase, Nu, M < 0);
+    HalfTurn(phase, Nu, M < 0, Precision);
     acb_mul(K, K, phase, Precision);
     TRealBall pi;
     arb_const_pi(pi, Precision);
@@ -219,7 +204,7 @@ bool JOrY(acb_ptr Res, bool J, std::complex<double> z, double Nu, bool Scaled) {
         if (!RightJOrY(j, true, u, Nu))
             return false;
         const bool upper = !(z.imag() < 0.0);
-        HalfTurn(phase, Nu, upper != !J);
+        HalfTurn(phase, Nu, upper != !J, Precision);
         if (J) {
             acb_mul(Res, j, phase, Precision);
         } else {
@@ -289,7 +274,7 @@ bool ComplexI(acb_ptr Res, std::complex<double> z, double Nu, bool Scaled) {
         return false;
     if (left) {
         TBall phase;
-        HalfTurn(phase, Nu, z.imag() > 0.0);
+        HalfTurn(phase, Nu, z.imag() > 0.0, Precision);
         acb_mul(Res, Res, phase, Precision);
     }
     return true;

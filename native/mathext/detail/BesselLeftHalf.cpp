@@ -54,16 +54,6 @@ constexpr double MinOrder = 20.0, MinModulus = 30.0, MaxOffset = 0x1p-8;
 // A part at least 2^-MinPartExponent of the other is taken (Decisive).
 constexpr slong MinPartExponent = 300;
 
-// Res := e^(+-i nu pi), the upper sign for Upper. At integer and
-// half-integer orders the parts are exact (0, +-1).
-void HalfTurn(acb_ptr Res, double Nu, bool Upper) {
-    TRealBall nu;
-    arb_set_d(nu, Nu);
-    arb_sin_cos_pi(acb_imagref(Res), acb_realref(Res), nu, Precision);
-    if (!Upper)
-        acb_conj(Res, Res);
-}
-
 // J and Y at x > 0 on the axis as real balls: J below the turning point
 // from its own expansion, else (and Y) from the recurrences in the order.
 bool AxisJ(double X, double Nu, acb_ptr Res) {
@@ -122,7 +112,7 @@ bool DecayingHankel(acb_ptr Res, std::complex<double> U, double Nu, bool Upper) 
     if (!RightSide(Upper ? TBesselKind::H2 : TBesselKind::H1, U, Nu, Res))
         return false;
     TBall turn;
-    HalfTurn(turn, Nu, !Upper);
+    HalfTurn(turn, Nu, !Upper, Precision);
     acb_neg(turn, turn);
     acb_mul(Res, Res, turn, Precision);
     return true;
@@ -133,7 +123,7 @@ bool DecayingHankel(acb_ptr Res, std::complex<double> U, double Nu, bool Upper) 
 //   J_nu(z) = e^(i s nu pi) J_nu(u),  Y by ContinueY,  H = J +- iY at z.
 bool ContinuedFromJY(acb_ptr Res, TBesselKind Kind, std::complex<double> U, double Nu, bool Upper) {
     TBall turn, j, y;
-    HalfTurn(turn, Nu, Upper);
+    HalfTurn(turn, Nu, Upper, Precision);
     if (!RightSide(TBesselKind::J, U, Nu, j))
         return false;
     if (Kind == TBesselKind::J) {

@@ -6,6 +6,21 @@
 
 namespace Kelrune::Native::Detail {
 
+namespace {
+
+// Res := e^(+-i pi Nu / 2^Halvings), the upper sign for Upper (the halving
+// is exact).
+void Turn(acb_ptr Res, double Nu, int Halvings, bool Upper, slong Prec) {
+    TRealBall angle;
+    arb_set_d(angle, Nu);
+    arb_mul_2exp_si(angle, angle, -Halvings);
+    arb_sin_cos_pi(acb_imagref(Res), acb_realref(Res), angle, Prec);
+    if (!Upper)
+        acb_conj(Res, Res);
+}
+
+} // namespace
+
 void ScaleByExp(acb_ptr Res, arb_srcptr X, slong Prec) {
     TRealBall factor;
     arb_exp(factor, X, Prec);
@@ -39,5 +54,9 @@ void ScaleAiry(acb_ptr Res, bool B, acb_srcptr Z, slong Prec) {
     arb_neg(exponent, exponent);
     ScaleByExp(Res, exponent, Prec);
 }
+
+void HalfTurn(acb_ptr Res, double Nu, bool Upper, slong Prec) { Turn(Res, Nu, 0, Upper, Prec); }
+
+void QuarterTurn(acb_ptr Res, double Nu, bool Upper, slong Prec) { Turn(Res, Nu, 1, Upper, Prec); }
 
 } // namespace Kelrune::Native::Detail

@@ -358,7 +358,7 @@
 // clog's takes 690 instructions against LogN's 696 (695 before this
 // round's change, which trades a division for a product; same driver).
 // The change: the two angles' reductions take t's head as the numerator
-// times the denominator's inverse (ArcTanByInverse.h, the same 2^-69.8
+// times the denominator's inverse (ArcTan2Sum's HeadByInverse, the same 2^-69.8
 // bound), one division fewer per angle, the two angles no longer queueing
 // on the divider. Fastest of 400 blocks of 1024 calls, pinned, the two
 // libraries alternating three times: at load average 5-13, LogN(b, z)

@@ -8,7 +8,6 @@
 #include "kelrune/core/math/Rodu387Order.h"
 #include "kelrune/core/math/Rodu387Pieces.h"
 #include "kelrune/core/math/Rodu387Real.h"
-#include "kelrune/core/math/detail/ArcTanByInverse.h"
 #include "kelrune/core/math/detail/ComplexParts.h"
 #include "kelrune/core/math/detail/ExpKernel.h"
 #include "kelrune/core/math/detail/LogKernel.h"
@@ -253,8 +252,8 @@ constexpr double LogAbsoluteBound = 0x1p-100;
 }
 
 // atan2(Y, X) for Y >= 0, parts inside the range of the sum (see the top).
-// ByInverse takes the reduction with one division fewer (ArcTanByInverse.h,
-// the same bound) for the quotient of two logarithms, whose two angles
+// ByInverse takes the reduction with one division fewer (ArcTan2Sum's
+// HeadByInverse, the same bound) for the quotient of two logarithms, whose two angles
 // share the divider.
 template <bool ByInverse = false>
 [[gnu::always_inline]] inline TDd ArgSum(double X, double Y) {
@@ -266,10 +265,7 @@ template <bool ByInverse = false>
     const bool steep = Y > ax;
     const double num = steep ? ax : Y, den = steep ? Y : ax;
     TDd a;
-    if constexpr (ByInverse)
-        a.Lo = Detail::ArcTan2SumByInverse(num, den, steep, X < 0.0, a.Hi);
-    else
-        a.Lo = Detail::ArcTan2Sum(num, den, steep, X < 0.0, a.Hi);
+    a.Lo = Detail::ArcTan2Sum<ByInverse>(num, den, steep, X < 0.0, a.Hi);
     return Normalized(a);
 }
 

@@ -126,6 +126,23 @@ template <bool ByInverse, bool Short>
 // fast error-free sum (Y >= c X), and the low part of t its remainder times
 // 1/d rather than divided by d, a division beside the quotient's instead of
 // after it: 2^-52 of that low part (2^-104 of t) more, far inside the bound.
+//
+// HeadByInverse forms t's head as n.Hi (1/d.Hi) rather than n.Hi / d.Hi, for
+// a caller that forms two angles side by side (the logarithms of a quotient
+// ln z / ln b): two divisions per angle (the table index's quotient and
+// that inverse) instead of three, leaving the divider to the other angle's
+// chain. Then th is within 2^-52 (1 + 2^-52) of n.Hi/d.Hi, so |th| is still
+// below 2^-9 (1 + 2^-51) and the series beyond t keeps its bound (the
+// omitted term t^9/9 below 2^-84 of the result). The remainder n.Hi - th
+// d.Hi is at most 2^-51.9 |n.Hi| and may not be exact: its FMA rounds it by
+// at most 2^-105 |n.Hi|, and the second FMA and their sum by 2^-104 |n.Hi|
+// more; times inverse (2^-52 of a term below 2^-51 |t|, 2^-103 |t|): t.Hi +
+// t.Lo within 2^-102.1 |t| of (n.Hi + n.Lo)/(d.Hi + d.Lo), where the
+// analysis above allots 2^-103 |t| (its remainder exact). The difference,
+// below 2^-101 |t|, is below 2^-101 of the angle (|t| is at most the angle:
+// for c = 0 the angle is atan t, else it is at least atan c - 2^-9 >= 2^-9),
+// far inside the margin of the 2^-69.8 bound (Rodu387Atan.cpp).
+template <bool HeadByInverse = false>
 inline TArcTanReduced ReduceArcTanRatio(double X, double Y) {
     using Native::Detail::FastTwoSum;
     using Native::Detail::TDd;
@@ -139,7 +156,7 @@ inline TArcTanReduced ReduceArcTanRatio(double X, double Y) {
     const TDd d = FastTwoSum(Y, cx.Hi);
     const double dl = d.Lo + cx.Lo;
     const double inverse = 1.0 / d.Hi;
-    const double th = n.Hi / d.Hi;
+    const double th = HeadByInverse ? n.Hi * inverse : n.Hi / d.Hi;
     const double tl = (std::fma(-th, d.Hi, n.Hi) + std::fma(-th, dl, n.Lo)) * inverse;
     return {&ArcTanTable[static_cast<int>(i)], th, tl + ArcTanSeriesBeyondT(th)};
 }
@@ -163,8 +180,9 @@ constexpr double HalfPiLo = 0x1.1a62633145c07p-54;
 // reflection pi - atan2 when NegativeX) inside the range of
 // ReduceArcTanRatio, before the sign of y, as Hi + the returned low part:
 // within 2^-69.8 of itself (see Rodu387Atan.cpp).
+template <bool HeadByInverse = false>
 inline double ArcTan2Sum(double Num, double Den, bool Steep, bool NegativeX, double& Hi) {
-    double lo = ArcTanSum(ReduceArcTanRatio(Num, Den), Steep != NegativeX, Hi);
+    double lo = ArcTanSum(ReduceArcTanRatio<HeadByInverse>(Num, Den), Steep != NegativeX, Hi);
     if (NegativeX) {
         const Native::Detail::TDd h = Native::Detail::FastTwoSum(HalfPiHi, Hi);
         Hi = h.Hi;

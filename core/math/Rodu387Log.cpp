@@ -798,7 +798,7 @@ template <const auto& B>
 
 // Whether 1 - End <= X < 1 + End (End 2^-5 or 2^-4), from the bits the
 // reduction's index takes as well (the sign's and the exponent's above it).
-template <double End>
+template <const double& End>
 [[gnu::always_inline]] inline bool NextToOne(double X) {
     return (std::bit_cast<uint64_t>(X) >> 44) - (std::bit_cast<uint64_t>(1.0 - End) >> 44) <
            (std::bit_cast<uint64_t>(1.0 + End) - std::bit_cast<uint64_t>(1.0 - End)) >> 44;
@@ -919,12 +919,18 @@ namespace {
 } // namespace
 
 // Log2 and Log2X are the same code, each whole: not folded into a jump from
-// one to the other (no_icf), which would cost the first a branch per call.
-__attribute__((target_clones("fma", "default"), no_icf)) double Log2(double X) { return RoundedLog2(X); }
+// one to the other (GCC's no_icf), which would cost the first a branch per
+// call. clang does not fold them and knows no such attribute.
+#if defined(__clang__)
+#define KELRUNE_NO_ICF
+#else
+#define KELRUNE_NO_ICF __attribute__((no_icf))
+#endif
+__attribute__((target_clones("fma", "default"))) KELRUNE_NO_ICF double Log2(double X) { return RoundedLog2(X); }
 
 // log2(1 + (X - 1)) near 1 is log2 X itself (X - 1 is exact there), which
 // Log2's form rounds correctly everywhere.
-__attribute__((target_clones("fma", "default"), no_icf)) double Log2X(double X) { return RoundedLog2(X); }
+__attribute__((target_clones("fma", "default"))) KELRUNE_NO_ICF double Log2X(double X) { return RoundedLog2(X); }
 
 __attribute__((target_clones("fma", "default"))) double Log10(double X) {
     double out;

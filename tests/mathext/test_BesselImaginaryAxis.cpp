@@ -14,6 +14,7 @@
 #include "kelrune/native/mathext/Bessel.h"
 #include "kelrune/native/mathext/detail/BesselImaginaryAxis.h"
 #include "kelrune/tests/mathext/BesselImaginaryTurningValues.h"
+#include "kelrune/tests/mathext/BesselCall.h"
 #include "kelrune/tests/mathext/ExpectRounded.h"
 
 namespace {
@@ -21,29 +22,8 @@ namespace {
 using namespace Kelrune::Native;
 using BesselImaginaryTurningValues::TBesselCase;
 using Detail::TBesselKind;
-
-TComplex Routine(const TBesselCase& c) {
-    const TComplex z{c.Re, c.Im};
-    const int32_t kode = c.Scaled ? 2 : 1;
-    TComplex cy[1], work[1];
-    int32_t nz = 0, ierr = 0;
-    switch (c.Kind) {
-        case TBesselKind::K: cbesk(z, c.Nu, kode, 1, cy, nz, ierr); break;
-        case TBesselKind::I: cbesi(z, c.Nu, kode, 1, cy, nz, ierr); break;
-        case TBesselKind::Y: cbesy(z, c.Nu, kode, 1, cy, nz, work, ierr); break;
-        default: cbesh(z, c.Nu, kode, c.Kind == TBesselKind::H1 ? 1 : 2, 1, cy, nz, ierr); break;
-    }
-    EXPECT_EQ(ierr, 0);
-    return cy[0];
-}
-
-std::string Describe(const TBesselCase& c) {
-    std::ostringstream text;
-    text.precision(17);
-    text << "kind " << static_cast<int>(c.Kind) << " nu " << c.Nu << " z (" << c.Re << ", " << c.Im << ")"
-         << (c.Scaled ? " scaled" : "");
-    return text.str();
-}
+using Testing::BesselCaseValue;
+using Testing::DescribeBesselCase;
 
 // Whether the Hankel function or Y needs I at -iz (H(2) above the axis,
 // H(1) below it, Y): I's starting orders nu + N, nu + N + 1 must be
@@ -84,7 +64,7 @@ bool MustDecline(const TBesselCase& c) {
 // MustDecline says.
 TEST(BesselImaginaryAxisPath, LargeOrdersNearTheImaginaryAxisAgreeWithMpmath) {
     for (const auto& c : BesselImaginaryTurningValues::Cases) {
-        const std::string where = Describe(c);
+        const std::string where = DescribeBesselCase(c);
         const TComplex expected{c.ExpectedRe, c.ExpectedIm};
         Detail::TRoundedValue path;
         const bool served = Detail::ImaginaryAxisBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, path);
@@ -98,7 +78,7 @@ TEST(BesselImaginaryAxisPath, LargeOrdersNearTheImaginaryAxisAgreeWithMpmath) {
         if (MustDecline(c)) {
             EXPECT_FALSE(served) << where;
         }
-        ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
+        ExpectCorrectlyRounded(BesselCaseValue(c), expected, where.c_str());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "kelrune/native/mathext/Bessel.h"
 #include "kelrune/native/mathext/detail/BesselLeftHalf.h"
 #include "kelrune/tests/mathext/BesselLeftRealAxisValues.h"
+#include "kelrune/tests/mathext/BesselCall.h"
 #include "kelrune/tests/mathext/ExpectRounded.h"
 
 namespace {
@@ -19,29 +20,8 @@ namespace {
 using namespace Kelrune::Native;
 using BesselLeftRealAxisValues::TBesselCase;
 using Detail::TBesselKind;
-
-TComplex Routine(const TBesselCase& c) {
-    const TComplex z{c.Re, c.Im};
-    const int32_t kode = c.Scaled ? 2 : 1;
-    TComplex cy[1], work[1];
-    int32_t nz = 0, ierr = 0;
-    if (c.Kind == TBesselKind::J)
-        cbesj(z, c.Nu, kode, 1, cy, nz, ierr);
-    else if (c.Kind == TBesselKind::Y)
-        cbesy(z, c.Nu, kode, 1, cy, nz, work, ierr);
-    else
-        cbesh(z, c.Nu, kode, c.Kind == TBesselKind::H1 ? 1 : 2, 1, cy, nz, ierr);
-    EXPECT_EQ(ierr, 0);
-    return cy[0];
-}
-
-std::string Describe(const TBesselCase& c) {
-    std::ostringstream text;
-    text.precision(17);
-    text << "kind " << static_cast<int>(c.Kind) << " nu " << c.Nu << " z (" << c.Re << ", " << c.Im << ")"
-         << (c.Scaled ? " scaled" : "");
-    return text.str();
-}
+using Testing::BesselCaseValue;
+using Testing::DescribeBesselCase;
 
 // The path's domain: orders from 20 at |z| >= 30 and |Im z| <= 2^-8 |Re z|.
 // On these cases (near and below the turning point, where the paths at -z
@@ -57,14 +37,14 @@ bool InDomain(const TBesselCase& c) {
 // where it serves, and the routine round each case as mpmath does.
 TEST(BesselLeftHalfPath, NegativeRealAxisAgreesWithMpmath) {
     for (const auto& c : BesselLeftRealAxisValues::Cases) {
-        const std::string where = Describe(c);
+        const std::string where = DescribeBesselCase(c);
         const TComplex expected{c.ExpectedRe, c.ExpectedIm};
         Detail::TRoundedValue path;
         const bool served = Detail::LeftRealAxisBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, path);
         EXPECT_EQ(served, InDomain(c)) << where;
         if (served)
             ExpectCorrectlyRounded(path.Value, expected, where.c_str());
-        ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
+        ExpectCorrectlyRounded(BesselCaseValue(c), expected, where.c_str());
     }
 }
 

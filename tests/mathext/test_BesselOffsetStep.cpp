@@ -11,6 +11,7 @@
 #include "kelrune/native/mathext/Bessel.h"
 #include "kelrune/native/mathext/detail/BesselOffsetStep.h"
 #include "kelrune/tests/mathext/BesselOffsetStepValues.h"
+#include "kelrune/tests/mathext/BesselCall.h"
 #include "kelrune/tests/mathext/ExpectRounded.h"
 
 namespace {
@@ -18,26 +19,8 @@ namespace {
 using namespace Kelrune::Native;
 using BesselOffsetStepValues::TBesselCase;
 using Detail::TBesselKind;
-
-TComplex Routine(const TBesselCase& c) {
-    const TComplex z{c.Re, c.Im};
-    TComplex cy[1];
-    int32_t nz = 0, ierr = 0;
-    if (c.Kind == TBesselKind::K)
-        cbesk(z, c.Nu, c.Scaled ? 2 : 1, 1, cy, nz, ierr);
-    else
-        cbesi(z, c.Nu, c.Scaled ? 2 : 1, 1, cy, nz, ierr);
-    EXPECT_EQ(ierr, 0);
-    return cy[0];
-}
-
-std::string Describe(const TBesselCase& c) {
-    std::ostringstream text;
-    text.precision(17);
-    text << "kind " << static_cast<int>(c.Kind) << " nu " << c.Nu << " z (" << c.Re << ", " << c.Im << ")"
-         << (c.Scaled ? " scaled" : "");
-    return text.str();
-}
+using Testing::BesselCaseValue;
+using Testing::DescribeBesselCase;
 
 // Where the path must serve: from x = 30 up to |Im z| = 2^-8 x; I from
 // the order 25 (below it the bound on I's expansion at x is too wide for
@@ -60,7 +43,7 @@ bool MustDecline(const TBesselCase& c) { return c.Re < 30.0 || std::fabs(c.Im) >
 // says.
 TEST(BesselOffsetStepPath, KAndIBesideThePositiveRealAxisAgreeWithMpmath) {
     for (const auto& c : BesselOffsetStepValues::Cases) {
-        const std::string where = Describe(c);
+        const std::string where = DescribeBesselCase(c);
         const TComplex expected{c.ExpectedRe, c.ExpectedIm};
         Detail::TRoundedValue path;
         const bool served = Detail::OffsetStepBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, path);
@@ -74,7 +57,7 @@ TEST(BesselOffsetStepPath, KAndIBesideThePositiveRealAxisAgreeWithMpmath) {
         if (MustDecline(c)) {
             EXPECT_FALSE(served) << where;
         }
-        ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
+        ExpectCorrectlyRounded(BesselCaseValue(c), expected, where.c_str());
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "kelrune/native/mathext/Bessel.h"
 #include "kelrune/native/mathext/detail/BesselOverflow.h"
+#include "kelrune/tests/mathext/BesselCall.h"
 #include "kelrune/tests/mathext/BesselOverflowValues.h"
 
 namespace {
@@ -37,18 +38,7 @@ std::string Describe(const TOverflowCase& c) {
 }
 
 TComplex Routine(const TOverflowCase& c, int32_t& Nz, int32_t& Ierr) {
-    const TComplex z{c.Re, c.Im};
-    const int32_t kode = c.Scaled ? 2 : 1;
-    TComplex cy[1], work[1];
-    switch (c.Kind) {
-        case TBesselKind::J: cbesj(z, c.Nu, kode, 1, cy, Nz, Ierr); break;
-        case TBesselKind::Y: cbesy(z, c.Nu, kode, 1, cy, Nz, work, Ierr); break;
-        case TBesselKind::I: cbesi(z, c.Nu, kode, 1, cy, Nz, Ierr); break;
-        case TBesselKind::K: cbesk(z, c.Nu, kode, 1, cy, Nz, Ierr); break;
-        case TBesselKind::H1: cbesh(z, c.Nu, kode, 1, 1, cy, Nz, Ierr); break;
-        case TBesselKind::H2: cbesh(z, c.Nu, kode, 2, 1, cy, Nz, Ierr); break;
-    }
-    return cy[0];
+    return Testing::CallBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, Nz, Ierr);
 }
 
 void ExpectSamePart(double Got, double Expected, const std::string& Where) {

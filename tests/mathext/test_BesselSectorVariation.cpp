@@ -17,6 +17,7 @@
 #include "kelrune/native/mathext/detail/BesselLargeOrder.h"
 #include "kelrune/native/mathext/detail/BesselSectorVariation.h"
 #include "kelrune/tests/mathext/BesselOpenLargeValues.h"
+#include "kelrune/tests/mathext/BesselCall.h"
 #include "kelrune/tests/mathext/ExpectRounded.h"
 
 namespace {
@@ -24,29 +25,9 @@ namespace {
 using namespace Kelrune::Native;
 using BesselFastValues::TBesselCase;
 using Detail::TBesselKind;
+using Testing::BesselCaseValue;
+using Testing::DescribeBesselCase;
 using Detail::TRoundedValue;
-
-TComplex Routine(const TBesselCase& c) {
-    const TComplex z{c.Re, c.Im};
-    const int32_t kode = c.Scaled ? 2 : 1;
-    TComplex cy[1], work[1];
-    int32_t nz = 0, ierr = 0;
-    switch (c.Kind) {
-        case TBesselKind::J: cbesj(z, c.Nu, kode, 1, cy, nz, ierr); break;
-        case TBesselKind::Y: cbesy(z, c.Nu, kode, 1, cy, nz, work, ierr); break;
-        case TBesselKind::I: cbesi(z, c.Nu, kode, 1, cy, nz, ierr); break;
-        case TBesselKind::K: cbesk(z, c.Nu, kode, 1, cy, nz, ierr); break;
-        case TBesselKind::H1: cbesh(z, c.Nu, kode, 1, 1, cy, nz, ierr); break;
-        case TBesselKind::H2: cbesh(z, c.Nu, kode, 2, 1, cy, nz, ierr); break;
-    }
-    EXPECT_EQ(ierr, 0);
-    return cy[0];
-}
-
-std::string Describe(const TBesselCase& c) {
-    return "kind " + std::to_string(static_cast<int>(c.Kind)) + " nu " + std::to_string(c.Nu) + " z (" +
-           std::to_string(c.Re) + ", " + std::to_string(c.Im) + ")" + (c.Scaled ? " scaled" : "");
-}
 
 // Where the large-order path must serve: from the order 150 below the
 // turning points (|z| <= 0.8 nu, where the bounds by the moduli of u_k's
@@ -74,13 +55,13 @@ bool ShouldServe(const TBesselCase& c) {
 TEST(BesselSectorVariation, LargeOrdersOffTheAxesAgreeWithMpmath) {
     const bool show = std::getenv("KELRUNE_SHOW_SERVED") != nullptr;
     for (const TBesselCase& c : BesselOpenLargeValues::Cases) {
-        const std::string where = Describe(c);
+        const std::string where = DescribeBesselCase(c);
         const TComplex expected{c.ExpectedRe, c.ExpectedIm};
         TRoundedValue uniform;
         const bool served = Detail::UniformBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, uniform);
         if (served)
             ExpectCorrectlyRounded(uniform.Value, expected, where.c_str());
-        ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
+        ExpectCorrectlyRounded(BesselCaseValue(c), expected, where.c_str());
         if (show) {
             const TComplex z{c.Re, c.Im};
             std::printf("%d %d nu=%g r=%.3f arg=%.3f served=%d\n", static_cast<int>(c.Kind), c.Scaled, c.Nu,

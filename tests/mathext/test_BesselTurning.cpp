@@ -16,6 +16,7 @@
 #include "kelrune/native/mathext/detail/BesselTurning.h"
 #include "kelrune/tests/mathext/BesselTurningJValues.h"
 #include "kelrune/tests/mathext/BesselTurningValues.h"
+#include "kelrune/tests/mathext/BesselCall.h"
 #include "kelrune/tests/mathext/ExpectRounded.h"
 
 namespace {
@@ -23,28 +24,8 @@ namespace {
 using namespace Kelrune::Native;
 using BesselTurningValues::TBesselCase;
 using Detail::TBesselKind;
-
-TComplex Routine(const TBesselCase& c) {
-    const TComplex z{c.Re, c.Im};
-    const int32_t kode = c.Scaled ? 2 : 1;
-    TComplex cy[1], work[1];
-    int32_t nz = 0, ierr = 0;
-    if (c.Kind == TBesselKind::J)
-        cbesj(z, c.Nu, kode, 1, cy, nz, ierr);
-    else if (c.Kind == TBesselKind::Y)
-        cbesy(z, c.Nu, kode, 1, cy, nz, work, ierr);
-    else
-        cbesh(z, c.Nu, kode, c.Kind == TBesselKind::H1 ? 1 : 2, 1, cy, nz, ierr);
-    EXPECT_EQ(ierr, 0);
-    return cy[0];
-}
-
-std::string Describe(const TBesselCase& c) {
-    std::ostringstream text;
-    text << "kind " << static_cast<int>(c.Kind) << " nu " << c.Nu << " z (" << c.Re << ", " << c.Im << ")"
-         << (c.Scaled ? " scaled" : "");
-    return text.str();
-}
+using Testing::BesselCaseValue;
+using Testing::DescribeBesselCase;
 
 // Where the path must serve: Y from x = 30 wherever the recurrence has at
 // least two orders to go from its start at 0.55 x (above that K's uniform
@@ -73,7 +54,7 @@ bool ShouldServe(const TBesselCase& c) {
 template <typename TCases, typename TServes>
 void ExpectPathAndRoutineRounded(const TCases& Cases, TServes Serves) {
     for (const auto& c : Cases) {
-        const std::string where = Describe(c);
+        const std::string where = DescribeBesselCase(c);
         const TComplex expected{c.ExpectedRe, c.ExpectedIm};
         Detail::TRoundedValue path;
         const bool served = Detail::TurningBessel(c.Kind, {c.Re, c.Im}, c.Nu, c.Scaled, path);
@@ -84,7 +65,7 @@ void ExpectPathAndRoutineRounded(const TCases& Cases, TServes Serves) {
         if (Serves(c)) {
             EXPECT_TRUE(served) << where;
         }
-        ExpectCorrectlyRounded(Routine(c), expected, where.c_str());
+        ExpectCorrectlyRounded(BesselCaseValue(c), expected, where.c_str());
     }
 }
 
